@@ -1,0 +1,128 @@
+// Scene objects: a type id, a name, a parameter container, a local matrix and a place in a hierarchy.
+// Point objects add a point array; polygon objects a polygon array; spline objects segments.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/container.h"
+#include "host/math.h"
+
+namespace host {
+
+// Host object type ids.
+constexpr std::int32_t HOST_POLYGON_OBJECT = 5100;
+constexpr std::int32_t HOST_SPLINE_OBJECT = 5101;
+constexpr std::int32_t HOST_NULL_OBJECT = 5140;
+// Ids of the point and polygon arrays of a point object.
+constexpr std::int32_t HOST_POINT_TAG = 5600;
+constexpr std::int32_t HOST_POLYGON_TAG = 5604;
+
+// Four point indices; a triangle repeats its third index (c == d).
+struct Polygon {
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  std::int32_t c = 0;
+  std::int32_t d = 0;
+  bool IsTriangle() const { return c == d; }
+  bool operator==(const Polygon&) const = default;
+};
+
+class BaseObject {
+ public:
+  explicit BaseObject(std::int32_t type);
+  virtual ~BaseObject();
+  BaseObject(const BaseObject&) = delete;
+  BaseObject& operator=(const BaseObject&) = delete;
+
+  std::int32_t GetType() const { return type_; }
+  // Unique for the life of the process; links refer to objects by it.
+  std::uint64_t Serial() const { return serial_; }
+  Link AsLink() const { return Link{serial_}; }
+
+  const std::string& GetName() const { return name_; }
+  void SetName(const std::string& name) { name_ = name; }
+
+  // The live parameter container.
+  BaseContainer& Data() { return data_; }
+  const BaseContainer& Data() const { return data_; }
+
+  const Matrix& GetMl() const { return local_; }
+  void SetMl(const Matrix& m) { local_ = m; }
+  // The global matrix: the parents' matrices applied to the local one.
+  Matrix GetMg() const;
+
+  // Hierarchy. A parent owns its children.
+  BaseObject* GetUp() const { return parent_; }
+  BaseObject* GetDown() const { return children_.empty() ? nullptr : children_.front().get(); }
+  BaseObject* GetNext() const;
+  BaseObject* GetPred() const;
+  const std::vector<std::unique_ptr<BaseObject>>& Children() const { return children_; }
+  // Inserts as the first child.
+  BaseObject* InsertUnder(std::unique_ptr<BaseObject> child);
+  // Inserts as the last child.
+  BaseObject* InsertUnderLast(std::unique_ptr<BaseObject> child);
+  // Takes a child out of this object; nullptr when it is not a child.
+  std::unique_ptr<BaseObject> RemoveChild(BaseObject* child);
+
+ private:
+  std::int32_t type_;
+  std::uint64_t serial_;
+  std::string name_;
+  BaseContainer data_;
+  Matrix local_;
+  BaseObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<BaseObject>> children_;
+};
+
+class PointObject : public BaseObject {
+ public:
+  using BaseObject::BaseObject;
+  std::int32_t GetPointCount() const { return static_cast<std::int32_t>(points_.size()); }
+  const Vector* GetPointR() const { return points_.data(); }
+  Vector* GetPointW() { return points_.data(); }
+  std::vector<Vector>& Points() { return points_; }
+  const std::vector<Vector>& Points() const { return points_; }
+
+ protected:
+  std::vector<Vector> points_;
+};
+
+class PolygonObject : public PointObject {
+ public:
+  PolygonObject(std::int32_t pointCount, std::int32_t polygonCount);
+  // A polygon object with exactly these counts, or nullptr when the counts are negative or memory fails.
+  static std::unique_ptr<PolygonObject> Alloc(std::int32_t pointCount, std::int32_t polygonCount);
+  std::int32_t GetPolygonCount() const { return static_cast<std::int32_t>(polygons_.size()); }
+  const Polygon* GetPolygonR() const { return polygons_.data(); }
+  Polygon* GetPolygonW() { return polygons_.data(); }
+  std::vector<Polygon>& Polygons() { return polygons_; }
+  const std::vector<Polygon>& Polygons() const { return polygons_; }
+
+ private:
+  std::vector<Polygon> polygons_;
+};
+
+struct SplineSegment {
+  std::int32_t count = 0;
+  bool closed = false;
+};
+
+// A spline of point segments. With no segment data the whole point array is one open segment.
+class SplineObject : public PointObject {
+ public:
+  explicit SplineObject(std::int32_t pointCount = 0);
+  std::vector<SplineSegment>& Segments() { return segments_; }
+  const std::vector<SplineSegment>& Segments() const { return segments_; }
+  // The position at t in [0, 1] along a segment (t is clamped). This host interpolates linearly between
+  // the segment's points, evenly in the point index: t = i/(n - 1) is point i. A closed segment runs back
+  // to its first point. An empty segment gives the zero vector.
+  Vector GetSplinePoint(double t, std::int32_t segment = 0) const;
+
+ private:
+  std::vector<SplineSegment> segments_;
+};
+
+}  // namespace host

@@ -1,0 +1,209 @@
+#include "host/container.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace host {
+
+const char* ValueTypeName(ValueType type) {
+  switch (type) {
+    case ValueType::None: return "none";
+    case ValueType::Bool: return "bool";
+    case ValueType::Int32: return "int32";
+    case ValueType::Float: return "float";
+    case ValueType::Vector: return "vector";
+    case ValueType::String: return "string";
+    case ValueType::Link: return "link";
+    case ValueType::Custom: return "custom";
+  }
+  return "none";
+}
+
+namespace {
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+std::int32_t WholeNumber(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+  if (value <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+bool BaseContainer::Entry::operator==(const Entry& o) const {
+  if (type != o.type) return false;
+  switch (type) {
+    case ValueType::None: return true;
+    case ValueType::Bool: return b == o.b;
+    case ValueType::Int32: return i == o.i;
+    case ValueType::Float: return SameBits(f, o.f);
+    case ValueType::Vector: return SameBits(v.x, o.v.x) && SameBits(v.y, o.v.y) && SameBits(v.z, o.v.z);
+    case ValueType::String: return s == o.s;
+    case ValueType::Link: return link == o.link;
+    case ValueType::Custom: return custom && o.custom && custom->Equals(*o.custom);
+  }
+  return false;
+}
+
+BaseContainer::BaseContainer(const BaseContainer& other) { *this = other; }
+
+BaseContainer& BaseContainer::operator=(const BaseContainer& other) {
+  if (this == &other) return *this;
+  const bool changed = !(*this == other);
+  values_ = other.values_;
+  for (auto& [id, entry] : values_) {
+    if (entry.custom) entry.custom = std::shared_ptr<CustomData>(entry.custom->Clone());
+  }
+  if (changed) ++changeCount_;
+  return *this;
+}
+
+void BaseContainer::Store(std::int32_t id, Entry entry) {
+  auto it = values_.find(id);
+  if (it != values_.end() && it->second == entry) return;
+  values_[id] = std::move(entry);
+  ++changeCount_;
+}
+
+const BaseContainer::Entry* BaseContainer::Find(std::int32_t id) const {
+  auto it = values_.find(id);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+void BaseContainer::SetBool(std::int32_t id, bool value) {
+  Entry e;
+  e.type = ValueType::Bool;
+  e.b = value;
+  Store(id, std::move(e));
+}
+
+void BaseContainer::SetInt32(std::int32_t id, std::int32_t value) {
+  Entry e;
+  e.type = ValueType::Int32;
+  e.i = value;
+  Store(id, std::move(e));
+}
+
+void BaseContainer::SetFloat(std::int32_t id, double value) {
+  Entry e;
+  e.type = ValueType::Float;
+  e.f = value;
+  Store(id, std::move(e));
+}
+
+void BaseContainer::SetVector(std::int32_t id, const Vector& value) {
+  Entry e;
+  e.type = ValueType::Vector;
+  e.v = value;
+  Store(id, std::move(e));
+}
+
+void BaseContainer::SetString(std::int32_t id, const std::string& value) {
+  Entry e;
+  e.type = ValueType::String;
+  e.s = value;
+  Store(id, std::move(e));
+}
+
+void BaseContainer::SetLink(std::int32_t id, Link value) {
+  Entry e;
+  e.type = ValueType::Link;
+  e.link = value;
+  Store(id, std::move(e));
+}
+
+void BaseContainer::SetCustomData(std::int32_t id, const CustomData& value) {
+  Entry e;
+  e.type = ValueType::Custom;
+  e.custom = std::shared_ptr<CustomData>(value.Clone());
+  Store(id, std::move(e));
+}
+
+bool BaseContainer::GetBool(std::int32_t id, bool fallback) const {
+  const Entry* e = Find(id);
+  if (e == nullptr) return fallback;
+  switch (e->type) {
+    case ValueType::Bool: return e->b;
+    case ValueType::Int32: return e->i != 0;
+    case ValueType::Float: return e->f != 0.0;
+    default: return fallback;
+  }
+}
+
+std::int32_t BaseContainer::GetInt32(std::int32_t id, std::int32_t fallback) const {
+  const Entry* e = Find(id);
+  if (e == nullptr) return fallback;
+  switch (e->type) {
+    case ValueType::Bool: return e->b ? 1 : 0;
+    case ValueType::Int32: return e->i;
+    case ValueType::Float: return WholeNumber(e->f);
+    default: return fallback;
+  }
+}
+
+double BaseContainer::GetFloat(std::int32_t id, double fallback) const {
+  const Entry* e = Find(id);
+  if (e == nullptr) return fallback;
+  switch (e->type) {
+    case ValueType::Bool: return e->b ? 1.0 : 0.0;
+    case ValueType::Int32: return static_cast<double>(e->i);
+    case ValueType::Float: return e->f;
+    default: return fallback;
+  }
+}
+
+Vector BaseContainer::GetVector(std::int32_t id, const Vector& fallback) const {
+  const Entry* e = Find(id);
+  return (e != nullptr && e->type == ValueType::Vector) ? e->v : fallback;
+}
+
+std::string BaseContainer::GetString(std::int32_t id, const std::string& fallback) const {
+  const Entry* e = Find(id);
+  return (e != nullptr && e->type == ValueType::String) ? e->s : fallback;
+}
+
+Link BaseContainer::GetLink(std::int32_t id) const {
+  const Entry* e = Find(id);
+  return (e != nullptr && e->type == ValueType::Link) ? e->link : Link{};
+}
+
+const CustomData* BaseContainer::GetCustomData(std::int32_t id, std::int32_t typeId) const {
+  const Entry* e = Find(id);
+  if (e == nullptr || e->type != ValueType::Custom || !e->custom || e->custom->TypeId() != typeId) return nullptr;
+  return e->custom.get();
+}
+
+CustomData* BaseContainer::GetCustomDataWritable(std::int32_t id, std::int32_t typeId) {
+  auto it = values_.find(id);
+  if (it == values_.end() || it->second.type != ValueType::Custom || !it->second.custom ||
+      it->second.custom->TypeId() != typeId) {
+    return nullptr;
+  }
+  ++changeCount_;  // the caller may change it in place
+  return it->second.custom.get();
+}
+
+ValueType BaseContainer::TypeOf(std::int32_t id) const {
+  const Entry* e = Find(id);
+  return e == nullptr ? ValueType::None : e->type;
+}
+
+bool BaseContainer::Remove(std::int32_t id) {
+  if (values_.erase(id) == 0) return false;
+  ++changeCount_;
+  return true;
+}
+
+std::vector<std::int32_t> BaseContainer::Ids() const {
+  std::vector<std::int32_t> ids;
+  ids.reserve(values_.size());
+  for (const auto& [id, entry] : values_) ids.push_back(id);
+  return ids;
+}
+
+bool BaseContainer::operator==(const BaseContainer& other) const { return values_ == other.values_; }
+
+}  // namespace host

@@ -1,0 +1,124 @@
+#include "host/modules.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "host/registry.h"
+
+namespace host {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> ModuleFiles(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  auto consider = [&](const fs::directory_entry& e) {
+    if (e.is_regular_file(ec) && e.path().extension() == ".so") files.push_back(e.path());
+  };
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (entry.is_directory(ec)) {
+      for (const auto& inner : fs::directory_iterator(entry.path(), ec)) consider(inner);
+    } else {
+      consider(entry);
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+std::vector<std::string> ModuleSet::LoadFolder(const std::string& pluginFolder, std::int32_t interfaceVersion) {
+  std::vector<std::string> errors;
+  std::error_code ec;
+  if (!fs::is_directory(pluginFolder, ec)) {
+    errors.push_back("plug-in folder not found: " + pluginFolder);
+    return errors;
+  }
+  for (const fs::path& file : ModuleFiles(pluginFolder)) {
+    std::string error;
+    if (!Load(file.string(), error, interfaceVersion)) errors.push_back(error);
+  }
+  return errors;
+}
+
+bool ModuleSet::Load(const std::string& file, std::string& error, std::int32_t interfaceVersion) {
+  LoadedModule module;
+  module.file = file;
+  module.name = fs::path(file).stem().string();
+  module.folder = fs::path(file).parent_path().string();
+  if (Find(module.name) != nullptr) {
+    error = file + ": a module named " + module.name + " is already loaded";
+    return false;
+  }
+  module.handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module.handle == nullptr) {
+    const char* why = dlerror();
+    error = file + ": not a loadable module (" + (why != nullptr ? why : "unknown error") + ")";
+    return false;
+  }
+  module.entry = reinterpret_cast<ModuleEntry>(dlsym(module.handle, MODULE_ENTRY_SYMBOL));
+  if (module.entry == nullptr) {
+    dlclose(module.handle);
+    error = file + ": not a module (no " + MODULE_ENTRY_SYMBOL + " entry)";
+    return false;
+  }
+  ModuleInitData init;
+  init.interfaceVersion = interfaceVersion;
+  init.moduleFolder = module.folder.c_str();
+  if (module.entry(MODULE_MSG_SYSTEM_INIT, &init, nullptr, nullptr) != 1) {
+    dlclose(module.handle);
+    error = file + ": the module refused to initialise (host interface version " + std::to_string(interfaceVersion) +
+            ")";
+    return false;
+  }
+  PluginMessageData load{PLUGIN_MSG_LOAD_RESOURCES, nullptr};
+  if (module.entry(MODULE_MSG_PLUGIN_MESSAGE, &load, nullptr, nullptr) != 1) {
+    module.entry(MODULE_MSG_END, nullptr, nullptr, nullptr);
+    dlclose(module.handle);
+    error = file + ": the module could not load its resources from " + module.folder + "/res";
+    return false;
+  }
+  SetRegisteringModule(module.name);
+  module.started = module.entry(MODULE_MSG_START, nullptr, nullptr, nullptr) == 1;
+  SetRegisteringModule("");
+  modules_.push_back(module);
+  if (!module.started) {
+    error = file + ": the module failed to start";
+    return false;
+  }
+  return true;
+}
+
+void ModuleSet::UnloadAll() {
+  while (!modules_.empty()) {
+    LoadedModule& module = modules_.back();
+    module.entry(MODULE_MSG_END, nullptr, nullptr, nullptr);
+    UnregisterModule(module.name);
+    dlclose(module.handle);
+    modules_.pop_back();
+  }
+}
+
+const LoadedModule* ModuleSet::Find(const std::string& name) const {
+  for (const LoadedModule& m : modules_) {
+    if (m.name == name) return &m;
+  }
+  return nullptr;
+}
+
+std::int32_t ModuleSet::SendPluginMessage(const std::string& name, std::int32_t id, void* data) {
+  PluginMessageData message{id, data};
+  return SendEntryMessage(name, MODULE_MSG_PLUGIN_MESSAGE, &message);
+}
+
+std::int32_t ModuleSet::SendEntryMessage(const std::string& name, std::int32_t message, void* p1) {
+  const LoadedModule* m = Find(name);
+  if (m == nullptr) return -1;
+  return m->entry(message, p1, nullptr, nullptr);
+}
+
+}  // namespace host

@@ -1,0 +1,105 @@
+#include "host/objects.h"
+
+#include <algorithm>
+#include <atomic>
+#include <new>
+
+namespace host {
+namespace {
+
+std::atomic<std::uint64_t> gNextSerial{1};
+
+}  // namespace
+
+BaseObject::BaseObject(std::int32_t type) : type_(type), serial_(gNextSerial++) {}
+
+BaseObject::~BaseObject() = default;
+
+Matrix BaseObject::GetMg() const { return parent_ != nullptr ? parent_->GetMg() * local_ : local_; }
+
+BaseObject* BaseObject::GetNext() const {
+  if (parent_ == nullptr) return nullptr;
+  const auto& siblings = parent_->children_;
+  for (std::size_t i = 0; i + 1 < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return siblings[i + 1].get();
+  }
+  return nullptr;
+}
+
+BaseObject* BaseObject::GetPred() const {
+  if (parent_ == nullptr) return nullptr;
+  const auto& siblings = parent_->children_;
+  for (std::size_t i = 1; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return siblings[i - 1].get();
+  }
+  return nullptr;
+}
+
+BaseObject* BaseObject::InsertUnder(std::unique_ptr<BaseObject> child) {
+  if (!child) return nullptr;
+  child->parent_ = this;
+  children_.insert(children_.begin(), std::move(child));
+  return children_.front().get();
+}
+
+BaseObject* BaseObject::InsertUnderLast(std::unique_ptr<BaseObject> child) {
+  if (!child) return nullptr;
+  child->parent_ = this;
+  children_.push_back(std::move(child));
+  return children_.back().get();
+}
+
+std::unique_ptr<BaseObject> BaseObject::RemoveChild(BaseObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<BaseObject> taken = std::move(*it);
+  children_.erase(it);
+  taken->parent_ = nullptr;
+  return taken;
+}
+
+PolygonObject::PolygonObject(std::int32_t pointCount, std::int32_t polygonCount) : PointObject(HOST_POLYGON_OBJECT) {
+  points_.resize(static_cast<std::size_t>(std::max(pointCount, 0)));
+  polygons_.resize(static_cast<std::size_t>(std::max(polygonCount, 0)));
+}
+
+std::unique_ptr<PolygonObject> PolygonObject::Alloc(std::int32_t pointCount, std::int32_t polygonCount) {
+  if (pointCount < 0 || polygonCount < 0) return nullptr;
+  try {
+    return std::make_unique<PolygonObject>(pointCount, polygonCount);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+SplineObject::SplineObject(std::int32_t pointCount) : PointObject(HOST_SPLINE_OBJECT) {
+  points_.resize(static_cast<std::size_t>(std::max(pointCount, 0)));
+}
+
+Vector SplineObject::GetSplinePoint(double t, std::int32_t segment) const {
+  std::int64_t first = 0;
+  std::int64_t count = static_cast<std::int64_t>(points_.size());
+  bool closed = false;
+  if (!segments_.empty()) {
+    if (segment < 0 || segment >= static_cast<std::int32_t>(segments_.size())) return {};
+    for (std::int32_t s = 0; s < segment; ++s) first += segments_[s].count;
+    count = std::min<std::int64_t>(segments_[segment].count, static_cast<std::int64_t>(points_.size()) - first);
+    closed = segments_[segment].closed;
+  } else if (segment != 0) {
+    return {};
+  }
+  if (count <= 0) return {};
+  if (count == 1) return points_[first];
+  if (!(t >= 0.0)) t = 0.0;  // NaN too
+  if (t > 1.0) t = 1.0;
+  const std::int64_t spans = closed ? count : count - 1;
+  const double at = t * static_cast<double>(spans);
+  std::int64_t i = static_cast<std::int64_t>(at);
+  if (i >= spans) i = spans - 1;
+  const double f = at - static_cast<double>(i);
+  const Vector& a = points_[first + i];
+  const Vector& b = points_[first + (i + 1) % count];
+  return a + (b - a) * f;
+}
+
+}  // namespace host

@@ -1,0 +1,92 @@
+#include "shapeworks_client.h"
+
+#include <gtest/gtest.h>
+
+#include "host/registry.h"
+
+namespace shapeworks {
+namespace {
+
+double FakeLerp(double a, double b, double t) { return a + (b - a) * t + 1000.0; }
+double FakeMapRange(double, double, double, double, double) { return 42.0; }
+double FakeDegrees(double) { return 7.0; }
+
+class ClientSide : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetRegistry();
+    testing::ForgetShapeworksTable();
+    table_.version = SHAPEWORKS_LIB_VERSION;
+    table_.size = SHAPEWORKS_LIB_SIZE;
+    table_.Lerp = FakeLerp;
+    table_.MapRangeClamped = FakeMapRange;
+    table_.DegreesToRadians = FakeDegrees;
+  }
+  void TearDown() override {
+    host::ResetRegistry();
+    testing::ForgetShapeworksTable();
+  }
+  ShapeworksLib table_{};
+};
+
+TEST_F(ClientSide, NeutralResultsWithoutTheLibrary) {
+  EXPECT_EQ(Lerp(2, 4, 0.5), 0.0);
+  EXPECT_EQ(MatrixFromDirection({0, 0, 1}, {0, 1, 0}), Matrix{});
+  EXPECT_TRUE(LinspaceFloat(0, 1, 5).Empty());
+  EXPECT_EQ(LerpVector({1, 1, 1}, {2, 2, 2}, 0.5), Vector{});
+  EXPECT_FALSE(IsNot42(1, "x"));
+  host::IntArray values{0, 1, 2, 3};
+  ShuffleIndices(values, 1234);
+  EXPECT_EQ(values[0], 0);
+  EXPECT_EQ(values[3], 3);
+  EXPECT_EQ(values.Count(), 4);
+  // Every call asked the host again.
+  EXPECT_EQ(host::LibraryLookupCount(), 6);
+}
+
+TEST_F(ClientSide, NullEntriesGiveNeutralResults) {
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &table_));
+  EXPECT_EQ(Lerp(2, 4, 0.5), 1003.0);
+  EXPECT_EQ(MaxInt(host::IntArray{1, 5}), 0);  // entry left null
+}
+
+TEST_F(ClientSide, TheHostIsAskedOnlyUntilTheFirstSuccessfulLookup) {
+  EXPECT_EQ(Lerp(0, 1, 0), 0.0);
+  EXPECT_EQ(host::LibraryLookupCount(), 1);
+  // The library registers after the first call: the next call picks it up.
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &table_));
+  EXPECT_EQ(Lerp(0, 1, 0), 1000.0);
+  EXPECT_EQ(host::LibraryLookupCount(), 2);
+  EXPECT_EQ(MapRangeClamped(0, 0, 1, 0, 1), 42.0);
+  EXPECT_EQ(DegreesToRadians(1), 7.0);
+  EXPECT_EQ(host::LibraryLookupCount(), 2);
+}
+
+TEST_F(ClientSide, AWrongVersionIsUsedAllTheSame) {
+  table_.version = 7;
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &table_));
+  EXPECT_EQ(Lerp(1, 1, 0), 1001.0);
+}
+
+TEST_F(ClientSide, AShortTableServesOnlyEntriesThatLieWhollyInsideIt) {
+  table_.size = 104;  // version, size and the entries at 8 .. 96
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &table_));
+  EXPECT_NE(GetShapeworksTable(96), nullptr);
+  EXPECT_EQ(GetShapeworksTable(104), nullptr);
+  EXPECT_EQ(Lerp(0, 0, 0), 1000.0);  // offset 24
+  EXPECT_EQ(MapRangeClamped(0, 0, 1, 0, 1), 0.0);  // offset 120: outside
+
+  table_.size = 100;  // the entry at 96 would end at byte 104: not served
+  EXPECT_NE(GetShapeworksTable(88), nullptr);
+  EXPECT_EQ(GetShapeworksTable(96), nullptr);
+  EXPECT_EQ(GetShapeworksTable(-8), nullptr);
+}
+
+TEST_F(ClientSide, TheTableLayoutMatchesTheRecord) {
+  EXPECT_EQ(sizeof(ShapeworksLib), 288u);
+  EXPECT_EQ(offsetof(ShapeworksLib, IsNot42), 8u);
+  EXPECT_EQ(offsetof(ShapeworksLib, LinspaceIntEx), 280u);
+}
+
+}  // namespace
+}  // namespace shapeworks
