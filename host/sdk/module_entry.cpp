@@ -4,53 +4,37 @@
 #include <cstdint>
 
 #include "host/module_entry.h"
-#include "host/resources.h"
 #include "module_sdk.h"
+#include "module_state.h"
 
-namespace sdk {
 namespace {
-
-std::string gFolder;
-host::StringTable gStrings;
-int gLoadCount = 0;
 
 std::int32_t SystemInit(const host::ModuleInitData* init) {
   if (init == nullptr || init->interfaceVersion < PluginMinimumHostVersion() || init->moduleFolder == nullptr ||
       init->moduleFolder[0] == '\0') {
     return host::MODULE_INIT_REFUSED;
   }
-  if (gLoadCount++ == 0) gFolder = init->moduleFolder;
+  sdk::BeginLoad(init->moduleFolder);
   return 1;
 }
 
 std::int32_t End() {
-  if (gLoadCount == 0) return 1;
-  if (--gLoadCount == 0) {
-    PluginEnd();
-    gStrings.Clear();
-  }
+  if (sdk::LoadCount() == 1) PluginEnd();
+  sdk::EndLoad();
   return 1;
 }
 
 }  // namespace
 
-const std::string& ModuleFolder() { return gFolder; }
-std::string ModulePath(const std::string& relative) { return gFolder + "/" + relative; }
-std::string ModuleString(std::int32_t id) { return gStrings.Get(id); }
-bool LoadModuleResources() { return host::LoadModuleResources(gFolder, gStrings); }
-int LoadCount() { return gLoadCount; }
-
-}  // namespace sdk
-
 extern "C" __attribute__((visibility("default"))) std::int32_t c4d_main(std::int32_t message, void* p1, void*,
                                                                          void*) {
   switch (message) {
     case host::MODULE_MSG_SYSTEM_INIT:
-      return sdk::SystemInit(static_cast<const host::ModuleInitData*>(p1));
+      return SystemInit(static_cast<const host::ModuleInitData*>(p1));
     case host::MODULE_MSG_START:
       return PluginStart() ? 1 : 0;
     case host::MODULE_MSG_END:
-      return sdk::End();
+      return End();
     case host::MODULE_MSG_VERSION:
       return host::MODULE_VERSION_ANSWER;
     case host::MODULE_MSG_PLUGIN_MESSAGE: {
