@@ -1,9 +1,10 @@
 // The exported entry of every module. It checks the host, remembers the module's folder, and hands the
 // module's life to PluginStart, PluginEnd and PluginMessage. A load count makes only the first system init
 // and the last end do work.
+#include "host/module_entry.h"
+
 #include <cstdint>
 
-#include "host/module_entry.h"
 #include "module_sdk.h"
 #include "module_state.h"
 
@@ -26,23 +27,17 @@ std::int32_t End() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) std::int32_t c4d_main(std::int32_t message, void* p1, void*,
-                                                                         void*) {
+extern "C" __attribute__((visibility("default"))) std::int32_t c4d_main(std::int32_t message, void* p1, void*, void*) {
   switch (message) {
-    case host::MODULE_MSG_SYSTEM_INIT:
-      return SystemInit(static_cast<const host::ModuleInitData*>(p1));
-    case host::MODULE_MSG_START:
-      return PluginStart() ? 1 : 0;
-    case host::MODULE_MSG_END:
-      return End();
-    case host::MODULE_MSG_VERSION:
-      return host::MODULE_VERSION_ANSWER;
+    case host::MODULE_MSG_SYSTEM_INIT: return SystemInit(static_cast<const host::ModuleInitData*>(p1));
+    case host::MODULE_MSG_START: return PluginStart() ? 1 : 0;
+    case host::MODULE_MSG_END: return End();
+    case host::MODULE_MSG_VERSION: return host::MODULE_VERSION_ANSWER;
     case host::MODULE_MSG_PLUGIN_MESSAGE: {
       const auto* msg = static_cast<const host::PluginMessageData*>(p1);
       if (msg == nullptr) return 0;
       return PluginMessage(msg->id, msg->data) ? 1 : 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }

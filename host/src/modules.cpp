@@ -71,8 +71,8 @@ bool ModuleSet::Load(const std::string& file, std::string& error, std::int32_t i
   init.moduleFolder = module.folder.c_str();
   if (module.entry(MODULE_MSG_SYSTEM_INIT, &init, nullptr, nullptr) != 1) {
     dlclose(module.handle);
-    error = file + ": the module refused to initialise (host interface version " + std::to_string(interfaceVersion) +
-            ")";
+    error =
+        file + ": the module refused to initialise (host interface version " + std::to_string(interfaceVersion) + ")";
     return false;
   }
   PluginMessageData load{PLUGIN_MSG_LOAD_RESOURCES, nullptr};

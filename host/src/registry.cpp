@@ -1,8 +1,8 @@
 #include "host/registry.h"
 
 #include <algorithm>
-#include <list>
 #include <atomic>
+#include <list>
 #include <mutex>
 
 #include "host/bitmap.h"

@@ -139,28 +139,39 @@ Matrix MatrixFromDirection(Vector direction, Vector up) {
   return lib->MatrixFromDirection(direction, up);
 }
 
-VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent, double frameBlend) {
+VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
+                      double frameBlend) {
   const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, RingSweep));
   if (lib == nullptr || lib->RingSweep == nullptr) return VectorArray{};
   return lib->RingSweep(path, N, radius, taperAmount, taperExponent, frameBlend);
 }
 
-VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent, double frameBlend, double frameAngle) {
+VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
+                       double frameBlend, double frameAngle) {
   const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, RingSweepB));
   if (lib == nullptr || lib->RingSweepB == nullptr) return VectorArray{};
   return lib->RingSweepB(path, N, radius, taperAmount, taperExponent, frameBlend, frameAngle);
 }
 
-VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile, double reserved1, bool shapeOn, const VectorArray& shape, double shapeFadeExponent, double twist, double twistScale, std::int32_t reserved2, double reserved3, double reserved4, std::int32_t ribCount, double ribDepth, double ribFadeExponent, double sectionAngle, bool sideAxisZ) {
+VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile,
+                            double reserved1, bool shapeOn, const VectorArray& shape, double shapeFadeExponent,
+                            double twist, double twistScale, std::int32_t reserved2, double reserved3, double reserved4,
+                            std::int32_t ribCount, double ribDepth, double ribFadeExponent, double sectionAngle,
+                            bool sideAxisZ) {
   const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, RingSweepCapped));
   if (lib == nullptr || lib->RingSweepCapped == nullptr) return VectorArray{};
-  return lib->RingSweepCapped(path, N, radius, profile, reserved1, shapeOn, shape, shapeFadeExponent, twist, twistScale, reserved2, reserved3, reserved4, ribCount, ribDepth, ribFadeExponent, sectionAngle, sideAxisZ);
+  return lib->RingSweepCapped(path, N, radius, profile, reserved1, shapeOn, shape, shapeFadeExponent, twist, twistScale,
+                              reserved2, reserved3, reserved4, ribCount, ribDepth, ribFadeExponent, sectionAngle,
+                              sideAxisZ);
 }
 
-VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile, double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame, double sectionAngle, double profileAmount, bool centre) {
+VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile,
+                     double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame,
+                     double sectionAngle, double profileAmount, bool centre) {
   const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, ArcSweep));
   if (lib == nullptr || lib->ArcSweep == nullptr) return VectorArray{};
-  return lib->ArcSweep(spine, N, width, profile, foldAngle, fadeStart, fadeEnd, tipFactor, frame, sectionAngle, profileAmount, centre);
+  return lib->ArcSweep(spine, N, width, profile, foldAngle, fadeStart, fadeEnd, tipFactor, frame, sectionAngle,
+                       profileAmount, centre);
 }
 
 VectorArray SampleSpline(const host::SplineObject& spline, std::int32_t n, std::int32_t count, double tMax) {

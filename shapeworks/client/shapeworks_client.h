@@ -34,10 +34,18 @@ VectorArray PolylineDirectionsBack(const VectorArray& points);
 double DegreesToRadians(double degrees);
 VectorArray OrientPoints(const VectorArray& points, Vector direction, Vector up);
 Matrix MatrixFromDirection(Vector direction, Vector up);
-VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent, double frameBlend);
-VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent, double frameBlend, double frameAngle);
-VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile, double reserved1, bool shapeOn, const VectorArray& shape, double shapeFadeExponent, double twist, double twistScale, std::int32_t reserved2, double reserved3, double reserved4, std::int32_t ribCount, double ribDepth, double ribFadeExponent, double sectionAngle, bool sideAxisZ);
-VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile, double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame, double sectionAngle, double profileAmount, bool centre);
+VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
+                      double frameBlend);
+VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
+                       double frameBlend, double frameAngle);
+VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile,
+                            double reserved1, bool shapeOn, const VectorArray& shape, double shapeFadeExponent,
+                            double twist, double twistScale, std::int32_t reserved2, double reserved3, double reserved4,
+                            std::int32_t ribCount, double ribDepth, double ribFadeExponent, double sectionAngle,
+                            bool sideAxisZ);
+VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile,
+                     double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame,
+                     double sectionAngle, double profileAmount, bool centre);
 VectorArray SampleSpline(const host::SplineObject& spline, std::int32_t n, std::int32_t count, double tMax);
 Vector PolygonCenter(const host::PointObject& object, const host::Polygon& polygon);
 VectorArray GoldenAngleDisc(std::int32_t count, double scale, double angle);

@@ -29,7 +29,8 @@ using LerpFn = double (*)(double a, double b, double t);
 using LerpVectorFn = Vector (*)(Vector a, Vector b, double t);
 using LinspaceFloatFn = FloatArray (*)(double a, double b, std::int32_t count);
 using LinspaceVectorFn = VectorArray (*)(Vector a, Vector b, std::int32_t count);
-using LinspaceVectorExFn = VectorArray (*)(Vector a, Vector b, std::int32_t count, bool includeEnd, bool midpointWhenSingle);
+using LinspaceVectorExFn = VectorArray (*)(Vector a, Vector b, std::int32_t count, bool includeEnd,
+                                           bool midpointWhenSingle);
 using BlendMatrixFn = Matrix (*)(Matrix a, Matrix b, double t);
 using PrintVectorFn = void (*)(Vector v);
 using PrintVectorArrayFn = void (*)(const VectorArray& values);
@@ -43,11 +44,21 @@ using PolylineDirectionsBackFn = VectorArray (*)(const VectorArray& points);
 using DegreesToRadiansFn = double (*)(double degrees);
 using OrientPointsFn = VectorArray (*)(const VectorArray& points, Vector direction, Vector up);
 using MatrixFromDirectionFn = Matrix (*)(Vector direction, Vector up);
-using RingSweepFn = VectorArray (*)(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent, double frameBlend);
-using RingSweepBFn = VectorArray (*)(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent, double frameBlend, double frameAngle);
-using RingSweepCappedFn = VectorArray (*)(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile, double reserved1, bool shapeOn, const VectorArray& shape, double shapeFadeExponent, double twist, double twistScale, std::int32_t reserved2, double reserved3, double reserved4, std::int32_t ribCount, double ribDepth, double ribFadeExponent, double sectionAngle, bool sideAxisZ);
-using ArcSweepFn = VectorArray (*)(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile, double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame, double sectionAngle, double profileAmount, bool centre);
-using SampleSplineFn = VectorArray (*)(const host::SplineObject& spline, std::int32_t n, std::int32_t count, double tMax);
+using RingSweepFn = VectorArray (*)(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
+                                    double taperExponent, double frameBlend);
+using RingSweepBFn = VectorArray (*)(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
+                                     double taperExponent, double frameBlend, double frameAngle);
+using RingSweepCappedFn = VectorArray (*)(const VectorArray& path, std::int32_t N, double radius,
+                                          const FloatArray& profile, double reserved1, bool shapeOn,
+                                          const VectorArray& shape, double shapeFadeExponent, double twist,
+                                          double twistScale, std::int32_t reserved2, double reserved3, double reserved4,
+                                          std::int32_t ribCount, double ribDepth, double ribFadeExponent,
+                                          double sectionAngle, bool sideAxisZ);
+using ArcSweepFn = VectorArray (*)(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile,
+                                   double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame,
+                                   double sectionAngle, double profileAmount, bool centre);
+using SampleSplineFn = VectorArray (*)(const host::SplineObject& spline, std::int32_t n, std::int32_t count,
+                                       double tMax);
 using PolygonCenterFn = Vector (*)(const host::PointObject& object, const host::Polygon& polygon);
 using GoldenAngleDiscFn = VectorArray (*)(std::int32_t count, double scale, double angle);
 using HsvToRgbFn = Vector (*)(double h, double s, double v);

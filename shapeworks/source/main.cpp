@@ -1,6 +1,6 @@
 // The shapeworks module: its only job is to install the geometry function table.
-#include "install.h"
 #include "host/module_entry.h"
+#include "install.h"
 #include "module_sdk.h"
 
 std::int32_t PluginMinimumHostVersion() { return 23000; }

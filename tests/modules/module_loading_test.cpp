@@ -60,7 +60,7 @@ TEST_F(ModuleLoading, EachModuleRefusesAHostBelowItsOwnMinimum) {
     bool loads;
   };
   const Case cases[] = {
-      {kShapeworks, 22999, false}, {kShapeworks, 23000, true},    {kVerdanix, 23000, false},
+      {kShapeworks, 22999, false}, {kShapeworks, 23000, true}, {kVerdanix, 23000, false},
       {kVerdanix, 2022999, false}, {kVerdanix, 2023000, true},
   };
   for (const Case& c : cases) {

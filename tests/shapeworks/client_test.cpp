@@ -1,8 +1,7 @@
-#include "shapeworks_client.h"
-
 #include <gtest/gtest.h>
 
 #include "host/registry.h"
+#include "shapeworks_client.h"
 
 namespace shapeworks {
 namespace {
@@ -73,7 +72,7 @@ TEST_F(ClientSide, AShortTableServesOnlyEntriesThatLieWhollyInsideIt) {
   ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &table_));
   EXPECT_NE(GetShapeworksTable(96), nullptr);
   EXPECT_EQ(GetShapeworksTable(104), nullptr);
-  EXPECT_EQ(Lerp(0, 0, 0), 1000.0);  // offset 24
+  EXPECT_EQ(Lerp(0, 0, 0), 1000.0);                // offset 24
   EXPECT_EQ(MapRangeClamped(0, 0, 1, 0, 1), 0.0);  // offset 120: outside
 
   table_.size = 100;  // the entry at 96 would end at byte 104: not served

@@ -57,8 +57,7 @@ constexpr Vector TransformDirection(const Matrix& m, const Vector& d) {
 }
 // The product a*b applies b first.
 constexpr Matrix operator*(const Matrix& a, const Matrix& b) {
-  return {a * b.offset, TransformDirection(a, b.xAxis), TransformDirection(a, b.yAxis),
-          TransformDirection(a, b.zAxis)};
+  return {a * b.offset, TransformDirection(a, b.xAxis), TransformDirection(a, b.yAxis), TransformDirection(a, b.zAxis)};
 }
 
 // Rotations with zero offset, angle in radians; a frame F turns about its own axes by F*R.

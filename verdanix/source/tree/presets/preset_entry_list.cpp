@@ -9,6 +9,7 @@ constexpr PresetSetter kFloat = PresetSetter::kFloat;
 constexpr PresetSetter kBool = PresetSetter::kBool;
 
 // Runs of one setter type, in write order.
+// clang-format off
 constexpr PresetEntry kEntries[] = {
     // vector
     {10210, kVector},
@@ -92,6 +93,7 @@ constexpr PresetEntry kEntries[] = {
     {10405, kFloat}, {10406, kFloat}, {10543, kFloat}, {10544, kFloat}, {10545, kFloat}, {10546, kFloat},
     {10547, kFloat}, {10548, kFloat}, {10549, kFloat}, {10320, kFloat}, {10443, kFloat},
 };
+// clang-format on
 static_assert(std::size(kEntries) == 407);
 
 constexpr PresetEntry kExtraEntries[] = {
