@@ -1,8 +1,8 @@
 // Species presets Pinus Taeda to Yellow Cypress. Each table gives the seed, then the species' levels,
 // trunk and branch counts, branch sizes and leaves, noise type and UV tiling, then values stated apart.
-// Every other entry takes its common value. That includes the 192 settings whose values this group leaves
-// to each species within given bounds: each takes the common value, which lies within its bound for every
-// level, so none needed moving.
+// Every other entry takes its common value. That is also the choice for the 192 settings each species may
+// set within bounds of their own: the common value, moved into the bound where it lies outside. It lies
+// inside the bound of every one of them, so none is moved.
 #include "host/objects.h"
 #include "tree/presets/tree_species_preset.h"
 #include "tree/presets/tree_species_presets.h"

@@ -34,7 +34,7 @@ void Write(host::BaseContainer& data, std::int32_t id, PresetSetter setter, doub
     case PresetSetter::kBool:
       data.SetBool(id, value != kOff);
       break;
-    case PresetSetter::kVector:
+    case PresetSetter::kVector:  // only the skeleton colour, which WriteEntry writes
       break;
   }
 }
