@@ -1,0 +1,50 @@
+// The tree species presets as data: one table of common values, and per species the values that set it
+// apart, its skeleton colour and the few writes it makes outside the shared entry list.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "host/math.h"
+#include "tree/presets/preset_entry_list.h"
+
+namespace host {
+class BaseObject;
+}
+
+namespace verdanix {
+
+// A preset value keyed by parameter id. Its setter type is the one the entry list gives the id: int32
+// values are whole numbers, bools are kOn or kOff, floats are the nearest double to the decimal written.
+struct PresetValue {
+  std::int32_t id;
+  double value;
+};
+
+constexpr double kOn = 1.0;
+constexpr double kOff = 0.0;
+
+// A write outside the entry list, made after the unconditional entries on every application.
+struct PresetExtraWrite {
+  std::int32_t id;
+  PresetSetter setter;
+  double value;
+};
+
+struct TreeSpeciesPreset {
+  host::Vector skeletonColor;
+  // The species' own values; an entry not found here takes its common value.
+  std::span<const PresetValue> values;
+  std::span<const PresetExtraWrite> extraWrites;
+};
+
+// One value for every entry of the shared list but the skeleton colour, the conditional UV entries
+// included.
+std::span<const PresetValue> TreePresetCommonValues();
+
+// Writes the unconditional entries in list order (the species' value, else the common one), then the
+// species' extra writes, and then, only while TREE_PRESET_RESETS_EXTRAS is on, the conditional UV entries.
+// Clamps nothing and keeps no state.
+void ApplyTreeSpeciesPreset(const TreeSpeciesPreset& preset, host::BaseObject& object);
+
+}  // namespace verdanix
