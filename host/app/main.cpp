@@ -25,10 +25,14 @@ void PrintUsage() {
 
 const char* PluginTypeName(std::int32_t type) {
   switch (type) {
-    case host::HOST_PLUGIN_TYPE_OBJECT: return "object";
-    case host::HOST_PLUGIN_TYPE_COMMAND: return "command";
-    case host::HOST_PLUGIN_TYPE_LIBRARY: return "library";
-    default: return "plug-in";
+    case host::HOST_PLUGIN_TYPE_OBJECT:
+      return "object";
+    case host::HOST_PLUGIN_TYPE_COMMAND:
+      return "command";
+    case host::HOST_PLUGIN_TYPE_LIBRARY:
+      return "library";
+    default:
+      return "plug-in";
   }
 }
 
@@ -78,7 +82,8 @@ int main(int argc, char** argv) {
   }
   host::SetConsoleEcho(report == Report::kList);
   host::ModuleSet modules;
-  for (const std::string& error : modules.LoadFolder(pluginDir)) std::fprintf(stderr, "vxhost: %s\n", error.c_str());
+  for (const std::string& error : modules.LoadFolder(pluginDir))
+    std::fprintf(stderr, "vxhost: %s\n", error.c_str());
   if (report == Report::kList) {
     ListModules(modules);
     return 0;

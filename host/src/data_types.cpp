@@ -1,6 +1,6 @@
 #include "host/data_types.h"
 
-#include <atomic>
+#include <mutex>
 
 #include "host/bitmap_button.h"
 #include "host/inexclude.h"
@@ -9,14 +9,19 @@
 namespace host {
 namespace {
 
-std::atomic<int> gFailuresPending{0};
+std::mutex gMutex;
+int gSuccessesBeforeFailure = 0;
+int gFailuresPending = 0;
 
 bool ConsumeFailure() {
-  int pending = gFailuresPending.load();
-  while (pending > 0) {
-    if (gFailuresPending.compare_exchange_weak(pending, pending - 1)) return true;
+  std::lock_guard lock(gMutex);
+  if (gFailuresPending == 0) return false;
+  if (gSuccessesBeforeFailure > 0) {
+    --gSuccessesBeforeFailure;
+    return false;
   }
-  return false;
+  --gFailuresPending;
+  return true;
 }
 
 }  // namespace
@@ -35,8 +40,10 @@ std::unique_ptr<CustomData> AllocCustomData(std::int32_t typeId) {
   }
 }
 
-void FailNextCustomDataAllocations(int count) {
+void FailNextCustomDataAllocations(int count, int after) {
+  std::lock_guard lock(gMutex);
   gFailuresPending = count > 0 ? count : 0;
+  gSuccessesBeforeFailure = after > 0 ? after : 0;
 }
 
 }  // namespace host

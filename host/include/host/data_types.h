@@ -20,7 +20,7 @@ std::unique_ptr<T> AllocCustomDataOf() {
   return std::unique_ptr<T>(static_cast<T*>(value.release()));
 }
 
-// For tests: the next `count` custom data values cannot be made (0 turns this off).
-void FailNextCustomDataAllocations(int count);
+// For tests: after `after` more values are made, the next `count` cannot be made (count 0 turns this off).
+void FailNextCustomDataAllocations(int count, int after = 0);
 
 }  // namespace host
