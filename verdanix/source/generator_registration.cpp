@@ -7,11 +7,10 @@ namespace verdanix {
 
 bool RegisterGenerator(const GeneratorRegistration& registration) {
   host::BaseBitmap icon;
-  const bool loaded = icon.Load(sdk::ModulePath(std::string("res/") + registration.iconFile));
-  const host::BaseBitmap* passed = (loaded || !registration.dropMissingIcon) ? &icon : nullptr;
+  icon.Load(sdk::ModulePath(std::string("res/") + registration.iconFile));
   return host::RegisterObjectPlugin(registration.pluginId, sdk::ModuleString(registration.nameStringId),
                                     registration.infoFlags, registration.allocator,
-                                    registration.descriptionName, passed, 0);
+                                    registration.descriptionName, &icon, 0);
 }
 
 }  // namespace verdanix

@@ -15,11 +15,10 @@ struct GeneratorRegistration {
   host::NodeDataAllocator allocator;
   const char* descriptionName;
   const char* iconFile;  // under the module's res folder
-  // Pass no icon at all when the image cannot be loaded (otherwise the bitmap goes as it loaded).
-  bool dropMissingIcon;
 };
 
-// Loads the icon at scale 1.0, registers, releases the icon; the host's result.
+// Loads the icon, registers, releases the icon; the host's result. The host keeps its own copy of the
+// icon; an image that cannot be loaded registers the generator without one.
 bool RegisterGenerator(const GeneratorRegistration& registration);
 
 }  // namespace verdanix

@@ -10,8 +10,8 @@ host::NodeData* Grass::Alloc() {
 }
 
 bool RegisterGrass() {
-  return RegisterGenerator({ID_FLOWER_OBJECT, 10021, host::HOST_OBJECT_GENERATOR, &Grass::Alloc, "ograss",
-                            "bloomweave.tif", true});
+  return RegisterGenerator(
+      {ID_FLOWER_OBJECT, 10021, host::HOST_OBJECT_GENERATOR, &Grass::Alloc, "ograss", "bloomweave.tif"});
 }
 
 }  // namespace verdanix

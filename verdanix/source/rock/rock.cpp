@@ -11,7 +11,7 @@ host::NodeData* Rock::Alloc() {
 
 bool RegisterRock() {
   return RegisterGenerator(
-      {ID_ROCK_OBJECT, 10023, host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock", "rocks.tif", true});
+      {ID_ROCK_OBJECT, 10023, host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock", "rocks.tif"});
 }
 
 }  // namespace verdanix

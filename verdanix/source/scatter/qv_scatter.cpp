@@ -16,8 +16,8 @@ host::NodeData* QvScatter::Alloc() {
 }
 
 bool RegisterQvScatter() {
-  return RegisterGenerator({ID_SCATTER_OBJECT, 10022, kScatterInfoFlags, &QvScatter::Alloc, "oQvScatter",
-                            "scatterlace.tif", false});
+  return RegisterGenerator(
+      {ID_SCATTER_OBJECT, 10022, kScatterInfoFlags, &QvScatter::Alloc, "oQvScatter", "scatterlace.tif"});
 }
 
 }  // namespace verdanix

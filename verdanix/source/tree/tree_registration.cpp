@@ -6,8 +6,8 @@
 namespace verdanix {
 
 bool RegisterVerdanix() {
-  return RegisterGenerator({ID_TREE_OBJECT, 10000, host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc, "oVerdanix",
-                            "verdanix.tif", false});
+  return RegisterGenerator(
+      {ID_TREE_OBJECT, 10000, host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc, "oVerdanix", "verdanix.tif"});
 }
 
 }  // namespace verdanix
