@@ -131,6 +131,11 @@ TEST_F(VerdanixModule, TheHostProgramPrintsATreesDefaultsAndDescription) {
     EXPECT_EQ(pclose(pipe), 0) << command;
     EXPECT_TRUE(found) << command;
   }
+  const std::string unknown =
+      std::string(VX_HOST_PROGRAM) + " --plugins " + kPlugins + " --describe 4 2>/dev/null";
+  std::FILE* pipe = popen(unknown.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_NE(pclose(pipe), 0);
 }
 
 }  // namespace
