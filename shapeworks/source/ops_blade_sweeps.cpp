@@ -33,14 +33,9 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   if (N <= 0 || n < 2 || n > kMaxRings) return result;
   const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
 
-  // The template ring: the start angle rule of RingSweep.
-  VectorArray T0;
-  if (!T0.Reserve(N)) return result;
-  const double start = N == 4 ? 0.0 : -45.0;
-  for (std::int32_t i = 0; i < N; ++i) {
-    const double theta = static_cast<double>(i) * 360.0 / static_cast<double>(N) + start;
-    T0.Append(host::RotY(Rad(theta)) * Vector{radius, 0.0, 0.0});
-  }
+  // The template ring of RingSweep, with its start angle.
+  const VectorArray T0 = detail::TemplateRing(N, radius, detail::RingStartAngle(N));
+  if (T0.Count() != N) return result;
   VectorArray T;
   if (!T.Resize(N)) return result;
   for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k];

@@ -22,17 +22,6 @@ double Rad(double degrees) {
   return shapeworks::DegreesToRadians(degrees);
 }
 
-// The template ring: point i is RotY(rad(i*360.0/N + start))*(radius, 0, 0), in the XZ plane.
-VectorArray TemplateRing(std::int32_t N, double radius, double start) {
-  VectorArray ring;
-  if (!ring.Reserve(N)) return ring;
-  for (std::int32_t i = 0; i < N; ++i) {
-    const double theta = static_cast<double>(i) * 360.0 / static_cast<double>(N) + start;
-    ring.Append(host::RotY(Rad(theta)) * Vector{radius, 0.0, 0.0});
-  }
-  return ring;
-}
-
 // Appends O[k] + centre for every oriented point; false when the result cannot grow.
 bool AppendRing(VectorArray& result, const VectorArray& oriented, const Vector& centre) {
   for (const Vector& o : oriented) {
@@ -43,6 +32,16 @@ bool AppendRing(VectorArray& result, const VectorArray& oriented, const Vector& 
 
 }  // namespace
 
+VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegrees) {
+  VectorArray ring;
+  if (N <= 0 || !ring.Reserve(N)) return ring;
+  for (std::int32_t i = 0; i < N; ++i) {
+    const double theta = static_cast<double>(i) * 360.0 / static_cast<double>(N) + startDegrees;
+    ring.Append(host::RotY(Rad(theta)) * Vector{radius, 0.0, 0.0});
+  }
+  return ring;
+}
+
 VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
                       double taperExponent, double frameBlend) {
   VectorArray result;
@@ -51,7 +50,7 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   if (N <= 0 || n < 2 || n > kMaxRings) return result;
   const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
 
-  const VectorArray T0 = TemplateRing(N, radius, N == 4 ? 0.0 : -45.0);
+  const VectorArray T0 = detail::TemplateRing(N, radius, detail::RingStartAngle(N));
   if (T0.Count() != N) return result;
   VectorArray T;
   if (!T.Resize(N)) return result;

@@ -46,6 +46,14 @@ inline std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
+// The template ring of the ring sweeps: point i is RotY(rad(i*360.0/N + startDegrees))*(radius, 0, 0), a
+// circle in the XZ plane, with rad through the client side. Empty for N <= 0 (or when it cannot grow).
+host::VectorArray TemplateRing(std::int32_t N, double radius, double startDegrees);
+// The start angle of RingSweep's and RingSweepB's template: 0 for four points, -45 degrees otherwise.
+inline double RingStartAngle(std::int32_t N) {
+  return N == 4 ? 0.0 : -45.0;
+}
+
 // Reserves room for `count` elements; on failure the array grows element by element as far as it can.
 template <typename T>
 void ReserveFor(host::HostArray<T>& array, std::int64_t count) {

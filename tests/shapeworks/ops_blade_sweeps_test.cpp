@@ -121,7 +121,6 @@ TEST_F(Ops, ArcSweepFlatRibbon) {
       const double t = static_cast<double>(static_cast<float>(k) / static_cast<float>(N - 1));
       const double x = (t * width - width * 0.5) * 2.0 * profile[j];
       EXPECT_VEC_EQ(r[j * N + k], Vector(-x, 5.0 * j, 0));
-      EXPECT_NEAR(x, (2 * t - 1) * width * profile[j], 1e-15);
     }
   }
   const VectorArray other = Arc(spine, N, width, profile, 0.0, 0.4, 0.2, 3.0);

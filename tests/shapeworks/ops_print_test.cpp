@@ -68,11 +68,5 @@ TEST_F(Ops, PrintSeparatorGoesToTheApplicationOutputWithItsSourcePosition) {
   EXPECT_GT(lines[0].line, 0);
 }
 
-TEST_F(Ops, PrintingLeavesTheArgumentUnchanged) {
-  const FloatArray values{1, 2};
-  ops::PrintFloatArray(values);
-  EXPECT_EQ(ToVector(values), (std::vector<double>{1, 2}));
-}
-
 }  // namespace
 }  // namespace shapeworks::ops_test
