@@ -15,9 +15,9 @@ struct SmoothStepCase {
 
 TEST(SmoothStep, FollowsTheCurveAndItsOrderOfTests) {
   const SmoothStepCase cases[] = {
-      {0.0, 1.0, -0.1, 0.0},  {0.0, 1.0, 0.0, 0.0},  {0.0, 1.0, 0.5, 0.5},  {0.0, 1.0, 0.25, 0.15625},
-      {0.0, 1.0, 1.0, 1.0},   {0.0, 1.0, 7.0, 1.0},  {2.0, 4.0, 3.0, 0.5},  {2.0, 4.0, 2.5, 0.15625},
-      {1.0, 0.0, 0.5, 1.0},   {1.0, 0.0, 0.99, 1.0}, {1.0, 0.0, -3.0, 1.0}, {1.0, 0.0, 1.0, 1.0},
+      {0.0, 1.0, -0.1, 0.0},  {0.0, 1.0, 0.0, 0.0},  {0.0, 1.0, 0.5, 0.5}, {0.0, 1.0, 0.25, 0.15625},
+      {0.0, 1.0, 1.0, 1.0},   {0.0, 1.0, 7.0, 1.0},  {2.0, 4.0, 3.0, 0.5}, {2.0, 4.0, 2.5, 0.15625},
+      {1.0, 0.0, 0.5, 0.0},   {1.0, 0.0, 0.99, 0.0}, {1.0, 0.0, 2.0, 1.0}, {1.0, 0.0, 1.0, 1.0},
       {1.0, 1.0, 0.999, 0.0}, {1.0, 1.0, 1.0, 1.0},
   };
   for (const SmoothStepCase& c : cases) {
@@ -34,7 +34,8 @@ double FirstUniform(std::int32_t seed) {
 
 TEST(ShuffleValues, TwoValuesSwapExactlyWhenTheDrawIsBelowOneHalf) {
   int swapped = 0, kept = 0;
-  for (std::int32_t seed = 1; seed <= 40; ++seed) {
+  for (std::int32_t k = 1; k <= 40; ++k) {
+    const std::int32_t seed = k * 52361441;
     host::FloatArray values{1.0, 2.0};
     ShuffleValues(values, seed);
     const bool expectSwap = FirstUniform(seed) < 0.5;

@@ -51,10 +51,10 @@ LevelAttachments PlaceNextLevel(const BuilderSettings& settings, const LevelPass
   const std::int32_t p = pass.pointsPerBranch;
   LevelAttachments next;
   next.siblingCount = l.childCount;
-  const host::IntArray indices =
-      ChildPointIndices(p, l.childCount, l.childStart, l.childTipGap, l.childDistribution);
   const std::int32_t c = l.childCount;
-  if (nextCount <= 0 || c <= 0 || indices.Count() != c) return next;
+  if (nextCount <= 0 || c <= 0) return next;
+  const host::IntArray indices = ChildPointIndices(p, c, l.childStart, l.childTipGap, l.childDistribution);
+  if (indices.Count() != c) return next;
   if (!next.points.Reserve(nextCount) || !next.restPoints.Reserve(nextCount) ||
       !next.frames.Reserve(nextCount) || !next.restFrames.Reserve(nextCount)) {
     return next;
