@@ -36,6 +36,8 @@ AllocatorStats GetAllocatorStats() {
   return s;
 }
 
-void FailNextAllocations(int count) { gFailuresLeft.store(count < 0 ? 0 : count); }
+void FailNextAllocations(int count) {
+  gFailuresLeft.store(count < 0 ? 0 : count);
+}
 
 }  // namespace host

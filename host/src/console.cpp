@@ -52,6 +52,8 @@ std::string FloatToString(double value) {
   return buffer;
 }
 
-std::string IntToString(std::int32_t value) { return std::to_string(value); }
+std::string IntToString(std::int32_t value) {
+  return std::to_string(value);
+}
 
 }  // namespace host

@@ -8,21 +8,31 @@ namespace host {
 
 const char* ValueTypeName(ValueType type) {
   switch (type) {
-    case ValueType::None: return "none";
-    case ValueType::Bool: return "bool";
-    case ValueType::Int32: return "int32";
-    case ValueType::Float: return "float";
-    case ValueType::Vector: return "vector";
-    case ValueType::String: return "string";
-    case ValueType::Link: return "link";
-    case ValueType::Custom: return "custom";
+    case ValueType::None:
+      return "none";
+    case ValueType::Bool:
+      return "bool";
+    case ValueType::Int32:
+      return "int32";
+    case ValueType::Float:
+      return "float";
+    case ValueType::Vector:
+      return "vector";
+    case ValueType::String:
+      return "string";
+    case ValueType::Link:
+      return "link";
+    case ValueType::Custom:
+      return "custom";
   }
   return "none";
 }
 
 namespace {
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 std::int32_t WholeNumber(double value) {
   if (std::isnan(value)) return 0;
@@ -36,19 +46,29 @@ std::int32_t WholeNumber(double value) {
 bool BaseContainer::Entry::operator==(const Entry& o) const {
   if (type != o.type) return false;
   switch (type) {
-    case ValueType::None: return true;
-    case ValueType::Bool: return b == o.b;
-    case ValueType::Int32: return i == o.i;
-    case ValueType::Float: return SameBits(f, o.f);
-    case ValueType::Vector: return SameBits(v.x, o.v.x) && SameBits(v.y, o.v.y) && SameBits(v.z, o.v.z);
-    case ValueType::String: return s == o.s;
-    case ValueType::Link: return link == o.link;
-    case ValueType::Custom: return custom && o.custom && custom->Equals(*o.custom);
+    case ValueType::None:
+      return true;
+    case ValueType::Bool:
+      return b == o.b;
+    case ValueType::Int32:
+      return i == o.i;
+    case ValueType::Float:
+      return SameBits(f, o.f);
+    case ValueType::Vector:
+      return SameBits(v.x, o.v.x) && SameBits(v.y, o.v.y) && SameBits(v.z, o.v.z);
+    case ValueType::String:
+      return s == o.s;
+    case ValueType::Link:
+      return link == o.link;
+    case ValueType::Custom:
+      return custom && o.custom && custom->Equals(*o.custom);
   }
   return false;
 }
 
-BaseContainer::BaseContainer(const BaseContainer& other) { *this = other; }
+BaseContainer::BaseContainer(const BaseContainer& other) {
+  *this = other;
+}
 
 BaseContainer& BaseContainer::operator=(const BaseContainer& other) {
   if (this == &other) return *this;
@@ -66,6 +86,17 @@ void BaseContainer::Store(std::int32_t id, Entry entry) {
   if (it != values_.end() && it->second == entry) return;
   values_[id] = std::move(entry);
   ++changeCount_;
+}
+
+void BaseContainer::CopyEntryTo(std::int32_t id, BaseContainer& to, std::int32_t toId) const {
+  const Entry* e = Find(id);
+  if (e == nullptr) {
+    to.Remove(toId);
+    return;
+  }
+  Entry copy = *e;
+  if (copy.custom) copy.custom = std::shared_ptr<CustomData>(copy.custom->Clone());
+  to.Store(toId, std::move(copy));
 }
 
 const BaseContainer::Entry* BaseContainer::Find(std::int32_t id) const {
@@ -126,10 +157,14 @@ bool BaseContainer::GetBool(std::int32_t id, bool fallback) const {
   const Entry* e = Find(id);
   if (e == nullptr) return fallback;
   switch (e->type) {
-    case ValueType::Bool: return e->b;
-    case ValueType::Int32: return e->i != 0;
-    case ValueType::Float: return e->f != 0.0;
-    default: return fallback;
+    case ValueType::Bool:
+      return e->b;
+    case ValueType::Int32:
+      return e->i != 0;
+    case ValueType::Float:
+      return e->f != 0.0;
+    default:
+      return fallback;
   }
 }
 
@@ -137,10 +172,14 @@ std::int32_t BaseContainer::GetInt32(std::int32_t id, std::int32_t fallback) con
   const Entry* e = Find(id);
   if (e == nullptr) return fallback;
   switch (e->type) {
-    case ValueType::Bool: return e->b ? 1 : 0;
-    case ValueType::Int32: return e->i;
-    case ValueType::Float: return WholeNumber(e->f);
-    default: return fallback;
+    case ValueType::Bool:
+      return e->b ? 1 : 0;
+    case ValueType::Int32:
+      return e->i;
+    case ValueType::Float:
+      return WholeNumber(e->f);
+    default:
+      return fallback;
   }
 }
 
@@ -148,10 +187,14 @@ double BaseContainer::GetFloat(std::int32_t id, double fallback) const {
   const Entry* e = Find(id);
   if (e == nullptr) return fallback;
   switch (e->type) {
-    case ValueType::Bool: return e->b ? 1.0 : 0.0;
-    case ValueType::Int32: return static_cast<double>(e->i);
-    case ValueType::Float: return e->f;
-    default: return fallback;
+    case ValueType::Bool:
+      return e->b ? 1.0 : 0.0;
+    case ValueType::Int32:
+      return static_cast<double>(e->i);
+    case ValueType::Float:
+      return e->f;
+    default:
+      return fallback;
   }
 }
 
@@ -172,7 +215,8 @@ Link BaseContainer::GetLink(std::int32_t id) const {
 
 const CustomData* BaseContainer::GetCustomData(std::int32_t id, std::int32_t typeId) const {
   const Entry* e = Find(id);
-  if (e == nullptr || e->type != ValueType::Custom || !e->custom || e->custom->TypeId() != typeId) return nullptr;
+  if (e == nullptr || e->type != ValueType::Custom || !e->custom || e->custom->TypeId() != typeId)
+    return nullptr;
   return e->custom.get();
 }
 
@@ -204,6 +248,8 @@ std::vector<std::int32_t> BaseContainer::Ids() const {
   return ids;
 }
 
-bool BaseContainer::operator==(const BaseContainer& other) const { return values_ == other.values_; }
+bool BaseContainer::operator==(const BaseContainer& other) const {
+  return values_ == other.values_;
+}
 
 }  // namespace host

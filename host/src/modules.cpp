@@ -31,7 +31,8 @@ std::vector<fs::path> ModuleFiles(const fs::path& folder) {
 
 }  // namespace
 
-std::vector<std::string> ModuleSet::LoadFolder(const std::string& pluginFolder, std::int32_t interfaceVersion) {
+std::vector<std::string> ModuleSet::LoadFolder(const std::string& pluginFolder,
+                                               std::int32_t interfaceVersion) {
   std::vector<std::string> errors;
   std::error_code ec;
   if (!fs::is_directory(pluginFolder, ec)) {
@@ -71,8 +72,8 @@ bool ModuleSet::Load(const std::string& file, std::string& error, std::int32_t i
   init.moduleFolder = module.folder.c_str();
   if (module.entry(MODULE_MSG_SYSTEM_INIT, &init, nullptr, nullptr) != 1) {
     dlclose(module.handle);
-    error = file + ": the module refused to initialise (host interface version " + std::to_string(interfaceVersion) +
-            ")";
+    error = file + ": the module refused to initialise (host interface version " +
+            std::to_string(interfaceVersion) + ")";
     return false;
   }
   PluginMessageData load{PLUGIN_MSG_LOAD_RESOURCES, nullptr};

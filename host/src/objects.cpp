@@ -4,6 +4,8 @@
 #include <atomic>
 #include <new>
 
+#include "host/tags.h"
+
 namespace host {
 namespace {
 
@@ -15,7 +17,9 @@ BaseObject::BaseObject(std::int32_t type) : type_(type), serial_(gNextSerial++) 
 
 BaseObject::~BaseObject() = default;
 
-Matrix BaseObject::GetMg() const { return parent_ != nullptr ? parent_->GetMg() * local_ : local_; }
+Matrix BaseObject::GetMg() const {
+  return parent_ != nullptr ? parent_->GetMg() * local_ : local_;
+}
 
 BaseObject* BaseObject::GetNext() const {
   if (parent_ == nullptr) return nullptr;
@@ -49,6 +53,26 @@ BaseObject* BaseObject::InsertUnderLast(std::unique_ptr<BaseObject> child) {
   return children_.back().get();
 }
 
+BaseTag* BaseObject::InsertTag(std::unique_ptr<BaseTag> tag) {
+  if (!tag) return nullptr;
+  tags_.insert(tags_.begin(), std::move(tag));
+  return tags_.front().get();
+}
+
+std::unique_ptr<BaseTag> BaseObject::RemoveTag(BaseTag* tag) {
+  auto it = std::find_if(tags_.begin(), tags_.end(), [&](const auto& t) { return t.get() == tag; });
+  if (it == tags_.end()) return nullptr;
+  std::unique_ptr<BaseTag> taken = std::move(*it);
+  tags_.erase(it);
+  return taken;
+}
+
+BaseDocument* BaseObject::GetDocument() const {
+  const BaseObject* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  return top->document_;
+}
+
 std::unique_ptr<BaseObject> BaseObject::RemoveChild(BaseObject* child) {
   auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
@@ -58,7 +82,8 @@ std::unique_ptr<BaseObject> BaseObject::RemoveChild(BaseObject* child) {
   return taken;
 }
 
-PolygonObject::PolygonObject(std::int32_t pointCount, std::int32_t polygonCount) : PointObject(HOST_POLYGON_OBJECT) {
+PolygonObject::PolygonObject(std::int32_t pointCount, std::int32_t polygonCount)
+    : PointObject(HOST_POLYGON_OBJECT) {
   points_.resize(static_cast<std::size_t>(std::max(pointCount, 0)));
   polygons_.resize(static_cast<std::size_t>(std::max(polygonCount, 0)));
 }
@@ -83,7 +108,8 @@ Vector SplineObject::GetSplinePoint(double t, std::int32_t segment) const {
   if (!segments_.empty()) {
     if (segment < 0 || segment >= static_cast<std::int32_t>(segments_.size())) return {};
     for (std::int32_t s = 0; s < segment; ++s) first += segments_[s].count;
-    count = std::min<std::int64_t>(segments_[segment].count, static_cast<std::int64_t>(points_.size()) - first);
+    count =
+        std::min<std::int64_t>(segments_[segment].count, static_cast<std::int64_t>(points_.size()) - first);
     closed = segments_[segment].closed;
   } else if (segment != 0) {
     return {};

@@ -1,8 +1,8 @@
 #include "host/registry.h"
 
 #include <algorithm>
-#include <list>
 #include <atomic>
+#include <list>
 #include <mutex>
 
 #include "host/bitmap.h"
@@ -29,8 +29,9 @@ bool Add(PluginRecord record) {
 
 }  // namespace
 
-bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info, NodeDataAllocator allocator,
-                          const std::string& descriptionName, const BaseBitmap* icon, std::int32_t level) {
+bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info,
+                          NodeDataAllocator allocator, const std::string& descriptionName,
+                          const BaseBitmap* icon, std::int32_t level) {
   PluginRecord record;
   record.type = HOST_PLUGIN_TYPE_OBJECT;
   record.id = id;
@@ -66,7 +67,9 @@ void* FindLibrary(std::int32_t id) {
   return p != nullptr ? p->libraryRecord : nullptr;
 }
 
-std::int64_t LibraryLookupCount() { return gLibraryLookups.load(); }
+std::int64_t LibraryLookupCount() {
+  return gLibraryLookups.load();
+}
 
 std::vector<PluginRecord> RegisteredPlugins() {
   std::lock_guard lock(gMutex);

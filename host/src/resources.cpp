@@ -1,7 +1,13 @@
 #include "host/resources.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include "host/console.h"
+#include "host/description.h"
 
 namespace host {
 
@@ -30,7 +36,31 @@ std::string StringTable::Get(std::int32_t id) const {
 }
 
 bool LoadModuleResources(const std::string& moduleFolder, StringTable& strings) {
-  return strings.Load(moduleFolder + "/res/strings.txt");
+  if (!strings.Load(moduleFolder + "/res/strings.txt")) return false;
+  return LoadDescriptionResources(moduleFolder);
+}
+
+bool LoadDescriptionResources(const std::string& moduleFolder) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(moduleFolder) / "res" / "description";
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return true;
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    if (e.is_regular_file() && e.path().extension() == ".res") files.push_back(e.path());
+  }
+  if (ec) return false;
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    Description description;
+    std::string error;
+    if (!ReadDescriptionFile(file.string(), description, error)) {
+      ConsolePrint("Description resource error: " + error);
+      return false;
+    }
+    RegisterDescriptionResource(description);
+  }
+  return true;
 }
 
 }  // namespace host

@@ -1,7 +1,11 @@
 // The verdanix module: the tree, flower, scatter and rock generators.
+#include "grass/grass.h"
 #include "host/console.h"
 #include "host/module_entry.h"
 #include "module_sdk.h"
+#include "rock/rock.h"
+#include "scatter/qv_scatter.h"
+#include "tree/tree_registration.h"
 
 namespace {
 
@@ -9,9 +13,15 @@ constexpr std::int32_t kMessagePrintEmptyLine = 450000215;
 
 }  // namespace
 
-std::int32_t PluginMinimumHostVersion() { return 2023000; }
+std::int32_t PluginMinimumHostVersion() {
+  return 2023000;
+}
 
-bool PluginStart() { return true; }
+// Registers in this order and stops at the first registration that fails.
+bool PluginStart() {
+  return verdanix::RegisterVerdanix() && verdanix::RegisterGrass() && verdanix::RegisterQvScatter() &&
+         verdanix::RegisterRock();
+}
 
 void PluginEnd() {}
 

@@ -56,7 +56,8 @@ class HostArray {
     if (capacity <= capacity_) return true;
     T* fresh = static_cast<T*>(Alloc(static_cast<std::size_t>(capacity) * sizeof(T)));
     if (fresh == nullptr) return false;
-    if (count_ > 0) std::memcpy(static_cast<void*>(fresh), data_, static_cast<std::size_t>(count_) * sizeof(T));
+    if (count_ > 0)
+      std::memcpy(static_cast<void*>(fresh), data_, static_cast<std::size_t>(count_) * sizeof(T));
     Free(data_);
     data_ = fresh;
     capacity_ = capacity;

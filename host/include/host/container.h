@@ -55,6 +55,10 @@ class BaseContainer {
   const CustomData* GetCustomData(std::int32_t id, std::int32_t typeId) const;
   CustomData* GetCustomDataWritable(std::int32_t id, std::int32_t typeId);
 
+  // Writes a copy of entry `id`, whatever its type, into `to` under `toId`; removes `toId` there when this
+  // container has no entry `id`.
+  void CopyEntryTo(std::int32_t id, BaseContainer& to, std::int32_t toId) const;
+
   bool Contains(std::int32_t id) const { return values_.count(id) != 0; }
   ValueType TypeOf(std::int32_t id) const;
   bool Remove(std::int32_t id);

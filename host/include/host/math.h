@@ -25,12 +25,18 @@ struct Vector {
   constexpr bool operator==(const Vector&) const = default;
 };
 
-constexpr Vector operator*(double s, const Vector& v) { return v * s; }
-constexpr double Dot(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vector operator*(double s, const Vector& v) {
+  return v * s;
+}
+constexpr double Dot(const Vector& a, const Vector& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 constexpr Vector Cross(const Vector& a, const Vector& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline double Length(const Vector& v) { return std::sqrt(Dot(v, v)); }
+inline double Length(const Vector& v) {
+  return std::sqrt(Dot(v, v));
+}
 // The unit vector of v; the zero vector stays zero.
 inline Vector Normalize(const Vector& v) {
   const double len = Length(v);

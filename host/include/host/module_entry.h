@@ -10,7 +10,7 @@ namespace host {
 constexpr std::int32_t HOST_INTERFACE_VERSION = 2024000;
 
 // Entry messages (the first argument of c4d_main).
-constexpr std::int32_t MODULE_MSG_SYSTEM_INIT = 1;     // p1: const ModuleInitData*
+constexpr std::int32_t MODULE_MSG_SYSTEM_INIT = 1;  // p1: const ModuleInitData*
 constexpr std::int32_t MODULE_MSG_START = 2;
 constexpr std::int32_t MODULE_MSG_END = 3;
 constexpr std::int32_t MODULE_MSG_VERSION = 4;         // answered with MODULE_VERSION_ANSWER

@@ -33,7 +33,8 @@ class ModuleSet {
                                       std::int32_t interfaceVersion = HOST_INTERFACE_VERSION);
   // Loads one module: open, system init, resources, start. False with `error` set when any step but
   // start fails (the module is then unloaded again). A module whose start fails stays loaded, not started.
-  bool Load(const std::string& file, std::string& error, std::int32_t interfaceVersion = HOST_INTERFACE_VERSION);
+  bool Load(const std::string& file, std::string& error,
+            std::int32_t interfaceVersion = HOST_INTERFACE_VERSION);
   // Sends end to every module and unloads them, last loaded first.
   void UnloadAll();
 

@@ -12,6 +12,9 @@
 
 namespace host {
 
+class BaseDocument;
+class BaseTag;
+
 // Host object type ids.
 constexpr std::int32_t HOST_POLYGON_OBJECT = 5100;
 constexpr std::int32_t HOST_SPLINE_OBJECT = 5101;
@@ -67,6 +70,19 @@ class BaseObject {
   // Takes a child out of this object; nullptr when it is not a child.
   std::unique_ptr<BaseObject> RemoveChild(BaseObject* child);
 
+  // Tags, first to last. The object owns them.
+  const std::vector<std::unique_ptr<BaseTag>>& Tags() const { return tags_; }
+  BaseTag* GetFirstTag() const { return tags_.empty() ? nullptr : tags_.front().get(); }
+  // Inserts as the first tag (no predecessor).
+  BaseTag* InsertTag(std::unique_ptr<BaseTag> tag);
+  // Takes a tag off this object; nullptr when it is not one of its tags.
+  std::unique_ptr<BaseTag> RemoveTag(BaseTag* tag);
+
+  // The document holding this object or its top-most ancestor, or nullptr.
+  BaseDocument* GetDocument() const;
+  // Set by the document when it takes or gives up a top-level object.
+  void SetDocument(BaseDocument* document) { document_ = document; }
+
  private:
   std::int32_t type_;
   std::uint64_t serial_;
@@ -75,6 +91,8 @@ class BaseObject {
   Matrix local_;
   BaseObject* parent_ = nullptr;
   std::vector<std::unique_ptr<BaseObject>> children_;
+  std::vector<std::unique_ptr<BaseTag>> tags_;
+  BaseDocument* document_ = nullptr;
 };
 
 class PointObject : public BaseObject {

@@ -35,8 +35,9 @@ struct PluginRecord {
   std::string module;             // the module that was starting when it registered
 };
 
-bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info, NodeDataAllocator allocator,
-                          const std::string& descriptionName, const BaseBitmap* icon, std::int32_t level);
+bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info,
+                          NodeDataAllocator allocator, const std::string& descriptionName,
+                          const BaseBitmap* icon, std::int32_t level);
 bool RegisterLibrary(std::int32_t id, void* record);
 
 // The plug-in of that id and type (any type for HOST_PLUGIN_TYPE_ANY, the first registered), or nullptr.

@@ -25,5 +25,8 @@ class StringTable {
 // The resource loader of a module folder: the strings into `strings`, and every description resource
 // under res/description/ into the host's description registry. False when anything fails to load.
 bool LoadModuleResources(const std::string& moduleFolder, StringTable& strings);
+// Registers every "*.res" file under <moduleFolder>/res/description/ (see host/description.h), in name
+// order. True when there is no such folder; false at the first file that fails to read.
+bool LoadDescriptionResources(const std::string& moduleFolder);
 
 }  // namespace host

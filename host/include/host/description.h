@@ -1,0 +1,106 @@
+// Descriptions: the parameters an object shows in the attribute editor, with their types, groups and
+// settings. Modules ship them as description resources; the host keeps every loaded resource by name and
+// an object's description operation loads its own and may add to it.
+//
+// Resource file format (one file per resource, res/description/<name>.res, UTF-8 text):
+//   - '#' starts a comment line; blank lines are skipped.
+//   - The first other line is "description <name>".
+//   - Every further line declares one parameter or group, in display order:
+//       <id> <NAME> <type> [key=value ...]
+//     type: bool, int32, float, float-animated, vector, spline, link, inexclude, cycle, button,
+//           bitmap-button or group.
+//     keys: parent=<group id> (default 0, the top level; the group must be declared before),
+//           default=<value> (a vector as x,y,z; a spline default is the text "set"),
+//           min=<number>, max=<number>, entries=<id>,<id>,... (the entry ids of a cycle),
+//           columns=<n> (a group's columns).
+//   Ids are unique within a resource.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/container.h"
+
+namespace host {
+
+// A parameter's description id: one level, the parameter id, with an optional data type.
+struct DescId {
+  std::int32_t id = 0;
+  std::int32_t dataType = 0;
+  std::int32_t creator = 0;
+  bool operator==(const DescId&) const = default;
+};
+
+enum class DescType : std::uint8_t {
+  Bool,
+  Int32,
+  Float,
+  AnimatedFloat,
+  Vector,
+  Spline,
+  Link,
+  InExclude,
+  Cycle,
+  Button,
+  BitmapButton,
+  Group,
+};
+
+const char* DescTypeName(DescType type);
+
+// Key of a parameter's settings: the parameter (or the group and all it holds) is hidden.
+constexpr std::int32_t HOST_DESC_HIDE = 15;
+
+// Flags of the description operation: the object's description is loaded.
+constexpr std::int32_t HOST_DESC_FLAG_LOADED = 1 << 2;
+
+struct DescEntry {
+  DescId id;
+  std::string name;
+  DescType type = DescType::Float;
+  std::int32_t parent = 0;   // group id, 0 for the top level
+  std::string defaultValue;  // as declared, "" when none
+  std::string min;
+  std::string max;
+  std::vector<std::int32_t> cycleEntries;
+  std::int32_t columns = 0;
+  BaseContainer settings;  // the gadget's settings, HOST_DESC_HIDE among them
+};
+
+class Description {
+ public:
+  Description() = default;
+  explicit Description(std::string name) : name_(std::move(name)) {}
+
+  const std::string& Name() const { return name_; }
+  const std::vector<DescEntry>& Entries() const { return entries_; }
+
+  // Replaces this description by the registered resource `name`; false (unchanged) when there is none.
+  bool LoadResource(const std::string& name);
+  // Adds a parameter at the end under `parentGroup` (0: top level). Refused (false) when the id is
+  // already present or the parent is not a group of this description.
+  bool AddParameter(const DescId& id, DescType type, const BaseContainer& settings, std::int32_t parentGroup,
+                    const std::string& name = {});
+  // The same for a complete entry (its parent is entry.parent).
+  bool AddEntry(DescEntry entry);
+
+  const DescEntry* Find(std::int32_t id) const;
+  // The settings of parameter or group `id`, or nullptr when the description has no such entry.
+  BaseContainer* GetSettings(std::int32_t id);
+  // True when `id` or one of the groups holding it is hidden.
+  bool IsHidden(std::int32_t id) const;
+
+ private:
+  std::string name_;
+  std::vector<DescEntry> entries_;
+};
+
+// Reads one resource file; false with `error` set ("<file>:<line>: <reason>") when it is malformed.
+bool ReadDescriptionFile(const std::string& path, Description& out, std::string& error);
+// The host's registry of description resources, by name. Registering a name again replaces it.
+void RegisterDescriptionResource(const Description& description);
+const Description* FindDescriptionResource(const std::string& name);
+void ResetDescriptionResources();
+
+}  // namespace host

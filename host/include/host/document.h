@@ -1,0 +1,68 @@
+// Documents: the top-level objects of a scene and its time (current, first and last time, frame rate).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/container.h"
+
+namespace host {
+
+class BaseObject;
+
+// A rational time in seconds, numerator over denominator (the denominator is at least 1).
+class BaseTime {
+ public:
+  constexpr BaseTime() = default;
+  constexpr BaseTime(double numerator, double denominator)
+      : numerator_(numerator), denominator_(denominator >= 1.0 ? denominator : 1.0) {}
+  // Frame `frame` at `fps` frames per second: frame / fps.
+  static BaseTime FromFrame(std::int32_t frame, std::int32_t fps);
+
+  double Numerator() const { return numerator_; }
+  double Denominator() const { return denominator_; }
+  double Seconds() const { return numerator_ / denominator_; }
+  // floor(fps * numerator) / floor(denominator) in whole numbers, truncated to int32.
+  std::int32_t GetFrame(std::int32_t fps) const;
+
+ private:
+  double numerator_ = 0.0;
+  double denominator_ = 1.0;
+};
+
+class BaseDocument {
+ public:
+  BaseDocument() = default;
+  ~BaseDocument();
+  BaseDocument(const BaseDocument&) = delete;
+  BaseDocument& operator=(const BaseDocument&) = delete;
+
+  // Inserts at the top of the object list, as the first object with no parent.
+  BaseObject* InsertObject(std::unique_ptr<BaseObject> object);
+  // Takes a top-level object out of the document; nullptr when it is not one.
+  std::unique_ptr<BaseObject> RemoveObject(BaseObject* object);
+  BaseObject* GetFirstObject() const { return objects_.empty() ? nullptr : objects_.front().get(); }
+  const std::vector<std::unique_ptr<BaseObject>>& Objects() const { return objects_; }
+  // The object of `link` anywhere in the document's hierarchy, or nullptr (empty or dangling link).
+  BaseObject* ResolveLink(Link link) const;
+
+  // Frames per second, at least 1 (default 30).
+  std::int32_t GetFps() const { return fps_; }
+  void SetFps(std::int32_t fps) { fps_ = fps >= 1 ? fps : 1; }
+  BaseTime GetTime() const { return time_; }
+  void SetTime(BaseTime time) { time_ = time; }
+  BaseTime GetMinTime() const { return minTime_; }
+  void SetMinTime(BaseTime time) { minTime_ = time; }
+  BaseTime GetMaxTime() const { return maxTime_; }
+  void SetMaxTime(BaseTime time) { maxTime_ = time; }
+
+ private:
+  std::vector<std::unique_ptr<BaseObject>> objects_;
+  std::int32_t fps_ = 30;
+  BaseTime time_;
+  BaseTime minTime_;
+  BaseTime maxTime_{90.0, 30.0};
+};
+
+}  // namespace host

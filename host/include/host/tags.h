@@ -1,0 +1,45 @@
+// Tags: typed elements attached to an object, each with a name and a parameter container.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/container.h"
+
+namespace host {
+
+class BaseObject;
+
+constexpr std::int32_t HOST_PHONG_TAG = 5612;
+// Phong tag parameters: whether the smoothing angle is limited (bool) and the limit angle (radians).
+constexpr std::int32_t HOST_PHONG_ANGLE_LIMIT = 1001;
+constexpr std::int32_t HOST_PHONG_ANGLE = 1002;
+// A new phong tag's settings: no angle limit, limit angle 80 degrees.
+constexpr double HOST_PHONG_DEFAULT_ANGLE = 1.3962634015954636;
+
+class BaseTag {
+ public:
+  explicit BaseTag(std::int32_t type) : type_(type) {}
+  BaseTag(const BaseTag&) = default;
+  BaseTag& operator=(const BaseTag&) = default;
+
+  std::int32_t GetType() const { return type_; }
+  const std::string& GetName() const { return name_; }
+  void SetName(const std::string& name) { name_ = name; }
+  BaseContainer& Data() { return data_; }
+  const BaseContainer& Data() const { return data_; }
+
+ private:
+  std::int32_t type_;
+  std::string name_;
+  BaseContainer data_;
+};
+
+// The first tag of `type` on `object`, or nullptr.
+BaseTag* FindTag(const BaseObject& object, std::int32_t type);
+// Gives `object` a new phong tag with the default settings, first among its tags, after removing every
+// phong tag it had. Answers the new tag.
+BaseTag* MakePhongTag(BaseObject& object);
+
+}  // namespace host

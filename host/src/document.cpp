@@ -1,0 +1,62 @@
+#include "host/document.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "host/objects.h"
+
+namespace host {
+namespace {
+
+BaseObject* FindBySerial(BaseObject* object, std::uint64_t serial) {
+  if (object->Serial() == serial) return object;
+  for (const auto& child : object->Children()) {
+    if (BaseObject* found = FindBySerial(child.get(), serial)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BaseTime BaseTime::FromFrame(std::int32_t frame, std::int32_t fps) {
+  return {double(frame), double(fps)};
+}
+
+std::int32_t BaseTime::GetFrame(std::int32_t fps) const {
+  const double frame = std::trunc(std::floor(fps * numerator_) / std::floor(denominator_));
+  constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+  constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+  if (std::isnan(frame)) return 0;
+  return static_cast<std::int32_t>(std::clamp(frame, kLow, kHigh));
+}
+
+BaseDocument::~BaseDocument() {
+  for (auto& object : objects_) object->SetDocument(nullptr);
+}
+
+BaseObject* BaseDocument::InsertObject(std::unique_ptr<BaseObject> object) {
+  if (!object || object->GetUp() != nullptr) return nullptr;
+  object->SetDocument(this);
+  objects_.insert(objects_.begin(), std::move(object));
+  return objects_.front().get();
+}
+
+std::unique_ptr<BaseObject> BaseDocument::RemoveObject(BaseObject* object) {
+  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
+  if (it == objects_.end()) return nullptr;
+  std::unique_ptr<BaseObject> taken = std::move(*it);
+  objects_.erase(it);
+  taken->SetDocument(nullptr);
+  return taken;
+}
+
+BaseObject* BaseDocument::ResolveLink(Link link) const {
+  if (link.serial == 0) return nullptr;
+  for (const auto& object : objects_) {
+    if (BaseObject* found = FindBySerial(object.get(), link.serial)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace host

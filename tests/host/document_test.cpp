@@ -1,0 +1,98 @@
+#include "host/document.h"
+
+#include <gtest/gtest.h>
+
+#include "host/inexclude.h"
+#include "host/objects.h"
+#include "host/tags.h"
+
+namespace host {
+namespace {
+
+TEST(BaseTime, FramesFollowTheRationalTime) {
+  struct Case {
+    double numerator;
+    double denominator;
+    std::int32_t fps;
+    std::int32_t frame;
+  };
+  const Case cases[] = {
+      {0.0, 1.0, 30, 0}, {1.0, 1.0, 30, 30},   {1.0, 30.0, 30, 1}, {45.0, 30.0, 30, 45},
+      {1.0, 3.0, 25, 8}, {-1.0, 2.0, 24, -12}, {5.0, 0.0, 10, 50},  // a denominator below 1 counts as 1
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BaseTime(c.numerator, c.denominator).GetFrame(c.fps), c.frame)
+        << c.numerator << "/" << c.denominator;
+  }
+  EXPECT_EQ(BaseTime::FromFrame(17, 24).GetFrame(24), 17);
+}
+
+TEST(BaseDocument, FpsStaysPositive) {
+  BaseDocument doc;
+  doc.SetFps(0);
+  EXPECT_EQ(doc.GetFps(), 1);
+  doc.SetFps(-5);
+  EXPECT_EQ(doc.GetFps(), 1);
+}
+
+TEST(BaseDocument, LinksResolveAnywhereInTheHierarchyAndNotWhenDangling) {
+  BaseDocument doc;
+  BaseObject* top = doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  BaseObject* child = top->InsertUnder(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  EXPECT_EQ(doc.ResolveLink(top->AsLink()), top);
+  EXPECT_EQ(doc.ResolveLink(child->AsLink()), child);
+  EXPECT_EQ(child->GetDocument(), &doc);
+  EXPECT_EQ(doc.ResolveLink(Link{}), nullptr);
+
+  const Link gone = child->AsLink();
+  top->RemoveChild(child);
+  EXPECT_EQ(doc.ResolveLink(gone), nullptr);
+
+  BaseObject second(HOST_NULL_OBJECT);
+  EXPECT_EQ(doc.ResolveLink(second.AsLink()), nullptr);
+}
+
+TEST(BaseDocument, NewObjectsGoToTheTop) {
+  BaseDocument doc;
+  doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT))->SetName("first");
+  doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT))->SetName("second");
+  EXPECT_EQ(doc.GetFirstObject()->GetName(), "second");
+  auto taken = doc.RemoveObject(doc.GetFirstObject());
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->GetDocument(), nullptr);
+  EXPECT_EQ(doc.GetFirstObject()->GetName(), "first");
+}
+
+TEST(InExcludeData, EntriesResolveInTheDocumentAndDeletesOutOfRangeDoNothing) {
+  BaseDocument doc;
+  BaseObject* a = doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  BaseObject dangling(HOST_NULL_OBJECT);
+  InExcludeData list;
+  list.Append(a->AsLink());
+  list.Append(dangling.AsLink());
+  EXPECT_EQ(list.ObjectAt(0, &doc), a);
+  EXPECT_EQ(list.ObjectAt(1, &doc), nullptr);
+  EXPECT_EQ(list.ObjectAt(2, &doc), nullptr);
+  EXPECT_EQ(list.ObjectAt(0, nullptr), nullptr);
+  list.Delete(5);
+  list.Delete(-1);
+  EXPECT_EQ(list.Count(), 2);
+  list.Delete(0);
+  EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(Tags, APhongTagReplacesEveryPhongTagAndGoesFirst) {
+  BaseObject object(HOST_POLYGON_OBJECT);
+  object.InsertTag(std::make_unique<BaseTag>(HOST_PHONG_TAG));
+  object.InsertTag(std::make_unique<BaseTag>(5616));
+  object.InsertTag(std::make_unique<BaseTag>(HOST_PHONG_TAG));
+  BaseTag* phong = MakePhongTag(object);
+  ASSERT_EQ(object.Tags().size(), 2u);
+  EXPECT_EQ(object.GetFirstTag(), phong);
+  EXPECT_EQ(object.Tags()[1]->GetType(), 5616);
+  EXPECT_FALSE(phong->Data().GetBool(HOST_PHONG_ANGLE_LIMIT));
+  EXPECT_EQ(phong->Data().GetFloat(HOST_PHONG_ANGLE), HOST_PHONG_DEFAULT_ANGLE);
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,142 @@
+// The real built verdanix module: what it registers, in which order, and a tree made through it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data_version.h"
+#include "host/description.h"
+#include "host/modules.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
+#include "tree/tree_params.h"
+#include "tree/verdanix.h"
+
+namespace verdanix {
+namespace {
+
+const std::string kPlugins = VX_PLUGIN_DIR;
+const std::string kVerdanix = kPlugins + "/verdanix/verdanix.so";
+
+struct Registered {
+  std::int32_t id;
+  std::string name;
+  std::int32_t info;
+  std::string description;
+};
+
+const Registered kGenerators[] = {
+    {1035497, "Verdanix", 4, "oVerdanix"},
+    {1034620, "Bloomweave", 4, "ograss"},
+    {1035500, "Scatterlace", 1036, "oQvScatter"},
+    {1035502, "Rock", 4, "orock"},
+};
+
+std::vector<host::PluginRecord> Objects() {
+  std::vector<host::PluginRecord> objects;
+  for (const host::PluginRecord& p : host::RegisteredPlugins()) {
+    if (p.type == host::HOST_PLUGIN_TYPE_OBJECT) objects.push_back(p);
+  }
+  return objects;
+}
+
+class VerdanixModule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetRegistry();
+    host::ResetDescriptionResources();
+  }
+  void TearDown() override {
+    modules_.UnloadAll();
+    host::ResetRegistry();
+    host::ResetDescriptionResources();
+  }
+  host::ModuleSet modules_;
+};
+
+TEST_F(VerdanixModule, StartRegistersTheFourGeneratorsInOrder) {
+  std::string error;
+  ASSERT_TRUE(modules_.Load(kVerdanix, error)) << error;
+  EXPECT_TRUE(modules_.Find("verdanix")->started);
+  const std::vector<host::PluginRecord> objects = Objects();
+  ASSERT_EQ(objects.size(), std::size(kGenerators));
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    EXPECT_EQ(objects[i].id, kGenerators[i].id);
+    EXPECT_EQ(objects[i].name, kGenerators[i].name);
+    EXPECT_EQ(objects[i].info, kGenerators[i].info);
+    EXPECT_EQ(objects[i].descriptionName, kGenerators[i].description);
+    EXPECT_EQ(objects[i].level, 0);
+    EXPECT_NE(objects[i].allocator, nullptr);
+  }
+}
+
+TEST_F(VerdanixModule, NothingIsRegisteredAfterARefusedRegistration) {
+  for (std::size_t refused = 0; refused < std::size(kGenerators); ++refused) {
+    host::ResetRegistry();
+    host::RefuseRegistrationOf(kGenerators[refused].id);
+    host::ModuleSet modules;
+    std::string error;
+    EXPECT_FALSE(modules.Load(kVerdanix, error)) << refused;
+    EXPECT_NE(error.find("failed to start"), std::string::npos) << error;
+    const std::vector<host::PluginRecord> objects = Objects();
+    ASSERT_EQ(objects.size(), refused);
+    for (std::size_t i = 0; i < refused; ++i) EXPECT_EQ(objects[i].id, kGenerators[i].id);
+    modules.UnloadAll();
+  }
+  host::RefuseRegistrationOf(0);
+}
+
+TEST_F(VerdanixModule, ATreeMadeByPluginIdCarriesTheDefaultTree) {
+  std::string error;
+  ASSERT_TRUE(modules_.Load(kVerdanix, error)) << error;
+  std::unique_ptr<host::BaseObject> tree = host::AllocObject(ID_TREE_OBJECT);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->GetType(), ID_TREE_OBJECT);
+  EXPECT_EQ(tree->Data().GetInt32(ID_DATA_VERSION), DATA_VERSION);
+  EXPECT_EQ(tree->Data().GetInt32(TREE_SEED), 5230);
+  EXPECT_EQ(tree->Data().GetInt32(TREE_LEVEL_COUNT), 7);
+
+  host::Description description;
+  ASSERT_TRUE(host::GetObjectDescription(*tree, description));
+  EXPECT_EQ(description.Name(), "oVerdanix");
+  EXPECT_NE(description.Find(TREE_PRESET_DEFAULT), nullptr);
+  EXPECT_NE(description.Find(TREE_LEVEL6_UP_ALIGN), nullptr);
+  EXPECT_NE(description.Find(TREE_TITLE_IMAGE), nullptr);
+
+  for (std::int32_t id : {1034620, 1035500, 1035502}) EXPECT_NE(host::AllocObject(id), nullptr) << id;
+  tree.reset();  // the instance's code lives in the module: free it before the module goes
+}
+
+TEST_F(VerdanixModule, TheHostProgramPrintsATreesDefaultsAndDescription) {
+  struct Case {
+    std::string arguments;
+    std::string expectedLine;
+  };
+  const Case cases[] = {
+      {"--dump-defaults 1035497", "974518 int32 150"},
+      {"--dump-defaults Verdanix", "10022 int32 5230"},
+      {"--describe Verdanix", "10684 - bitmap-button parent=802"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = std::string(VX_HOST_PROGRAM) + " --plugins " + kPlugins + " " + c.arguments;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    bool found = false;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+      if (std::string(line) == c.expectedLine + "\n") found = true;
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    EXPECT_TRUE(found) << command;
+  }
+  const std::string unknown =
+      std::string(VX_HOST_PROGRAM) + " --plugins " + kPlugins + " --describe 4 2>/dev/null";
+  std::FILE* pipe = popen(unknown.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_NE(pclose(pipe), 0);
+}
+
+}  // namespace
+}  // namespace verdanix

@@ -1,0 +1,24 @@
+// Registering one generator object type with the host.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/registry.h"
+
+namespace verdanix {
+
+struct GeneratorRegistration {
+  std::int32_t pluginId;
+  std::int32_t nameStringId;  // the display name in the module's strings
+  std::int32_t infoFlags;
+  host::NodeDataAllocator allocator;
+  const char* descriptionName;
+  const char* iconFile;  // under the module's res folder
+};
+
+// Loads the icon, registers, releases the icon; the host's result. The host keeps its own copy of the
+// icon; an image that cannot be loaded registers the generator without one.
+bool RegisterGenerator(const GeneratorRegistration& registration);
+
+}  // namespace verdanix

@@ -1,0 +1,17 @@
+#include "grass/grass.h"
+
+#include "generator_registration.h"
+#include "host_memory.h"
+
+namespace verdanix {
+
+host::NodeData* Grass::Alloc() {
+  return AllocInHostMemory<Grass>();
+}
+
+bool RegisterGrass() {
+  return RegisterGenerator(
+      {ID_FLOWER_OBJECT, 10021, host::HOST_OBJECT_GENERATOR, &Grass::Alloc, "ograss", "bloomweave.tif"});
+}
+
+}  // namespace verdanix

@@ -1,0 +1,20 @@
+// The scatter generator object. Registered with the host; it does nothing beyond the host's defaults yet.
+#pragma once
+
+#include <cstdint>
+
+#include "host/node_data.h"
+
+namespace verdanix {
+
+inline constexpr std::int32_t ID_SCATTER_OBJECT = 1035500;
+
+class QvScatter : public host::ObjectData {
+ public:
+  // Allocation function given to the host.
+  static host::NodeData* Alloc();
+};
+
+bool RegisterQvScatter();
+
+}  // namespace verdanix

@@ -1,0 +1,78 @@
+// What the attribute editor shows for a tree: the preset buttons added to the description, the level
+// groups beyond the level count hidden, the bitmap-button values and the one conditional enabling.
+#include "host/bitmap_button.h"
+#include "host/plugin_objects.h"
+#include "tree/tree_params.h"
+#include "tree/verdanix.h"
+
+namespace verdanix {
+namespace {
+
+struct LevelGroup {
+  std::int32_t group;
+  std::int32_t level;
+};
+
+// Level 1 has no group of its own: it always shows.
+constexpr LevelGroup kLevelGroups[] = {
+    {TREE_LEVEL2_GROUP, 2}, {TREE_LEVEL3_GROUP, 3}, {TREE_LEVEL4_GROUP, 4},
+    {TREE_LEVEL5_GROUP, 5}, {TREE_LEVEL6_GROUP, 6}, {TREE_LEVEL7_GROUP, 7},
+};
+
+constexpr std::int32_t kPresetButtonBorder = 4;
+
+host::BaseContainer PresetButtonSettings() {
+  host::BaseContainer settings = host::BitmapButtonDefaultSettings();
+  settings.SetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER, kPresetButtonBorder);
+  settings.SetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE, true);
+  settings.SetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND, host::HOST_COLOR_BUTTON_BACKGROUND);
+  return settings;
+}
+
+bool IsBitmapButton(std::int32_t id) {
+  return id == TREE_TITLE_IMAGE || IsTreePresetButton(id);
+}
+
+}  // namespace
+
+bool Verdanix::GetDescription(host::BaseObject* op, host::Description& description, std::int32_t& flags) {
+  if (op == nullptr || !host::LoadObjectDescription(*op, description)) return false;
+
+  const host::BaseContainer settings = PresetButtonSettings();
+  for (std::int32_t id = TREE_PRESET_DEFAULT; id <= kTreePresetButtonLast; ++id) {
+    if (!IsTreePresetButton(id)) continue;
+    const host::DescId button{id, host::ID_HOST_BITMAP_BUTTON_DATA, 0};
+    if (!description.AddParameter(button, host::DescType::BitmapButton, settings, TREE_PRESET_BUTTON_GROUP)) {
+      return false;
+    }
+  }
+
+  const std::int32_t levelCount = op->Data().GetInt32(TREE_LEVEL_COUNT, 0);
+  for (const LevelGroup& g : kLevelGroups) {
+    host::BaseContainer* groupSettings = description.GetSettings(g.group);
+    if (groupSettings == nullptr) continue;
+    groupSettings->SetBool(host::HOST_DESC_HIDE, levelCount < g.level);
+  }
+
+  flags |= host::HOST_DESC_FLAG_LOADED;
+  return ObjectData::GetDescription(op, description, flags);
+}
+
+bool Verdanix::GetParameter(host::BaseObject* op, const host::DescId& id, host::ParamValue& value,
+                            std::int32_t& flags) {
+  if (IsBitmapButton(id.id)) {
+    value.SetCustomData(host::BitmapButtonData(op, id, 0));
+    flags |= host::HOST_PARAM_FLAG_ANSWERED;
+  }
+  return ObjectData::GetParameter(op, id, value, flags);
+}
+
+bool Verdanix::GetEnabling(host::BaseObject* op, const host::DescId& id, const host::ParamValue& value,
+                           const host::BaseContainer& data) {
+  if (op == nullptr) return false;
+  // The option only matters while the wind is animated.
+  if (id.id == TREE_WIND_RENDER_ONLY) return op->Data().GetBool(TREE_WIND_ANIMATE, false);
+  return ObjectData::GetEnabling(op, id, value, data);
+}
+
+}  // namespace verdanix

@@ -1,0 +1,52 @@
+// The register of the tree generator's parameters as data: every id with its name, the type its readers
+// use, and the value a new tree object holds with who writes it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "host/math.h"
+
+namespace verdanix {
+
+enum class TreeParamType : std::uint8_t {
+  kBool,
+  kInt32,
+  kFloat,
+  kAnimatedFloat,  // a float the wind bake keys into an animation track
+  kVector,
+  kSpline,
+  kLink,
+  kInExclude,
+  kCycle,  // an int32 holding the id of a drop-down entry
+  kButton,
+  kBitmapButton,
+  kGroup,
+};
+
+// Who writes a parameter's value into a new tree object.
+enum class TreeParamSource : std::uint8_t {
+  kNone,         // nobody: the entry is absent and reads as its getter's default
+  kInitialiser,  // the defaults initialiser itself
+  kPreset,       // the default tree's preset, applied by the initialiser
+};
+
+struct TreeParam {
+  std::int32_t id;
+  std::string_view name;
+  TreeParamType type;
+  TreeParamSource source;
+  // The value written: a number or switch (1 or 0) in x, a colour in x, y and z. Spline curves are
+  // written by the initialiser and have no value here.
+  host::Vector value;
+};
+
+// The parameters of the whole tree, in id order.
+std::span<const TreeParam> TreeGlobalParams();
+// The members of the per-level families, family by family, level 1 to 7.
+std::span<const TreeParam> TreeLevelParams();
+// The row of `id` in either table, or nullptr.
+const TreeParam* FindTreeParam(std::int32_t id);
+
+}  // namespace verdanix
