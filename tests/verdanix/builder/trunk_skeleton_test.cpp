@@ -33,6 +33,7 @@ TEST_F(BuilderTest, LevelOneIndices) {
       // Guards: a negative start, gap or exponent stays on the trunk.
       {31, 3, -1.0, 0, 1.0, {0, 0, 30}},
       {31, 1, -0.5, 0, 1.0, {0}},
+      {31, 1, -1e300, 0, 1.0, {0}},
       {31, 3, 0.6, -5, 1.0, {18, 24, 30}},
       {31, 3, 0.6, 0, -2.0, {30, 30, 30}},
       {2, 3, 0.5, 0, 1.0, {1, 1, 1}},

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "host/spline_data.h"
-
 #include "tree/tree_params.h"
 
 namespace verdanix {
@@ -92,7 +91,9 @@ CurveSampler CurveOf(const host::BaseContainer& data, std::int32_t id) {
   return [copy](double x) { return static_cast<const host::SplineData&>(*copy).Evaluate(x); };
 }
 
-FrameTime TimeOf(const host::BaseTime& time) { return {time.Numerator(), time.Denominator()}; }
+FrameTime TimeOf(const host::BaseTime& time) {
+  return {time.Numerator(), time.Denominator()};
+}
 
 }  // namespace
 
