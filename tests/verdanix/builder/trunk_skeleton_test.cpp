@@ -223,6 +223,23 @@ TEST_F(BuilderTest, TrunkFollowsALinkedPathSpline) {
   EXPECT_FALSE(BuildTrunkSkeleton(s, start).followsPath);
 }
 
+TEST_F(BuilderTest, ResampledPathTakesAnySampleCount) {
+  host::SplineObject path(3);
+  path.Points() = {{0, 0, 0}, {0, 100, 0}, {100, 100, 0}};
+  BuilderSettings s = PlainTree();
+  s.trunk.path = &path;
+  s.trunk.followPath = true;
+  s.trunk.pathResample = true;
+  const BuildStart start = StartBuild(s, {});
+  for (std::int32_t samples : {20, 1, 0, -7, 2000000000}) {
+    s.trunk.pathSamples = samples;
+    const TrunkSkeleton trunk = BuildTrunkSkeleton(s, start);
+    EXPECT_TRUE(trunk.followsPath) << samples;
+    ASSERT_EQ(trunk.rawTrunkPoints.Count(), 31) << samples;
+    for (const host::Vector& p : trunk.trunkPoints) EXPECT_TRUE(Finite(p)) << samples;
+  }
+}
+
 TEST_F(BuilderTest, OnePointTrunkSettingsStillGiveTwoPoints) {
   BuilderSettings s = PlainTree();
   s.detail.trunkSegments = 0;

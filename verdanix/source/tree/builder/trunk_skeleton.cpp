@@ -41,8 +41,8 @@ void SampleProfile(const TrunkSettings& trunk, std::int32_t n, double g, host::F
 bool PlacePoints(const TrunkSettings& trunk, std::int32_t n, double height, double g, VectorArray& r_points) {
   if (trunk.followPath && trunk.path != nullptr) {
     if (trunk.pathResample) {
-      VectorArray sampled =
-          shapeworks::SampleSpline(*trunk.path, n, std::max(trunk.pathSamples, MIN_POLYLINE_POINTS), g);
+      VectorArray sampled = shapeworks::SampleSpline(
+          *trunk.path, n, std::clamp(trunk.pathSamples, MIN_POLYLINE_POINTS, MAX_CURVE_SAMPLES), g);
       if (sampled.Count() == n) {
         r_points = std::move(sampled);
         return true;
