@@ -59,4 +59,25 @@ BaseObject* BaseDocument::ResolveLink(Link link) const {
   return nullptr;
 }
 
+BaseMaterial* BaseDocument::InsertMaterial(std::unique_ptr<BaseMaterial> material) {
+  if (!material) return nullptr;
+  materials_.insert(materials_.begin(), std::move(material));
+  return materials_.front().get();
+}
+
+BaseMaterial* BaseDocument::SearchMaterial(const std::string& name) const {
+  for (const auto& material : materials_) {
+    if (material->GetName() == name) return material.get();
+  }
+  return nullptr;
+}
+
+BaseMaterial* BaseDocument::ResolveMaterialLink(Link link, std::int32_t type) const {
+  if (link.serial == 0) return nullptr;
+  for (const auto& material : materials_) {
+    if (material->Serial() == link.serial) return material->IsInstanceOf(type) ? material.get() : nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace host

@@ -14,6 +14,7 @@ namespace host {
 
 class BaseDocument;
 class BaseTag;
+class CTrack;
 
 // Host object type ids.
 constexpr std::int32_t HOST_POLYGON_OBJECT = 5100;
@@ -78,6 +79,15 @@ class BaseObject {
   // Takes a tag off this object; nullptr when it is not one of its tags.
   std::unique_ptr<BaseTag> RemoveTag(BaseTag* tag);
 
+  // Animation tracks in ascending parameter order. The object owns them.
+  const std::vector<std::unique_ptr<CTrack>>& Tracks() const { return tracks_; }
+  // Inserts among the tracks by the first level of its description id.
+  CTrack* InsertTrack(std::unique_ptr<CTrack> track);
+
+  // The object's on/off switch; a disabled object is not evaluated.
+  bool GetEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+
   // The document holding this object or its top-most ancestor, or nullptr.
   BaseDocument* GetDocument() const;
   // Set by the document when it takes or gives up a top-level object.
@@ -92,6 +102,8 @@ class BaseObject {
   BaseObject* parent_ = nullptr;
   std::vector<std::unique_ptr<BaseObject>> children_;
   std::vector<std::unique_ptr<BaseTag>> tags_;
+  std::vector<std::unique_ptr<CTrack>> tracks_;
+  bool enabled_ = true;
   BaseDocument* document_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "host/animation.h"
 #include "host/array.h"
 #include "host/container.h"
 #include "host/math.h"
@@ -34,6 +35,8 @@ class Verdanix : public host::ObjectData {
                     std::int32_t& flags) override;
   bool GetEnabling(host::BaseObject* op, const host::DescId& id, const host::ParamValue& value,
                    const host::BaseContainer& data) override;
+  // Button presses, bitmap requests and the description notice; true for every other message.
+  bool Message(host::BaseObject* op, std::int32_t type, void* data) override;
 
   // Fields, in declaration order. Builds, output passes and button handlers share them, so they are open.
   std::int32_t presetPressCount = 0;  // preset presses counted while TREE_PRESET_CHANGES_SEED is on
@@ -44,8 +47,8 @@ class Verdanix : public host::ObjectData {
   bool keepSkeleton = false;             // TREE_KEEP_SKELETON as the last build saw it
   double windStrength = 0.0;             // the spring's position after the last build
   double windTime = 0.0;                 // accumulated wind time after the last build
-  host::Link bakedStrengthTrack;         // track of TREE_BAKED_WIND_STRENGTH found or made by the last bake
-  host::Link bakedTimeTrack;             // track of TREE_BAKED_WIND_TIME, likewise
+  host::CTrack* bakedStrengthTrack = nullptr;  // track of TREE_BAKED_WIND_STRENGTH found or made by the last bake
+  host::CTrack* bakedTimeTrack = nullptr;      // track of TREE_BAKED_WIND_TIME, likewise
   host::VectorArray trunkBaseRing;       // builder storage: the trunk tube's first ring
   host::VectorArray trunkTopRing;        // builder storage: the trunk tube's points from its last ring on
   std::array<host::Vector, 4> capUvw{};  // builder storage: one UVW polygon of the trunk caps
