@@ -1,61 +1,54 @@
 #include "host/status_bar.h"
 
-#include <map>
-#include <mutex>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace host {
 namespace {
 
-std::mutex gMutex;
-StatusBarState gState;
-std::map<std::int32_t, StatusObserver> gObservers;
-std::int32_t gNextObserver = 1;
+struct RegisteredObserver {
+  int handle = 0;
+  StatusObserver observer;
+};
 
-// Observers run outside the lock so that they may read the status bar themselves.
-void Change(const std::function<void(StatusBarState&)>& change) {
-  StatusBarState now;
-  std::map<std::int32_t, StatusObserver> observers;
-  {
-    std::lock_guard lock(gMutex);
-    change(gState);
-    now = gState;
-    observers = gObservers;
-  }
-  for (const auto& [id, observer] : observers) observer(now);
+StatusBarState gState;
+std::vector<RegisteredObserver> gObservers;
+int gNextHandle = 1;
+
+void Update(StatusBarState state) {
+  if (state == gState) return;
+  gState = std::move(state);
+  const std::vector<RegisteredObserver> observers = gObservers;
+  for (const RegisteredObserver& o : observers) o.observer(gState);
 }
 
 }  // namespace
 
-void StatusSetText(const std::string& text) {
-  Change([&](StatusBarState& s) { s.text = text; });
+void SetStatusText(const std::string& text) {
+  StatusBarState state = gState;
+  state.text = text;
+  Update(std::move(state));
 }
 
-void StatusSetBar(std::int32_t percent) {
-  Change([&](StatusBarState& s) {
-    s.percent = percent;
-    s.showsProgress = true;
-  });
+void SetStatusPercentage(int percentage) {
+  StatusBarState state = gState;
+  state.percentage = std::clamp(percentage, 0, 100);
+  Update(std::move(state));
 }
 
-void StatusClear() {
-  Change([](StatusBarState& s) { s = StatusBarState{}; });
+void ClearStatus() { Update({}); }
+
+StatusBarState GetStatus() { return gState; }
+
+int AddStatusObserver(StatusObserver observer) {
+  const int handle = gNextHandle++;
+  gObservers.push_back({handle, std::move(observer)});
+  return handle;
 }
 
-StatusBarState CurrentStatus() {
-  std::lock_guard lock(gMutex);
-  return gState;
-}
-
-std::int32_t AddStatusObserver(StatusObserver observer) {
-  std::lock_guard lock(gMutex);
-  const std::int32_t id = gNextObserver++;
-  gObservers.emplace(id, std::move(observer));
-  return id;
-}
-
-void RemoveStatusObserver(std::int32_t id) {
-  std::lock_guard lock(gMutex);
-  gObservers.erase(id);
+void RemoveStatusObserver(int handle) {
+  std::erase_if(gObservers, [&](const RegisteredObserver& o) { return o.handle == handle; });
 }
 
 }  // namespace host

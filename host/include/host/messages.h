@@ -17,16 +17,12 @@ class BaseObject;
 constexpr std::int32_t HOST_MSG_UPDATE = 5;
 // A material's channels or textures changed; no data.
 constexpr std::int32_t HOST_MSG_MATERIAL_CHANGED = 7;
-// A button of the object's description was pressed; data: ButtonMessage.
+// A button of the object's description was pressed; data: the button's DescId.
 constexpr std::int32_t HOST_MSG_BUTTON = 18;
 // The attribute editor asks for the picture of a bitmap-button parameter; data: GetBitmapMessage.
 constexpr std::int32_t HOST_MSG_GET_BITMAP = 27;
 // A description notice (sent around rendering); data: DescriptionNoticeMessage.
 constexpr std::int32_t HOST_MSG_DESCRIPTION_NOTICE = 1001071;
-
-struct ButtonMessage {
-  DescId id;
-};
 
 // The handler fills `bitmap`; the host owns what it finds there afterwards.
 struct GetBitmapMessage {

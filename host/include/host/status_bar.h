@@ -1,8 +1,7 @@
-// The host's status bar: one line of text and a progress percentage. Observers see every change, so a
-// test can follow a long operation's progress and the host program can print it.
+// The host's status bar: a text and a percentage that long work (a wind bake) shows while it runs.
+// Observers are told of every change, so a front end can draw progress and tests can read it back.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,19 +9,20 @@ namespace host {
 
 struct StatusBarState {
   std::string text;
-  std::int32_t percent = 0;
-  bool showsProgress = false;  // a percentage was set since the last clear
+  int percentage = -1;  // -1: no bar shown
+  bool operator==(const StatusBarState&) const = default;
 };
 
-void StatusSetText(const std::string& text);
-void StatusSetBar(std::int32_t percent);
-// Empties the text and hides the progress.
-void StatusClear();
-StatusBarState CurrentStatus();
+void SetStatusText(const std::string& text);
+// The bar's percentage, clamped to 0..100.
+void SetStatusPercentage(int percentage);
+// Empties the text and hides the bar.
+void ClearStatus();
+StatusBarState GetStatus();
 
 using StatusObserver = std::function<void(const StatusBarState&)>;
-// Answers an id for RemoveStatusObserver.
-std::int32_t AddStatusObserver(StatusObserver observer);
-void RemoveStatusObserver(std::int32_t id);
+// Answers a handle for RemoveStatusObserver.
+int AddStatusObserver(StatusObserver observer);
+void RemoveStatusObserver(int handle);
 
 }  // namespace host

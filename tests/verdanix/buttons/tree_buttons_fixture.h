@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/animation.h"
+#include "host/button_press.h"
 #include "host/console.h"
 #include "host/document.h"
 #include "host/events.h"
@@ -33,7 +34,7 @@ class TreeButtons : public TreeFixture {
     sdk::BeginLoad(kTestModuleFolder);
     host::ClearConsole();
     host::ClearSentMessages();
-    host::StatusClear();
+    host::ClearStatus();
     host::ResetUpdateEventCount();
     host::FailKeyAdditionsAfter(-1);
     document = std::make_unique<host::BaseDocument>();
@@ -50,10 +51,7 @@ class TreeButtons : public TreeFixture {
 
   host::BaseObject* AddTree() { return document->InsertObject(NewTree()); }
 
-  static bool Press(host::BaseObject& object, std::int32_t button) {
-    host::ButtonMessage message{host::DescId{button}};
-    return host::SendObjectMessage(object, host::HOST_MSG_BUTTON, &message);
-  }
+  static bool Press(host::BaseObject& object, std::int32_t button) { return host::PressButton(object, button); }
 
   std::unique_ptr<host::BaseDocument> document;
   host::BaseObject* tree = nullptr;

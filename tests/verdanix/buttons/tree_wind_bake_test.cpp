@@ -44,13 +44,13 @@ class TreeWindBake : public TreeButtons {
     document->SetMinTime(host::BaseTime::FromFrame(0, 30));
     document->SetMaxTime(host::BaseTime::FromFrame(90, 30));
     document->SetTime(host::BaseTime::FromFrame(17, 30));
-    windObserver = host::AddEvaluationObserver([](host::BaseDocument& d) { StepTreeWinds(d, d.GetFirstObject()); });
+    windObserver = host::AddBeforeEvaluationStep([](host::BaseDocument& d) { StepTreeWinds(d, d.GetFirstObject()); });
     statusObserver = host::AddStatusObserver([this](const host::StatusBarState& s) { statuses.push_back(s); });
     tree->Data().SetFloat(TREE_WIND_STRENGTH, 0.8);
     tree->Data().SetFloat(TREE_WIND_SPEED, 0.25);
   }
   void TearDown() override {
-    host::RemoveEvaluationObserver(windObserver);
+    host::RemoveBeforeEvaluationStep(windObserver);
     host::RemoveStatusObserver(statusObserver);
     TreeButtons::TearDown();
   }
@@ -89,11 +89,11 @@ class TreeWindBake : public TreeButtons {
     EXPECT_TRUE(data.GetBool(TREE_BUILD_ALLOWED));
     EXPECT_FALSE(data.GetBool(TREE_WIND_BAKING));
     EXPECT_EQ(document->GetTime().GetFrame(30), 17);
-    EXPECT_TRUE(host::CurrentStatus().text.empty());
+    EXPECT_TRUE(host::GetStatus().text.empty());
   }
 
-  std::int32_t windObserver = 0;
-  std::int32_t statusObserver = 0;
+  int windObserver = 0;
+  int statusObserver = 0;
   std::vector<host::StatusBarState> statuses;
 };
 
@@ -143,7 +143,7 @@ TEST_F(TreeWindBake, PutsEverySwitchBackAfterwards) {
   ExpectUserSwitchesBack(true);
   ASSERT_FALSE(statuses.empty());
   EXPECT_EQ(statuses[statuses.size() - 2].text, "Caching Wind Simulation");
-  EXPECT_EQ(statuses[statuses.size() - 2].percent, 100);
+  EXPECT_EQ(statuses[statuses.size() - 2].percentage, 100);
   EXPECT_GE(host::CountSentMessages(tree->Serial(), host::HOST_MSG_UPDATE), 1);
 }
 
@@ -158,7 +158,7 @@ TEST_F(TreeWindBake, AForcedKeyFailurePutsEverythingBack) {
   EXPECT_FALSE(Press(*tree, TREE_BAKE_WIND));
   ExpectUserSwitchesBack(false);
   EXPECT_FALSE(tree->Data().GetBool(TREE_USE_BAKED_WIND));
-  EXPECT_TRUE(parent->GetEnabled());
+  EXPECT_TRUE(parent->IsEnabled());
   EXPECT_EQ(Curve(TREE_BAKED_WIND_STRENGTH)->GetKeyCount(), 5);
   EXPECT_EQ(Curve(TREE_BAKED_WIND_TIME)->GetKeyCount(), 5);
 
@@ -192,14 +192,14 @@ TEST_P(TreeWindBakeScatter, SwitchesOnlyADirectScatterParentOffWhileBaking) {
   holder->InsertUnder(document->RemoveObject(tree));
 
   std::vector<bool> enabledWhileBaking;
-  const std::int32_t watch =
-      host::AddEvaluationObserver([&](host::BaseDocument&) { enabledWhileBaking.push_back(scatter->GetEnabled()); });
+  const int watch =
+      host::AddBeforeEvaluationStep([&](host::BaseDocument&) { enabledWhileBaking.push_back(scatter->IsEnabled()); });
   EXPECT_TRUE(Press(*tree, TREE_BAKE_WIND));
-  host::RemoveEvaluationObserver(watch);
+  host::RemoveBeforeEvaluationStep(watch);
 
   ASSERT_EQ(enabledWhileBaking.size(), 92u);  // 91 frames and the final evaluation
   EXPECT_EQ(enabledWhileBaking.front(), c.directParent ? false : c.enabledBefore);
-  EXPECT_EQ(scatter->GetEnabled(), c.enabledBefore);
+  EXPECT_EQ(scatter->IsEnabled(), c.enabledBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TreeWindBakeScatter,
@@ -211,12 +211,12 @@ TEST_F(TreeWindBake, SwitchesEveryGeneratorOfTheDocumentIntoBakeModeAndBack) {
   host::BaseObject* flower = null->InsertUnderLast(std::make_unique<host::BaseObject>(ID_FLOWER_OBJECT));
   std::vector<bool> treesAllowed;
   std::vector<std::int32_t> flowerPreview;
-  const std::int32_t watch = host::AddEvaluationObserver([&](host::BaseDocument&) {
+  const int watch = host::AddBeforeEvaluationStep([&](host::BaseDocument&) {
     treesAllowed.push_back(tree->Data().GetBool(TREE_BUILD_ALLOWED) || nestedTree->Data().GetBool(TREE_BUILD_ALLOWED));
     flowerPreview.push_back(flower->Data().GetInt32(FLOWER_BAKE_PREVIEW));
   });
   EXPECT_TRUE(Press(*tree, TREE_BAKE_WIND));
-  host::RemoveEvaluationObserver(watch);
+  host::RemoveBeforeEvaluationStep(watch);
 
   ASSERT_EQ(treesAllowed.size(), 92u);
   EXPECT_FALSE(treesAllowed.front());

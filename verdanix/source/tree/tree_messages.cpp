@@ -74,7 +74,7 @@ bool Verdanix::Message(host::BaseObject* op, std::int32_t type, void* data) {
   switch (type) {
     case host::HOST_MSG_BUTTON:
       if (data == nullptr) return true;
-      return PressButton(*this, *op, static_cast<host::ButtonMessage*>(data)->id.id);
+      return PressButton(*this, *op, static_cast<const host::DescId*>(data)->id);
     case host::HOST_MSG_GET_BITMAP:
       if (data != nullptr) AnswerBitmapRequest(*static_cast<host::GetBitmapMessage*>(data));
       return true;

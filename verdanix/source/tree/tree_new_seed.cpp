@@ -41,6 +41,7 @@ bool NewTreeSeed(host::BaseObject& op) {
   const double g = random.Gaussian();
   if (document != nullptr) host::AddUndo(*document, host::HOST_UNDO_CHANGE, &op);
   op.Data().SetInt32(TREE_SEED, TimerAsInt32(g * kSeedScale) % kSeedModulus);
+  op.MarkChanged(host::HOST_DIRTY_ALL);
   if (document != nullptr) host::EndUndo(*document);
   return true;
 }

@@ -61,7 +61,7 @@ struct ScatterParent {
 ScatterParent SwitchOffScatterParent(host::BaseObject& op) {
   host::BaseObject* parent = op.GetUp();
   if (parent == nullptr || parent->GetType() != ID_SCATTER_OBJECT) return {};
-  ScatterParent remembered{parent, parent->GetEnabled()};
+  ScatterParent remembered{parent, parent->IsEnabled()};
   parent->SetEnabled(false);
   return remembered;
 }
@@ -101,11 +101,11 @@ bool BakeTreeWind(Verdanix& tree, host::BaseObject& op, const TreeButtonEntry& e
     keyed = AddBakedKey(tree.bakedStrengthTrack, seconds, tree.windStrength) &&
             AddBakedKey(tree.bakedTimeTrack, seconds, tree.windTime);
     if (!keyed) break;
-    host::StatusSetText(kBakeStatus);
-    host::StatusSetBar(BakePercent(frame, tree.firstFrame, tree.lastFrame));
+    host::SetStatusText(kBakeStatus);
+    host::SetStatusPercentage(BakePercent(frame, tree.firstFrame, tree.lastFrame));
     if (frame == tree.lastFrame) break;
   }
-  host::StatusClear();
+  host::ClearStatus();
 
   // Whether or not every key was added, the document leaves bake mode with the user's switches back;
   // only a complete bake turns the baked wind on (and the animation with it).
