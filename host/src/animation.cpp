@@ -72,9 +72,7 @@ CTrack* FindTrack(const BaseObject& object, const DescId& id) {
   return nullptr;
 }
 
-CTrack* InsertTrack(BaseObject& object, const DescId& id) {
-  return object.InsertTrack(std::make_unique<CTrack>(id));
-}
+CTrack* InsertTrack(BaseObject& object, const DescId& id) { return object.InsertTrack(std::make_unique<CTrack>(id)); }
 
 void ApplyAnimationTracks(BaseDocument& document) {
   const double seconds = document.GetTime().Seconds();

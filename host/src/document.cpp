@@ -19,9 +19,7 @@ BaseObject* FindBySerial(BaseObject* object, std::uint64_t serial) {
 
 }  // namespace
 
-BaseTime BaseTime::FromFrame(std::int32_t frame, std::int32_t fps) {
-  return {double(frame), double(fps)};
-}
+BaseTime BaseTime::FromFrame(std::int32_t frame, std::int32_t fps) { return {double(frame), double(fps)}; }
 
 std::int32_t BaseTime::GetFrame(std::int32_t fps) const {
   const double frame = std::trunc(std::floor(fps * numerator_) / std::floor(denominator_));

@@ -9,16 +9,10 @@ std::atomic<std::int32_t> gUpdateEvents{0};
 
 }  // namespace
 
-void PostUpdateEvent() {
-  ++gUpdateEvents;
-}
+void PostUpdateEvent() { ++gUpdateEvents; }
 
-std::int32_t UpdateEventCount() {
-  return gUpdateEvents;
-}
+std::int32_t UpdateEventCount() { return gUpdateEvents; }
 
-void ResetUpdateEventCount() {
-  gUpdateEvents = 0;
-}
+void ResetUpdateEventCount() { gUpdateEvents = 0; }
 
 }  // namespace host

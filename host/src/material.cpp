@@ -31,9 +31,7 @@ void BaseMaterial::Update(bool preview, bool) {
   if (preview) ++previewUpdates_;
 }
 
-void BaseMaterial::Message(std::int32_t type) {
-  RecordSentMessage(serial_, type);
-}
+void BaseMaterial::Message(std::int32_t type) { RecordSentMessage(serial_, type); }
 
 std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type) {
   auto material = std::make_unique<BaseMaterial>(type);

@@ -129,8 +129,7 @@ std::unique_ptr<BaseTag> BaseObject::RemoveTag(BaseTag* tag) {
 CTrack* BaseObject::InsertTrack(std::unique_ptr<CTrack> track) {
   if (!track) return nullptr;
   const std::int32_t id = track->GetDescriptionID().id;
-  auto at = std::find_if(tracks_.begin(), tracks_.end(),
-                         [&](const auto& t) { return t->GetDescriptionID().id > id; });
+  auto at = std::find_if(tracks_.begin(), tracks_.end(), [&](const auto& t) { return t->GetDescriptionID().id > id; });
   return tracks_.insert(at, std::move(track))->get();
 }
 

@@ -1,8 +1,9 @@
+#include "host/animation.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "host/animation.h"
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/objects.h"

@@ -1,9 +1,10 @@
+#include "host/material.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "host/document.h"
-#include "host/material.h"
 #include "host/messages.h"
 #include "host/objects.h"
 #include "host/tags.h"

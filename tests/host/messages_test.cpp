@@ -1,10 +1,11 @@
+#include "host/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <memory>
 
 #include "host/document.h"
-#include "host/messages.h"
 #include "host/objects.h"
 #include "host/timer.h"
 

@@ -1,3 +1,5 @@
+#include "host/undo.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include "host/document.h"
 #include "host/objects.h"
 #include "host/tags.h"
-#include "host/undo.h"
 
 namespace host {
 namespace {

@@ -33,7 +33,10 @@ struct UndoStep {
 
 class UndoHistory {
  public:
-  void Start() { ++depth_; if (depth_ == 1) open_.emplace_back(); }
+  void Start() {
+    ++depth_;
+    if (depth_ == 1) open_.emplace_back();
+  }
   // Records an entry in the open step; false when no step is open.
   bool Add(std::int32_t kind, const BaseObject* object);
   void End();

@@ -1,10 +1,11 @@
+#include "tree/tree_attachments.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "host/inexclude.h"
-#include "tree/tree_attachments.h"
 #include "tree/tree_params.h"
 #include "verdanix/buttons/tree_buttons_fixture.h"
 
@@ -45,17 +46,15 @@ std::string EntryName(const char* prefix, std::size_t index) {
   return name;
 }
 
-bool Near(const host::Vector& a, const host::Vector& b) {
-  return host::Length(a - b) < 1e-9;
-}
+bool Near(const host::Vector& a, const host::Vector& b) { return host::Length(a - b) < 1e-9; }
 
 class TreeAttachments : public TreeButtons {
  protected:
   void SetUp() override {
     TreeButtons::SetUp();
     SetTrunk(4, 3, 1);
-    for (std::int32_t id : {TREE_ATTACH_A_ON, TREE_ATTACH_B_ON, TREE_ATTACH_TOP_ON, TREE_ATTACH_TRUNK_ON,
-                            TREE_FRUITS_ON}) {
+    for (std::int32_t id :
+         {TREE_ATTACH_A_ON, TREE_ATTACH_B_ON, TREE_ATTACH_TOP_ON, TREE_ATTACH_TRUNK_ON, TREE_FRUITS_ON}) {
       tree->Data().SetBool(id, false);
     }
     tree->Data().SetFloat(TREE_SCALE, 1.0);

@@ -144,11 +144,9 @@ TEST_P(TreeSnowCases, RunsASplineThroughTheChosenBranchPoints) {
 INSTANTIATE_TEST_SUITE_P(Cases, TreeSnowCases,
                          ::testing::Values(SnowCase{2, 1, 0, {2, 3, 4, 5, 6, 7, 8}, 0},
                                            SnowCase{1, 1, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 0},
-                                           SnowCase{0, 3, 1, {0, 3, 6}, 1},
-                                           SnowCase{3, 2, -4, {5, 7}, 0},
+                                           SnowCase{0, 3, 1, {0, 3, 6}, 1}, SnowCase{3, 2, -4, {5, 7}, 0},
                                            // A step below 1 counts as 1 instead of never ending.
-                                           SnowCase{3, 0, 2, {5, 6, 7, 8}, 2},
-                                           SnowCase{3, -2, 0, {5, 6, 7, 8}, 0}));
+                                           SnowCase{3, 0, 2, {5, 6, 7, 8}, 2}, SnowCase{3, -2, 0, {5, 6, 7, 8}, 0}));
 
 TEST_F(TreeSnow, TakesTheTreeGlobalMatrix) {
   StoreBranches({2}, 3);

@@ -19,8 +19,7 @@ struct NewSeedCase {
 // plus the old seed plus one (wrapping), scaled, truncated and reduced modulo 9999.
 std::int32_t ExpectedSeed(const NewSeedCase& c) {
   const auto t = static_cast<std::int32_t>(std::trunc(c.timer));
-  const auto start =
-      static_cast<std::int32_t>(static_cast<std::uint32_t>(t) + static_cast<std::uint32_t>(c.seed) + 1u);
+  const auto start = static_cast<std::int32_t>(static_cast<std::uint32_t>(t) + static_cast<std::uint32_t>(c.seed) + 1u);
   shapeworks::SeededRandom random;
   random.Seed(start);
   return static_cast<std::int32_t>(std::trunc(random.Gaussian() * 100000.0)) % 9999;

@@ -11,13 +11,9 @@
 namespace verdanix {
 namespace {
 
-host::DescId FloatId(std::int32_t id) {
-  return host::DescId{id, host::HOST_DTYPE_REAL, 0};
-}
+host::DescId FloatId(std::int32_t id) { return host::DescId{id, host::HOST_DTYPE_REAL, 0}; }
 
-FrameTime ToFrameTime(host::BaseTime time) {
-  return {time.Numerator(), time.Denominator()};
-}
+FrameTime ToFrameTime(host::BaseTime time) { return {time.Numerator(), time.Denominator()}; }
 
 // Advances the wind of every tree of the document the way each tree build does, so that the bake sees
 // one step per evaluated frame.
@@ -203,7 +199,8 @@ TEST_P(TreeWindBakeScatter, SwitchesOnlyADirectScatterParentOffWhileBaking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TreeWindBakeScatter,
-                         ::testing::Values(ScatterCase{true, true}, ScatterCase{true, false}, ScatterCase{false, true}));
+                         ::testing::Values(ScatterCase{true, true}, ScatterCase{true, false},
+                                           ScatterCase{false, true}));
 
 TEST_F(TreeWindBake, SwitchesEveryGeneratorOfTheDocumentIntoBakeModeAndBack) {
   host::BaseObject* null = document->InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));

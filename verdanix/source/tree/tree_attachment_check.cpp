@@ -21,8 +21,8 @@ bool CopyReaches(const host::BaseObject& object, const host::BaseObject& generat
   if (!visited.insert(object.Serial()).second) return false;
   if (document != nullptr) {
     for (std::int32_t id : kAttachmentLists) {
-      const auto* list = static_cast<const host::InExcludeData*>(
-          object.Data().GetCustomData(id, host::ID_HOST_INEXCLUDE_DATA));
+      const auto* list =
+          static_cast<const host::InExcludeData*>(object.Data().GetCustomData(id, host::ID_HOST_INEXCLUDE_DATA));
       if (list == nullptr) continue;
       for (std::int32_t i = 0; i < list->Count(); ++i) {
         const host::BaseObject* entry = list->ObjectAt(i, document);

@@ -13,12 +13,9 @@ constexpr double kRandomTurnDegrees = 360.0;
 
 host::Matrix RandomAttachmentRotation(double u, const host::Vector& rotation, const host::Vector& weight) {
   const double turn = shapeworks::DegreesToRadians((u - 0.5) * 2.0 * kRandomTurnDegrees);
-  const host::Matrix rx =
-      host::RotX(shapeworks::Lerp(0.0, turn, weight.x) + shapeworks::DegreesToRadians(rotation.x));
-  const host::Matrix ry =
-      host::RotY(shapeworks::Lerp(0.0, turn, weight.y) + shapeworks::DegreesToRadians(rotation.y));
-  const host::Matrix rz =
-      host::RotZ(shapeworks::Lerp(0.0, turn, weight.z) + shapeworks::DegreesToRadians(rotation.z));
+  const host::Matrix rx = host::RotX(shapeworks::Lerp(0.0, turn, weight.x) + shapeworks::DegreesToRadians(rotation.x));
+  const host::Matrix ry = host::RotY(shapeworks::Lerp(0.0, turn, weight.y) + shapeworks::DegreesToRadians(rotation.y));
+  const host::Matrix rz = host::RotZ(shapeworks::Lerp(0.0, turn, weight.z) + shapeworks::DegreesToRadians(rotation.z));
   return rx * ry * rz;
 }
 

@@ -61,7 +61,8 @@ std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseC
   const auto total = static_cast<std::int32_t>(grid.total);
   host::IntArray order = shapeworks::LinspaceInt(0, total - 1, total, true);
   shapeworks::ShuffleIndices(order, seed);
-  const double growth = shapeworks::MapRangeClamped(data.GetFloat(TREE_ATTACH_A_GROWTH), 0.0, 1.0, kSmallestGrowth, 1.0);
+  const double growth =
+      shapeworks::MapRangeClamped(data.GetFloat(TREE_ATTACH_A_GROWTH), 0.0, 1.0, kSmallestGrowth, 1.0);
   host::FloatArray sizes = shapeworks::PowerRamp(growth, total, kGrowthRampPower, kGrowthRampSteps);
   ShuffleValues(sizes, seed);
   if (order.Count() < total || sizes.Count() < total) return matrices;
@@ -83,9 +84,9 @@ std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseC
 
     const PolygonFrame surface = PolygonCentreAndNormal(result, p);
     const double u = random.Uniform();
-    const host::Matrix frame =
-        shapeworks::MatrixFromDirection(surface.normal, tree.trunkDirections[row]) *
-        RandomAttachmentRotation(u, data.GetVector(TREE_ATTACH_A_ROTATION), data.GetVector(TREE_ATTACH_A_ROTATION_RANDOM));
+    const host::Matrix frame = shapeworks::MatrixFromDirection(surface.normal, tree.trunkDirections[row]) *
+                               RandomAttachmentRotation(u, data.GetVector(TREE_ATTACH_A_ROTATION),
+                                                        data.GetVector(TREE_ATTACH_A_ROTATION_RANDOM));
     const double profile = ProfileAt(tree, row);
     const double f = grid.sizeFactor * data.GetFloat(TREE_ATTACH_A_SCALE) *
                      shapeworks::Lerp(1.0, u, data.GetFloat(TREE_ATTACH_A_SCALE_RANDOM)) * sizes[p] *
@@ -121,7 +122,8 @@ void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
   const std::int64_t n = std::max<std::int64_t>(
       0, std::min({std::int64_t{data.GetInt32(TREE_ATTACH_B_RINGS)} * grid.sides,
                    std::int64_t{data.GetInt32(TREE_ATTACH_B_MAX_COUNT)}, std::int64_t{result.GetPolygonCount()}}));
-  host::FloatArray sizes = shapeworks::SegmentFractions(data.GetFloat(TREE_ATTACH_B_GROWTH), static_cast<std::int32_t>(n));
+  host::FloatArray sizes =
+      shapeworks::SegmentFractions(data.GetFloat(TREE_ATTACH_B_GROWTH), static_cast<std::int32_t>(n));
   ShuffleValues(sizes, data.GetInt32(TREE_ATTACH_SEED));
   if (sizes.Count() < n) return;
 
@@ -135,9 +137,9 @@ void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
     if (check == AttachmentCheck::Missing) continue;
     const PolygonFrame surface = PolygonCentreAndNormal(result, static_cast<std::int32_t>(q));
     const double u = random.Uniform();
-    const host::Matrix frame =
-        shapeworks::MatrixFromDirection(surface.normal, {0.0, 1.0, 0.0}) *
-        RandomAttachmentRotation(u, data.GetVector(TREE_ATTACH_B_ROTATION), data.GetVector(TREE_ATTACH_B_ROTATION_RANDOM));
+    const host::Matrix frame = shapeworks::MatrixFromDirection(surface.normal, {0.0, 1.0, 0.0}) *
+                               RandomAttachmentRotation(u, data.GetVector(TREE_ATTACH_B_ROTATION),
+                                                        data.GetVector(TREE_ATTACH_B_ROTATION_RANDOM));
     const double f = grid.sizeFactor * data.GetFloat(TREE_ATTACH_B_SCALE) *
                      shapeworks::Lerp(1.0, u, data.GetFloat(TREE_ATTACH_B_SCALE_RANDOM)) * sizes[q];
     const host::Vector offset = surface.centre + frame.yAxis * data.GetFloat(TREE_ATTACH_B_OFFSET);
@@ -175,8 +177,8 @@ void PlaceSingle(const Verdanix& tree, const host::BaseObject& op, const TrunkGr
                              host::RotY(shapeworks::DegreesToRadians(v.y)) *
                              host::RotZ(shapeworks::DegreesToRadians(v.z));
   const double f = grid.sizeFactor * data.GetFloat(block.scale);
-  PlaceCopy(host::CopyObject(*linked), WithOffset(frame, tree.trunkSkeleton[point] * grid.overallScale) * ScaleMatrix(f, f, f),
-            result);
+  PlaceCopy(host::CopyObject(*linked),
+            WithOffset(frame, tree.trunkSkeleton[point] * grid.overallScale) * ScaleMatrix(f, f, f), result);
 }
 
 }  // namespace
@@ -187,9 +189,11 @@ void PlaceTreeAttachments(Verdanix& tree, const host::BaseObject& op, host::Poly
   PlaceGroupA(tree, op, grid, result);
   PlaceGroupB(tree, op, grid, result);
   const std::int32_t segments = data.GetInt32(TREE_TRUNK_SEGMENTS);
-  const std::int64_t topPoint = grid.rings - std::clamp(data.GetInt32(TREE_ATTACH_TOP_POINT), 0, std::max(segments - 1, 0));
-  PlaceSingle(tree, op, grid, {TREE_ATTACH_TOP_ON, TREE_ATTACH_TOP_OBJECT, TREE_ATTACH_TOP_ROTATION, TREE_ATTACH_TOP_SCALE},
-              topPoint, tree.topAttachLink, result);
+  const std::int64_t topPoint =
+      grid.rings - std::clamp(data.GetInt32(TREE_ATTACH_TOP_POINT), 0, std::max(segments - 1, 0));
+  PlaceSingle(tree, op, grid,
+              {TREE_ATTACH_TOP_ON, TREE_ATTACH_TOP_OBJECT, TREE_ATTACH_TOP_ROTATION, TREE_ATTACH_TOP_SCALE}, topPoint,
+              tree.topAttachLink, result);
   const std::int64_t trunkPoint = std::clamp(data.GetInt32(TREE_ATTACH_TRUNK_POINT), 0, std::max(segments, 0));
   PlaceSingle(tree, op, grid,
               {TREE_ATTACH_TRUNK_ON, TREE_ATTACH_TRUNK_OBJECT, TREE_ATTACH_TRUNK_ROTATION, TREE_ATTACH_TRUNK_SCALE},

@@ -76,7 +76,8 @@ void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObjec
   const std::vector<std::int64_t> order = DrawFruitOrder(m, random);
 
   const double growth = shapeworks::MapRangeClamped(data.GetFloat(TREE_FRUIT_GROWTH), 0.0, 1.0, kSmallestGrowth, 1.0);
-  host::FloatArray sizes = shapeworks::PowerRamp(growth, static_cast<std::int32_t>(m), kGrowthRampPower, kGrowthRampSteps);
+  host::FloatArray sizes =
+      shapeworks::PowerRamp(growth, static_cast<std::int32_t>(m), kGrowthRampPower, kGrowthRampSteps);
   ShuffleValues(sizes, data.GetInt32(TREE_FRUIT_SEED));
   if (sizes.Count() < count) return;
 

@@ -33,7 +33,6 @@ bool RemoveTreeTextureTags(Verdanix& tree, host::BaseObject& op);
 bool CreateTreeSnow(const Verdanix& tree, host::BaseObject& op);
 bool BakeTreeWind(Verdanix& tree, host::BaseObject& op, const TreeButtonEntry& entry);
 bool ClearTreeWindCache(host::BaseObject& op);
-bool PressTreePresetButton(Verdanix& tree, host::BaseObject& op, std::int32_t button,
-                           const TreeButtonEntry& entry);
+bool PressTreePresetButton(Verdanix& tree, host::BaseObject& op, std::int32_t button, const TreeButtonEntry& entry);
 
 }  // namespace verdanix

@@ -24,8 +24,7 @@ void ApplyPresetFunction(Verdanix& tree, host::BaseObject& op, std::int32_t butt
 
 }  // namespace
 
-bool PressTreePresetButton(Verdanix& tree, host::BaseObject& op, std::int32_t button,
-                           const TreeButtonEntry& entry) {
+bool PressTreePresetButton(Verdanix& tree, host::BaseObject& op, std::int32_t button, const TreeButtonEntry& entry) {
   const TreePresetRow* row = FindTreePresetRow(button);
   if (row == nullptr) return true;
   host::BaseDocument* document = op.GetDocument();
@@ -35,8 +34,8 @@ bool PressTreePresetButton(Verdanix& tree, host::BaseObject& op, std::int32_t bu
   }
   ApplyPresetFunction(tree, op, button);
   tree.presetPressCount = entry.presetChangesSeed ? tree.presetPressCount + 1 : 0;
-  const std::uint32_t seed = static_cast<std::uint32_t>(op.Data().GetInt32(TREE_SEED)) +
-                             static_cast<std::uint32_t>(tree.presetPressCount);
+  const std::uint32_t seed =
+      static_cast<std::uint32_t>(op.Data().GetInt32(TREE_SEED)) + static_cast<std::uint32_t>(tree.presetPressCount);
   op.Data().SetInt32(TREE_SEED, static_cast<std::int32_t>(seed));
   if (!tree.materialsCreated) CreateTreeMaterials(&tree, &op);
   ApplyTreePresetTextures(&tree, &op, row->barkImage, row->leafImage);

@@ -84,9 +84,7 @@ static_assert(std::size(kRows) == 72);
 
 }  // namespace
 
-std::span<const TreePresetRow> TreePresetRows() {
-  return kRows;
-}
+std::span<const TreePresetRow> TreePresetRows() { return kRows; }
 
 const TreePresetRow* FindTreePresetRow(std::int32_t button) {
   for (const TreePresetRow& row : kRows) {

@@ -19,9 +19,7 @@ namespace {
 
 constexpr const char* kBakeStatus = "Caching Wind Simulation";
 
-host::DescId FloatParameter(std::int32_t id) {
-  return host::DescId{id, host::HOST_DTYPE_REAL, 0};
-}
+host::DescId FloatParameter(std::int32_t id) { return host::DescId{id, host::HOST_DTYPE_REAL, 0}; }
 
 // The track of `id`, made and inserted when the object has none.
 host::CTrack* FindOrInsertTrack(host::BaseObject& op, std::int32_t id) {
