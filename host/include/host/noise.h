@@ -1,0 +1,80 @@
+// The host's noise library: seeded, smooth, deterministic noise with values in [0, 1] centred on 0.5.
+//
+// This noise is our own. The real host's noise functions are not known, so no value here matches the
+// real host and no test compares against it; tests check only range, smoothness, determinism and the
+// documented switches.
+//
+// Base noise: four-dimensional value noise (x, y, z, time) on the integer lattice, with lattice values in
+// [-1, 1] drawn from a 256-entry permutation and value table filled from the seed, quintic fade between
+// lattice points, summed over octaves. Every noise type id maps onto a variant of that base noise (its
+// own permutation salt, lacunarity, gain and fold, see `NoiseVariantOf`); an id the table does not know
+// samples like type `NOISE_TYPE_DEFAULT`.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "host/math.h"
+
+namespace host {
+
+// The noise type ids this library serves: the tree's shape types 9, 12, 13, 14, 17, 20, 21, 22, 23, 26,
+// 27, 28, 29, 31, 32, 33 and 99, its wind types 21 and 22, and 18, 12 and 27 of the other generators.
+constexpr std::int32_t NOISE_TYPE_DEFAULT = 21;
+
+// Octave counts are clamped to this many; the octave loop never runs longer.
+constexpr double NOISE_MAX_OCTAVES = 16.0;
+// The repeat argument r > 0 makes the time axis periodic with a period of 2^r time units, so repeat 3
+// loops every 8 units. Larger arguments are clamped to this exponent.
+constexpr std::int32_t NOISE_MAX_REPEAT_EXPONENT = 8;
+
+// How one noise type shapes the base noise.
+struct NoiseVariant {
+  std::uint32_t salt = 0;   // picks a different permutation of the lattice per type
+  double lacunarity = 2.0;  // frequency factor from one octave to the next
+  double gain = 0.5;        // amplitude factor from one octave to the next
+  bool turbulent = false;   // each octave folded to |v|, which gives creased, billowy patterns
+};
+NoiseVariant NoiseVariantOf(std::int32_t type);
+
+// One seeded noise generator. Sampling is const and touches no shared state.
+class Noise {
+ public:
+  explicit Noise(std::uint32_t seed);
+
+  // The noise value in [0, 1] of `type` at `position` and `time`.
+  // - `twoDimensional`: z is ignored (sampled at z = 0).
+  // - `octaves`: whole octaves are summed; a fractional part adds that share of the next octave
+  //   (2.5 = two octaves plus half of a third). Values at or below 1 (including 0 and negative ones)
+  //   give the single base octave. NaN counts as 1; values above `NOISE_MAX_OCTAVES` are clamped.
+  // - `absolute`: the centred value is folded, |2v - 1|, so the result rises from 0 at the centre.
+  // - `sampleRadius`, `detailAttenuation`: accepted for the host's signature; this noise has no filtering.
+  // - `repeat`: 0 for no period, r > 0 for a time period of 2^r (see `NOISE_MAX_REPEAT_EXPONENT`).
+  // Non-finite positions or times give 0.5.
+  double Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time, double octaves,
+                bool absolute, double sampleRadius, double detailAttenuation, std::int32_t repeat) const;
+
+  std::uint32_t Seed() const { return seed_; }
+
+ private:
+  double Lattice(std::uint32_t salt, std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t w) const;
+  double Octave(std::uint32_t salt, double x, double y, double z, double w, std::int64_t period) const;
+
+  std::uint32_t seed_;
+  std::uint8_t permutation_[256];
+  double values_[256];
+};
+
+// Whether the noise library is present. While it is missing, `AllocNoise` gives nothing and every
+// sample (of an existing object and of `ScalarNoise`) is 0. For tests of the "library missing" paths.
+bool NoiseLibraryAvailable();
+void SetNoiseLibraryAvailable(bool available);
+
+// A new noise object seeded with `seed`, or nullptr while the library is missing.
+std::unique_ptr<Noise> AllocNoise(std::uint32_t seed);
+
+// The host's scalar noise routine of a point: type `NOISE_TYPE_DEFAULT` of a fixed seed (0) at time 0, in
+// [0, 1]; `absolute` folds it as `Noise::Sample` does. 0 while the library is missing.
+double ScalarNoise(const Vector& position, double octaves, bool absolute);
+
+}  // namespace host

@@ -1,0 +1,178 @@
+// Tube ring sweeps. Lerp, LerpVector, DegreesToRadians, PolylineDirections and OrientPoints are reached
+// through the client side, like every caller of the table.
+//
+// OrientPoints transforms every point on its own with one frame, so a ring is oriented once after its N
+// template points are set: the same points as orienting it point by point, at 1/N of the cost. Values that
+// depend only on the ring (the taper factor, the twist and section rotations) are computed once per ring;
+// they are pure functions of the same arguments, so the results are the same.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "ops.h"
+#include "ops_util.h"
+#include "shapeworks_client.h"
+
+namespace shapeworks::ops {
+namespace {
+
+constexpr std::int64_t kMaxRings = std::numeric_limits<std::int32_t>::max() - 1;
+
+double Rad(double degrees) {
+  return shapeworks::DegreesToRadians(degrees);
+}
+
+// Appends O[k] + centre for every oriented point; false when the result cannot grow.
+bool AppendRing(VectorArray& result, const VectorArray& oriented, const Vector& centre) {
+  for (const Vector& o : oriented) {
+    if (!result.Append(o + centre)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegrees) {
+  VectorArray ring;
+  if (N <= 0 || !ring.Reserve(N)) return ring;
+  for (std::int32_t i = 0; i < N; ++i) {
+    const double theta = static_cast<double>(i) * 360.0 / static_cast<double>(N) + startDegrees;
+    ring.Append(host::RotY(Rad(theta)) * Vector{radius, 0.0, 0.0});
+  }
+  return ring;
+}
+
+VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
+                      double taperExponent, double frameBlend) {
+  VectorArray result;
+  const std::int64_t n = path.Count();
+  // Mended: fewer than two path points has no second direction to take the reference vector from.
+  if (N <= 0 || n < 2 || n > kMaxRings) return result;
+  const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
+
+  const VectorArray T0 = detail::TemplateRing(N, radius, detail::RingStartAngle(N));
+  if (T0.Count() != N) return result;
+  VectorArray T;
+  if (!T.Resize(N)) return result;
+  for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k];
+
+  const VectorArray D = shapeworks::PolylineDirections(path);
+  if (D.Count() != n) return result;  // the directions could not be made
+
+  // The reference vector, the same for every ring.
+  Vector d = D[1];
+  if (d.y > 0.999) {
+    d.x += 0.1;
+    d.z += 0.1;
+  }
+  const Vector up = shapeworks::LerpVector({0.01, 1.0, 0.01}, {1.0, 0.01, 0.01}, frameBlend);
+  Vector c = host::Cross(d, up);
+  const double cLength = host::Length(c);
+  c = cLength == 0.0 ? Vector{} : c / cLength;
+
+  const double e = static_cast<double>(static_cast<float>(taperExponent));
+  detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
+  for (std::int32_t j = 0; j < R; ++j) {
+    if (j == R - 1) {
+      for (Vector& p : T) p = p * 0.0;
+    } else {
+      const float q = static_cast<float>(j) / static_cast<float>(R - 1);
+      const double u = static_cast<double>(1.0f - q);
+      const double f = shapeworks::Lerp(1.0, std::pow(u, e), taperAmount);
+      for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k] * f;
+    }
+    const Vector& direction = D[j < n ? j : n - 1];
+    const Vector& centre = path[j < n ? j : n - 1];
+    const Vector side = host::Cross(direction, c);
+    const VectorArray O = shapeworks::OrientPoints(T, direction, side);
+    if (!AppendRing(result, O, centre)) break;
+  }
+  return result;
+}
+
+VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile,
+                            double /*reserved1*/, bool shapeOn, const VectorArray& shape,
+                            double shapeFadeExponent, double twist, double twistScale,
+                            std::int32_t /*reserved2*/, double /*reserved3*/, double /*reserved4*/,
+                            std::int32_t ribCount, double ribDepth, double ribFadeExponent,
+                            double sectionAngle, bool sideAxisZ) {
+  VectorArray result;
+  const std::int64_t n = path.Count();
+  // Mended: fewer than two path points would divide by R - 1 = 0.
+  if (N <= 0 || n < 2 || n > kMaxRings) return result;
+  const std::int32_t R = static_cast<std::int32_t>(n);
+
+  // 1. Working arrays, all (0, 0, 0); with shapeOn, T takes the shape (mended: points missing below N stay
+  // (0, 0, 0)) and the radius becomes the shape's extent E in x and z.
+  VectorArray T;
+  VectorArray A;
+  if (!T.Resize(N) || !A.Resize(N)) return result;
+  double E = 0.0;
+  if (shapeOn) {
+    const std::int64_t available = shape.Count() < N ? shape.Count() : N;
+    for (std::int64_t i = 0; i < available; ++i) {
+      T[i] = shape[i];
+      const double ax = std::fabs(shape[i].x);
+      const double az = std::fabs(shape[i].z);
+      if (ax > E) E = ax;
+      if (az > E) E = az;
+    }
+  }
+
+  // 2. Cross-sections.
+  const double start = N == 4 ? 45.0 : 0.0;
+  if (shapeOn) {
+    const Matrix earlier = host::RotY(Rad(-90.0));
+    const Matrix carry = host::RotY(Rad(-180.0)) * host::RotX(Rad(-90.0));
+    for (std::int32_t i = 0; i < N; ++i) {
+      const double theta = static_cast<double>(i) * 360.0 / static_cast<double>(N) + start;
+      A[i] = earlier * (host::RotY(Rad(theta)) * Vector{E, 0.0, 0.0});
+      T[i] = carry * T[i];
+    }
+  } else {
+    const std::int32_t ribStep = detail::WrapMul(ribCount, 360);
+    std::int32_t ribProduct = 0;  // i * ribCount * 360, accumulated in 32 bits
+    for (std::int32_t i = 0; i < N; ++i) {
+      const double theta = static_cast<double>(i) * 360.0 / static_cast<double>(N) + start;
+      const Matrix turn = host::RotY(Rad(theta));
+      A[i] = turn * Vector{radius, 0.0, 0.0};
+      const std::int32_t ribAngle = ribProduct / N;
+      ribProduct = detail::WrapAdd(ribProduct, ribStep);
+      const double rr = std::sin(Rad(static_cast<double>(ribAngle))) * ribDepth + radius;
+      T[i] = turn * Vector{rr, 0.0, 0.0};
+    }
+  }
+
+  // 3. The base sections.
+  VectorArray T0;
+  if (!T0.Resize(N)) return result;
+  for (std::int32_t k = 0; k < N; ++k) T0[k] = T[k];
+
+  // 4. Directions and side vectors.
+  const VectorArray D = shapeworks::PolylineDirections(path);
+  if (D.Count() != n) return result;
+  const Vector axis = sideAxisZ ? Vector{0.0, 0.0, 1.0} : Vector{1.0, 0.0, 0.0};
+  const Vector u = host::RotY(Rad(sectionAngle)) * axis;
+
+  // 5. Rings.
+  const double exponent = shapeOn ? shapeFadeExponent : ribFadeExponent;
+  detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
+  for (std::int32_t j = 0; j < R; ++j) {
+    const double tj = detail::SingleQuotient(j, R - 1);
+    const double tau = tj * twist * twistScale;
+    const Matrix twistTurn = host::RotY(Rad(tau));
+    const Matrix sectionTurn = host::RotY(Rad(-sectionAngle));
+    const double factor = j < profile.Count() ? profile[j] : 1.0;  // mended: a missing value counts as 1.0
+    const double p = std::pow(factor, exponent);
+    for (std::int32_t k = 0; k < N; ++k) {
+      const Vector L = shapeworks::LerpVector(T0[k], A[k], 1.0 - p) * factor;
+      T[k] = sectionTurn * (twistTurn * L);
+    }
+    const Vector side = host::Cross(D[j], u);
+    const VectorArray O = shapeworks::OrientPoints(T, D[j], side);
+    if (!AppendRing(result, O, path[j])) break;
+  }
+  return result;
+}
+
+}  // namespace shapeworks::ops

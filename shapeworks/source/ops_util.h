@@ -1,0 +1,63 @@
+// Small helpers shared by the operation sources; internal to the shapeworks module.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "host/array.h"
+#include "host/math.h"
+
+namespace shapeworks::ops::detail {
+
+// Normalising as the library does it: each component multiplied by the reciprocal of the
+// length sqrt(x*x + y*y + z*z); a vector of length 0 becomes (0, 0, 0). (host::Normalize divides instead,
+// which rounds differently.)
+inline host::Vector NormaliseByReciprocal(const host::Vector& v) {
+  const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  if (length == 0.0) return {};
+  const double inverse = 1.0 / length;
+  return v * inverse;
+}
+
+// i / d formed in single precision (both converted to 32-bit floats and divided) and widened to double.
+inline double SingleQuotient(std::int64_t i, std::int64_t d) {
+  const float q = static_cast<float>(i) / static_cast<float>(d);
+  return static_cast<double>(q);
+}
+
+// Truncation toward zero into 32 bits without undefined behaviour: values beyond the int32 range give the
+// nearest int32 bound, not-a-number gives 0. Values inside the range truncate exactly as a cast would.
+inline std::int32_t TruncToInt32(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+  if (v <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(v);
+}
+
+// 32-bit two's-complement arithmetic that wraps instead of overflowing.
+inline std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+inline std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+inline std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+// The template ring of the ring sweeps: point i is RotY(rad(i*360.0/N + startDegrees))*(radius, 0, 0), a
+// circle in the XZ plane, with rad through the client side. Empty for N <= 0 (or when it cannot grow).
+host::VectorArray TemplateRing(std::int32_t N, double radius, double startDegrees);
+// The start angle of RingSweep's and RingSweepB's template: 0 for four points, -45 degrees otherwise.
+inline double RingStartAngle(std::int32_t N) {
+  return N == 4 ? 0.0 : -45.0;
+}
+
+// Reserves room for `count` elements; on failure the array grows element by element as far as it can.
+template <typename T>
+void ReserveFor(host::HostArray<T>& array, std::int64_t count) {
+  if (count > 0) (void)array.Reserve(count);
+}
+
+}  // namespace shapeworks::ops::detail

@@ -1,0 +1,155 @@
+#include "host/noise.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace host {
+namespace {
+
+constexpr std::int32_t SERVED_TYPES[] = {9,  12, 13, 14, 17, 18, 20, 21, 22,
+                                         23, 26, 27, 28, 29, 31, 32, 33, 99};
+
+class NoiseLibrary : public ::testing::Test {
+ protected:
+  void TearDown() override { SetNoiseLibraryAvailable(true); }
+};
+
+double At(const Noise& noise, std::int32_t type, const Vector& p, double time = 0.0, double octaves = 3.0,
+          std::int32_t repeat = 0) {
+  return noise.Sample(type, false, p, time, octaves, false, 0.0, 0.0, repeat);
+}
+
+TEST_F(NoiseLibrary, EveryTypeStaysInTheUnitRangeAndVaries) {
+  const Noise noise(1234);
+  for (std::int32_t type : SERVED_TYPES) {
+    double lo = 1.0, hi = 0.0, sum = 0.0;
+    constexpr int SAMPLES = 2000;
+    for (int i = 0; i < SAMPLES; ++i) {
+      const double v = At(noise, type, {i * 0.37, i * 0.11 - 40.0, i * 0.053}, i * 0.01, 4.5);
+      ASSERT_GE(v, 0.0) << type;
+      ASSERT_LE(v, 1.0) << type;
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+      sum += v;
+    }
+    EXPECT_GT(hi - lo, 0.2) << "type " << type << " barely varies";
+    EXPECT_NEAR(sum / SAMPLES, 0.5, 0.15) << "type " << type << " is not centred";
+  }
+}
+
+TEST_F(NoiseLibrary, SameSeedSameValuesOtherSeedOtherValues) {
+  const Noise a(77), b(77), c(78);
+  int differing = 0;
+  for (int i = 0; i < 50; ++i) {
+    const Vector p{i * 1.3, 2.0 - i * 0.7, i * 0.25};
+    EXPECT_EQ(At(a, 21, p), At(b, 21, p));
+    if (At(a, 21, p) != At(c, 21, p)) ++differing;
+  }
+  EXPECT_GT(differing, 40);
+}
+
+TEST_F(NoiseLibrary, TypesAreDistinctVariants) {
+  const Noise noise(5);
+  const Vector p{3.3, 1.7, -8.2};
+  EXPECT_NE(At(noise, 21, p), At(noise, 22, p));
+  EXPECT_NE(At(noise, 12, p), At(noise, 27, p));
+}
+
+TEST_F(NoiseLibrary, UnknownTypeSamplesLikeTheDefault) {
+  const Noise noise(5);
+  for (std::int32_t type : {0, -4, 1000}) {
+    EXPECT_EQ(At(noise, type, {1.5, 2.5, 3.5}), At(noise, NOISE_TYPE_DEFAULT, {1.5, 2.5, 3.5}));
+  }
+}
+
+TEST_F(NoiseLibrary, SmallStepsGiveSmallChanges) {
+  const Noise noise(9);
+  for (std::int32_t type : SERVED_TYPES) {
+    double previous = At(noise, type, {0.0, 0.5, 0.25}, 0.0, 1.0);
+    for (int i = 1; i < 400; ++i) {
+      const double v = At(noise, type, {i * 0.001, 0.5, 0.25}, 0.0, 1.0);
+      ASSERT_LT(std::fabs(v - previous), 0.02) << "type " << type << " jumps at step " << i;
+      previous = v;
+    }
+  }
+}
+
+struct OctaveCase {
+  double low;
+  double high;
+  bool same;
+};
+
+TEST_F(NoiseLibrary, OctaveCountsBelowOneActAsOneAndFractionsBlend) {
+  const Noise noise(11);
+  const Vector p{4.7, -1.2, 0.9};
+  const OctaveCase cases[] = {{0.0, 1.0, true},  {-3.0, 1.0, true}, {0.5, 1.0, true},
+                              {1.0, 2.0, false}, {2.0, 2.5, false}, {100.0, NOISE_MAX_OCTAVES, true}};
+  for (const OctaveCase& c : cases) {
+    const double a = At(noise, 21, p, 0.0, c.low), b = At(noise, 21, p, 0.0, c.high);
+    if (c.same) {
+      EXPECT_EQ(a, b) << c.low << " vs " << c.high;
+    } else {
+      EXPECT_NE(a, b) << c.low << " vs " << c.high;
+    }
+  }
+  // A fractional count lies between its neighbouring whole counts once normalised: it stays in range.
+  const double mid = At(noise, 21, p, 0.0, 2.5);
+  EXPECT_GE(mid, 0.0);
+  EXPECT_LE(mid, 1.0);
+  EXPECT_EQ(At(noise, 21, p, 0.0, std::nan("")), At(noise, 21, p, 0.0, 1.0));
+}
+
+TEST_F(NoiseLibrary, RepeatThreeMakesTimePeriodic) {
+  const Noise noise(21);
+  const double period = 8.0;
+  for (double t : {0.0, 0.3, 2.75, 5.5, -1.25}) {
+    const Vector p{1.1, 2.2, 3.3};
+    EXPECT_NEAR(At(noise, 22, p, t, 1.0, 3), At(noise, 22, p, t + period, 1.0, 3), 1e-12) << t;
+    EXPECT_NEAR(At(noise, 22, p, t, 4.0, 3), At(noise, 22, p, t + 3 * period, 4.0, 3), 1e-12) << t;
+  }
+  int differing = 0;
+  for (int i = 0; i < 20; ++i) {
+    const Vector p{i * 0.9, 0.4, 0.1};
+    if (std::fabs(At(noise, 22, p, 0.5, 1.0, 0) - At(noise, 22, p, 8.5, 1.0, 0)) > 1e-9) ++differing;
+  }
+  EXPECT_GT(differing, 10) << "without repeat the time axis must not loop";
+}
+
+TEST_F(NoiseLibrary, AbsoluteFoldsAboutTheCentreAndTwoDimensionalIgnoresZ) {
+  const Noise noise(3);
+  const Vector p{0.6, 7.1, 2.0};
+  const double plain = At(noise, 21, p);
+  EXPECT_DOUBLE_EQ(noise.Sample(21, false, p, 0.0, 3.0, true, 0.0, 0.0, 0), std::fabs(plain * 2.0 - 1.0));
+  EXPECT_EQ(noise.Sample(21, true, p, 0.0, 3.0, false, 0.0, 0.0, 0), At(noise, 21, {p.x, p.y, 0.0}));
+}
+
+TEST_F(NoiseLibrary, NonFiniteInputGivesTheCentre) {
+  const Noise noise(3);
+  EXPECT_EQ(At(noise, 21, {INFINITY, 0.0, 0.0}), 0.5);
+  EXPECT_EQ(At(noise, 21, {0.0, 0.0, 0.0}, std::nan("")), 0.5);
+  EXPECT_GE(At(noise, 21, {1e300, -1e300, 1e18}), 0.0);
+}
+
+TEST_F(NoiseLibrary, MissingLibraryGivesNoObjectAndZeroSamples) {
+  const Noise noise(3);
+  ASSERT_NE(AllocNoise(3), nullptr);
+  SetNoiseLibraryAvailable(false);
+  EXPECT_EQ(AllocNoise(3), nullptr);
+  EXPECT_EQ(At(noise, 21, {0.3, 0.2, 0.1}), 0.0);
+  EXPECT_EQ(ScalarNoise({0.3, 0.2, 0.1}, 5.0, true), 0.0);
+}
+
+TEST_F(NoiseLibrary, ScalarNoiseIsTheDefaultTypeOfSeedZero) {
+  const Noise seedZero(0);
+  const Vector p{12.5, -3.25, 0.75};
+  EXPECT_EQ(ScalarNoise(p, 5.0, true),
+            seedZero.Sample(NOISE_TYPE_DEFAULT, false, p, 0.0, 5.0, true, 0, 0, 0));
+  EXPECT_EQ(ScalarNoise(p, 5.0, false),
+            seedZero.Sample(NOISE_TYPE_DEFAULT, false, p, 0.0, 5.0, false, 0, 0, 0));
+}
+
+}  // namespace
+}  // namespace host

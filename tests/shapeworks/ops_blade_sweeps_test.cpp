@@ -1,0 +1,248 @@
+// Blade and stem sweeps: RingSweepB and ArcSweep.
+#include "ops_fixture.h"
+
+namespace shapeworks::ops_test {
+namespace {
+
+const Matrix kIdentity{};
+
+VectorArray Arc(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile,
+                double fold, double fadeStart = 0.0, double fadeEnd = 1.0, double tip = 0.0,
+                const Matrix& frame = kIdentity, double sectionAngle = 0.0, double profileAmount = 1.0,
+                bool centre = false) {
+  return ops::ArcSweep(spine, N, width, profile, fold, fadeStart, fadeEnd, tip, frame, sectionAngle,
+                       profileAmount, centre);
+}
+
+VectorArray StraightUp(std::int32_t count, double step) {
+  VectorArray spine;
+  for (std::int32_t i = 0; i < count; ++i) spine.Append({0, step * i, 0});
+  return spine;
+}
+
+// --- RingSweepB
+
+TEST_F(Ops, RingSweepBWorkedExample) {
+  const VectorArray r = ops::RingSweepB(StraightUp(3, 10), 4, 1.0, 0.5, 1.0, 0.0, 0.0);
+  ASSERT_EQ(r.Count(), 16);
+  const double s = 0.0099995, l = 0.9999500;
+  const Vector ring0[4] = {{-s, 0, -l}, {-l, 0, s}, {s, 0, l}, {l, 0, -s}};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_VEC_NEAR(r[k], ring0[k], kSevenDecimals);
+    EXPECT_VEC_NEAR(r[4 + k], ring0[k] * 0.75 + Vector(0, 10, 0), kSevenDecimals);
+    EXPECT_VEC_NEAR(r[8 + k], ring0[k] * 0.5 + Vector(0, 20, 0), kSevenDecimals);
+    EXPECT_VEC_EQ(r[12 + k], Vector(0, 20, 0));
+  }
+}
+
+TEST_F(Ops, RingSweepBNothingForNoSides) {
+  for (std::int32_t N : {0, -4})
+    EXPECT_TRUE(ops::RingSweepB(StraightUp(3, 10), N, 1, 0.5, 1, 0, 0).Empty()) << N;
+}
+
+TEST_F(Ops, RingSweepBRingsAndTaper) {
+  struct Case {
+    std::int32_t n, N;
+    double radius, taper, exponent;
+  };
+  const Case cases[] = {{2, 4, 1.0, 0.5, 1.0}, {5, 6, 2.0, 0.3, 2.5}, {4, 3, 0.7, 1.0, 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n * 100 + c.N);
+    VectorArray path;
+    for (std::int32_t i = 0; i < c.n; ++i) path.Append({0.2 * i * i, 3.0 * i, 0.5 * i});
+    const VectorArray r = ops::RingSweepB(path, c.N, c.radius, c.taper, c.exponent, 0.3, 20.0);
+    ASSERT_EQ(r.Count(), static_cast<std::int64_t>(c.n + 1) * c.N);
+    for (std::int32_t j = 0; j < c.n; ++j) {
+      const float u = 1.0f - static_cast<float>(j) / static_cast<float>(c.n - 1);
+      const double factor = ops::Lerp(
+          1.0, std::pow(static_cast<double>(u), static_cast<double>(static_cast<float>(c.exponent))),
+          c.taper);
+      for (std::int32_t k = 0; k < c.N; ++k) {
+        EXPECT_NEAR(host::Length(r[j * c.N + k] - path[j]), c.radius * factor, 1e-12) << j;
+      }
+    }
+    // Ring 0 at full radius, the last path point's ring at radius * (1 - taper), then the tip.
+    EXPECT_NEAR(host::Length(r[0] - path[0]), c.radius, 1e-12);
+    EXPECT_NEAR(host::Length(r[(c.n - 1) * c.N] - path[c.n - 1]), c.radius * (1.0 - c.taper), 1e-12);
+    for (std::int32_t k = 0; k < c.N; ++k) EXPECT_VEC_EQ(r[c.n * c.N + k], path[c.n - 1]);
+  }
+}
+
+TEST_F(Ops, RingSweepBFrameAngleTurnsTheRingsAboutThePath) {
+  const VectorArray path = StraightUp(3, 10);
+  const VectorArray a = ops::RingSweepB(path, 6, 1.0, 0.5, 1.0, 0.4, 0.0);
+  const VectorArray b = ops::RingSweepB(path, 6, 1.0, 0.5, 1.0, 0.4, 90.0);
+  const Matrix quarter = host::RotY(ops::DegreesToRadians(90.0));
+  for (std::int32_t j = 0; j < 3; ++j) {
+    for (std::int32_t k = 0; k < 6; ++k) {
+      const Vector centre = path[j];
+      EXPECT_VEC_NEAR(b[j * 6 + k] - centre, quarter * (a[j * 6 + k] - centre), 1e-12) << j << " " << k;
+    }
+  }
+}
+
+TEST_F(Ops, RingSweepBMendedShortPaths) {
+  // Mended: fewer than two path points gives an empty result (the taper divides by n - 1).
+  EXPECT_TRUE(ops::RingSweepB(VectorArray{}, 4, 1, 0.5, 1, 0, 0).Empty());
+  EXPECT_TRUE(ops::RingSweepB(Points({{0, 1, 0}}), 4, 1, 0.5, 1, 0, 0).Empty());
+  // Two points: the taper runs from 1 to 0 over the two rings.
+  const VectorArray two = ops::RingSweepB(StraightUp(2, 5), 4, 1, 1.0, 1, 0, 0);
+  ASSERT_EQ(two.Count(), 12);
+  EXPECT_TRUE(AllFinite(two));
+  EXPECT_VEC_EQ(two[4], Vector(0, 5, 0));
+}
+
+// --- ArcSweep
+
+TEST_F(Ops, ArcSweepWorkedExample) {
+  const VectorArray r = Arc(StraightUp(2, 10), 3, 1.0, FloatArray{1, 1}, 90.0);
+  ASSERT_EQ(r.Count(), 6);
+  const Vector expected[6] = {{0.6366198, 0, 0.3183099},  {0, 0, -0.3183099},  {-0.6366198, 0, 0.3183099},
+                              {0.8183099, 10, 0.0795775}, {0, 10, -0.0795775}, {-0.8183099, 10, 0.0795775}};
+  for (int i = 0; i < 6; ++i) EXPECT_VEC_NEAR(r[i], expected[i], kSevenDecimals) << i;
+}
+
+TEST_F(Ops, ArcSweepNothingForNoCrossPoints) {
+  for (std::int32_t N : {0, -3}) EXPECT_TRUE(Arc(StraightUp(2, 10), N, 1, FloatArray{1, 1}, 90).Empty()) << N;
+}
+
+TEST_F(Ops, ArcSweepFlatRibbon) {
+  // foldAngle 0: cross point k of spine point j is ((2 t_k - 1) * width * s, 0, 0) before orientation; along
+  // +Y the frames map x to -x. Fade and tip settings change nothing.
+  const VectorArray spine = StraightUp(3, 5);
+  const FloatArray profile{1.0, 0.5, 0.25};
+  const std::int32_t N = 5;
+  const double width = 2.0;
+  const VectorArray r = Arc(spine, N, width, profile, 0.0);
+  ASSERT_EQ(r.Count(), 15);
+  for (std::int32_t j = 0; j < 3; ++j) {
+    for (std::int32_t k = 0; k < N; ++k) {
+      const double t = static_cast<double>(static_cast<float>(k) / static_cast<float>(N - 1));
+      const double x = (t * width - width * 0.5) * 2.0 * profile[j];
+      EXPECT_VEC_EQ(r[j * N + k], Vector(-x, 5.0 * j, 0));
+    }
+  }
+  const VectorArray other = Arc(spine, N, width, profile, 0.0, 0.4, 0.2, 3.0);
+  for (std::int64_t i = 0; i < r.Count(); ++i) EXPECT_VEC_EQ(other[i], r[i]);
+}
+
+TEST_F(Ops, ArcSweepHalfCircle) {
+  // foldAngle 90: a half circle of radius 2 * width / pi, shifted by half its depth, so the edges and the
+  // middle point lie at equal distances on either side of the spine.
+  const double width = 1.5;
+  const VectorArray r = Arc(StraightUp(2, 10), 9, width, FloatArray{1, 1}, 90.0);
+  const double radius = 2.0 * width / 3.141592653589793;
+  EXPECT_NEAR(r[0].z, radius / 2.0, 1e-7);
+  EXPECT_NEAR(r[4].z, -radius / 2.0, 1e-7);
+  EXPECT_NEAR(r[8].z, radius / 2.0, 1e-7);
+  EXPECT_NEAR(std::fabs(r[0].x), radius, 1e-7);
+  // Every cross point lies on the circle of that radius around its centre (0, 0, radius / 2).
+  const Vector centre{0, 0, radius / 2.0};
+  for (int k = 0; k < 9; ++k) EXPECT_NEAR(host::Length(r[k] - centre), radius, 1e-7) << k;
+}
+
+TEST_F(Ops, ArcSweepFoldFade) {
+  const VectorArray spine = StraightUp(4, 10);  // t_j = 0, 0.25, 0.5, 0.75
+  const FloatArray profile{1, 1, 1, 1};
+  // fadeEnd <= fadeStart opens the fold over fadeStart .. fadeStart + 0.01.
+  const VectorArray a = Arc(spine, 3, 1.0, profile, 90.0, 0.3, 0.1);
+  const VectorArray b = Arc(spine, 3, 1.0, profile, 90.0, 0.3, 0.3 + 0.01);
+  ASSERT_EQ(a.Count(), 12);
+  for (std::int64_t i = 0; i < a.Count(); ++i) EXPECT_VEC_EQ(a[i], b[i]);
+  // Rings at t <= 0.3 keep the fold (scaled by the tip factor 1 - t); rings at t >= 0.31 are flat.
+  EXPECT_NEAR(a[1].z, -0.3183099, kSevenDecimals);
+  EXPECT_NEAR(a[4].z, -0.3183099 * 0.75, kSevenDecimals);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NEAR(a[6 + k].z, 0.0, 1e-15);
+    EXPECT_NEAR(a[9 + k].z, 0.0, 1e-15);
+  }
+}
+
+TEST_F(Ops, ArcSweepTipFactor) {
+  // With the fold kept along the whole spine (fade from 1 to 2), the middle point's depth at spine point j
+  // is the base depth times Lerp(1, -tipFactor, t_j), t_j = j / R.
+  const VectorArray spine = StraightUp(4, 10);
+  struct Case {
+    double tip;
+    double factors[4];
+  };
+  const Case cases[] = {
+      {0.0, {1, 0.75, 0.5, 0.25}},  // flattens linearly toward the tip
+      {-1.0, {1, 1, 1, 1}},         // constant depth
+      {1.0, {1, 0.5, 0, -0.5}},     // turns over toward the tip
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tip);
+    const VectorArray r = Arc(spine, 3, 1.0, FloatArray{1, 1, 1, 1}, 90.0, 1.0, 2.0, c.tip);
+    const double base = r[1].z;
+    EXPECT_NEAR(base, -0.3183099, kSevenDecimals);
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(r[j * 3 + 1].z, base * c.factors[j], 1e-12) << j;
+  }
+}
+
+TEST_F(Ops, ArcSweepFrameOffsetAndCentre) {
+  const VectorArray spine = Points({{0, 0, 0}, {0, 4, 1}, {1, 9, 1}});
+  const FloatArray profile{1, 0.7, 0.4};
+  // A frame offset moves every point by the offset, and the reference vector becomes xAxis + offset.
+  Matrix withOffset;
+  withOffset.offset = {0, 0, 5};
+  Matrix sameReference;
+  sameReference.xAxis = {1, 0, 5};
+  const VectorArray a = Arc(spine, 5, 1.0, profile, 60.0, 0.0, 1.0, 0.0, withOffset);
+  const VectorArray b = Arc(spine, 5, 1.0, profile, 60.0, 0.0, 1.0, 0.0, sameReference);
+  ASSERT_EQ(a.Count(), 15);
+  for (std::int64_t i = 0; i < a.Count(); ++i) EXPECT_VEC_NEAR(a[i] - withOffset.offset, b[i], 1e-12) << i;
+  // centre also moves every point by half the fold depth along the frame's yAxis (-d/2).
+  const VectorArray off = Arc(StraightUp(2, 10), 3, 1.0, FloatArray{1, 1}, 90.0);
+  const VectorArray on =
+      Arc(StraightUp(2, 10), 3, 1.0, FloatArray{1, 1}, 90.0, 0.0, 1.0, 0.0, kIdentity, 0.0, 1.0, true);
+  for (int i = 0; i < 6; ++i) EXPECT_VEC_NEAR(on[i] - off[i], Vector(0, -0.3183099, 0), kSevenDecimals) << i;
+}
+
+TEST_F(Ops, ArcSweepProfileAmountAndSectionAngle) {
+  const VectorArray spine = StraightUp(2, 10);
+  // profileAmount 0 ignores the profile.
+  const VectorArray a = Arc(spine, 3, 1.0, FloatArray{0.2, 0.3}, 0.0, 0.0, 1.0, 0.0, kIdentity, 0.0, 0.0);
+  const VectorArray b = Arc(spine, 3, 1.0, FloatArray{1, 1}, 0.0, 0.0, 1.0, 0.0, kIdentity, 0.0, 0.0);
+  for (int i = 0; i < 6; ++i) EXPECT_VEC_EQ(a[i], b[i]);
+  // The section angle turns the flat cross-section about Y before orientation (x -> -x along +Y).
+  const VectorArray turned = Arc(spine, 3, 1.0, FloatArray{1, 1}, 0.0, 0.0, 1.0, 0.0, kIdentity, 90.0);
+  EXPECT_VEC_NEAR(turned[2], Vector(0, 0, 1), 1e-7);  // (1, 0, 0) -> (0, 0, 1), not mirrored in z
+}
+
+TEST_F(Ops, ArcSweepMendedInput) {
+  // Mended: a spine of fewer than two points gives an empty result.
+  EXPECT_TRUE(Arc(VectorArray{}, 3, 1, FloatArray{}, 90).Empty());
+  EXPECT_TRUE(Arc(Points({{0, 0, 0}}), 3, 1, FloatArray{1}, 90).Empty());
+  const VectorArray spine = Points({{0, 0, 0}, {0, 4, 1}, {1, 9, 1}});
+  // Mended: a missing profile value counts as 1.0.
+  struct Case {
+    const char* name;
+    FloatArray shortProfile, fullProfile;
+  };
+  Case cases[] = {{"empty", FloatArray{}, FloatArray{1, 1, 1}},
+                  {"one short", FloatArray{0.5, 0.8}, FloatArray{0.5, 0.8, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const VectorArray a = Arc(spine, 5, 1.0, c.shortProfile, 70.0, 0.2, 0.9, 0.5);
+    const VectorArray b = Arc(spine, 5, 1.0, c.fullProfile, 70.0, 0.2, 0.9, 0.5);
+    ASSERT_EQ(a.Count(), 15);
+    EXPECT_TRUE(AllFinite(a));
+    for (std::int64_t i = 0; i < a.Count(); ++i) EXPECT_VEC_EQ(a[i], b[i]);
+  }
+  // Mended: N = 1 (the cross positions would divide 0 by 0): one point per spine point, on the spine.
+  for (double fold : {0.0, 90.0}) {
+    const VectorArray one = Arc(spine, 1, 1.0, FloatArray{1, 1, 1}, fold);
+    ASSERT_EQ(one.Count(), 3);
+    for (int j = 0; j < 3; ++j) EXPECT_VEC_EQ(one[j], spine[j]);
+  }
+  // Mended: width 0 with a fold (the fold angles would be 0/0): every point on the spine.
+  const VectorArray zero = Arc(spine, 5, 0.0, FloatArray{1, 1, 1}, 90.0);
+  ASSERT_EQ(zero.Count(), 15);
+  EXPECT_TRUE(AllFinite(zero));
+  for (int i = 0; i < 15; ++i) EXPECT_VEC_NEAR(zero[i], spine[i / 5], 1e-15);
+}
+
+}  // namespace
+}  // namespace shapeworks::ops_test

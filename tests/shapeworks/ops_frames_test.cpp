@@ -1,0 +1,119 @@
+// Directions and frames.
+#include "ops_fixture.h"
+
+namespace shapeworks::ops_test {
+namespace {
+
+constexpr double kC = 1.2167964475066282e-08;  // cos(rad(-90))
+constexpr double kS = -0.9999999999999999;     // sin(rad(-90))
+
+TEST_F(Ops, PolylineDirections) {
+  struct Case {
+    const char* name;
+    std::vector<Vector> points;
+    std::vector<Vector> expected;
+  };
+  const Case cases[] = {
+      {"corner", {{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}, {{1, 0, 0}, {0, 1, 0}, {0, 1, 0}}},
+      {"repeated point", {{0, 0, 0}, {0, 0, 0}, {0, 0, 5}}, {{0, 0, 0}, {0, 0, 1}, {0, 0, 1}}},
+      {"two points", {{1, 1, 1}, {1, 1, -3}}, {{0, 0, -1}, {0, 0, -1}}},
+      // Mended: one point gives one zero direction, none gives none.
+      {"one point", {{4, 5, 6}}, {{0, 0, 0}}},
+      {"no point", {}, {}},
+  };
+  for (const Case& c : cases) {
+    VectorArray points;
+    for (const Vector& p : c.points) points.Append(p);
+    const VectorArray r = ops::PolylineDirections(points);
+    ASSERT_EQ(r.Count(), static_cast<std::int64_t>(c.expected.size())) << c.name;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(i));
+      EXPECT_VEC_EQ(r[i], c.expected[i]);
+    }
+  }
+}
+
+TEST_F(Ops, PolylineDirectionsNormaliseByTheReciprocalOfTheLength) {
+  const VectorArray r = ops::PolylineDirections(Points({{0, 0, 0}, {3, 0, 7}}));
+  const double length = std::sqrt(3.0 * 3.0 + 7.0 * 7.0);
+  const double inverse = 1.0 / length;
+  EXPECT_VEC_EQ(r[0], Vector(3 * inverse, 0, 7 * inverse));
+}
+
+TEST_F(Ops, PolylineDirectionsBack) {
+  struct Case {
+    const char* name;
+    std::vector<Vector> points;
+    std::vector<Vector> expected;
+  };
+  // Implementer's choice: the backward mirror of PolylineDirections (first direction repeated).
+  const Case cases[] = {
+      {"corner", {{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}, {{-1, 0, 0}, {-1, 0, 0}, {0, -1, 0}}},
+      {"two points", {{0, 0, 0}, {0, 0, 4}}, {{0, 0, -1}, {0, 0, -1}}},
+      {"repeated point", {{0, 0, 5}, {0, 0, 5}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
+      {"one point", {{4, 5, 6}}, {{0, 0, 0}}},
+      {"no point", {}, {}},
+  };
+  for (const Case& c : cases) {
+    VectorArray points;
+    for (const Vector& p : c.points) points.Append(p);
+    const VectorArray r = ops::PolylineDirectionsBack(points);
+    ASSERT_EQ(r.Count(), static_cast<std::int64_t>(c.expected.size())) << c.name;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(i));
+      EXPECT_VEC_EQ(r[i], c.expected[i]);
+    }
+  }
+}
+
+TEST_F(Ops, MatrixFromDirection) {
+  struct Case {
+    const char* name;
+    Vector direction, up;
+    Matrix expected;
+  };
+  const Matrix alongZ{{0, 0, 0}, {-1, 0, 0}, {0, kC, -kS}, {0, kS, kC}};
+  const Case cases[] = {
+      {"+Z, up +Y", {0, 0, 1}, {0, 1, 0}, alongZ},
+      {"+Z scaled", {0, 0, 7}, {0, 1, 0}, alongZ},
+      // Up parallel to the direction: xAxis zero, yAxis -s*d, zAxis c*d.
+      {"+Y, up +Y", {0, 1, 0}, {0, 1, 0}, {{0, 0, 0}, {0, 0, 0}, {0, -kS, 0}, {0, kC, 0}}},
+      // A zero direction makes every axis zero.
+      {"zero", {0, 0, 0}, {0, 1, 0}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Matrix m = ops::MatrixFromDirection(c.direction, c.up);
+    EXPECT_VEC_EQ(m.offset, c.expected.offset);
+    EXPECT_VEC_EQ(m.xAxis, c.expected.xAxis);
+    EXPECT_VEC_EQ(m.yAxis, c.expected.yAxis);
+    EXPECT_VEC_EQ(m.zAxis, c.expected.zAxis);
+  }
+  // The documented digits.
+  const Matrix m = ops::MatrixFromDirection({0, 0, 1}, {0, 1, 0});
+  EXPECT_EQ(m.yAxis.y, 1.2167964475066282e-08);
+  EXPECT_EQ(m.yAxis.z, 0.9999999999999999);
+  EXPECT_EQ(m.zAxis.y, -0.9999999999999999);
+  EXPECT_EQ(m.zAxis.z, 1.2167964475066282e-08);
+}
+
+TEST_F(Ops, OrientPoints) {
+  const VectorArray r =
+      ops::OrientPoints(Points({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, -1, 3}}), {0, 0, 1}, {0, 1, 0});
+  ASSERT_EQ(r.Count(), 4);
+  EXPECT_VEC_EQ(r[0], Vector(-1, 0, 0));
+  EXPECT_VEC_NEAR(r[1], Vector(0, 0, 1), 1.3e-8);
+  EXPECT_VEC_EQ(r[1], Vector(0, kC, -kS));
+  EXPECT_VEC_EQ(r[2], Vector(0, kS, kC));
+  // p.x*xAxis + p.y*yAxis + p.z*zAxis, summed in this order, no offset.
+  const Matrix f = ops::MatrixFromDirection({0, 0, 1}, {0, 1, 0});
+  EXPECT_VEC_EQ(r[3], f.xAxis * 2.0 + f.yAxis * -1.0 + f.zAxis * 3.0);
+  EXPECT_TRUE(ops::OrientPoints(VectorArray{}, {0, 0, 1}, {0, 1, 0}).Empty());
+  // Up parallel to the direction: every point falls onto the line of the direction.
+  const VectorArray line = ops::OrientPoints(Points({{1, 0, 0}, {0, 0, 1}}), {0, 1, 0}, {0, 1, 0});
+  EXPECT_VEC_EQ(line[0], Vector(0, 0, 0));
+  EXPECT_VEC_EQ(line[1], Vector(0, kC, 0));
+}
+
+}  // namespace
+}  // namespace shapeworks::ops_test

@@ -1,0 +1,97 @@
+// Shared set-up of the builder tests: the function table installed, the noise library present, and a
+// plain tree (straight trunk, no noise, wave, wind, bend or gravity) to change case by case.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "host/noise.h"
+#include "host/registry.h"
+#include "install.h"
+#include "shapeworks_client.h"
+#include "tree/builder/builder_settings.h"
+
+namespace verdanix::testing {
+
+class BuilderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetRegistry();
+    shapeworks::testing::ForgetShapeworksTable();
+    shapeworks::InstallShapeworks();
+    host::SetNoiseLibraryAvailable(true);
+  }
+  void TearDown() override {
+    host::ResetRegistry();
+    shapeworks::testing::ForgetShapeworksTable();
+    host::SetNoiseLibraryAvailable(true);
+  }
+};
+
+inline LevelSettings PlainLevel() {
+  LevelSettings l;
+  l.childCount = 2;
+  l.rotationStep = 90.0;
+  l.length = 100.0;
+  l.angle = 40.0;
+  l.childStart = 0.5;
+  l.radius = 2.0;
+  l.waveLength = 2.0;
+  l.bendExponent = 1.0;
+  l.childDistribution = 1.0;
+  l.angleFalloffExponent = 1.0;
+  l.randomScale = 10.0;
+  return l;
+}
+
+inline BuilderSettings PlainTree() {
+  BuilderSettings s;
+  s.clock.fps = 30.0;
+  DetailSettings& d = s.detail;
+  d.renderAllLevels = true;
+  d.levelCount = 3;
+  d.editLevel = 3;
+  d.trunkSegments = 30;
+  d.trunkSides = 8;
+  d.trunkRenderDetail = 1;
+  d.branchSegments = 10;
+  d.branchSides = 5;
+  d.branchRenderDetail = 1;
+  d.leafPerSegment = 1;
+  d.leafLengthSegments = 5;
+  d.buildGeometry = true;
+  d.buildAllowed = true;
+  s.growth.growth = 1.0;
+  s.growth.trunkPhase = 0.4;
+  s.wind.strength = 1.0;
+  s.wind.speed = 0.3;
+  s.wind.force = 1.0;
+  s.wind.amount = 1.0;
+  s.wind.noiseScale = 200.0;
+  s.wind.noiseOctaves = 1.0;
+  s.wind.period = 200.0;
+  s.wind.startLevel = 1;
+  s.noise.seed = 5230;
+  s.noise.noiseTypeEntry = 10295;
+  s.noise.octaves = 2.0;
+  s.noise.scaleFactor = 1.0;
+  s.trunk.height = 500.0;
+  s.trunk.childStart = 0.6;
+  s.trunk.childCount = 5;
+  s.trunk.childDistribution = 1.0;
+  s.trunk.childFollow = 0.0;
+  s.trunk.wavePositive = true;
+  s.trunk.waveLength = 1.0;
+  s.trunk.bendExponent = 2.0;
+  s.allLevels.lengthScale = 1.0;
+  s.allLevels.gravityExponent = 2.0;
+  for (LevelSettings& l : s.levels) l = PlainLevel();
+  return s;
+}
+
+inline bool Finite(const host::Vector& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace verdanix::testing

@@ -1,0 +1,176 @@
+#include "tree/builder/branch_shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shapeworks_client.h"
+
+namespace verdanix {
+namespace {
+
+using host::Vector;
+
+constexpr double POINT_NOISE_Y_OFFSET = 1000.0;
+constexpr double WAVE_LENGTH_UNIT = 0.1;
+constexpr double GRAVITY_UNIT = 100.0;
+
+float Ratio(std::int64_t a, std::int64_t b) {
+  return static_cast<float>(a) / static_cast<float>(b);
+}
+
+// The weights through which the order and sibling factors act on a branch.
+double OrderWeight(const LevelSettings& l, const BranchFactor& f) {
+  return shapeworks::Lerp(1.0, f.order, l.orderWeight);
+}
+double SiblingWeight(const LevelSettings& l, const BranchFactor& f) {
+  return shapeworks::Lerp(1.0, f.sibling, l.siblingWeight);
+}
+double LengthOrderFactor(const LevelSettings& l, const BranchFactor& f) {
+  return shapeworks::MapRangeClamped(f.order, 0.0, 1.0, 1.0 - l.lengthOrderFalloff, 1.0);
+}
+double LengthSiblingFactor(const LevelSettings& l, const BranchFactor& f) {
+  return shapeworks::Lerp(1.0, f.sibling, l.lengthSiblingFalloff);
+}
+
+}  // namespace
+
+void BuildBranchTemplates(const BuilderSettings& settings, std::int32_t grownLevels, LevelPass& r_pass) {
+  const LevelSettings& l = r_pass.params;
+  const std::int32_t p = r_pass.pointsPerBranch;
+  const double g = r_pass.growth;
+  r_pass.lengthFactor =
+      1.0 - static_cast<float>(r_pass.levelIndex) * settings.allLevels.lengthFalloffPerLevel / grownLevels;
+  r_pass.step = l.length / (p - 1);
+  r_pass.straightTemplate.Resize(p);
+  r_pass.bentTemplate.Resize(p);
+  host::VectorArray& straight = r_pass.straightTemplate;
+  host::VectorArray& bent = r_pass.bentTemplate;
+  for (std::int32_t j = 0; j < p; ++j) straight[j] = {0.0, r_pass.lengthFactor * j * r_pass.step * g, 0.0};
+  if (p > 0) bent[0] = straight[0];
+  const float e = static_cast<float>(l.bendExponent);
+  const double growthBend = static_cast<double>(std::pow(static_cast<float>(g), e)) * l.bend;
+  const host::Matrix twist = host::RotY(shapeworks::DegreesToRadians(l.bendTwist));
+  for (std::int32_t m = 1; m < p; ++m) {
+    const double angle = std::pow(Ratio(m, p - 1), e) * growthBend;
+    const host::Matrix turn = twist * host::RotX(shapeworks::DegreesToRadians(angle));
+    bent[m] = bent[m - 1] + host::TransformDirection(turn, straight[m] - straight[m - 1]);
+  }
+}
+
+void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& start, double waveSign,
+                           LevelPass& r_pass) {
+  const LevelSettings& l = r_pass.params;
+  const std::int32_t n = r_pass.branchCount;
+  const std::int32_t p = r_pass.pointsPerBranch;
+  const std::int32_t lv = r_pass.levelIndex;
+  const double g = r_pass.growth;
+  const double height = start.trunkHeight;
+  const double scale = std::max(l.noiseScale, 0.01);
+  r_pass.branchPoints.Resize(std::int64_t{n} * p);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const BranchFactor& f = r_pass.factors[i];
+    const double orderWeight = OrderWeight(l, f);
+    const double siblingWeight = SiblingWeight(l, f);
+    const double lo = LengthOrderFactor(l, f);
+    const double ls = LengthSiblingFactor(l, f);
+    const double w = siblingWeight * orderWeight * (lo * lo * lo) * (ls * ls);
+    const double shift = (i + lv) * height;
+    for (std::int32_t j = 0; j < p; ++j) {
+      const Vector& a = r_pass.bentTemplate[j];
+      const double nx = start.treeNoise.Sample(start.noiseType,
+                                               Vector{shift + a.x, POINT_NOISE_Y_OFFSET + a.y, a.z} / scale,
+                                               0.0, settings.noise.octaves);
+      const double nz = start.treeNoise.Sample(start.noiseType,
+                                               Vector{a.x, POINT_NOISE_Y_OFFSET + a.y, shift + a.z} / scale,
+                                               0.0, settings.noise.octaves);
+      const double along = Ratio(j, p);
+      Vector d{(nx - 0.5) * w * settings.noise.amountScale * l.noiseAmount * along * g, 0.0,
+               (nz - 0.5) * w * settings.noise.amountScale * l.noiseAmount * along * g};
+      const double wave = j * orderWeight * siblingWeight / p;
+      const double phase = j * g / (l.waveLength * p * WAVE_LENGTH_UNIT) + i * l.wavePhase;
+      d.x += std::sin(phase) * wave * l.waveX * waveSign * g;
+      d.z += std::cos(phase) * wave * l.waveZ * waveSign * g;
+      r_pass.branchPoints[std::int64_t{i} * p + j] = d;
+    }
+  }
+  r_pass.restBranchPoints.Resize(r_pass.branchPoints.Count());
+  std::copy(r_pass.branchPoints.begin(), r_pass.branchPoints.end(), r_pass.restBranchPoints.begin());
+}
+
+void ShapeBranches(const BuilderSettings& settings, LevelPass& r_pass) {
+  const LevelSettings& l = r_pass.params;
+  const std::int32_t n = r_pass.branchCount;
+  const std::int32_t p = r_pass.pointsPerBranch;
+  const double g = r_pass.growth;
+  const double flatten = 1.0 - settings.trunk.flatten;
+  const double nominal = r_pass.step * r_pass.lengthFactor * g;
+  const bool lastOfLevelOneScaled = r_pass.levelIndex == 0;
+  r_pass.maxSegmentLength.Resize(std::int64_t{n} * p);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const BranchFactor& f = r_pass.factors[i];
+    double lo = LengthOrderFactor(l, f);
+    const double ls = LengthSiblingFactor(l, f);
+    if (lastOfLevelOneScaled && i == n - 1) lo = lo * settings.allLevels.lengthScale;
+    const double bendWeight = OrderWeight(l, f) * SiblingWeight(l, f);
+    const double lr = shapeworks::Lerp(1.0, 1.0 + f.weightedNoise, l.lengthRandom);
+    const host::Matrix& frame = r_pass.branchFrames[i];
+    const host::Matrix& restFrame = r_pass.restBranchFrames[i];
+    for (std::int32_t j = 0; j < p; ++j) {
+      const std::int64_t b = std::int64_t{i} * p + j;
+      r_pass.maxSegmentLength[b] = nominal * ls * lo;
+      const Vector v = shapeworks::LerpVector(r_pass.straightTemplate[j], r_pass.bentTemplate[j], bendWeight);
+      const Vector grown = v * lr * lo * ls;
+      const double droop = 1.0 - static_cast<double>(Ratio(j, p - 1)) * l.droop * g;
+      Vector point = frame * ((r_pass.branchPoints[b] + grown) * (ls * lo));
+      Vector rest = restFrame * ((r_pass.restBranchPoints[b] + grown) * (ls * lo));
+      point.z = point.z * flatten;
+      rest.z = rest.z * flatten;
+      point.y = point.y * droop;
+      rest.y = rest.y * droop;
+      r_pass.branchPoints[b] = point + r_pass.attach.points[i];
+      r_pass.restBranchPoints[b] = rest + r_pass.attach.restPoints[i];
+    }
+  }
+}
+
+void AddGravity(const BuilderSettings& settings, LevelPass& r_pass) {
+  const LevelSettings& l = r_pass.params;
+  const std::int32_t n = r_pass.branchCount;
+  const std::int32_t p = r_pass.pointsPerBranch;
+  const double g = r_pass.growth;
+  const double e = settings.allLevels.gravityExponent;
+  const double pull = (l.gravity + settings.allLevels.gravityOffset) * settings.wind.strength * GRAVITY_UNIT;
+  const double growthTerm = std::pow(g, e);
+  double carried = pull;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const BranchFactor& f = r_pass.factors[i];
+    const double falloff = shapeworks::Lerp(1.0, -l.gravityFalloff, Ratio(i, std::max(n - 1, 1)));
+    const double random = shapeworks::Lerp(1.0, f.weightedNoise, l.gravityRandom);
+    const double branchPull = pull * OrderWeight(l, f) * SiblingWeight(l, f) * falloff;
+    for (std::int32_t j = 0; j < p; ++j) {
+      const double tip = std::pow(Ratio(j, p - 1), static_cast<float>(e));
+      const double drop = -branchPull * random * growthTerm * tip;
+      const std::int64_t b = std::int64_t{i} * p + j;
+      r_pass.branchPoints[b].y += drop;
+      r_pass.restBranchPoints[b].y += drop;
+    }
+    if (p > 0) carried = branchPull;
+  }
+  r_pass.carriedGravity = carried;
+}
+
+void LimitBranchSegments(LevelPass& r_pass) {
+  const std::int32_t p = r_pass.pointsPerBranch;
+  host::VectorArray& points = r_pass.branchPoints;
+  for (std::int32_t i = 0; i < r_pass.branchCount; ++i) {
+    const std::int64_t base = std::int64_t{i} * p;
+    for (std::int32_t m = 1; m < p; ++m) {
+      const Vector v = points[base + m] - points[base + m - 1];
+      const double length = host::Length(v);
+      const double limit = r_pass.maxSegmentLength[base + m];
+      if (length > limit) points[base + m] = points[base + m - 1] + v / length * limit;
+    }
+  }
+}
+
+}  // namespace verdanix

@@ -1,0 +1,120 @@
+#include "tree/builder/branch_wind.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shapeworks_client.h"
+#include "tree/builder/builder_operations.h"
+
+namespace verdanix {
+namespace {
+
+using host::Vector;
+
+constexpr double RAMP_POWER = 3.0;
+constexpr double RAMP_STEPS = 1000.0;
+constexpr float FRAME_TIME_STEP = 4.0f;
+constexpr std::int32_t WIND_REPEAT_PERIODIC = 3;
+constexpr double GUST_OFFSET = 320.0;
+constexpr double SWAY_X_OFFSET = 1000.0;
+constexpr double SWAY_Z_OFFSET = 2500.0;
+constexpr double PUSH_OFFSET = 1750.0;
+constexpr double PUSH_TURN_OFFSET = 3250.0;
+constexpr double BRANCH_NOISE_STRIDE = 100.0;
+constexpr double SWAY_STRENGTH = 300.0;
+constexpr double SWAY_DIVISOR = 10.0;
+constexpr double PUSH_STRENGTH = 300.0;
+constexpr double PUSH_TURN_DEGREES = 30.0;
+constexpr double WAVE_STRENGTH = 30.0;
+constexpr double WAVE_BRANCH_PHASE = 45.0;
+constexpr double WIND_TIME_DIVISOR = 10.0;
+
+// How strongly the wind pushes a branch lying at `along` (cosine to the wind direction): 1 across the
+// wind, 0 along it.
+double DirectionFactor(double along) {
+  return along >= 0.0 ? shapeworks::MapRangeClamped(along, 0.0, 1.0, 1.0, 0.0)
+                      : shapeworks::MapRangeClamped(along, -1.0, 0.0, 0.0, 1.0);
+}
+
+}  // namespace
+
+double LevelWindFactor(const WindSettings& wind, std::int32_t levelIndex, std::int32_t grownLevels) {
+  const float ratio = static_cast<float>(levelIndex + 1) / static_cast<float>(grownLevels);
+  return shapeworks::Lerp(1.0, std::pow(ratio, static_cast<float>(wind.levelExponent)), wind.levelFalloff);
+}
+
+host::FloatArray BranchWindRamp(const WindSettings& wind, std::int32_t seed, std::int32_t branchCount) {
+  host::FloatArray ramp = shapeworks::PowerRamp(wind.force, branchCount, RAMP_POWER, RAMP_STEPS);
+  if (wind.branchShuffle) ShuffleValues(ramp, seed);
+  if (wind.branchReverse) std::reverse(ramp.begin(), ramp.end());
+  return ramp;
+}
+
+void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, LevelPass& r_pass) {
+  const WindSettings& w = settings.wind;
+  if (!w.animate || !r_pass.windSwitch) return;
+  const std::int32_t n = r_pass.branchCount;
+  const std::int32_t p = r_pass.pointsPerBranch;
+  r_pass.windRamp = BranchWindRamp(w, settings.noise.seed, n);
+  if (r_pass.windRamp.Count() < n) return;
+
+  const double g = r_pass.growth;
+  const double lw = LevelWindFactor(w, r_pass.levelIndex, start.grownLevels);
+  const double o = start.windNoiseOffset;
+  const double ks = w.noiseScale != 0.0 ? 1.0 / w.noiseScale : 0.0;
+  // A period of 0 would divide by zero; it counts as 1.
+  const float period = w.period != 0.0 ? static_cast<float>(w.period) : 1.0f;
+  const double tau = -(FRAME_TIME_STEP * static_cast<float>(start.frames.current)) / period;
+  const double windTime = start.buildWindTime;
+  const std::int32_t repeat = w.noiseRepeat ? WIND_REPEAT_PERIODIC : 0;
+  const bool modeZero = w.noiseMode == 0;
+  const float exponent = static_cast<float>(std::max(0.01, w.branchExponent));
+  const Vector windAxis =
+      host::TransformDirection(host::RotY(shapeworks::DegreesToRadians(w.direction)), {1, 0, 0});
+  const auto windNoise = [&](const Vector& at, double time, double octaves, std::int32_t rep) {
+    return start.treeNoise.Sample(start.windNoiseType, at * ks, time, octaves, rep);
+  };
+
+  for (std::int32_t i = 0; i < n; ++i) {
+    const double ramp = r_pass.windRamp[i];
+    const double row = BRANCH_NOISE_STRIDE * i;
+    const double ng = modeZero ? windNoise({o + GUST_OFFSET, o + GUST_OFFSET + i, o + GUST_OFFSET}, tau,
+                                           settings.noise.octaves, repeat)
+                               : windNoise({o + GUST_OFFSET, o + GUST_OFFSET + i, o + GUST_OFFSET}, 0.0,
+                                           settings.noise.octaves, 0);
+    const double gust = std::pow(shapeworks::Lerp(1.0, ng, w.gust), 3.0);
+    const double amp = w.branchAmount * ramp * lw;
+    const double nx = windNoise({o + SWAY_X_OFFSET + row, o + SWAY_X_OFFSET, o + SWAY_X_OFFSET}, tau,
+                                w.noiseOctaves, repeat);
+    const double nz = windNoise({o + SWAY_Z_OFFSET, o + SWAY_Z_OFFSET, o + SWAY_Z_OFFSET + row}, tau,
+                                w.noiseOctaves, repeat);
+    const double np = windNoise({o + PUSH_OFFSET + row, o + PUSH_OFFSET, o + PUSH_OFFSET},
+                                -windTime / WIND_TIME_DIVISOR, w.noiseOctaves, 0);
+    const double nd = windNoise({o + PUSH_TURN_OFFSET + row, o + PUSH_TURN_OFFSET, o + PUSH_TURN_OFFSET}, 0.0,
+                                w.noiseOctaves, 0);
+    const double f = modeZero ? 1.0 : DirectionFactor(host::Dot(windAxis, r_pass.restBranchFrames[i].yAxis));
+    const double swayAmount = amp * SWAY_STRENGTH * w.amount * gust;
+    const host::Matrix pushTurn =
+        host::RotY(shapeworks::DegreesToRadians(2.0 * (nd - 0.5) * PUSH_TURN_DEGREES + w.direction));
+    const double waveAmount = WAVE_STRENGTH * ramp * lw * w.branchWaveAmount * w.amount * gust * w.speed;
+    const double branchPhase = WAVE_BRANCH_PHASE * static_cast<float>(i);
+    const host::Matrix& frame = r_pass.branchFrames[i];
+    for (std::int32_t j = 0; j < p; ++j) {
+      const float along = static_cast<float>(j) / static_cast<float>(p - 1);
+      const double tw = std::pow(along, exponent);
+      Vector& point = r_pass.branchPoints[std::int64_t{i} * p + j];
+      const Vector sway{2.0 * (nx - 0.5) * swayAmount * tw / SWAY_DIVISOR, 0.0,
+                        2.0 * (nz - 0.5) * swayAmount * tw / SWAY_DIVISOR};
+      point += host::TransformDirection(frame, sway);
+      const double m = np * PUSH_STRENGTH * f * w.amount * w.branchPush * ramp * gust * w.speed * tw;
+      point += host::TransformDirection(pushTurn, {m, 0.0, 0.0});
+      const double phi0 = along * w.branchWaveFrequency * g;
+      const double phi1 = phi0 - 0.5 * windTime + branchPhase;
+      const double phi2 = phi0 - windTime + branchPhase * o;
+      point += host::TransformDirection(
+          frame, {waveAmount * g * std::sin(phi2) * tw, 0.0, waveAmount * g * std::cos(phi1) * tw});
+    }
+  }
+}
+
+}  // namespace verdanix

@@ -1,0 +1,141 @@
+#include "tree/builder/level_loop.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "tree/builder/branch_shape.h"
+#include "tree/builder/branch_wind.h"
+#include "tree/builder/level_parameters.h"
+#include "tree/builder/next_level.h"
+
+namespace verdanix {
+namespace {
+
+template <typename T>
+void CopyInto(const host::HostArray<T>& from, std::int64_t count, host::HostArray<T>& r_to) {
+  if (!r_to.Resize(count)) return;
+  std::copy(from.begin(), from.begin() + count, r_to.begin());
+}
+
+template <typename T>
+void AppendAll(const host::HostArray<T>& from, host::HostArray<T>& r_to) {
+  if (!r_to.Reserve(r_to.Count() + from.Count())) return;
+  for (const T& v : from) r_to.Append(v);
+}
+
+bool WithinCeilings(std::int64_t branches, std::int64_t points) {
+  return branches <= MAX_TREE_BRANCHES && points <= MAX_TREE_BRANCH_POINTS;
+}
+
+}  // namespace
+
+LevelAttachments LevelOneAttachments(const BuildStart& start, const TrunkSkeleton& trunk) {
+  LevelAttachments attach;
+  const std::int64_t available =
+      std::min({trunk.trunkChildFrames.Count(), trunk.restTrunkChildFrames.Count(),
+                trunk.trunkChildPositions.Count(), trunk.restTrunkChildPositions.Count()});
+  const std::int64_t n = std::min<std::int64_t>(start.levelOneBranchCount, available);
+  if (n <= 0 || !WithinCeilings(n, n * start.branchPointCount)) return attach;
+  CopyInto(trunk.trunkChildPositions, n, attach.points);
+  CopyInto(trunk.restTrunkChildPositions, n, attach.restPoints);
+  CopyInto(trunk.trunkChildFrames, n, attach.frames);
+  CopyInto(trunk.restTrunkChildFrames, n, attach.restFrames);
+  attach.branchCount = static_cast<std::int32_t>(n);
+  attach.siblingCount = attach.branchCount;
+  return attach;
+}
+
+LevelPass BeginLevelPass(const BuilderSettings& settings, const BuildStart& start, std::int32_t levelIndex,
+                         LevelSettings params, LevelAttachments attach) {
+  LevelPass pass;
+  pass.levelIndex = levelIndex;
+  pass.pointsPerBranch = start.branchPointCount;
+  pass.growth = levelIndex < start.levelGrowth.Count() ? start.levelGrowth[levelIndex] : 0.0;
+  pass.params = params;
+  AdjustLevel(settings, EffectiveWindStrength(settings.wind, start.wind), pass.pointsPerBranch, pass.params);
+  pass.windSwitch = LevelWindSwitch(settings.wind, levelIndex + 1);
+  pass.attach = std::move(attach);
+  pass.branchCount = pass.attach.branchCount;
+  pass.siblingCount = pass.attach.siblingCount;
+  pass.factors = ComputeBranchFactors(pass.params, pass.branchCount, pass.siblingCount, start.treeNoise,
+                                      start.noiseType, settings.noise.octaves);
+  if (pass.factors.Count() != pass.branchCount) pass.branchCount = 0;
+  BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(),
+                    pass.attach.frames, pass.branchFrames);
+  BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(),
+                    pass.attach.restFrames, pass.restBranchFrames);
+  if (pass.branchFrames.Count() != pass.branchCount || pass.restBranchFrames.Count() != pass.branchCount) {
+    pass.branchCount = 0;
+  }
+  return pass;
+}
+
+void ShapeLevel(const BuilderSettings& settings, const BuildStart& start, double waveSign,
+                LevelPass& r_pass) {
+  BuildBranchTemplates(settings, start.grownLevels, r_pass);
+  AddPointNoiseAndWaves(settings, start, waveSign, r_pass);
+  ShapeBranches(settings, r_pass);
+  AddGravity(settings, r_pass);
+  AddBranchWind(settings, start, r_pass);
+  LimitBranchSegments(r_pass);
+}
+
+std::int32_t NextBranchCount(std::int32_t branchCount, std::int32_t childCount, std::int32_t pointsPerBranch,
+                             std::int64_t branchesSoFar, std::int64_t pointsSoFar, bool& r_reachedCeiling) {
+  if (branchCount <= 0 || childCount <= 0) return 0;
+  const std::int64_t next = std::int64_t{branchCount} * childCount;
+  if (!WithinCeilings(branchesSoFar + next, pointsSoFar + next * pointsPerBranch)) {
+    r_reachedCeiling = true;
+    return 0;
+  }
+  return static_cast<std::int32_t>(next);
+}
+
+GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart& start,
+                               const TrunkSkeleton& trunk) {
+  GrownBranches out;
+  if (!start.buildBranches || start.grownLevels <= 0) return out;
+  LevelAttachments attach = LevelOneAttachments(start, trunk);
+  const std::int64_t levelOne = start.levelOneBranchCount;
+  out.reachedCeiling = levelOne > 0 && !WithinCeilings(levelOne, levelOne * start.branchPointCount);
+  LevelSettings carried;
+  std::int64_t branchesSoFar = 0;
+  std::int64_t pointsSoFar = 0;
+  for (std::int32_t lv = 0; lv < start.grownLevels; ++lv) {
+    const LevelSettings& params =
+        lv < SETTINGS_LEVEL_COUNT ? settings.levels[static_cast<std::size_t>(lv)] : carried;
+    LevelPass pass = BeginLevelPass(settings, start, lv, params, std::move(attach));
+    ShapeLevel(settings, start, trunk.waveSign, pass);
+    carried = pass.params;
+    carried.gravity = pass.carriedGravity;
+
+    const std::int32_t n = pass.branchCount;
+    branchesSoFar += n;
+    pointsSoFar += std::int64_t{n} * pass.pointsPerBranch;
+    out.branchGrowthList.Reserve(out.branchGrowthList.Count() + n);
+    for (std::int32_t i = 0; i < n; ++i) out.branchGrowthList.Append(pass.growth);
+    AppendAll(pass.branchPoints, out.allBranchPoints);
+    out.levelBranchCounts.Append(n);
+
+    const std::int32_t next = NextBranchCount(n, pass.params.childCount, pass.pointsPerBranch, branchesSoFar,
+                                              pointsSoFar, out.reachedCeiling);
+    attach = PlaceNextLevel(settings, pass, next);
+
+    GrownLevel level;
+    level.levelIndex = lv;
+    level.branchCount = n;
+    level.siblingCount = pass.siblingCount;
+    level.pointsPerBranch = pass.pointsPerBranch;
+    level.growth = pass.growth;
+    level.params = pass.params;
+    level.factors = std::move(pass.factors);
+    level.branchFrames = std::move(pass.branchFrames);
+    level.restBranchFrames = std::move(pass.restBranchFrames);
+    level.branchPoints = std::move(pass.branchPoints);
+    level.restBranchPoints = std::move(pass.restBranchPoints);
+    out.levels.push_back(std::move(level));
+  }
+  return out;
+}
+
+}  // namespace verdanix

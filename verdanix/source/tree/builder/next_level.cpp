@@ -1,0 +1,91 @@
+#include "tree/builder/next_level.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shapeworks_client.h"
+
+namespace verdanix {
+namespace {
+
+// The frame of point b from the direction of the level's polyline there, with an up vector blended from
+// the branch frame's third axis toward +Y.
+host::Matrix CurveFrame(const host::VectorArray& directions, const host::Matrix& branchFrame, double upAlign,
+                        std::int64_t b) {
+  const host::Vector up = shapeworks::LerpVector(branchFrame.zAxis, {0.0, 1.0, 0.0}, upAlign);
+  return shapeworks::MatrixFromDirection(directions[b], up);
+}
+
+// Directions along all points of the level, with the last point of every branch taking the direction
+// of the point before it, so that no direction spans from one branch to the next.
+host::VectorArray BranchDirections(const host::VectorArray& points, std::int32_t pointsPerBranch) {
+  host::VectorArray directions = shapeworks::PolylineDirections(points);
+  if (directions.Count() != points.Count()) return host::VectorArray{};
+  for (std::int64_t b = pointsPerBranch - 1; b < directions.Count(); b += pointsPerBranch) {
+    if (b > 0) directions[b] = directions[b - 1];
+  }
+  return directions;
+}
+
+}  // namespace
+
+host::IntArray ChildPointIndices(std::int32_t pointsPerBranch, std::int32_t childCount, double childStart,
+                                 std::int32_t tipGap, double distribution) {
+  host::IntArray indices;
+  const std::int32_t p = pointsPerBranch;
+  const std::int32_t last = p - std::clamp(tipGap, 0, p - 2) - 1;
+  const double pf = static_cast<float>(p);
+  const double exponent = std::max(0.0, distribution);
+  const host::FloatArray t = shapeworks::LinspaceFloat(0.0, 1.0, childCount);
+  indices.Reserve(t.Count());
+  for (double tk : t) {
+    const double raw = std::trunc(childStart * pf + std::pow(tk, exponent) * (1.0 - childStart) * pf);
+    indices.Append(static_cast<std::int32_t>(std::clamp(raw, 0.0, static_cast<double>(last))));
+  }
+  return indices;
+}
+
+LevelAttachments PlaceNextLevel(const BuilderSettings& settings, const LevelPass& pass,
+                                std::int32_t nextCount) {
+  const LevelSettings& l = pass.params;
+  const std::int32_t p = pass.pointsPerBranch;
+  LevelAttachments next;
+  next.siblingCount = l.childCount;
+  const std::int32_t c = l.childCount;
+  if (nextCount <= 0 || c <= 0) return next;
+  const host::IntArray indices = ChildPointIndices(p, c, l.childStart, l.childTipGap, l.childDistribution);
+  if (indices.Count() != c) return next;
+  if (!next.points.Reserve(nextCount) || !next.restPoints.Reserve(nextCount) ||
+      !next.frames.Reserve(nextCount) || !next.restFrames.Reserve(nextCount)) {
+    return next;
+  }
+
+  const bool followCurve = l.childFollowCurve;
+  const bool keepOrientation = settings.wind.keepChildOrientation;
+  host::VectorArray directions, restDirections;
+  if (followCurve) {
+    directions = BranchDirections(pass.branchPoints, p);
+    restDirections = BranchDirections(pass.restBranchPoints, p);
+    if (directions.Empty() || restDirections.Empty()) return next;
+  }
+  for (std::int32_t j = 0; j < nextCount; ++j) {
+    const std::int32_t parent = j / c;
+    const std::int64_t b = std::int64_t{parent} * p + indices[j % c];
+    next.points.Append(pass.branchPoints[b]);
+    next.restPoints.Append(pass.restBranchPoints[b]);
+    const host::Matrix& frame = pass.branchFrames[parent];
+    const host::Matrix& restFrame = pass.restBranchFrames[parent];
+    if (followCurve) {
+      const host::Matrix restCurve = CurveFrame(restDirections, restFrame, l.upAlign, b);
+      next.frames.Append(keepOrientation ? restCurve : CurveFrame(directions, frame, l.upAlign, b));
+      next.restFrames.Append(restCurve);
+    } else {
+      next.frames.Append(keepOrientation ? restFrame : frame);
+      next.restFrames.Append(restFrame);
+    }
+  }
+  next.branchCount = nextCount;
+  return next;
+}
+
+}  // namespace verdanix
