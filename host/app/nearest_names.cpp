@@ -23,11 +23,22 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
   return row[b.size()];
 }
 
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Edit distance, except that a name holding the typed one whole is nearly a match (a name cut short).
+std::size_t Distance(const std::string& typed, const std::string& known) {
+  if (!typed.empty() && Lower(known).find(Lower(typed)) != std::string::npos) return 1;
+  return EditDistance(typed, known);
+}
+
 }  // namespace
 
 std::string NearestNames(const std::string& name, const std::vector<std::string>& known, std::size_t count) {
   std::vector<std::pair<std::size_t, std::string>> ranked;
-  for (const std::string& k : known) ranked.emplace_back(EditDistance(name, k), k);
+  for (const std::string& k : known) ranked.emplace_back(Distance(name, k), k);
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   ranked.erase(std::unique(ranked.begin(), ranked.end()), ranked.end());
   if (ranked.size() > count) ranked.resize(count);
