@@ -45,7 +45,10 @@ double Fade(double t) {
 double Mix(double a, double b, double t) {
   return a + (b - a) * t;
 }
+// Coordinates scaled past the double range (huge positions times a high octave's frequency) sample the
+// lattice origin.
 double ReduceToRepeat(double v) {
+  if (!std::isfinite(v)) return 0.0;
   return v - LATTICE_REPEAT * std::floor(v / LATTICE_REPEAT);
 }
 

@@ -130,7 +130,9 @@ TEST_F(NoiseLibrary, NonFiniteInputGivesTheCentre) {
   const Noise noise(3);
   EXPECT_EQ(At(noise, 21, {INFINITY, 0.0, 0.0}), 0.5);
   EXPECT_EQ(At(noise, 21, {0.0, 0.0, 0.0}, std::nan("")), 0.5);
-  EXPECT_GE(At(noise, 21, {1e300, -1e300, 1e18}), 0.0);
+  const double huge = At(noise, 21, {1e300, -1e300, 1e18}, 0.0, NOISE_MAX_OCTAVES);
+  EXPECT_GE(huge, 0.0);
+  EXPECT_LE(huge, 1.0);
 }
 
 TEST_F(NoiseLibrary, MissingLibraryGivesNoObjectAndZeroSamples) {

@@ -523,5 +523,35 @@ TEST_F(BuilderTest, BuildWithoutTheNoiseLibraryStillGrows) {
   EXPECT_EQ(g.branches.levels[0].factors[0].noise, 0.0);
 }
 
+struct WindEdgeCase {
+  double period;
+  double noiseScale;
+  std::int32_t noiseMode;
+};
+
+TEST_F(BuilderTest, WindStaysFiniteForAZeroPeriodOrNoiseScale) {
+  const WindEdgeCase cases[] = {{0.0, 200.0, 0}, {200.0, 0.0, 0}, {0.0, 0.0, 1}, {-50.0, 10.0, 0}};
+  for (const WindEdgeCase& c : cases) {
+    BuilderSettings s = testing::PlainTree();
+    s.detail.levelCount = 2;
+    s.wind.animate = true;
+    s.wind.period = c.period;
+    s.wind.noiseScale = c.noiseScale;
+    s.wind.noiseMode = c.noiseMode;
+    s.wind.branchAmount = 1.0;
+    s.wind.branchPush = 1.0;
+    s.wind.trunkAmount = 1.0;
+    s.clock.current = {4.0, 1.0};
+    const BuildStart start = StartBuild(s, {0.0, 1.0, 2.0});
+    const TrunkSkeleton trunk = BuildTrunkSkeleton(s, start);
+    const GrownBranches branches = GrowBranchLevels(s, start, trunk);
+    for (const host::Vector& p : trunk.trunkPoints)
+      EXPECT_TRUE(testing::Finite(p)) << c.period << " " << c.noiseScale;
+    for (const host::Vector& p : branches.allBranchPoints) {
+      ASSERT_TRUE(testing::Finite(p)) << c.period << " " << c.noiseScale;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace verdanix

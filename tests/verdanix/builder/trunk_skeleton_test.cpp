@@ -33,6 +33,7 @@ TEST_F(BuilderTest, LevelOneIndices) {
       // Guards: a negative start, gap or exponent stays on the trunk.
       {31, 3, -1.0, 0, 1.0, {0, 0, 30}},
       {31, 1, -0.5, 0, 1.0, {0}},
+      {31, 1, -1e300, 0, 1.0, {0}},
       {31, 3, 0.6, -5, 1.0, {18, 24, 30}},
       {31, 3, 0.6, 0, -2.0, {30, 30, 30}},
       {2, 3, 0.5, 0, 1.0, {1, 1, 1}},
@@ -220,6 +221,23 @@ TEST_F(BuilderTest, TrunkFollowsALinkedPathSpline) {
 
   s.trunk.followPath = false;
   EXPECT_FALSE(BuildTrunkSkeleton(s, start).followsPath);
+}
+
+TEST_F(BuilderTest, ResampledPathTakesAnySampleCount) {
+  host::SplineObject path(3);
+  path.Points() = {{0, 0, 0}, {0, 100, 0}, {100, 100, 0}};
+  BuilderSettings s = PlainTree();
+  s.trunk.path = &path;
+  s.trunk.followPath = true;
+  s.trunk.pathResample = true;
+  const BuildStart start = StartBuild(s, {});
+  for (std::int32_t samples : {20, 1, 0, -7, 2000000000}) {
+    s.trunk.pathSamples = samples;
+    const TrunkSkeleton trunk = BuildTrunkSkeleton(s, start);
+    EXPECT_TRUE(trunk.followsPath) << samples;
+    ASSERT_EQ(trunk.rawTrunkPoints.Count(), 31) << samples;
+    for (const host::Vector& p : trunk.trunkPoints) EXPECT_TRUE(Finite(p)) << samples;
+  }
 }
 
 TEST_F(BuilderTest, OnePointTrunkSettingsStillGiveTwoPoints) {

@@ -129,6 +129,12 @@ std::int32_t FrameNumber(double fps, const FrameTime& time) {
   return static_cast<std::int32_t>(std::clamp(frame, lo, hi));
 }
 
+std::int32_t PointIndex(double v, std::int32_t last) {
+  if (!(v >= 0.0)) return 0;
+  if (v >= static_cast<double>(last)) return last;
+  return static_cast<std::int32_t>(v);
+}
+
 std::int32_t NoiseTypeOfEntry(std::int32_t entry) {
   const std::int64_t index = std::int64_t{entry} - NOISE_TYPE_FIRST_ENTRY;
   if (index < 0 || index >= static_cast<std::int64_t>(NOISE_TYPE_OF_ENTRY.size())) {

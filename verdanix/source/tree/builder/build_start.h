@@ -92,6 +92,9 @@ std::int32_t FrameNumber(double fps, const FrameTime& time);
 // default type of the cycle's default entry 10295.
 std::int32_t NoiseTypeOfEntry(std::int32_t entry);
 
+// An index along a polyline: trunc(v) limited to [0, last]; a value that is not a number gives 0.
+std::int32_t PointIndex(double v, std::int32_t last);
+
 // Runs the first phase. `wind` is the state the object kept from its previous build; the result holds
 // the advanced state.
 BuildStart StartBuild(const BuilderSettings& settings, const WindState& wind);

@@ -1,7 +1,9 @@
 #include "tree/builder/builder_settings.h"
 
+#include <memory>
 #include <utility>
 
+#include "host/spline_data.h"
 #include "tree/tree_params.h"
 
 namespace verdanix {
@@ -80,7 +82,33 @@ LevelSettings ReadLevel(const host::BaseContainer& data, int level) {
   return s;
 }
 
+// A sampler of the spline-curve data stored under `id`, or an empty sampler when the entry holds none.
+CurveSampler CurveOf(const host::BaseContainer& data, std::int32_t id) {
+  const host::CustomData* stored = data.GetCustomData(id, host::ID_HOST_SPLINE_DATA);
+  if (stored == nullptr) return {};
+  std::shared_ptr<const host::CustomData> copy = stored->Clone();
+  if (!copy) return {};
+  return [copy](double x) { return static_cast<const host::SplineData&>(*copy).Evaluate(x); };
+}
+
+FrameTime TimeOf(const host::BaseTime& time) {
+  return {time.Numerator(), time.Denominator()};
+}
+
 }  // namespace
+
+BuilderSettings ReadBuilderSettings(const host::BaseObject& object, const host::BaseDocument& document) {
+  const host::BaseContainer& data = object.Data();
+  const DocumentClock clock{static_cast<double>(document.GetFps()), TimeOf(document.GetTime()),
+                            TimeOf(document.GetMinTime()), TimeOf(document.GetMaxTime())};
+  BuilderCurves curves{CurveOf(data, TREE_LEVEL_CURVE), CurveOf(data, TREE_LEAF_SHAPE_SPLINE),
+                       CurveOf(data, TREE_PROFILE_SPLINE)};
+  const host::BaseObject* linked = document.ResolveLink(data.GetLink(TREE_TRUNK_PATH));
+  const auto* path = linked != nullptr && linked->GetType() == host::HOST_SPLINE_OBJECT
+                         ? static_cast<const host::SplineObject*>(linked)
+                         : nullptr;
+  return ReadBuilderSettings(data, clock, std::move(curves), path);
+}
 
 BuilderSettings ReadBuilderSettings(const host::BaseContainer& data, const DocumentClock& clock,
                                     BuilderCurves curves, const host::SplineObject* path) {

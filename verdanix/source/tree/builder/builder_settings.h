@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "host/container.h"
+#include "host/document.h"
 #include "host/objects.h"
 
 namespace verdanix {
@@ -236,5 +237,10 @@ struct BuilderCurves {
 // link is empty or holds another type).
 BuilderSettings ReadBuilderSettings(const host::BaseContainer& data, const DocumentClock& clock,
                                     BuilderCurves curves, const host::SplineObject* path);
+
+// The same for a tree object in its document: the document's frame rate and times, the curve settings'
+// spline data (each curve sampler holds its own copy), and the trunk-path link resolved in the document
+// (used only when it holds a spline object).
+BuilderSettings ReadBuilderSettings(const host::BaseObject& object, const host::BaseDocument& document);
 
 }  // namespace verdanix

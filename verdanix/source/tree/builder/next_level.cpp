@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shapeworks_client.h"
+#include "tree/builder/build_start.h"
 
 namespace verdanix {
 namespace {
@@ -39,8 +40,7 @@ host::IntArray ChildPointIndices(std::int32_t pointsPerBranch, std::int32_t chil
   const host::FloatArray t = shapeworks::LinspaceFloat(0.0, 1.0, childCount);
   indices.Reserve(t.Count());
   for (double tk : t) {
-    const double raw = std::trunc(childStart * pf + std::pow(tk, exponent) * (1.0 - childStart) * pf);
-    indices.Append(static_cast<std::int32_t>(std::clamp(raw, 0.0, static_cast<double>(last))));
+    indices.Append(PointIndex(childStart * pf + std::pow(tk, exponent) * (1.0 - childStart) * pf, last));
   }
   return indices;
 }

@@ -41,8 +41,8 @@ void SampleProfile(const TrunkSettings& trunk, std::int32_t n, double g, host::F
 bool PlacePoints(const TrunkSettings& trunk, std::int32_t n, double height, double g, VectorArray& r_points) {
   if (trunk.followPath && trunk.path != nullptr) {
     if (trunk.pathResample) {
-      VectorArray sampled =
-          shapeworks::SampleSpline(*trunk.path, n, std::max(trunk.pathSamples, MIN_POLYLINE_POINTS), g);
+      VectorArray sampled = shapeworks::SampleSpline(
+          *trunk.path, n, std::clamp(trunk.pathSamples, MIN_POLYLINE_POINTS, MAX_CURVE_SAMPLES), g);
       if (sampled.Count() == n) {
         r_points = std::move(sampled);
         return true;
@@ -188,7 +188,7 @@ host::IntArray LevelOneIndices(std::int32_t pointCount, std::int32_t count, doub
   if (count > MAX_TREE_BRANCHES) return indices;
   const std::int32_t last = n - std::clamp(tipGap, 0, n - 2) - 1;
   if (count <= 1) {
-    indices.Append(std::clamp(static_cast<std::int32_t>(n * childStart), 0, last));
+    indices.Append(PointIndex(n * childStart, last));
     return indices;
   }
   const double span = (1.0 - childStart) * n;
@@ -197,8 +197,7 @@ host::IntArray LevelOneIndices(std::int32_t pointCount, std::int32_t count, doub
   const host::FloatArray t = shapeworks::LinspaceFloat(0.0, 1.0, count);
   indices.Reserve(t.Count());
   for (double tj : t) {
-    const double raw = std::trunc(std::pow(tj, exponent) * span + first);
-    indices.Append(static_cast<std::int32_t>(std::clamp(raw, 0.0, static_cast<double>(last))));
+    indices.Append(PointIndex(std::pow(tj, exponent) * span + first, last));
   }
   return indices;
 }
