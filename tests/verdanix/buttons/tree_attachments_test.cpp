@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/inexclude.h"
+#include "seeded_random.h"
 #include "tree/tree_params.h"
 #include "verdanix/buttons/tree_buttons_fixture.h"
 
@@ -235,6 +236,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, TreeFruitCount,
                          ::testing::Values(FruitCountCase{2.9, 5, 2}, FruitCountCase{10.0, 5, 5},
                                            FruitCountCase{0.0, 5, 0}, FruitCountCase{-3.0, 5, 0},
                                            FruitCountCase{3.0, 0, 0}));
+
+TEST_F(TreeAttachments, FruitsFollowTheDrawnOrderOfPoints) {
+  constexpr std::int32_t kPoints = 37;
+  EnableFruits({AddNamed("f")}, kPoints, kPoints);
+  tree->Data().SetInt32(TREE_FRUIT_SEED, 913);
+  // The order the placement draws: each uniform draw picks one of the points still left, by position.
+  shapeworks::SeededRandom random;
+  random.Seed(913);
+  std::vector<double> left;
+  for (std::int32_t i = 0; i < kPoints; ++i) left.push_back(i);
+  std::vector<double> expected;
+  while (!left.empty()) {
+    const auto j = static_cast<std::size_t>(random.Uniform() * static_cast<double>(left.size()));
+    expected.push_back(left[j]);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(j));
+  }
+  Place();
+  const auto placed = Placed();
+  ASSERT_EQ(placed.size(), expected.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) EXPECT_EQ(placed[i]->GetMl().offset.x / 2.0, expected[i]) << i;
+}
 
 TEST_F(TreeAttachments, FruitsNeedTheBuildSwitches) {
   EnableFruits({AddNamed("f")}, 4, 4.0);

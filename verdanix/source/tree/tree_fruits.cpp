@@ -39,18 +39,50 @@ void KeepBranchTips(Verdanix& tree, std::int32_t branchSegments) {
   tree.fruitFrames = std::move(frames);
 }
 
-// A permutation of 0 .. m − 1: each draw takes one of the indices still left.
+// The indices 0 .. n − 1 still to be drawn, in ascending order, with the j-th of them found and removed
+// in logarithmic time (a Fenwick tree of 0/1 counts), so that large fruit sets stay quick to order.
+class RemainingIndices {
+ public:
+  explicit RemainingIndices(std::int64_t n) : counts_(static_cast<std::size_t>(n) + 1, 0), left_(n) {
+    for (std::int64_t i = 1; i <= n; ++i) {
+      counts_[static_cast<std::size_t>(i)] += 1;
+      const std::int64_t parent = i + (i & -i);
+      if (parent <= n) counts_[static_cast<std::size_t>(parent)] += counts_[static_cast<std::size_t>(i)];
+    }
+  }
+  std::int64_t Count() const { return left_; }
+  // Takes the `j`-th remaining index (0-based, j < Count()).
+  std::int64_t Take(std::int64_t j) {
+    const auto n = static_cast<std::int64_t>(counts_.size()) - 1;
+    std::int64_t position = 0;
+    std::int64_t step = 1;
+    while (step * 2 <= n) step *= 2;
+    for (; step > 0; step /= 2) {
+      const std::int64_t next = position + step;
+      if (next <= n && counts_[static_cast<std::size_t>(next)] <= j) {
+        j -= counts_[static_cast<std::size_t>(next)];
+        position = next;
+      }
+    }
+    for (std::int64_t i = position + 1; i <= n; i += i & -i) counts_[static_cast<std::size_t>(i)] -= 1;
+    --left_;
+    return position;
+  }
+
+ private:
+  std::vector<std::int64_t> counts_;
+  std::int64_t left_;
+};
+
+// A permutation of 0 .. m − 1: each draw u takes the trunc(u × left)-th of the indices still left.
 std::vector<std::int64_t> DrawFruitOrder(std::int64_t m, shapeworks::SeededRandom& random) {
-  std::vector<std::int64_t> left(static_cast<std::size_t>(m));
-  for (std::int64_t i = 0; i < m; ++i) left[static_cast<std::size_t>(i)] = i;
+  RemainingIndices left(m);
   std::vector<std::int64_t> order;
-  order.reserve(left.size());
-  while (!left.empty()) {
+  order.reserve(static_cast<std::size_t>(m));
+  while (left.Count() > 0) {
     const double u = random.Uniform();
-    auto j = static_cast<std::size_t>(u * static_cast<double>(left.size()));
-    j = std::min(j, left.size() - 1);
-    order.push_back(left[j]);
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(j));
+    const auto j = std::min(static_cast<std::int64_t>(u * static_cast<double>(left.Count())), left.Count() - 1);
+    order.push_back(left.Take(j));
   }
   return order;
 }
