@@ -277,6 +277,18 @@ TEST_F(TreeAttachments, TipsOnlyKeepsTheLastPointOfEachBranch) {
   EXPECT_EQ(Placed().size(), 3u);
 }
 
+TEST_F(TreeAttachments, TipsOnlyUsesThePointCountTheBuildRecorded) {
+  EnableFruits({AddNamed("f")}, 6, 10.0);
+  tree->Data().SetBool(TREE_FRUIT_TIPS_ONLY, true);
+  tree->Data().SetInt32(TREE_BRANCH_SEGMENTS, -1);
+  Instance(*tree)->storedBranchPoints = 3;
+  Place();
+  const Verdanix* instance = Instance(*tree);
+  ASSERT_EQ(instance->fruitPoints.Count(), 2);
+  EXPECT_EQ(instance->fruitPoints[0].x, 2.0);
+  EXPECT_EQ(instance->fruitPoints[1].x, 5.0);
+}
+
 TEST_F(TreeAttachments, AnInvalidEntryStopsItsBlockWithAConsoleLine) {
   host::BaseObject* valid = AddNamed("ok");
   EnableGroupA({valid, tree, valid});

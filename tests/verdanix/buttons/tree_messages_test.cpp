@@ -165,6 +165,32 @@ TEST_F(TreeSnow, TakesTheTreeGlobalMatrix) {
   EXPECT_EQ(Snow()->GetUp(), nullptr);
 }
 
+TEST_F(TreeSnow, GroupsPointsByTheCountTheBuildRecorded) {
+  StoreBranches({3}, 4);
+  Instance(*tree)->storedBranchPoints = 4;
+  tree->Data().SetInt32(TREE_BRANCH_SEGMENTS, 1);  // changed since the build
+  tree->Data().SetInt32(TREE_SNOW_FIRST_LEVEL, 1);
+  tree->Data().SetInt32(TREE_SNOW_BRANCH_STEP, 1);
+  tree->Data().SetInt32(TREE_SNOW_SKIP_POINTS, 0);
+  EXPECT_TRUE(Press(*tree, TREE_CREATE_SNOW));
+  ASSERT_NE(Snow(), nullptr);
+  const auto* spline = dynamic_cast<const host::SplineObject*>(Snow()->GetDown());
+  ASSERT_EQ(spline->Segments().size(), 3u);
+  EXPECT_EQ(spline->Segments()[0].count, 4);
+  EXPECT_EQ(spline->Points()[4], (host::Vector{1.0, 10.0, 0.0} * 3.0));
+}
+
+TEST_F(TreeSnow, ANegativeSegmentCountCannotDivideByZero) {
+  StoreBranches({2}, 3);
+  tree->Data().SetInt32(TREE_BRANCH_SEGMENTS, -1);
+  tree->Data().SetInt32(TREE_SNOW_FIRST_LEVEL, 1);
+  tree->Data().SetInt32(TREE_SNOW_BRANCH_STEP, 1);
+  tree->Data().SetInt32(TREE_SNOW_SKIP_POINTS, 0);
+  EXPECT_TRUE(Press(*tree, TREE_CREATE_SNOW));
+  ASSERT_NE(Snow(), nullptr);
+  EXPECT_EQ(dynamic_cast<const host::SplineObject*>(Snow()->GetDown())->GetPointCount(), 6);
+}
+
 TEST_F(TreeSnow, InsertsNothingWhenNoBranchCarriesSnow) {
   StoreBranches({2, 3}, 4);
   tree->Data().SetInt32(TREE_SNOW_FIRST_LEVEL, 3);

@@ -8,6 +8,7 @@
 #include "tree/builder/builder_operations.h"
 #include "tree/tree_attachment_placement.h"
 #include "tree/tree_attachments.h"
+#include "tree/tree_branch_points.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
@@ -24,9 +25,7 @@ bool FruitsEnabled(const host::BaseContainer& data) {
 }
 
 // Keeps only the last point of every branch.
-void KeepBranchTips(Verdanix& tree, std::int32_t branchSegments) {
-  // A branch has at least one point, so a segment count below 0 cannot divide by zero.
-  const std::int64_t perBranch = std::max<std::int64_t>(std::int64_t{branchSegments} + 1, 1);
+void KeepBranchTips(Verdanix& tree, std::int64_t perBranch) {
   host::VectorArray points;
   host::MatrixArray frames;
   const std::int64_t count = std::min(tree.fruitPoints.Count(), tree.fruitFrames.Count());
@@ -99,7 +98,7 @@ void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObjec
   const host::BaseContainer& data = op.Data();
   const host::InExcludeData* list = AttachmentList(data, TREE_FRUIT_OBJECTS);
   if (!FruitsEnabled(data) || list == nullptr || list->Count() == 0) return;
-  if (data.GetBool(TREE_FRUIT_TIPS_ONLY)) KeepBranchTips(tree, data.GetInt32(TREE_BRANCH_SEGMENTS));
+  if (data.GetBool(TREE_FRUIT_TIPS_ONLY)) KeepBranchTips(tree, PointsPerStoredBranch(tree, data));
 
   const std::int64_t m = std::min(tree.fruitPoints.Count(), tree.fruitFrames.Count());
   const std::int64_t count = FruitCount(data.GetFloat(TREE_FRUIT_COUNT), m);

@@ -8,6 +8,7 @@
 #include "host/messages.h"
 #include "host/metaball.h"
 #include "host/tags.h"
+#include "tree/tree_branch_points.h"
 #include "tree/tree_messages.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
@@ -34,8 +35,7 @@ struct SnowLayout {
 
 SnowLayout PlanSnow(const Verdanix& tree, const host::BaseContainer& data) {
   SnowLayout plan;
-  // A branch has at least one point, so a segment count below 0 cannot divide by zero.
-  plan.pointsPerBranch = std::max<std::int64_t>(std::int64_t{data.GetInt32(TREE_BRANCH_SEGMENTS)} + 1, 1);
+  plan.pointsPerBranch = PointsPerStoredBranch(tree, data);
   // A step below 1 would never leave the loop over branches.
   plan.step = std::max<std::int64_t>(data.GetInt32(TREE_SNOW_BRANCH_STEP), 1);
   plan.skip = std::clamp<std::int64_t>(data.GetInt32(TREE_SNOW_SKIP_POINTS), 0, plan.pointsPerBranch);

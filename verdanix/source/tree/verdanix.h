@@ -54,13 +54,14 @@ class Verdanix : public host::ObjectData {
   std::array<host::Vector, 4> capUvw{};        // builder storage: one UVW polygon of the trunk caps
   std::int32_t leafCount = 0;
   std::int32_t leafPolygonCount = 0;
-  host::VectorArray trunkDirections;  // unit direction at each trunk skeleton point
-  host::FloatArray trunkProfile;      // TREE_PROFILE_SPLINE sampled at each trunk point
-  host::VectorArray fruitPoints;      // final points of the last grown level's branches
-  host::MatrixArray fruitFrames;      // frame of each fruit point
-  host::VectorArray trunkSkeleton;    // trunk skeleton points, base first
-  host::VectorArray snowPoints;       // final points of every branch of every grown level
-  host::IntArray levelBranchCounts;   // branches of each grown level, level 1 first
+  host::VectorArray trunkDirections;    // unit direction at each trunk skeleton point
+  host::FloatArray trunkProfile;        // TREE_PROFILE_SPLINE sampled at each trunk point
+  host::VectorArray fruitPoints;        // final points of the last grown level's branches
+  host::MatrixArray fruitFrames;        // frame of each fruit point
+  host::VectorArray trunkSkeleton;      // trunk skeleton points, base first
+  host::VectorArray snowPoints;         // final points of every branch of every grown level
+  std::int32_t storedBranchPoints = 0;  // points per branch in snowPoints, levelSkeletons and fruitPoints
+  host::IntArray levelBranchCounts;     // branches of each grown level, level 1 first
   std::array<host::VectorArray, kTreeSkeletonLevels> levelSkeletons;  // final branch points per level
   host::BaseTag* trunkSelection = nullptr;  // selections of the last build, owned by its result
   host::BaseTag* capSelection = nullptr;
