@@ -101,6 +101,7 @@ bool BakeTreeWind(Verdanix& tree, host::BaseObject& op, const TreeButtonEntry& e
     if (!keyed) break;
     host::SetStatusText(kBakeStatus);
     host::SetStatusPercentage(BakePercent(frame, tree.firstFrame, tree.lastFrame));
+    // Leave before the increment, which would overflow when the last frame is the largest int32.
     if (frame == tree.lastFrame) break;
   }
   host::ClearStatus();
