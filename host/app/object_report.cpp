@@ -31,23 +31,14 @@ std::string FormatCustom(const host::BaseContainer& data, std::int32_t id) {
 std::string FormatValue(const host::BaseContainer& data, std::int32_t id) {
   char text[64];
   switch (data.TypeOf(id)) {
-    case host::ValueType::Bool:
-      return data.GetBool(id) ? "on" : "off";
-    case host::ValueType::Int32:
-      return std::to_string(data.GetInt32(id));
-    case host::ValueType::Float:
-      std::snprintf(text, sizeof text, "%.17g", data.GetFloat(id));
-      return text;
-    case host::ValueType::Vector:
-      return FormatVector(data.GetVector(id));
-    case host::ValueType::String:
-      return "\"" + data.GetString(id) + "\"";
-    case host::ValueType::Link:
-      return "link " + std::to_string(data.GetLink(id).serial);
-    case host::ValueType::Custom:
-      return FormatCustom(data, id);
-    case host::ValueType::None:
-      break;
+    case host::ValueType::Bool: return data.GetBool(id) ? "on" : "off";
+    case host::ValueType::Int32: return std::to_string(data.GetInt32(id));
+    case host::ValueType::Float: std::snprintf(text, sizeof text, "%.17g", data.GetFloat(id)); return text;
+    case host::ValueType::Vector: return FormatVector(data.GetVector(id));
+    case host::ValueType::String: return "\"" + data.GetString(id) + "\"";
+    case host::ValueType::Link: return "link " + std::to_string(data.GetLink(id).serial);
+    case host::ValueType::Custom: return FormatCustom(data, id);
+    case host::ValueType::None: break;
   }
   return "";
 }
@@ -62,6 +53,13 @@ bool PrintDescription(host::BaseObject& object, std::FILE* out) {
     std::fprintf(out, "%d %s %s", e.id.id, e.name.empty() ? "-" : e.name.c_str(), host::DescTypeName(e.type));
     if (e.parent != 0) std::fprintf(out, " parent=%d", e.parent);
     if (!e.defaultValue.empty()) std::fprintf(out, " default=%s", e.defaultValue.c_str());
+    if (!e.min.empty()) std::fprintf(out, " min=%s", e.min.c_str());
+    if (!e.max.empty()) std::fprintf(out, " max=%s", e.max.c_str());
+    if (!e.cycleEntries.empty()) {
+      std::string entries;
+      for (std::int32_t entry : e.cycleEntries) entries += (entries.empty() ? "" : ",") + std::to_string(entry);
+      std::fprintf(out, " entries=%s", entries.c_str());
+    }
     if (description.IsHidden(e.id.id)) std::fprintf(out, " hidden");
     std::fprintf(out, "\n");
   }
