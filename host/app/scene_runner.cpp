@@ -76,7 +76,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, std::vector<Writt
     if (count > 1) host::SetStatusPercentage(static_cast<int>(100 * (std::int64_t{frame} - range.first + 1) / count));
     if (frame == range.last) break;
   }
-  if (AppError e = files.Stage(mtl.string(), FormatMtl()); e.Failed()) return e;
+  if (AppError e = files.Stage(mtl.string(), FormatMtl(CollectMaterials(*scene.document))); e.Failed()) return e;
   return files.Commit();
 }
 
