@@ -117,7 +117,7 @@ TEST_F(VerdanixModule, TheHostProgramPrintsATreesDefaultsAndDescription) {
   const Case cases[] = {
       {"--dump-defaults 1035497", "974518 int32 150"},
       {"--dump-defaults Verdanix", "10022 int32 5230"},
-      {"--describe Verdanix", "10684 - bitmap-button parent=802"},
+      {"--describe Verdanix", "10684 TREE_PRESET_DEFAULT bitmap-button parent=802"},
   };
   for (const Case& c : cases) {
     const std::string command = std::string(VX_HOST_PROGRAM) + " --plugins " + kPlugins + " " + c.arguments;

@@ -30,7 +30,10 @@ TEST_F(TreeDescription, SeventyTwoPresetButtonsInAscendingOrderWithoutTheGap) {
     EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER), 4);
     EXPECT_TRUE(e.settings.GetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE));
     EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND), 1005);
-    EXPECT_TRUE(e.name.empty());
+    EXPECT_EQ(e.name.rfind("TREE_PRESET_", 0), 0u) << e.name;  // pressable by name from scene files
+    if (e.id.id == 10720) {
+      EXPECT_EQ(e.name, "TREE_PRESET_OAK");
+    }
   }
   ASSERT_EQ(buttons.size(), 72u);
   EXPECT_EQ(buttons.front(), 10684);

@@ -3,6 +3,7 @@
 #include "host/bitmap_button.h"
 #include "host/plugin_objects.h"
 #include "tree/tree_params.h"
+#include "tree/tree_preset_table.h"
 #include "tree/verdanix.h"
 
 namespace verdanix {
@@ -40,9 +41,11 @@ bool Verdanix::GetDescription(host::BaseObject* op, host::Description& descripti
 
   const host::BaseContainer settings = PresetButtonSettings();
   for (std::int32_t id = TREE_PRESET_DEFAULT; id <= kTreePresetButtonLast; ++id) {
-    if (!IsTreePresetButton(id)) continue;
+    const TreePresetRow* row = FindTreePresetRow(id);
+    if (row == nullptr) continue;
     const host::DescId button{id, host::ID_HOST_BITMAP_BUTTON_DATA, 0};
-    if (!description.AddParameter(button, host::DescType::BitmapButton, settings, TREE_PRESET_BUTTON_GROUP)) {
+    if (!description.AddParameter(button, host::DescType::BitmapButton, settings, TREE_PRESET_BUTTON_GROUP,
+                                  row->buttonName)) {
       return false;
     }
   }

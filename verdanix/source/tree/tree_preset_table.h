@@ -9,6 +9,7 @@ namespace verdanix {
 
 struct TreePresetRow {
   std::int32_t button;
+  const char* buttonName;  // the button's parameter name
   const char* objectName;
   const char* barkImage;    // in res/textures
   const char* leafImage;    // in res/textures
