@@ -1,38 +1,31 @@
-// vxhost: the headless host. It loads the modules from the plug-in folder and reports what they registered.
+// vxhost: the headless host. It loads the modules from the plug-in folder, builds a scene (a scene file
+// or the built-in default), evaluates it and writes the result; it also lists and describes plug-ins.
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "command_line.h"
 #include "host/console.h"
 #include "host/modules.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "object_report.h"
+#include "progress_display.h"
+#include "scene_loader.h"
+#include "scene_runner.h"
+#include "summary_table.h"
 
 namespace {
 
-void PrintUsage() {
-  std::printf(
-      "usage: vxhost [--plugins DIR] [--list] [--describe OBJECT] [--dump-defaults OBJECT]\n"
-      "  --plugins DIR            load modules from DIR (default: the build's plug-in folder)\n"
-      "  --list                   list the loaded modules and what each registered (the default)\n"
-      "  --describe OBJECT        create OBJECT and print its description\n"
-      "  --dump-defaults OBJECT   create OBJECT and print its parameter container\n"
-      "OBJECT is a plug-in id or the registered name of an object plug-in.\n");
-}
-
 const char* PluginTypeName(std::int32_t type) {
   switch (type) {
-    case host::HOST_PLUGIN_TYPE_OBJECT:
-      return "object";
-    case host::HOST_PLUGIN_TYPE_COMMAND:
-      return "command";
-    case host::HOST_PLUGIN_TYPE_LIBRARY:
-      return "library";
-    default:
-      return "plug-in";
+    case host::HOST_PLUGIN_TYPE_OBJECT: return "object";
+    case host::HOST_PLUGIN_TYPE_COMMAND: return "command";
+    case host::HOST_PLUGIN_TYPE_LIBRARY: return "library";
+    default: return "plug-in";
   }
 }
 
@@ -54,50 +47,72 @@ std::unique_ptr<host::BaseObject> CreateObject(const std::string& which) {
   return host::AllocObjectByName(which);
 }
 
-enum class Report { kList, kDescription, kContainer };
+int Report(const vxhost::CommandLine& commandLine) {
+  std::unique_ptr<host::BaseObject> object = CreateObject(commandLine.objectName);
+  if (!object) {
+    std::fprintf(stderr, "vxhost: cannot create an object of '%s'\n", commandLine.objectName.c_str());
+    return vxhost::kExitRuntime;
+  }
+  if (commandLine.mode == vxhost::Mode::kDumpDefaults) {
+    vxhost::PrintContainer(*object, stdout);
+  } else if (!vxhost::PrintDescription(*object, stdout)) {
+    std::fprintf(stderr, "vxhost: '%s' gives no description\n", commandLine.objectName.c_str());
+    return vxhost::kExitRuntime;
+  }
+  return vxhost::kExitOk;
+}
+
+int Fail(const vxhost::AppError& error) {
+  std::fprintf(stderr, "vxhost: %s\n", error.message.c_str());
+  return error.exitCode;
+}
+
+int RunScene(const vxhost::CommandLine& commandLine) {
+  vxhost::Scene scene;
+  const vxhost::AppError loaded = commandLine.sceneFile.empty() ? vxhost::MakeDefaultScene(scene)
+                                                                : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
+  if (loaded.Failed()) return Fail(loaded);
+  const std::string outPath =
+      commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
+  std::vector<vxhost::WrittenFrame> written;
+  {
+    vxhost::ProgressDisplay progress(stderr, ::isatty(STDERR_FILENO) != 0);
+    if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e);
+    if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, written); e.Failed()) return Fail(e);
+  }
+  vxhost::PrintSummary(*scene.document, written.back(), stdout);
+  if (written.size() == 1) {
+    std::printf("wrote %s\n", written.front().objPath.c_str());
+  } else {
+    std::printf("wrote %zu frames, %s .. %s\n", written.size(), written.front().objPath.c_str(),
+                written.back().objPath.c_str());
+  }
+  return vxhost::kExitOk;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pluginDir = VX_DEFAULT_PLUGIN_DIR;
-  Report report = Report::kList;
-  std::string objectName;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      PrintUsage();
-      return 0;
-    }
-    if (std::strcmp(argv[i], "--plugins") == 0 && i + 1 < argc) {
-      pluginDir = argv[++i];
-    } else if (std::strcmp(argv[i], "--list") == 0) {
-      report = Report::kList;
-    } else if ((std::strcmp(argv[i], "--describe") == 0 || std::strcmp(argv[i], "--dump-defaults") == 0) &&
-               i + 1 < argc) {
-      report = std::strcmp(argv[i], "--describe") == 0 ? Report::kDescription : Report::kContainer;
-      objectName = argv[++i];
-    } else {
-      std::fprintf(stderr, "vxhost: unknown argument '%s' (try --help)\n", argv[i]);
-      return 2;
-    }
+  vxhost::CommandLine commandLine;
+  if (vxhost::AppError e = vxhost::ParseCommandLine(argc, argv, VX_DEFAULT_PLUGIN_DIR, commandLine); e.Failed()) {
+    return Fail(e);
   }
-  host::SetConsoleEcho(report == Report::kList);
+  if (commandLine.mode == vxhost::Mode::kHelp) {
+    vxhost::PrintUsage(stdout);
+    return vxhost::kExitOk;
+  }
+  host::SetConsoleEcho(commandLine.mode == vxhost::Mode::kList || commandLine.mode == vxhost::Mode::kScene);
+  // Declared first so that it outlives every object its modules made.
   host::ModuleSet modules;
-  for (const std::string& error : modules.LoadFolder(pluginDir))
+  for (const std::string& error : modules.LoadFolder(commandLine.pluginDir)) {
     std::fprintf(stderr, "vxhost: %s\n", error.c_str());
-  if (report == Report::kList) {
-    ListModules(modules);
-    return 0;
   }
-  std::unique_ptr<host::BaseObject> object = CreateObject(objectName);
-  if (!object) {
-    std::fprintf(stderr, "vxhost: cannot create an object of '%s'\n", objectName.c_str());
-    return 1;
+  switch (commandLine.mode) {
+    case vxhost::Mode::kList: ListModules(modules); return vxhost::kExitOk;
+    case vxhost::Mode::kDescribe:
+    case vxhost::Mode::kDumpDefaults: return Report(commandLine);
+    case vxhost::Mode::kScene:
+    case vxhost::Mode::kHelp: break;
   }
-  if (report == Report::kContainer) {
-    vxhost::PrintContainer(*object, stdout);
-  } else if (!vxhost::PrintDescription(*object, stdout)) {
-    std::fprintf(stderr, "vxhost: '%s' gives no description\n", objectName.c_str());
-    return 1;
-  }
-  return 0;
+  return RunScene(commandLine);
 }

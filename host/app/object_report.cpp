@@ -31,23 +31,14 @@ std::string FormatCustom(const host::BaseContainer& data, std::int32_t id) {
 std::string FormatValue(const host::BaseContainer& data, std::int32_t id) {
   char text[64];
   switch (data.TypeOf(id)) {
-    case host::ValueType::Bool:
-      return data.GetBool(id) ? "on" : "off";
-    case host::ValueType::Int32:
-      return std::to_string(data.GetInt32(id));
-    case host::ValueType::Float:
-      std::snprintf(text, sizeof text, "%.17g", data.GetFloat(id));
-      return text;
-    case host::ValueType::Vector:
-      return FormatVector(data.GetVector(id));
-    case host::ValueType::String:
-      return "\"" + data.GetString(id) + "\"";
-    case host::ValueType::Link:
-      return "link " + std::to_string(data.GetLink(id).serial);
-    case host::ValueType::Custom:
-      return FormatCustom(data, id);
-    case host::ValueType::None:
-      break;
+    case host::ValueType::Bool: return data.GetBool(id) ? "on" : "off";
+    case host::ValueType::Int32: return std::to_string(data.GetInt32(id));
+    case host::ValueType::Float: std::snprintf(text, sizeof text, "%.17g", data.GetFloat(id)); return text;
+    case host::ValueType::Vector: return FormatVector(data.GetVector(id));
+    case host::ValueType::String: return "\"" + data.GetString(id) + "\"";
+    case host::ValueType::Link: return "link " + std::to_string(data.GetLink(id).serial);
+    case host::ValueType::Custom: return FormatCustom(data, id);
+    case host::ValueType::None: break;
   }
   return "";
 }

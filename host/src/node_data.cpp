@@ -12,13 +12,9 @@ void BaseData::Destroy(std::int32_t flags) {
   if ((flags & HOST_DESTROY_FREE_MEMORY) != 0) Free(block);
 }
 
-bool NodeData::InitDefaults(BaseObject*) {
-  return true;
-}
+bool NodeData::InitDefaults(BaseObject*) { return true; }
 
-bool NodeData::Message(BaseObject*, std::int32_t, void*) {
-  return true;
-}
+bool NodeData::Message(BaseObject*, std::int32_t, void*) { return true; }
 
 bool NodeData::GetDescription(BaseObject* op, Description& description, std::int32_t& flags) {
   if ((flags & HOST_DESC_FLAG_LOADED) == 0) {
@@ -40,8 +36,8 @@ bool NodeData::SetParameter(BaseObject* op, const DescId& id, const ParamValue& 
   return true;
 }
 
-bool NodeData::GetEnabling(BaseObject*, const DescId&, const ParamValue&, const BaseContainer&) {
-  return true;
-}
+bool NodeData::GetEnabling(BaseObject*, const DescId&, const ParamValue&, const BaseContainer&) { return true; }
+
+BaseObject* ObjectData::GenerateOutput(BaseObject*, const HierarchyContext&) { return nullptr; }
 
 }  // namespace host

@@ -17,9 +17,61 @@ BaseObject::BaseObject(std::int32_t type) : type_(type), serial_(gNextSerial++) 
 
 BaseObject::~BaseObject() = default;
 
-Matrix BaseObject::GetMg() const {
-  return parent_ != nullptr ? parent_->GetMg() * local_ : local_;
+void BaseObject::SetName(const std::string& name) {
+  if (name == name_) return;
+  name_ = name;
+  ++dataMarks_;
 }
+
+void BaseObject::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  ++dataMarks_;
+}
+
+void BaseObject::SetMl(const Matrix& m) {
+  if (m == local_) return;
+  local_ = m;
+  ++matrixChanges_;
+}
+
+std::uint32_t BaseObject::DataChangeCount(std::int32_t flags) const {
+  std::uint32_t count = 0;
+  if ((flags & HOST_DIRTY_MATRIX) != 0) count += matrixChanges_;
+  if ((flags & HOST_DIRTY_DATA) != 0) count += data_.ChangeCount() + dataMarks_;
+  if ((flags & HOST_DIRTY_CHILDREN) != 0) count += childChanges_;
+  if ((flags & HOST_DIRTY_POINTS) != 0) count += pointChanges_;
+  if ((flags & HOST_DIRTY_TAGS) != 0) count += tagChanges_;
+  return count;
+}
+
+std::uint32_t BaseObject::ChangeCount(std::int32_t flags) const {
+  std::uint32_t count = DataChangeCount(flags);
+  for (const auto& child : children_) count += child->ChangeCount(flags);
+  return count;
+}
+
+void BaseObject::MarkChanged(std::int32_t flags) {
+  if ((flags & HOST_DIRTY_MATRIX) != 0) ++matrixChanges_;
+  if ((flags & HOST_DIRTY_DATA) != 0) ++dataMarks_;
+  if ((flags & HOST_DIRTY_CHILDREN) != 0) ++childChanges_;
+  if ((flags & HOST_DIRTY_POINTS) != 0) ++pointChanges_;
+  if ((flags & HOST_DIRTY_TAGS) != 0) ++tagChanges_;
+}
+
+bool BaseObject::IsDataChanged(std::int32_t flags) const {
+  if ((flags & HOST_CHANGED_SINCE_EVALUATION) == 0) return false;
+  return !evaluated_ || DataChangeCount(HOST_DIRTY_ALL) != countAtEvaluation_;
+}
+
+void BaseObject::MarkEvaluated() {
+  evaluated_ = true;
+  countAtEvaluation_ = DataChangeCount(HOST_DIRTY_ALL);
+}
+
+void BaseObject::SetCache(std::unique_ptr<BaseObject> cache) { cache_ = std::move(cache); }
+
+Matrix BaseObject::GetMg() const { return parent_ != nullptr ? parent_->GetMg() * local_ : local_; }
 
 BaseObject* BaseObject::GetNext() const {
   if (parent_ == nullptr) return nullptr;
@@ -43,6 +95,7 @@ BaseObject* BaseObject::InsertUnder(std::unique_ptr<BaseObject> child) {
   if (!child) return nullptr;
   child->parent_ = this;
   children_.insert(children_.begin(), std::move(child));
+  ++childChanges_;
   return children_.front().get();
 }
 
@@ -50,12 +103,14 @@ BaseObject* BaseObject::InsertUnderLast(std::unique_ptr<BaseObject> child) {
   if (!child) return nullptr;
   child->parent_ = this;
   children_.push_back(std::move(child));
+  ++childChanges_;
   return children_.back().get();
 }
 
 BaseTag* BaseObject::InsertTag(std::unique_ptr<BaseTag> tag) {
   if (!tag) return nullptr;
   tags_.insert(tags_.begin(), std::move(tag));
+  ++tagChanges_;
   return tags_.front().get();
 }
 
@@ -64,6 +119,7 @@ std::unique_ptr<BaseTag> BaseObject::RemoveTag(BaseTag* tag) {
   if (it == tags_.end()) return nullptr;
   std::unique_ptr<BaseTag> taken = std::move(*it);
   tags_.erase(it);
+  ++tagChanges_;
   return taken;
 }
 
@@ -78,12 +134,12 @@ std::unique_ptr<BaseObject> BaseObject::RemoveChild(BaseObject* child) {
   if (it == children_.end()) return nullptr;
   std::unique_ptr<BaseObject> taken = std::move(*it);
   children_.erase(it);
+  ++childChanges_;
   taken->parent_ = nullptr;
   return taken;
 }
 
-PolygonObject::PolygonObject(std::int32_t pointCount, std::int32_t polygonCount)
-    : PointObject(HOST_POLYGON_OBJECT) {
+PolygonObject::PolygonObject(std::int32_t pointCount, std::int32_t polygonCount) : PointObject(HOST_POLYGON_OBJECT) {
   points_.resize(static_cast<std::size_t>(std::max(pointCount, 0)));
   polygons_.resize(static_cast<std::size_t>(std::max(polygonCount, 0)));
 }
@@ -108,8 +164,7 @@ Vector SplineObject::GetSplinePoint(double t, std::int32_t segment) const {
   if (!segments_.empty()) {
     if (segment < 0 || segment >= static_cast<std::int32_t>(segments_.size())) return {};
     for (std::int32_t s = 0; s < segment; ++s) first += segments_[s].count;
-    count =
-        std::min<std::int64_t>(segments_[segment].count, static_cast<std::int64_t>(points_.size()) - first);
+    count = std::min<std::int64_t>(segments_[segment].count, static_cast<std::int64_t>(points_.size()) - first);
     closed = segments_[segment].closed;
   } else if (segment != 0) {
     return {};

@@ -42,8 +42,7 @@ std::unique_ptr<BaseObject> CopyShape(const BaseObject& source) {
 
 }  // namespace
 
-PluginObject::PluginObject(std::int32_t pluginId, NodeData* instance)
-    : BaseObject(pluginId), instance_(instance) {}
+PluginObject::PluginObject(std::int32_t pluginId, NodeData* instance) : BaseObject(pluginId), instance_(instance) {}
 
 PluginObject::~PluginObject() {
   if (instance_ != nullptr) instance_->Destroy(HOST_DESTROY_FREE_MEMORY);
@@ -75,9 +74,12 @@ std::unique_ptr<BaseObject> CopyObject(const BaseObject& source) {
   copy->SetName(source.GetName());
   copy->Data() = source.Data();
   copy->SetMl(source.GetMl());
+  copy->SetEnabled(source.IsEnabled());
   // Tags are inserted first, so walk them last to first to keep their order.
   for (auto tag = source.Tags().rbegin(); tag != source.Tags().rend(); ++tag) {
-    copy->InsertTag(std::make_unique<BaseTag>(**tag));
+    std::unique_ptr<BaseTag> tagCopy = (*tag)->Clone();
+    if (!tagCopy) return nullptr;
+    copy->InsertTag(std::move(tagCopy));
   }
   for (const auto& child : source.Children()) {
     std::unique_ptr<BaseObject> childCopy = CopyObject(*child);

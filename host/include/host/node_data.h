@@ -12,6 +12,7 @@
 namespace host {
 
 class BaseObject;
+class HierarchyContext;
 
 // Flag of the deleting destructor: return the memory to the host allocator.
 constexpr std::int32_t HOST_DESTROY_FREE_MEMORY = 1 << 0;
@@ -47,10 +48,16 @@ class NodeData : public BaseData {
   // count, which marks the object's data changed); true.
   virtual bool SetParameter(BaseObject* op, const DescId& id, const ParamValue& value, std::int32_t& flags);
   // Whether the attribute editor lets the user change a parameter. Default: true.
-  virtual bool GetEnabling(BaseObject* op, const DescId& id, const ParamValue& value,
-                           const BaseContainer& data);
+  virtual bool GetEnabling(BaseObject* op, const DescId& id, const ParamValue& value, const BaseContainer& data);
 };
 
-class ObjectData : public NodeData {};
+class ObjectData : public NodeData {
+ public:
+  // The generator-output operation, called by the document's evaluation for objects registered with
+  // HOST_OBJECT_GENERATOR: the object's output, or nullptr for none. Answer either the cached output
+  // (CachedOutput in host/evaluation.h) or a new object, which the host then owns as the object's cache.
+  // Default: nullptr.
+  virtual BaseObject* GenerateOutput(BaseObject* op, const HierarchyContext& context);
+};
 
 }  // namespace host

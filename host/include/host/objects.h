@@ -19,6 +19,17 @@ class BaseTag;
 constexpr std::int32_t HOST_POLYGON_OBJECT = 5100;
 constexpr std::int32_t HOST_SPLINE_OBJECT = 5101;
 constexpr std::int32_t HOST_NULL_OBJECT = 5140;
+// Change-count kinds of an object, combined as flags; HOST_DIRTY_ALL selects every kind. A count moves
+// when that part of the object changes, never when the host rebuilds the object's cache.
+constexpr std::int32_t HOST_DIRTY_MATRIX = 1 << 0;    // the local matrix
+constexpr std::int32_t HOST_DIRTY_DATA = 1 << 1;      // the container, the name, the enabled state
+constexpr std::int32_t HOST_DIRTY_CHILDREN = 1 << 3;  // children inserted or removed
+constexpr std::int32_t HOST_DIRTY_POINTS = 1 << 4;    // points, polygons or segments (marked by their writer)
+constexpr std::int32_t HOST_DIRTY_TAGS = 1 << 5;      // tags inserted or removed
+constexpr std::int32_t HOST_DIRTY_ALL = -1;
+// The kind the data-changed test answers for: anything about the object changed since its last
+// evaluation pass.
+constexpr std::int32_t HOST_CHANGED_SINCE_EVALUATION = 4;
 // Ids of the point and polygon arrays of a point object.
 constexpr std::int32_t HOST_POINT_TAG = 5600;
 constexpr std::int32_t HOST_POLYGON_TAG = 5604;
@@ -46,14 +57,18 @@ class BaseObject {
   Link AsLink() const { return Link{serial_}; }
 
   const std::string& GetName() const { return name_; }
-  void SetName(const std::string& name) { name_ = name; }
+  void SetName(const std::string& name);
+
+  // The object's on/off switch: a disabled object is not evaluated (its children still are).
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
 
   // The live parameter container.
   BaseContainer& Data() { return data_; }
   const BaseContainer& Data() const { return data_; }
 
   const Matrix& GetMl() const { return local_; }
-  void SetMl(const Matrix& m) { local_ = m; }
+  void SetMl(const Matrix& m);
   // The global matrix: the parents' matrices applied to the local one.
   Matrix GetMg() const;
 
@@ -83,6 +98,24 @@ class BaseObject {
   // Set by the document when it takes or gives up a top-level object.
   void SetDocument(BaseDocument* document) { document_ = document; }
 
+  // The data change count: the sum of this object's own counts of the kinds in `flags` (32-bit, wraps).
+  std::uint32_t DataChangeCount(std::int32_t flags) const;
+  // The overall change count: the data change count plus the overall counts of the children, so it
+  // moves when the object, its data or anything below it changes. Caches are not children: a rebuilt
+  // cache never moves it.
+  std::uint32_t ChangeCount(std::int32_t flags) const;
+  // Moves every count of the kinds in `flags` (HOST_DIRTY_ALL: all of them).
+  void MarkChanged(std::int32_t flags);
+  // The data-changed test: with HOST_CHANGED_SINCE_EVALUATION in `flags`, true when any count moved since
+  // the object's last evaluation pass (or it never had one); false for any other flags.
+  bool IsDataChanged(std::int32_t flags) const;
+  // Called by the evaluation at the end of the object's pass: the counts as they are now are "seen".
+  void MarkEvaluated();
+
+  // The generator output the host keeps for this object, or nullptr. The object owns it.
+  BaseObject* GetCache() const { return cache_.get(); }
+  void SetCache(std::unique_ptr<BaseObject> cache);
+
  private:
   std::int32_t type_;
   std::uint64_t serial_;
@@ -93,6 +126,15 @@ class BaseObject {
   std::vector<std::unique_ptr<BaseObject>> children_;
   std::vector<std::unique_ptr<BaseTag>> tags_;
   BaseDocument* document_ = nullptr;
+  bool enabled_ = true;
+  std::uint32_t matrixChanges_ = 0;
+  std::uint32_t dataMarks_ = 0;  // data changes beside the container's own count
+  std::uint32_t childChanges_ = 0;
+  std::uint32_t pointChanges_ = 0;
+  std::uint32_t tagChanges_ = 0;
+  bool evaluated_ = false;
+  std::uint32_t countAtEvaluation_ = 0;
+  std::unique_ptr<BaseObject> cache_;
 };
 
 class PointObject : public BaseObject {

@@ -23,6 +23,10 @@ class BaseTag {
   explicit BaseTag(std::int32_t type) : type_(type) {}
   BaseTag(const BaseTag&) = default;
   BaseTag& operator=(const BaseTag&) = default;
+  virtual ~BaseTag() = default;
+
+  // A copy of this tag with everything it holds; nullptr when it cannot be made.
+  virtual std::unique_ptr<BaseTag> Clone() const { return std::make_unique<BaseTag>(*this); }
 
   std::int32_t GetType() const { return type_; }
   const std::string& GetName() const { return name_; }

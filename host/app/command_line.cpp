@@ -1,0 +1,68 @@
+#include "command_line.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace vxhost {
+
+AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out) {
+  out.pluginDir = defaultPluginDir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--help" || arg == "-h") {
+      out.mode = Mode::kHelp;
+    } else if (arg == "--list") {
+      out.mode = Mode::kList;
+    } else if ((arg == "--plugins" || arg == "--out" || arg == "--describe" || arg == "--dump-defaults") && !hasValue) {
+      return Fail(kExitUsage, arg + " needs a value (try --help)");
+    } else if (arg == "--plugins") {
+      out.pluginDir = argv[++i];
+    } else if (arg == "--out") {
+      out.outPath = argv[++i];
+    } else if (arg == "--describe" || arg == "--dump-defaults") {
+      out.mode = arg == "--describe" ? Mode::kDescribe : Mode::kDumpDefaults;
+      out.objectName = argv[++i];
+    } else if (!arg.empty() && arg[0] != '-' && out.sceneFile.empty()) {
+      out.sceneFile = arg;
+    } else {
+      return Fail(kExitUsage, "unknown argument '" + arg + "' (try --help)");
+    }
+  }
+  return {};
+}
+
+std::string DefaultOutPath(const std::string& sceneFile) {
+  const std::string stem = sceneFile.empty() ? "default" : std::filesystem::path(sceneFile).stem().string();
+  return (std::filesystem::path("out") / (stem + ".obj")).string();
+}
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: vxhost [SCENE.json] [--out FILE.obj] [--plugins DIR]\n"
+               "       vxhost --list | --describe OBJECT | --dump-defaults OBJECT | --help\n"
+               "\n"
+               "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
+               "With no scene file it builds the default scene: one tree with its default settings.\n"
+               "\n"
+               "  SCENE.json               the scene to build (see scenes/ for examples)\n"
+               "  --out FILE.obj           where to write (default out/<scene name>.obj, out/default.obj\n"
+               "                           for the default scene); a frame range writes FILE_<frame>.obj\n"
+               "  --plugins DIR            load modules from DIR (default: the build's plug-in folder)\n"
+               "  --list                   list the loaded modules and the plug-ins each registered\n"
+               "  --describe OBJECT        print each parameter of OBJECT: id, name, type, default, limits\n"
+               "  --dump-defaults OBJECT   print the parameter container of a new OBJECT\n"
+               "  --help                   this text\n"
+               "OBJECT is a plug-in id or the registered name of an object plug-in.\n"
+               "\n"
+               "exit codes:\n"
+               "  0  done\n"
+               "  2  bad command line\n"
+               "  3  the scene file cannot be used (malformed JSON, unknown type, parameter or object name,\n"
+               "     a value of the wrong type or outside its limits)\n"
+               "  4  a file cannot be read (the scene file or a mesh it names)\n"
+               "  5  the output cannot be written (nothing is left behind)\n"
+               "  6  an object cannot be created, refuses a button press, or the document cannot be evaluated\n");
+}
+
+}  // namespace vxhost

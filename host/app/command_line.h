@@ -1,0 +1,25 @@
+// The host program's command line.
+#pragma once
+
+#include <string>
+
+#include "app_error.h"
+
+namespace vxhost {
+
+enum class Mode { kScene, kList, kDescribe, kDumpDefaults, kHelp };
+
+struct CommandLine {
+  Mode mode = Mode::kScene;
+  std::string pluginDir;
+  std::string sceneFile;   // empty: the built-in default scene
+  std::string outPath;     // empty: out/<scene name>.obj
+  std::string objectName;  // for --describe and --dump-defaults
+};
+
+AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out);
+// The output file when none is given: out/default.obj, or out/<scene file stem>.obj.
+std::string DefaultOutPath(const std::string& sceneFile);
+void PrintUsage(std::FILE* out);
+
+}  // namespace vxhost

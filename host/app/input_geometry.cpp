@@ -1,0 +1,110 @@
+#include "input_geometry.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace vxhost {
+namespace {
+
+// An OBJ face corner "i", "i/t", "i//n" or "i/t/n"; negative indices count back from the last point.
+bool ParseCorner(const std::string& token, std::int64_t pointCount, std::int32_t& index) {
+  const std::string number = token.substr(0, token.find('/'));
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec != std::errc{} || end != number.data() + number.size() || value == 0) return false;
+  const std::int64_t zeroBased = value > 0 ? value - 1 : pointCount + value;
+  if (zeroBased < 0 || zeroBased >= pointCount) return false;
+  index = static_cast<std::int32_t>(zeroBased);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<host::PolygonObject> MakeGrid(double width, double depth, std::int32_t columns, std::int32_t rows) {
+  if (columns < 1 || rows < 1 || !(width > 0.0) || !(depth > 0.0)) return nullptr;
+  const std::int64_t points = std::int64_t{columns + 1} * (rows + 1);
+  const std::int64_t polygons = std::int64_t{columns} * rows;
+  if (points > INT32_MAX) return nullptr;
+  auto grid = host::PolygonObject::Alloc(static_cast<std::int32_t>(points), static_cast<std::int32_t>(polygons));
+  if (!grid) return nullptr;
+  for (std::int32_t r = 0; r <= rows; ++r) {
+    for (std::int32_t c = 0; c <= columns; ++c) {
+      grid->Points()[r * (columns + 1) + c] = {width * (double(c) / columns - 0.5), 0.0,
+                                               depth * (0.5 - double(r) / rows)};
+    }
+  }
+  for (std::int32_t r = 0; r < rows; ++r) {
+    for (std::int32_t c = 0; c < columns; ++c) {
+      const std::int32_t a = r * (columns + 1) + c;
+      const std::int32_t below = a + columns + 1;
+      // Counter-clockwise seen from +Y.
+      grid->Polygons()[r * columns + c] = {a, below, below + 1, a + 1};
+    }
+  }
+  return grid;
+}
+
+std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppError& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = Fail(kExitInput, "cannot read the mesh file '" + path + "'");
+    return nullptr;
+  }
+  std::vector<host::Vector> points;
+  std::vector<host::Polygon> polygons;
+  std::string line;
+  for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    std::istringstream fields(line);
+    std::string keyword;
+    fields >> keyword;
+    if (keyword == "v") {
+      host::Vector p;
+      if (!(fields >> p.x >> p.y >> p.z)) {
+        error = Fail(kExitScene, path + ":" + std::to_string(lineNumber) + ": a point needs three numbers");
+        return nullptr;
+      }
+      points.push_back(p);
+    } else if (keyword == "f") {
+      std::vector<std::int32_t> corners;
+      for (std::string token; fields >> token;) {
+        std::int32_t index = 0;
+        if (!ParseCorner(token, static_cast<std::int64_t>(points.size()), index)) {
+          error = Fail(kExitScene, path + ":" + std::to_string(lineNumber) + ": face corner '" + token +
+                                       "' names no point read so far");
+          return nullptr;
+        }
+        corners.push_back(index);
+      }
+      if (corners.size() < 3) {
+        error = Fail(kExitScene, path + ":" + std::to_string(lineNumber) + ": a face needs at least three corners");
+        return nullptr;
+      }
+      if (corners.size() == 4) {
+        polygons.push_back({corners[0], corners[1], corners[2], corners[3]});
+      } else {
+        for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+          polygons.push_back({corners[0], corners[i], corners[i + 1], corners[i + 1]});
+        }
+      }
+    }
+  }
+  auto mesh =
+      host::PolygonObject::Alloc(static_cast<std::int32_t>(points.size()), static_cast<std::int32_t>(polygons.size()));
+  if (!mesh) {
+    error = Fail(kExitInput, "the mesh file '" + path + "' is too large");
+    return nullptr;
+  }
+  mesh->Points() = std::move(points);
+  mesh->Polygons() = std::move(polygons);
+  return mesh;
+}
+
+std::unique_ptr<host::SplineObject> MakeSpline(const std::vector<host::Vector>& points, bool closed) {
+  auto spline = std::make_unique<host::SplineObject>(static_cast<std::int32_t>(points.size()));
+  spline->Points() = points;
+  spline->Segments().push_back({static_cast<std::int32_t>(points.size()), closed});
+  return spline;
+}
+
+}  // namespace vxhost

@@ -1,0 +1,26 @@
+// Input geometry the host makes for a scene: grids, meshes read from OBJ files, splines from points.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_error.h"
+#include "host/objects.h"
+
+namespace vxhost {
+
+// A flat grid in the XZ plane centred on the origin, facing +Y: `width` x `depth` units split into
+// `columns` x `rows` quads. nullptr when a count is below 1 or the sizes are not positive.
+std::unique_ptr<host::PolygonObject> MakeGrid(double width, double depth, std::int32_t columns, std::int32_t rows);
+
+// The polygon mesh of an OBJ file (its "v" and "f" lines; faces of more than four corners are split
+// into a fan of triangles). Sets `error` and answers nullptr when the file cannot be read
+// (kExitInput) or holds a bad face (kExitScene).
+std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppError& error);
+
+// A spline through `points`, one segment, open or closed.
+std::unique_ptr<host::SplineObject> MakeSpline(const std::vector<host::Vector>& points, bool closed);
+
+}  // namespace vxhost

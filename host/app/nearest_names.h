@@ -1,0 +1,14 @@
+// Suggestions for a misspelt name: the known names closest to it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vxhost {
+
+// Up to `count` of `known`, nearest to `name` first (edit distance, ignoring case; a name that holds
+// `name` whole comes first), joined as
+// "'A', 'B' or 'C'"; empty when `known` is empty.
+std::string NearestNames(const std::string& name, const std::vector<std::string>& known, std::size_t count = 3);
+
+}  // namespace vxhost

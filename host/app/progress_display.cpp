@@ -1,0 +1,38 @@
+#include "progress_display.h"
+
+#include <string>
+
+namespace vxhost {
+namespace {
+
+constexpr int kBarWidth = 30;
+
+}  // namespace
+
+ProgressDisplay::ProgressDisplay(std::FILE* out, bool terminal)
+    : out_(out), terminal_(terminal), handle_(host::AddStatusObserver([this](const auto& s) { Show(s); })) {}
+
+ProgressDisplay::~ProgressDisplay() {
+  host::RemoveStatusObserver(handle_);
+  if (barShown_) std::fputc('\n', out_);
+}
+
+void ProgressDisplay::Show(const host::StatusBarState& state) {
+  if (!terminal_) {
+    if (state.percentage >= 0) std::fprintf(out_, "%s: %d%%\n", state.text.c_str(), state.percentage);
+    return;
+  }
+  if (state.percentage < 0 && state.text.empty()) {
+    if (barShown_) std::fputs("\r\033[K", out_);
+    barShown_ = false;
+    return;
+  }
+  const int percent = state.percentage < 0 ? 0 : state.percentage;
+  const int filled = percent * kBarWidth / 100;
+  std::fprintf(out_, "\r\033[K[%s%s] %3d%% %s", std::string(filled, '#').c_str(),
+               std::string(kBarWidth - filled, ' ').c_str(), percent, state.text.c_str());
+  std::fflush(out_);
+  barShown_ = true;
+}
+
+}  // namespace vxhost

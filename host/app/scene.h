@@ -1,0 +1,39 @@
+// A scene as the host program runs it: a document, the named objects in it, the actions to perform in
+// order, and the frames to write.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/document.h"
+#include "host/objects.h"
+
+namespace vxhost {
+
+struct SceneAction {
+  enum class Kind { kPressButton, kEvaluate };
+  Kind kind = Kind::kEvaluate;
+  host::BaseObject* object = nullptr;  // the object whose button is pressed
+  std::int32_t buttonId = 0;
+  std::string buttonName;  // as the scene wrote it, for messages
+  std::int32_t frame = 0;  // the frame evaluated
+};
+
+struct FrameRange {
+  std::int32_t first = 0;
+  std::int32_t last = 0;
+};
+
+struct Scene {
+  std::unique_ptr<host::BaseDocument> document = std::make_unique<host::BaseDocument>();
+  std::map<std::string, host::BaseObject*> objectsByName;
+  std::vector<SceneAction> actions;
+  // When set, one file is written per frame of the range; otherwise one file at the current frame.
+  std::optional<FrameRange> outputFrames;
+};
+
+}  // namespace vxhost

@@ -1,0 +1,39 @@
+// Reading a scene file (JSON) into a Scene.
+//
+//   {
+//     "document": {"fps": 30, "first_frame": 0, "last_frame": 90, "frame": 0},
+//     "objects": [
+//       {"type": "Verdanix" or 1035497, "name": "Tree", "enabled": true,
+//        "position": [x, y, z], "rotation": [x, y, z] (degrees, about X, then Y, then Z), "scale": [x, y, z],
+//        "parameters": {"TREE_SEED": 7, "10022": 7, "TREE_TRUNK_PATH": "Path", "TREE_FRUIT_OBJECTS": ["A"]},
+//        "children": [ ... ]},
+//       {"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [w, d], "segments": [nx, nz]}}},
+//       {"type": "Polygon", "name": "Rock", "geometry": {"obj": "rock.obj"}},
+//       {"type": "Spline", "name": "Path", "points": [[0, 0, 0], [0, 100, 0]], "closed": false},
+//       {"type": "Null", "name": "Group", "children": [ ... ]}
+//     ],
+//     "actions": [{"press": "TREE_NEW_SEED" or 10776, "object": "Tree"}, {"evaluate": 12}],
+//     "output": {"frames": [0, 30]}
+//   }
+//
+// Parameters are named by their description name or id and checked against the declared type, cycle
+// entries and limits; links and lists name other objects of the scene. Files are found relative to the
+// scene file's folder.
+#pragma once
+
+#include <string>
+
+#include "app_error.h"
+#include "scene.h"
+
+namespace vxhost {
+
+// Builds `scene` from the file at `path`; on failure the error says what and where.
+AppError LoadSceneFile(const std::string& path, Scene& scene);
+// The same from JSON text; `origin` names it in messages and `folder` is where relative files are found.
+AppError LoadSceneText(const std::string& text, const std::string& origin, const std::string& folder, Scene& scene);
+
+// The built-in scene: one tree object made by plug-in id, at frame 0.
+AppError MakeDefaultScene(Scene& scene);
+
+}  // namespace vxhost

@@ -1,0 +1,171 @@
+#include "scene_parameters.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+#include "host/inexclude.h"
+#include "host/param_value.h"
+#include "host/plugin_objects.h"
+#include "nearest_names.h"
+
+namespace vxhost {
+namespace {
+
+using nlohmann::json;
+
+std::string Shown(const json& value) { return value.dump(); }
+
+// A declared limit, or nullopt when none is declared.
+std::optional<double> Limit(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return std::nullopt;
+  return value;
+}
+
+AppError CheckLimits(const host::DescEntry& entry, double value, const std::string& where) {
+  const std::optional<double> min = Limit(entry.min);
+  const std::optional<double> max = Limit(entry.max);
+  if ((min && value < *min) || (max && value > *max)) {
+    return Fail(kExitScene, where + ": " + std::to_string(value) + " is outside the limits " +
+                                (min ? entry.min : "-inf") + " .. " + (max ? entry.max : "inf") + " of " + entry.name);
+  }
+  return {};
+}
+
+AppError WrongType(const host::DescEntry& entry, const json& value, const char* expected, const std::string& where) {
+  return Fail(kExitScene, where + ": " + entry.name + " is " + host::DescTypeName(entry.type) + " and needs " +
+                              expected + ", not " + Shown(value));
+}
+
+host::BaseObject* NamedObject(const json& value, const std::map<std::string, host::BaseObject*>& objectsByName,
+                              const std::string& where, AppError& error) {
+  const std::string name = value.get<std::string>();
+  const auto it = objectsByName.find(name);
+  if (it != objectsByName.end()) return it->second;
+  std::vector<std::string> known;
+  for (const auto& [n, object] : objectsByName) known.push_back(n);
+  error = Fail(kExitScene, where + ": no object is named '" + name + "'" +
+                               (known.empty() ? "" : " (nearest: " + NearestNames(name, known) + ")"));
+  return nullptr;
+}
+
+// The value to write, converted from JSON by the entry's declared type.
+AppError ConvertValue(const host::DescEntry& entry, const json& value,
+                      const std::map<std::string, host::BaseObject*>& objectsByName, const std::string& where,
+                      host::ParamValue& out) {
+  switch (entry.type) {
+    case host::DescType::Bool:
+      if (!value.is_boolean()) return WrongType(entry, value, "true or false", where);
+      out.SetBool(value.get<bool>());
+      return {};
+    case host::DescType::Int32:
+    case host::DescType::Cycle: {
+      if (!value.is_number_integer()) return WrongType(entry, value, "a whole number", where);
+      const auto number = value.get<std::int64_t>();
+      if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+        return Fail(kExitScene, where + ": " + Shown(value) + " does not fit " + entry.name);
+      }
+      if (entry.type == host::DescType::Cycle &&
+          std::find(entry.cycleEntries.begin(), entry.cycleEntries.end(), number) == entry.cycleEntries.end()) {
+        std::string allowed;
+        for (std::int32_t e : entry.cycleEntries) allowed += (allowed.empty() ? "" : ", ") + std::to_string(e);
+        return Fail(kExitScene,
+                    where + ": " + Shown(value) + " is not one of the entries of " + entry.name + " (" + allowed + ")");
+      }
+      if (AppError e = CheckLimits(entry, double(number), where); e.Failed()) return e;
+      out.SetInt32(static_cast<std::int32_t>(number));
+      return {};
+    }
+    case host::DescType::Float:
+    case host::DescType::AnimatedFloat:
+      if (!value.is_number()) return WrongType(entry, value, "a number", where);
+      if (AppError e = CheckLimits(entry, value.get<double>(), where); e.Failed()) return e;
+      out.SetFloat(value.get<double>());
+      return {};
+    case host::DescType::Vector:
+      if (!value.is_array() || value.size() != 3 ||
+          !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); })) {
+        return WrongType(entry, value, "three numbers [x, y, z]", where);
+      }
+      out.SetVector({value[0].get<double>(), value[1].get<double>(), value[2].get<double>()});
+      return {};
+    case host::DescType::Link: {
+      if (!value.is_string()) return WrongType(entry, value, "the name of an object", where);
+      AppError error;
+      host::BaseObject* target = NamedObject(value, objectsByName, where, error);
+      if (target == nullptr) return error;
+      out.SetLink(target->AsLink());
+      return {};
+    }
+    case host::DescType::InExclude: {
+      if (!value.is_array() || !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); })) {
+        return WrongType(entry, value, "a list of object names", where);
+      }
+      host::InExcludeData list;
+      for (const json& name : value) {
+        AppError error;
+        host::BaseObject* target = NamedObject(name, objectsByName, where, error);
+        if (target == nullptr) return error;
+        list.Append(target->AsLink());
+      }
+      out.SetCustomData(list);
+      return {};
+    }
+    case host::DescType::Button:
+    case host::DescType::BitmapButton:
+      return Fail(kExitScene, where + ": " + entry.name + " is a button; press it in \"actions\"");
+    case host::DescType::Spline:
+    case host::DescType::Group: break;
+  }
+  return Fail(kExitScene,
+              where + ": " + entry.name + " (" + host::DescTypeName(entry.type) + ") cannot be set from a scene file");
+}
+
+}  // namespace
+
+const host::DescEntry* FindSceneParameter(const host::Description& description, const json& key,
+                                          const std::string& where, AppError& error) {
+  std::string text = key.is_string() ? key.get<std::string>() : key.dump();
+  std::int32_t id = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (ec == std::errc{} && end == text.data() + text.size()) {
+    if (const host::DescEntry* entry = description.Find(id)) return entry;
+    error = Fail(kExitScene, where + ": the object has no parameter with id " + text);
+    return nullptr;
+  }
+  std::vector<std::string> known;
+  for (const host::DescEntry& entry : description.Entries()) {
+    if (entry.name == text) return &entry;
+    if (!entry.name.empty()) known.push_back(entry.name);
+  }
+  error = Fail(kExitScene, where + ": unknown parameter '" + text + "'" +
+                               (known.empty() ? "" : " (nearest: " + NearestNames(text, known) + ")"));
+  return nullptr;
+}
+
+AppError ApplySceneParameters(host::BaseObject& object, const json& parameters,
+                              const std::map<std::string, host::BaseObject*>& objectsByName, const std::string& where) {
+  if (!parameters.is_object()) return Fail(kExitScene, where + ": \"parameters\" must be an object of name: value");
+  host::Description description;
+  if (!host::GetObjectDescription(object, description)) {
+    return Fail(kExitScene, where + ": this object type has no parameters to set");
+  }
+  for (const auto& [key, value] : parameters.items()) {
+    const std::string at = where + ".parameters." + key;
+    AppError error;
+    const host::DescEntry* entry = FindSceneParameter(description, key, at, error);
+    if (entry == nullptr) return error;
+    host::ParamValue converted;
+    if (AppError e = ConvertValue(*entry, value, objectsByName, at, converted); e.Failed()) return e;
+    if (!host::SetObjectParameter(object, entry->id, converted)) {
+      return Fail(kExitRuntime, at + ": the object refused the value " + Shown(value));
+    }
+  }
+  return {};
+}
+
+}  // namespace vxhost

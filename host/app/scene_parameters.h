@@ -1,0 +1,25 @@
+// Writing an object's parameters from a scene file, checked against the object's description.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app_error.h"
+#include "host/description.h"
+#include "host/objects.h"
+
+namespace vxhost {
+
+// The description entry a scene names by description name or by id (as a number or decimal text);
+// nullptr with `error` set (the nearest names suggested) when there is none. `where` prefixes messages.
+const host::DescEntry* FindSceneParameter(const host::Description& description, const nlohmann::json& key,
+                                          const std::string& where, AppError& error);
+
+// Writes every entry of `parameters` (an object of name -> value) into `object` through its set-parameter
+// operation. Links and lists name objects in `objectsByName`.
+AppError ApplySceneParameters(host::BaseObject& object, const nlohmann::json& parameters,
+                              const std::map<std::string, host::BaseObject*>& objectsByName, const std::string& where);
+
+}  // namespace vxhost

@@ -1,0 +1,16 @@
+// The table printed after a scene is written: one row per scene object that gives geometry.
+#pragma once
+
+#include <cstdio>
+
+#include "host/document.h"
+#include "scene_runner.h"
+
+namespace vxhost {
+
+// Rows for every generator and polygon object of the document, in hierarchy order: name, type, points,
+// polygons and selections of what it put in `frame`, and the time its output pass took ("cached" when
+// the output was kept).
+void PrintSummary(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out);
+
+}  // namespace vxhost

@@ -1,0 +1,71 @@
+// Evaluating a document: the host applies what must happen before (animation tracks), then asks every
+// enabled generator for its output and keeps that output as the object's cache.
+//
+// A generator (registered with HOST_OBJECT_GENERATOR) answers through ObjectData::GenerateOutput. It
+// may hand back the cached output unchanged (CachedOutput) when CacheMustRebuild is false and its
+// inputs did not move; any other object it returns is new, and the host owns it from then on, replacing
+// the previous cache. nullptr leaves the object without output.
+//
+// Evaluation is synchronous and re-entrant: a message handler may evaluate the document it is in (a
+// wind bake does once per frame). Nesting is limited to HOST_MAX_EVALUATION_DEPTH, and an object whose
+// output is being built is not asked again by a nested evaluation.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace host {
+
+class BaseDocument;
+class BaseObject;
+
+// How deep evaluations may nest, and how deep generators inside caches are evaluated.
+constexpr int HOST_MAX_EVALUATION_DEPTH = 16;
+
+// The per-evaluation record handed to a generator and passed back to the cache operations.
+class HierarchyContext {
+ public:
+  HierarchyContext(BaseDocument* document, int depth) : document_(document), depth_(depth) {}
+  BaseDocument* GetDocument() const { return document_; }
+  // 1 for an evaluation that is not nested in another.
+  int Depth() const { return depth_; }
+
+ private:
+  BaseDocument* document_;
+  int depth_;
+};
+
+// Whether the object's registered plug-in is a generator, and whether its children are its inputs
+// (HOST_OBJECT_INPUT) rather than part of the scene's output.
+bool IsGenerator(const BaseObject& object);
+bool ChildrenAreInputs(const BaseObject& object);
+
+// Must the cached result be rebuilt: true when the object has no cache or its data changed since its
+// last evaluation pass.
+bool CacheMustRebuild(const BaseObject& object, const HierarchyContext& context);
+// The object's cached output, or nullptr.
+BaseObject* CachedOutput(const BaseObject& object, const HierarchyContext& context);
+
+// Work done on a document at the start of every evaluation, before any generator runs (applying
+// animation tracks at the current time). Steps run in the order they were added.
+using BeforeEvaluationStep = std::function<void(BaseDocument&)>;
+// Answers a handle for RemoveBeforeEvaluationStep.
+int AddBeforeEvaluationStep(BeforeEvaluationStep step);
+void RemoveBeforeEvaluationStep(int handle);
+
+// How one generator's output pass went during an evaluation.
+struct OutputTiming {
+  const BaseObject* object = nullptr;
+  bool rebuilt = false;  // the output differs from the cache it had before
+  double seconds = 0.0;  // wall-clock time of the pass, for reports only
+};
+
+// Evaluates `document` at its current time: the before-evaluation steps, then the output pass of every
+// enabled generator, children before their parent, then the generators inside each new output. Every
+// evaluated object's counts are then "seen" (see BaseObject::IsDataChanged). False, with nothing done,
+// when evaluations already nest HOST_MAX_EVALUATION_DEPTH deep. `timings`, when given, receives one
+// entry per output pass.
+bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings = nullptr);
+
+}  // namespace host
