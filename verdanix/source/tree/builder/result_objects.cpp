@@ -18,7 +18,7 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
                                  std::int32_t count) {
   auto tag = std::make_unique<host::SelectionTag>();
   tag->SetName(name);
-  for (std::int32_t i = 0; i < count; ++i) tag->Select(first + i);
+  tag->SelectRange(first, count);
   return static_cast<host::SelectionTag*>(object.InsertTag(std::move(tag)));
 }
 
@@ -161,7 +161,7 @@ ResultSelections AddSelections(host::PolygonObject& trunk, std::int32_t trunkQua
     auto tag = std::make_unique<host::SelectionTag>();
     tag->SetName("leaf" + std::to_string(group));
     for (std::int32_t p = range.begin; p < range.end; ++p) {
-      for (std::int32_t q = 0; q < polygonsPerLeaf; ++q) tag->Select(order[p] * polygonsPerLeaf + q);
+      tag->SelectRange(order[p] * polygonsPerLeaf, polygonsPerLeaf);
     }
     s.leaves[static_cast<std::size_t>(group - 1)] = static_cast<host::SelectionTag*>(leaves->InsertTag(std::move(tag)));
   }
