@@ -53,6 +53,13 @@ bool PrintDescription(host::BaseObject& object, std::FILE* out) {
     std::fprintf(out, "%d %s %s", e.id.id, e.name.empty() ? "-" : e.name.c_str(), host::DescTypeName(e.type));
     if (e.parent != 0) std::fprintf(out, " parent=%d", e.parent);
     if (!e.defaultValue.empty()) std::fprintf(out, " default=%s", e.defaultValue.c_str());
+    if (!e.min.empty()) std::fprintf(out, " min=%s", e.min.c_str());
+    if (!e.max.empty()) std::fprintf(out, " max=%s", e.max.c_str());
+    if (!e.cycleEntries.empty()) {
+      std::string entries;
+      for (std::int32_t entry : e.cycleEntries) entries += (entries.empty() ? "" : ",") + std::to_string(entry);
+      std::fprintf(out, " entries=%s", entries.c_str());
+    }
     if (description.IsHidden(e.id.id)) std::fprintf(out, " hidden");
     std::fprintf(out, "\n");
   }

@@ -7,7 +7,8 @@
 
 namespace vxhost {
 
-// One line per description entry: id, name, type, parent group, default, and "hidden" when hidden.
+// One line per description entry: id, name, type, parent group, default, limits, cycle entries, and
+// "hidden" when hidden.
 // False when the object gives no description.
 bool PrintDescription(host::BaseObject& object, std::FILE* out);
 // One line per container entry in id order: id, stored type and value.

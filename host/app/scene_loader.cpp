@@ -149,7 +149,8 @@ class SceneBuilder {
     if (!node.contains("type")) return Fail(kExitScene, where + ": an object needs a \"type\"");
     const json& type = node["type"];
     if (type.is_number_integer()) {
-      out = host::AllocObject(type.get<std::int32_t>());
+      const auto id = type.get<std::int64_t>();
+      if (id >= INT32_MIN && id <= INT32_MAX) out = host::AllocObject(static_cast<std::int32_t>(id));
       if (!out) return Fail(kExitScene, where + ".type: no object plug-in has the id " + type.dump());
     } else if (type.is_string()) {
       const std::string name = type.get<std::string>();

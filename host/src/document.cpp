@@ -19,9 +19,7 @@ BaseObject* FindBySerial(BaseObject* object, std::uint64_t serial) {
 
 }  // namespace
 
-BaseTime BaseTime::FromFrame(std::int32_t frame, std::int32_t fps) {
-  return {double(frame), double(fps)};
-}
+BaseTime BaseTime::FromFrame(std::int32_t frame, std::int32_t fps) { return {double(frame), double(fps)}; }
 
 std::int32_t BaseTime::GetFrame(std::int32_t fps) const {
   const double frame = std::trunc(std::floor(fps * numerator_) / std::floor(denominator_));
@@ -55,6 +53,27 @@ BaseObject* BaseDocument::ResolveLink(Link link) const {
   if (link.serial == 0) return nullptr;
   for (const auto& object : objects_) {
     if (BaseObject* found = FindBySerial(object.get(), link.serial)) return found;
+  }
+  return nullptr;
+}
+
+BaseMaterial* BaseDocument::InsertMaterial(std::unique_ptr<BaseMaterial> material) {
+  if (!material) return nullptr;
+  materials_.insert(materials_.begin(), std::move(material));
+  return materials_.front().get();
+}
+
+BaseMaterial* BaseDocument::SearchMaterial(const std::string& name) const {
+  for (const auto& material : materials_) {
+    if (material->GetName() == name) return material.get();
+  }
+  return nullptr;
+}
+
+BaseMaterial* BaseDocument::ResolveMaterialLink(Link link, std::int32_t type) const {
+  if (link.serial == 0) return nullptr;
+  for (const auto& material : materials_) {
+    if (material->Serial() == link.serial) return material->IsInstanceOf(type) ? material.get() : nullptr;
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "host/animation.h"
 #include "host/document.h"
 #include "host/node_data.h"
 #include "host/objects.h"
@@ -109,6 +110,8 @@ void RemoveBeforeEvaluationStep(int handle) {
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings) {
   if (gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
   ++gEvaluationDepth;
+  // Tracks drive their parameters first, so that steps and generators read the values at this time.
+  ApplyAnimationTracks(document);
   // A step may add or remove steps; run the ones present at the start.
   const std::vector<RegisteredStep> steps = BeforeSteps();
   for (const RegisteredStep& s : steps) s.step(document);

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <new>
 
+#include "host/animation.h"
+#include "host/document.h"
 #include "host/tags.h"
 
 namespace host {
@@ -74,8 +76,9 @@ void BaseObject::SetCache(std::unique_ptr<BaseObject> cache) { cache_ = std::mov
 Matrix BaseObject::GetMg() const { return parent_ != nullptr ? parent_->GetMg() * local_ : local_; }
 
 BaseObject* BaseObject::GetNext() const {
-  if (parent_ == nullptr) return nullptr;
-  const auto& siblings = parent_->children_;
+  if (parent_ == nullptr && document_ == nullptr) return nullptr;
+  // Top-level objects are the document's list; the others their parent's children.
+  const auto& siblings = parent_ != nullptr ? parent_->children_ : document_->Objects();
   for (std::size_t i = 0; i + 1 < siblings.size(); ++i) {
     if (siblings[i].get() == this) return siblings[i + 1].get();
   }
@@ -83,8 +86,8 @@ BaseObject* BaseObject::GetNext() const {
 }
 
 BaseObject* BaseObject::GetPred() const {
-  if (parent_ == nullptr) return nullptr;
-  const auto& siblings = parent_->children_;
+  if (parent_ == nullptr && document_ == nullptr) return nullptr;
+  const auto& siblings = parent_ != nullptr ? parent_->children_ : document_->Objects();
   for (std::size_t i = 1; i < siblings.size(); ++i) {
     if (siblings[i].get() == this) return siblings[i - 1].get();
   }
@@ -121,6 +124,13 @@ std::unique_ptr<BaseTag> BaseObject::RemoveTag(BaseTag* tag) {
   tags_.erase(it);
   ++tagChanges_;
   return taken;
+}
+
+CTrack* BaseObject::InsertTrack(std::unique_ptr<CTrack> track) {
+  if (!track) return nullptr;
+  const std::int32_t id = track->GetDescriptionID().id;
+  auto at = std::find_if(tracks_.begin(), tracks_.end(), [&](const auto& t) { return t->GetDescriptionID().id > id; });
+  return tracks_.insert(at, std::move(track))->get();
 }
 
 BaseDocument* BaseObject::GetDocument() const {

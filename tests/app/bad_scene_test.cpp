@@ -36,6 +36,8 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        "unknown object type 'Verdanx' (nearest: 'Verdanix'"},
       {"unknown plug-in id", R"({"objects": [{"type": 4}]})", "scene.json", kExitScene,
        "no object plug-in has the id 4"},
+      {"plug-in id beyond int32", R"({"objects": [{"type": 4296002793}]})", "scene.json", kExitScene,
+       "no object plug-in has the id 4296002793"},
       {"unknown parameter", TreeWith(R"("TREE_SEEED": 4)"), "scene.json", kExitScene,
        "unknown parameter 'TREE_SEEED' (nearest: 'TREE_SEED'"},
       {"unknown parameter id", TreeWith(R"("4": 4)"), "scene.json", kExitScene, "has no parameter with id 4"},

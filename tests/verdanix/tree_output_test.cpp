@@ -156,7 +156,7 @@ TEST_F(TreeOutput, TheDefaultTreeFillsTheObjectsFields) {
   const host::BaseObject* trunk = Result();
   ASSERT_NE(trunk, nullptr);
   const Verdanix& v = *instance_;
-  const std::int32_t P = v.pointsPerBranch;
+  const std::int32_t P = v.storedBranchPoints;
   ASSERT_GE(P, 2);
   ASSERT_EQ(v.levelBranchCounts.Count(), 7);
   std::int64_t snow = 0;
@@ -264,7 +264,7 @@ TEST(SkeletonColours, ShadesOfTheSkeletonColourAndTheHighlight) {
 std::size_t ExpectedLines(const Verdanix& v, bool branches) {
   std::size_t lines = static_cast<std::size_t>(v.trunkSkeleton.Count() - 1);
   if (!branches) return lines;
-  const std::int64_t n = v.pointsPerBranch;
+  const std::int64_t n = v.storedBranchPoints;
   for (const host::VectorArray& level : v.levelSkeletons) {
     lines += static_cast<std::size_t>(level.Count() / n * (n - 1));
   }
@@ -313,8 +313,8 @@ TEST_F(TreeOutput, TheViewportSkeletonHasPointsPerBranchOfTheBuild) {
   tree_->Data().SetBool(TREE_KEEP_SKELETON, true);
   Evaluate();
   const std::int32_t segments = tree_->Data().GetInt32(TREE_BRANCH_SEGMENTS);
-  EXPECT_EQ(instance_->pointsPerBranch, (segments + 1) * 2);
-  const std::int32_t n = instance_->pointsPerBranch;
+  EXPECT_EQ(instance_->storedBranchPoints, (segments + 1) * 2);
+  const std::int32_t n = instance_->storedBranchPoints;
   for (int k = 0; k < 7; ++k) {
     EXPECT_EQ(instance_->levelSkeletons[static_cast<std::size_t>(k)].Count(),
               std::int64_t{instance_->levelBranchCounts[k]} * n);

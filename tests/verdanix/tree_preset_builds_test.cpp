@@ -75,8 +75,8 @@ TEST_P(PresetBuild, GivesFiniteGeometryWithinTheBranchCeiling) {
   ASSERT_NE(result, nullptr) << preset.species;
   EXPECT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << preset.species;
   ExpectSoundObjects(*result, preset.species);
-  ASSERT_GE(instance->pointsPerBranch, 1);
-  EXPECT_LE(instance->snowPoints.Count() / instance->pointsPerBranch, MAX_TREE_BRANCHES) << preset.species;
+  ASSERT_GE(instance->storedBranchPoints, 1);
+  EXPECT_LE(instance->snowPoints.Count() / instance->storedBranchPoints, MAX_TREE_BRANCHES) << preset.species;
   EXPECT_LE(instance->snowPoints.Count(), MAX_TREE_BRANCH_POINTS) << preset.species;
   for (double v : {instance->extentsMin.x, instance->extentsMin.y, instance->extentsMax.x, instance->extentsMax.y}) {
     EXPECT_TRUE(std::isfinite(v)) << preset.species;

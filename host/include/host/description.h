@@ -51,6 +51,8 @@ const char* DescTypeName(DescType type);
 
 // Key of a parameter's settings: the parameter (or the group and all it holds) is hidden.
 constexpr std::int32_t HOST_DESC_HIDE = 15;
+// Data type of a float parameter in a description id.
+constexpr std::int32_t HOST_DTYPE_REAL = 19;
 
 // Flags of the description operation: the object's description is loaded.
 constexpr std::int32_t HOST_DESC_FLAG_LOADED = 1 << 2;

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/container.h"
+#include "host/material.h"
+#include "host/undo.h"
 
 namespace host {
 
@@ -57,12 +60,26 @@ class BaseDocument {
   BaseTime GetMaxTime() const { return maxTime_; }
   void SetMaxTime(BaseTime time) { maxTime_ = time; }
 
+  // The material list. Inserting puts the material first, with no check of duplicate names.
+  BaseMaterial* InsertMaterial(std::unique_ptr<BaseMaterial> material);
+  const std::vector<std::unique_ptr<BaseMaterial>>& Materials() const { return materials_; }
+  // The first material named exactly `name`, in list order, or nullptr.
+  BaseMaterial* SearchMaterial(const std::string& name) const;
+  // The material of `link` when it is an instance of `type` (HOST_BASE_MATERIAL accepts every material),
+  // or nullptr.
+  BaseMaterial* ResolveMaterialLink(Link link, std::int32_t type) const;
+
+  UndoHistory& Undo() { return undo_; }
+  const UndoHistory& Undo() const { return undo_; }
+
  private:
   std::vector<std::unique_ptr<BaseObject>> objects_;
   std::int32_t fps_ = 30;
   BaseTime time_;
   BaseTime minTime_;
   BaseTime maxTime_{90.0, 30.0};
+  std::vector<std::unique_ptr<BaseMaterial>> materials_;
+  UndoHistory undo_;
 };
 
 }  // namespace host

@@ -14,6 +14,7 @@ namespace host {
 
 class BaseDocument;
 class BaseTag;
+class CTrack;
 
 // Host object type ids.
 constexpr std::int32_t HOST_POLYGON_OBJECT = 5100;
@@ -93,6 +94,11 @@ class BaseObject {
   // Takes a tag off this object; nullptr when it is not one of its tags.
   std::unique_ptr<BaseTag> RemoveTag(BaseTag* tag);
 
+  // Animation tracks in ascending parameter order. The object owns them.
+  const std::vector<std::unique_ptr<CTrack>>& Tracks() const { return tracks_; }
+  // Inserts among the tracks by the first level of its description id.
+  CTrack* InsertTrack(std::unique_ptr<CTrack> track);
+
   // The document holding this object or its top-most ancestor, or nullptr.
   BaseDocument* GetDocument() const;
   // Set by the document when it takes or gives up a top-level object.
@@ -125,6 +131,7 @@ class BaseObject {
   BaseObject* parent_ = nullptr;
   std::vector<std::unique_ptr<BaseObject>> children_;
   std::vector<std::unique_ptr<BaseTag>> tags_;
+  std::vector<std::unique_ptr<CTrack>> tracks_;
   BaseDocument* document_ = nullptr;
   bool enabled_ = true;
   std::uint32_t matrixChanges_ = 0;

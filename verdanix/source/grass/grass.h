@@ -8,6 +8,8 @@
 namespace verdanix {
 
 inline constexpr std::int32_t ID_FLOWER_OBJECT = 1034620;
+// While on, the flower generator builds only the light preview a wind bake needs.
+inline constexpr std::int32_t FLOWER_BAKE_PREVIEW = 10675;
 
 class Grass : public host::ObjectData {
  public:

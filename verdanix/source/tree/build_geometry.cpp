@@ -39,7 +39,7 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   renderAllLevels = start.renderAllLevels;
   extentsMin = start.extentsMin;
   extentsMax = start.extentsMax;
-  pointsPerBranch = start.branchPointCount;
+  storedBranchPoints = start.branchPointCount;
 
   TrunkSkeleton trunk = BuildTrunkSkeleton(settings, start);
   CopyInto(trunk.trunkPoints, trunkSkeleton);

@@ -7,6 +7,7 @@
 #include "host/inexclude.h"
 #include "host/tags.h"
 #include "tree/builder/build_start.h"
+#include "tree/tree_attachments.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
@@ -81,6 +82,9 @@ host::BaseObject* Verdanix::GenerateOutput(host::BaseObject* op, const host::Hie
   std::unique_ptr<host::BaseObject> result = BuildGeometry(*op);
   if (!result) return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
   host::MakePhongTag(*result);
+  if (result->GetType() == host::HOST_POLYGON_OBJECT) {
+    PlaceTreeAttachments(*this, *op, static_cast<host::PolygonObject&>(*result));
+  }
   return result.release();
 }
 

@@ -47,7 +47,7 @@ std::int32_t Verdanix::Draw(host::BaseObject* op, std::int32_t pass, host::BaseD
   if (!branchesAllowed) return host::HOST_DRAW_RESULT_DRAWN;
   const auto colours =
       SkeletonLevelColours(colour, data.GetBool(TREE_HIGHLIGHT_EDIT_LEVEL), data.GetInt32(TREE_EDIT_LEVEL));
-  const std::int64_t n = pointsPerBranch;
+  const std::int64_t n = storedBranchPoints;
   for (std::size_t k = 0; k < levelSkeletons.size(); ++k) {
     view.SetPen(colours[k]);
     if (n < 2) continue;

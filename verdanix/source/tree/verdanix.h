@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "host/animation.h"
 #include "host/array.h"
 #include "host/container.h"
 #include "host/draw.h"
@@ -36,6 +37,8 @@ class Verdanix : public host::ObjectData {
                     std::int32_t& flags) override;
   bool GetEnabling(host::BaseObject* op, const host::DescId& id, const host::ParamValue& value,
                    const host::BaseContainer& data) override;
+  // Button presses, bitmap requests and the description notice; true for every other message.
+  bool Message(host::BaseObject* op, std::int32_t type, void* data) override;
   // The bounding box of the last build's extents.
   void GetDimension(host::BaseObject* op, host::Vector* r_centre, host::Vector* r_radius) override;
   // The skeleton of the last build: the trunk polyline and the branch polylines of levels 1 to 7.
@@ -54,24 +57,25 @@ class Verdanix : public host::ObjectData {
   std::int32_t currentFrame = 0;      // document frame of the last build or output pass
   std::int32_t firstFrame = 0;
   std::int32_t lastFrame = 0;
-  double windVelocity = 0.0;             // velocity of the wind-strength spring
-  bool keepSkeleton = false;             // TREE_KEEP_SKELETON as the last build saw it
-  double windStrength = 0.0;             // the spring's position after the last build
-  double windTime = 0.0;                 // accumulated wind time after the last build
-  host::Link bakedStrengthTrack;         // track of TREE_BAKED_WIND_STRENGTH found or made by the last bake
-  host::Link bakedTimeTrack;             // track of TREE_BAKED_WIND_TIME, likewise
-  host::VectorArray trunkBaseRing;       // builder storage: the trunk tube's first ring
-  host::VectorArray trunkTopRing;        // builder storage: the trunk tube's points from its last ring on
-  std::array<host::Vector, 4> capUvw{};  // builder storage: one UVW polygon of the trunk caps
+  double windVelocity = 0.0;                   // velocity of the wind-strength spring
+  bool keepSkeleton = false;                   // TREE_KEEP_SKELETON as the last build saw it
+  double windStrength = 0.0;                   // the spring's position after the last build
+  double windTime = 0.0;                       // accumulated wind time after the last build
+  host::CTrack* bakedStrengthTrack = nullptr;  // track of TREE_BAKED_WIND_STRENGTH found or made by the last bake
+  host::CTrack* bakedTimeTrack = nullptr;      // track of TREE_BAKED_WIND_TIME, likewise
+  host::VectorArray trunkBaseRing;             // builder storage: the trunk tube's first ring
+  host::VectorArray trunkTopRing;              // builder storage: the trunk tube's points from its last ring on
+  std::array<host::Vector, 4> capUvw{};        // builder storage: one UVW polygon of the trunk caps
   std::int32_t leafCount = 0;
   std::int32_t leafPolygonCount = 0;
-  host::VectorArray trunkDirections;  // unit direction at each trunk skeleton point
-  host::FloatArray trunkProfile;      // TREE_PROFILE_SPLINE sampled at each trunk point
-  host::VectorArray fruitPoints;      // final points of the last grown level's branches
-  host::MatrixArray fruitFrames;      // frame of each fruit point
-  host::VectorArray trunkSkeleton;    // trunk skeleton points, base first
-  host::VectorArray snowPoints;       // final points of every branch of every grown level
-  host::IntArray levelBranchCounts;   // branches of each grown level, level 1 first
+  host::VectorArray trunkDirections;    // unit direction at each trunk skeleton point
+  host::FloatArray trunkProfile;        // TREE_PROFILE_SPLINE sampled at each trunk point
+  host::VectorArray fruitPoints;        // final points of the last grown level's branches
+  host::MatrixArray fruitFrames;        // frame of each fruit point
+  host::VectorArray trunkSkeleton;      // trunk skeleton points, base first
+  host::VectorArray snowPoints;         // final points of every branch of every grown level
+  std::int32_t storedBranchPoints = 0;  // points per branch in snowPoints, levelSkeletons and fruitPoints
+  host::IntArray levelBranchCounts;     // branches of each grown level, level 1 first
   std::array<host::VectorArray, kTreeSkeletonLevels> levelSkeletons;  // final branch points per level
   host::BaseTag* trunkSelection = nullptr;  // selections of the last build, owned by its result
   host::BaseTag* capSelection = nullptr;
@@ -80,8 +84,8 @@ class Verdanix : public host::ObjectData {
   std::int32_t branchPolygonCount = 0;
   std::int32_t trunkPolygonCount = 0;
   std::int32_t capPolygonCount = 0;
-  bool renderAllLevels = false;  // TREE_RENDER_ALL_LEVELS at the start of the last build
-  bool inputsChanged = false;    // a recorded change count differed at the last output pass
+  bool renderAllLevels = false;                       // TREE_RENDER_ALL_LEVELS at the start of the last build
+  bool inputsChanged = false;                         // a recorded change count differed at the last output pass
   std::unique_ptr<host::BaseObject> pathSplineClone;  // copy of the TREE_TRUNK_PATH spline for sampling
   host::BaseObject* pathSplineLink = nullptr;
   std::int32_t pathSplineDirty = 0;
@@ -101,9 +105,6 @@ class Verdanix : public host::ObjectData {
   bool materialsCreated = false;  // the default "Trunk" and "Leaf" materials were made by a preset press
   host::Vector extentsMin;        // corners of the tree's extent box
   host::Vector extentsMax;
-  // Points a branch holds in `snowPoints`, `levelSkeletons` and `fruitPoints` of the last build (the
-  // branch segments times the render detail, plus one); 0 before the first build.
-  std::int32_t pointsPerBranch = 0;
 };
 
 }  // namespace verdanix

@@ -1,0 +1,68 @@
+// Materials: a type, a name, a parameter container and channels, each channel with a data container.
+// Standard materials are base materials, so a link resolved with the base-material filter accepts them.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/container.h"
+
+namespace host {
+
+constexpr std::int32_t HOST_BASE_MATERIAL = 5702;
+constexpr std::int32_t HOST_STANDARD_MATERIAL = 5703;
+// Parameters of the standard material: the colour of its colour channel (vector).
+constexpr std::int32_t HOST_MATERIAL_COLOR = 2100;
+// Channels by index.
+constexpr std::int32_t HOST_CHANNEL_COLOR = 0;
+constexpr std::int32_t HOST_CHANNEL_BUMP = 6;
+constexpr std::int32_t HOST_CHANNEL_ALPHA = 7;
+// Entry of a channel's data container: the full path of its image (text).
+constexpr std::int32_t HOST_CHANNEL_TEXTURE_FILE = 1002;
+
+class BaseMaterial {
+ public:
+  explicit BaseMaterial(std::int32_t type);
+  BaseMaterial(const BaseMaterial&) = delete;
+  BaseMaterial& operator=(const BaseMaterial&) = delete;
+
+  std::int32_t GetType() const { return type_; }
+  // Every material type of this host is a base material.
+  bool IsInstanceOf(std::int32_t type) const { return type == type_ || type == HOST_BASE_MATERIAL; }
+  // Counted apart from objects, from 2^62 up, so a link names exactly one element.
+  std::uint64_t Serial() const { return serial_; }
+  Link AsLink() const { return Link{serial_}; }
+
+  const std::string& GetName() const { return name_; }
+  void SetName(const std::string& name) { name_ = name; }
+  BaseContainer& Data() { return data_; }
+  const BaseContainer& Data() const { return data_; }
+
+  bool HasChannel(std::int32_t channel) const { return channels_.count(channel) != 0; }
+  // A copy of the channel's data; false (and `data` untouched) when the material lacks the channel.
+  bool GetChannelData(std::int32_t channel, BaseContainer& data) const;
+  bool SetChannelData(std::int32_t channel, const BaseContainer& data);
+
+  // The host's material update; the stand-in counts the calls with a preview.
+  void Update(bool preview, bool rebuild);
+  std::int32_t PreviewUpdates() const { return previewUpdates_; }
+  // Sends a message to the material (recorded in the host's message log).
+  void Message(std::int32_t type);
+
+ private:
+  friend std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type);
+
+  std::int32_t type_;
+  std::uint64_t serial_;
+  std::string name_;
+  BaseContainer data_;
+  std::map<std::int32_t, BaseContainer> channels_;
+  std::int32_t previewUpdates_ = 0;
+};
+
+// A new material of `type`: a standard material comes with its colour, bump and alpha channels.
+std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type);
+
+}  // namespace host

@@ -1,0 +1,59 @@
+// Undo: steps of entries on a document. A change entry (HOST_UNDO_CHANGE) snapshots an object's name,
+// container and tags when it is recorded; undoing the step puts every snapshot back, last entry first.
+// Steps nest: only the outermost start and end open and close a step.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/container.h"
+
+namespace host {
+
+class BaseDocument;
+class BaseObject;
+class BaseTag;
+
+constexpr std::int32_t HOST_UNDO_CHANGE = 40;
+constexpr std::int32_t HOST_UNDO_NEW = 44;
+
+struct UndoEntry {
+  std::int32_t kind = 0;
+  std::uint64_t object = 0;  // serial of the object, 0 when recorded without one
+  std::string name;
+  BaseContainer data;
+  std::vector<std::shared_ptr<const BaseTag>> tags;
+};
+
+struct UndoStep {
+  std::vector<UndoEntry> entries;
+};
+
+class UndoHistory {
+ public:
+  void Start() {
+    ++depth_;
+    if (depth_ == 1) open_.emplace_back();
+  }
+  // Records an entry in the open step; false when no step is open.
+  bool Add(std::int32_t kind, const BaseObject* object);
+  void End();
+  bool IsOpen() const { return depth_ > 0; }
+  const std::vector<UndoStep>& Steps() const { return open_; }
+  // Takes the last closed step off the history; an empty step when there is none.
+  std::unique_ptr<UndoStep> PopLast();
+
+ private:
+  std::int32_t depth_ = 0;
+  std::vector<UndoStep> open_;  // closed steps, then the open one while depth_ > 0
+};
+
+bool StartUndo(BaseDocument& document);
+bool AddUndo(BaseDocument& document, std::int32_t kind, const BaseObject* object);
+bool EndUndo(BaseDocument& document);
+// Undoes the last closed step; false when there is none.
+bool DoUndo(BaseDocument& document);
+
+}  // namespace host

@@ -1,0 +1,73 @@
+#include "host/undo.h"
+
+#include "host/document.h"
+#include "host/objects.h"
+#include "host/tags.h"
+
+namespace host {
+namespace {
+
+void Restore(BaseDocument& document, const UndoEntry& entry) {
+  BaseObject* object = document.ResolveLink(Link{entry.object});
+  if (object == nullptr || entry.kind != HOST_UNDO_CHANGE) return;
+  object->SetName(entry.name);
+  object->Data() = entry.data;
+  while (object->GetFirstTag() != nullptr) object->RemoveTag(object->GetFirstTag());
+  for (auto tag = entry.tags.rbegin(); tag != entry.tags.rend(); ++tag) {
+    object->InsertTag(std::make_unique<BaseTag>(**tag));
+  }
+}
+
+}  // namespace
+
+bool UndoHistory::Add(std::int32_t kind, const BaseObject* object) {
+  if (depth_ == 0) return false;
+  UndoEntry entry;
+  entry.kind = kind;
+  if (object != nullptr) {
+    entry.object = object->Serial();
+    if (kind == HOST_UNDO_CHANGE) {
+      entry.name = object->GetName();
+      entry.data = object->Data();
+      for (const auto& tag : object->Tags()) entry.tags.push_back(std::make_shared<const BaseTag>(*tag));
+    }
+  }
+  open_.back().entries.push_back(std::move(entry));
+  return true;
+}
+
+void UndoHistory::End() {
+  if (depth_ > 0) --depth_;
+}
+
+std::unique_ptr<UndoStep> UndoHistory::PopLast() {
+  const std::size_t closed = depth_ > 0 ? open_.size() - 1 : open_.size();
+  if (closed == 0) return nullptr;
+  auto step = std::make_unique<UndoStep>(std::move(open_[closed - 1]));
+  open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(closed - 1));
+  return step;
+}
+
+bool StartUndo(BaseDocument& document) {
+  document.Undo().Start();
+  return true;
+}
+
+bool AddUndo(BaseDocument& document, std::int32_t kind, const BaseObject* object) {
+  return document.Undo().Add(kind, object);
+}
+
+bool EndUndo(BaseDocument& document) {
+  if (!document.Undo().IsOpen()) return false;
+  document.Undo().End();
+  return true;
+}
+
+bool DoUndo(BaseDocument& document) {
+  std::unique_ptr<UndoStep> step = document.Undo().PopLast();
+  if (!step) return false;
+  for (auto entry = step->entries.rbegin(); entry != step->entries.rend(); ++entry) Restore(document, *entry);
+  return true;
+}
+
+}  // namespace host

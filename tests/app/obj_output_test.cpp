@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "host/allocator.h"
+#include "host/evaluation.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
+#include "host/selection_tag.h"
+#include "mesh_export.h"
+#include "obj_writer.h"
+
+namespace vxhost {
+namespace {
+
+constexpr std::int32_t kMeshGeneratorId = 990201;
+
+// A generator whose output is one quad and one triangle with texture coordinates and two selections.
+class MeshGenerator : public host::ObjectData {
+ public:
+  static host::NodeData* Alloc() {
+    void* storage = host::Alloc(sizeof(MeshGenerator));
+    return storage != nullptr ? new (storage) MeshGenerator() : nullptr;
+  }
+  host::BaseObject* GenerateOutput(host::BaseObject*, const host::HierarchyContext&) override {
+    auto mesh = host::PolygonObject::Alloc(5, 2);
+    mesh->SetName("Trunk");
+    mesh->Points() = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}};
+    mesh->Polygons() = {{0, 1, 2, 3}, {1, 4, 2, 2}};
+    auto uvw = host::UVWTag::Alloc(2);
+    uvw->Set(0, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    mesh->InsertTag(std::move(uvw));
+    for (const char* name : {"leaf1", "bark"}) {
+      auto selection = std::make_unique<host::SelectionTag>();
+      selection->SetName(name);
+      selection->Select(1);
+      mesh->InsertTag(std::move(selection));  // "bark" ends up first
+    }
+    return mesh.release();
+  }
+};
+
+class ObjOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetRegistry();
+    ASSERT_TRUE(host::RegisterObjectPlugin(kMeshGeneratorId, "MeshGen",
+                                           host::HOST_OBJECT_GENERATOR | host::HOST_OBJECT_INPUT, &MeshGenerator::Alloc,
+                                           "oMeshGen", nullptr, 0));
+  }
+  void TearDown() override {
+    document_.reset();
+    host::ResetRegistry();
+  }
+  std::unique_ptr<host::BaseDocument> document_ = std::make_unique<host::BaseDocument>();
+};
+
+TEST_F(ObjOutput, MeshesAreCollectedInWorldSpaceWithoutInputsOrDisabledGenerators) {
+  host::BaseObject* group = document_->InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  group->SetMl(host::Matrix{{10, 0, 0}});
+  host::BaseObject* generator = group->InsertUnder(host::AllocObject(kMeshGeneratorId));
+  generator->SetName("Tree");
+  generator->SetMl(host::Matrix{{0, 5, 0}});
+  generator->InsertUnder(host::PolygonObject::Alloc(3, 1));  // an input: not part of the output
+  host::BaseObject* off = group->InsertUnderLast(host::AllocObject(kMeshGeneratorId));
+  host::EvaluateDocument(*document_);
+  off->SetEnabled(false);
+
+  const std::vector<ExportedMesh> meshes = CollectMeshes(*document_);
+  ASSERT_EQ(meshes.size(), 1u);
+  const ExportedMesh& mesh = meshes[0];
+  EXPECT_EQ(mesh.name, "Trunk");
+  EXPECT_EQ(mesh.source, generator);
+  EXPECT_EQ(mesh.points[2], (host::Vector{11, 6, 0}));
+  ASSERT_EQ(mesh.uvw.size(), 2u);
+  ASSERT_EQ(mesh.selections.size(), 2u);
+  EXPECT_EQ(mesh.selections[0].name, "bark");
+  EXPECT_EQ(mesh.selections[1].polygons, std::vector<std::int32_t>{1});
+}
+
+TEST_F(ObjOutput, TheObjTextKeepsNamesGroupsTrianglesAndCorners) {
+  document_->InsertObject(host::AllocObject(kMeshGeneratorId));
+  host::EvaluateDocument(*document_);
+  std::vector<ExportedMesh> meshes = CollectMeshes(*document_);
+  meshes.push_back(meshes[0]);
+  meshes[1].name = "second\nf 1 1 1";  // a name must not add lines of its own
+  meshes[1].uvw.clear();
+  meshes[1].selections.clear();
+
+  const std::string obj = FormatObj(meshes, "scene.mtl");
+  const std::string expected =
+      "# written by vxhost\n"
+      "mtllib scene.mtl\n"
+      "o Trunk\n"
+      "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\n"
+      "vt 0 1\nvt 1 1\nvt 1 0\nvt 0 0\n"
+      "vt 0 1\nvt 0 1\nvt 0 1\nvt 0 1\n"
+      "g Trunk\nusemtl default\n"
+      "f 1/1 2/2 3/3 4/4\n"
+      "g bark\nusemtl default\n"
+      "f 2/5 5/6 3/7\n"
+      "o second_f_1_1_1\n"
+      "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\n"
+      "g second_f_1_1_1\nusemtl default\n"
+      "f 6 7 8 9\n"
+      "f 7 10 8\n";
+  EXPECT_EQ(obj, expected);
+  EXPECT_NE(FormatMtl().find("newmtl default\n"), std::string::npos);
+}
+
+TEST(ObjSafeName, ReplacesWhatWouldBreakALine) {
+  const struct {
+    std::string name;
+    std::string safe;
+  } cases[] = {{"Oak tree", "Oak_tree"}, {"a\tb\r\nc", "a_b__c"}, {"", "fallback"}, {"Äste", "Äste"}};
+  for (const auto& c : cases) EXPECT_EQ(ObjSafeName(c.name, "fallback"), c.safe) << c.name;
+}
+
+}  // namespace
+}  // namespace vxhost

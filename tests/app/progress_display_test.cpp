@@ -1,0 +1,42 @@
+#include "progress_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace vxhost {
+namespace {
+
+std::string Shown(bool terminal) {
+  std::FILE* out = std::tmpfile();
+  {
+    ProgressDisplay display(out, terminal);
+    host::SetStatusText("Caching Wind Simulation");
+    host::SetStatusPercentage(50);
+    host::SetStatusPercentage(50);  // no change, nothing new shown
+    host::SetStatusPercentage(100);
+    host::ClearStatus();
+  }
+  host::SetStatusPercentage(10);  // the display is gone
+  host::ClearStatus();
+  std::rewind(out);
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+  std::fclose(out);
+  return text;
+}
+
+TEST(ProgressDisplay, PlainLinesWhenNotATerminal) {
+  EXPECT_EQ(Shown(false), "Caching Wind Simulation: 50%\nCaching Wind Simulation: 100%\n");
+}
+
+TEST(ProgressDisplay, ARedrawnBarOnATerminal) {
+  const std::string shown = Shown(true);
+  EXPECT_NE(shown.find("\r\033[K[###############               ]  50% Caching Wind Simulation"), std::string::npos);
+  EXPECT_NE(shown.find("[##############################] 100% Caching Wind Simulation"), std::string::npos);
+  EXPECT_EQ(shown.back(), 'K');  // cleared at the end, no leftover bar
+}
+
+}  // namespace
+}  // namespace vxhost

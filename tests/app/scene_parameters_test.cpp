@@ -1,0 +1,107 @@
+#include "scene_parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "host/allocator.h"
+#include "host/inexclude.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
+
+namespace vxhost {
+namespace {
+
+constexpr std::int32_t kSettingsId = 990301;
+
+class Settings : public host::ObjectData {
+ public:
+  static host::NodeData* Alloc() {
+    void* storage = host::Alloc(sizeof(Settings));
+    return storage != nullptr ? new (storage) Settings() : nullptr;
+  }
+};
+
+host::DescEntry Entry(std::int32_t id, const char* name, host::DescType type, const char* min = "",
+                      const char* max = "") {
+  host::DescEntry e;
+  e.id = {id};
+  e.name = name;
+  e.type = type;
+  e.min = min;
+  e.max = max;
+  return e;
+}
+
+class SceneParameters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetRegistry();
+    host::Description description("oSettings");
+    description.AddEntry(Entry(1, "HEIGHT", host::DescType::Float, "0", "10"));
+    description.AddEntry(Entry(2, "COUNT", host::DescType::Int32, "1", "5"));
+    description.AddEntry(Entry(3, "ON", host::DescType::Bool));
+    description.AddEntry(Entry(4, "OFFSET", host::DescType::Vector));
+    description.AddEntry(Entry(5, "TARGET", host::DescType::Link));
+    description.AddEntry(Entry(6, "TARGETS", host::DescType::InExclude));
+    host::RegisterDescriptionResource(description);
+    ASSERT_TRUE(host::RegisterObjectPlugin(kSettingsId, "Settings", 0, &Settings::Alloc, "oSettings", nullptr, 0));
+    object_ = host::AllocObject(kSettingsId);
+    ASSERT_NE(object_, nullptr);
+    names_["Other"] = &other_;
+  }
+  void TearDown() override {
+    object_.reset();
+    host::ResetRegistry();
+    host::ResetDescriptionResources();
+  }
+  AppError Apply(const std::string& parameters) {
+    return ApplySceneParameters(*object_, nlohmann::json::parse(parameters), names_, "s");
+  }
+
+  std::unique_ptr<host::BaseObject> object_;
+  host::BaseObject other_{host::HOST_NULL_OBJECT};
+  std::map<std::string, host::BaseObject*> names_;
+};
+
+TEST_F(SceneParameters, ValuesWithinTheirTypeAndLimitsAreWritten) {
+  ASSERT_FALSE(Apply(R"({"HEIGHT": 10, "2": 5, "ON": true, "OFFSET": [1, 2, 3], "TARGET": "Other",
+                         "TARGETS": ["Other", "Other"]})")
+                   .Failed());
+  const host::BaseContainer& data = object_->Data();
+  EXPECT_EQ(data.GetFloat(1), 10.0);
+  EXPECT_EQ(data.GetInt32(2), 5);
+  EXPECT_TRUE(data.GetBool(3));
+  EXPECT_EQ(data.GetVector(4), (host::Vector{1, 2, 3}));
+  EXPECT_EQ(data.GetLink(5), other_.AsLink());
+  const auto* list = static_cast<const host::InExcludeData*>(data.GetCustomData(6, host::ID_HOST_INEXCLUDE_DATA));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Count(), 2);
+}
+
+TEST_F(SceneParameters, ValuesOutsideTheirTypeOrLimitsAreRefusedUnwritten) {
+  const struct {
+    std::string parameters;
+    std::string message;
+  } cases[] = {
+      {R"({"HEIGHT": 10.5})", "s.parameters.HEIGHT: 10.500000 is outside the limits 0 .. 10 of HEIGHT"},
+      {R"({"HEIGHT": -1})", "outside the limits 0 .. 10 of HEIGHT"},
+      {R"({"COUNT": 0})", "outside the limits 1 .. 5 of COUNT"},
+      {R"({"COUNT": 2.5})", "COUNT is int32 and needs a whole number, not 2.5"},
+      {R"({"ON": 1})", "ON is bool and needs true or false, not 1"},
+      {R"({"OFFSET": [1, 2]})", "OFFSET is vector and needs three numbers [x, y, z]"},
+      {R"({"TARGET": "Othr"})", "no object is named 'Othr' (nearest: 'Other')"},
+      {R"({"TARGETS": ["Other", 3]})", "TARGETS is inexclude and needs a list of object names"},
+      {R"(["HEIGHT"])", "\"parameters\" must be an object"},
+  };
+  for (const auto& c : cases) {
+    const host::BaseContainer before = object_->Data();
+    const AppError error = Apply(c.parameters);
+    EXPECT_EQ(error.exitCode, kExitScene) << c.parameters;
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+    EXPECT_TRUE(object_->Data() == before) << c.parameters;
+  }
+}
+
+}  // namespace
+}  // namespace vxhost

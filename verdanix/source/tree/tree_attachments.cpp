@@ -1,0 +1,204 @@
+#include "tree/tree_attachments.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/document.h"
+#include "host/plugin_objects.h"
+#include "seeded_random.h"
+#include "shapeworks_client.h"
+#include "tree/builder/builder_operations.h"
+#include "tree/tree_attachment_placement.h"
+#include "tree/tree_params.h"
+#include "tree/verdanix.h"
+
+namespace verdanix {
+namespace {
+
+constexpr const char* kInvalidAttachment = "Verdanix: Invalid Attachment";
+constexpr double kSmallestGrowth = 0.3;
+constexpr double kGrowthRampPower = 20.0;
+constexpr double kGrowthRampSteps = 500.0;
+constexpr double kUprightLimit = 0.999;
+constexpr double kUprightNudge = 0.1;
+
+// The trunk mesh's layout as the attachment blocks see it.
+struct TrunkGrid {
+  std::int32_t sides = 0;     // S
+  std::int32_t rings = 0;     // R
+  std::int32_t detail = 0;    // k
+  std::int64_t total = 0;     // S × R
+  double overallScale = 0.0;  // g
+  double sizeFactor = 0.0;    // s0
+};
+
+TrunkGrid ReadTrunkGrid(const host::BaseContainer& data) {
+  TrunkGrid grid;
+  grid.detail = data.GetInt32(TREE_TRUNK_RENDER_DETAIL);
+  grid.sides = data.GetInt32(TREE_TRUNK_SIDES) * grid.detail;
+  grid.rings = data.GetInt32(TREE_TRUNK_SEGMENTS) * grid.detail;
+  grid.total = std::int64_t{grid.sides} * grid.rings;
+  grid.overallScale = data.GetFloat(TREE_PRESET_SCALE) * data.GetFloat(TREE_SCALE);
+  grid.sizeFactor = data.GetFloat(TREE_SCALE);
+  return grid;
+}
+
+double ProfileAt(const Verdanix& tree, std::int64_t row) {
+  return row < tree.trunkProfile.Count() ? tree.trunkProfile[row] : 1.0;
+}
+
+host::Matrix WithOffset(host::Matrix m, const host::Vector& offset) {
+  m.offset = offset;
+  return m;
+}
+
+// Group A: the polygons that carry an object and their matrices, in polygon order.
+std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseContainer& data, const TrunkGrid& grid,
+                                         const host::PolygonObject& result) {
+  std::vector<host::Matrix> matrices;
+  if (grid.total <= 0 || grid.detail <= 0) return matrices;
+  const std::int32_t seed = data.GetInt32(TREE_ATTACH_SEED);
+  const auto total = static_cast<std::int32_t>(grid.total);
+  host::IntArray order = shapeworks::LinspaceInt(0, total - 1, total, true);
+  shapeworks::ShuffleIndices(order, seed);
+  const double growth =
+      shapeworks::MapRangeClamped(data.GetFloat(TREE_ATTACH_A_GROWTH), 0.0, 1.0, kSmallestGrowth, 1.0);
+  host::FloatArray sizes = shapeworks::PowerRamp(growth, total, kGrowthRampPower, kGrowthRampSteps);
+  ShuffleValues(sizes, seed);
+  if (order.Count() < total || sizes.Count() < total) return matrices;
+
+  shapeworks::SeededRandom random;
+  random.Seed(seed);
+  const double density = data.GetFloat(TREE_ATTACH_A_DENSITY);
+  const double heightMin = data.GetFloat(TREE_ATTACH_A_HEIGHT_MIN);
+  const double heightMax = data.GetFloat(TREE_ATTACH_A_HEIGHT_MAX);
+  const std::int32_t polygonCount = result.GetPolygonCount();
+  for (std::int32_t p = 1; p < std::min(total, polygonCount); ++p) {
+    const std::int32_t row = p / grid.sides;
+    const std::int32_t column = p % grid.sides;
+    if (!(1.0 - density <= static_cast<float>(order[p]) / static_cast<float>(total))) continue;
+    if (column % grid.detail != 0 || row % grid.detail != 0) continue;
+    const float height = static_cast<float>(row) / static_cast<float>(grid.rings);
+    if (!(heightMin <= height && height <= heightMax)) continue;
+    if (row >= tree.trunkDirections.Count()) continue;
+
+    const PolygonFrame surface = PolygonCentreAndNormal(result, p);
+    const double u = random.Uniform();
+    const host::Matrix frame = shapeworks::MatrixFromDirection(surface.normal, tree.trunkDirections[row]) *
+                               RandomAttachmentRotation(u, data.GetVector(TREE_ATTACH_A_ROTATION),
+                                                        data.GetVector(TREE_ATTACH_A_ROTATION_RANDOM));
+    const double profile = ProfileAt(tree, row);
+    const double f = grid.sizeFactor * data.GetFloat(TREE_ATTACH_A_SCALE) *
+                     shapeworks::Lerp(1.0, u, data.GetFloat(TREE_ATTACH_A_SCALE_RANDOM)) * sizes[p] *
+                     shapeworks::Lerp(1.0, profile, data.GetFloat(TREE_ATTACH_A_SCALE_BY_PROFILE));
+    const host::Vector offset = surface.centre + frame.yAxis * (data.GetFloat(TREE_ATTACH_A_OFFSET) * profile);
+    host::Matrix m = WithOffset(frame, offset) * ScaleMatrix(f, f * data.GetFloat(TREE_ATTACH_A_SCALE_Y), f);
+    if (data.GetInt32(TREE_ATTACH_A_PIVOT_MODE) != TREE_ATTACH_A_PIVOT_AT_BASE) {
+      m = m * WithOffset(host::Matrix{}, {0.0, 0.5, 0.0});
+    }
+    matrices.push_back(m);
+  }
+  return matrices;
+}
+
+void PlaceGroupA(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& grid, host::PolygonObject& result) {
+  const host::BaseContainer& data = op.Data();
+  const host::InExcludeData* list = AttachmentList(data, TREE_ATTACH_A_OBJECTS);
+  if (!data.GetBool(TREE_ATTACH_A_ON) || list == nullptr || list->Count() == 0) return;
+  const std::vector<host::Matrix> matrices = GroupAMatrices(tree, data, grid, result);
+  for (std::size_t i = 0; i < matrices.size(); ++i) {
+    host::BaseObject* entry = list->ObjectAt(static_cast<std::int32_t>(i % list->Count()), op.GetDocument());
+    tree.attachAEntry = entry;
+    const AttachmentCheck check = CheckAttachment(entry, op, kInvalidAttachment);
+    if (check == AttachmentCheck::Refused) return;
+    if (check == AttachmentCheck::Usable) PlaceCopy(host::CopyObject(*entry), matrices[i], result);
+  }
+}
+
+void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& grid, host::PolygonObject& result) {
+  const host::BaseContainer& data = op.Data();
+  const host::InExcludeData* list = AttachmentList(data, TREE_ATTACH_B_OBJECTS);
+  if (!data.GetBool(TREE_ATTACH_B_ON) || list == nullptr || list->Count() == 0) return;
+  const std::int64_t n = std::max<std::int64_t>(
+      0, std::min({std::int64_t{data.GetInt32(TREE_ATTACH_B_RINGS)} * grid.sides,
+                   std::int64_t{data.GetInt32(TREE_ATTACH_B_MAX_COUNT)}, std::int64_t{result.GetPolygonCount()}}));
+  host::FloatArray sizes =
+      shapeworks::SegmentFractions(data.GetFloat(TREE_ATTACH_B_GROWTH), static_cast<std::int32_t>(n));
+  ShuffleValues(sizes, data.GetInt32(TREE_ATTACH_SEED));
+  if (sizes.Count() < n) return;
+
+  shapeworks::SeededRandom random;
+  random.Seed(data.GetInt32(TREE_ATTACH_SEED));
+  for (std::int64_t q = 0; q < n; ++q) {
+    host::BaseObject* entry = list->ObjectAt(static_cast<std::int32_t>(q % list->Count()), op.GetDocument());
+    tree.attachBEntry = entry;
+    const AttachmentCheck check = CheckAttachment(entry, op, kInvalidAttachment);
+    if (check == AttachmentCheck::Refused) return;
+    if (check == AttachmentCheck::Missing) continue;
+    const PolygonFrame surface = PolygonCentreAndNormal(result, static_cast<std::int32_t>(q));
+    const double u = random.Uniform();
+    const host::Matrix frame = shapeworks::MatrixFromDirection(surface.normal, {0.0, 1.0, 0.0}) *
+                               RandomAttachmentRotation(u, data.GetVector(TREE_ATTACH_B_ROTATION),
+                                                        data.GetVector(TREE_ATTACH_B_ROTATION_RANDOM));
+    const double f = grid.sizeFactor * data.GetFloat(TREE_ATTACH_B_SCALE) *
+                     shapeworks::Lerp(1.0, u, data.GetFloat(TREE_ATTACH_B_SCALE_RANDOM)) * sizes[q];
+    const host::Vector offset = surface.centre + frame.yAxis * data.GetFloat(TREE_ATTACH_B_OFFSET);
+    PlaceCopy(host::CopyObject(*entry), WithOffset(frame, offset) * ScaleMatrix(f, f, f), result);
+  }
+}
+
+// The side direction the top and trunk objects turn about, from the trunk's first direction.
+host::Vector TrunkSideReference(const Verdanix& tree) {
+  host::Vector d = tree.trunkDirections.Count() > 1 ? tree.trunkDirections[1] : host::Vector{0.0, 1.0, 0.0};
+  if (d.y > kUprightLimit) d.z += kUprightNudge;
+  return host::Normalize(host::Cross(d, {0.0, 1.0, 0.0}));
+}
+
+struct SingleAttachment {
+  std::int32_t enable;
+  std::int32_t object;
+  std::int32_t rotation;
+  std::int32_t scale;
+};
+
+void PlaceSingle(const Verdanix& tree, const host::BaseObject& op, const TrunkGrid& grid, const SingleAttachment& block,
+                 std::int64_t point, host::BaseObject*& examined, host::PolygonObject& result) {
+  const host::BaseContainer& data = op.Data();
+  if (!data.GetBool(block.enable)) return;
+  const host::BaseDocument* document = op.GetDocument();
+  host::BaseObject* linked = document != nullptr ? document->ResolveLink(data.GetLink(block.object)) : nullptr;
+  examined = linked;
+  if (CheckAttachment(linked, op, kInvalidAttachment) != AttachmentCheck::Usable) return;
+  if (point < 0 || point >= tree.trunkDirections.Count() || point >= tree.trunkSkeleton.Count()) return;
+  const host::Vector d = tree.trunkDirections[point];
+  const host::Vector v = data.GetVector(block.rotation);
+  const host::Matrix frame = shapeworks::MatrixFromDirection(d, host::Cross(d, TrunkSideReference(tree))) *
+                             host::RotX(shapeworks::DegreesToRadians(v.x)) *
+                             host::RotY(shapeworks::DegreesToRadians(v.y)) *
+                             host::RotZ(shapeworks::DegreesToRadians(v.z));
+  const double f = grid.sizeFactor * data.GetFloat(block.scale);
+  PlaceCopy(host::CopyObject(*linked),
+            WithOffset(frame, tree.trunkSkeleton[point] * grid.overallScale) * ScaleMatrix(f, f, f), result);
+}
+
+}  // namespace
+
+void PlaceTreeAttachments(Verdanix& tree, const host::BaseObject& op, host::PolygonObject& result) {
+  const host::BaseContainer& data = op.Data();
+  const TrunkGrid grid = ReadTrunkGrid(data);
+  PlaceGroupA(tree, op, grid, result);
+  PlaceGroupB(tree, op, grid, result);
+  const std::int32_t segments = data.GetInt32(TREE_TRUNK_SEGMENTS);
+  const std::int64_t topPoint =
+      grid.rings - std::clamp(data.GetInt32(TREE_ATTACH_TOP_POINT), 0, std::max(segments - 1, 0));
+  PlaceSingle(tree, op, grid,
+              {TREE_ATTACH_TOP_ON, TREE_ATTACH_TOP_OBJECT, TREE_ATTACH_TOP_ROTATION, TREE_ATTACH_TOP_SCALE}, topPoint,
+              tree.topAttachLink, result);
+  const std::int64_t trunkPoint = std::clamp(data.GetInt32(TREE_ATTACH_TRUNK_POINT), 0, std::max(segments, 0));
+  PlaceSingle(tree, op, grid,
+              {TREE_ATTACH_TRUNK_ON, TREE_ATTACH_TRUNK_OBJECT, TREE_ATTACH_TRUNK_ROTATION, TREE_ATTACH_TRUNK_SCALE},
+              trunkPoint, tree.trunkAttachLink, result);
+  PlaceTreeFruits(tree, op, result);
+}
+
+}  // namespace verdanix

@@ -1,0 +1,22 @@
+// The tree's default materials and texture tags, and the species images put on the materials a user
+// left with a placeholder name.
+#pragma once
+
+#include <string>
+
+#include "host/objects.h"
+
+namespace verdanix {
+
+class Verdanix;
+
+// Gives the object the materials "Trunk" and "Leaf" and texture tags for its "trunk", "branch" and
+// "leaf1" selections, unless a texture tag already serves one of those selections.
+void CreateTreeMaterials(Verdanix* tree, host::BaseObject* op);
+
+// While TREE_PRESET_SETS_TEXTURES is on, puts the bark image on the materials of the "trunk" and
+// "branch" tags and the leaf image on that of the "leaf1" tag, for materials still named "Mat", "Mat."
+// or "Nuovo". The names are images in the module's res/textures folder.
+void ApplyTreePresetTextures(Verdanix* tree, host::BaseObject* op, std::string barkImage, std::string leafImage);
+
+}  // namespace verdanix

@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "host/animation.h"
+#include "host/description.h"
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/events.h"
+#include "host/messages.h"
+#include "host/status_bar.h"
+#include "scatter/qv_scatter.h"
+#include "tree/tree_bake_mode.h"
+#include "tree/tree_messages.h"
+#include "tree/tree_params.h"
+#include "tree/verdanix.h"
+
+namespace verdanix {
+namespace {
+
+constexpr const char* kBakeStatus = "Caching Wind Simulation";
+
+host::DescId FloatParameter(std::int32_t id) { return host::DescId{id, host::HOST_DTYPE_REAL, 0}; }
+
+// The track of `id`, made and inserted when the object has none.
+host::CTrack* FindOrInsertTrack(host::BaseObject& op, std::int32_t id) {
+  if (host::CTrack* track = host::FindTrack(op, FloatParameter(id))) return track;
+  return host::InsertTrack(op, FloatParameter(id));
+}
+
+bool AddBakedKey(host::CTrack* track, double seconds, double value) {
+  host::CCurve* curve = track != nullptr ? track->GetCurve() : nullptr;
+  host::CKey* key = curve != nullptr ? curve->AddKey(seconds) : nullptr;
+  if (key == nullptr) return false;
+  key->value = value;
+  return true;
+}
+
+// Progress over the baked range; a range of one frame shows its end at once.
+std::int32_t BakePercent(std::int32_t frame, std::int32_t first, std::int32_t last) {
+  const std::int64_t span = std::max<std::int64_t>(std::int64_t{last} - first, 1);
+  return static_cast<std::int32_t>((std::int64_t{frame} - first) * 100 / span);
+}
+
+void SetBuildSwitches(host::BaseContainer& data, const TreeButtonEntry& to) {
+  data.SetBool(TREE_LEAVES_ON, to.leavesOn);
+  data.SetBool(TREE_FRUITS_ON, to.fruitsOn);
+  data.SetBool(TREE_ATTACH_A_ON, to.attachAOn);
+  data.SetBool(TREE_ATTACH_B_ON, to.attachBOn);
+  data.SetBool(TREE_ATTACH_TOP_ON, to.attachTopOn);
+  data.SetBool(TREE_ATTACH_TRUNK_ON, to.attachTrunkOn);
+}
+
+// The scatter generator directly above the tree is switched off while the bake runs.
+struct ScatterParent {
+  host::BaseObject* object = nullptr;
+  bool wasEnabled = false;
+};
+
+ScatterParent SwitchOffScatterParent(host::BaseObject& op) {
+  host::BaseObject* parent = op.GetUp();
+  if (parent == nullptr || parent->GetType() != ID_SCATTER_OBJECT) return {};
+  ScatterParent remembered{parent, parent->IsEnabled()};
+  parent->SetEnabled(false);
+  return remembered;
+}
+
+}  // namespace
+
+bool BakeTreeWind(Verdanix& tree, host::BaseObject& op, const TreeButtonEntry& entry) {
+  host::BaseDocument* document = op.GetDocument();
+  if (document == nullptr) return true;
+  host::BaseContainer& data = op.Data();
+
+  data.SetBool(TREE_BUILD_GEOMETRY, false);
+  data.SetBool(TREE_KEEP_SKELETON, true);
+  const ScatterParent scatterParent = SwitchOffScatterParent(op);
+  SetDocumentBakeMode(document->GetFirstObject(), true);
+
+  const std::int32_t fps = document->GetFps();
+  tree.firstFrame = document->GetMinTime().GetFrame(fps);
+  tree.lastFrame = document->GetMaxTime().GetFrame(fps);
+  const std::int32_t rememberedFrame = document->GetTime().GetFrame(fps);
+
+  // Each track is reused on its own: making a second track for a parameter that has one would leave
+  // two tracks driving it.
+  tree.bakedStrengthTrack = FindOrInsertTrack(op, TREE_BAKED_WIND_STRENGTH);
+  tree.bakedTimeTrack = FindOrInsertTrack(op, TREE_BAKED_WIND_TIME);
+
+  data.SetBool(TREE_WIND_BAKING, true);
+  data.SetBool(TREE_WIND_ANIMATE, true);
+  SetBuildSwitches(data, TreeButtonEntry{});
+
+  bool keyed = true;
+  for (std::int32_t frame = tree.firstFrame; frame <= tree.lastFrame; ++frame) {
+    const double seconds = host::BaseTime::FromFrame(frame, fps).Seconds();
+    document->SetTime(host::BaseTime::FromFrame(frame, fps));
+    host::EvaluateDocument(*document);
+    host::PostUpdateEvent();
+    keyed = AddBakedKey(tree.bakedStrengthTrack, seconds, tree.windStrength) &&
+            AddBakedKey(tree.bakedTimeTrack, seconds, tree.windTime);
+    if (!keyed) break;
+    host::SetStatusText(kBakeStatus);
+    host::SetStatusPercentage(BakePercent(frame, tree.firstFrame, tree.lastFrame));
+    // Leave before the increment, which would overflow when the last frame is the largest int32.
+    if (frame == tree.lastFrame) break;
+  }
+  host::ClearStatus();
+
+  // Whether or not every key was added, the document leaves bake mode with the user's switches back;
+  // only a complete bake turns the baked wind on (and the animation with it).
+  data.SetBool(TREE_WIND_BAKING, false);
+  if (keyed) data.SetBool(TREE_USE_BAKED_WIND, true);
+  SetBuildSwitches(data, entry);
+  document->SetTime(host::BaseTime::FromFrame(rememberedFrame, fps));
+  data.SetBool(TREE_BUILD_GEOMETRY, entry.buildGeometry);
+  data.SetBool(TREE_KEEP_SKELETON, entry.keepSkeleton);
+  data.SetBool(TREE_WIND_ANIMATE, keyed ? true : entry.windAnimate);
+  SetDocumentBakeMode(document->GetFirstObject(), false);
+  host::EvaluateDocument(*document);
+  if (scatterParent.object != nullptr) scatterParent.object->SetEnabled(scatterParent.wasEnabled);
+  host::SendObjectMessage(op, host::HOST_MSG_UPDATE);
+  host::PostUpdateEvent();
+  return keyed;
+}
+
+bool ClearTreeWindCache(host::BaseObject& op) {
+  host::CTrack* strength = host::FindTrack(op, FloatParameter(TREE_BAKED_WIND_STRENGTH));
+  if (strength == nullptr) return true;
+  strength->GetCurve()->FlushKeys();
+  if (host::CTrack* time = host::FindTrack(op, FloatParameter(TREE_BAKED_WIND_TIME))) time->GetCurve()->FlushKeys();
+  op.Data().SetBool(TREE_USE_BAKED_WIND, false);
+  op.Data().SetFloat(TREE_BAKED_WIND_TIME, 1.0);
+  host::SendObjectMessage(op, host::HOST_MSG_UPDATE);
+  host::PostUpdateEvent();
+  return true;
+}
+
+}  // namespace verdanix
