@@ -1,7 +1,13 @@
 #include "mesh_export.h"
 
+#include <map>
+
 #include "host/evaluation.h"
+#include "host/material.h"
 #include "host/selection_tag.h"
+#include "host/tags.h"
+#include "host/texture_tag.h"
+#include "material_export.h"
 
 namespace vxhost {
 namespace {
@@ -19,7 +25,7 @@ ExportedMesh ExportPolygons(const host::PolygonObject& mesh, const host::Matrix&
       if (!out.uvw.empty() || uvw->GetPolygonCount() != mesh.GetPolygonCount()) continue;
       for (std::int32_t i = 0; i < uvw->GetPolygonCount(); ++i) out.uvw.push_back(uvw->Get(i));
     } else if (const auto* selection = dynamic_cast<const host::SelectionTag*>(tag.get())) {
-      ExportedSelection s{selection->GetName(), {}};
+      ExportedSelection s{selection->GetName(), {}, {}};
       for (std::int32_t index : selection->Selected()) {
         if (index < mesh.GetPolygonCount()) s.polygons.push_back(index);
       }
@@ -31,6 +37,9 @@ ExportedMesh ExportPolygons(const host::PolygonObject& mesh, const host::Matrix&
 
 class Collector {
  public:
+  explicit Collector(const host::BaseDocument& document)
+      : document_(document), materialNames_(MaterialExportNames(document)) {}
+
   std::vector<ExportedMesh> meshes;
 
   // `parentWorld` places `object`; `source` is the scene object the output belongs to.
@@ -45,15 +54,44 @@ class Collector {
       if (host::ChildrenAreInputs(object)) return;
     } else if (const auto* mesh = dynamic_cast<const host::PolygonObject*>(&object)) {
       meshes.push_back(ExportPolygons(*mesh, world, object.GetName(), owner));
+      AssignMaterials(meshes.back(), {&object, &owner});
     }
     for (const auto& child : object.Children()) Visit(*child, world, source, depth);
   }
+
+ private:
+  // The export name of the material a texture tag links, or empty.
+  std::string MaterialOf(const host::BaseTag& tag) const {
+    const host::BaseMaterial* material =
+        document_.ResolveMaterialLink(tag.Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
+    if (material == nullptr) return {};
+    const auto it = materialNames_.find(material->Serial());
+    return it != materialNames_.end() ? it->second : std::string();
+  }
+
+  void AssignMaterials(ExportedMesh& mesh, std::initializer_list<const host::BaseObject*> tagHolders) const {
+    for (const host::BaseObject* holder : tagHolders) {
+      for (const auto& tag : holder->Tags()) {
+        if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
+        const std::string material = MaterialOf(*tag);
+        if (material.empty()) continue;
+        const std::string restriction = tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION);
+        if (restriction.empty() && mesh.material.empty()) mesh.material = material;
+        for (ExportedSelection& selection : mesh.selections) {
+          if (selection.name == restriction && selection.material.empty()) selection.material = material;
+        }
+      }
+    }
+  }
+
+  const host::BaseDocument& document_;
+  std::map<std::uint64_t, std::string> materialNames_;
 };
 
 }  // namespace
 
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document) {
-  Collector collector;
+  Collector collector(document);
   for (const auto& object : document.Objects()) collector.Visit(*object, host::Matrix{}, nullptr, 0);
   return collector.meshes;
 }

@@ -15,6 +15,7 @@ namespace vxhost {
 struct ExportedSelection {
   std::string name;
   std::vector<std::int32_t> polygons;  // ascending
+  std::string material;                // export name of its material, empty for the mesh's own
 };
 
 struct ExportedMesh {
@@ -24,11 +25,14 @@ struct ExportedMesh {
   std::vector<host::Polygon> polygons;
   std::vector<host::UVWPolygon> uvw;          // one per polygon, or empty when the mesh has no UVW tag
   std::vector<ExportedSelection> selections;  // in tag order
+  std::string material;  // export name of the material of faces in no selection; empty: the default one
 };
 
 // Every mesh of the document's output, in hierarchy order: a generator contributes its cached output (and
 // the generators inside it, by their own output), a polygon object itself; the children of a generator
-// whose children are inputs are left out, as are disabled generators.
+// whose children are inputs are left out, as are disabled generators. Materials come from texture tags, on
+// the mesh first, then on the scene object it belongs to: the first tag restricted to a selection's name
+// gives that selection its material, the first tag with no restriction the rest of the mesh.
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document);
 
 }  // namespace vxhost

@@ -7,8 +7,6 @@
 namespace vxhost {
 namespace {
 
-constexpr const char* kMaterialName = "default";
-
 void AppendVector(std::string& out, const char* keyword, double x, double y, double z) {
   char line[128];
   std::snprintf(line, sizeof line, "%s %.9g %.9g %.9g\n", keyword, x, y, z);
@@ -43,6 +41,13 @@ void AppendFace(std::string& out, const host::Polygon& polygon, long long pointB
   out += "\n";
 }
 
+// A path kept on one line: control characters become '_' (spaces stay, as image paths have them).
+std::string OneLine(const std::string& text) {
+  std::string line;
+  for (const char c : text) line += std::iscntrl(static_cast<unsigned char>(c)) ? '_' : c;
+  return line;
+}
+
 }  // namespace
 
 std::string ObjSafeName(const std::string& name, const std::string& fallback) {
@@ -71,8 +76,11 @@ std::string FormatObj(const std::vector<ExportedMesh>& meshes, const std::string
     for (std::size_t i = 0; i < mesh.polygons.size(); ++i) {
       if (group[i] != current) {
         current = group[i];
+        const std::string& material = current < 0 || mesh.selections[current].material.empty()
+                                          ? mesh.material
+                                          : mesh.selections[current].material;
         out += "g " + (current < 0 ? name : ObjSafeName(mesh.selections[current].name, "selection")) + "\n";
-        out += std::string("usemtl ") + kMaterialName + "\n";
+        out += "usemtl " + (material.empty() ? std::string(kDefaultMaterialName) : material) + "\n";
       }
       AppendFace(out, mesh.polygons[i], pointBase, uvBase + 4 * static_cast<long long>(i), withUv);
     }
@@ -82,8 +90,17 @@ std::string FormatObj(const std::vector<ExportedMesh>& meshes, const std::string
   return out;
 }
 
-std::string FormatMtl() {
-  return std::string("# written by vxhost\nnewmtl ") + kMaterialName + "\nKd 0.8 0.8 0.8\nKa 0 0 0\nKs 0 0 0\nd 1\n";
+std::string FormatMtl(const std::vector<ExportedMaterial>& materials) {
+  std::string out = "# written by vxhost\n";
+  auto append = [&out](const std::string& name, const host::Vector& color, const std::string& texture) {
+    out += "newmtl " + name + "\n";
+    AppendVector(out, "Kd", color.x, color.y, color.z);
+    out += "Ka 0 0 0\nKs 0 0 0\nd 1\n";
+    if (!texture.empty()) out += "map_Kd " + OneLine(texture) + "\n";
+  };
+  append(kDefaultMaterialName, {0.8, 0.8, 0.8}, {});
+  for (const ExportedMaterial& m : materials) append(m.name, m.color, m.texture);
+  return out;
 }
 
 }  // namespace vxhost

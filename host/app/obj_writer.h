@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "material_export.h"
 #include "mesh_export.h"
 
 namespace vxhost {
@@ -15,10 +16,11 @@ std::string ObjSafeName(const std::string& name, const std::string& fallback);
 // The OBJ text: "mtllib `mtlFileName`", then per mesh an "o" line with its name, its points ("v"),
 // texture coordinates ("vt", one per polygon corner, v flipped so images read upright) and faces, which
 // are grouped ("g") by the first polygon selection holding them; faces in no selection are grouped under
-// the mesh's name. A triangle (c == d) is written with three corners.
+// the mesh's name, each group with its material ("usemtl"). A triangle (c == d) is written with three
+// corners.
 std::string FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName);
 
-// The MTL text with the material the faces use.
-std::string FormatMtl();
+// The MTL text: the default material, then `materials` with their colour and image ("map_Kd").
+std::string FormatMtl(const std::vector<ExportedMaterial>& materials);
 
 }  // namespace vxhost

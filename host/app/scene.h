@@ -15,12 +15,13 @@
 namespace vxhost {
 
 struct SceneAction {
-  enum class Kind { kPressButton, kEvaluate };
+  enum class Kind { kPressButton, kEvaluate, kUndo };
   Kind kind = Kind::kEvaluate;
   host::BaseObject* object = nullptr;  // the object whose button is pressed
   std::int32_t buttonId = 0;
   std::string buttonName;  // as the scene wrote it, for messages
   std::int32_t frame = 0;  // the frame evaluated
+  std::int32_t undoSteps = 0;
 };
 
 struct FrameRange {

@@ -296,16 +296,21 @@ class SceneBuilder {
     for (std::size_t i = 0; i < actions.size(); ++i) {
       const std::string where = origin_ + ".actions[" + std::to_string(i) + "]";
       const json& node = actions[i];
-      if (AppError e = CheckKeys(node, {"press", "object", "evaluate"}, where); e.Failed()) return e;
+      if (AppError e = CheckKeys(node, {"press", "object", "evaluate", "undo"}, where); e.Failed()) return e;
       SceneAction action;
       if (node.contains("press")) {
         if (AppError e = ReadPress(node, where, action); e.Failed()) return e;
       } else if (node.contains("evaluate")) {
         action.kind = SceneAction::Kind::kEvaluate;
         if (AppError e = ReadInt(node, "evaluate", action.frame, where); e.Failed()) return e;
+      } else if (node.contains("undo")) {
+        action.kind = SceneAction::Kind::kUndo;
+        if (AppError e = ReadInt(node, "undo", action.undoSteps, where); e.Failed()) return e;
+        if (action.undoSteps < 1) return Fail(kExitScene, where + ".undo: needs the number of steps, at least 1");
       } else {
-        return Fail(kExitScene,
-                    where + ": an action is {\"press\": BUTTON, \"object\": NAME} or {\"evaluate\": FRAME}");
+        return Fail(kExitScene, where +
+                                    ": an action is {\"press\": BUTTON, \"object\": NAME}, {\"evaluate\": FRAME} "
+                                    "or {\"undo\": STEPS}");
       }
       scene_.actions.push_back(action);
     }

@@ -12,7 +12,7 @@
 //       {"type": "Spline", "name": "Path", "points": [[0, 0, 0], [0, 100, 0]], "closed": false},
 //       {"type": "Null", "name": "Group", "children": [ ... ]}
 //     ],
-//     "actions": [{"press": "TREE_NEW_SEED" or 10776, "object": "Tree"}, {"evaluate": 12}],
+//     "actions": [{"press": "TREE_NEW_SEED" or 10776, "object": "Tree"}, {"evaluate": 12}, {"undo": 1}],
 //     "output": {"frames": [0, 30]}
 //   }
 //

@@ -5,6 +5,7 @@
 
 #include "host/button_press.h"
 #include "host/status_bar.h"
+#include "host/undo.h"
 #include "obj_writer.h"
 #include "output_files.h"
 
@@ -45,6 +46,13 @@ AppError RunActions(Scene& scene) {
   for (const SceneAction& action : scene.actions) {
     if (action.kind == SceneAction::Kind::kEvaluate) {
       if (AppError e = EvaluateAt(scene, action.frame, nullptr); e.Failed()) return e;
+    } else if (action.kind == SceneAction::Kind::kUndo) {
+      for (std::int32_t step = 0; step < action.undoSteps; ++step) {
+        if (!host::DoUndo(*scene.document)) {
+          return Fail(kExitRuntime, "undo: only " + std::to_string(step) + " of " + std::to_string(action.undoSteps) +
+                                        " steps could be undone");
+        }
+      }
     } else if (!host::PressButton(*action.object, action.buttonId)) {
       return Fail(kExitRuntime, "'" + action.object->GetName() + "' did not take the press of " + action.buttonName);
     }
@@ -76,7 +84,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, std::vector<Writt
     if (count > 1) host::SetStatusPercentage(static_cast<int>(100 * (std::int64_t{frame} - range.first + 1) / count));
     if (frame == range.last) break;
   }
-  if (AppError e = files.Stage(mtl.string(), FormatMtl()); e.Failed()) return e;
+  if (AppError e = files.Stage(mtl.string(), FormatMtl(CollectMaterials(*scene.document))); e.Failed()) return e;
   return files.Commit();
 }
 

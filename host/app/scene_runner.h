@@ -12,7 +12,7 @@
 namespace vxhost {
 
 // Performs the scene's actions: button presses through the object's message operation, evaluations at
-// a frame.
+// a frame, undoing the last steps of the document's undo history.
 AppError RunActions(Scene& scene);
 
 struct WrittenFrame {

@@ -4,9 +4,12 @@
 
 #include "host/allocator.h"
 #include "host/evaluation.h"
+#include "host/material.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "host/selection_tag.h"
+#include "host/texture_tag.h"
+#include "material_export.h"
 #include "mesh_export.h"
 #include "obj_writer.h"
 
@@ -105,7 +108,40 @@ TEST_F(ObjOutput, TheObjTextKeepsNamesGroupsTrianglesAndCorners) {
       "f 6 7 8 9\n"
       "f 7 10 8\n";
   EXPECT_EQ(obj, expected);
-  EXPECT_NE(FormatMtl().find("newmtl default\n"), std::string::npos);
+}
+
+TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
+  host::BaseObject* generator = document_->InsertObject(host::AllocObject(kMeshGeneratorId));
+  host::BaseMaterial* bark = document_->InsertMaterial(host::AllocMaterial(host::HOST_STANDARD_MATERIAL));
+  bark->SetName("Trunk");
+  bark->Data().SetVector(host::HOST_MATERIAL_COLOR, {0.5, 0.25, 0});
+  host::BaseContainer channel;
+  channel.SetString(host::HOST_CHANNEL_TEXTURE_FILE, "/res/textures/bark 1.jpg\nnewmtl x");
+  bark->SetChannelData(host::HOST_CHANNEL_COLOR, channel);
+  host::BaseMaterial* whole = document_->InsertMaterial(host::AllocMaterial(host::HOST_STANDARD_MATERIAL));
+  whole->SetName("Trunk");  // the same name twice: the file tells them apart
+  for (auto [material, restriction] : {std::pair{bark, "bark"}, {whole, ""}}) {
+    auto tag = std::make_unique<host::BaseTag>(host::HOST_TEXTURE_TAG);
+    tag->Data().SetLink(host::HOST_TEXTURE_MATERIAL, material->AsLink());
+    tag->Data().SetString(host::HOST_TEXTURE_RESTRICTION, restriction);
+    generator->InsertTag(std::move(tag));
+  }
+  host::EvaluateDocument(*document_);
+
+  const std::vector<ExportedMaterial> materials = CollectMaterials(*document_);
+  ASSERT_EQ(materials.size(), 2u);
+  EXPECT_EQ(materials[0].name, "Trunk");  // `whole`, first in the list
+  EXPECT_EQ(materials[1].name, "Trunk_2");
+  const std::string obj = FormatObj(CollectMeshes(*document_), "scene.mtl");
+  EXPECT_NE(obj.find("g Trunk\nusemtl Trunk\nf 1/1 2/2 3/3 4/4\ng bark\nusemtl Trunk_2\nf 2/5 5/6 3/7\n"),
+            std::string::npos)
+      << obj;
+  const std::string mtl = FormatMtl(materials);
+  EXPECT_NE(mtl.find("newmtl default\nKd 0.8 0.8 0.8\n"), std::string::npos) << mtl;
+  EXPECT_NE(
+      mtl.find("newmtl Trunk_2\nKd 0.5 0.25 0\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd /res/textures/bark 1.jpg_newmtl x\n"),
+      std::string::npos)
+      << mtl;
 }
 
 TEST(ObjSafeName, ReplacesWhatWouldBreakALine) {

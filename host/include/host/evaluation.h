@@ -1,4 +1,4 @@
-// Evaluating a document: the host applies what must happen before (animation tracks), then asks every
+// Evaluating a document: the host applies what must happen first (animation tracks), then asks every
 // enabled generator for its output and keeps that output as the object's cache.
 //
 // A generator (registered with HOST_OBJECT_GENERATOR) answers through ObjectData::GenerateOutput. It
@@ -47,8 +47,8 @@ bool CacheMustRebuild(const BaseObject& object, const HierarchyContext& context)
 // The object's cached output, or nullptr.
 BaseObject* CachedOutput(const BaseObject& object, const HierarchyContext& context);
 
-// Work done on a document at the start of every evaluation, before any generator runs (applying
-// animation tracks at the current time). Steps run in the order they were added.
+// Work done on a document at the start of every evaluation, after the animation tracks are applied and
+// before any generator runs. Steps run in the order they were added.
 using BeforeEvaluationStep = std::function<void(BaseDocument&)>;
 // Answers a handle for RemoveBeforeEvaluationStep.
 int AddBeforeEvaluationStep(BeforeEvaluationStep step);
@@ -61,11 +61,11 @@ struct OutputTiming {
   double seconds = 0.0;  // wall-clock time of the pass, for reports only
 };
 
-// Evaluates `document` at its current time: the before-evaluation steps, then the output pass of every
-// enabled generator, children before their parent, then the generators inside each new output. Every
-// evaluated object's counts are then "seen" (see BaseObject::IsDataChanged). False, with nothing done,
-// when evaluations already nest HOST_MAX_EVALUATION_DEPTH deep. `timings`, when given, receives one
-// entry per output pass.
+// Evaluates `document` at its current time: the animation tracks, the before-evaluation steps, then the
+// output pass of every enabled generator, children before their parent, then the generators inside each
+// new output. Every evaluated object's counts are then "seen" (see BaseObject::IsDataChanged). False,
+// with nothing done, when evaluations already nest HOST_MAX_EVALUATION_DEPTH deep. `timings`, when
+// given, receives one entry per output pass.
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings = nullptr);
 
 }  // namespace host

@@ -1,0 +1,47 @@
+#include "material_export.h"
+
+#include <set>
+
+#include "host/material.h"
+#include "obj_writer.h"
+
+namespace vxhost {
+namespace {
+
+// The colour a material without a colour setting shows.
+constexpr host::Vector kNeutralColor{0.8, 0.8, 0.8};
+
+}  // namespace
+
+std::map<std::uint64_t, std::string> MaterialExportNames(const host::BaseDocument& document) {
+  std::map<std::uint64_t, std::string> names;
+  std::set<std::string> taken = {kDefaultMaterialName};
+  for (const auto& material : document.Materials()) {
+    const std::string base = ObjSafeName(material->GetName(), "material");
+    std::string name = base;
+    for (int n = 2; taken.count(name) != 0; ++n) name = base + "_" + std::to_string(n);
+    taken.insert(name);
+    names[material->Serial()] = name;
+  }
+  return names;
+}
+
+std::vector<ExportedMaterial> CollectMaterials(const host::BaseDocument& document) {
+  const std::map<std::uint64_t, std::string> names = MaterialExportNames(document);
+  std::vector<ExportedMaterial> materials;
+  for (const auto& material : document.Materials()) {
+    ExportedMaterial out;
+    out.name = names.at(material->Serial());
+    out.color = material->Data().Contains(host::HOST_MATERIAL_COLOR)
+                    ? material->Data().GetVector(host::HOST_MATERIAL_COLOR)
+                    : kNeutralColor;
+    host::BaseContainer channel;
+    if (material->GetChannelData(host::HOST_CHANNEL_COLOR, channel)) {
+      out.texture = channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
+    }
+    materials.push_back(std::move(out));
+  }
+  return materials;
+}
+
+}  // namespace vxhost
