@@ -124,8 +124,8 @@ TEST_F(TreeOutput, WhileTheWindAnimatesEveryPassStampsTheFrame) {
 
 TEST_F(TreeOutput, WithoutTheLibraryTheOutputIsAnEmptyNullObject) {
   host::ResetRegistry();
-  ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR,
-                                         &Verdanix::Alloc, "oVerdanix", nullptr, 0));
+  ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
+                                         "oVerdanix", nullptr, 0));
   shapeworks::testing::ForgetShapeworksTable();
   Evaluate();
   ASSERT_NE(Result(), nullptr);
@@ -225,6 +225,100 @@ TEST_F(TreeOutput, SwitchesDecideWhichChildrenAndSelectionsExist) {
       EXPECT_EQ(instance_->leafCount, 0);
     }
   }
+}
+
+void ExpectSoundObjects(const host::BaseObject& object, const char* what) {
+  if (object.GetType() == host::HOST_POLYGON_OBJECT) {
+    const auto& mesh = static_cast<const host::PolygonObject&>(object);
+    for (const host::Vector& p : mesh.Points()) {
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << what;
+    }
+    for (const host::Polygon& q : mesh.Polygons()) {
+      for (std::int32_t index : {q.a, q.b, q.c, q.d}) {
+        ASSERT_TRUE(index >= 0 && index < mesh.GetPointCount()) << what << " " << object.GetName();
+      }
+    }
+  }
+  for (const auto& child : object.Children()) ExpectSoundObjects(*child, what);
+}
+
+TEST_F(TreeOutput, SettingsOutsideTheirRangeStillBuildSoundGeometry) {
+  host::BaseObject* notASpline =
+      document_.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  struct Case {
+    const char* what;
+    std::function<void(host::BaseContainer&)> set;
+    std::function<void(const Verdanix&, const host::BaseObject&)> expect;
+  };
+  const Case cases[] = {
+      {"caps on two trunk sides",
+       [](host::BaseContainer& d) {
+         d.SetBool(TREE_TRUNK_CAPS, true);
+         d.SetInt32(TREE_TRUNK_SIDES, 2);
+         d.SetInt32(TREE_TRUNK_RENDER_DETAIL, 1);
+       },
+       [](const Verdanix& v, const host::BaseObject& trunk) {
+         EXPECT_EQ(v.capPolygonCount, 0);
+         EXPECT_EQ(SelectionNamed(trunk, "cap"), nullptr);
+       }},
+      {"nodes with spacing 0",
+       [](host::BaseContainer& d) {
+         d.SetBool(TREE_TRUNK_NODES_ON, true);
+         d.SetInt32(TREE_TRUNK_NODE_SPACING, 0);
+         d.SetFloat(TREE_TRUNK_NODE_AMOUNT, 1.0);
+       },
+       [](const Verdanix&, const host::BaseObject&) {}},
+      {"a trunk shape link to an object that is no spline",
+       [&](host::BaseContainer& d) {
+         d.SetBool(TREE_TRUNK_SHAPE_ON, true);
+         d.SetLink(TREE_TRUNK_SHAPE, notASpline->AsLink());
+       },
+       [](const Verdanix&, const host::BaseObject&) {}},
+      {"leaf interval 0 and a negative base gap",
+       [](host::BaseContainer& d) {
+         d.SetInt32(TREE_LEAF_INTERVAL, 0);
+         d.SetInt32(TREE_LEAF_BASE_GAP, -4);
+       },
+       [](const Verdanix& v, const host::BaseObject&) { EXPECT_GT(v.leafCount, 0); }},
+      {"seven leaf groups",
+       [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_GROUP_COUNT, 7); },
+       [](const Verdanix& v, const host::BaseObject& trunk) {
+         const host::BaseObject* leaves = ChildNamed(trunk, "Leaves");
+         ASSERT_NE(leaves, nullptr);
+         std::int32_t grouped = 0;
+         for (const host::BaseTag* tag : v.leafSelections) {
+           ASSERT_NE(tag, nullptr);
+           grouped += static_cast<const host::SelectionTag*>(tag)->SelectedCount();
+         }
+         EXPECT_EQ(grouped, PolygonsOf(leaves));
+       }},
+      {"no leaf per segment",
+       [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_PER_SEGMENT, 0); },
+       [](const Verdanix& v, const host::BaseObject&) { EXPECT_GT(v.leafCount, 0); }},
+      {"a leaf grid without columns",
+       [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_WIDTH_SEGMENTS, 0); },
+       [](const Verdanix& v, const host::BaseObject&) { EXPECT_EQ(v.leafCount, 0); }},
+  };
+  for (const Case& c : cases) {
+    tree_->Data() = host::AllocObject(ID_TREE_OBJECT)->Data();
+    c.set(tree_->Data());
+    ASSERT_TRUE(Evaluate()) << c.what;
+    ASSERT_NE(Result(), nullptr) << c.what;
+    ASSERT_EQ(Result()->GetType(), host::HOST_POLYGON_OBJECT) << c.what;
+    ExpectSoundObjects(*Result(), c.what);
+    c.expect(*instance_, *Result());
+  }
+}
+
+TEST_F(TreeOutput, ATrunkShapeLinkThatIsNoSplineLeavesTheRoundSection) {
+  host::BaseObject* notASpline =
+      document_.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  tree_->Data().SetBool(TREE_TRUNK_SHAPE_ON, true);
+  Evaluate();
+  const std::vector<host::Vector> round = static_cast<const host::PolygonObject*>(Result())->Points();
+  tree_->Data().SetLink(TREE_TRUNK_SHAPE, notASpline->AsLink());
+  EXPECT_TRUE(Evaluate());
+  EXPECT_EQ(static_cast<const host::PolygonObject*>(Result())->Points(), round);
 }
 
 TEST_F(TreeOutput, TheDimensionSpansTheExtents) {

@@ -35,8 +35,7 @@ void ExpectSoundObjects(const host::BaseObject& object, const std::string& speci
   if (object.GetType() == host::HOST_POLYGON_OBJECT) {
     const auto& mesh = static_cast<const host::PolygonObject&>(object);
     for (const host::Vector& p : mesh.Points()) {
-      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))
-          << species << " " << object.GetName();
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << species << " " << object.GetName();
     }
     const std::int32_t points = mesh.GetPointCount();
     for (const host::Polygon& q : mesh.Polygons()) {

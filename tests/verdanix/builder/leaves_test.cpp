@@ -127,11 +127,8 @@ TEST(LeafKeep, IntervalTrimAndReduction) {
     std::vector<std::int32_t> kept;  // of 7 leaves in order 0..6
   };
   const Case cases[] = {
-      {0.0, 0.0, false, 1, {0, 1, 2, 3, 4, 5, 6}},
-      {0.0, 0.0, false, 3, {0, 3, 6}},
-      {0.0, 0.5, false, 1, {3, 4, 5, 6}},
-      {0.0, 0.5, true, 1, {0, 1, 2, 3}},
-      {0.5, 0.0, false, 1, {4, 5, 6}},
+      {0.0, 0.0, false, 1, {0, 1, 2, 3, 4, 5, 6}}, {0.0, 0.0, false, 3, {0, 3, 6}}, {0.0, 0.5, false, 1, {3, 4, 5, 6}},
+      {0.0, 0.5, true, 1, {0, 1, 2, 3}},           {0.5, 0.0, false, 1, {4, 5, 6}},
   };
   for (const Case& c : cases) {
     LeafSettings settings;

@@ -1,5 +1,7 @@
 // The result objects: branch tubes, leaf grids, their texture coordinates, the selections and the
 // modelling command.
+#include "tree/builder/result_objects.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "builder_fixture.h"
 #include "host/mesh_command.h"
 #include "host/uvw_tag.h"
-#include "tree/builder/result_objects.h"
 
 namespace verdanix {
 namespace {
@@ -118,9 +119,9 @@ TEST(LeafGroups, ConsecutiveRangesOfTheLeafOrder) {
     LeafGroupRange range;
   };
   const Case cases[] = {
-      {1, 0, 10, {0, 0}},  {1, 1, 10, {0, 10}}, {2, 1, 10, {0, 0}},   {1, 2, 10, {0, 5}},
-      {2, 2, 10, {5, 10}}, {1, 3, 10, {0, 3}},  {2, 3, 10, {3, 6}},   {3, 3, 10, {6, 10}},
-      {3, 5, 10, {6, 10}}, {4, 5, 10, {0, 0}},  {1, 3, 0, {0, 0}},    {3, 3, 2, {1, 2}},
+      {1, 0, 10, {0, 0}},  {1, 1, 10, {0, 10}}, {2, 1, 10, {0, 0}}, {1, 2, 10, {0, 5}},
+      {2, 2, 10, {5, 10}}, {1, 3, 10, {0, 3}},  {2, 3, 10, {3, 6}}, {3, 3, 10, {6, 10}},
+      {3, 5, 10, {6, 10}}, {4, 5, 10, {0, 0}},  {1, 3, 0, {0, 0}},  {3, 3, 2, {1, 2}},
   };
   for (const Case& c : cases) {
     const LeafGroupRange r = LeafGroup(c.group, c.groups, c.leaves);

@@ -1,10 +1,11 @@
 // The trunk mesh: cap polygons, node bulges and the trunk's texture coordinates.
+#include "tree/builder/trunk_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "tree/builder/trunk_mesh.h"
 #include "tree/builder/tube_uv.h"
 
 namespace verdanix {
@@ -16,8 +17,8 @@ TEST(TrunkCaps, CountFollowsTheSides) {
     std::int32_t sides;
     std::int32_t count;
   };
-  const Case cases[] = {{false, 8, 0}, {true, 1, 0}, {true, 2, 0}, {true, 3, 2}, {true, 4, 2},
-                        {true, 5, 4},  {true, 6, 4}, {true, 7, 6}, {true, 8, 6}, {true, 9, 8}, {true, 10, 8}};
+  const Case cases[] = {{false, 8, 0}, {true, 1, 0}, {true, 2, 0}, {true, 3, 2}, {true, 4, 2}, {true, 5, 4},
+                        {true, 6, 4},  {true, 7, 6}, {true, 8, 6}, {true, 9, 8}, {true, 10, 8}};
   for (const Case& c : cases) EXPECT_EQ(TrunkCapCount(c.caps, c.sides), c.count) << c.sides;
 }
 
@@ -58,7 +59,7 @@ TEST(TrunkNodes, BulgeIsLargestOnTheNodeRings) {
     double bulge;
   };
   const double between = 26.0 / 2916.0;  // x = 1/9: t = 1/18, t*t*(3 - 2t)
-  const Case cases[] = {{0, 10, 0.5},  {9, 10, 0.5}, {10, 10, 0.5},    {19, 10, 0.5},
+  const Case cases[] = {{0, 10, 0.5},  {9, 10, 0.5},     {10, 10, 0.5},    {19, 10, 0.5},
                         {20, 10, 0.5}, {4, 10, between}, {5, 10, between}, {2, 2, 0.5}};
   for (const Case& c : cases) EXPECT_NEAR(NodeBulge(c.ring, c.spacing), c.bulge, 1e-15) << c.ring;
 }

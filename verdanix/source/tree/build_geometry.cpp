@@ -76,20 +76,22 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   host::PolygonObject* branchesObject = nullptr;
   host::PolygonObject* leavesObject = nullptr;
   if (start.buildBranches) {
-    auto branches = MakeBranchesObject(tubes, start.branchPointCount, start.branchSides,
-                                       grown.branchGrowthList.Span(), mesh.branchUv, scale, extentsMin, extentsMax);
-    if (branches) branchesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(branches)));
+    auto branches = MakeBranchesObject(tubes, start.branchPointCount, start.branchSides, grown.branchGrowthList.Span(),
+                                       mesh.branchUv, scale, extentsMin, extentsMax);
+    if (branches)
+      branchesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(branches)));
     if (mesh.leaves.leavesOn) {
-      auto leafObject = MakeLeavesObject(leaves, mesh.leaves.lengthSegments, mesh.leaves.widthSegments,
-                                         mesh.leafUv, scale, extentsMin, extentsMax);
-      if (leafObject) leavesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(leafObject)));
+      auto leafObject = MakeLeavesObject(leaves, mesh.leaves.lengthSegments, mesh.leaves.widthSegments, mesh.leafUv,
+                                         scale, extentsMin, extentsMax);
+      if (leafObject)
+        leavesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(leafObject)));
     }
   }
   trunkMesh.object->MarkChanged(host::HOST_DIRTY_POINTS);
 
   const ResultSelections selections =
-      AddSelections(*trunkMesh.object, trunkMesh.quadCount, trunkMesh.capCount, branchesObject, leavesObject,
-                    leafCount, leafPolygonCount, mesh.leaves, settings.noise.seed);
+      AddSelections(*trunkMesh.object, trunkMesh.quadCount, trunkMesh.capCount, branchesObject, leavesObject, leafCount,
+                    leafPolygonCount, mesh.leaves, settings.noise.seed);
   trunkPolygonCount = selections.trunkPolygonCount;
   capPolygonCount = selections.capPolygonCount;
   branchPolygonCount = selections.branchPolygonCount;

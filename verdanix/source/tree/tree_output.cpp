@@ -26,8 +26,8 @@ bool Moved(std::int32_t current, std::int32_t& r_recorded) {
 
 // A linked object's count (data counts with `flags`, or overall counts with `overall`). An empty link
 // leaves the recorded count as it is.
-bool LinkMoved(const host::BaseContainer& data, const host::BaseDocument& document, std::int32_t id,
-               std::int32_t flags, bool overall, host::BaseObject*& r_link, std::int32_t& r_recorded) {
+bool LinkMoved(const host::BaseContainer& data, const host::BaseDocument& document, std::int32_t id, std::int32_t flags,
+               bool overall, host::BaseObject*& r_link, std::int32_t& r_recorded) {
   r_link = document.ResolveLink(data.GetLink(id));
   if (r_link == nullptr) return false;
   const std::uint32_t count = overall ? r_link->ChangeCount(flags) : r_link->DataChangeCount(flags);
@@ -37,8 +37,7 @@ bool LinkMoved(const host::BaseContainer& data, const host::BaseDocument& docume
 // The wrapped sum of the overall change counts of a list's resolvable entries.
 bool ListMoved(const host::BaseContainer& data, const host::BaseDocument& document, std::int32_t id,
                host::BaseObject*& r_entry, std::int32_t& r_recorded) {
-  const auto* list =
-      static_cast<const host::InExcludeData*>(data.GetCustomData(id, host::ID_HOST_INEXCLUDE_DATA));
+  const auto* list = static_cast<const host::InExcludeData*>(data.GetCustomData(id, host::ID_HOST_INEXCLUDE_DATA));
   if (list == nullptr) return false;
   std::uint32_t sum = 0;
   for (std::int32_t i = 0; i < list->Count(); ++i) {
@@ -62,16 +61,16 @@ host::BaseObject* Verdanix::GenerateOutput(host::BaseObject* op, const host::Hie
   }
 
   inputsChanged = false;
-  inputsChanged |= LinkMoved(data, *document, TREE_TRUNK_PATH, SPLINE_CHANGE_FLAGS, false, pathSplineLink,
-                             pathSplineDirty);
-  inputsChanged |= LinkMoved(data, *document, TREE_TRUNK_SHAPE, SPLINE_CHANGE_FLAGS, false, shapeSplineLink,
-                             shapeSplineDirty);
+  inputsChanged |=
+      LinkMoved(data, *document, TREE_TRUNK_PATH, SPLINE_CHANGE_FLAGS, false, pathSplineLink, pathSplineDirty);
+  inputsChanged |=
+      LinkMoved(data, *document, TREE_TRUNK_SHAPE, SPLINE_CHANGE_FLAGS, false, shapeSplineLink, shapeSplineDirty);
   inputsChanged |= ListMoved(data, *document, TREE_ATTACH_A_OBJECTS, attachAEntry, attachADirty);
   inputsChanged |= ListMoved(data, *document, TREE_ATTACH_B_OBJECTS, attachBEntry, attachBDirty);
-  inputsChanged |= LinkMoved(data, *document, TREE_ATTACH_TOP_OBJECT, host::HOST_DIRTY_ALL, true, topAttachLink,
-                             topAttachDirty);
-  inputsChanged |= LinkMoved(data, *document, TREE_ATTACH_TRUNK_OBJECT, host::HOST_DIRTY_ALL, true,
-                             trunkAttachLink, trunkAttachDirty);
+  inputsChanged |=
+      LinkMoved(data, *document, TREE_ATTACH_TOP_OBJECT, host::HOST_DIRTY_ALL, true, topAttachLink, topAttachDirty);
+  inputsChanged |= LinkMoved(data, *document, TREE_ATTACH_TRUNK_OBJECT, host::HOST_DIRTY_ALL, true, trunkAttachLink,
+                             trunkAttachDirty);
   inputsChanged |= ListMoved(data, *document, TREE_FRUIT_OBJECTS, fruitEntry, fruitDirty);
 
   if (!host::CacheMustRebuild(*op, context) && !op->IsDataChanged(host::HOST_CHANGED_SINCE_EVALUATION) &&

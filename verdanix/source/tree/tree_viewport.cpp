@@ -1,12 +1,13 @@
 // The viewport preview of a tree: its skeleton as lines, one shade of the skeleton colour per level, and
 // the bounding box of its extents. Both read only what the last build left on the object.
+#include "tree/tree_viewport.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "host/draw.h"
 #include "tree/tree_params.h"
-#include "tree/tree_viewport.h"
 
 namespace verdanix {
 namespace {
@@ -54,8 +55,7 @@ std::int32_t Verdanix::Draw(host::BaseObject* op, std::int32_t pass, host::BaseD
     const host::VectorArray& points = levelSkeletons[k];
     const std::int64_t branches = points.Count() / n;
     for (std::int64_t b = 0; b < branches; ++b) {
-      DrawPolyline(view, points.Span().subspan(static_cast<std::size_t>(b * n), static_cast<std::size_t>(n)),
-                   scale);
+      DrawPolyline(view, points.Span().subspan(static_cast<std::size_t>(b * n), static_cast<std::size_t>(n)), scale);
     }
   }
   return host::HOST_DRAW_RESULT_DRAWN;

@@ -46,7 +46,7 @@ void AppendDirections(const host::VectorArray& points, double flatten, host::Vec
 
 // Constants of one leaf stage.
 struct LeafStage {
-  std::int32_t anchorCount = 0;  // M
+  std::int32_t anchorCount = 0;    // M
   std::int32_t averageLeaves = 1;  // K
   host::IntArray order;
   host::FloatArray sizeProfile;
@@ -138,10 +138,10 @@ host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf
   }
 
   const double q = 100.0 * a;
-  const double SN3 = 2.0 * (start.treeNoise.Sample(start.windNoiseType,
-                                                   WindNoisePosition({q, 0.0, 0.0}, wind.noiseScale),
-                                                   stage.flutterTime, wind.noiseOctaves, stage.repeat) -
-                            0.5);
+  const double SN3 =
+      2.0 * (start.treeNoise.Sample(start.windNoiseType, WindNoisePosition({q, 0.0, 0.0}, wind.noiseScale),
+                                    stage.flutterTime, wind.noiseOctaves, stage.repeat) -
+             0.5);
   const double phase = (a * leaf.windPhaseStep + stage.phaseBase) * stage.animate;
   const double gust = shapeworks::Lerp(1.0, gust01, leaf.windGust);
   const double flutterX = settings.derived.leafFlutterX;
@@ -176,16 +176,15 @@ void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const 
       const std::int64_t i = static_cast<std::int64_t>(b) * P + gap + s;
       const bool last = s == leafySegments - 1;
       const host::VectorArray points = SegmentAnchors(level.branchPoints[i], level.branchPoints[i + 1], n, last);
-      const host::VectorArray rest =
-          SegmentAnchors(level.restBranchPoints[i], level.restBranchPoints[i + 1], n, last);
+      const host::VectorArray rest = SegmentAnchors(level.restBranchPoints[i], level.restBranchPoints[i + 1], n, last);
       if (points.Count() != rest.Count()) continue;
       for (std::int64_t k = 0; k < points.Count(); ++k) {
         branchAnchors.Append(points[k]);
         restAnchors.Append(rest[k]);
         r_anchors.points.Append(points[k]);
         r_anchors.frames.Append(frame);
-        r_anchors.positions.Append(SingleQuotient(static_cast<std::int64_t>(s) * n + k,
-                                                  static_cast<std::int64_t>(leafySegments) * n));
+        r_anchors.positions.Append(
+            SingleQuotient(static_cast<std::int64_t>(s) * n + k, static_cast<std::int64_t>(leafySegments) * n));
         r_anchors.levelGrowth.Append(growth);
       }
     }
@@ -260,25 +259,25 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   for (std::int32_t a = 0; a < M; ++a) {
     if (!KeepLeaf(leaf, a, stage.order[a], M)) continue;
     const double q = 100.0 * a;
-    const double gustSample = start.treeNoise.Sample(start.windNoiseType,
-                                                     WindNoisePosition({0.0, q, 0.0}, settings.wind.noiseScale),
-                                                     stage.gustTime, octaves, stage.repeat);
+    const double gustSample =
+        start.treeNoise.Sample(start.windNoiseType, WindNoisePosition({0.0, q, 0.0}, settings.wind.noiseScale),
+                               stage.gustTime, octaves, stage.repeat);
     const double gust01 = std::clamp(2.0 * (gustSample - 0.5), 0.0, 1.0);
     const double SN =
         2.0 * (start.treeNoise.Sample(start.noiseType, host::Vector{0.0, q, 0.0} / randomScale, 0.0, octaves) - 0.5);
     const double sizeRandom = shapeworks::Lerp(1.0, 1.0 + SN, leaf.sizeRandom);
     const host::Matrix F = LeafFrame(settings, leaf, start, anchors, stage, a, SN, gust01);
-    const double size = sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] *
-                        stage.growthRamp[a];
+    const double size =
+        sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
     for (std::int32_t row = 0; row <= rows; ++row) {
       const double w = std::sqrt(static_cast<double>(row) / rows);
       const double u = w + q;
-      const double nA = start.treeNoise.Sample(start.noiseType, host::Vector{u, 1000.0, 5000.0} / surfaceScale, 0.0,
-                                               octaves);
-      const double nB = start.treeNoise.Sample(start.noiseType, host::Vector{500.0, u, 2500.0} / surfaceScale, 0.0,
-                                               octaves);
-      const double nC = start.treeNoise.Sample(start.noiseType, host::Vector{100.0, 700.0, u} / surfaceScale, 0.0,
-                                               octaves);
+      const double nA =
+          start.treeNoise.Sample(start.noiseType, host::Vector{u, 1000.0, 5000.0} / surfaceScale, 0.0, octaves);
+      const double nB =
+          start.treeNoise.Sample(start.noiseType, host::Vector{500.0, u, 2500.0} / surfaceScale, 0.0, octaves);
+      const double nC =
+          start.treeNoise.Sample(start.noiseType, host::Vector{100.0, 700.0, u} / surfaceScale, 0.0, octaves);
       rowNoise[row] = host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * w * leaf.noiseAmount;
     }
     const host::Vector& anchor = anchors.points[a];

@@ -22,8 +22,8 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
   return static_cast<host::SelectionTag*>(object.InsertTag(std::move(tag)));
 }
 
-void ScalePoints(std::span<const host::Vector> source, double scale, host::Vector* r_points,
-                 host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+void ScalePoints(std::span<const host::Vector> source, double scale, host::Vector* r_points, host::Vector& r_extentsMin,
+                 host::Vector& r_extentsMax) {
   for (std::size_t i = 0; i < source.size(); ++i) {
     r_points[i] = source[i] * scale;
     ExtendExtents(r_points[i], r_extentsMin, r_extentsMax);
@@ -53,8 +53,8 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
   const std::int32_t P = pointsPerBranch;
   const std::int32_t Sb = sides;
   const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
-  const std::int64_t branchCount =
-      std::min<std::int64_t>(tubes.totalBranchCount, tubes.branchTubePoints.Count() / std::max<std::int64_t>(pointsPerTube, 1));
+  const std::int64_t branchCount = std::min<std::int64_t>(
+      tubes.totalBranchCount, tubes.branchTubePoints.Count() / std::max<std::int64_t>(pointsPerTube, 1));
   const std::int64_t polygonCount = branchCount * P * Sb;
   auto object = host::PolygonObject::Alloc(static_cast<std::int32_t>(branchCount * pointsPerTube),
                                            static_cast<std::int32_t>(polygonCount));
@@ -68,8 +68,7 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
     for (std::int32_t r = 0; r < P; ++r) {
       for (std::int32_t k = 0; k < Sb; ++k) {
         const std::int32_t k1 = (k + 1) % Sb;
-        polygons[index++] = {base + r * Sb + k, base + r * Sb + k1, base + (r + 1) * Sb + k1,
-                             base + (r + 1) * Sb + k};
+        polygons[index++] = {base + r * Sb + k, base + r * Sb + k1, base + (r + 1) * Sb + k1, base + (r + 1) * Sb + k};
       }
     }
   }
@@ -124,11 +123,14 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
         for (std::int32_t c = 0; c < cols; ++c) {
           const double c0 = fraction(c, cols);
           const double c1 = fraction(c + 1, cols);
-          const host::UVWPolygon quad =
-              uv.swap ? host::UVWPolygon{{r0 * fu, c0 * fv, 0.0}, {r1 * fu, c0 * fv, 0.0}, {r1 * fu, c1 * fv, 0.0},
-                                         {r0 * fu, c1 * fv, 0.0}}
-                      : host::UVWPolygon{{c0 * fu, r0 * fv, 0.0}, {c0 * fu, r1 * fv, 0.0}, {c1 * fu, r1 * fv, 0.0},
-                                         {c1 * fu, r0 * fv, 0.0}};
+          const host::UVWPolygon quad = uv.swap ? host::UVWPolygon{{r0 * fu, c0 * fv, 0.0},
+                                                                   {r1 * fu, c0 * fv, 0.0},
+                                                                   {r1 * fu, c1 * fv, 0.0},
+                                                                   {r0 * fu, c1 * fv, 0.0}}
+                                                : host::UVWPolygon{{c0 * fu, r0 * fv, 0.0},
+                                                                   {c0 * fu, r1 * fv, 0.0},
+                                                                   {c1 * fu, r1 * fv, 0.0},
+                                                                   {c1 * fu, r0 * fv, 0.0}};
           uvw->Set(entry++, quad);
         }
       }
@@ -140,9 +142,8 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
 }
 
 ResultSelections AddSelections(host::PolygonObject& trunk, std::int32_t trunkQuadCount, std::int32_t capCount,
-                               host::PolygonObject* branches, host::PolygonObject* leaves,
-                               std::int32_t leafCount, std::int32_t polygonsPerLeaf, const LeafSettings& settings,
-                               std::int32_t seed) {
+                               host::PolygonObject* branches, host::PolygonObject* leaves, std::int32_t leafCount,
+                               std::int32_t polygonsPerLeaf, const LeafSettings& settings, std::int32_t seed) {
   ResultSelections s;
   s.trunkPolygonCount = trunkQuadCount;
   s.capPolygonCount = capCount;

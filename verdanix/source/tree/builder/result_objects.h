@@ -51,9 +51,8 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
 
 // Adds the selections to the trunk and its "Branches" and "Leaves" children (either may be nullptr).
 ResultSelections AddSelections(host::PolygonObject& trunk, std::int32_t trunkQuadCount, std::int32_t capCount,
-                               host::PolygonObject* branches, host::PolygonObject* leaves,
-                               std::int32_t leafCount, std::int32_t polygonsPerLeaf, const LeafSettings& settings,
-                               std::int32_t seed);
+                               host::PolygonObject* branches, host::PolygonObject* leaves, std::int32_t leafCount,
+                               std::int32_t polygonsPerLeaf, const LeafSettings& settings, std::int32_t seed);
 
 // The tree itself, or with the modelling-command option the first object of the host's command result;
 // nullptr when that command fails.

@@ -28,7 +28,7 @@ host::Vector CapCornerUv(const host::Vector& ringPoint, double size) {
   return {ringPoint.x / size + 0.5, ringPoint.z / size + 0.5, 0.0};
 }
 
-void WriteTrunkUvs(const MeshSettings& mesh, const BuildStart& start, const TrunkMesh& r_mesh, double baseCapSize,
+void WriteTrunkUvs(const MeshSettings& mesh, const BuildStart& start, const TrunkMesh& trunkMesh, double baseCapSize,
                    double topCapSize, host::UVWTag& r_tag) {
   const std::int32_t S = start.trunkSides;
   const std::int32_t rows = start.trunkPointCount - 1;
@@ -39,13 +39,13 @@ void WriteTrunkUvs(const MeshSettings& mesh, const BuildStart& start, const Trun
     }
   }
   const std::int32_t t = rows * S;
-  const host::Polygon* caps = r_mesh.object->GetPolygonR() + r_mesh.quadCount;
-  for (std::int32_t c = 0; c < r_mesh.capCount; ++c) {
+  const host::Polygon* caps = trunkMesh.object->GetPolygonR() + trunkMesh.quadCount;
+  for (std::int32_t c = 0; c < trunkMesh.capCount; ++c) {
     const bool top = c % 2 == 1;
     const std::int32_t shift = top ? t : 0;
     const double size = top ? topCapSize : baseCapSize;
     const host::Polygon& q = caps[c];
-    const host::Vector* ring = r_mesh.baseRing.Data();
+    const host::Vector* ring = trunkMesh.baseRing.Data();
     r_tag.Set(index++, {CapCornerUv(ring[q.a - shift], size), CapCornerUv(ring[q.b - shift], size),
                         CapCornerUv(ring[q.c - shift], size), CapCornerUv(ring[q.d - shift], size)});
   }
@@ -117,8 +117,7 @@ host::VectorArray TrunkShapePoints(const TrunkMeshSettings& settings, std::int32
 }
 
 void DisplaceTrunkTube(const TrunkMeshSettings& settings, std::span<const host::Vector> trunkPoints,
-                       std::span<const host::Vector> plainTube, std::int32_t sides,
-                       std::span<host::Vector> r_tube) {
+                       std::span<const host::Vector> plainTube, std::int32_t sides, std::span<host::Vector> r_tube) {
   const bool bark = settings.barkAmount > 0.0;
   if ((!bark && !settings.nodesOn) || trunkPoints.empty()) return;
   const auto n = static_cast<std::int64_t>(r_tube.size());

@@ -42,8 +42,7 @@ host::VectorArray TrunkShapePoints(const TrunkMeshSettings& settings, std::int32
 // Pushes every tube point outwards from its trunk point by the bark noise (sampled on `plainTube`) and
 // the node bulges, fading towards the top.
 void DisplaceTrunkTube(const TrunkMeshSettings& settings, std::span<const host::Vector> trunkPoints,
-                       std::span<const host::Vector> plainTube, std::int32_t sides,
-                       std::span<host::Vector> r_tube);
+                       std::span<const host::Vector> plainTube, std::int32_t sides, std::span<host::Vector> r_tube);
 
 // The trunk object with its polygons and UVW tag; the scaled points extend `r_extentsMin`/`r_extentsMax`.
 TrunkMesh BuildTrunkMesh(const BuilderSettings& settings, const MeshSettings& mesh, const BuildStart& start,
