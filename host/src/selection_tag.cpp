@@ -1,7 +1,5 @@
 #include "host/selection_tag.h"
 
-#include <iterator>
-
 namespace host {
 
 void SelectionTag::Select(std::int32_t index) {
@@ -9,9 +7,9 @@ void SelectionTag::Select(std::int32_t index) {
 }
 
 void SelectionTag::SelectRange(std::int32_t first, std::int32_t count) {
-  auto hint = selected_.lower_bound(first);
+  // Inserting before the end is constant time for an index above every selected one.
   for (std::int32_t i = 0; i < count; ++i) {
-    if (first + i >= 0) hint = std::next(selected_.insert(hint, first + i));
+    if (first + i >= 0) selected_.insert(selected_.end(), first + i);
   }
 }
 
