@@ -243,8 +243,7 @@ void ExpectSoundObjects(const host::BaseObject& object, const char* what) {
 }
 
 TEST_F(TreeOutput, SettingsOutsideTheirRangeStillBuildSoundGeometry) {
-  host::BaseObject* notASpline =
-      document_.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  host::BaseObject* notASpline = document_.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
   struct Case {
     const char* what;
     std::function<void(host::BaseContainer&)> set;
@@ -280,8 +279,7 @@ TEST_F(TreeOutput, SettingsOutsideTheirRangeStillBuildSoundGeometry) {
          d.SetInt32(TREE_LEAF_BASE_GAP, -4);
        },
        [](const Verdanix& v, const host::BaseObject&) { EXPECT_GT(v.leafCount, 0); }},
-      {"seven leaf groups",
-       [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_GROUP_COUNT, 7); },
+      {"seven leaf groups", [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_GROUP_COUNT, 7); },
        [](const Verdanix& v, const host::BaseObject& trunk) {
          const host::BaseObject* leaves = ChildNamed(trunk, "Leaves");
          ASSERT_NE(leaves, nullptr);
@@ -292,11 +290,9 @@ TEST_F(TreeOutput, SettingsOutsideTheirRangeStillBuildSoundGeometry) {
          }
          EXPECT_EQ(grouped, PolygonsOf(leaves));
        }},
-      {"no leaf per segment",
-       [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_PER_SEGMENT, 0); },
+      {"no leaf per segment", [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_PER_SEGMENT, 0); },
        [](const Verdanix& v, const host::BaseObject&) { EXPECT_GT(v.leafCount, 0); }},
-      {"a leaf grid without columns",
-       [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_WIDTH_SEGMENTS, 0); },
+      {"a leaf grid without columns", [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_WIDTH_SEGMENTS, 0); },
        [](const Verdanix& v, const host::BaseObject&) { EXPECT_EQ(v.leafCount, 0); }},
   };
   for (const Case& c : cases) {
@@ -311,8 +307,7 @@ TEST_F(TreeOutput, SettingsOutsideTheirRangeStillBuildSoundGeometry) {
 }
 
 TEST_F(TreeOutput, ATrunkShapeLinkThatIsNoSplineLeavesTheRoundSection) {
-  host::BaseObject* notASpline =
-      document_.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  host::BaseObject* notASpline = document_.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
   tree_->Data().SetBool(TREE_TRUNK_SHAPE_ON, true);
   Evaluate();
   const std::vector<host::Vector> round = static_cast<const host::PolygonObject*>(Result())->Points();
