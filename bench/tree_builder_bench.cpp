@@ -1,5 +1,6 @@
-// The first phases of a tree build (settings to branch levels) on the default tree with the real function
-// table and noise, reported as branch points per millisecond ("branch_pts_per_ms").
+// Tree builds on the default tree with the real function table and noise: the first phases (settings to
+// branch levels) as branch points per millisecond ("branch_pts_per_ms"), the whole build as triangles per
+// millisecond ("tris_per_ms").
 //
 //   build/vx_bench --benchmark_filter=TreeBuilder
 #include <benchmark/benchmark.h>
@@ -43,5 +44,42 @@ void BM_TreeBuilderDefaultTree(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(points) / 1000.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TreeBuilderDefaultTree)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Triangles of a polygon object and everything below it; a quad counts as two.
+std::int64_t TriangleCount(const host::BaseObject& object) {
+  std::int64_t triangles = 0;
+  if (object.GetType() == host::HOST_POLYGON_OBJECT) {
+    for (const host::Polygon& q : static_cast<const host::PolygonObject&>(object).Polygons()) {
+      triangles += q.IsTriangle() ? 1 : 2;
+    }
+  }
+  for (const auto& child : object.Children()) triangles += TriangleCount(*child);
+  return triangles;
+}
+
+// A whole build of the default tree (settings to the result objects), reported as triangles per
+// millisecond ("tris_per_ms").
+void BM_TreeBuildGeometryDefaultTree(benchmark::State& state) {
+  host::ResetRegistry();
+  shapeworks::testing::ForgetShapeworksTable();
+  shapeworks::InstallShapeworks();
+  host::RegisterObjectPlugin(verdanix::ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR,
+                             &verdanix::Verdanix::Alloc, "oVerdanix", nullptr, 0);
+  host::BaseDocument document;
+  host::BaseObject* tree = document.InsertObject(host::AllocObject(verdanix::ID_TREE_OBJECT));
+  auto* instance = host::GetNodeDataAs<verdanix::Verdanix>(*tree);
+  std::int64_t triangles = 0;
+  for (auto _ : state) {
+    const std::unique_ptr<host::BaseObject> result = instance->BuildGeometry(*tree);
+    if (result) triangles += TriangleCount(*result);
+  }
+  state.counters["tris_per_ms"] =
+      benchmark::Counter(static_cast<double>(triangles) / 1000.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TreeBuildGeometryDefaultTree)->Unit(benchmark::kMillisecond);
 
 }  // namespace

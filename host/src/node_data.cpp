@@ -1,6 +1,7 @@
 #include "host/node_data.h"
 
 #include "host/allocator.h"
+#include "host/draw.h"
 #include "host/objects.h"
 #include "host/plugin_objects.h"
 
@@ -39,5 +40,14 @@ bool NodeData::SetParameter(BaseObject* op, const DescId& id, const ParamValue& 
 bool NodeData::GetEnabling(BaseObject*, const DescId&, const ParamValue&, const BaseContainer&) { return true; }
 
 BaseObject* ObjectData::GenerateOutput(BaseObject*, const HierarchyContext&) { return nullptr; }
+
+void ObjectData::GetDimension(BaseObject*, Vector* r_centre, Vector* r_radius) {
+  if (r_centre != nullptr) *r_centre = Vector{};
+  if (r_radius != nullptr) *r_radius = Vector{};
+}
+
+std::int32_t ObjectData::Draw(BaseObject*, std::int32_t, BaseDraw&, const DrawContext&) {
+  return HOST_DRAW_RESULT_SKIP;
+}
 
 }  // namespace host

@@ -7,11 +7,14 @@
 
 #include "host/container.h"
 #include "host/description.h"
+#include "host/math.h"
 #include "host/param_value.h"
 
 namespace host {
 
 class BaseObject;
+class BaseDraw;
+class DrawContext;
 class HierarchyContext;
 
 // Flag of the deleting destructor: return the memory to the host allocator.
@@ -58,6 +61,11 @@ class ObjectData : public NodeData {
   // (CachedOutput in host/evaluation.h) or a new object, which the host then owns as the object's cache.
   // Default: nullptr.
   virtual BaseObject* GenerateOutput(BaseObject* op, const HierarchyContext& context);
+  // The object's extent for the viewport: the centre and half-size of its box. Default: both zero.
+  virtual void GetDimension(BaseObject* op, Vector* r_centre, Vector* r_radius);
+  // Draws the object's preview into `view` in draw pass `pass`: HOST_DRAW_RESULT_DRAWN or
+  // HOST_DRAW_RESULT_SKIP (host/draw.h). Default: skip.
+  virtual std::int32_t Draw(BaseObject* op, std::int32_t pass, BaseDraw& view, const DrawContext& context);
 };
 
 }  // namespace host

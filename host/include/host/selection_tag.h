@@ -21,6 +21,8 @@ class SelectionTag : public BaseTag {
   void Clear() { selected_.clear(); }
   // Adds polygon `index`; a negative index is ignored.
   void Select(std::int32_t index);
+  // Adds polygons first .. first + count - 1 (negative indices ignored); quick for ascending ranges.
+  void SelectRange(std::int32_t first, std::int32_t count);
   bool IsSelected(std::int32_t index) const { return selected_.count(index) != 0; }
   std::int32_t SelectedCount() const { return static_cast<std::int32_t>(selected_.size()); }
   // The selected indices in ascending order.

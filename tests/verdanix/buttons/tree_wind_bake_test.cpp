@@ -3,8 +3,6 @@
 #include "grass/grass.h"
 #include "host/evaluation.h"
 #include "scatter/qv_scatter.h"
-#include "tree/builder/build_start.h"
-#include "tree/builder/builder_settings.h"
 #include "tree/tree_params.h"
 #include "verdanix/buttons/tree_buttons_fixture.h"
 
@@ -12,25 +10,6 @@ namespace verdanix {
 namespace {
 
 host::DescId FloatId(std::int32_t id) { return host::DescId{id, host::HOST_DTYPE_REAL, 0}; }
-
-FrameTime ToFrameTime(host::BaseTime time) { return {time.Numerator(), time.Denominator()}; }
-
-// Advances the wind of every tree of the document the way each tree build does, so that the bake sees
-// one step per evaluated frame.
-void StepTreeWinds(host::BaseDocument& document, host::BaseObject* first) {
-  for (host::BaseObject* object = first; object != nullptr; object = object->GetNext()) {
-    if (Verdanix* tree = host::GetNodeDataAs<Verdanix>(*object)) {
-      const DocumentClock clock{static_cast<double>(document.GetFps()), ToFrameTime(document.GetTime()),
-                                ToFrameTime(document.GetMinTime()), ToFrameTime(document.GetMaxTime())};
-      const BuilderSettings settings = ReadBuilderSettings(object->Data(), clock, {}, nullptr);
-      const BuildStart start = StartBuild(settings, WindState{tree->windVelocity, tree->windStrength, tree->windTime});
-      tree->windVelocity = start.wind.velocity;
-      tree->windStrength = start.wind.strength;
-      tree->windTime = start.wind.time;
-    }
-    StepTreeWinds(document, object->GetDown());
-  }
-}
 
 class TreeWindBake : public TreeButtons {
  protected:
@@ -40,13 +19,11 @@ class TreeWindBake : public TreeButtons {
     document->SetMinTime(host::BaseTime::FromFrame(0, 30));
     document->SetMaxTime(host::BaseTime::FromFrame(90, 30));
     document->SetTime(host::BaseTime::FromFrame(17, 30));
-    windObserver = host::AddBeforeEvaluationStep([](host::BaseDocument& d) { StepTreeWinds(d, d.GetFirstObject()); });
     statusObserver = host::AddStatusObserver([this](const host::StatusBarState& s) { statuses.push_back(s); });
     tree->Data().SetFloat(TREE_WIND_STRENGTH, 0.8);
     tree->Data().SetFloat(TREE_WIND_SPEED, 0.25);
   }
   void TearDown() override {
-    host::RemoveBeforeEvaluationStep(windObserver);
     host::RemoveStatusObserver(statusObserver);
     TreeButtons::TearDown();
   }
@@ -88,7 +65,6 @@ class TreeWindBake : public TreeButtons {
     EXPECT_TRUE(host::GetStatus().text.empty());
   }
 
-  int windObserver = 0;
   int statusObserver = 0;
   std::vector<host::StatusBarState> statuses;
 };

@@ -10,6 +10,8 @@
 #include "host/animation.h"
 #include "host/array.h"
 #include "host/container.h"
+#include "host/draw.h"
+#include "host/evaluation.h"
 #include "host/math.h"
 #include "host/node_data.h"
 #include "host/objects.h"
@@ -37,6 +39,18 @@ class Verdanix : public host::ObjectData {
                    const host::BaseContainer& data) override;
   // Button presses, bitmap requests and the description notice; true for every other message.
   bool Message(host::BaseObject* op, std::int32_t type, void* data) override;
+  // The bounding box of the last build's extents.
+  void GetDimension(host::BaseObject* op, host::Vector* r_centre, host::Vector* r_radius) override;
+  // The skeleton of the last build: the trunk polyline and the branch polylines of levels 1 to 7.
+  std::int32_t Draw(host::BaseObject* op, std::int32_t pass, host::BaseDraw& view,
+                    const host::DrawContext& context) override;
+  // The output pass: the cached result while no input changed, else a new build.
+  host::BaseObject* GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) override;
+
+  // Reads the settings of `op` in its document and builds the tree: the trunk object with its "Branches"
+  // and "Leaves" children. nullptr without the geometry library, without a document, or when the host
+  // cannot make the trunk or the modelling command fails.
+  virtual std::unique_ptr<host::BaseObject> BuildGeometry(host::BaseObject& op);
 
   // Fields, in declaration order. Builds, output passes and button handlers share them, so they are open.
   std::int32_t presetPressCount = 0;  // preset presses counted while TREE_PRESET_CHANGES_SEED is on

@@ -1,0 +1,126 @@
+// The tree built end to end through the real modules: the default tree's output, evaluated by the host.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/modules.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
+#include "host/selection_tag.h"
+#include "host/uvw_tag.h"
+#include "tree/verdanix.h"
+
+namespace verdanix {
+namespace {
+
+const std::string kPlugins = VX_PLUGIN_DIR;
+
+const host::BaseObject* ChildNamed(const host::BaseObject& parent, const std::string& name) {
+  for (const auto& child : parent.Children()) {
+    if (child->GetName() == name) return child.get();
+  }
+  return nullptr;
+}
+
+const host::SelectionTag* SelectionNamed(const host::BaseObject& object, const std::string& name) {
+  for (const auto& tag : object.Tags()) {
+    if (tag->GetType() == host::HOST_POLYGON_SELECTION_TAG && tag->GetName() == name) {
+      return static_cast<const host::SelectionTag*>(tag.get());
+    }
+  }
+  return nullptr;
+}
+
+const host::UVWTag* UvwOf(const host::BaseObject& object) {
+  for (const auto& tag : object.Tags()) {
+    if (tag->GetType() == host::HOST_UVW_TAG) return static_cast<const host::UVWTag*>(tag.get());
+  }
+  return nullptr;
+}
+
+void ExpectSoundMesh(const host::BaseObject& object) {
+  ASSERT_EQ(object.GetType(), host::HOST_POLYGON_OBJECT) << object.GetName();
+  const auto& mesh = static_cast<const host::PolygonObject&>(object);
+  for (const host::Vector& p : mesh.Points()) {
+    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << object.GetName();
+  }
+  const std::int32_t points = mesh.GetPointCount();
+  for (const host::Polygon& q : mesh.Polygons()) {
+    for (std::int32_t index : {q.a, q.b, q.c, q.d}) {
+      ASSERT_TRUE(index >= 0 && index < points) << object.GetName() << " " << index;
+    }
+  }
+  const host::UVWTag* uvw = UvwOf(object);
+  ASSERT_NE(uvw, nullptr) << object.GetName();
+  EXPECT_EQ(uvw->GetPolygonCount(), mesh.GetPolygonCount()) << object.GetName();
+}
+
+class TreeOutputModule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetRegistry();
+    ASSERT_TRUE(modules_.LoadFolder(kPlugins).empty());
+  }
+  void TearDown() override {
+    document_.reset();
+    modules_.UnloadAll();
+    host::ResetRegistry();
+  }
+  host::ModuleSet modules_;
+  std::unique_ptr<host::BaseDocument> document_ = std::make_unique<host::BaseDocument>();
+};
+
+TEST_F(TreeOutputModule, TheDefaultTreeHasTrunkBranchesAndLeavesWithTheirSelections) {
+  host::BaseObject* tree = document_->InsertObject(host::AllocObject(ID_TREE_OBJECT));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(host::EvaluateDocument(*document_));
+  const host::BaseObject* trunk = tree->GetCache();
+  ASSERT_NE(trunk, nullptr);
+  ExpectSoundMesh(*trunk);
+  EXPECT_EQ(trunk->GetFirstTag()->GetType(), host::HOST_PHONG_TAG);
+  const host::BaseObject* branches = ChildNamed(*trunk, "Branches");
+  const host::BaseObject* leaves = ChildNamed(*trunk, "Leaves");
+  ASSERT_NE(branches, nullptr);
+  ASSERT_NE(leaves, nullptr);
+  ExpectSoundMesh(*branches);
+  ExpectSoundMesh(*leaves);
+
+  const auto polygonsOf = [](const host::BaseObject* o) {
+    return static_cast<const host::PolygonObject*>(o)->GetPolygonCount();
+  };
+  const host::SelectionTag* trunkSelection = SelectionNamed(*trunk, "trunk");
+  ASSERT_NE(trunkSelection, nullptr);
+  EXPECT_EQ(trunkSelection->SelectedCount(), polygonsOf(trunk));
+  EXPECT_EQ(SelectionNamed(*trunk, "cap"), nullptr);
+  const host::SelectionTag* branchSelection = SelectionNamed(*branches, "branch");
+  ASSERT_NE(branchSelection, nullptr);
+  EXPECT_EQ(branchSelection->SelectedCount(), polygonsOf(branches));
+  EXPECT_GT(polygonsOf(branches), 0);
+  EXPECT_GT(polygonsOf(leaves), 0);
+
+  std::int32_t grouped = 0;
+  for (const char* name : {"leaf1", "leaf2", "leaf3"}) {
+    const host::SelectionTag* group = SelectionNamed(*leaves, name);
+    if (group != nullptr) grouped += group->SelectedCount();
+  }
+  EXPECT_EQ(grouped, polygonsOf(leaves));
+}
+
+TEST_F(TreeOutputModule, ASecondEvaluationWithoutChangeKeepsTheCache) {
+  host::BaseObject* tree = document_->InsertObject(host::AllocObject(ID_TREE_OBJECT));
+  ASSERT_TRUE(host::EvaluateDocument(*document_));
+  const host::BaseObject* first = tree->GetCache();
+  std::vector<host::OutputTiming> timings;
+  ASSERT_TRUE(host::EvaluateDocument(*document_, &timings));
+  EXPECT_EQ(tree->GetCache(), first);
+  ASSERT_EQ(timings.size(), 1u);
+  EXPECT_FALSE(timings[0].rebuilt);
+}
+
+}  // namespace
+}  // namespace verdanix

@@ -1,0 +1,176 @@
+// Leaves: anchors along the branches, the size falloff, the leaf grid and the removal rules.
+#include "tree/builder/leaves.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "builder_fixture.h"
+#include "tree/builder/mesh_settings.h"
+#include "tree/tree_params.h"
+
+namespace verdanix {
+namespace {
+
+using testing::BuilderTest;
+
+// One straight branch of `P` points along +Y at height `y0`, with its windless twin the same.
+GrownLevel StraightLevel(std::int32_t branches, std::int32_t P, std::int32_t levelIndex) {
+  GrownLevel level;
+  level.levelIndex = levelIndex;
+  level.branchCount = branches;
+  level.pointsPerBranch = P;
+  level.branchFrames.Resize(branches);
+  level.branchPoints.Resize(static_cast<std::int64_t>(branches) * P);
+  level.restBranchPoints.Resize(static_cast<std::int64_t>(branches) * P);
+  for (std::int64_t i = 0; i < level.branchPoints.Count(); ++i) {
+    level.branchPoints[i] = {static_cast<double>(i / P), static_cast<double>(i % P), 0.0};
+    level.restBranchPoints[i] = level.branchPoints[i];
+  }
+  return level;
+}
+
+BuildStart StartWithLeaves(std::int32_t perSegment) {
+  BuildStart start;
+  start.leavesPerSegment = perSegment;
+  start.buildBranches = true;
+  start.smoothedLevelGrowth = {1.0, 0.5, 0.25};
+  return start;
+}
+
+TEST_F(BuilderTest, LeafAnchorsPerSegmentAndTip) {
+  struct Case {
+    std::int32_t perSegment;
+    std::int32_t baseGap;
+    std::int32_t anchorsPerBranch;
+  };
+  // P = 6: five segments; every segment gets n anchors, the tip segment n + 1.
+  const Case cases[] = {{1, 0, 6}, {2, 0, 11}, {1, 2, 4}, {1, 10, 2}, {1, -3, 6}, {0, 0, 6}};
+  for (const Case& c : cases) {
+    LeafSettings settings;
+    settings.leavesOn = true;
+    settings.startLevel = 1;
+    settings.baseGap = c.baseGap;
+    LeafAnchors anchors;
+    CollectLeafAnchors(StraightLevel(2, 6, 0), StartWithLeaves(c.perSegment), settings, anchors);
+    EXPECT_EQ(anchors.leafyBranchCount, 2);
+    ASSERT_EQ(anchors.points.Count(), 2 * c.anchorsPerBranch) << c.perSegment << " " << c.baseGap;
+    EXPECT_EQ(anchors.frames.Count(), anchors.points.Count());
+    EXPECT_EQ(anchors.positions.Count(), anchors.points.Count());
+    EXPECT_EQ(anchors.levelGrowth.Count(), anchors.points.Count());
+    EXPECT_EQ(anchors.directions.Count(), anchors.points.Count());
+    EXPECT_EQ(anchors.restDirections.Count(), anchors.points.Count());
+    EXPECT_EQ(anchors.points[c.anchorsPerBranch - 1], (host::Vector{0.0, 5.0, 0.0}));
+    EXPECT_EQ(anchors.positions[0], 0.0);
+    EXPECT_EQ(anchors.positions[c.anchorsPerBranch - 1], 1.0);
+    for (const host::Vector& d : anchors.directions.Span()) EXPECT_NEAR(host::Length(d), 1.0, 1e-12);
+  }
+}
+
+TEST_F(BuilderTest, NoAnchorsBelowTheStartLevelOrWithLeavesOff) {
+  struct Case {
+    bool leavesOn;
+    std::int32_t startLevel;
+    std::int32_t levelIndex;
+    bool anchors;
+  };
+  const Case cases[] = {{true, 2, 0, false}, {true, 2, 1, true}, {false, 1, 1, false}, {true, 0, 0, true}};
+  for (const Case& c : cases) {
+    LeafSettings settings;
+    settings.leavesOn = c.leavesOn;
+    settings.startLevel = c.startLevel;
+    LeafAnchors anchors;
+    CollectLeafAnchors(StraightLevel(1, 4, c.levelIndex), StartWithLeaves(1), settings, anchors);
+    EXPECT_EQ(anchors.points.Count() > 0, c.anchors) << c.startLevel << " " << c.levelIndex;
+  }
+}
+
+TEST_F(BuilderTest, LeafSizeFalloffScalesLaterAnchorsDown) {
+  host::FloatArray growth{1.0, 1.0, 1.0, 1.0};
+  ApplyLeafSizeFalloff(0.5, growth);
+  const double expected[] = {1.0, 0.875, 0.75, 0.625};
+  for (int a = 0; a < 4; ++a) EXPECT_DOUBLE_EQ(growth[a], expected[a]);
+  ApplyLeafSizeFalloff(0.0, growth);
+  for (int a = 0; a < 4; ++a) EXPECT_DOUBLE_EQ(growth[a], expected[a]);
+}
+
+TEST_F(BuilderTest, LeafTemplateGridRunsUpFromItsBase) {
+  LeafSettings settings;
+  settings.widthSegments = 2;
+  settings.lengthSegments = 5;
+  const host::FloatArray outline{1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  const host::VectorArray grid = LeafTemplate(settings, 4.0, 10.0, outline);
+  ASSERT_EQ(grid.Count(), 18);
+  EXPECT_NEAR(grid[0].x, -2.0, 1e-12);
+  EXPECT_NEAR(grid[0].y, 0.0, 1e-12);
+  EXPECT_NEAR(grid[2].x, 2.0, 1e-12);
+  EXPECT_NEAR(grid[17].x, 2.0, 1e-12);
+  EXPECT_NEAR(grid[17].y, 10.0, 1e-12);
+  EXPECT_NEAR(grid[16].z, 0.0, 1e-6);  // the quarter turn in single-precision radians
+}
+
+TEST_F(BuilderTest, LeafTemplateIsEmptyWithoutRowsOrColumns) {
+  for (const auto& [cols, rows] : {std::pair{0, 5}, std::pair{2, 0}, std::pair{-1, 3}}) {
+    LeafSettings settings;
+    settings.widthSegments = cols;
+    settings.lengthSegments = rows;
+    EXPECT_TRUE(LeafTemplate(settings, 4.0, 10.0, {}).Empty()) << cols << " " << rows;
+  }
+}
+
+TEST(LeafKeep, IntervalTrimAndReduction) {
+  struct Case {
+    double reduction;
+    double trim;
+    bool fromEnd;
+    std::int32_t interval;
+    std::vector<std::int32_t> kept;  // of 7 leaves in order 0..6
+  };
+  const Case cases[] = {
+      {0.0, 0.0, false, 1, {0, 1, 2, 3, 4, 5, 6}}, {0.0, 0.0, false, 3, {0, 3, 6}}, {0.0, 0.5, false, 1, {3, 4, 5, 6}},
+      {0.0, 0.5, true, 1, {0, 1, 2, 3}},           {0.5, 0.0, false, 1, {4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    LeafSettings settings;
+    settings.reduction = c.reduction;
+    settings.trim = c.trim;
+    settings.trimFromEnd = c.fromEnd;
+    settings.interval = c.interval;
+    std::vector<std::int32_t> kept;
+    for (std::int32_t a = 0; a < 7; ++a) {
+      if (KeepLeaf(settings, a, a, 7)) kept.push_back(a);
+    }
+    EXPECT_EQ(kept, c.kept) << c.reduction << " " << c.trim << " " << c.interval;
+  }
+}
+
+TEST(LeafKeep, ASingleLeafPassesTheTrim) {
+  LeafSettings settings;
+  settings.trim = 0.9;
+  EXPECT_TRUE(KeepLeaf(settings, 0, 0, 1));
+}
+
+TEST(LeafSettingsRead, OutOfRangeValuesAreBounded) {
+  struct Case {
+    std::int32_t interval;
+    std::int32_t gap;
+    std::int32_t groups;
+    std::int32_t readInterval;
+    std::int32_t readGap;
+    std::int32_t readGroups;
+  };
+  const Case cases[] = {{0, -2, 5, 1, 0, 3}, {-4, 3, -1, 1, 3, 0}, {3, 0, 2, 3, 0, 2}};
+  for (const Case& c : cases) {
+    host::BaseContainer data;
+    data.SetInt32(TREE_LEAF_INTERVAL, c.interval);
+    data.SetInt32(TREE_LEAF_BASE_GAP, c.gap);
+    data.SetInt32(TREE_LEAF_GROUP_COUNT, c.groups);
+    const MeshSettings s = ReadMeshSettings(data, {}, nullptr);
+    EXPECT_EQ(s.leaves.interval, c.readInterval);
+    EXPECT_EQ(s.leaves.baseGap, c.readGap);
+    EXPECT_EQ(s.leaves.groupCount, c.readGroups);
+  }
+}
+
+}  // namespace
+}  // namespace verdanix

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <utility>
+
+#include "tree/builder/branch_tubes.h"
+#include "tree/builder/build_start.h"
+#include "tree/builder/builder_settings.h"
+#include "tree/builder/leaves.h"
+#include "tree/builder/level_loop.h"
+#include "tree/builder/mesh_settings.h"
+#include "tree/builder/result_objects.h"
+#include "tree/builder/trunk_mesh.h"
+#include "tree/builder/trunk_skeleton.h"
+#include "tree/verdanix.h"
+
+namespace verdanix {
+namespace {
+
+void CopyInto(const host::VectorArray& source, host::VectorArray& r_target) {
+  r_target.Clear();
+  if (r_target.Resize(source.Count())) std::copy(source.begin(), source.end(), r_target.begin());
+}
+
+}  // namespace
+
+std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) {
+  host::BaseDocument* document = op.GetDocument();
+  if (!BuilderLibraryPresent() || document == nullptr) return nullptr;
+  const BuilderSettings settings = ReadBuilderSettings(op, *document);
+  const MeshSettings mesh = ReadMeshSettings(op, *document);
+
+  BuildStart start = StartBuild(settings, {windVelocity, windStrength, windTime});
+  currentFrame = start.frames.current;
+  firstFrame = start.frames.first;
+  lastFrame = start.frames.last;
+  windVelocity = start.wind.velocity;
+  windStrength = start.wind.strength;
+  windTime = start.wind.time;
+  keepSkeleton = start.keepSkeleton;
+  renderAllLevels = start.renderAllLevels;
+  extentsMin = start.extentsMin;
+  extentsMax = start.extentsMax;
+  storedBranchPoints = start.branchPointCount;
+
+  TrunkSkeleton trunk = BuildTrunkSkeleton(settings, start);
+  CopyInto(trunk.trunkPoints, trunkSkeleton);
+  CopyInto(trunk.trunkDirections, trunkDirections);
+  trunkProfile.Clear();
+  if (trunkProfile.Resize(trunk.trunkProfile.Count())) {
+    std::copy(trunk.trunkProfile.begin(), trunk.trunkProfile.end(), trunkProfile.begin());
+  }
+
+  GrownBranches grown = GrowBranchLevels(settings, start, trunk);
+  const std::span<const GrownLevel> levels(grown.levels);
+  StoreLevelSkeletons(levels, levelSkeletons);
+  LeafAnchors anchors;
+  for (const GrownLevel& level : levels) {
+    CollectLeafAnchors(level, start, mesh.leaves, anchors);
+    ApplyLeafSizeFalloff(mesh.leaves.sizeFalloff, anchors.levelGrowth);
+  }
+  StoreFruitPoints(levels, mesh.branches.fruitsOn, fruitPoints, fruitFrames);
+  const BranchTubes tubes = SweepBranchTubes(levels, start, mesh.branches, settings.derived.tubeUpWeight);
+  snowPoints = std::move(grown.allBranchPoints);
+  levelBranchCounts = std::move(grown.levelBranchCounts);
+
+  TrunkMesh trunkMesh = BuildTrunkMesh(settings, mesh, start, trunk, extentsMin, extentsMax);
+  trunkBaseRing = std::move(trunkMesh.baseRing);
+  trunkTopRing = std::move(trunkMesh.topRing);
+  capPolygonCount = trunkMesh.capCount;
+  if (!trunkMesh.object) return nullptr;
+
+  const Leaves leaves = BuildLeaves(settings, mesh.leaves, start, anchors);
+  leafCount = leaves.keptLeafCount;
+  if (mesh.leaves.leavesOn) leafPolygonCount = leaves.polygonsPerLeaf;
+
+  const double scale = settings.derived.overallScale;
+  host::PolygonObject* branchesObject = nullptr;
+  host::PolygonObject* leavesObject = nullptr;
+  if (start.buildBranches) {
+    auto branches = MakeBranchesObject(tubes, start.branchPointCount, start.branchSides, grown.branchGrowthList.Span(),
+                                       mesh.branchUv, scale, extentsMin, extentsMax);
+    if (branches)
+      branchesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(branches)));
+    if (mesh.leaves.leavesOn) {
+      auto leafObject = MakeLeavesObject(leaves, mesh.leaves.lengthSegments, mesh.leaves.widthSegments, mesh.leafUv,
+                                         scale, extentsMin, extentsMax);
+      if (leafObject)
+        leavesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(leafObject)));
+    }
+  }
+  trunkMesh.object->MarkChanged(host::HOST_DIRTY_POINTS);
+
+  const ResultSelections selections =
+      AddSelections(*trunkMesh.object, trunkMesh.quadCount, trunkMesh.capCount, branchesObject, leavesObject, leafCount,
+                    leafPolygonCount, mesh.leaves, settings.noise.seed);
+  trunkPolygonCount = selections.trunkPolygonCount;
+  capPolygonCount = selections.capPolygonCount;
+  branchPolygonCount = selections.branchPolygonCount;
+  trunkSelection = selections.trunk;
+  capSelection = selections.cap;
+  branchSelection = selections.branch;
+  for (std::size_t k = 0; k < leafSelections.size(); ++k) leafSelections[k] = selections.leaves[k];
+
+  return FinishResult(std::move(trunkMesh.object), mesh.applyMeshCommand, document);
+}
+
+}  // namespace verdanix

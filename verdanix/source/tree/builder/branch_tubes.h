@@ -1,0 +1,50 @@
+// The outputs of every grown level: its skeleton for the viewport, its fruit points and the tapered tube
+// around each of its branches. The tubes of all levels collect into one ring list, in build order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "host/array.h"
+#include "tree/builder/build_start.h"
+#include "tree/builder/level_loop.h"
+#include "tree/builder/mesh_settings.h"
+
+namespace verdanix {
+
+struct BranchTubes {
+  // (P + 1) x Sb ring points of every branch, level after level, branch after branch, ring after ring.
+  host::VectorArray branchTubePoints;
+  std::int32_t totalBranchCount = 0;
+};
+
+// The radius factor of sibling `branch` among `siblings`: 1 for the first sibling, thinner for later
+// ones by up to `falloff`.
+double SiblingRadiusFactor(std::int32_t branch, std::int32_t siblings, double falloff);
+
+// Resizes the factors carried from the previous level to `branchCount` (new entries 0) and folds in the
+// sibling factor and the inherit weight of `level`; level 1 starts every entry at 1.
+void UpdateBranchRadiusFactors(const GrownLevel& level, host::FloatArray& r_factors);
+
+// Sweeps the tube of every branch of `level` and appends its rings to `r_tubePoints`. `path` is working
+// storage for one branch's points.
+void SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const BranchTubeSettings& settings,
+                     double tubeUpWeight, const host::FloatArray& radiusFactors, host::VectorArray& r_path,
+                     host::VectorArray& r_tubePoints);
+
+// The tubes of all levels in order. The branch count is that of `allBranchPoints` / P when branches are
+// built.
+BranchTubes SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& start,
+                             const BranchTubeSettings& settings, double tubeUpWeight);
+
+// The level skeletons kept for the viewport: levels 1 to 7 get their final points, the rest are emptied.
+void StoreLevelSkeletons(std::span<const GrownLevel> levels,
+                         std::array<host::VectorArray, SETTINGS_LEVEL_COUNT>& r_skeletons);
+
+// The fruit points and their frames (one per point) of the last grown level; empty when fruits are off
+// or no level grew (then the previous contents are cleared as well).
+void StoreFruitPoints(std::span<const GrownLevel> levels, bool fruitsOn, host::VectorArray& r_points,
+                      host::MatrixArray& r_frames);
+
+}  // namespace verdanix

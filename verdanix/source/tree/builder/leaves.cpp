@@ -1,0 +1,293 @@
+#include "tree/builder/leaves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "host/math.h"
+#include "shapeworks_client.h"
+#include "tree/builder/builder_operations.h"
+
+namespace verdanix {
+namespace {
+
+// The leaf wind noises repeat in time with this argument while the wind noise repeats.
+constexpr std::int32_t LEAF_WIND_NOISE_REPEAT = 3;
+constexpr double LEAF_FLUTTER_SCALE = 5.0;
+constexpr double LEAF_WIND_NOISE_SCALE = 5.0;
+constexpr double LEAF_NOISE_SCALE_DIVISOR = 10.0;
+constexpr double MIN_LEAF_RANDOM_SCALE = 0.01;
+constexpr double LEAF_GROWTH_RAMP_STEPS = 500.0;
+constexpr double FRAME_TIME_STEP = 4.0;
+
+double SingleQuotient(std::int64_t numerator, std::int64_t denominator) {
+  return static_cast<double>(static_cast<float>(numerator) / static_cast<float>(denominator));
+}
+
+double Rad(double degrees) { return shapeworks::DegreesToRadians(degrees); }
+
+host::Vector Flattened(host::Vector direction, double flatten) {
+  direction.y *= 1.0 - flatten;
+  const double length = host::Length(direction);
+  return length == 0.0 ? host::Vector{} : direction / length;
+}
+
+// The anchors of one segment: n points from its start, plus its end on the branch's last segment.
+host::VectorArray SegmentAnchors(const host::Vector& from, const host::Vector& to, std::int32_t n, bool last) {
+  return shapeworks::LinspaceVectorEx(from, to, last ? n + 1 : n, last, false);
+}
+
+void AppendDirections(const host::VectorArray& points, double flatten, host::VectorArray& r_directions) {
+  host::VectorArray directions = shapeworks::PolylineDirections(points);
+  const std::int64_t count = directions.Count();
+  if (count >= 2) directions[count - 1] = directions[count - 2];
+  for (const host::Vector& d : directions) r_directions.Append(Flattened(d, flatten));
+}
+
+// Constants of one leaf stage.
+struct LeafStage {
+  std::int32_t anchorCount = 0;    // M
+  std::int32_t averageLeaves = 1;  // K
+  host::IntArray order;
+  host::FloatArray sizeProfile;
+  host::FloatArray growthRamp;
+  double align = 0.0;
+  host::Vector up;
+  double animate = 0.0;
+  double phaseBase = 0.0;
+  double noiseX = 0.0;
+  double noiseZ = 0.0;
+  std::int32_t repeat = 0;
+  double gustTime = 0.0;     // t1
+  double flutterTime = 0.0;  // t3
+};
+
+LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& leaf, const BuildStart& start,
+                         const LeafAnchors& anchors) {
+  LeafStage stage;
+  const WindSettings& wind = settings.wind;
+  const auto M = static_cast<std::int32_t>(anchors.points.Count());
+  stage.anchorCount = M;
+  if (stage.order.Resize(M)) {
+    for (std::int32_t a = 0; a < M; ++a) stage.order[a] = a;
+    shapeworks::ShuffleIndices(stage.order, settings.noise.seed);
+  }
+  stage.align = shapeworks::Lerp(1.0, 1.0 - SmoothStep(0.0, 1.0, wind.speed), leaf.windAlign);
+  stage.averageLeaves = std::max(M / std::max(anchors.leafyBranchCount, 1), 1);
+  const std::int32_t K = stage.averageLeaves;
+  const double tMax = settings.trunk.profileFullLength ? 1.0 : start.growthFactor;
+  if (stage.sizeProfile.Resize(K)) {
+    for (std::int32_t i = 0; i < K; ++i) {
+      const double t = K > 1 ? static_cast<double>(i) * tMax / static_cast<double>(K - 1) : 0.0;
+      stage.sizeProfile[i] = leaf.sizeProfile ? leaf.sizeProfile(t) : 1.0;
+    }
+  }
+  if (M > 0) {
+    stage.growthRamp = shapeworks::PowerRamp(shapeworks::MapRangeClamped(leaf.growth, 0.0, 1.0, 0.3, 1.0), M,
+                                             leaf.growthExponent, LEAF_GROWTH_RAMP_STEPS);
+    ShuffleValues(stage.growthRamp, settings.noise.seed);
+  }
+  stage.up = shapeworks::LerpVector({0.01, 1.0, -0.01}, {0.01, 0.01, 1.0}, leaf.flatten);
+  stage.animate = wind.animate ? 1.0 : 0.0;
+  const auto period = static_cast<std::int32_t>(wind.period);
+  const float periodValue = period != 0 ? static_cast<float>(period) : 1.0f;
+  const std::int32_t halfPeriod = period / 2 != 0 ? period / 2 : 1;
+  stage.phaseBase = static_cast<double>(2.0f * std::numbers::pi_v<float> * static_cast<float>(start.buildWindTime) *
+                                        static_cast<float>(leaf.windFrequency) / periodValue);
+  stage.noiseX = LEAF_WIND_NOISE_SCALE * stage.animate * leaf.windNoiseX;
+  stage.noiseZ = LEAF_WIND_NOISE_SCALE * stage.animate * leaf.windNoiseZ;
+  stage.repeat = wind.noiseRepeat ? LEAF_WIND_NOISE_REPEAT : 0;
+  const float frameTime = -static_cast<float>(start.frames.current) * static_cast<float>(FRAME_TIME_STEP);
+  stage.gustTime = static_cast<double>(frameTime / periodValue);
+  stage.flutterTime = static_cast<double>(frameTime / static_cast<float>(halfPeriod));
+  return stage;
+}
+
+host::Vector WindNoisePosition(const host::Vector& p, double scale) {
+  return scale == 0.0 ? host::Vector{} : p / scale;
+}
+
+// The frame of leaf `a`: oriented along its branch, arranged about it, fluttering in the wind.
+host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf, const BuildStart& start,
+                       const LeafAnchors& anchors, const LeafStage& stage, std::int32_t a, double signedNoise,
+                       double gust01) {
+  const WindSettings& wind = settings.wind;
+  const host::Matrix base = leaf.upFromBranch ? anchors.frames[a] : host::Matrix{};
+  const host::Vector upA = base * stage.up;
+  const host::Vector dir =
+      shapeworks::LerpVector(anchors.directions[a], anchors.restDirections[a], leaf.directionBeforeGravity);
+  host::Matrix F = shapeworks::MatrixFromDirection(dir, upA);
+
+  const double sgn = static_cast<double>(a % 2) - 0.5;
+  const double fall = shapeworks::Lerp(1.0, std::sqrt(1.0 - anchors.positions[a]), leaf.angleFalloff);
+  const double align = stage.align;
+  const double SN = signedNoise;
+  if (leaf.alternate) {
+    F = F * host::RotY(Rad(a * leaf.rotationStep));
+    F = F * host::RotY(Rad(leaf.rotationOffset));
+    const double tilt = fall * 2.0 * sgn * leaf.angle + SN * leaf.angleRandom;
+    F = F * host::RotZ(Rad(tilt) * align);
+    F = F * host::RotX(Rad(-leaf.pitch - SN * leaf.pitchRandom) * align);
+    F = F * host::RotY(Rad(2.0 * sgn * leaf.alternateRotation));
+  } else {
+    F = F * host::RotY(Rad(a * leaf.spiralAngle + leaf.rotationOffset + a * leaf.rotationStep));
+    F = F * host::RotX(Rad(fall * leaf.angle) * align);
+    F = F * host::RotY(Rad(180.0));
+    F = F * host::RotZ(Rad(-leaf.pitch - 2.0 * sgn * SN * leaf.pitchRandom) * align);
+    F = F * host::RotY(Rad(2.0 * sgn * leaf.alternateRotation));
+  }
+
+  const double q = 100.0 * a;
+  const double SN3 =
+      2.0 * (start.treeNoise.Sample(start.windNoiseType, WindNoisePosition({q, 0.0, 0.0}, wind.noiseScale),
+                                    stage.flutterTime, wind.noiseOctaves, stage.repeat) -
+             0.5);
+  const double phase = (a * leaf.windPhaseStep + stage.phaseBase) * stage.animate;
+  const double gust = shapeworks::Lerp(1.0, gust01, leaf.windGust);
+  const double flutterX = settings.derived.leafFlutterX;
+  const double flutterZ = settings.derived.leafFlutterZ;
+  F = F * host::RotX(Rad(gust * std::sin(phase) * LEAF_FLUTTER_SCALE * flutterX * wind.speed));
+  F = F * host::RotZ(Rad(gust * std::cos(phase) * LEAF_FLUTTER_SCALE * flutterZ * wind.speed));
+  F = F * host::RotX(Rad(gust * stage.noiseX * SN3 * wind.amount));
+  F = F * host::RotZ(Rad(gust * stage.noiseZ * SN3 * wind.amount));
+  return F;
+}
+
+}  // namespace
+
+void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const LeafSettings& settings,
+                        LeafAnchors& r_anchors) {
+  const std::int32_t L = level.levelIndex;
+  if (!settings.leavesOn || L < settings.startLevel - 1) return;
+  const std::int32_t P = level.pointsPerBranch;
+  const std::int32_t gap = std::max(std::min(settings.baseGap, P - 2), 0);
+  const std::int32_t n = std::max(start.leavesPerSegment, 1);
+  const double growth = L < start.smoothedLevelGrowth.Count() ? start.smoothedLevelGrowth[L] : 1.0;
+  const std::int32_t leafySegments = P - 1 - gap;
+  host::VectorArray branchAnchors;
+  host::VectorArray restAnchors;
+  for (std::int32_t b = 0; b < level.branchCount; ++b) {
+    ++r_anchors.leafyBranchCount;
+    if (leafySegments <= 0) continue;
+    branchAnchors.Clear();
+    restAnchors.Clear();
+    const host::Matrix& frame = level.branchFrames[b];
+    for (std::int32_t s = 0; s < leafySegments; ++s) {
+      const std::int64_t i = static_cast<std::int64_t>(b) * P + gap + s;
+      const bool last = s == leafySegments - 1;
+      const host::VectorArray points = SegmentAnchors(level.branchPoints[i], level.branchPoints[i + 1], n, last);
+      const host::VectorArray rest = SegmentAnchors(level.restBranchPoints[i], level.restBranchPoints[i + 1], n, last);
+      if (points.Count() != rest.Count()) continue;
+      for (std::int64_t k = 0; k < points.Count(); ++k) {
+        branchAnchors.Append(points[k]);
+        restAnchors.Append(rest[k]);
+        r_anchors.points.Append(points[k]);
+        r_anchors.frames.Append(frame);
+        r_anchors.positions.Append(
+            SingleQuotient(static_cast<std::int64_t>(s) * n + k, static_cast<std::int64_t>(leafySegments) * n));
+        r_anchors.levelGrowth.Append(growth);
+      }
+    }
+    AppendDirections(branchAnchors, settings.directionFlatten, r_anchors.directions);
+    AppendDirections(restAnchors, settings.directionFlatten, r_anchors.restDirections);
+  }
+}
+
+void ApplyLeafSizeFalloff(double falloff, host::FloatArray& r_levelGrowth) {
+  const std::int64_t count = r_levelGrowth.Count();
+  for (std::int64_t a = 0; a < count; ++a) {
+    r_levelGrowth[a] *= shapeworks::Lerp(1.0, 1.0 - SingleQuotient(a, count), falloff);
+  }
+}
+
+host::VectorArray LeafTemplate(const LeafSettings& settings, double width, double length,
+                               const host::FloatArray& outline) {
+  host::VectorArray grid;
+  const std::int32_t rows = settings.lengthSegments;
+  const std::int32_t cols = settings.widthSegments;
+  if (rows < 1 || cols < 1 || !grid.Resize(static_cast<std::int64_t>(rows + 1) * (cols + 1))) return grid;
+  const host::Matrix stand = host::RotX(Rad(90.0));
+  for (std::int64_t j = 0; j < grid.Count(); ++j) {
+    const auto row = static_cast<std::int32_t>(j / (cols + 1));
+    const auto col = static_cast<std::int32_t>(j % (cols + 1));
+    const double outlineValue = row < outline.Count() ? outline[row] : 1.0;
+    const double sf = shapeworks::Lerp(1.0, outlineValue, settings.shapeAmount);
+    host::Vector p{(col * width / cols - width / 2.0) * sf, 0.0, row * length / rows};
+    const float colF = static_cast<float>(col);
+    const float colsF = static_cast<float>(cols);
+    const auto d = static_cast<double>(std::abs(colF - colsF * 0.5f) / colsF * 0.5f);
+    p.y += std::sin(d * sf * settings.foldFrequency) * settings.fold;
+    p.y += std::sin(row * settings.waveFrequency) * sf * d * settings.waveAmount;
+    p = host::RotX(Rad(row * (-settings.curl) / rows)) * p;
+    grid[j] = stand * p;
+  }
+  return grid;
+}
+
+bool KeepLeaf(const LeafSettings& settings, std::int32_t a, std::int32_t order, std::int32_t count) {
+  if (settings.reduction > SingleQuotient(order, count)) return false;
+  if (count > 1) {
+    const double fa = SingleQuotient(a, count - 1);
+    if (!settings.trimFromEnd && settings.trim > fa) return false;
+    if (settings.trimFromEnd && fa > 1.0 - settings.trim) return false;
+  }
+  return a % std::max(settings.interval, 1) == 0;
+}
+
+Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, const BuildStart& start,
+                   const LeafAnchors& anchors) {
+  Leaves result;
+  if (!leaf.leavesOn || !start.buildBranches) return result;
+  const host::VectorArray grid =
+      LeafTemplate(leaf, settings.derived.leafWidth, settings.derived.leafLength, start.leafOutline);
+  if (grid.Empty()) return result;
+  const std::int32_t rows = leaf.lengthSegments;
+  const std::int32_t cols = leaf.widthSegments;
+  result.polygonsPerLeaf = rows * cols;
+  const LeafStage stage = StageConstants(settings, leaf, start, anchors);
+  const std::int32_t M = stage.anchorCount;
+  if (M == 0 || stage.order.Count() != M || stage.growthRamp.Count() != M) return result;
+
+  const double octaves = settings.noise.octaves;
+  const double randomScale = std::max(leaf.randomScale, MIN_LEAF_RANDOM_SCALE);
+  const double surfaceScale = randomScale / LEAF_NOISE_SCALE_DIVISOR;
+  const std::int64_t gridCount = grid.Count();
+  result.vertices.Reserve((M / std::max(leaf.interval, 1) + 1) * gridCount);
+  // The surface noise depends only on the row of a grid point, so it is sampled once per row.
+  host::VectorArray rowNoise;
+  if (!rowNoise.Resize(rows + 1)) return result;
+  for (std::int32_t a = 0; a < M; ++a) {
+    if (!KeepLeaf(leaf, a, stage.order[a], M)) continue;
+    const double q = 100.0 * a;
+    const double gustSample =
+        start.treeNoise.Sample(start.windNoiseType, WindNoisePosition({0.0, q, 0.0}, settings.wind.noiseScale),
+                               stage.gustTime, octaves, stage.repeat);
+    const double gust01 = std::clamp(2.0 * (gustSample - 0.5), 0.0, 1.0);
+    const double SN =
+        2.0 * (start.treeNoise.Sample(start.noiseType, host::Vector{0.0, q, 0.0} / randomScale, 0.0, octaves) - 0.5);
+    const double sizeRandom = shapeworks::Lerp(1.0, 1.0 + SN, leaf.sizeRandom);
+    const host::Matrix F = LeafFrame(settings, leaf, start, anchors, stage, a, SN, gust01);
+    const double size =
+        sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
+    for (std::int32_t row = 0; row <= rows; ++row) {
+      const double w = std::sqrt(static_cast<double>(row) / rows);
+      const double u = w + q;
+      const double nA =
+          start.treeNoise.Sample(start.noiseType, host::Vector{u, 1000.0, 5000.0} / surfaceScale, 0.0, octaves);
+      const double nB =
+          start.treeNoise.Sample(start.noiseType, host::Vector{500.0, u, 2500.0} / surfaceScale, 0.0, octaves);
+      const double nC =
+          start.treeNoise.Sample(start.noiseType, host::Vector{100.0, 700.0, u} / surfaceScale, 0.0, octaves);
+      rowNoise[row] = host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * w * leaf.noiseAmount;
+    }
+    const host::Vector& anchor = anchors.points[a];
+    for (std::int64_t j = 0; j < gridCount; ++j) {
+      const host::Vector p = F * (grid[j] * size) + anchor;
+      result.vertices.Append(p + rowNoise[j / (cols + 1)]);
+    }
+    ++result.keptLeafCount;
+  }
+  return result;
+}
+
+}  // namespace verdanix

@@ -1,0 +1,182 @@
+#include "tree/builder/result_objects.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "host/mesh_command.h"
+#include "host/tags.h"
+#include "host/uvw_tag.h"
+#include "shapeworks_client.h"
+#include "tree/builder/trunk_mesh.h"
+#include "tree/builder/tube_uv.h"
+
+namespace verdanix {
+namespace {
+
+host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& name, std::int32_t first,
+                                 std::int32_t count) {
+  auto tag = std::make_unique<host::SelectionTag>();
+  tag->SetName(name);
+  tag->SelectRange(first, count);
+  return static_cast<host::SelectionTag*>(object.InsertTag(std::move(tag)));
+}
+
+void ScalePoints(std::span<const host::Vector> source, double scale, host::Vector* r_points, host::Vector& r_extentsMin,
+                 host::Vector& r_extentsMax) {
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    r_points[i] = source[i] * scale;
+    ExtendExtents(r_points[i], r_extentsMin, r_extentsMax);
+  }
+}
+
+// The update message of this host: the object's points and polygons changed.
+void FinishChild(host::PolygonObject& object, const char* name) {
+  object.MarkChanged(host::HOST_DIRTY_POINTS);
+  host::MakePhongTag(object);
+  object.SetName(name);
+}
+
+}  // namespace
+
+LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32_t leafCount) {
+  const std::int32_t G = std::clamp(groupCount, 0, MAX_LEAF_GROUPS);
+  if (group < 1 || group > G) return {};
+  const std::int64_t L = leafCount;
+  return {static_cast<std::int32_t>((group - 1) * L / G), static_cast<std::int32_t>(group * L / G)};
+}
+
+std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes, std::int32_t pointsPerBranch,
+                                                        std::int32_t sides, std::span<const double> branchGrowth,
+                                                        const TubeUvSettings& uv, double scale,
+                                                        host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+  const std::int32_t P = pointsPerBranch;
+  const std::int32_t Sb = sides;
+  const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
+  const std::int64_t branchCount = std::min<std::int64_t>(
+      tubes.totalBranchCount, tubes.branchTubePoints.Count() / std::max<std::int64_t>(pointsPerTube, 1));
+  const std::int64_t polygonCount = branchCount * P * Sb;
+  auto object = host::PolygonObject::Alloc(static_cast<std::int32_t>(branchCount * pointsPerTube),
+                                           static_cast<std::int32_t>(polygonCount));
+  if (!object) return nullptr;
+  ScalePoints(tubes.branchTubePoints.Span().first(static_cast<std::size_t>(branchCount * pointsPerTube)), scale,
+              object->GetPointW(), r_extentsMin, r_extentsMax);
+  host::Polygon* polygons = object->GetPolygonW();
+  std::int64_t index = 0;
+  for (std::int64_t branch = 0; branch < branchCount; ++branch) {
+    const auto base = static_cast<std::int32_t>(branch * pointsPerTube);
+    for (std::int32_t r = 0; r < P; ++r) {
+      for (std::int32_t k = 0; k < Sb; ++k) {
+        const std::int32_t k1 = (k + 1) % Sb;
+        polygons[index++] = {base + r * Sb + k, base + r * Sb + k1, base + (r + 1) * Sb + k1, base + (r + 1) * Sb + k};
+      }
+    }
+  }
+  std::unique_ptr<host::UVWTag> uvw = host::UVWTag::Alloc(static_cast<std::int32_t>(polygonCount));
+  if (uvw) {
+    std::int32_t entry = 0;
+    for (std::int64_t branch = 0; branch < branchCount; ++branch) {
+      const double growth = branch < static_cast<std::int64_t>(branchGrowth.size()) ? branchGrowth[branch] : 1.0;
+      for (std::int32_t r = 0; r < P; ++r) {
+        for (std::int32_t k = 0; k < Sb; ++k) uvw->Set(entry++, TubeQuadUv(uv, r, P, k, Sb, growth));
+      }
+    }
+    object->InsertTag(std::move(uvw));
+  }
+  FinishChild(*object, "Branches");
+  return object;
+}
+
+std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std::int32_t rows, std::int32_t cols,
+                                                      const LeafUvSettings& uv, double scale,
+                                                      host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+  const std::int32_t leafCount = rows > 0 && cols > 0 ? leaves.keptLeafCount : 0;
+  const std::int32_t gridPoints = (rows + 1) * (cols + 1);
+  const std::int64_t polygonCount = static_cast<std::int64_t>(leafCount) * rows * cols;
+  auto object = host::PolygonObject::Alloc(leafCount * gridPoints, static_cast<std::int32_t>(polygonCount));
+  if (!object) return nullptr;
+  ScalePoints(leaves.vertices.Span().first(static_cast<std::size_t>(leafCount) * gridPoints), scale,
+              object->GetPointW(), r_extentsMin, r_extentsMax);
+  host::Polygon* polygons = object->GetPolygonW();
+  std::int64_t index = 0;
+  for (std::int32_t l = 0; l < leafCount; ++l) {
+    const std::int32_t base = l * gridPoints;
+    for (std::int32_t r = 0; r < rows; ++r) {
+      for (std::int32_t c = 0; c < cols; ++c) {
+        polygons[index++] = {base + r * (cols + 1) + c, base + (r + 1) * (cols + 1) + c,
+                             base + (r + 1) * (cols + 1) + c + 1, base + r * (cols + 1) + c + 1};
+      }
+    }
+  }
+  std::unique_ptr<host::UVWTag> uvw = host::UVWTag::Alloc(static_cast<std::int32_t>(polygonCount));
+  if (uvw) {
+    const double fu = uv.flipU ? -1.0 : 1.0;
+    const double fv = uv.flipV ? -1.0 : 1.0;
+    const auto fraction = [](std::int32_t i, std::int32_t n) {
+      return static_cast<double>(static_cast<float>(i) / static_cast<float>(n));
+    };
+    std::int32_t entry = 0;
+    for (std::int32_t l = 0; l < leafCount; ++l) {
+      for (std::int32_t r = 0; r < rows; ++r) {
+        const double r0 = 1.0 - fraction(r, rows);
+        const double r1 = 1.0 - fraction(r + 1, rows);
+        for (std::int32_t c = 0; c < cols; ++c) {
+          const double c0 = fraction(c, cols);
+          const double c1 = fraction(c + 1, cols);
+          const host::UVWPolygon quad = uv.swap ? host::UVWPolygon{{r0 * fu, c0 * fv, 0.0},
+                                                                   {r1 * fu, c0 * fv, 0.0},
+                                                                   {r1 * fu, c1 * fv, 0.0},
+                                                                   {r0 * fu, c1 * fv, 0.0}}
+                                                : host::UVWPolygon{{c0 * fu, r0 * fv, 0.0},
+                                                                   {c0 * fu, r1 * fv, 0.0},
+                                                                   {c1 * fu, r1 * fv, 0.0},
+                                                                   {c1 * fu, r0 * fv, 0.0}};
+          uvw->Set(entry++, quad);
+        }
+      }
+    }
+    object->InsertTag(std::move(uvw));
+  }
+  FinishChild(*object, "Leaves");
+  return object;
+}
+
+ResultSelections AddSelections(host::PolygonObject& trunk, std::int32_t trunkQuadCount, std::int32_t capCount,
+                               host::PolygonObject* branches, host::PolygonObject* leaves, std::int32_t leafCount,
+                               std::int32_t polygonsPerLeaf, const LeafSettings& settings, std::int32_t seed) {
+  ResultSelections s;
+  s.trunkPolygonCount = trunkQuadCount;
+  s.capPolygonCount = capCount;
+  s.branchPolygonCount = branches != nullptr ? branches->GetPolygonCount() : 0;
+  if (s.trunkPolygonCount > 0) s.trunk = AddSelection(trunk, "trunk", 0, s.trunkPolygonCount);
+  if (s.capPolygonCount > 0) s.cap = AddSelection(trunk, "cap", s.trunkPolygonCount, s.capPolygonCount);
+  if (s.branchPolygonCount > 0) s.branch = AddSelection(*branches, "branch", 0, s.branchPolygonCount);
+  if (leaves == nullptr || !settings.leavesOn || s.branchPolygonCount <= 0) return s;
+
+  host::IntArray order;
+  if (!order.Resize(leafCount)) return s;
+  for (std::int32_t i = 0; i < leafCount; ++i) order[i] = i;
+  if (settings.shuffleGroups) shapeworks::ShuffleIndices(order, seed);
+  for (std::int32_t group = 1; group <= settings.groupCount; ++group) {
+    const LeafGroupRange range = LeafGroup(group, settings.groupCount, leafCount);
+    auto tag = std::make_unique<host::SelectionTag>();
+    tag->SetName("leaf" + std::to_string(group));
+    for (std::int32_t p = range.begin; p < range.end; ++p) {
+      tag->SelectRange(order[p] * polygonsPerLeaf, polygonsPerLeaf);
+    }
+    s.leaves[static_cast<std::size_t>(group - 1)] = static_cast<host::SelectionTag*>(leaves->InsertTag(std::move(tag)));
+  }
+  return s;
+}
+
+std::unique_ptr<host::BaseObject> FinishResult(std::unique_ptr<host::PolygonObject> trunk, bool applyMeshCommand,
+                                               host::BaseDocument* document) {
+  if (!applyMeshCommand) return trunk;
+  host::ModelingCommandData command;
+  command.document = document;
+  command.object = trunk.get();
+  if (!host::SendModelingCommand(host::ID_HOST_MESH_COMMAND, command) || command.result.empty()) return nullptr;
+  return std::move(command.result.front());
+}
+
+}  // namespace verdanix
