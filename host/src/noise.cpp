@@ -1,6 +1,7 @@
 #include "host/noise.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -23,6 +24,9 @@ constexpr NoiseTypeEntry NOISE_TYPES[] = {
     {28, {0x001Cu, 2.0, 0.5, false}},  {29, {0x001Du, 2.7, 0.4, true}},   {31, {0x001Fu, 2.0, 0.45, false}},
     {32, {0x0020u, 1.8, 0.55, false}}, {33, {0x0021u, 2.4, 0.5, true}},   {99, {0x0063u, 2.0, 0.5, false}},
 };
+
+// The highest type id in the table above.
+constexpr std::int32_t MAX_NOISE_TYPE = 99;
 
 // Odd constant that spreads the per-octave salts over the permutation.
 constexpr std::uint32_t OCTAVE_SALT_STEP = 0x9E37u;
@@ -51,10 +55,17 @@ double ReduceToRepeat(double v) {
 }  // namespace
 
 NoiseVariant NoiseVariantOf(std::int32_t type) {
-  for (const NoiseTypeEntry& entry : NOISE_TYPES) {
-    if (entry.type == type) return entry.variant;
-  }
-  return NoiseVariantOf(NOISE_TYPE_DEFAULT);
+  // Every sample looks its type up, so the rows are spread over a table indexed by type id once.
+  static constexpr auto BY_TYPE = [] {
+    std::array<NoiseVariant, MAX_NOISE_TYPE + 1> byType{};
+    for (const NoiseTypeEntry& entry : NOISE_TYPES) byType[static_cast<std::size_t>(entry.type)] = entry.variant;
+    for (NoiseVariant& variant : byType) {
+      if (variant.salt == 0) variant = byType[NOISE_TYPE_DEFAULT];
+    }
+    return byType;
+  }();
+  if (type < 0 || type > MAX_NOISE_TYPE) return BY_TYPE[NOISE_TYPE_DEFAULT];
+  return BY_TYPE[static_cast<std::size_t>(type)];
 }
 
 Noise::Noise(std::uint32_t seed) : seed_(seed) {
