@@ -1,6 +1,7 @@
 #include "host/noise.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 
@@ -24,6 +25,9 @@ constexpr NoiseTypeEntry NOISE_TYPES[] = {
     {32, {0x0020u, 1.8, 0.55, false}}, {33, {0x0021u, 2.4, 0.5, true}},   {99, {0x0063u, 2.0, 0.5, false}},
 };
 
+// The highest type id in the table above.
+constexpr std::int32_t MAX_NOISE_TYPE = 99;
+
 // Odd constant that spreads the per-octave salts over the permutation.
 constexpr std::uint32_t OCTAVE_SALT_STEP = 0x9E37u;
 // The lattice repeats every 256 cells on every axis; coordinates are reduced to one repeat first.
@@ -39,12 +43,8 @@ std::uint64_t SplitMix(std::uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-double Fade(double t) {
-  return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
-}
-double Mix(double a, double b, double t) {
-  return a + (b - a) * t;
-}
+double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
+double Mix(double a, double b, double t) { return a + (b - a) * t; }
 // Coordinates scaled past the double range (huge positions times a high octave's frequency) sample the
 // lattice origin.
 double ReduceToRepeat(double v) {
@@ -55,10 +55,17 @@ double ReduceToRepeat(double v) {
 }  // namespace
 
 NoiseVariant NoiseVariantOf(std::int32_t type) {
-  for (const NoiseTypeEntry& entry : NOISE_TYPES) {
-    if (entry.type == type) return entry.variant;
-  }
-  return NoiseVariantOf(NOISE_TYPE_DEFAULT);
+  // Every sample looks its type up, so the rows are spread over a table indexed by type id once.
+  static constexpr auto BY_TYPE = [] {
+    std::array<NoiseVariant, MAX_NOISE_TYPE + 1> byType{};
+    for (const NoiseTypeEntry& entry : NOISE_TYPES) byType[static_cast<std::size_t>(entry.type)] = entry.variant;
+    for (NoiseVariant& variant : byType) {
+      if (variant.salt == 0) variant = byType[NOISE_TYPE_DEFAULT];
+    }
+    return byType;
+  }();
+  if (type < 0 || type > MAX_NOISE_TYPE) return BY_TYPE[NOISE_TYPE_DEFAULT];
+  return BY_TYPE[static_cast<std::size_t>(type)];
 }
 
 Noise::Noise(std::uint32_t seed) : seed_(seed) {
@@ -74,48 +81,44 @@ Noise::Noise(std::uint32_t seed) : seed_(seed) {
   }
 }
 
-double Noise::Lattice(std::uint32_t salt, std::int64_t x, std::int64_t y, std::int64_t z,
-                      std::int64_t w) const {
-  std::uint32_t h = permutation_[(salt + static_cast<std::uint32_t>(x)) & 255u];
-  h = permutation_[(h + static_cast<std::uint32_t>(y)) & 255u];
-  h = permutation_[(h + static_cast<std::uint32_t>(z)) & 255u];
-  h = permutation_[(h + static_cast<std::uint32_t>(w)) & 255u];
-  return values_[h];
-}
-
-double Noise::Octave(std::uint32_t salt, double x, double y, double z, double w, std::int64_t period) const {
+// The four lattice hashes chain x, y, z and w in that order, so the corners of one cell share their x,
+// xy and xyz prefixes: 2 + 4 + 8 + 16 permutation steps instead of 16 chains of 4.
+double Noise::Octave(std::uint32_t salt, double x, double y, double z, const TimeAxis& time) const {
   x = ReduceToRepeat(x);
   y = ReduceToRepeat(y);
   z = ReduceToRepeat(z);
-  w = ReduceToRepeat(w);
-  const double fx = std::floor(x), fy = std::floor(y), fz = std::floor(z), fw = std::floor(w);
+  const double fx = std::floor(x), fy = std::floor(y), fz = std::floor(z);
   const auto x0 = static_cast<std::int64_t>(fx), y0 = static_cast<std::int64_t>(fy);
   const auto z0 = static_cast<std::int64_t>(fz);
-  std::int64_t w0 = static_cast<std::int64_t>(fw);
-  std::int64_t w1 = w0 + 1;
-  if (period > 0) {
-    w0 %= period;
-    w1 %= period;
+  const double tx = Fade(x - fx), ty = Fade(y - fy), tz = Fade(z - fz);
+  const auto step = [this](std::uint32_t h, std::int64_t coordinate) {
+    return static_cast<std::uint32_t>(permutation_[(h + static_cast<std::uint32_t>(coordinate)) & 255u]);
+  };
+  std::uint32_t byXyz[2][2][2];
+  for (int i = 0; i < 2; ++i) {
+    const std::uint32_t hx = step(salt, x0 + i);
+    for (int j = 0; j < 2; ++j) {
+      const std::uint32_t hxy = step(hx, y0 + j);
+      for (int c = 0; c < 2; ++c) byXyz[i][j][c] = step(hxy, z0 + c);
+    }
   }
-  const double tx = Fade(x - fx), ty = Fade(y - fy), tz = Fade(z - fz), tw = Fade(w - fw);
   double byW[2];
   for (int k = 0; k < 2; ++k) {
-    const std::int64_t wi = k == 0 ? w0 : w1;
+    const std::int64_t wi = time.cell[k];
+    const auto lattice = [&](int i, int j, int c) { return values_[step(byXyz[i][j][c], wi)]; };
     double byZ[2];
     for (int c = 0; c < 2; ++c) {
-      const std::int64_t zi = z0 + c;
-      const double a = Mix(Lattice(salt, x0, y0, zi, wi), Lattice(salt, x0 + 1, y0, zi, wi), tx);
-      const double b = Mix(Lattice(salt, x0, y0 + 1, zi, wi), Lattice(salt, x0 + 1, y0 + 1, zi, wi), tx);
+      const double a = Mix(lattice(0, 0, c), lattice(1, 0, c), tx);
+      const double b = Mix(lattice(0, 1, c), lattice(1, 1, c), tx);
       byZ[c] = Mix(a, b, ty);
     }
     byW[k] = Mix(byZ[0], byZ[1], tz);
   }
-  return Mix(byW[0], byW[1], tw);
+  return Mix(byW[0], byW[1], time.fade);
 }
 
-double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time,
-                     double octaves, bool absolute, double /*sampleRadius*/, double /*detailAttenuation*/,
-                     std::int32_t repeat) const {
+double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time, double octaves,
+                     bool absolute, double /*sampleRadius*/, double /*detailAttenuation*/, std::int32_t repeat) const {
   if (!NoiseLibraryAvailable()) return 0.0;
   const double z = twoDimensional ? 0.0 : position.z;
   if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(z) || !std::isfinite(time)) {
@@ -128,13 +131,21 @@ double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& posit
   const std::int64_t period =
       repeat > 0 ? std::int64_t{1} << std::min(repeat, NOISE_MAX_REPEAT_EXPONENT) : std::int64_t{0};
 
-  // Octaves scale space only, never time, so a periodic time axis stays periodic in every octave.
+  // Octaves scale space only, never time, so a periodic time axis stays periodic in every octave and its
+  // lattice cells and fade are the same for all of them.
+  const double w = ReduceToRepeat(time);
+  const double fw = std::floor(w);
+  TimeAxis timeAxis{{static_cast<std::int64_t>(fw), static_cast<std::int64_t>(fw) + 1}, Fade(w - fw)};
+  if (period > 0) {
+    timeAxis.cell[0] %= period;
+    timeAxis.cell[1] %= period;
+  }
   double sum = 0.0, weight = 0.0, amplitude = 1.0, frequency = 1.0;
   for (int o = 0; o <= whole; ++o) {
     const double share = o < whole ? 1.0 : fraction;
     if (share <= 0.0) break;
     const std::uint32_t salt = variant.salt + OCTAVE_SALT_STEP * static_cast<std::uint32_t>(o);
-    double v = Octave(salt, position.x * frequency, position.y * frequency, z * frequency, time, period);
+    double v = Octave(salt, position.x * frequency, position.y * frequency, z * frequency, timeAxis);
     if (variant.turbulent) v = std::clamp((std::fabs(v) - FOLDED_MEAN) / (1.0 - FOLDED_MEAN), -1.0, 1.0);
     sum += v * amplitude * share;
     weight += amplitude * share;
@@ -145,12 +156,8 @@ double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& posit
   return absolute ? std::fabs(value * 2.0 - 1.0) : value;
 }
 
-bool NoiseLibraryAvailable() {
-  return gNoiseLibraryAvailable.load(std::memory_order_relaxed);
-}
-void SetNoiseLibraryAvailable(bool available) {
-  gNoiseLibraryAvailable.store(available, std::memory_order_relaxed);
-}
+bool NoiseLibraryAvailable() { return gNoiseLibraryAvailable.load(std::memory_order_relaxed); }
+void SetNoiseLibraryAvailable(bool available) { gNoiseLibraryAvailable.store(available, std::memory_order_relaxed); }
 
 std::unique_ptr<Noise> AllocNoise(std::uint32_t seed) {
   if (!NoiseLibraryAvailable()) return nullptr;

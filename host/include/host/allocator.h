@@ -8,7 +8,10 @@ namespace host {
 
 // Zero-filled storage of `bytes` bytes, or nullptr when the host has no memory (or a test forces failure).
 void* Alloc(std::size_t bytes);
-// Returns storage from Alloc; nullptr is ignored.
+// Storage of `bytes` bytes with unspecified contents, for containers that initialise every element they
+// expose; fails, and is counted, like Alloc.
+void* AllocUninitialized(std::size_t bytes);
+// Returns storage from Alloc or AllocUninitialized; nullptr is ignored.
 void Free(void* p);
 
 // Counters and failure injection, for tests.

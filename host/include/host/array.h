@@ -54,10 +54,10 @@ class HostArray {
   // Makes room for `capacity` elements; false (contents kept) when the allocator fails.
   bool Reserve(std::int64_t capacity) {
     if (capacity <= capacity_) return true;
-    T* fresh = static_cast<T*>(Alloc(static_cast<std::size_t>(capacity) * sizeof(T)));
+    // Elements past the count are never read: Resize and Append write them first.
+    T* fresh = static_cast<T*>(AllocUninitialized(static_cast<std::size_t>(capacity) * sizeof(T)));
     if (fresh == nullptr) return false;
-    if (count_ > 0)
-      std::memcpy(static_cast<void*>(fresh), data_, static_cast<std::size_t>(count_) * sizeof(T));
+    if (count_ > 0) std::memcpy(static_cast<void*>(fresh), data_, static_cast<std::size_t>(count_) * sizeof(T));
     Free(data_);
     data_ = fresh;
     capacity_ = capacity;

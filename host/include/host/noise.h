@@ -57,8 +57,12 @@ class Noise {
   std::uint32_t Seed() const { return seed_; }
 
  private:
-  double Lattice(std::uint32_t salt, std::int64_t x, std::int64_t y, std::int64_t z, std::int64_t w) const;
-  double Octave(std::uint32_t salt, double x, double y, double z, double w, std::int64_t period) const;
+  // The time axis of one sample: its two lattice cells (already wrapped to the period) and its fade.
+  struct TimeAxis {
+    std::int64_t cell[2];
+    double fade;
+  };
+  double Octave(std::uint32_t salt, double x, double y, double z, const TimeAxis& time) const;
 
   std::uint32_t seed_;
   std::uint8_t permutation_[256];

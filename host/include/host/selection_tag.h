@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
+#include <vector>
 
 #include "host/tags.h"
 
@@ -18,18 +18,20 @@ class SelectionTag : public BaseTag {
 
   std::unique_ptr<BaseTag> Clone() const override { return std::make_unique<SelectionTag>(*this); }
 
-  void Clear() { selected_.clear(); }
+  void Clear();
   // Adds polygon `index`; a negative index is ignored.
   void Select(std::int32_t index);
-  // Adds polygons first .. first + count - 1 (negative indices ignored); quick for ascending ranges.
+  // Adds polygons first .. first + count - 1 (negative indices ignored).
   void SelectRange(std::int32_t first, std::int32_t count);
-  bool IsSelected(std::int32_t index) const { return selected_.count(index) != 0; }
-  std::int32_t SelectedCount() const { return static_cast<std::int32_t>(selected_.size()); }
+  bool IsSelected(std::int32_t index) const;
+  std::int32_t SelectedCount() const { return selectedCount_; }
   // The selected indices in ascending order.
-  const std::set<std::int32_t>& Selected() const { return selected_; }
+  std::vector<std::int32_t> Selected() const;
 
  private:
-  std::set<std::int32_t> selected_;
+  // One bit per polygon index: selections cover most of a mesh's polygons, in runs written in any order.
+  std::vector<std::uint64_t> words_;
+  std::int32_t selectedCount_ = 0;
 };
 
 }  // namespace host
