@@ -1,9 +1,8 @@
-// Tube ring sweeps. Lerp, LerpVector, DegreesToRadians, PolylineDirections and MatrixFromDirection are
-// reached through the client side, like every caller of the table.
+// Tube ring sweeps. Lerp, LerpVector, DegreesToRadians, PolylineDirections and OrientPoints are reached
+// through the client side, like every caller of the table.
 //
-// Orienting transforms every point on its own with one frame, so a ring's frame is made once after its N
-// template points are set and each point is turned and placed straight into the result: the same points
-// as OrientPoints gives, without an array per ring. Values that
+// OrientPoints transforms every point on its own with one frame, so a ring is oriented once after its N
+// template points are set: the same points as orienting it point by point, at 1/N of the cost. Values that
 // depend only on the ring (the taper factor, the twist and section rotations) are computed once per ring;
 // they are pure functions of the same arguments, so the results are the same.
 #include <cmath>
@@ -19,15 +18,13 @@ namespace {
 
 constexpr std::int64_t kMaxRings = std::numeric_limits<std::int32_t>::max() - 1;
 
-double Rad(double degrees) { return shapeworks::DegreesToRadians(degrees); }
+double Rad(double degrees) {
+  return shapeworks::DegreesToRadians(degrees);
+}
 
-// Appends every point turned into the frame of `direction` and `side` and moved by `centre`; false when
-// the result cannot grow.
-bool AppendRing(VectorArray& result, const VectorArray& points, const Vector& direction, const Vector& side,
-                const Vector& centre) {
-  const Matrix f = shapeworks::MatrixFromDirection(direction, side);
-  for (const Vector& p : points) {
-    const Vector o = f.xAxis * p.x + f.yAxis * p.y + f.zAxis * p.z;
+// Appends O[k] + centre for every oriented point; false when the result cannot grow.
+bool AppendRing(VectorArray& result, const VectorArray& oriented, const Vector& centre) {
+  for (const Vector& o : oriented) {
     if (!result.Append(o + centre)) return false;
   }
   return true;
@@ -45,8 +42,8 @@ VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegr
   return ring;
 }
 
-VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
-                      double frameBlend) {
+VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
+                      double taperExponent, double frameBlend) {
   VectorArray result;
   const std::int64_t n = path.Count();
   // Mended: fewer than two path points has no second direction to take the reference vector from.
@@ -87,15 +84,17 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
     const Vector& direction = D[j < n ? j : n - 1];
     const Vector& centre = path[j < n ? j : n - 1];
     const Vector side = host::Cross(direction, c);
-    if (!AppendRing(result, T, direction, side, centre)) break;
+    const VectorArray O = shapeworks::OrientPoints(T, direction, side);
+    if (!AppendRing(result, O, centre)) break;
   }
   return result;
 }
 
 VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile,
-                            double /*reserved1*/, bool shapeOn, const VectorArray& shape, double shapeFadeExponent,
-                            double twist, double twistScale, std::int32_t /*reserved2*/, double /*reserved3*/,
-                            double /*reserved4*/, std::int32_t ribCount, double ribDepth, double ribFadeExponent,
+                            double /*reserved1*/, bool shapeOn, const VectorArray& shape,
+                            double shapeFadeExponent, double twist, double twistScale,
+                            std::int32_t /*reserved2*/, double /*reserved3*/, double /*reserved4*/,
+                            std::int32_t ribCount, double ribDepth, double ribFadeExponent,
                             double sectionAngle, bool sideAxisZ) {
   VectorArray result;
   const std::int64_t n = path.Count();
@@ -170,7 +169,8 @@ VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radi
       T[k] = sectionTurn * (twistTurn * L);
     }
     const Vector side = host::Cross(D[j], u);
-    if (!AppendRing(result, T, D[j], side, path[j])) break;
+    const VectorArray O = shapeworks::OrientPoints(T, D[j], side);
+    if (!AppendRing(result, O, path[j])) break;
   }
   return result;
 }
