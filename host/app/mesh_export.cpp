@@ -53,7 +53,10 @@ class Collector {
       if (const host::BaseObject* cache = object.GetCache()) Visit(*cache, world, &owner, depth + 1);
       if (host::ChildrenAreInputs(object)) return;
     } else if (const auto* mesh = dynamic_cast<const host::PolygonObject*>(&object)) {
-      meshes.push_back(ExportPolygons(*mesh, world, object.GetName(), owner));
+      // A generator's output objects may carry no name of their own (the tree's trunk); they are then
+      // written under the name of the scene object they belong to.
+      const std::string& name = object.GetName().empty() ? owner.GetName() : object.GetName();
+      meshes.push_back(ExportPolygons(*mesh, world, name, owner));
       AssignMaterials(meshes.back(), {&object, &owner});
     }
     for (const auto& child : object.Children()) Visit(*child, world, source, depth);

@@ -109,7 +109,16 @@ TEST(ExampleScenes, WithNoSceneTheDefaultTreeIsWrittenWhereTheSummarySays) {
   EXPECT_TRUE(fs::exists(folder.Path() / "out" / "default.mtl"));
   EXPECT_NE(run.out.find("wrote out/default.obj"), std::string::npos) << run.out;
   EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nVerdanix\s+Verdanix\s+\d+\s+\d+\s+\d+)"))) << run.out;
-  EXPECT_NE(ReadWholeFile(folder.Path() / "out" / "default.obj").find("mtllib default.mtl\n"), std::string::npos);
+  const std::string obj = ReadWholeFile(folder.Path() / "out" / "default.obj");
+  EXPECT_NE(obj.find("mtllib default.mtl\n"), std::string::npos);
+  // The unnamed trunk is written under its tree's name, with the named parts after it.
+  const auto trunk = obj.find("\no Verdanix\n");
+  const auto branches = obj.find("\no Branches\n");
+  const auto leaves = obj.find("\no Leaves\n");
+  ASSERT_NE(trunk, std::string::npos);
+  ASSERT_NE(branches, std::string::npos);
+  ASSERT_NE(leaves, std::string::npos);
+  EXPECT_LT(trunk, branches);
 }
 
 TEST(ExampleScenes, HelpListsTheExitCodes) {
