@@ -64,11 +64,7 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
     const Vector& centre = path[j < n ? j : n - 1];
     const Vector side = host::Cross(direction, turnedUp);
     const VectorArray O = shapeworks::OrientPoints(T, direction, side);
-    bool grown = true;
-    for (const Vector& o : O) {
-      if (!(grown = result.Append(o + centre))) break;
-    }
-    if (!grown) break;
+    if (!detail::AppendRing(result, O, centre)) break;
   }
   return result;
 }

@@ -22,15 +22,14 @@ double Rad(double degrees) {
   return shapeworks::DegreesToRadians(degrees);
 }
 
-// Appends O[k] + centre for every oriented point; false when the result cannot grow.
-bool AppendRing(VectorArray& result, const VectorArray& oriented, const Vector& centre) {
+}  // namespace
+
+bool detail::AppendRing(VectorArray& result, const VectorArray& oriented, const Vector& centre) {
   for (const Vector& o : oriented) {
     if (!result.Append(o + centre)) return false;
   }
   return true;
 }
-
-}  // namespace
 
 VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegrees) {
   VectorArray ring;
@@ -85,7 +84,7 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
     const Vector& centre = path[j < n ? j : n - 1];
     const Vector side = host::Cross(direction, c);
     const VectorArray O = shapeworks::OrientPoints(T, direction, side);
-    if (!AppendRing(result, O, centre)) break;
+    if (!detail::AppendRing(result, O, centre)) break;
   }
   return result;
 }
@@ -170,7 +169,7 @@ VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radi
     }
     const Vector side = host::Cross(D[j], u);
     const VectorArray O = shapeworks::OrientPoints(T, D[j], side);
-    if (!AppendRing(result, O, path[j])) break;
+    if (!detail::AppendRing(result, O, path[j])) break;
   }
   return result;
 }

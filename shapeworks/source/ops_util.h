@@ -54,6 +54,9 @@ inline double RingStartAngle(std::int32_t N) {
   return N == 4 ? 0.0 : -45.0;
 }
 
+// Appends oriented[k] + centre for every point of a ring; false when the result cannot grow.
+bool AppendRing(host::VectorArray& result, const host::VectorArray& oriented, const host::Vector& centre);
+
 // Reserves room for `count` elements; on failure the array grows element by element as far as it can.
 template <typename T>
 void ReserveFor(host::HostArray<T>& array, std::int64_t count) {
