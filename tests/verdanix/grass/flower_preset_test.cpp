@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flower_preset_expectations.h"
+#include "grass/flower_params.h"
 #include "grass/grass.h"
 #include "grass/presets/flower_preset_write_list.h"
 #include "grass/presets/flower_presets.h"
@@ -20,8 +21,6 @@ namespace {
 
 using testing::ExpectedSetting;
 
-constexpr std::int32_t kSeed = 10285;
-constexpr std::int32_t kPetalProfile = 10113;
 constexpr const char* kFirstHalfFile = "flower_presets_expected.txt";
 
 // Preset 0 of the file holds a new object's defaults, preset 1 the base preset's writes in write order,
@@ -89,8 +88,8 @@ TEST(FlowerPresetWriteList, HoldsTheBaseTableInItsOrderAndTypes) {
   EXPECT_EQ(floats, 320);
   EXPECT_EQ(ints, 49);
   EXPECT_EQ(bools, 14);
-  EXPECT_EQ(writes.front().id, kSeed);
-  EXPECT_EQ(writes.back().id, 10678);  // FLOWER_GRASS1_FLATTEN
+  EXPECT_EQ(writes.front().id, FLOWER_SEED);
+  EXPECT_EQ(writes.back().id, FLOWER_GRASS1_FLATTEN);
 }
 
 TEST(FlowerPresetWriteList, MarksAsSameInAllExactlyTheSettingsNoPresetChanges) {
@@ -116,7 +115,7 @@ TEST_P(FlowerPresetValues, WritesEveryListedSettingWithItsTypeAndValueAndNothing
   const auto object = Applied(number);
   const host::BaseContainer& data = object->Data();
   EXPECT_EQ(data.Size(), 384u) << Preset(number).name;  // the 383 settings and the petal profile
-  EXPECT_NE(data.GetCustomData(kPetalProfile, host::ID_HOST_SPLINE_DATA), nullptr);
+  EXPECT_NE(data.GetCustomData(FLOWER_PETAL_PROFILE, host::ID_HOST_SPLINE_DATA), nullptr);
   for (const auto& [id, expected] : ExpectedValues(number)) {
     EXPECT_EQ(data.TypeOf(id), expected.type) << Preset(number).name << " " << id;
     EXPECT_EQ(testing::ReadSetting(data, id, expected.type), expected.value) << Preset(number).name << " " << id;
@@ -150,7 +149,8 @@ TEST(FlowerPresets, WriteTheirOwnSeed) {
   const std::map<int, std::int32_t> kOwnSeed = {{1, 1235}, {14, 1248}, {16, 1242}};
   for (int n = 1; n <= 27; ++n) {
     const auto found = kOwnSeed.find(n);
-    EXPECT_EQ(Applied(n)->Data().GetInt32(kSeed), found == kOwnSeed.end() ? 1234 : found->second) << Preset(n).name;
+    EXPECT_EQ(Applied(n)->Data().GetInt32(FLOWER_SEED), found == kOwnSeed.end() ? 1234 : found->second)
+        << Preset(n).name;
   }
 }
 
@@ -161,9 +161,22 @@ TEST(FlowerPresets, BasePresetChangesSixteenOfANewObjectsValues) {
     double to;
   };
   constexpr Change kChanges[] = {
-      {10285, 1234, 1235}, {10242, 1, 85},      {10275, 30, 8},    {10243, 0, 2.65}, {10282, 10, 0.74}, {10245, 170, 0},
-      {10246, 40, 15},     {10287, 0.35, 0.62}, {10247, 10, 12},   {10248, 50, 55},  {10252, 1, 2},     {10253, 1, 0.7},
-      {10266, 90, 75.79},  {10267, 0, 1},       {10269, 0, -0.25}, {10276, 1, 0.5},
+      {FLOWER_SEED, 1234, 1235},
+      {FLOWER_COUNT_MULTIPLIER, 1, 85},
+      {FLOWER_COUNT, 30, 8},
+      {FLOWER_GRASS1_DISC_RADIUS, 0, 2.65},
+      {FLOWER_GRASS1_SPREAD, 10, 0.74},
+      {FLOWER_GRASS1_CURL, 170, 0},
+      {FLOWER_GRASS1_LENGTH, 40, 15},
+      {FLOWER_GRASS1_LENGTH_VARIATION, 0.35, 0.62},
+      {FLOWER_GRASS1_SEGMENTS, 10, 12},
+      {FLOWER_GRASS1_NOISE_STEP, 50, 55},
+      {FLOWER_GRASS1_WIDTH_SEGMENTS, 1, 2},
+      {FLOWER_GRASS1_WIDTH, 1, 0.7},
+      {FLOWER_GRASS1_FOLD_ANGLE, 90, 75.79},
+      {FLOWER_GRASS1_FOLD_FADE_START, 0, 1},
+      {FLOWER_GRASS1_FOLD_TIP, 0, -0.25},
+      {FLOWER_GRASS1_PROFILE_AMOUNT, 1, 0.5},
   };
   auto fresh = NewObject();
   for (const ExpectedSetting& s : Expected().at(0)) testing::StoreSetting(fresh->Data(), s);
@@ -196,20 +209,24 @@ TEST(FlowerPresets, LeaveSettingsOutsideTheListAsTheyWere) {
     std::int32_t id;
     double value;
   };
-  // FLOWER_SCALE, FLOWER_DETAIL_LEVEL, FLOWER_WIND_STRENGTH, FLOWER_GRASS1_UV_LENGTH, FLOWER_AXIS_MODE.
-  constexpr Kept kKept[] = {{10467, 2.5}, {10388, 0.5}, {10049, 3.0}, {10255, 4.0}, {10327, 1.0}};
+  constexpr Kept kKept[] = {{FLOWER_SCALE, 2.5},
+                            {FLOWER_DETAIL_LEVEL, 0.5},
+                            {FLOWER_WIND_STRENGTH, 3.0},
+                            {FLOWER_GRASS1_UV_LENGTH, 4.0},
+                            {FLOWER_AXIS_MODE, 1.0}};
   for (int n = 1; n <= 27; ++n) {
     auto object = NewObject();
     for (const Kept& k : kKept) object->Data().SetFloat(k.id, k.value);
-    object->Data().SetBool(10047, true);  // FLOWER_WIND_ANIMATE
+    object->Data().SetBool(FLOWER_WIND_ANIMATE, true);
     Preset(n).apply(nullptr, *object);
     for (const Kept& k : kKept) EXPECT_EQ(object->Data().GetFloat(k.id), k.value) << Preset(n).name << " " << k.id;
-    EXPECT_TRUE(object->Data().GetBool(10047)) << Preset(n).name;
+    EXPECT_TRUE(object->Data().GetBool(FLOWER_WIND_ANIMATE)) << Preset(n).name;
   }
 }
 
 const host::SplineData* PetalProfile(const host::BaseObject& object) {
-  return static_cast<const host::SplineData*>(object.Data().GetCustomData(kPetalProfile, host::ID_HOST_SPLINE_DATA));
+  return static_cast<const host::SplineData*>(
+      object.Data().GetCustomData(FLOWER_PETAL_PROFILE, host::ID_HOST_SPLINE_DATA));
 }
 
 TEST(FlowerProfileSpline, EveryFirstHalfPresetWritesTheThreeKnotsOfThePair007And0) {
@@ -232,7 +249,7 @@ TEST(FlowerProfileSpline, ReplacesTheWholeCurveWithThePairGiven) {
   auto object = NewObject();
   host::SplineData old;
   old.ResetToLine(6);
-  object->Data().SetCustomData(kPetalProfile, old);
+  object->Data().SetCustomData(FLOWER_PETAL_PROFILE, old);
   SetFlowerProfileSpline(*object, 0.5, -0.15);
   const host::SplineData* curve = PetalProfile(*object);
   ASSERT_NE(curve, nullptr);
@@ -245,7 +262,7 @@ TEST(FlowerProfileSpline, WithoutASplineFromTheHostTheCurveStaysAndThePresetStil
   auto object = NewObject();
   host::SplineData old;
   old.ResetToLine(6);
-  object->Data().SetCustomData(kPetalProfile, old);
+  object->Data().SetCustomData(FLOWER_PETAL_PROFILE, old);
   host::FailNextCustomDataAllocations(1);
   ApplyFlowerPresetFern(nullptr, *object);
   host::FailNextCustomDataAllocations(0);
@@ -253,7 +270,7 @@ TEST(FlowerProfileSpline, WithoutASplineFromTheHostTheCurveStaysAndThePresetStil
   ASSERT_NE(curve, nullptr);
   EXPECT_EQ(curve->KnotCount(), 6);
   EXPECT_EQ(object->Data().Size(), 384u);
-  EXPECT_TRUE(object->Data().GetBool(10081));  // FLOWER_BLADE_ENABLED, Fern's own value
+  EXPECT_TRUE(object->Data().GetBool(FLOWER_BLADE_ENABLED));  // Fern's own value
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "grass/presets/flower_preset_write_list.h"
 
+#include "grass/flower_params.h"
+
 namespace verdanix {
 namespace {
 
@@ -13,404 +15,404 @@ constexpr bool kVaries = false;
 // clang-format off
 constexpr FlowerPresetWrite kWrites[] = {
     // seed
-    {10285, kInt32, 1235, kVaries},          // FLOWER_SEED
+    {FLOWER_SEED, kInt32, 1235, kVaries},
     // grass1
-    {10241, kBool, kSwitchOn, kVaries},      // FLOWER_GRASS1_ENABLED
-    {10242, kInt32, 85, kVaries},            // FLOWER_COUNT_MULTIPLIER
-    {10275, kInt32, 8, kVaries},             // FLOWER_COUNT
-    {10243, kFloat, 2.65, kVaries},          // FLOWER_GRASS1_DISC_RADIUS
-    {10244, kFloat, 0, kSameInAll},          // FLOWER_GRASS1_DISC_ANGLE
-    {10282, kFloat, 0.74, kVaries},          // FLOWER_GRASS1_SPREAD
-    {10245, kFloat, 0, kVaries},             // FLOWER_GRASS1_CURL
-    {10246, kFloat, 15, kVaries},            // FLOWER_GRASS1_LENGTH
-    {10287, kFloat, 0.62, kVaries},          // FLOWER_GRASS1_LENGTH_VARIATION
-    {10247, kInt32, 12, kVaries},            // FLOWER_GRASS1_SEGMENTS
-    {10248, kFloat, 55, kVaries},            // FLOWER_GRASS1_NOISE_STEP
-    {10249, kFloat, 0.35, kVaries},          // FLOWER_GRASS1_NOISE_AMOUNT
-    {10250, kFloat, 250, kVaries},           // FLOWER_GRASS1_NOISE_SCALE
-    {10251, kFloat, 1, kSameInAll},          // FLOWER_GRASS1_DETAIL_GAIN
-    {10252, kInt32, 2, kVaries},             // FLOWER_GRASS1_WIDTH_SEGMENTS
-    {10253, kFloat, 0.7, kVaries},           // FLOWER_GRASS1_WIDTH
-    {10261, kFloat, 45, kVaries},            // FLOWER_GRASS1_PLANT_ROTATION_STEP
-    {10288, kFloat, 35, kVaries},            // FLOWER_GRASS1_BLADE_ROTATION_STEP
-    {10262, kFloat, 1, kSameInAll},          // FLOWER_GRASS1_SIZE
-    {10263, kFloat, 0, kVaries},             // FLOWER_GRASS1_CURL_START
-    {10264, kFloat, 1, kSameInAll},          // FLOWER_GRASS1_CURL_END
-    {10265, kFloat, 1, kVaries},             // FLOWER_GRASS1_CURL_RAMP
-    {10266, kFloat, 75.79, kVaries},         // FLOWER_GRASS1_FOLD_ANGLE
-    {10267, kFloat, 1, kVaries},             // FLOWER_GRASS1_FOLD_FADE_START
-    {10268, kFloat, 1, kSameInAll},          // FLOWER_GRASS1_FOLD_FADE_END
-    {10269, kFloat, -0.25, kVaries},         // FLOWER_GRASS1_FOLD_TIP
-    {10270, kFloat, 45, kVaries},            // FLOWER_GRASS1_TILT
-    {10271, kFloat, 0, kSameInAll},          // FLOWER_GRASS1_TILT_VARIATION
-    {10272, kFloat, 0, kSameInAll},          // FLOWER_GRASS1_SECTION_ROTATION
-    {10273, kInt32, 1, kSameInAll},          // FLOWER_RENDER_COUNT_MULTIPLIER
-    {10276, kFloat, 0.5, kVaries},           // FLOWER_GRASS1_PROFILE_AMOUNT
-    {10289, kFloat, 0.5, kSameInAll},        // FLOWER_GRASS1_SHARE
-    {10290, kInt32, 1, kSameInAll},          // FLOWER_GRASS_SELECTION_MODE
-    {10294, kFloat, 1, kVaries},             // FLOWER_GRASS1_TILT_RAMP
-    {10341, kFloat, 0, kVaries},             // FLOWER_GRASS1_LENGTH_FALLOFF
-    {10391, kFloat, 0, kSameInAll},          // FLOWER_GRASS1_DETAIL_THRESHOLD
-    {10402, kFloat, 0, kVaries},             // FLOWER_GRASS1_CURL_VARIATION
-    {10462, kFloat, 0, kVaries},             // FLOWER_GRASS1_LENGTH_FALLOFF_COUNT
-    {10487, kFloat, 0, kSameInAll},          // FLOWER_GRASS1_BEND
-    {10488, kFloat, 0, kSameInAll},          // FLOWER_GRASS1_BEND_DIRECTION
-    {10489, kFloat, 0, kSameInAll},          // FLOWER_GRASS1_BEND_VARIATION
+    {FLOWER_GRASS1_ENABLED, kBool, kSwitchOn, kVaries},
+    {FLOWER_COUNT_MULTIPLIER, kInt32, 85, kVaries},
+    {FLOWER_COUNT, kInt32, 8, kVaries},
+    {FLOWER_GRASS1_DISC_RADIUS, kFloat, 2.65, kVaries},
+    {FLOWER_GRASS1_DISC_ANGLE, kFloat, 0, kSameInAll},
+    {FLOWER_GRASS1_SPREAD, kFloat, 0.74, kVaries},
+    {FLOWER_GRASS1_CURL, kFloat, 0, kVaries},
+    {FLOWER_GRASS1_LENGTH, kFloat, 15, kVaries},
+    {FLOWER_GRASS1_LENGTH_VARIATION, kFloat, 0.62, kVaries},
+    {FLOWER_GRASS1_SEGMENTS, kInt32, 12, kVaries},
+    {FLOWER_GRASS1_NOISE_STEP, kFloat, 55, kVaries},
+    {FLOWER_GRASS1_NOISE_AMOUNT, kFloat, 0.35, kVaries},
+    {FLOWER_GRASS1_NOISE_SCALE, kFloat, 250, kVaries},
+    {FLOWER_GRASS1_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_GRASS1_WIDTH_SEGMENTS, kInt32, 2, kVaries},
+    {FLOWER_GRASS1_WIDTH, kFloat, 0.7, kVaries},
+    {FLOWER_GRASS1_PLANT_ROTATION_STEP, kFloat, 45, kVaries},
+    {FLOWER_GRASS1_BLADE_ROTATION_STEP, kFloat, 35, kVaries},
+    {FLOWER_GRASS1_SIZE, kFloat, 1, kSameInAll},
+    {FLOWER_GRASS1_CURL_START, kFloat, 0, kVaries},
+    {FLOWER_GRASS1_CURL_END, kFloat, 1, kSameInAll},
+    {FLOWER_GRASS1_CURL_RAMP, kFloat, 1, kVaries},
+    {FLOWER_GRASS1_FOLD_ANGLE, kFloat, 75.79, kVaries},
+    {FLOWER_GRASS1_FOLD_FADE_START, kFloat, 1, kVaries},
+    {FLOWER_GRASS1_FOLD_FADE_END, kFloat, 1, kSameInAll},
+    {FLOWER_GRASS1_FOLD_TIP, kFloat, -0.25, kVaries},
+    {FLOWER_GRASS1_TILT, kFloat, 45, kVaries},
+    {FLOWER_GRASS1_TILT_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_GRASS1_SECTION_ROTATION, kFloat, 0, kSameInAll},
+    {FLOWER_RENDER_COUNT_MULTIPLIER, kInt32, 1, kSameInAll},
+    {FLOWER_GRASS1_PROFILE_AMOUNT, kFloat, 0.5, kVaries},
+    {FLOWER_GRASS1_SHARE, kFloat, 0.5, kSameInAll},
+    {FLOWER_GRASS_SELECTION_MODE, kInt32, 1, kSameInAll},
+    {FLOWER_GRASS1_TILT_RAMP, kFloat, 1, kVaries},
+    {FLOWER_GRASS1_LENGTH_FALLOFF, kFloat, 0, kVaries},
+    {FLOWER_GRASS1_DETAIL_THRESHOLD, kFloat, 0, kSameInAll},
+    {FLOWER_GRASS1_CURL_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_GRASS1_LENGTH_FALLOFF_COUNT, kFloat, 0, kVaries},
+    {FLOWER_GRASS1_BEND, kFloat, 0, kSameInAll},
+    {FLOWER_GRASS1_BEND_DIRECTION, kFloat, 0, kSameInAll},
+    {FLOWER_GRASS1_BEND_VARIATION, kFloat, 0, kSameInAll},
     // stem
-    {10240, kBool, kSwitchOff, kVaries},     // FLOWER_STEM_ENABLED
-    {10237, kInt32, 3, kVaries},             // FLOWER_STEM_PLANT_COUNT
-    {10274, kInt32, 1, kSameInAll},          // FLOWER_RENDER_STEM_PLANT_MULTIPLIER
-    {10023, kInt32, 20, kVaries},            // FLOWER_STEM_SEGMENTS
-    {10028, kInt32, 4, kVaries},             // FLOWER_STEM_SIDES
-    {10022, kFloat, 100, kVaries},           // FLOWER_STEM_LENGTH
-    {10286, kFloat, 0, kVaries},             // FLOWER_STEM_LENGTH_VARIATION
-    {10283, kFloat, 0, kVaries},             // FLOWER_STEM_SPREAD
-    {10284, kFloat, 0, kVaries},             // FLOWER_STEM_GATHER
-    {10024, kFloat, 100, kVaries},           // FLOWER_STEM_NOISE_STEP
-    {10025, kFloat, 1, kVaries},             // FLOWER_STEM_NOISE_AMOUNT
-    {10026, kFloat, 250, kVaries},           // FLOWER_STEM_NOISE_SCALE
-    {10027, kFloat, 1, kSameInAll},          // FLOWER_STEM_DETAIL_GAIN
-    {10029, kFloat, 0.5, kVaries},           // FLOWER_STEM_RADIUS
-    {10030, kFloat, 0.75, kVaries},          // FLOWER_STEM_TAPER
-    {10031, kFloat, 1, kSameInAll},          // FLOWER_STEM_TAPER_EXPONENT
-    {10172, kFloat, 0, kVaries},             // FLOWER_STEM_CURL
-    {10173, kFloat, 0, kVaries},             // FLOWER_STEM_CURL_VARIATION
-    {10238, kFloat, 0.25, kVaries},          // FLOWER_STEM_DISC_RADIUS
-    {10239, kFloat, 0, kVaries},             // FLOWER_STEM_DISC_ANGLE
-    {10291, kFloat, 0, kVaries},             // FLOWER_STEM_ROTATION_VARIATION
-    {10292, kFloat, 0, kVaries},             // FLOWER_STEM_CURL_START
-    {10293, kFloat, 1, kSameInAll},          // FLOWER_STEM_CURL_END
-    {10043, kInt32, 5, kVaries},             // FLOWER_BLADES_PER_STEM
-    {10041, kFloat, 0, kVaries},             // FLOWER_BLADE_PLACEMENT_START
-    {10042, kFloat, 0, kVaries},             // FLOWER_BLADE_PLACEMENT_END
-    {10044, kFloat, 1, kVaries},             // FLOWER_BLADE_PLACEMENT_EXPONENT
-    {10045, kFloat, 45, kVaries},            // FLOWER_BLADE_ANGLE_STEP
-    {10046, kFloat, 1, kSameInAll},          // FLOWER_BLADE_FOLLOW_STEM
-    {10328, kFloat, 0, kVaries},             // FLOWER_STEM_TILT
-    {10329, kFloat, 0, kVaries},             // FLOWER_STEM_TILT_RAMP
-    {10330, kFloat, 0, kSameInAll},          // FLOWER_STEM_TILT_VARIATION
-    {10331, kFloat, 0, kVaries},             // FLOWER_STEM_CURL_RAMP
-    {10340, kFloat, 0, kVaries},             // FLOWER_STEM_LENGTH_FALLOFF
-    {10386, kFloat, 0, kSameInAll},          // FLOWER_STEM_RING_UP_BLEND
-    {10392, kFloat, 0.1, kSameInAll},        // FLOWER_STEM_DETAIL_THRESHOLD
-    {10491, kFloat, 0, kVaries},             // FLOWER_STEM_BEND
-    {10492, kFloat, 0, kVaries},             // FLOWER_STEM_BEND_DIRECTION
-    {10493, kFloat, 0, kVaries},             // FLOWER_STEM_BEND_VARIATION
-    {10494, kFloat, 0, kSameInAll},          // FLOWER_STEM_DROOP
-    {10495, kFloat, 0, kSameInAll},          // FLOWER_STEM_DROOP_RAMP
-    {10496, kFloat, 1, kVaries},             // FLOWER_STEM_LEAN_OUTWARD
-    {10597, kFloat, 0, kVaries},             // FLOWER_STEM_BEND_DIRECTION_RANDOM
+    {FLOWER_STEM_ENABLED, kBool, kSwitchOff, kVaries},
+    {FLOWER_STEM_PLANT_COUNT, kInt32, 3, kVaries},
+    {FLOWER_RENDER_STEM_PLANT_MULTIPLIER, kInt32, 1, kSameInAll},
+    {FLOWER_STEM_SEGMENTS, kInt32, 20, kVaries},
+    {FLOWER_STEM_SIDES, kInt32, 4, kVaries},
+    {FLOWER_STEM_LENGTH, kFloat, 100, kVaries},
+    {FLOWER_STEM_LENGTH_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_STEM_SPREAD, kFloat, 0, kVaries},
+    {FLOWER_STEM_GATHER, kFloat, 0, kVaries},
+    {FLOWER_STEM_NOISE_STEP, kFloat, 100, kVaries},
+    {FLOWER_STEM_NOISE_AMOUNT, kFloat, 1, kVaries},
+    {FLOWER_STEM_NOISE_SCALE, kFloat, 250, kVaries},
+    {FLOWER_STEM_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_STEM_RADIUS, kFloat, 0.5, kVaries},
+    {FLOWER_STEM_TAPER, kFloat, 0.75, kVaries},
+    {FLOWER_STEM_TAPER_EXPONENT, kFloat, 1, kSameInAll},
+    {FLOWER_STEM_CURL, kFloat, 0, kVaries},
+    {FLOWER_STEM_CURL_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_STEM_DISC_RADIUS, kFloat, 0.25, kVaries},
+    {FLOWER_STEM_DISC_ANGLE, kFloat, 0, kVaries},
+    {FLOWER_STEM_ROTATION_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_STEM_CURL_START, kFloat, 0, kVaries},
+    {FLOWER_STEM_CURL_END, kFloat, 1, kSameInAll},
+    {FLOWER_BLADES_PER_STEM, kInt32, 5, kVaries},
+    {FLOWER_BLADE_PLACEMENT_START, kFloat, 0, kVaries},
+    {FLOWER_BLADE_PLACEMENT_END, kFloat, 0, kVaries},
+    {FLOWER_BLADE_PLACEMENT_EXPONENT, kFloat, 1, kVaries},
+    {FLOWER_BLADE_ANGLE_STEP, kFloat, 45, kVaries},
+    {FLOWER_BLADE_FOLLOW_STEM, kFloat, 1, kSameInAll},
+    {FLOWER_STEM_TILT, kFloat, 0, kVaries},
+    {FLOWER_STEM_TILT_RAMP, kFloat, 0, kVaries},
+    {FLOWER_STEM_TILT_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_STEM_CURL_RAMP, kFloat, 0, kVaries},
+    {FLOWER_STEM_LENGTH_FALLOFF, kFloat, 0, kVaries},
+    {FLOWER_STEM_RING_UP_BLEND, kFloat, 0, kSameInAll},
+    {FLOWER_STEM_DETAIL_THRESHOLD, kFloat, 0.1, kSameInAll},
+    {FLOWER_STEM_BEND, kFloat, 0, kVaries},
+    {FLOWER_STEM_BEND_DIRECTION, kFloat, 0, kVaries},
+    {FLOWER_STEM_BEND_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_STEM_DROOP, kFloat, 0, kSameInAll},
+    {FLOWER_STEM_DROOP_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_STEM_LEAN_OUTWARD, kFloat, 1, kVaries},
+    {FLOWER_STEM_BEND_DIRECTION_RANDOM, kFloat, 0, kVaries},
     // blade
-    {10081, kBool, kSwitchOff, kVaries},     // FLOWER_BLADE_ENABLED
-    {10005, kInt32, 20, kVaries},            // FLOWER_BLADE_SEGMENTS
-    {10006, kInt32, 1, kVaries},             // FLOWER_BLADE_WIDTH_SEGMENTS
-    {10007, kFloat, 70, kVaries},            // FLOWER_BLADE_LENGTH
-    {10008, kFloat, 4, kVaries},             // FLOWER_BLADE_WIDTH
-    {10009, kFloat, 0, kVaries},             // FLOWER_BLADE_CURL_START
-    {10010, kFloat, 0.7, kVaries},           // FLOWER_BLADE_CURL_END
-    {10011, kFloat, 180, kVaries},           // FLOWER_BLADE_CURL
-    {10012, kFloat, -90, kVaries},           // FLOWER_BLADE_FOLD_ANGLE
-    {10013, kFloat, 1, kVaries},             // FLOWER_BLADE_FOLD_FADE_START
-    {10014, kFloat, 1, kSameInAll},          // FLOWER_BLADE_FOLD_FADE_END
-    {10015, kFloat, 1, kSameInAll},          // FLOWER_BLADE_FOLD_TIP
-    {10016, kInt32, 2110, kSameInAll},       // FLOWER_BLADE_RESERVED
-    {10017, kFloat, 10, kVaries},            // FLOWER_BLADE_NOISE_STEP
-    {10018, kFloat, 0.5, kVaries},           // FLOWER_BLADE_NOISE_AMOUNT
-    {10019, kFloat, 250, kVaries},           // FLOWER_BLADE_NOISE_SCALE
-    {10020, kFloat, 1, kSameInAll},          // FLOWER_BLADE_DETAIL_GAIN
-    {10055, kFloat, 1, kVaries},             // FLOWER_BLADE_SIZE
-    {10056, kFloat, 1, kVaries},             // FLOWER_BLADE_SIZE_RAMP
-    {10057, kFloat, 1, kVaries},             // FLOWER_BLADE_CURL_RAMP
-    {10058, kFloat, 0, kVaries},             // FLOWER_BLADE_TILT
-    {10059, kFloat, 0, kSameInAll},          // FLOWER_BLADE_TILT_VARIATION
-    {10225, kFloat, 0, kVaries},             // FLOWER_BLADE_SECTION_ROTATION
-    {10277, kFloat, 1, kSameInAll},          // FLOWER_BLADE_PROFILE_AMOUNT
-    {10301, kFloat, 1, kVaries},             // FLOWER_BLADE_TILT_FALLOFF
-    {10325, kFloat, 0, kVaries},             // FLOWER_BLADE_ROTATION_OFFSET
-    {10326, kFloat, 0, kVaries},             // FLOWER_BLADE_ROTATION_VARIATION
-    {10332, kFloat, 0, kSameInAll},          // FLOWER_BLADE_SIZE_VARIATION
-    {10347, kFloat, 0, kSameInAll},          // FLOWER_BLADE_LENGTH_FALLOFF_ON_STEM
-    {10348, kFloat, 0, kSameInAll},          // FLOWER_BLADE_WIDTH_FALLOFF
-    {10349, kFloat, 0, kVaries},             // FLOWER_BLADE_LENGTH_VARIATION
-    {10350, kFloat, 0, kVaries},             // FLOWER_BLADE_CURL_VARIATION
-    {10393, kFloat, 0.15, kSameInAll},       // FLOWER_BLADE_DETAIL_THRESHOLD
-    {10588, kFloat, 0, kVaries},             // FLOWER_BLADE_LENGTH_FALLOFF
+    {FLOWER_BLADE_ENABLED, kBool, kSwitchOff, kVaries},
+    {FLOWER_BLADE_SEGMENTS, kInt32, 20, kVaries},
+    {FLOWER_BLADE_WIDTH_SEGMENTS, kInt32, 1, kVaries},
+    {FLOWER_BLADE_LENGTH, kFloat, 70, kVaries},
+    {FLOWER_BLADE_WIDTH, kFloat, 4, kVaries},
+    {FLOWER_BLADE_CURL_START, kFloat, 0, kVaries},
+    {FLOWER_BLADE_CURL_END, kFloat, 0.7, kVaries},
+    {FLOWER_BLADE_CURL, kFloat, 180, kVaries},
+    {FLOWER_BLADE_FOLD_ANGLE, kFloat, -90, kVaries},
+    {FLOWER_BLADE_FOLD_FADE_START, kFloat, 1, kVaries},
+    {FLOWER_BLADE_FOLD_FADE_END, kFloat, 1, kSameInAll},
+    {FLOWER_BLADE_FOLD_TIP, kFloat, 1, kSameInAll},
+    {FLOWER_BLADE_RESERVED, kInt32, 2110, kSameInAll},
+    {FLOWER_BLADE_NOISE_STEP, kFloat, 10, kVaries},
+    {FLOWER_BLADE_NOISE_AMOUNT, kFloat, 0.5, kVaries},
+    {FLOWER_BLADE_NOISE_SCALE, kFloat, 250, kVaries},
+    {FLOWER_BLADE_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_BLADE_SIZE, kFloat, 1, kVaries},
+    {FLOWER_BLADE_SIZE_RAMP, kFloat, 1, kVaries},
+    {FLOWER_BLADE_CURL_RAMP, kFloat, 1, kVaries},
+    {FLOWER_BLADE_TILT, kFloat, 0, kVaries},
+    {FLOWER_BLADE_TILT_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_BLADE_SECTION_ROTATION, kFloat, 0, kVaries},
+    {FLOWER_BLADE_PROFILE_AMOUNT, kFloat, 1, kSameInAll},
+    {FLOWER_BLADE_TILT_FALLOFF, kFloat, 1, kVaries},
+    {FLOWER_BLADE_ROTATION_OFFSET, kFloat, 0, kVaries},
+    {FLOWER_BLADE_ROTATION_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_BLADE_SIZE_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_BLADE_LENGTH_FALLOFF_ON_STEM, kFloat, 0, kSameInAll},
+    {FLOWER_BLADE_WIDTH_FALLOFF, kFloat, 0, kSameInAll},
+    {FLOWER_BLADE_LENGTH_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_BLADE_CURL_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_BLADE_DETAIL_THRESHOLD, kFloat, 0.15, kSameInAll},
+    {FLOWER_BLADE_LENGTH_FALLOFF, kFloat, 0, kVaries},
     // leaf
-    {10071, kBool, kSwitchOff, kVaries},     // FLOWER_LEAF_ENABLED
-    {10060, kInt32, 5, kVaries},             // FLOWER_LEAF_PER_NODE
-    {10061, kInt32, 3, kVaries},             // FLOWER_LEAF_COUNT
-    {10062, kFloat, 0, kVaries},             // FLOWER_LEAF_PLACEMENT_START
-    {10063, kFloat, 0.2, kVaries},           // FLOWER_LEAF_PLACEMENT_END
-    {10064, kFloat, 1, kSameInAll},          // FLOWER_LEAF_FOLLOW_STEM
-    {10065, kInt32, 1, kSameInAll},          // FLOWER_LEAF_WIDTH_SEGMENTS
-    {10066, kFloat, 20, kVaries},            // FLOWER_LEAF_LENGTH
-    {10067, kInt32, 8, kSameInAll},          // FLOWER_LEAF_SEGMENTS
-    {10068, kFloat, -20, kSameInAll},        // FLOWER_LEAF_CURL
-    {10069, kFloat, 45, kVaries},            // FLOWER_LEAF_TILT
-    {10073, kFloat, 2, kVaries},             // FLOWER_LEAF_WIDTH
-    {10074, kFloat, 50, kSameInAll},         // FLOWER_LEAF_FOLD_ANGLE
-    {10075, kFloat, 0, kSameInAll},          // FLOWER_LEAF_FOLD_FADE_START
-    {10076, kFloat, 1, kSameInAll},          // FLOWER_LEAF_FOLD_FADE_END
-    {10077, kFloat, 0, kSameInAll},          // FLOWER_LEAF_FOLD_TIP
-    {10082, kFloat, 0, kVaries},             // FLOWER_LEAF_ANGLE_STEP
-    {10174, kFloat, 25, kSameInAll},         // FLOWER_LEAF_NOISE_STEP
-    {10175, kFloat, 100, kVaries},           // FLOWER_LEAF_NOISE_SCALE
-    {10176, kFloat, 1, kSameInAll},          // FLOWER_LEAF_DETAIL_GAIN
-    {10177, kFloat, 0, kVaries},             // FLOWER_LEAF_NOISE_AMOUNT
-    {10226, kFloat, 0, kSameInAll},          // FLOWER_LEAF_SECTION_ROTATION
-    {10278, kFloat, 1, kSameInAll},          // FLOWER_LEAF_PROFILE_AMOUNT
-    {10302, kFloat, 1, kVaries},             // FLOWER_LEAF_SIZE
-    {10303, kFloat, 1, kVaries},             // FLOWER_LEAF_SIZE_END
-    {10304, kFloat, 0, kVaries},             // FLOWER_LEAF_LENGTH_VARIATION
-    {10305, kFloat, 0, kSameInAll},          // FLOWER_LEAF_CURL_FALLOFF
-    {10306, kFloat, 0, kSameInAll},          // FLOWER_LEAF_TILT_VARIATION
-    {10307, kFloat, 0, kVaries},             // FLOWER_LEAF_TILT_FALLOFF
-    {10311, kFloat, 0, kVaries},             // FLOWER_LEAF_ALTERNATE_OFFSET
-    {10394, kFloat, 0.2, kSameInAll},        // FLOWER_LEAF_DETAIL_THRESHOLD
-    {10465, kFloat, 0, kSameInAll},          // FLOWER_LEAF_SIZE_VARIATION
+    {FLOWER_LEAF_ENABLED, kBool, kSwitchOff, kVaries},
+    {FLOWER_LEAF_PER_NODE, kInt32, 5, kVaries},
+    {FLOWER_LEAF_COUNT, kInt32, 3, kVaries},
+    {FLOWER_LEAF_PLACEMENT_START, kFloat, 0, kVaries},
+    {FLOWER_LEAF_PLACEMENT_END, kFloat, 0.2, kVaries},
+    {FLOWER_LEAF_FOLLOW_STEM, kFloat, 1, kSameInAll},
+    {FLOWER_LEAF_WIDTH_SEGMENTS, kInt32, 1, kSameInAll},
+    {FLOWER_LEAF_LENGTH, kFloat, 20, kVaries},
+    {FLOWER_LEAF_SEGMENTS, kInt32, 8, kSameInAll},
+    {FLOWER_LEAF_CURL, kFloat, -20, kSameInAll},
+    {FLOWER_LEAF_TILT, kFloat, 45, kVaries},
+    {FLOWER_LEAF_WIDTH, kFloat, 2, kVaries},
+    {FLOWER_LEAF_FOLD_ANGLE, kFloat, 50, kSameInAll},
+    {FLOWER_LEAF_FOLD_FADE_START, kFloat, 0, kSameInAll},
+    {FLOWER_LEAF_FOLD_FADE_END, kFloat, 1, kSameInAll},
+    {FLOWER_LEAF_FOLD_TIP, kFloat, 0, kSameInAll},
+    {FLOWER_LEAF_ANGLE_STEP, kFloat, 0, kVaries},
+    {FLOWER_LEAF_NOISE_STEP, kFloat, 25, kSameInAll},
+    {FLOWER_LEAF_NOISE_SCALE, kFloat, 100, kVaries},
+    {FLOWER_LEAF_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_LEAF_NOISE_AMOUNT, kFloat, 0, kVaries},
+    {FLOWER_LEAF_SECTION_ROTATION, kFloat, 0, kSameInAll},
+    {FLOWER_LEAF_PROFILE_AMOUNT, kFloat, 1, kSameInAll},
+    {FLOWER_LEAF_SIZE, kFloat, 1, kVaries},
+    {FLOWER_LEAF_SIZE_END, kFloat, 1, kVaries},
+    {FLOWER_LEAF_LENGTH_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_LEAF_CURL_FALLOFF, kFloat, 0, kSameInAll},
+    {FLOWER_LEAF_TILT_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_LEAF_TILT_FALLOFF, kFloat, 0, kVaries},
+    {FLOWER_LEAF_ALTERNATE_OFFSET, kFloat, 0, kVaries},
+    {FLOWER_LEAF_DETAIL_THRESHOLD, kFloat, 0.2, kSameInAll},
+    {FLOWER_LEAF_SIZE_VARIATION, kFloat, 0, kSameInAll},
     // stigma
-    {10088, kBool, kSwitchOff, kSameInAll},  // FLOWER_STIGMA_ENABLED
-    {10084, kFloat, 4, kSameInAll},          // FLOWER_STIGMA_LENGTH
-    {10085, kInt32, 5, kSameInAll},          // FLOWER_STIGMA_SEGMENTS
-    {10087, kInt32, 3, kSameInAll},          // FLOWER_STIGMA_WIDTH_SEGMENTS
-    {10086, kFloat, 10, kSameInAll},         // FLOWER_STIGMA_WIDTH
-    {10389, kFloat, 1, kSameInAll},          // FLOWER_STIGMA_SIZE
-    {10395, kFloat, 0.2, kSameInAll},        // FLOWER_STIGMA_DETAIL_THRESHOLD
-    {10460, kFloat, 0, kSameInAll},          // FLOWER_STIGMA_OFFSET
+    {FLOWER_STIGMA_ENABLED, kBool, kSwitchOff, kSameInAll},
+    {FLOWER_STIGMA_LENGTH, kFloat, 4, kSameInAll},
+    {FLOWER_STIGMA_SEGMENTS, kInt32, 5, kSameInAll},
+    {FLOWER_STIGMA_WIDTH_SEGMENTS, kInt32, 3, kSameInAll},
+    {FLOWER_STIGMA_WIDTH, kFloat, 10, kSameInAll},
+    {FLOWER_STIGMA_SIZE, kFloat, 1, kSameInAll},
+    {FLOWER_STIGMA_DETAIL_THRESHOLD, kFloat, 0.2, kSameInAll},
+    {FLOWER_STIGMA_OFFSET, kFloat, 0, kSameInAll},
     // filament
-    {10549, kInt32, 5, kSameInAll},          // FLOWER_FILAMENT_COUNT
-    {10550, kFloat, 1, kSameInAll},          // FLOWER_FILAMENT_SPREAD
-    {10551, kFloat, 10, kSameInAll},         // FLOWER_FILAMENT_LENGTH
-    {10552, kFloat, 1, kSameInAll},          // FLOWER_FILAMENT_WIDTH
-    {10553, kInt32, 8, kSameInAll},          // FLOWER_FILAMENT_SEGMENTS
-    {10554, kInt32, 3, kSameInAll},          // FLOWER_FILAMENT_WIDTH_SEGMENTS
-    {10555, kBool, kSwitchOff, kSameInAll},  // FLOWER_FILAMENT_ENABLED
-    {10557, kFloat, 0, kSameInAll},          // FLOWER_FILAMENT_OFFSET
-    {10558, kFloat, 0, kSameInAll},          // FLOWER_FILAMENT_CURL
-    {10559, kFloat, 0, kSameInAll},          // FLOWER_FILAMENT_CURL_RAMP
-    {10560, kFloat, 0, kSameInAll},          // FLOWER_FILAMENT_LENGTH_FALLOFF
-    {10561, kFloat, 1, kSameInAll},          // FLOWER_FILAMENT_DETAIL_GAIN
-    {10562, kFloat, 0.2, kSameInAll},        // FLOWER_FILAMENT_DETAIL_THRESHOLD
-    {10563, kFloat, 1, kSameInAll},          // FLOWER_FILAMENT_SIZE
+    {FLOWER_FILAMENT_COUNT, kInt32, 5, kSameInAll},
+    {FLOWER_FILAMENT_SPREAD, kFloat, 1, kSameInAll},
+    {FLOWER_FILAMENT_LENGTH, kFloat, 10, kSameInAll},
+    {FLOWER_FILAMENT_WIDTH, kFloat, 1, kSameInAll},
+    {FLOWER_FILAMENT_SEGMENTS, kInt32, 8, kSameInAll},
+    {FLOWER_FILAMENT_WIDTH_SEGMENTS, kInt32, 3, kSameInAll},
+    {FLOWER_FILAMENT_ENABLED, kBool, kSwitchOff, kSameInAll},
+    {FLOWER_FILAMENT_OFFSET, kFloat, 0, kSameInAll},
+    {FLOWER_FILAMENT_CURL, kFloat, 0, kSameInAll},
+    {FLOWER_FILAMENT_CURL_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_FILAMENT_LENGTH_FALLOFF, kFloat, 0, kSameInAll},
+    {FLOWER_FILAMENT_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_FILAMENT_DETAIL_THRESHOLD, kFloat, 0.2, kSameInAll},
+    {FLOWER_FILAMENT_SIZE, kFloat, 1, kSameInAll},
     // branch stigma
-    {10147, kFloat, 4, kSameInAll},          // FLOWER_BRANCH_STIGMA_LENGTH
-    {10148, kInt32, 5, kSameInAll},          // FLOWER_BRANCH_STIGMA_SEGMENTS
-    {10150, kInt32, 3, kSameInAll},          // FLOWER_BRANCH_STIGMA_WIDTH_SEGMENTS
-    {10149, kFloat, 10, kVaries},            // FLOWER_BRANCH_STIGMA_WIDTH
-    {10151, kBool, kSwitchOff, kVaries},     // FLOWER_BRANCH_STIGMA_ENABLED
-    {10390, kFloat, 1, kVaries},             // FLOWER_BRANCH_STIGMA_SIZE
-    {10400, kFloat, 0.3, kSameInAll},        // FLOWER_BRANCH_STIGMA_DETAIL_THRESHOLD
-    {10461, kFloat, 0, kVaries},             // FLOWER_BRANCH_STIGMA_OFFSET
+    {FLOWER_BRANCH_STIGMA_LENGTH, kFloat, 4, kSameInAll},
+    {FLOWER_BRANCH_STIGMA_SEGMENTS, kInt32, 5, kSameInAll},
+    {FLOWER_BRANCH_STIGMA_WIDTH_SEGMENTS, kInt32, 3, kSameInAll},
+    {FLOWER_BRANCH_STIGMA_WIDTH, kFloat, 10, kVaries},
+    {FLOWER_BRANCH_STIGMA_ENABLED, kBool, kSwitchOff, kVaries},
+    {FLOWER_BRANCH_STIGMA_SIZE, kFloat, 1, kVaries},
+    {FLOWER_BRANCH_STIGMA_DETAIL_THRESHOLD, kFloat, 0.3, kSameInAll},
+    {FLOWER_BRANCH_STIGMA_OFFSET, kFloat, 0, kVaries},
     // filament
-    {10593, kFloat, 0, kSameInAll},          // FLOWER_FILAMENT_SIZE_FALLOFF
-    {10595, kFloat, 0, kSameInAll},          // FLOWER_FILAMENT_SIZE_FALLOFF_DIRECTION
+    {FLOWER_FILAMENT_SIZE_FALLOFF, kFloat, 0, kSameInAll},
+    {FLOWER_FILAMENT_SIZE_FALLOFF_DIRECTION, kFloat, 0, kSameInAll},
     // branch filament
-    {10568, kInt32, 5, kSameInAll},          // FLOWER_BRANCH_FILAMENT_COUNT
-    {10569, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_FILAMENT_SPREAD
-    {10570, kFloat, 10, kSameInAll},         // FLOWER_BRANCH_FILAMENT_LENGTH
-    {10571, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_FILAMENT_WIDTH
-    {10572, kInt32, 8, kSameInAll},          // FLOWER_BRANCH_FILAMENT_SEGMENTS
-    {10573, kInt32, 3, kSameInAll},          // FLOWER_BRANCH_FILAMENT_WIDTH_SEGMENTS
-    {10574, kBool, kSwitchOff, kSameInAll},  // FLOWER_BRANCH_FILAMENT_ENABLED
-    {10576, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_FILAMENT_OFFSET
-    {10577, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_FILAMENT_CURL
-    {10578, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_FILAMENT_CURL_RAMP
-    {10579, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_FILAMENT_LENGTH_FALLOFF
-    {10580, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_FILAMENT_DETAIL_GAIN
-    {10581, kFloat, 0.2, kSameInAll},        // FLOWER_BRANCH_FILAMENT_DETAIL_THRESHOLD
-    {10582, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_FILAMENT_SIZE
-    {10594, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF
-    {10596, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF_DIRECTION
+    {FLOWER_BRANCH_FILAMENT_COUNT, kInt32, 5, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_SPREAD, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_LENGTH, kFloat, 10, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_WIDTH, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_SEGMENTS, kInt32, 8, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_WIDTH_SEGMENTS, kInt32, 3, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_ENABLED, kBool, kSwitchOff, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_OFFSET, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_CURL, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_CURL_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_LENGTH_FALLOFF, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_DETAIL_THRESHOLD, kFloat, 0.2, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_SIZE, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF_DIRECTION, kFloat, 0, kSameInAll},
     // sepal
-    {10091, kBool, kSwitchOff, kSameInAll},  // FLOWER_SEPAL_ENABLED
-    {10092, kInt32, 7, kSameInAll},          // FLOWER_SEPAL_COUNT
-    {10093, kFloat, 20, kSameInAll},         // FLOWER_SEPAL_LENGTH
-    {10094, kInt32, 5, kSameInAll},          // FLOWER_SEPAL_SEGMENTS
-    {10095, kFloat, -10, kSameInAll},        // FLOWER_SEPAL_CURL
-    {10096, kFloat, 10, kSameInAll},         // FLOWER_SEPAL_TILT
-    {10097, kInt32, 1, kSameInAll},          // FLOWER_SEPAL_WIDTH_SEGMENTS
-    {10098, kFloat, 2.5, kSameInAll},        // FLOWER_SEPAL_WIDTH
-    {10100, kFloat, 50, kSameInAll},         // FLOWER_SEPAL_FOLD_ANGLE
-    {10101, kFloat, 0, kSameInAll},          // FLOWER_SEPAL_FOLD_FADE_START
-    {10102, kFloat, 1, kSameInAll},          // FLOWER_SEPAL_FOLD_FADE_END
-    {10103, kFloat, 0, kSameInAll},          // FLOWER_SEPAL_FOLD_TIP
-    {10178, kFloat, 25, kSameInAll},         // FLOWER_SEPAL_NOISE_STEP
-    {10179, kFloat, 100, kSameInAll},        // FLOWER_SEPAL_NOISE_SCALE
-    {10180, kFloat, 1, kSameInAll},          // FLOWER_SEPAL_DETAIL_GAIN
-    {10181, kFloat, 0, kSameInAll},          // FLOWER_SEPAL_NOISE_AMOUNT
-    {10279, kFloat, 1, kSameInAll},          // FLOWER_SEPAL_PROFILE_AMOUNT
-    {10308, kFloat, 0, kVaries},             // FLOWER_SEPAL_ALTERNATE_OFFSET
-    {10312, kFloat, 0, kSameInAll},          // FLOWER_SEPAL_OFFSET
-    {10313, kFloat, 0, kSameInAll},          // FLOWER_SEPAL_LENGTH_VARIATION
-    {10314, kFloat, 0, kSameInAll},          // FLOWER_SEPAL_CURL_VARIATION
-    {10315, kFloat, 0, kSameInAll},          // FLOWER_SEPAL_TILT_VARIATION
-    {10319, kFloat, 1, kSameInAll},          // FLOWER_SEPAL_SIZE
-    {10396, kFloat, 0.25, kSameInAll},       // FLOWER_SEPAL_DETAIL_THRESHOLD
+    {FLOWER_SEPAL_ENABLED, kBool, kSwitchOff, kSameInAll},
+    {FLOWER_SEPAL_COUNT, kInt32, 7, kSameInAll},
+    {FLOWER_SEPAL_LENGTH, kFloat, 20, kSameInAll},
+    {FLOWER_SEPAL_SEGMENTS, kInt32, 5, kSameInAll},
+    {FLOWER_SEPAL_CURL, kFloat, -10, kSameInAll},
+    {FLOWER_SEPAL_TILT, kFloat, 10, kSameInAll},
+    {FLOWER_SEPAL_WIDTH_SEGMENTS, kInt32, 1, kSameInAll},
+    {FLOWER_SEPAL_WIDTH, kFloat, 2.5, kSameInAll},
+    {FLOWER_SEPAL_FOLD_ANGLE, kFloat, 50, kSameInAll},
+    {FLOWER_SEPAL_FOLD_FADE_START, kFloat, 0, kSameInAll},
+    {FLOWER_SEPAL_FOLD_FADE_END, kFloat, 1, kSameInAll},
+    {FLOWER_SEPAL_FOLD_TIP, kFloat, 0, kSameInAll},
+    {FLOWER_SEPAL_NOISE_STEP, kFloat, 25, kSameInAll},
+    {FLOWER_SEPAL_NOISE_SCALE, kFloat, 100, kSameInAll},
+    {FLOWER_SEPAL_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_SEPAL_NOISE_AMOUNT, kFloat, 0, kSameInAll},
+    {FLOWER_SEPAL_PROFILE_AMOUNT, kFloat, 1, kSameInAll},
+    {FLOWER_SEPAL_ALTERNATE_OFFSET, kFloat, 0, kVaries},
+    {FLOWER_SEPAL_OFFSET, kFloat, 0, kSameInAll},
+    {FLOWER_SEPAL_LENGTH_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_SEPAL_CURL_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_SEPAL_TILT_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_SEPAL_SIZE, kFloat, 1, kSameInAll},
+    {FLOWER_SEPAL_DETAIL_THRESHOLD, kFloat, 0.25, kSameInAll},
     // petal
-    {10105, kBool, kSwitchOff, kVaries},     // FLOWER_PETAL_ENABLED
-    {10106, kInt32, 22, kVaries},            // FLOWER_PETAL_COUNT
-    {10107, kFloat, 20, kVaries},            // FLOWER_PETAL_LENGTH
-    {10108, kInt32, 5, kVaries},             // FLOWER_PETAL_SEGMENTS
-    {10109, kFloat, 10, kVaries},            // FLOWER_PETAL_CURL
-    {10110, kFloat, 10, kVaries},            // FLOWER_PETAL_TILT
-    {10121, kFloat, 10, kVaries},            // FLOWER_PETAL_TILT_END
-    {10111, kInt32, 1, kVaries},             // FLOWER_PETAL_WIDTH_SEGMENTS
-    {10112, kFloat, 2.5, kVaries},           // FLOWER_PETAL_WIDTH
-    {10114, kFloat, 50, kVaries},            // FLOWER_PETAL_FOLD_ANGLE
-    {10115, kFloat, 0, kVaries},             // FLOWER_PETAL_FOLD_FADE_START
-    {10116, kFloat, 1, kSameInAll},          // FLOWER_PETAL_FOLD_FADE_END
-    {10117, kFloat, 0, kVaries},             // FLOWER_PETAL_FOLD_TIP
-    {10118, kFloat, 0, kVaries},             // FLOWER_PETAL_ANGLE_STEP
-    {10119, kFloat, 1, kVaries},             // FLOWER_PETAL_EVEN_SPACING
-    {10120, kFloat, 0, kVaries},             // FLOWER_PETAL_RING_RISE
-    {10122, kFloat, 1, kSameInAll},          // FLOWER_PETAL_RING_EXPONENT
-    {10182, kFloat, 25, kSameInAll},         // FLOWER_PETAL_NOISE_STEP
-    {10183, kFloat, 100, kSameInAll},        // FLOWER_PETAL_NOISE_SCALE
-    {10184, kFloat, 1, kSameInAll},          // FLOWER_PETAL_DETAIL_GAIN
-    {10185, kFloat, 0, kSameInAll},          // FLOWER_PETAL_NOISE_AMOUNT
-    {10280, kFloat, 1, kSameInAll},          // FLOWER_PETAL_PROFILE_AMOUNT
-    {10309, kFloat, 0, kVaries},             // FLOWER_PETAL_ALTERNATE_OFFSET
-    {10316, kFloat, 0, kSameInAll},          // FLOWER_PETAL_LENGTH_VARIATION
-    {10317, kFloat, 0, kSameInAll},          // FLOWER_PETAL_CURL_VARIATION
-    {10318, kFloat, 0, kSameInAll},          // FLOWER_PETAL_TILT_VARIATION
-    {10320, kFloat, 1, kVaries},             // FLOWER_PETAL_SIZE
-    {10397, kFloat, 0.28, kSameInAll},       // FLOWER_PETAL_DETAIL_THRESHOLD
-    {10468, kFloat, 0, kVaries},             // FLOWER_PETAL_SIZE_RAMP
-    {10469, kFloat, 0, kSameInAll},          // FLOWER_PETAL_LENGTH_RAMP
-    {10470, kFloat, 0, kSameInAll},          // FLOWER_PETAL_WIDTH_RAMP
-    {10471, kFloat, 0, kSameInAll},          // FLOWER_PETAL_CURL_RAMP
-    {10472, kFloat, 0, kSameInAll},          // FLOWER_PETAL_TIP_CURL
-    {10473, kFloat, 0, kSameInAll},          // FLOWER_PETAL_TIP_CURL_RAMP
-    {10485, kFloat, 0, kSameInAll},          // FLOWER_PETAL_RADIAL_OFFSET
-    {10589, kFloat, 0, kSameInAll},          // FLOWER_PETAL_ALTERNATE_TILT
-    {10591, kFloat, 0, kSameInAll},          // FLOWER_PETAL_OFFSET
+    {FLOWER_PETAL_ENABLED, kBool, kSwitchOff, kVaries},
+    {FLOWER_PETAL_COUNT, kInt32, 22, kVaries},
+    {FLOWER_PETAL_LENGTH, kFloat, 20, kVaries},
+    {FLOWER_PETAL_SEGMENTS, kInt32, 5, kVaries},
+    {FLOWER_PETAL_CURL, kFloat, 10, kVaries},
+    {FLOWER_PETAL_TILT, kFloat, 10, kVaries},
+    {FLOWER_PETAL_TILT_END, kFloat, 10, kVaries},
+    {FLOWER_PETAL_WIDTH_SEGMENTS, kInt32, 1, kVaries},
+    {FLOWER_PETAL_WIDTH, kFloat, 2.5, kVaries},
+    {FLOWER_PETAL_FOLD_ANGLE, kFloat, 50, kVaries},
+    {FLOWER_PETAL_FOLD_FADE_START, kFloat, 0, kVaries},
+    {FLOWER_PETAL_FOLD_FADE_END, kFloat, 1, kSameInAll},
+    {FLOWER_PETAL_FOLD_TIP, kFloat, 0, kVaries},
+    {FLOWER_PETAL_ANGLE_STEP, kFloat, 0, kVaries},
+    {FLOWER_PETAL_EVEN_SPACING, kFloat, 1, kVaries},
+    {FLOWER_PETAL_RING_RISE, kFloat, 0, kVaries},
+    {FLOWER_PETAL_RING_EXPONENT, kFloat, 1, kSameInAll},
+    {FLOWER_PETAL_NOISE_STEP, kFloat, 25, kSameInAll},
+    {FLOWER_PETAL_NOISE_SCALE, kFloat, 100, kSameInAll},
+    {FLOWER_PETAL_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_PETAL_NOISE_AMOUNT, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_PROFILE_AMOUNT, kFloat, 1, kSameInAll},
+    {FLOWER_PETAL_ALTERNATE_OFFSET, kFloat, 0, kVaries},
+    {FLOWER_PETAL_LENGTH_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_CURL_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_TILT_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_SIZE, kFloat, 1, kVaries},
+    {FLOWER_PETAL_DETAIL_THRESHOLD, kFloat, 0.28, kSameInAll},
+    {FLOWER_PETAL_SIZE_RAMP, kFloat, 0, kVaries},
+    {FLOWER_PETAL_LENGTH_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_WIDTH_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_CURL_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_TIP_CURL, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_TIP_CURL_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_RADIAL_OFFSET, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_ALTERNATE_TILT, kFloat, 0, kSameInAll},
+    {FLOWER_PETAL_OFFSET, kFloat, 0, kSameInAll},
     // branch
-    {10125, kBool, kSwitchOff, kVaries},     // FLOWER_BRANCH_ENABLED
-    {10123, kInt32, 3, kVaries},             // FLOWER_BRANCH_COUNT
-    {10124, kFloat, 0.7, kVaries},           // FLOWER_BRANCH_PLACEMENT_END
-    {10126, kFloat, 30, kVaries},            // FLOWER_BRANCH_LENGTH
-    {10128, kFloat, 0, kVaries},             // FLOWER_BRANCH_CURL
-    {10130, kFloat, 45, kVaries},            // FLOWER_BRANCH_ANGLE_STEP
-    {10131, kFloat, 25, kVaries},            // FLOWER_BRANCH_TILT
-    {10133, kFloat, 0.1, kVaries},           // FLOWER_BRANCH_RADIUS
-    {10134, kFloat, 0.5, kVaries},           // FLOWER_BRANCH_TAPER
-    {10127, kInt32, 5, kVaries},             // FLOWER_BRANCH_SEGMENTS
-    {10129, kInt32, 3, kVaries},             // FLOWER_BRANCH_PER_NODE
-    {10132, kInt32, 3, kVaries},             // FLOWER_BRANCH_SIDES
-    {10227, kFloat, 10, kVaries},            // FLOWER_BRANCH_NOISE_STEP
-    {10228, kFloat, 100, kVaries},           // FLOWER_BRANCH_NOISE_SCALE
-    {10229, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_DETAIL_GAIN
-    {10230, kFloat, 0, kVaries},             // FLOWER_BRANCH_NOISE_AMOUNT
-    {10236, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_FLOWER_UP_ALIGN
-    {10295, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_ROTATION
-    {10297, kFloat, 0, kVaries},             // FLOWER_BRANCH_DROOP
-    {10299, kFloat, 1, kVaries},             // FLOWER_BRANCH_TILT_FALLOFF
-    {10333, kFloat, 0, kVaries},             // FLOWER_BRANCH_LENGTH_FALLOFF
-    {10334, kFloat, 0, kVaries},             // FLOWER_BRANCH_CURL_FALLOFF
-    {10387, kFloat, 0, kVaries},             // FLOWER_BRANCH_RING_UP_BLEND
-    {10398, kFloat, 0.3, kSameInAll},        // FLOWER_BRANCH_DETAIL_THRESHOLD
-    {10466, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PLACEMENT_START
-    {10497, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_LENGTH_FALLOFF_BY_STEM
-    {10547, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_ROTATION_VARIATION
+    {FLOWER_BRANCH_ENABLED, kBool, kSwitchOff, kVaries},
+    {FLOWER_BRANCH_COUNT, kInt32, 3, kVaries},
+    {FLOWER_BRANCH_PLACEMENT_END, kFloat, 0.7, kVaries},
+    {FLOWER_BRANCH_LENGTH, kFloat, 30, kVaries},
+    {FLOWER_BRANCH_CURL, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_ANGLE_STEP, kFloat, 45, kVaries},
+    {FLOWER_BRANCH_TILT, kFloat, 25, kVaries},
+    {FLOWER_BRANCH_RADIUS, kFloat, 0.1, kVaries},
+    {FLOWER_BRANCH_TAPER, kFloat, 0.5, kVaries},
+    {FLOWER_BRANCH_SEGMENTS, kInt32, 5, kVaries},
+    {FLOWER_BRANCH_PER_NODE, kInt32, 3, kVaries},
+    {FLOWER_BRANCH_SIDES, kInt32, 3, kVaries},
+    {FLOWER_BRANCH_NOISE_STEP, kFloat, 10, kVaries},
+    {FLOWER_BRANCH_NOISE_SCALE, kFloat, 100, kVaries},
+    {FLOWER_BRANCH_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_NOISE_AMOUNT, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_FLOWER_UP_ALIGN, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_ROTATION, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_DROOP, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_TILT_FALLOFF, kFloat, 1, kVaries},
+    {FLOWER_BRANCH_LENGTH_FALLOFF, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_CURL_FALLOFF, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_RING_UP_BLEND, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_DETAIL_THRESHOLD, kFloat, 0.3, kSameInAll},
+    {FLOWER_BRANCH_PLACEMENT_START, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_LENGTH_FALLOFF_BY_STEM, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_ROTATION_VARIATION, kFloat, 0, kSameInAll},
     // sub-branch
-    {10138, kBool, kSwitchOff, kVaries},     // FLOWER_SUBBRANCH_ENABLED
-    {10136, kInt32, 3, kVaries},             // FLOWER_SUBBRANCH_COUNT
-    {10137, kFloat, 0.7, kVaries},           // FLOWER_SUBBRANCH_PLACEMENT
-    {10139, kFloat, 30, kVaries},            // FLOWER_SUBBRANCH_LENGTH
-    {10140, kFloat, 0, kVaries},             // FLOWER_SUBBRANCH_CURL
-    {10142, kFloat, 45, kVaries},            // FLOWER_SUBBRANCH_ANGLE_STEP
-    {10143, kFloat, 25, kVaries},            // FLOWER_SUBBRANCH_TILT
-    {10144, kFloat, 0.1, kVaries},           // FLOWER_SUBBRANCH_RADIUS
-    {10145, kFloat, 0.5, kVaries},           // FLOWER_SUBBRANCH_TAPER
-    {10141, kInt32, 3, kVaries},             // FLOWER_SUBBRANCH_PER_NODE
-    {10231, kFloat, 10, kSameInAll},         // FLOWER_SUBBRANCH_NOISE_STEP
-    {10232, kFloat, 100, kVaries},           // FLOWER_SUBBRANCH_NOISE_SCALE
-    {10233, kFloat, 1, kSameInAll},          // FLOWER_SUBBRANCH_DETAIL_GAIN
-    {10234, kFloat, 0, kVaries},             // FLOWER_SUBBRANCH_NOISE_AMOUNT
-    {10235, kInt32, 3, kVaries},             // FLOWER_SUBBRANCH_SEGMENTS
-    {10296, kFloat, 0, kSameInAll},          // FLOWER_SUBBRANCH_ROTATION
-    {10298, kFloat, 0, kVaries},             // FLOWER_SUBBRANCH_DROOP
-    {10300, kFloat, 1, kVaries},             // FLOWER_SUBBRANCH_TILT_FALLOFF
-    {10335, kFloat, 0, kVaries},             // FLOWER_SUBBRANCH_LENGTH_FALLOFF
-    {10336, kFloat, 0, kSameInAll},          // FLOWER_SUBBRANCH_CURL_FALLOFF
-    {10399, kFloat, 0.35, kSameInAll},       // FLOWER_SUBBRANCH_DETAIL_THRESHOLD
-    {10463, kFloat, 0, kVaries},             // FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_BRANCH
-    {10498, kFloat, 0, kSameInAll},          // FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_STEM
-    {10548, kFloat, 0, kSameInAll},          // FLOWER_SUBBRANCH_ROTATION_VARIATION
+    {FLOWER_SUBBRANCH_ENABLED, kBool, kSwitchOff, kVaries},
+    {FLOWER_SUBBRANCH_COUNT, kInt32, 3, kVaries},
+    {FLOWER_SUBBRANCH_PLACEMENT, kFloat, 0.7, kVaries},
+    {FLOWER_SUBBRANCH_LENGTH, kFloat, 30, kVaries},
+    {FLOWER_SUBBRANCH_CURL, kFloat, 0, kVaries},
+    {FLOWER_SUBBRANCH_ANGLE_STEP, kFloat, 45, kVaries},
+    {FLOWER_SUBBRANCH_TILT, kFloat, 25, kVaries},
+    {FLOWER_SUBBRANCH_RADIUS, kFloat, 0.1, kVaries},
+    {FLOWER_SUBBRANCH_TAPER, kFloat, 0.5, kVaries},
+    {FLOWER_SUBBRANCH_PER_NODE, kInt32, 3, kVaries},
+    {FLOWER_SUBBRANCH_NOISE_STEP, kFloat, 10, kSameInAll},
+    {FLOWER_SUBBRANCH_NOISE_SCALE, kFloat, 100, kVaries},
+    {FLOWER_SUBBRANCH_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_SUBBRANCH_NOISE_AMOUNT, kFloat, 0, kVaries},
+    {FLOWER_SUBBRANCH_SEGMENTS, kInt32, 3, kVaries},
+    {FLOWER_SUBBRANCH_ROTATION, kFloat, 0, kSameInAll},
+    {FLOWER_SUBBRANCH_DROOP, kFloat, 0, kVaries},
+    {FLOWER_SUBBRANCH_TILT_FALLOFF, kFloat, 1, kVaries},
+    {FLOWER_SUBBRANCH_LENGTH_FALLOFF, kFloat, 0, kVaries},
+    {FLOWER_SUBBRANCH_CURL_FALLOFF, kFloat, 0, kSameInAll},
+    {FLOWER_SUBBRANCH_DETAIL_THRESHOLD, kFloat, 0.35, kSameInAll},
+    {FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_BRANCH, kFloat, 0, kVaries},
+    {FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_STEM, kFloat, 0, kSameInAll},
+    {FLOWER_SUBBRANCH_ROTATION_VARIATION, kFloat, 0, kSameInAll},
     // branch leaf
-    {10505, kBool, kSwitchOff, kVaries},     // FLOWER_BRANCH_LEAF_ENABLED
-    {10506, kInt32, 1, kVaries},             // FLOWER_BRANCH_LEAF_PER_NODE
-    {10507, kInt32, 3, kVaries},             // FLOWER_BRANCH_LEAF_COUNT
-    {10508, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_LEAF_DETAIL_GAIN
-    {10509, kFloat, 0.4, kSameInAll},        // FLOWER_BRANCH_LEAF_DETAIL_THRESHOLD
-    {10510, kInt32, 5, kVaries},             // FLOWER_BRANCH_LEAF_SEGMENTS
-    {10511, kInt32, 1, kVaries},             // FLOWER_BRANCH_LEAF_WIDTH_SEGMENTS
-    {10512, kFloat, 0, kVaries},             // FLOWER_BRANCH_LEAF_PLACEMENT_START
-    {10513, kFloat, 0.2, kVaries},           // FLOWER_BRANCH_LEAF_PLACEMENT_END
-    {10514, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_LEAF_ALTERNATE_OFFSET
-    {10516, kFloat, 1, kVaries},             // FLOWER_BRANCH_LEAF_SIZE
-    {10517, kFloat, 1, kVaries},             // FLOWER_BRANCH_LEAF_SIZE_END
-    {10518, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_LEAF_SIZE_VARIATION
-    {10519, kFloat, 10, kVaries},            // FLOWER_BRANCH_LEAF_LENGTH
-    {10520, kFloat, 0, kVaries},             // FLOWER_BRANCH_LEAF_LENGTH_VARIATION
-    {10521, kFloat, 1, kVaries},             // FLOWER_BRANCH_LEAF_WIDTH
-    {10523, kFloat, 0, kVaries},             // FLOWER_BRANCH_LEAF_CURL
-    {10524, kFloat, 0, kVaries},             // FLOWER_BRANCH_LEAF_CURL_FALLOFF
-    {10525, kFloat, 50, kVaries},            // FLOWER_BRANCH_LEAF_FOLD_ANGLE
-    {10526, kFloat, 0, kVaries},             // FLOWER_BRANCH_LEAF_FOLD_FADE_START
-    {10527, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_LEAF_FOLD_FADE_END
-    {10528, kFloat, 0, kVaries},             // FLOWER_BRANCH_LEAF_FOLD_TIP
-    {10529, kFloat, 0, kVaries},             // FLOWER_BRANCH_LEAF_NOISE_AMOUNT
-    {10530, kFloat, 25, kSameInAll},         // FLOWER_BRANCH_LEAF_NOISE_STEP
-    {10531, kFloat, 100, kSameInAll},        // FLOWER_BRANCH_LEAF_NOISE_SCALE
-    {10533, kFloat, 45, kVaries},            // FLOWER_BRANCH_LEAF_TILT
-    {10534, kFloat, 0, kVaries},             // FLOWER_BRANCH_LEAF_TILT_FALLOFF
-    {10535, kFloat, 0, kVaries},             // FLOWER_BRANCH_LEAF_TILT_VARIATION
-    {10536, kFloat, 45, kVaries},            // FLOWER_BRANCH_LEAF_ANGLE_STEP
-    {10537, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_LEAF_FOLLOW_BRANCH
-    {10538, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_LEAF_SECTION_ROTATION
-    {10545, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_LEAF_PROFILE_AMOUNT
+    {FLOWER_BRANCH_LEAF_ENABLED, kBool, kSwitchOff, kVaries},
+    {FLOWER_BRANCH_LEAF_PER_NODE, kInt32, 1, kVaries},
+    {FLOWER_BRANCH_LEAF_COUNT, kInt32, 3, kVaries},
+    {FLOWER_BRANCH_LEAF_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_LEAF_DETAIL_THRESHOLD, kFloat, 0.4, kSameInAll},
+    {FLOWER_BRANCH_LEAF_SEGMENTS, kInt32, 5, kVaries},
+    {FLOWER_BRANCH_LEAF_WIDTH_SEGMENTS, kInt32, 1, kVaries},
+    {FLOWER_BRANCH_LEAF_PLACEMENT_START, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_LEAF_PLACEMENT_END, kFloat, 0.2, kVaries},
+    {FLOWER_BRANCH_LEAF_ALTERNATE_OFFSET, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_LEAF_SIZE, kFloat, 1, kVaries},
+    {FLOWER_BRANCH_LEAF_SIZE_END, kFloat, 1, kVaries},
+    {FLOWER_BRANCH_LEAF_SIZE_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_LEAF_LENGTH, kFloat, 10, kVaries},
+    {FLOWER_BRANCH_LEAF_LENGTH_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_LEAF_WIDTH, kFloat, 1, kVaries},
+    {FLOWER_BRANCH_LEAF_CURL, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_LEAF_CURL_FALLOFF, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_LEAF_FOLD_ANGLE, kFloat, 50, kVaries},
+    {FLOWER_BRANCH_LEAF_FOLD_FADE_START, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_LEAF_FOLD_FADE_END, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_LEAF_FOLD_TIP, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_LEAF_NOISE_AMOUNT, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_LEAF_NOISE_STEP, kFloat, 25, kSameInAll},
+    {FLOWER_BRANCH_LEAF_NOISE_SCALE, kFloat, 100, kSameInAll},
+    {FLOWER_BRANCH_LEAF_TILT, kFloat, 45, kVaries},
+    {FLOWER_BRANCH_LEAF_TILT_FALLOFF, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_LEAF_TILT_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_LEAF_ANGLE_STEP, kFloat, 45, kVaries},
+    {FLOWER_BRANCH_LEAF_FOLLOW_BRANCH, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_LEAF_SECTION_ROTATION, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_LEAF_PROFILE_AMOUNT, kFloat, 1, kSameInAll},
     // branch petal
-    {10154, kBool, kSwitchOff, kVaries},     // FLOWER_BRANCH_PETAL_ENABLED
-    {10155, kInt32, 12, kVaries},            // FLOWER_BRANCH_PETAL_COUNT
-    {10156, kFloat, 20, kVaries},            // FLOWER_BRANCH_PETAL_LENGTH
-    {10157, kInt32, 5, kVaries},             // FLOWER_BRANCH_PETAL_SEGMENTS
-    {10158, kFloat, 10, kVaries},            // FLOWER_BRANCH_PETAL_CURL
-    {10159, kFloat, 80, kVaries},            // FLOWER_BRANCH_PETAL_TILT
-    {10170, kFloat, 80, kVaries},            // FLOWER_BRANCH_PETAL_TILT_END
-    {10160, kInt32, 1, kSameInAll},          // FLOWER_BRANCH_PETAL_WIDTH_SEGMENTS
-    {10161, kFloat, 2.5, kVaries},           // FLOWER_BRANCH_PETAL_WIDTH
-    {10163, kFloat, 50, kSameInAll},         // FLOWER_BRANCH_PETAL_FOLD_ANGLE
-    {10164, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_FOLD_FADE_START
-    {10165, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_PETAL_FOLD_FADE_END
-    {10166, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_FOLD_TIP
-    {10167, kFloat, 0, kVaries},             // FLOWER_BRANCH_PETAL_ANGLE_STEP
-    {10168, kFloat, 1, kVaries},             // FLOWER_BRANCH_PETAL_EVEN_SPACING
-    {10169, kFloat, 0, kVaries},             // FLOWER_BRANCH_PETAL_RING_RISE
-    {10171, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_PETAL_RING_EXPONENT
-    {10186, kFloat, 25, kSameInAll},         // FLOWER_BRANCH_PETAL_NOISE_STEP
-    {10187, kFloat, 100, kSameInAll},        // FLOWER_BRANCH_PETAL_NOISE_SCALE
-    {10188, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_PETAL_DETAIL_GAIN
-    {10189, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_NOISE_AMOUNT
-    {10281, kFloat, 1, kSameInAll},          // FLOWER_BRANCH_PETAL_PROFILE_AMOUNT
-    {10310, kFloat, 0, kVaries},             // FLOWER_BRANCH_PETAL_ALTERNATE_OFFSET
-    {10321, kFloat, 0, kVaries},             // FLOWER_BRANCH_PETAL_LENGTH_VARIATION
-    {10322, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_CURL_VARIATION
-    {10323, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_TILT_VARIATION
-    {10324, kFloat, 1, kVaries},             // FLOWER_BRANCH_PETAL_SIZE
-    {10339, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_RING_ROTATION_STEP
-    {10401, kFloat, 0.4, kSameInAll},        // FLOWER_BRANCH_PETAL_DETAIL_THRESHOLD
-    {10464, kFloat, 0, kVaries},             // FLOWER_BRANCH_PETAL_SIZE_FALLOFF
-    {10474, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_SIZE_RAMP
-    {10475, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_LENGTH_RAMP
-    {10476, kFloat, 0, kVaries},             // FLOWER_BRANCH_PETAL_WIDTH_RAMP
-    {10477, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_CURL_RAMP
-    {10478, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_TIP_CURL
-    {10479, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_TIP_CURL_RAMP
-    {10486, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_RADIAL_OFFSET
-    {10590, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_ALTERNATE_TILT
-    {10592, kFloat, 0, kSameInAll},          // FLOWER_BRANCH_PETAL_OFFSET
-    {10678, kFloat, 0, kSameInAll},          // FLOWER_GRASS1_FLATTEN
+    {FLOWER_BRANCH_PETAL_ENABLED, kBool, kSwitchOff, kVaries},
+    {FLOWER_BRANCH_PETAL_COUNT, kInt32, 12, kVaries},
+    {FLOWER_BRANCH_PETAL_LENGTH, kFloat, 20, kVaries},
+    {FLOWER_BRANCH_PETAL_SEGMENTS, kInt32, 5, kVaries},
+    {FLOWER_BRANCH_PETAL_CURL, kFloat, 10, kVaries},
+    {FLOWER_BRANCH_PETAL_TILT, kFloat, 80, kVaries},
+    {FLOWER_BRANCH_PETAL_TILT_END, kFloat, 80, kVaries},
+    {FLOWER_BRANCH_PETAL_WIDTH_SEGMENTS, kInt32, 1, kSameInAll},
+    {FLOWER_BRANCH_PETAL_WIDTH, kFloat, 2.5, kVaries},
+    {FLOWER_BRANCH_PETAL_FOLD_ANGLE, kFloat, 50, kSameInAll},
+    {FLOWER_BRANCH_PETAL_FOLD_FADE_START, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_FOLD_FADE_END, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_PETAL_FOLD_TIP, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_ANGLE_STEP, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_PETAL_EVEN_SPACING, kFloat, 1, kVaries},
+    {FLOWER_BRANCH_PETAL_RING_RISE, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_PETAL_RING_EXPONENT, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_PETAL_NOISE_STEP, kFloat, 25, kSameInAll},
+    {FLOWER_BRANCH_PETAL_NOISE_SCALE, kFloat, 100, kSameInAll},
+    {FLOWER_BRANCH_PETAL_DETAIL_GAIN, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_PETAL_NOISE_AMOUNT, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_PROFILE_AMOUNT, kFloat, 1, kSameInAll},
+    {FLOWER_BRANCH_PETAL_ALTERNATE_OFFSET, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_PETAL_LENGTH_VARIATION, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_PETAL_CURL_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_TILT_VARIATION, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_SIZE, kFloat, 1, kVaries},
+    {FLOWER_BRANCH_PETAL_RING_ROTATION_STEP, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_DETAIL_THRESHOLD, kFloat, 0.4, kSameInAll},
+    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_PETAL_SIZE_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_LENGTH_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_WIDTH_RAMP, kFloat, 0, kVaries},
+    {FLOWER_BRANCH_PETAL_CURL_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_TIP_CURL_RAMP, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_RADIAL_OFFSET, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_ALTERNATE_TILT, kFloat, 0, kSameInAll},
+    {FLOWER_BRANCH_PETAL_OFFSET, kFloat, 0, kSameInAll},
+    {FLOWER_GRASS1_FLATTEN, kFloat, 0, kSameInAll},
 };
 // clang-format on
 

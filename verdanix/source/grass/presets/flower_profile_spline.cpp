@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "grass/flower_params.h"
 #include "host/container.h"
 #include "host/data_types.h"
 #include "host/objects.h"
@@ -10,7 +11,6 @@
 namespace verdanix {
 namespace {
 
-constexpr std::int32_t kPetalProfileId = 10113;  // FLOWER_PETAL_PROFILE
 constexpr std::int32_t kProfileKnotFlags = 5;
 
 }  // namespace
@@ -30,7 +30,7 @@ void SetFlowerProfileSpline(host::BaseObject& object, double a, double b) {
   curve->InsertKnot(1.0, 0.01, kProfileKnotFlags);
   curve->GetKnot(0)->rightTangent = {0.1, 0.4, 0.0};
   curve->GetKnot(2)->leftTangent = {b, 0.5, 0.0};
-  object.Data().SetCustomData(kPetalProfileId, *curve);
+  object.Data().SetCustomData(FLOWER_PETAL_PROFILE, *curve);
 }
 
 }  // namespace verdanix
