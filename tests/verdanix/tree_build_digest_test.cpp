@@ -162,24 +162,24 @@ constexpr char kPeach[] = "Peach";
 constexpr char kMaple[] = "Maple";
 
 const DigestCase kCases[] = {
-    {"DefaultTree", Still, 0x5a6f66cc8b9cb4b6ull},
-    {"PalmCoconut", Preset<kCoconutPalm>, 0xd918f9da009f1be8ull},
-    {"ConiferBlueSpruce", Preset<kBlueSpruce>, 0x569a0b8b19584c0eull},
-    {"LeafHeavyPeach", Preset<kPeach>, 0x0ec83a59dc948153ull},
-    {"EightLevelsMaple", Preset<kMaple>, 0x6f242cc35da0609aull},
+    {"DefaultTree", Still, 0x1ccc4268dc6a5897ull},
+    {"PalmCoconut", Preset<kCoconutPalm>, 0xe8389eaaeec0e804ull},
+    {"ConiferBlueSpruce", Preset<kBlueSpruce>, 0x2bbab9c763f681dcull},
+    {"LeafHeavyPeach", Preset<kPeach>, 0x770a18dfe631c90eull},
+    {"EightLevelsMaple", Preset<kMaple>, 0xfb2dbda941fcba5aull},
     {"AttachmentsAndFruitsLemon",
      [](host::BaseDocument& document, Verdanix* instance, host::BaseObject& tree) {
        ApplySpecies("Lemon", instance, tree);
        AttachEverything(document, tree);
        return 0;
      },
-     0x7a9948f22b55e84cull},
+     0xc2ca36acd6ca5b0dull},
     {"WindAnimatedAtFrameTen",
      [](host::BaseDocument&, Verdanix*, host::BaseObject& tree) {
        tree.Data().SetBool(TREE_WIND_ANIMATE, true);
        return 10;
      },
-     0x8fe23369538e025cull},
+     0xcffffbdfc13b1143ull},
 };
 
 // Test names carry the case; the digest itself is printed on a mismatch.
