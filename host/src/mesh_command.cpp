@@ -1,5 +1,7 @@
 #include "host/mesh_command.h"
 
+#include "host/sphere_primitive.h"
+
 namespace host {
 namespace {
 
@@ -17,6 +19,13 @@ void AppendPolygons(const BaseObject& object, const Matrix& toRoot, PolygonObjec
   for (const auto& child : object.Children()) AppendPolygons(*child, toRoot * child->GetMl(), r_joined);
 }
 
+bool Polygonize(ModelingCommandData& data) {
+  std::unique_ptr<PolygonObject> polygons = PolygonizeSphere(*data.object);
+  if (!polygons) return false;
+  data.result.push_back(std::move(polygons));
+  return true;
+}
+
 }  // namespace
 
 void FailNextModelingCommands(int count) { g_failuresLeft = count; }
@@ -26,7 +35,9 @@ bool SendModelingCommand(std::int32_t command, ModelingCommandData& data) {
     --g_failuresLeft;
     return false;
   }
-  if (command != ID_HOST_MESH_COMMAND || data.object == nullptr) return false;
+  if (data.object == nullptr) return false;
+  if (command == HOST_POLYGONIZE_COMMAND) return Polygonize(data);
+  if (command != ID_HOST_MESH_COMMAND) return false;
   auto joined = PolygonObject::Alloc(0, 0);
   if (!joined) return false;
   joined->SetName(data.object->GetName());

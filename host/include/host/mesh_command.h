@@ -1,8 +1,10 @@
-// Modelling command 246 of this host: joins an object and every polygon object below it into one polygon
-// object (points and polygons appended in hierarchy order, each object's points taken through its matrix
-// relative to the root; tags are not carried over). The real host's command is not known here; this
-// stand-in only keeps the contract its callers rely on: a success flag and a result list whose first
-// entry replaces the input.
+// Modelling commands of this host. The real host's commands are not known here; this stand-in keeps only
+// the contract its callers rely on: a success flag and a result list whose first entry replaces the input.
+// - 246 joins an object and every polygon object below it into one polygon object (points and polygons
+//   appended in hierarchy order, each object's points taken through its matrix relative to the root; tags
+//   are not carried over).
+// - 230 turns a primitive into its polygon form (the sphere primitive only: see host/sphere_primitive.h);
+//   any other object yields nothing.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,7 @@
 namespace host {
 
 constexpr std::int32_t ID_HOST_MESH_COMMAND = 246;
+constexpr std::int32_t HOST_POLYGONIZE_COMMAND = 230;
 
 struct ModelingCommandData {
   BaseDocument* document = nullptr;

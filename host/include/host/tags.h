@@ -46,4 +46,16 @@ BaseTag* FindTag(const BaseObject& object, std::int32_t type);
 // phong tag it had. Answers the new tag.
 BaseTag* MakePhongTag(BaseObject& object);
 
+// The host's tag copy of an object's tags onto another object, as generators call it with the selection
+// flags (1, 0, 0) and no alias translation. This host copies every tag of `source` in order and appends
+// the copies after the tags `destination` already has; nothing there is replaced, so a tag copied before
+// is then there twice. False, with nothing copied, while a test makes tag copies fail.
+bool CopyTagsTo(const BaseObject& source, BaseObject& destination);
+
+// For tests: the next `count` tag copies (CopyTagsTo and CopyTag calls) fail; 0 turns this off.
+void FailNextTagCopies(int count);
+
+// A copy of one tag, or nullptr while a test makes tag copies fail.
+std::unique_ptr<BaseTag> CopyTag(const BaseTag& tag);
+
 }  // namespace host
