@@ -17,7 +17,7 @@ host::BaseObject* Rock::GenerateOutput(host::BaseObject* op, const host::Hierarc
   if (!rock) return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
   host::SendObjectMessage(*rock, host::HOST_MSG_UPDATE);
   // The copy fails only when the host is out of memory; the rock is still sound without the tags.
-  host::CopyTagsTo(*op, *rock);
+  host::CopyTagsTo(*op, *rock, 1, 0, 0);
   host::SendObjectMessage(*op, host::HOST_MSG_UPDATE);
   return rock.release();
 }
