@@ -1,5 +1,4 @@
-// The new-seed buttons of the generators: a fresh seed from the host's clock, the current seed and the
-// seeded generator, written inside one undo step.
+// The new-seed button shared by the generators: draws a seed from the host clock and the current seed.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +7,9 @@
 
 namespace verdanix {
 
-// Seeds a generator with clock + seed + 1 (the clock truncated toward zero, saturated to int32; the sum
-// wraps), draws a Gaussian value g and writes trunc(g x 100000) remainder 9999 into `seedId`, inside one
-// undo step with one change entry for the object; then marks the object changed. True.
-bool DrawNewSeed(host::BaseObject& op, std::int32_t seedId);
+// Seeds a generator with (clock truncated to int32) + current seed + 1, wrapping, and writes
+// (Gaussian × 100000 truncated) remainder 9999 into `seedId` inside one undo step with one change entry.
+// The clock saturates at the int32 limits instead of overflowing. True.
+bool WriteNewSeed(host::BaseObject& op, std::int32_t seedId);
 
 }  // namespace verdanix

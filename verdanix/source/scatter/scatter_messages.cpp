@@ -19,7 +19,7 @@ void Flip(host::BaseContainer& data, std::int32_t id) {
 
 void PressButton(host::BaseObject& op, std::int32_t button) {
   if (button == SCATTER_TOGGLE_BUTTON) Flip(op.Data(), SCATTER_TOGGLE_STATE);
-  if (button == SCATTER_NEW_SEED) DrawNewSeed(op, SCATTER_SEED);
+  if (button == SCATTER_NEW_SEED) WriteNewSeed(op, SCATTER_SEED);
 }
 
 // The title picture is handed over whether or not its file loads.

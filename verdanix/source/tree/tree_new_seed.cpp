@@ -4,8 +4,6 @@
 
 namespace verdanix {
 
-bool NewTreeSeed(host::BaseObject& op) {
-  return DrawNewSeed(op, TREE_SEED);
-}
+bool NewTreeSeed(host::BaseObject& op) { return WriteNewSeed(op, TREE_SEED); }
 
 }  // namespace verdanix
