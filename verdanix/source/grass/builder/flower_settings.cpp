@@ -1,0 +1,144 @@
+#include "grass/builder/flower_settings.h"
+
+#include "grass/builder/part_param_ids.h"
+#include "grass/flower_params.h"
+
+namespace verdanix::flower {
+namespace {
+
+double Sign(const host::BaseContainer& data, std::int32_t id) { return data.GetBool(id) ? 1.0 : -1.0; }
+
+ProfileCurve CurveOf(const host::BaseContainer& data, std::int32_t id) {
+  if (id == 0) return nullptr;
+  const host::CustomData* stored = data.GetCustomData(id, host::ID_HOST_SPLINE_DATA);
+  if (stored == nullptr) return nullptr;
+  std::unique_ptr<host::CustomData> copy = stored->Clone();
+  if (!copy) return nullptr;
+  return ProfileCurve(static_cast<const host::SplineData*>(copy.release()));
+}
+
+PartSettings ReadPart(const host::BaseContainer& data, Part part) {
+  const PartParamIds& ids = PartParamIdsOf(part);
+  PartSettings s;
+  s.enabled = data.GetBool(ids.enabled);
+  s.segments = data.GetInt32(ids.segments);
+  s.widthSegments = data.GetInt32(ids.widthSegments);
+  s.sides = data.GetInt32(ids.sides);
+  s.detailThreshold = data.GetFloat(ids.detailThreshold);
+  s.detailGain = data.GetFloat(ids.detailGain);
+  s.uv = {data.GetFloat(ids.uvLength), data.GetFloat(ids.uvWidth), data.GetBool(ids.uvSwap), Sign(data, ids.uvSignA),
+          Sign(data, ids.uvSignB)};
+  s.profile = CurveOf(data, ids.profile);
+  return s;
+}
+
+GlobalSettings ReadGlobal(const host::BaseContainer& data) {
+  GlobalSettings s;
+  s.axisMode = data.GetInt32(FLOWER_AXIS_MODE);
+  s.detailLevel = data.GetFloat(FLOWER_DETAIL_LEVEL);
+  s.scale = data.GetFloat(FLOWER_SCALE);
+  s.seed = data.GetInt32(FLOWER_SEED);
+  s.count = data.GetInt32(FLOWER_COUNT);
+  s.countMultiplier = data.GetInt32(FLOWER_COUNT_MULTIPLIER);
+  s.renderCountMultiplier = data.GetInt32(FLOWER_RENDER_COUNT_MULTIPLIER);
+  s.stemPlantCount = data.GetInt32(FLOWER_STEM_PLANT_COUNT);
+  s.renderStemPlantMultiplier = data.GetInt32(FLOWER_RENDER_STEM_PLANT_MULTIPLIER);
+  s.grassDiscRadius = data.GetFloat(FLOWER_GRASS1_DISC_RADIUS);
+  s.grassDiscAngle = data.GetFloat(FLOWER_GRASS1_DISC_ANGLE);
+  s.stemDiscRadius = data.GetFloat(FLOWER_STEM_DISC_RADIUS);
+  s.stemDiscAngle = data.GetFloat(FLOWER_STEM_DISC_ANGLE);
+  return s;
+}
+
+DistributionSettings ReadDistribution(const host::BaseContainer& data) {
+  DistributionSettings s;
+  s.useObject = data.GetBool(FLOWER_USE_DISTRIBUTION_OBJECT);
+  s.density = data.GetFloat(FLOWER_DISTRIBUTION_DENSITY);
+  s.byCount = data.GetBool(FLOWER_DISTRIBUTION_BY_COUNT);
+  s.upright = data.GetFloat(FLOWER_DISTRIBUTION_UPRIGHT);
+  s.useSelection = data.GetBool(FLOWER_USE_DISTRIBUTION_SELECTION);
+  s.invertSelection = data.GetBool(FLOWER_INVERT_DISTRIBUTION_SELECTION);
+  s.noiseMask = data.GetBool(FLOWER_NOISE_MASK);
+  s.noiseMaskThreshold = data.GetFloat(FLOWER_NOISE_MASK_THRESHOLD);
+  s.noiseMaskScale = data.GetFloat(FLOWER_NOISE_MASK_SCALE);
+  s.noiseMaskOffset = data.GetFloat(FLOWER_NOISE_MASK_OFFSET);
+  s.slopeLimit = data.GetBool(FLOWER_SLOPE_LIMIT);
+  s.slopeLimitInvert = data.GetBool(FLOWER_SLOPE_LIMIT_INVERT);
+  s.slopeLimitAngle = data.GetFloat(FLOWER_SLOPE_LIMIT_ANGLE);
+  s.heightLimit = data.GetBool(FLOWER_HEIGHT_LIMIT);
+  s.heightLimitUseY = data.GetBool(FLOWER_HEIGHT_LIMIT_USE_Y);
+  s.heightLimitInvert = data.GetBool(FLOWER_HEIGHT_LIMIT_INVERT);
+  s.heightLimitValue = data.GetFloat(FLOWER_HEIGHT_LIMIT_VALUE);
+  return s;
+}
+
+WindSettings ReadWind(const host::BaseContainer& data) {
+  WindSettings s;
+  s.animate = data.GetBool(FLOWER_WIND_ANIMATE);
+  s.speed = data.GetFloat(FLOWER_WIND_SPEED);
+  s.strength = data.GetFloat(FLOWER_WIND_STRENGTH);
+  s.direction = data.GetFloat(FLOWER_WIND_DIRECTION);
+  s.directionVariation = data.GetFloat(FLOWER_WIND_DIRECTION_VARIATION);
+  s.wavePhaseStep = data.GetFloat(FLOWER_WIND_WAVE_PHASE_STEP);
+  s.gustContrast = data.GetFloat(FLOWER_WIND_GUST_CONTRAST);
+  s.gustOffset = data.GetFloat(FLOWER_WIND_GUST_OFFSET);
+  s.gustScale = data.GetFloat(FLOWER_WIND_GUST_SCALE);
+  s.altMode = data.GetBool(FLOWER_WIND_ALT_MODE);
+  s.altPeriod = data.GetInt32(FLOWER_WIND_ALT_PERIOD);
+  return s;
+}
+
+GrassSettings ReadGrass(const host::BaseContainer& data) {
+  GrassSettings s;
+  s.size = data.GetFloat(FLOWER_GRASS1_SIZE);
+  s.length = data.GetFloat(FLOWER_GRASS1_LENGTH);
+  s.lengthVariation = data.GetFloat(FLOWER_GRASS1_LENGTH_VARIATION);
+  s.lengthFalloff = data.GetFloat(FLOWER_GRASS1_LENGTH_FALLOFF);
+  s.lengthFalloffCount = data.GetFloat(FLOWER_GRASS1_LENGTH_FALLOFF_COUNT);
+  s.width = data.GetFloat(FLOWER_GRASS1_WIDTH);
+  s.tilt = data.GetFloat(FLOWER_GRASS1_TILT);
+  s.tiltVariation = data.GetFloat(FLOWER_GRASS1_TILT_VARIATION);
+  s.tiltRamp = data.GetFloat(FLOWER_GRASS1_TILT_RAMP);
+  s.curl = data.GetFloat(FLOWER_GRASS1_CURL);
+  s.curlRamp = data.GetFloat(FLOWER_GRASS1_CURL_RAMP);
+  s.curlVariation = data.GetFloat(FLOWER_GRASS1_CURL_VARIATION);
+  s.curlStart = data.GetFloat(FLOWER_GRASS1_CURL_START);
+  s.curlEnd = data.GetFloat(FLOWER_GRASS1_CURL_END);
+  s.noiseStep = data.GetFloat(FLOWER_GRASS1_NOISE_STEP);
+  s.noiseAmount = data.GetFloat(FLOWER_GRASS1_NOISE_AMOUNT);
+  s.noiseScale = data.GetFloat(FLOWER_GRASS1_NOISE_SCALE);
+  s.foldAngle = data.GetFloat(FLOWER_GRASS1_FOLD_ANGLE);
+  s.foldFadeStart = data.GetFloat(FLOWER_GRASS1_FOLD_FADE_START);
+  s.foldFadeEnd = data.GetFloat(FLOWER_GRASS1_FOLD_FADE_END);
+  s.foldTip = data.GetFloat(FLOWER_GRASS1_FOLD_TIP);
+  s.profileAmount = data.GetFloat(FLOWER_GRASS1_PROFILE_AMOUNT);
+  s.sectionRotation = data.GetFloat(FLOWER_GRASS1_SECTION_ROTATION);
+  s.spread = data.GetFloat(FLOWER_GRASS1_SPREAD);
+  s.plantRotationStep = data.GetFloat(FLOWER_GRASS1_PLANT_ROTATION_STEP);
+  s.bladeRotationStep = data.GetFloat(FLOWER_GRASS1_BLADE_ROTATION_STEP);
+  s.bend = data.GetFloat(FLOWER_GRASS1_BEND);
+  s.bendDirection = data.GetFloat(FLOWER_GRASS1_BEND_DIRECTION);
+  s.bendVariation = data.GetFloat(FLOWER_GRASS1_BEND_VARIATION);
+  s.flatten = data.GetFloat(FLOWER_GRASS1_FLATTEN);
+  s.wind = {data.GetBool(FLOWER_GRASS1_WIND),
+            data.GetFloat(FLOWER_GRASS1_WIND_FACTOR),
+            data.GetFloat(FLOWER_GRASS1_WIND_BEND),
+            data.GetFloat(FLOWER_GRASS1_WIND_WAVE),
+            data.GetFloat(FLOWER_GRASS1_WIND_WAVE_FREQUENCY),
+            data.GetFloat(FLOWER_GRASS1_WIND_WAVE_SPEED)};
+  return s;
+}
+
+}  // namespace
+
+FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
+  FlowerSettings s;
+  s.global = ReadGlobal(data);
+  s.distribution = ReadDistribution(data);
+  s.wind = ReadWind(data);
+  for (int p = 0; p < kPartCount; ++p) s.parts[p] = ReadPart(data, static_cast<Part>(p));
+  s.grass = ReadGrass(data);
+  return s;
+}
+
+}  // namespace verdanix::flower
