@@ -8,6 +8,7 @@
 #include "grass/builder/flower_start.h"
 #include "grass/builder/grass_blades.h"
 #include "grass/builder/plant_positions.h"
+#include "grass/builder/stems.h"
 #include "host/noise.h"
 #include "tree/builder/build_start.h"
 
@@ -69,6 +70,9 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   input.points = &points;
   const GrassBlades grass = BuildGrassBlades(settings, start, field.grass, noise, clock, points);
   input.blocks[Index(Part::kGrass)] = grass.block;
+  StemField stems = BuildStems(settings, start, field.stems, noise, clock, points);
+  input.blocks[Index(Part::kStem)] = stems.block;
+  input.blocks[Index(Part::kBlade)] = BuildStemBlades(settings, start, stems, noise, clock, points);
   for (int p = 0; p < kPartCount; ++p) input.uv[p] = settings.parts[p].uv;
   input.pointScale = settings.distribution.useObject ? 1.0 : settings.global.scale;
 
@@ -77,6 +81,7 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   if (build.object->GetType() != host::HOST_POLYGON_OBJECT) return build;
   for (int p = 0; p < kPartCount; ++p) build.polygonCounts[p] = Saturated(assembly.polygonCounts[p]);
   build.grassBladeCount = Saturated(grass.bladesBuilt);
+  build.stemCount = Saturated(stems.built);
   return build;
 }
 

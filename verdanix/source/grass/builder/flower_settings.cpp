@@ -129,6 +129,92 @@ GrassSettings ReadGrass(const host::BaseContainer& data) {
   return s;
 }
 
+StemSettings ReadStem(const host::BaseContainer& data) {
+  StemSettings s;
+  s.length = data.GetFloat(FLOWER_STEM_LENGTH);
+  s.lengthVariation = data.GetFloat(FLOWER_STEM_LENGTH_VARIATION);
+  s.lengthFalloff = data.GetFloat(FLOWER_STEM_LENGTH_FALLOFF);
+  s.radius = data.GetFloat(FLOWER_STEM_RADIUS);
+  s.taper = data.GetFloat(FLOWER_STEM_TAPER);
+  s.taperExponent = data.GetFloat(FLOWER_STEM_TAPER_EXPONENT);
+  s.ringUpBlend = data.GetFloat(FLOWER_STEM_RING_UP_BLEND);
+  s.curl = data.GetFloat(FLOWER_STEM_CURL);
+  s.curlRamp = data.GetFloat(FLOWER_STEM_CURL_RAMP);
+  s.curlVariation = data.GetFloat(FLOWER_STEM_CURL_VARIATION);
+  s.curlStart = data.GetFloat(FLOWER_STEM_CURL_START);
+  s.curlEnd = data.GetFloat(FLOWER_STEM_CURL_END);
+  s.noiseStep = data.GetFloat(FLOWER_STEM_NOISE_STEP);
+  s.noiseAmount = data.GetFloat(FLOWER_STEM_NOISE_AMOUNT);
+  s.noiseScale = data.GetFloat(FLOWER_STEM_NOISE_SCALE);
+  s.rotationVariation = data.GetFloat(FLOWER_STEM_ROTATION_VARIATION);
+  s.leanOutward = data.GetFloat(FLOWER_STEM_LEAN_OUTWARD);
+  s.tilt = data.GetFloat(FLOWER_STEM_TILT);
+  s.tiltRamp = data.GetFloat(FLOWER_STEM_TILT_RAMP);
+  s.tiltVariation = data.GetFloat(FLOWER_STEM_TILT_VARIATION);
+  s.spread = data.GetFloat(FLOWER_STEM_SPREAD);
+  s.gather = data.GetFloat(FLOWER_STEM_GATHER);
+  s.bend = data.GetFloat(FLOWER_STEM_BEND);
+  s.bendDirection = data.GetFloat(FLOWER_STEM_BEND_DIRECTION);
+  s.bendDirectionRandom = data.GetFloat(FLOWER_STEM_BEND_DIRECTION_RANDOM);
+  s.bendVariation = data.GetFloat(FLOWER_STEM_BEND_VARIATION);
+  s.droop = data.GetFloat(FLOWER_STEM_DROOP);
+  s.droopRamp = data.GetFloat(FLOWER_STEM_DROOP_RAMP);
+  s.wind = {data.GetBool(FLOWER_STEM_WIND),
+            data.GetFloat(FLOWER_STEM_WIND_FACTOR),
+            data.GetFloat(FLOWER_STEM_WIND_BEND),
+            data.GetFloat(FLOWER_STEM_WIND_WAVE),
+            data.GetFloat(FLOWER_STEM_WIND_WAVE_FREQUENCY),
+            data.GetFloat(FLOWER_STEM_WIND_WAVE_SPEED)};
+  s.windDirectionVariation = data.GetFloat(FLOWER_STEM_WIND_DIRECTION_VARIATION);
+  return s;
+}
+
+BladeSettings ReadBlade(const host::BaseContainer& data) {
+  BladeSettings s;
+  s.perStem = data.GetInt32(FLOWER_BLADES_PER_STEM);
+  s.placementStart = data.GetFloat(FLOWER_BLADE_PLACEMENT_START);
+  s.placementEnd = data.GetFloat(FLOWER_BLADE_PLACEMENT_END);
+  s.placementExponent = data.GetFloat(FLOWER_BLADE_PLACEMENT_EXPONENT);
+  s.followStem = data.GetFloat(FLOWER_BLADE_FOLLOW_STEM);
+  s.size = data.GetFloat(FLOWER_BLADE_SIZE);
+  s.sizeRamp = data.GetFloat(FLOWER_BLADE_SIZE_RAMP);
+  s.sizeVariation = data.GetFloat(FLOWER_BLADE_SIZE_VARIATION);
+  s.length = data.GetFloat(FLOWER_BLADE_LENGTH);
+  s.lengthFalloffOnStem = data.GetFloat(FLOWER_BLADE_LENGTH_FALLOFF_ON_STEM);
+  s.lengthFalloff = data.GetFloat(FLOWER_BLADE_LENGTH_FALLOFF);
+  s.lengthVariation = data.GetFloat(FLOWER_BLADE_LENGTH_VARIATION);
+  s.width = data.GetFloat(FLOWER_BLADE_WIDTH);
+  s.widthFalloff = data.GetFloat(FLOWER_BLADE_WIDTH_FALLOFF);
+  s.curl = data.GetFloat(FLOWER_BLADE_CURL);
+  s.curlRamp = data.GetFloat(FLOWER_BLADE_CURL_RAMP);
+  s.curlVariation = data.GetFloat(FLOWER_BLADE_CURL_VARIATION);
+  s.curlStart = data.GetFloat(FLOWER_BLADE_CURL_START);
+  s.curlEnd = data.GetFloat(FLOWER_BLADE_CURL_END);
+  s.noiseStep = data.GetFloat(FLOWER_BLADE_NOISE_STEP);
+  s.noiseAmount = data.GetFloat(FLOWER_BLADE_NOISE_AMOUNT);
+  s.noiseScale = data.GetFloat(FLOWER_BLADE_NOISE_SCALE);
+  s.tilt = data.GetFloat(FLOWER_BLADE_TILT);
+  s.tiltVariation = data.GetFloat(FLOWER_BLADE_TILT_VARIATION);
+  s.tiltFalloff = data.GetFloat(FLOWER_BLADE_TILT_FALLOFF);
+  s.angleStep = data.GetFloat(FLOWER_BLADE_ANGLE_STEP);
+  s.rotationVariation = data.GetFloat(FLOWER_BLADE_ROTATION_VARIATION);
+  s.rotationOffset = data.GetFloat(FLOWER_BLADE_ROTATION_OFFSET);
+  s.foldAngle = data.GetFloat(FLOWER_BLADE_FOLD_ANGLE);
+  s.foldFadeStart = data.GetFloat(FLOWER_BLADE_FOLD_FADE_START);
+  s.foldFadeEnd = data.GetFloat(FLOWER_BLADE_FOLD_FADE_END);
+  s.foldTip = data.GetFloat(FLOWER_BLADE_FOLD_TIP);
+  s.sectionRotation = data.GetFloat(FLOWER_BLADE_SECTION_ROTATION);
+  s.profileAmount = data.GetFloat(FLOWER_BLADE_PROFILE_AMOUNT);
+  s.wind = {data.GetBool(FLOWER_BLADE_WIND),
+            data.GetFloat(FLOWER_BLADE_WIND_FACTOR),
+            data.GetFloat(FLOWER_BLADE_WIND_BEND),
+            data.GetFloat(FLOWER_BLADE_WIND_WAVE),
+            data.GetFloat(FLOWER_BLADE_WIND_WAVE_FREQUENCY),
+            data.GetFloat(FLOWER_BLADE_WIND_WAVE_SPEED)};
+  s.windDirectionVariation = data.GetFloat(FLOWER_BLADE_WIND_DIRECTION_VARIATION);
+  return s;
+}
+
 }  // namespace
 
 FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
@@ -138,6 +224,9 @@ FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
   s.wind = ReadWind(data);
   for (int p = 0; p < kPartCount; ++p) s.parts[p] = ReadPart(data, static_cast<Part>(p));
   s.grass = ReadGrass(data);
+  s.stem = ReadStem(data);
+  s.blade = ReadBlade(data);
+  s.petalRingRise = data.GetFloat(FLOWER_PETAL_RING_RISE);
   return s;
 }
 

@@ -154,12 +154,89 @@ struct GrassSettings {
   PartWindSettings wind;
 };
 
+// The stems, one tube per kept stem plant; angles in degrees.
+struct StemSettings {
+  double length = 0.0;
+  double lengthVariation = 0.0;
+  double lengthFalloff = 0.0;
+  double radius = 0.0;
+  double taper = 0.0;
+  double taperExponent = 0.0;
+  double ringUpBlend = 0.0;
+  double curl = 0.0;
+  double curlRamp = 0.0;
+  double curlVariation = 0.0;
+  double curlStart = 0.0;
+  double curlEnd = 0.0;
+  double noiseStep = 0.0;
+  double noiseAmount = 0.0;
+  double noiseScale = 0.0;
+  double rotationVariation = 0.0;
+  double leanOutward = 0.0;
+  double tilt = 0.0;
+  double tiltRamp = 0.0;
+  double tiltVariation = 0.0;
+  double spread = 0.0;
+  double gather = 0.0;
+  double bend = 0.0;
+  double bendDirection = 0.0;
+  double bendDirectionRandom = 0.0;
+  double bendVariation = 0.0;
+  double droop = 0.0;
+  double droopRamp = 0.0;
+  PartWindSettings wind;
+  double windDirectionVariation = 0.0;
+};
+
+// The blades along the stems ("blade"); angles in degrees.
+struct BladeSettings {
+  std::int32_t perStem = 0;
+  double placementStart = 0.0;  // kept free at the top, as a fraction of the stem's points
+  double placementEnd = 0.0;    // the lowest blade, as a fraction of the stem's points
+  double placementExponent = 0.0;
+  double followStem = 0.0;
+  double size = 0.0;
+  double sizeRamp = 0.0;
+  double sizeVariation = 0.0;
+  double length = 0.0;
+  double lengthFalloffOnStem = 0.0;
+  double lengthFalloff = 0.0;
+  double lengthVariation = 0.0;
+  double width = 0.0;
+  double widthFalloff = 0.0;
+  double curl = 0.0;
+  double curlRamp = 0.0;
+  double curlVariation = 0.0;
+  double curlStart = 0.0;
+  double curlEnd = 0.0;
+  double noiseStep = 0.0;
+  double noiseAmount = 0.0;
+  double noiseScale = 0.0;
+  double tilt = 0.0;
+  double tiltVariation = 0.0;
+  double tiltFalloff = 0.0;
+  double angleStep = 0.0;
+  double rotationVariation = 0.0;
+  double rotationOffset = 0.0;
+  double foldAngle = 0.0;
+  double foldFadeStart = 0.0;
+  double foldFadeEnd = 0.0;
+  double foldTip = 0.0;
+  double sectionRotation = 0.0;
+  double profileAmount = 0.0;
+  PartWindSettings wind;
+  double windDirectionVariation = 0.0;
+};
+
 struct FlowerSettings {
   GlobalSettings global;
   DistributionSettings distribution;
   WindSettings wind;
   PerPart<PartSettings> parts{};
   GrassSettings grass;
+  StemSettings stem;
+  BladeSettings blade;
+  double petalRingRise = 0.0;  // also lengthens each stem's last segment
 
   const PartSettings& operator[](Part part) const { return parts[Index(part)]; }
   PartSettings& operator[](Part part) { return parts[Index(part)]; }

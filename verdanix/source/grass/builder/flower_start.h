@@ -6,6 +6,7 @@
 
 #include "grass/builder/flower_settings.h"
 #include "host/array.h"
+#include "host/math.h"
 
 namespace verdanix::flower {
 
@@ -37,8 +38,15 @@ struct FlowerCounts {
 struct FlowerStart {
   FlowerCounts counts;
   PerPart<PartGrid> grids{};
-  // The grass size, times `FLOWER_SCALE` when the distribution object is in use.
+  // `FLOWER_SCALE` when the distribution object is in use, else 1: the factor of the sizes below.
+  double sizeScale = 1.0;
+  // The grass size and the stem radius, times the size scale.
   double grassSize = 0.0;
+  double stemRadius = 0.0;
+  // The stem blades' curl end, at least their curl start + 0.01.
+  double bladeCurlEnd = 0.0;
+  // The axis the stem and branch frames take their up direction from: x, or y with axis mode 1.
+  host::Vector axis;
   double grassDiscRadius = 0.0;  // at least 0.01
   double stemDiscRadius = 0.0;   // at least 0.01
   // Per part: the detail factor; for the two stigma parts the mapped detail alone (they have no gain).
