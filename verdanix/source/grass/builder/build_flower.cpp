@@ -7,6 +7,7 @@
 #include "grass/builder/flower_assembly.h"
 #include "grass/builder/flower_start.h"
 #include "grass/builder/grass_blades.h"
+#include "grass/builder/leaves.h"
 #include "grass/builder/plant_positions.h"
 #include "grass/builder/stems.h"
 #include "host/noise.h"
@@ -73,6 +74,8 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   StemField stems = BuildStems(settings, start, field.stems, noise, clock, points);
   input.blocks[Index(Part::kStem)] = stems.block;
   input.blocks[Index(Part::kBlade)] = BuildStemBlades(settings, start, stems, noise, clock, points);
+  const LeafPlaces leaves = PlaceLeaves(settings.leaf, stems, start.axis);
+  input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings, start, leaves, stems, noise, clock, points);
   for (int p = 0; p < kPartCount; ++p) input.uv[p] = settings.parts[p].uv;
   input.pointScale = settings.distribution.useObject ? 1.0 : settings.global.scale;
 

@@ -215,6 +215,41 @@ BladeSettings ReadBlade(const host::BaseContainer& data) {
   return s;
 }
 
+LeafSettings ReadLeaf(const host::BaseContainer& data) {
+  LeafSettings s;
+  s.count = data.GetInt32(FLOWER_LEAF_COUNT);
+  s.perNode = data.GetInt32(FLOWER_LEAF_PER_NODE);
+  s.placementStart = data.GetFloat(FLOWER_LEAF_PLACEMENT_START);
+  s.placementEnd = data.GetFloat(FLOWER_LEAF_PLACEMENT_END);
+  s.followStem = data.GetFloat(FLOWER_LEAF_FOLLOW_STEM);
+  s.angleStep = data.GetFloat(FLOWER_LEAF_ANGLE_STEP);
+  s.size = data.GetFloat(FLOWER_LEAF_SIZE);
+  s.sizeEnd = data.GetFloat(FLOWER_LEAF_SIZE_END);
+  s.sizeVariation = data.GetFloat(FLOWER_LEAF_SIZE_VARIATION);
+  s.length = data.GetFloat(FLOWER_LEAF_LENGTH);
+  s.lengthVariation = data.GetFloat(FLOWER_LEAF_LENGTH_VARIATION);
+  s.width = data.GetFloat(FLOWER_LEAF_WIDTH);
+  s.curl = data.GetFloat(FLOWER_LEAF_CURL);
+  s.curlFalloff = data.GetFloat(FLOWER_LEAF_CURL_FALLOFF);
+  s.tilt = data.GetFloat(FLOWER_LEAF_TILT);
+  s.tiltFalloff = data.GetFloat(FLOWER_LEAF_TILT_FALLOFF);
+  s.tiltVariation = data.GetFloat(FLOWER_LEAF_TILT_VARIATION);
+  s.alternateOffset = data.GetFloat(FLOWER_LEAF_ALTERNATE_OFFSET);
+  s.noiseStep = data.GetFloat(FLOWER_LEAF_NOISE_STEP);
+  s.noiseScale = data.GetFloat(FLOWER_LEAF_NOISE_SCALE);
+  s.noiseAmount = data.GetFloat(FLOWER_LEAF_NOISE_AMOUNT);
+  s.foldAngle = data.GetFloat(FLOWER_LEAF_FOLD_ANGLE);
+  s.foldFadeStart = data.GetFloat(FLOWER_LEAF_FOLD_FADE_START);
+  s.foldFadeEnd = data.GetFloat(FLOWER_LEAF_FOLD_FADE_END);
+  s.foldTip = data.GetFloat(FLOWER_LEAF_FOLD_TIP);
+  s.sectionRotation = data.GetFloat(FLOWER_LEAF_SECTION_ROTATION);
+  s.profileAmount = data.GetFloat(FLOWER_LEAF_PROFILE_AMOUNT);
+  s.wind = data.GetBool(FLOWER_LEAF_WIND);
+  s.flutter = data.GetFloat(FLOWER_LEAF_WIND_FLUTTER);
+  s.flutterSpeed = data.GetFloat(FLOWER_LEAF_WIND_FLUTTER_SPEED);
+  return s;
+}
+
 }  // namespace
 
 FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
@@ -226,6 +261,7 @@ FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
   s.grass = ReadGrass(data);
   s.stem = ReadStem(data);
   s.blade = ReadBlade(data);
+  s.leaf = ReadLeaf(data);
   s.petalRingRise = data.GetFloat(FLOWER_PETAL_RING_RISE);
   return s;
 }

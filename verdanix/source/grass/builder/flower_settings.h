@@ -228,6 +228,40 @@ struct BladeSettings {
   double windDirectionVariation = 0.0;
 };
 
+// The leaves on the stems ("leaf"); angles in degrees.
+struct LeafSettings {
+  std::int32_t count = 0;    // nodes per stem
+  std::int32_t perNode = 0;  // leaves per node
+  double placementStart = 0.0;
+  double placementEnd = 0.0;
+  double followStem = 0.0;
+  double angleStep = 0.0;
+  double size = 0.0;
+  double sizeEnd = 0.0;
+  double sizeVariation = 0.0;
+  double length = 0.0;
+  double lengthVariation = 0.0;
+  double width = 0.0;
+  double curl = 0.0;
+  double curlFalloff = 0.0;
+  double tilt = 0.0;
+  double tiltFalloff = 0.0;
+  double tiltVariation = 0.0;
+  double alternateOffset = 0.0;
+  double noiseStep = 0.0;
+  double noiseScale = 0.0;
+  double noiseAmount = 0.0;
+  double foldAngle = 0.0;
+  double foldFadeStart = 0.0;
+  double foldFadeEnd = 0.0;
+  double foldTip = 0.0;
+  double sectionRotation = 0.0;
+  double profileAmount = 0.0;
+  bool wind = false;
+  double flutter = 0.0;
+  double flutterSpeed = 0.0;
+};
+
 struct FlowerSettings {
   GlobalSettings global;
   DistributionSettings distribution;
@@ -236,6 +270,7 @@ struct FlowerSettings {
   GrassSettings grass;
   StemSettings stem;
   BladeSettings blade;
+  LeafSettings leaf;
   double petalRingRise = 0.0;  // also lengthens each stem's last segment
 
   const PartSettings& operator[](Part part) const { return parts[Index(part)]; }
