@@ -250,6 +250,92 @@ LeafSettings ReadLeaf(const host::BaseContainer& data) {
   return s;
 }
 
+StigmaSettings ReadStigma(const host::BaseContainer& data) {
+  return {data.GetFloat(FLOWER_STIGMA_SIZE), data.GetFloat(FLOWER_STIGMA_LENGTH), data.GetFloat(FLOWER_STIGMA_WIDTH),
+          data.GetFloat(FLOWER_STIGMA_OFFSET)};
+}
+
+FilamentSettings ReadFilament(const host::BaseContainer& data) {
+  FilamentSettings s;
+  s.count = data.GetInt32(FLOWER_FILAMENT_COUNT);
+  s.spread = data.GetFloat(FLOWER_FILAMENT_SPREAD);
+  s.size = data.GetFloat(FLOWER_FILAMENT_SIZE);
+  s.sizeFalloff = data.GetFloat(FLOWER_FILAMENT_SIZE_FALLOFF);
+  s.sizeFalloffDirection = data.GetFloat(FLOWER_FILAMENT_SIZE_FALLOFF_DIRECTION);
+  s.length = data.GetFloat(FLOWER_FILAMENT_LENGTH);
+  s.lengthFalloff = data.GetFloat(FLOWER_FILAMENT_LENGTH_FALLOFF);
+  s.width = data.GetFloat(FLOWER_FILAMENT_WIDTH);
+  s.curl = data.GetFloat(FLOWER_FILAMENT_CURL);
+  s.curlRamp = data.GetFloat(FLOWER_FILAMENT_CURL_RAMP);
+  s.offset = data.GetFloat(FLOWER_FILAMENT_OFFSET);
+  return s;
+}
+
+RingStripSettings ReadSepal(const host::BaseContainer& data) {
+  RingStripSettings s;
+  s.count = data.GetInt32(FLOWER_SEPAL_COUNT);
+  s.size = data.GetFloat(FLOWER_SEPAL_SIZE);
+  s.length = data.GetFloat(FLOWER_SEPAL_LENGTH);
+  s.lengthVariation = data.GetFloat(FLOWER_SEPAL_LENGTH_VARIATION);
+  s.width = data.GetFloat(FLOWER_SEPAL_WIDTH);
+  s.curl = data.GetFloat(FLOWER_SEPAL_CURL);
+  s.curlVariation = data.GetFloat(FLOWER_SEPAL_CURL_VARIATION);
+  s.tilt = data.GetFloat(FLOWER_SEPAL_TILT);
+  s.tiltVariation = data.GetFloat(FLOWER_SEPAL_TILT_VARIATION);
+  s.alternateOffset = data.GetFloat(FLOWER_SEPAL_ALTERNATE_OFFSET);
+  s.offset = data.GetFloat(FLOWER_SEPAL_OFFSET);
+  s.noiseStep = data.GetFloat(FLOWER_SEPAL_NOISE_STEP);
+  s.noiseScale = data.GetFloat(FLOWER_SEPAL_NOISE_SCALE);
+  s.noiseAmount = data.GetFloat(FLOWER_SEPAL_NOISE_AMOUNT);
+  s.foldAngle = data.GetFloat(FLOWER_SEPAL_FOLD_ANGLE);
+  s.foldFadeStart = data.GetFloat(FLOWER_SEPAL_FOLD_FADE_START);
+  s.foldFadeEnd = data.GetFloat(FLOWER_SEPAL_FOLD_FADE_END);
+  s.foldTip = data.GetFloat(FLOWER_SEPAL_FOLD_TIP);
+  s.profileAmount = data.GetFloat(FLOWER_SEPAL_PROFILE_AMOUNT);
+  return s;
+}
+
+PetalSettings ReadPetal(const host::BaseContainer& data) {
+  PetalSettings s;
+  RingStripSettings& r = s.strip;
+  r.count = data.GetInt32(FLOWER_PETAL_COUNT);
+  r.size = data.GetFloat(FLOWER_PETAL_SIZE);
+  r.length = data.GetFloat(FLOWER_PETAL_LENGTH);
+  r.lengthVariation = data.GetFloat(FLOWER_PETAL_LENGTH_VARIATION);
+  r.width = data.GetFloat(FLOWER_PETAL_WIDTH);
+  r.curl = data.GetFloat(FLOWER_PETAL_CURL);
+  r.curlVariation = data.GetFloat(FLOWER_PETAL_CURL_VARIATION);
+  r.tilt = data.GetFloat(FLOWER_PETAL_TILT);
+  r.tiltVariation = data.GetFloat(FLOWER_PETAL_TILT_VARIATION);
+  r.alternateOffset = data.GetFloat(FLOWER_PETAL_ALTERNATE_OFFSET);
+  r.offset = data.GetFloat(FLOWER_PETAL_OFFSET);
+  r.noiseStep = data.GetFloat(FLOWER_PETAL_NOISE_STEP);
+  r.noiseScale = data.GetFloat(FLOWER_PETAL_NOISE_SCALE);
+  r.noiseAmount = data.GetFloat(FLOWER_PETAL_NOISE_AMOUNT);
+  r.foldAngle = data.GetFloat(FLOWER_PETAL_FOLD_ANGLE);
+  r.foldFadeStart = data.GetFloat(FLOWER_PETAL_FOLD_FADE_START);
+  r.foldFadeEnd = data.GetFloat(FLOWER_PETAL_FOLD_FADE_END);
+  r.foldTip = data.GetFloat(FLOWER_PETAL_FOLD_TIP);
+  r.profileAmount = data.GetFloat(FLOWER_PETAL_PROFILE_AMOUNT);
+  s.sizeRamp = data.GetFloat(FLOWER_PETAL_SIZE_RAMP);
+  s.lengthRamp = data.GetFloat(FLOWER_PETAL_LENGTH_RAMP);
+  s.widthRamp = data.GetFloat(FLOWER_PETAL_WIDTH_RAMP);
+  s.curlRamp = data.GetFloat(FLOWER_PETAL_CURL_RAMP);
+  s.tipCurl = data.GetFloat(FLOWER_PETAL_TIP_CURL);
+  s.tipCurlRamp = data.GetFloat(FLOWER_PETAL_TIP_CURL_RAMP);
+  s.tiltEnd = data.GetFloat(FLOWER_PETAL_TILT_END);
+  s.alternateTilt = data.GetFloat(FLOWER_PETAL_ALTERNATE_TILT);
+  s.angleStep = data.GetFloat(FLOWER_PETAL_ANGLE_STEP);
+  s.evenSpacing = data.GetFloat(FLOWER_PETAL_EVEN_SPACING);
+  s.ringExponent = data.GetFloat(FLOWER_PETAL_RING_EXPONENT);
+  s.ringRise = data.GetFloat(FLOWER_PETAL_RING_RISE);
+  s.radialOffset = data.GetFloat(FLOWER_PETAL_RADIAL_OFFSET);
+  s.wind = data.GetBool(FLOWER_PETAL_WIND);
+  s.flutter = data.GetFloat(FLOWER_PETAL_WIND_FLUTTER);
+  s.flutterSpeed = data.GetFloat(FLOWER_PETAL_WIND_FLUTTER_SPEED);
+  return s;
+}
+
 }  // namespace
 
 FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
@@ -262,7 +348,10 @@ FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
   s.stem = ReadStem(data);
   s.blade = ReadBlade(data);
   s.leaf = ReadLeaf(data);
-  s.petalRingRise = data.GetFloat(FLOWER_PETAL_RING_RISE);
+  s.stigma = ReadStigma(data);
+  s.filament = ReadFilament(data);
+  s.sepal = ReadSepal(data);
+  s.petal = ReadPetal(data);
   return s;
 }
 

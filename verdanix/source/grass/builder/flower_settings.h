@@ -262,6 +262,73 @@ struct LeafSettings {
   double flutterSpeed = 0.0;
 };
 
+// The stigma on a flower head ("stigma"), and the one on a branch flower.
+struct StigmaSettings {
+  double size = 0.0;
+  double length = 0.0;
+  double width = 0.0;
+  double offset = 0.0;
+};
+
+// The filaments of a flower head ("filament"), and those of a branch flower; angles in degrees.
+struct FilamentSettings {
+  std::int32_t count = 0;
+  double spread = 0.0;
+  double size = 0.0;
+  double sizeFalloff = 0.0;
+  double sizeFalloffDirection = 0.0;
+  double length = 0.0;
+  double lengthFalloff = 0.0;
+  double width = 0.0;
+  double curl = 0.0;
+  double curlRamp = 0.0;
+  double offset = 0.0;
+};
+
+// The strips of a ring round a tip that the sepals and petals share; angles in degrees.
+struct RingStripSettings {
+  std::int32_t count = 0;
+  double size = 0.0;
+  double length = 0.0;
+  double lengthVariation = 0.0;
+  double width = 0.0;
+  double curl = 0.0;
+  double curlVariation = 0.0;
+  double tilt = 0.0;
+  double tiltVariation = 0.0;
+  double alternateOffset = 0.0;
+  double offset = 0.0;
+  double noiseStep = 0.0;
+  double noiseScale = 0.0;
+  double noiseAmount = 0.0;
+  double foldAngle = 0.0;
+  double foldFadeStart = 0.0;
+  double foldFadeEnd = 0.0;
+  double foldTip = 0.0;
+  double profileAmount = 0.0;
+};
+
+// The petal ring ("petal"), and the ring of a branch flower: the shared strip settings and the ring's own.
+struct PetalSettings {
+  RingStripSettings strip;
+  double sizeRamp = 0.0;
+  double lengthRamp = 0.0;
+  double widthRamp = 0.0;
+  double curlRamp = 0.0;
+  double tipCurl = 0.0;
+  double tipCurlRamp = 0.0;
+  double tiltEnd = 0.0;
+  double alternateTilt = 0.0;
+  double angleStep = 0.0;
+  double evenSpacing = 0.0;
+  double ringExponent = 0.0;
+  double ringRise = 0.0;
+  double radialOffset = 0.0;
+  bool wind = false;
+  double flutter = 0.0;
+  double flutterSpeed = 0.0;
+};
+
 struct FlowerSettings {
   GlobalSettings global;
   DistributionSettings distribution;
@@ -271,7 +338,10 @@ struct FlowerSettings {
   StemSettings stem;
   BladeSettings blade;
   LeafSettings leaf;
-  double petalRingRise = 0.0;  // also lengthens each stem's last segment
+  StigmaSettings stigma;
+  FilamentSettings filament;
+  RingStripSettings sepal;
+  PetalSettings petal;
 
   const PartSettings& operator[](Part part) const { return parts[Index(part)]; }
   PartSettings& operator[](Part part) { return parts[Index(part)]; }

@@ -112,7 +112,7 @@ class StemBuilder {
     Record(P, D, M, g, r_field);
 
     const host::Vector& lastDirection = r_field.directions[r_field.directions.Count() - 1];
-    P[S_ - 1] += lastDirection * (settings_.petalRingRise * start_.detail[Index(Part::kPetal)]);
+    P[S_ - 1] += lastDirection * (settings_.petal.ringRise * start_.detail[Index(Part::kPetal)]);
     AppendGrid(shapeworks::RingSweepB(spine_, r_field.block.columns, r, stem_.taper, stem_.taperExponent,
                                       stem_.ringUpBlend, startAngle),
                r_points, r_field.block);
