@@ -5,6 +5,7 @@
 
 #include "grass/builder/distribution_mesh.h"
 #include "grass/builder/flower_assembly.h"
+#include "grass/builder/flower_heads.h"
 #include "grass/builder/flower_start.h"
 #include "grass/builder/grass_blades.h"
 #include "grass/builder/leaves.h"
@@ -54,6 +55,35 @@ bool PlacePlants(const FlowerSettings& settings, const FlowerStart& start, const
   return true;
 }
 
+HeadPart HeadPartOf(const FlowerStart& start, Part part) {
+  return {&start.grids[Index(part)], &start.profiles[Index(part)], start.detail[Index(part)], start.sizeScale};
+}
+
+// The stigma, filaments, sepals and petals on the stem tips, each when switched on with stems present.
+void BuildStemFlowerHeads(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
+                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points,
+                          AssemblyInput& r_input, FlowerBuild& r_build) {
+  if (!stems.Present()) return;
+  const FlowerSites sites{stems.tops.Span(), stems.topFrames.Span(), stems.gusts.Span()};
+  if (settings[Part::kStigma].enabled) {
+    r_input.blocks[Index(Part::kStigma)] =
+        BuildStigmas(sites, settings.stigma.length * start.stigmaSize, settings.stigma.width * start.stigmaSize,
+                     settings.stigma.offset, HeadPartOf(start, Part::kStigma), r_build.stigmaLengthFractions, r_points);
+  }
+  if (settings[Part::kFilament].enabled) {
+    r_input.blocks[Index(Part::kFilament)] =
+        BuildFilaments(sites, settings.filament, HeadPartOf(start, Part::kFilament), r_points);
+  }
+  if (settings[Part::kSepal].enabled) {
+    r_input.blocks[Index(Part::kSepal)] =
+        BuildSepals(sites, settings.sepal, HeadPartOf(start, Part::kSepal), noise, r_points);
+  }
+  if (settings[Part::kPetal].enabled) {
+    r_input.blocks[Index(Part::kPetal)] =
+        BuildPetals(sites, settings.petal, {}, HeadPartOf(start, Part::kPetal), settings.wind, clock, noise, r_points);
+  }
+}
+
 }  // namespace
 
 FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock) {
@@ -76,9 +106,12 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   input.blocks[Index(Part::kBlade)] = BuildStemBlades(settings, start, stems, noise, clock, points);
   const LeafPlaces leaves = PlaceLeaves(settings.leaf, stems, start.axis);
   input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings, start, leaves, stems, noise, clock, points);
+  BuildStemFlowerHeads(settings, start, stems, noise, clock, points, input, build);
   for (int p = 0; p < kPartCount; ++p) input.uv[p] = settings.parts[p].uv;
   input.pointScale = settings.distribution.useObject ? 1.0 : settings.global.scale;
 
+  input.stigmaFractions = &build.stigmaLengthFractions;
+  input.branchStigmaFractions = &build.branchStigmaLengthFractions;
   Assembly assembly = AssembleFlower(input);
   build.object = std::move(assembly.object);
   if (build.object->GetType() != host::HOST_POLYGON_OBJECT) return build;

@@ -255,6 +255,11 @@ StigmaSettings ReadStigma(const host::BaseContainer& data) {
           data.GetFloat(FLOWER_STIGMA_OFFSET)};
 }
 
+StigmaSettings ReadBranchStigma(const host::BaseContainer& data) {
+  return {data.GetFloat(FLOWER_BRANCH_STIGMA_SIZE), data.GetFloat(FLOWER_BRANCH_STIGMA_LENGTH),
+          data.GetFloat(FLOWER_BRANCH_STIGMA_WIDTH), data.GetFloat(FLOWER_BRANCH_STIGMA_OFFSET)};
+}
+
 FilamentSettings ReadFilament(const host::BaseContainer& data) {
   FilamentSettings s;
   s.count = data.GetInt32(FLOWER_FILAMENT_COUNT);
@@ -349,6 +354,7 @@ FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
   s.blade = ReadBlade(data);
   s.leaf = ReadLeaf(data);
   s.stigma = ReadStigma(data);
+  s.branchStigma = ReadBranchStigma(data);
   s.filament = ReadFilament(data);
   s.sepal = ReadSepal(data);
   s.petal = ReadPetal(data);

@@ -339,6 +339,7 @@ struct FlowerSettings {
   BladeSettings blade;
   LeafSettings leaf;
   StigmaSettings stigma;
+  StigmaSettings branchStigma;
   FilamentSettings filament;
   RingStripSettings sepal;
   PetalSettings petal;

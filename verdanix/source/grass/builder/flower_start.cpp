@@ -87,6 +87,9 @@ FlowerStart StartFlowerBuild(const FlowerSettings& settings) {
     const auto part = static_cast<Part>(p);
     start.grids[p] = GridOf(settings[part], IsTube(part));
   }
+  const double scaleTwice = start.sizeScale * start.sizeScale;
+  start.stigmaSize = start.detail[Index(Part::kStigma)] * settings.stigma.size * scaleTwice;
+  start.branchStigmaSize = start.detail[Index(Part::kBranchStigma)] * settings.branchStigma.size * scaleTwice;
   for (Part part : kProfileOrder) {
     start.profiles[Index(part)] = SampleProfile(settings[part].profile, start.grids[Index(part)].spinePoints);
   }
