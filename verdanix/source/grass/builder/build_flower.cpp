@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "grass/builder/branches.h"
 #include "grass/builder/distribution_mesh.h"
 #include "grass/builder/flower_assembly.h"
 #include "grass/builder/flower_heads.h"
@@ -84,6 +85,39 @@ void BuildStemFlowerHeads(const FlowerSettings& settings, const FlowerStart& sta
   }
 }
 
+// The branch leaves, then the branch stigma, filaments and petals at the branch flower sites, each when
+// switched on with branches built.
+void BuildBranchDressing(const FlowerSettings& settings, const FlowerStart& start, const BranchField& branches,
+                         const StemField& stems, const TreeNoise& noise, const WindClock& clock,
+                         host::VectorArray& r_points, AssemblyInput& r_input, FlowerBuild& r_build) {
+  if (!settings[Part::kBranch].enabled || !stems.Present()) return;
+  if (settings[Part::kBranchLeaf].enabled) {
+    const LeafPlaces places =
+        ExpandLeafNodes(settings.branchLeaf, branches.leafNodes.positions.Span(), branches.leafNodes.frames.Span());
+    r_input.blocks[Index(Part::kBranchLeaf)] =
+        BuildLeaves(settings.branchLeaf, Part::kBranchLeaf, {true, std::max<std::int64_t>(branches.perStem, 1)}, start,
+                    settings.wind, places, stems.gusts.Span(), noise, clock, r_points);
+  }
+  const FlowerSites sites = branches.flowerSites.Sites();
+  if (settings[Part::kBranchStigma].enabled) {
+    r_input.blocks[Index(Part::kBranchStigma)] =
+        BuildStigmas(sites, settings.branchStigma.length * start.branchStigmaSize,
+                     settings.branchStigma.width * start.branchStigmaSize, settings.branchStigma.offset,
+                     HeadPartOf(start, Part::kBranchStigma), r_build.branchStigmaLengthFractions, r_points);
+  }
+  if (settings[Part::kBranchFilament].enabled) {
+    r_input.blocks[Index(Part::kBranchFilament)] =
+        BuildFilaments(sites, settings.branchFilament, HeadPartOf(start, Part::kBranchFilament), r_points);
+  }
+  if (settings[Part::kBranchPetal].enabled) {
+    const PetalForm form{true, settings.branchPetalSizeFalloff, start.detail[Index(Part::kPetal)],
+                         settings.branchPetalRingRotationStep};
+    r_input.blocks[Index(Part::kBranchPetal)] =
+        BuildPetals(sites, settings.branchPetal, form, HeadPartOf(start, Part::kBranchPetal), settings.wind, clock,
+                    noise, r_points);
+  }
+}
+
 }  // namespace
 
 FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock) {
@@ -105,8 +139,15 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   input.blocks[Index(Part::kStem)] = stems.block;
   input.blocks[Index(Part::kBlade)] = BuildStemBlades(settings, start, stems, noise, clock, points);
   const LeafPlaces leaves = PlaceLeaves(settings.leaf, stems, start.axis);
-  input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings, start, leaves, stems, noise, clock, points);
+  if (settings[Part::kLeaf].enabled) {
+    input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings.leaf, Part::kLeaf, {}, start, settings.wind, leaves,
+                                                   stems.gusts.Span(), noise, clock, points);
+  }
   BuildStemFlowerHeads(settings, start, stems, noise, clock, points, input, build);
+  const BranchField branches = BuildBranches(settings, start, stems, noise, clock, points);
+  input.blocks[Index(Part::kBranch)] = branches.branches;
+  input.blocks[Index(Part::kSubBranch)] = branches.subBranches;
+  BuildBranchDressing(settings, start, branches, stems, noise, clock, points, input, build);
   for (int p = 0; p < kPartCount; ++p) input.uv[p] = settings.parts[p].uv;
   input.pointScale = settings.distribution.useObject ? 1.0 : settings.global.scale;
 

@@ -110,6 +110,7 @@ class StemBuilder {
     ClampSegments(P, seglen * detail_);
     const host::VectorArray D = shapeworks::PolylineDirections(spine_);
     Record(P, D, M, g, r_field);
+    r_field.plants.Append(static_cast<std::int32_t>(k));
 
     const host::Vector& lastDirection = r_field.directions[r_field.directions.Count() - 1];
     P[S_ - 1] += lastDirection * (settings_.petal.ringRise * start_.detail[Index(Part::kPetal)]);
