@@ -117,7 +117,8 @@ class BranchBuilder {
       p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * C / P_), {0.0, 0.0, -fi * g});
     }
     const double u = 30.0 * (100.0 * sf + bf + 1.0) * branch_.noiseStep;
-    for (std::int32_t i = 1; i < P_; ++i) {
+    // Without an amount every displacement is 0: the samples are not taken.
+    for (std::int32_t i = 1; i < P_ && branch_.noiseAmount * Db_ != 0.0; ++i) {
       const double v = 100.0 * i * Db_ / P_;
       const double q1 =
           noise_.Sample(PART_NOISE_TYPE, Scaled({u, v + 555.0, 0.0}, branch_.noiseScale), 0.0, PART_NOISE_OCTAVES);
@@ -225,7 +226,7 @@ class BranchBuilder {
       p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * C / Qs_), {0.0, 0.0, -fi * g});
     }
     const double u = (bf + 2.0 + jf) * sub_.noiseStep;
-    for (std::int32_t i = 1; i < Qs_; ++i) {
+    for (std::int32_t i = 1; i < Qs_ && sub_.noiseAmount * Dsb_ != 0.0; ++i) {
       const double v = 100.0 * i * Dsb_ / Qs_;
       const double q1 =
           noise_.Sample(PART_NOISE_TYPE, Scaled({u, v + 555.0, 0.0}, sub_.noiseScale), 0.0, PART_NOISE_OCTAVES);

@@ -27,23 +27,6 @@ host::VectorArray HalfCircleSweep(const host::VectorArray& spine, const HeadPart
                               HALF_CIRCLE_FADE_END, HALF_CIRCLE_TIP, frame, 0.0, 1.0, false);
 }
 
-// The surface noise of the strips that grow along -z: y moves by the second sample, x by half the first.
-void AddStripNoise(std::span<host::Vector> P, const TreeNoise& noise, double index, double step, double scale,
-                   double amount, double detail) {
-  const auto S = static_cast<std::int64_t>(P.size());
-  const double r = (index + 1.0) * step;
-  const double v = r + 500.0;
-  for (std::int64_t j = 0; j < S; ++j) {
-    const double jf = static_cast<double>(j);
-    const double q1 = noise.Sample(PART_NOISE_TYPE, Scaled({r, r, r + jf}, scale), 0.0, PART_NOISE_OCTAVES);
-    const double q2 = noise.Sample(PART_NOISE_TYPE, Scaled({v, v + jf, v}, scale), 0.0, PART_NOISE_OCTAVES);
-    const double t = SingleFraction(j, S);
-    const double a = t * t * 100.0 * detail * amount;
-    P[j].x += 0.5 * 2.0 * (q1 - 0.5) * a;
-    P[j].y += 2.0 * (q2 - 0.5) * a;
-  }
-}
-
 // The signed noise of ring strip k at flower site s.
 double RingNoise(const TreeNoise& noise, const RingStripSettings& strip, std::int64_t s, std::int64_t k) {
   const double kf = static_cast<double>(k);

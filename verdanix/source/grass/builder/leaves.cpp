@@ -49,20 +49,11 @@ class LeafBuilder {
         leaf_.tilt * shapeworks::Lerp(1.0, 1.0 - u, leaf_.tiltFalloff) - 90.0 + SN * leaf_.tiltVariation * 360.0;
 
     std::span<host::Vector> P = spine_.Span();
-    const double r = (kf + 1.0) * leaf_.noiseStep;
-    const double v = r + 500.0;
     for (std::int32_t j = 0; j < S_; ++j) {
       const double jf = static_cast<double>(j);
       P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl / S_), {0.0, 0.0, -jf * seglen});
-      const double q1 =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({r, r, r + jf}, leaf_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double q2 =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({v, v + jf, v}, leaf_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double t = SingleFraction(j, S_);
-      const double a = t * t * 100.0 * detail_ * leaf_.noiseAmount;
-      P[j].x += 0.5 * 2.0 * (q1 - 0.5) * a;
-      P[j].y += 2.0 * (q2 - 0.5) * a;
     }
+    AddStripNoise(P, noise_, kf, leaf_.noiseStep, leaf_.noiseScale, leaf_.noiseAmount, detail_);
     if (wind_.animate && leaf_.wind) {
       const std::int64_t stem = k / std::max<std::int64_t>(1, n_ * form_.parentsPerStem);
       FlutterInstance flutter;

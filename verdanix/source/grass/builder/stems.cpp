@@ -121,6 +121,8 @@ class StemBuilder {
 
  private:
   void AddNoise(std::span<host::Vector> P, std::int64_t k) {
+    // Without an amount every displacement is 0: the samples are not taken.
+    if (stem_.noiseAmount * detail_ == 0.0) return;
     const double q = (static_cast<double>(k) + 1.0) * stem_.noiseStep;
     for (std::int32_t j = 1; j < S_; ++j) {
       const double y = 100.0 * j * detail_ / S_;
