@@ -3,8 +3,7 @@
 // evaluation, the detail mode, the per-part counts the builder leaves for the output, the selection tags of
 // the last output, the wind bake's bookkeeping, the preset-press count and the part materials.
 //
-// Two descriptions of this class name its members differently; the names below are those the builder and
-// the output pass use, with the other name in a comment where it differs.
+// Members that the wind, material and texture code knows by a second name carry that name in a comment.
 #pragma once
 
 #include <array>
