@@ -140,3 +140,38 @@ TEST_F(FlowerBuilderTest, OneFilamentStandsOnTheFirstRootAndAnEmptyDiscMakesNone
 
 }  // namespace
 }  // namespace verdanix::flower
+
+namespace verdanix::flower {
+namespace {
+
+TEST_F(FlowerBuilderTest, BranchPetalRingsShrinkTowardTheLastSite) {
+  HeadFixture f;
+  PetalSettings petal;
+  petal.strip.count = 12;
+  petal.strip.size = 1.0;
+  petal.strip.length = 20.0;
+  petal.strip.width = 2.5;
+  petal.strip.noiseScale = 100.0;
+  petal.strip.profileAmount = 1.0;
+  petal.evenSpacing = 1.0;
+  petal.ringExponent = 1.0;
+  const std::vector<host::Vector> positions(4);
+  const std::vector<host::Matrix> frames(4);
+  const std::vector<double> gusts(4, 1.0);
+  const FlowerSites sites{positions, frames, gusts};
+  host::VectorArray points;
+  const TreeNoise noise(host::AllocNoise(3));
+  const PetalForm form{true, 1.0, 1.0, 0.0};
+  const PartBlock block = BuildPetals(sites, petal, form, f.Part(), {}, {}, noise, points);
+  ASSERT_EQ(block.instances, 4 * 12) << "4 sites x 12 petals";
+  const double factors[] = {1.0, 0.75, 0.5, 0.25};
+  const auto span = [&](std::int64_t petalNumber) {
+    return host::Length(RowCentre(points, block, petalNumber, 5) - RowCentre(points, block, petalNumber, 0));
+  };
+  for (int m = 0; m < 4; ++m) {
+    EXPECT_NEAR(span(m * 12) / span(0), factors[m], 1e-9) << "site " << m;
+  }
+}
+
+}  // namespace
+}  // namespace verdanix::flower
