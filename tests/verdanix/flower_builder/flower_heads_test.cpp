@@ -37,6 +37,20 @@ struct HeadFixture {
   HeadPart Part(double detail = 1.0) const { return {&grid, &profile, detail, 1.0}; }
 };
 
+// A ring of `count` flat, evenly spaced petals without noise.
+PetalSettings PlainPetals(std::int32_t count, double length) {
+  PetalSettings petal;
+  petal.strip.count = count;
+  petal.strip.size = 1.0;
+  petal.strip.length = length;
+  petal.strip.width = 1.0;
+  petal.strip.noiseScale = 100.0;
+  petal.strip.profileAmount = 1.0;
+  petal.evenSpacing = 1.0;
+  petal.ringExponent = 1.0;
+  return petal;
+}
+
 TEST_F(FlowerBuilderTest, AStraightStigmaHasEvenLengthFractions) {
   HeadFixture f;
   f.grid = {6, 7};
@@ -103,14 +117,7 @@ TEST_F(FlowerBuilderTest, PetalRingSpacingRiseAndTipCurl) {
   EXPECT_NEAR(TipCurlDegrees(1, 6, 90.0, 1.0), -0.01, 0.005);
 
   HeadFixture f;
-  petal = {};
-  petal.strip.count = 3;
-  petal.strip.size = 1.0;
-  petal.strip.length = 10.0;
-  petal.strip.width = 1.0;
-  petal.strip.noiseScale = 100.0;
-  petal.strip.profileAmount = 1.0;
-  petal.evenSpacing = 1.0;
+  petal = PlainPetals(3, 10.0);
   petal.ringExponent = 2.0;
   petal.ringRise = 5.0;
   OneSite site;
@@ -138,23 +145,9 @@ TEST_F(FlowerBuilderTest, OneFilamentStandsOnTheFirstRootAndAnEmptyDiscMakesNone
   EXPECT_EQ(BuildFilaments(site.Sites(), filament, f.Part(), points).instances, 0);
 }
 
-}  // namespace
-}  // namespace verdanix::flower
-
-namespace verdanix::flower {
-namespace {
-
 TEST_F(FlowerBuilderTest, BranchPetalRingsShrinkTowardTheLastSite) {
   HeadFixture f;
-  PetalSettings petal;
-  petal.strip.count = 12;
-  petal.strip.size = 1.0;
-  petal.strip.length = 20.0;
-  petal.strip.width = 2.5;
-  petal.strip.noiseScale = 100.0;
-  petal.strip.profileAmount = 1.0;
-  petal.evenSpacing = 1.0;
-  petal.ringExponent = 1.0;
+  const PetalSettings petal = PlainPetals(12, 20.0);
   const std::vector<host::Vector> positions(4);
   const std::vector<host::Matrix> frames(4);
   const std::vector<double> gusts(4, 1.0);
