@@ -1,5 +1,6 @@
 #include "scene_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -107,6 +108,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
 
   OutputFiles files;
   StatusScope status;
+  std::vector<ExportedMaterial> cloneMaterials;  // colour materials of instance clones, over all frames
   for (std::int32_t frame = range.first;; ++frame) {
     WrittenFrame& out = report.last;
     out = WrittenFrame{};
@@ -124,6 +126,12 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     if (AppError e = WriteObj(meshes, out.objPath, mtlName, jobs, count == 1, sink); e.Failed()) return e;
     if (AppError e = sink.Close(); e.Failed()) return e;
     out.meshes = CountMeshes(meshes);
+    for (ExportedMaterial& m : CloneColourMaterials(meshes)) {
+      if (std::none_of(cloneMaterials.begin(), cloneMaterials.end(),
+                       [&m](const ExportedMaterial& listed) { return listed.name == m.name; })) {
+        cloneMaterials.push_back(std::move(m));
+      }
+    }
     if (report.frameCount++ == 0) report.firstPath = out.objPath;
     if (count > 1) {
       host::SetStatusText("Writing frames");
@@ -132,7 +140,9 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     if (frame == range.last) break;
   }
   std::string mtl;
-  if (AppError e = FormatMtl(CollectMaterials(*scene.document), mtl); e.Failed()) return e;
+  std::vector<ExportedMaterial> materials = CollectMaterials(*scene.document);
+  materials.insert(materials.end(), cloneMaterials.begin(), cloneMaterials.end());
+  if (AppError e = FormatMtl(materials, mtl); e.Failed()) return e;
   if (AppError e = files.Stage(mtlPath, mtl); e.Failed()) return e;
   return files.Commit();
 }

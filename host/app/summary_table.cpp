@@ -22,8 +22,10 @@ void PrintRows(const host::BaseObject& object, const WrittenFrame& frame, std::F
     long long points = 0;
     long long polygons = 0;
     long long selections = 0;
+    long long meshes = 0;
     for (const MeshCount& mesh : frame.meshes) {
       if (mesh.source != &object) continue;
+      ++meshes;
       points += mesh.points;
       polygons += mesh.polygons;
       selections += mesh.selections;
@@ -36,8 +38,8 @@ void PrintRows(const host::BaseObject& object, const WrittenFrame& frame, std::F
       build = object.GetCache() == nullptr ? "no output" : t.rebuilt ? text : "cached";
     }
     if (generator && !object.IsEnabled()) build = "disabled";
-    std::fprintf(out, "%-24s %-12s %10lld %10lld %10lld %12s\n", object.GetName().c_str(), TypeName(object).c_str(),
-                 points, polygons, selections, build.c_str());
+    std::fprintf(out, "%-24s %-12s %10lld %10lld %10lld %10lld %12s\n", object.GetName().c_str(),
+                 TypeName(object).c_str(), meshes, points, polygons, selections, build.c_str());
   }
   if (generator && host::ChildrenAreInputs(object)) return;
   for (const auto& child : object.Children()) PrintRows(*child, frame, out);
@@ -46,7 +48,8 @@ void PrintRows(const host::BaseObject& object, const WrittenFrame& frame, std::F
 }  // namespace
 
 void PrintSummary(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out) {
-  std::fprintf(out, "%-24s %-12s %10s %10s %10s %12s\n", "object", "type", "points", "polygons", "selections", "build");
+  std::fprintf(out, "%-24s %-12s %10s %10s %10s %10s %12s\n", "object", "type", "meshes", "points", "polygons",
+               "selections", "build");
   for (const auto& object : document.Objects()) PrintRows(*object, frame, out);
 }
 
