@@ -1,0 +1,45 @@
+// The flower object's message handler. Bitmap requests get the title image or a preset thumbnail; every
+// message is answered with true.
+#include <memory>
+#include <string>
+
+#include "grass/flower_preset_buttons.h"
+#include "grass/grass.h"
+#include "host/bitmap.h"
+#include "host/messages.h"
+#include "module_state.h"
+
+namespace verdanix {
+namespace {
+
+constexpr const char* kTitleImage = "res/bloomweaveTitle.tif";
+constexpr const char* kPresetThumbnailFolder = "res/BloomweaveLib1/";
+
+// The picture of a bitmap button, or "" for an id that has none.
+std::string BitmapButtonImagePath(std::int32_t id) {
+  if (id == FLOWER_TITLE_IMAGE) return sdk::ModulePath(kTitleImage);
+  if (const FlowerPresetButton* preset = FindFlowerPresetButton(id)) {
+    return sdk::ModulePath(std::string(kPresetThumbnailFolder) + std::string(preset->thumbnail));
+  }
+  return {};
+}
+
+// Whether the file loads is not checked: a missing picture is handed over as an empty bitmap.
+void AnswerBitmapRequest(host::GetBitmapMessage& request) {
+  const std::string path = BitmapButtonImagePath(request.id.id);
+  if (path.empty()) return;
+  auto bitmap = std::make_unique<host::BaseBitmap>();
+  bitmap->Load(path);
+  request.bitmap = std::move(bitmap);
+}
+
+}  // namespace
+
+bool Grass::Message(host::BaseObject* op, std::int32_t type, void* data) {
+  if (op != nullptr && type == host::HOST_MSG_GET_BITMAP && data != nullptr) {
+    AnswerBitmapRequest(*static_cast<host::GetBitmapMessage*>(data));
+  }
+  return true;
+}
+
+}  // namespace verdanix
