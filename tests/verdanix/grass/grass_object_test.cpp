@@ -30,7 +30,7 @@ TEST_F(GrassObject, AFreshInstanceHoldsNothing) {
   EXPECT_EQ(grass->windTime, 0.0);
   EXPECT_FALSE(grass->distributionChanged);
   EXPECT_EQ(grass->windTrack, nullptr);
-  for (const host::BaseTag* tag : grass->selectionTags) EXPECT_EQ(tag, nullptr);
+  for (const host::SelectionTag* tag : grass->selectionTags) EXPECT_EQ(tag, nullptr);
   for (std::int32_t count : {grass->grassPolygonCount,
                              grass->stemPolygonCount,
                              grass->bladePolygonCount,

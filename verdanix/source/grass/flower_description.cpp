@@ -1,5 +1,6 @@
 // What the attribute editor shows for a flower object: the preset buttons added to the description, the
 // bitmap-button values and the one conditional enabling.
+#include "bitmap_buttons.h"
 #include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
 #include "host/bitmap_button.h"
@@ -7,16 +8,6 @@
 
 namespace verdanix {
 namespace {
-
-constexpr std::int32_t kPresetButtonBorder = 4;
-
-host::BaseContainer PresetButtonSettings() {
-  host::BaseContainer settings = host::BitmapButtonDefaultSettings();
-  settings.SetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER, kPresetButtonBorder);
-  settings.SetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE, true);
-  settings.SetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND, host::HOST_COLOR_BUTTON_BACKGROUND);
-  return settings;
-}
 
 bool IsBitmapButton(std::int32_t id) { return id == FLOWER_TITLE_IMAGE || FindFlowerPresetButton(id) != nullptr; }
 
@@ -39,10 +30,7 @@ bool Grass::GetDescription(host::BaseObject* op, host::Description& description,
 }
 
 bool Grass::GetParameter(host::BaseObject* op, const host::DescId& id, host::ParamValue& value, std::int32_t& flags) {
-  if (IsBitmapButton(id.id)) {
-    value.SetCustomData(host::BitmapButtonData(op, id, 0));
-    flags |= host::HOST_PARAM_FLAG_ANSWERED;
-  }
+  if (IsBitmapButton(id.id)) AnswerBitmapButtonValue(op, id, value, flags);
   return ObjectData::GetParameter(op, id, value, flags);
 }
 

@@ -1,11 +1,10 @@
 // The flower object's message handler. Bitmap requests get the title image or a preset thumbnail; every
 // message is answered with true.
-#include <memory>
 #include <string>
 
+#include "bitmap_buttons.h"
 #include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
-#include "host/bitmap.h"
 #include "host/messages.h"
 #include "module_state.h"
 
@@ -24,20 +23,12 @@ std::string BitmapButtonImagePath(std::int32_t id) {
   return {};
 }
 
-// Whether the file loads is not checked: a missing picture is handed over as an empty bitmap.
-void AnswerBitmapRequest(host::GetBitmapMessage& request) {
-  const std::string path = BitmapButtonImagePath(request.id.id);
-  if (path.empty()) return;
-  auto bitmap = std::make_unique<host::BaseBitmap>();
-  bitmap->Load(path);
-  request.bitmap = std::move(bitmap);
-}
-
 }  // namespace
 
 bool Grass::Message(host::BaseObject* op, std::int32_t type, void* data) {
   if (op != nullptr && type == host::HOST_MSG_GET_BITMAP && data != nullptr) {
-    AnswerBitmapRequest(*static_cast<host::GetBitmapMessage*>(data));
+    auto& request = *static_cast<host::GetBitmapMessage*>(data);
+    HandOverBitmap(request, BitmapButtonImagePath(request.id.id));
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "grass/flower_params.h"
+#include "grass/flower_selections.h"
 #include "host/animation.h"
 #include "host/array.h"
 #include "host/draw.h"
@@ -18,14 +19,11 @@
 #include "host/math.h"
 #include "host/node_data.h"
 #include "host/objects.h"
-#include "host/tags.h"
 
 namespace verdanix {
 
 inline constexpr std::int32_t ID_FLOWER_OBJECT = 1034620;
 
-// Part selections the output makes, in the order of `selectionTags`.
-inline constexpr int kFlowerSelectionCount = 12;
 // Default part materials, in the order of `partMaterials`: stem, blade, leaf, grass, petal, stigma.
 inline constexpr int kFlowerPartMaterialCount = 6;
 // Line-preview parts: grass1, stem, blade, leaf, sepal, petal, branch, sub-branch, branch petal, branch
@@ -71,9 +69,9 @@ class Grass : public host::ObjectData {
   bool distributionChanged = false;   // the distribution object changed since the previous evaluation
   double windTime = 0.0;              // wind time of the current build (baked or accumulated)
   host::CTrack* windTrack = nullptr;  // bakeTrack: track of FLOWER_BAKED_WIND_TIME the running bake keys
-  // Selections of the latest output, owned by it: "grass1", "grass2", "stem", "blade", "leaf", "stigma",
-  // "sepal", "petal", "branch", "branchStigma", "branchPetal", "filament".
-  std::array<host::BaseTag*, kFlowerSelectionCount> selectionTags{};
+  // Selections of the latest output, owned by it, by FlowerSelection slot: "grass1", "grass2", "stem",
+  // "blade", "leaf", "stigma", "sepal", "petal", "branch", "branchStigma", "branchPetal", "filament".
+  FlowerSelectionTags selectionTags{};
 
   // Polygons of each part over all plants in the latest build (the output numbers the selections by them),
   // each followed by the builder's working count of that part where it has one.
