@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "grass/builder/branches.h"
 #include "grass/builder/distribution_mesh.h"
 #include "grass/builder/flower_assembly.h"
+#include "grass/builder/flower_heads.h"
 #include "grass/builder/flower_start.h"
 #include "grass/builder/grass_blades.h"
 #include "grass/builder/leaves.h"
@@ -54,6 +56,68 @@ bool PlacePlants(const FlowerSettings& settings, const FlowerStart& start, const
   return true;
 }
 
+HeadPart HeadPartOf(const FlowerStart& start, Part part) {
+  return {&start.grids[Index(part)], &start.profiles[Index(part)], start.detail[Index(part)], start.sizeScale};
+}
+
+// The stigma, filaments, sepals and petals on the stem tips, each when switched on with stems present.
+void BuildStemFlowerHeads(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
+                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points,
+                          AssemblyInput& r_input, FlowerBuild& r_build) {
+  if (!stems.Present()) return;
+  const FlowerSites sites{stems.tops.Span(), stems.topFrames.Span(), stems.gusts.Span()};
+  if (settings[Part::kStigma].enabled) {
+    r_input.blocks[Index(Part::kStigma)] =
+        BuildStigmas(sites, settings.stigma.length * start.stigmaSize, settings.stigma.width * start.stigmaSize,
+                     settings.stigma.offset, HeadPartOf(start, Part::kStigma), r_build.stigmaLengthFractions, r_points);
+  }
+  if (settings[Part::kFilament].enabled) {
+    r_input.blocks[Index(Part::kFilament)] =
+        BuildFilaments(sites, settings.filament, HeadPartOf(start, Part::kFilament), r_points);
+  }
+  if (settings[Part::kSepal].enabled) {
+    r_input.blocks[Index(Part::kSepal)] =
+        BuildSepals(sites, settings.sepal, HeadPartOf(start, Part::kSepal), noise, r_points);
+  }
+  if (settings[Part::kPetal].enabled) {
+    r_input.blocks[Index(Part::kPetal)] =
+        BuildPetals(sites, settings.petal, {}, HeadPartOf(start, Part::kPetal), settings.wind, clock, noise, r_points);
+  }
+}
+
+// The branch leaves, then the branch stigma, filaments and petals at the branch flower sites, each when
+// switched on with branches built.
+void BuildBranchDressing(const FlowerSettings& settings, const FlowerStart& start, const BranchField& branches,
+                         const StemField& stems, const TreeNoise& noise, const WindClock& clock,
+                         host::VectorArray& r_points, AssemblyInput& r_input, FlowerBuild& r_build) {
+  if (!settings[Part::kBranch].enabled || !stems.Present()) return;
+  if (settings[Part::kBranchLeaf].enabled) {
+    const LeafPlaces places =
+        ExpandLeafNodes(settings.branchLeaf, branches.leafNodes.positions.Span(), branches.leafNodes.frames.Span());
+    r_input.blocks[Index(Part::kBranchLeaf)] =
+        BuildLeaves(settings.branchLeaf, Part::kBranchLeaf, {true, std::max<std::int64_t>(branches.perStem, 1)}, start,
+                    settings.wind, places, stems.gusts.Span(), noise, clock, r_points);
+  }
+  const FlowerSites sites = branches.flowerSites.Sites();
+  if (settings[Part::kBranchStigma].enabled) {
+    r_input.blocks[Index(Part::kBranchStigma)] =
+        BuildStigmas(sites, settings.branchStigma.length * start.branchStigmaSize,
+                     settings.branchStigma.width * start.branchStigmaSize, settings.branchStigma.offset,
+                     HeadPartOf(start, Part::kBranchStigma), r_build.branchStigmaLengthFractions, r_points);
+  }
+  if (settings[Part::kBranchFilament].enabled) {
+    r_input.blocks[Index(Part::kBranchFilament)] =
+        BuildFilaments(sites, settings.branchFilament, HeadPartOf(start, Part::kBranchFilament), r_points);
+  }
+  if (settings[Part::kBranchPetal].enabled) {
+    const PetalForm form{true, settings.branchPetalSizeFalloff, start.detail[Index(Part::kPetal)],
+                         settings.branchPetalRingRotationStep};
+    r_input.blocks[Index(Part::kBranchPetal)] =
+        BuildPetals(sites, settings.branchPetal, form, HeadPartOf(start, Part::kBranchPetal), settings.wind, clock,
+                    noise, r_points);
+  }
+}
+
 }  // namespace
 
 FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock) {
@@ -75,10 +139,20 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   input.blocks[Index(Part::kStem)] = stems.block;
   input.blocks[Index(Part::kBlade)] = BuildStemBlades(settings, start, stems, noise, clock, points);
   const LeafPlaces leaves = PlaceLeaves(settings.leaf, stems, start.axis);
-  input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings, start, leaves, stems, noise, clock, points);
+  if (settings[Part::kLeaf].enabled) {
+    input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings.leaf, Part::kLeaf, {}, start, settings.wind, leaves,
+                                                   stems.gusts.Span(), noise, clock, points);
+  }
+  BuildStemFlowerHeads(settings, start, stems, noise, clock, points, input, build);
+  const BranchField branches = BuildBranches(settings, start, stems, noise, clock, points);
+  input.blocks[Index(Part::kBranch)] = branches.branches;
+  input.blocks[Index(Part::kSubBranch)] = branches.subBranches;
+  BuildBranchDressing(settings, start, branches, stems, noise, clock, points, input, build);
   for (int p = 0; p < kPartCount; ++p) input.uv[p] = settings.parts[p].uv;
   input.pointScale = settings.distribution.useObject ? 1.0 : settings.global.scale;
 
+  input.stigmaFractions = &build.stigmaLengthFractions;
+  input.branchStigmaFractions = &build.branchStigmaLengthFractions;
   Assembly assembly = AssembleFlower(input);
   build.object = std::move(assembly.object);
   if (build.object->GetType() != host::HOST_POLYGON_OBJECT) return build;
