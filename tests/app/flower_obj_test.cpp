@@ -59,8 +59,8 @@ TEST(FlowerObj, AGrassFieldOnAGridWritesItsBladesAsTheGrassSelection) {
 TEST(FlowerObj, FloweringPlantsWithEveryPartOnWriteOneGroupPerPartSelection) {
   ScratchFolder folder;
   const std::string obj = WriteScene("flowering_plants.json", folder);
-  const std::set<std::string> expected = {"stem",   "blade",  "leaf",         "stigma",     "filament",
-                                          "sepal",  "petal",  "branch",       "branchStigma", "branchPetal"};
+  const std::set<std::string> expected = {"stem",  "blade", "leaf",   "stigma",       "filament",
+                                          "sepal", "petal", "branch", "branchStigma", "branchPetal"};
   EXPECT_EQ(Groups(obj), expected);
 }
 

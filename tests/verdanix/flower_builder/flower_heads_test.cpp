@@ -37,6 +37,20 @@ struct HeadFixture {
   HeadPart Part(double detail = 1.0) const { return {&grid, &profile, detail, 1.0}; }
 };
 
+// A ring of `count` flat, evenly spaced petals without noise.
+PetalSettings PlainPetals(std::int32_t count, double length) {
+  PetalSettings petal;
+  petal.strip.count = count;
+  petal.strip.size = 1.0;
+  petal.strip.length = length;
+  petal.strip.width = 1.0;
+  petal.strip.noiseScale = 100.0;
+  petal.strip.profileAmount = 1.0;
+  petal.evenSpacing = 1.0;
+  petal.ringExponent = 1.0;
+  return petal;
+}
+
 TEST_F(FlowerBuilderTest, AStraightStigmaHasEvenLengthFractions) {
   HeadFixture f;
   f.grid = {6, 7};
@@ -103,14 +117,7 @@ TEST_F(FlowerBuilderTest, PetalRingSpacingRiseAndTipCurl) {
   EXPECT_NEAR(TipCurlDegrees(1, 6, 90.0, 1.0), -0.01, 0.005);
 
   HeadFixture f;
-  petal = {};
-  petal.strip.count = 3;
-  petal.strip.size = 1.0;
-  petal.strip.length = 10.0;
-  petal.strip.width = 1.0;
-  petal.strip.noiseScale = 100.0;
-  petal.strip.profileAmount = 1.0;
-  petal.evenSpacing = 1.0;
+  petal = PlainPetals(3, 10.0);
   petal.ringExponent = 2.0;
   petal.ringRise = 5.0;
   OneSite site;
@@ -136,6 +143,27 @@ TEST_F(FlowerBuilderTest, OneFilamentStandsOnTheFirstRootAndAnEmptyDiscMakesNone
   EXPECT_EQ(one.instances, 1);
   filament.count = 0;
   EXPECT_EQ(BuildFilaments(site.Sites(), filament, f.Part(), points).instances, 0);
+}
+
+TEST_F(FlowerBuilderTest, BranchPetalRingsShrinkTowardTheLastSite) {
+  HeadFixture f;
+  const PetalSettings petal = PlainPetals(12, 20.0);
+  const std::vector<host::Vector> positions(4);
+  const std::vector<host::Matrix> frames(4);
+  const std::vector<double> gusts(4, 1.0);
+  const FlowerSites sites{positions, frames, gusts};
+  host::VectorArray points;
+  const TreeNoise noise(host::AllocNoise(3));
+  const PetalForm form{true, 1.0, 1.0, 0.0};
+  const PartBlock block = BuildPetals(sites, petal, form, f.Part(), {}, {}, noise, points);
+  ASSERT_EQ(block.instances, 4 * 12) << "4 sites x 12 petals";
+  const double factors[] = {1.0, 0.75, 0.5, 0.25};
+  const auto span = [&](std::int64_t petalNumber) {
+    return host::Length(RowCentre(points, block, petalNumber, 5) - RowCentre(points, block, petalNumber, 0));
+  };
+  for (int m = 0; m < 4; ++m) {
+    EXPECT_NEAR(span(m * 12) / span(0), factors[m], 1e-9) << "site " << m;
+  }
 }
 
 }  // namespace

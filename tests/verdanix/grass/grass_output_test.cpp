@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grass/flower_params.h"
+#include "grass/flower_selections.h"
 #include "host/console.h"
 #include "host/document.h"
 #include "host/evaluation.h"
@@ -15,7 +16,6 @@
 #include "host/texture_tag.h"
 #include "install.h"
 #include "shapeworks_client.h"
-#include "grass/flower_selections.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace verdanix {
@@ -69,8 +69,8 @@ TEST_F(GrassOutput, TheDefaultObjectBuildsOneTuftOfThirtyBladesWithAGrassSelecti
   EXPECT_EQ(Flower().plantTotal, 30);
   EXPECT_TRUE(Flower().fullDetail);
   EXPECT_EQ(SelectionNames(), std::vector<std::string>{"grass1"});
-  const auto* grass1 = static_cast<const host::SelectionTag*>(
-      Flower().selectionTags[static_cast<int>(FlowerSelection::kGrass1)]);
+  const auto* grass1 =
+      static_cast<const host::SelectionTag*>(Flower().selectionTags[static_cast<int>(FlowerSelection::kGrass1)]);
   ASSERT_NE(grass1, nullptr);
   EXPECT_EQ(grass1->SelectedCount(), 600);
   EXPECT_FALSE(EvaluateAt(0)) << "nothing changed: the cache is handed back";
@@ -183,8 +183,8 @@ TEST_F(GrassOutput, AGrassFieldOnAMeshSplitsItsSelectionsPerPlant) {
   EXPECT_EQ(Flower().plantPositionCount, 5);
   EXPECT_EQ(Flower().grassPolygonCount, 5 * 30 * 20);
   EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"grass2", "grass1"}));
-  const auto* grass2 = static_cast<const host::SelectionTag*>(
-      Flower().selectionTags[static_cast<int>(FlowerSelection::kGrass2)]);
+  const auto* grass2 =
+      static_cast<const host::SelectionTag*>(Flower().selectionTags[static_cast<int>(FlowerSelection::kGrass2)]);
   EXPECT_EQ(grass2->SelectedCount(), 5 * 15 * 20);
   EXPECT_TRUE(grass2->IsSelected(600 + 300));
   EXPECT_FALSE(grass2->IsSelected(600 + 299));

@@ -19,6 +19,17 @@ std::unique_ptr<host::BaseObject> Grass::BuildGeometry(host::BaseObject& op, con
   if (build.distributionMatrixSet) distributionMatrix = build.distributionMatrix;
   grassBladeCount = build.grassBladeCount;
   stemCount = build.stemCount;
+  const flower::InstanceCounts& instances = build.instances;
+  bladesPerStem = instances.bladesPerStem;
+  sepalsPerFlower = instances.sepalsPerFlower;
+  petalsPerFlower = instances.petalsPerFlower;
+  branchPetalsPerFlower = instances.branchPetalsPerFlower;
+  leafCount = instances.leaves;
+  branchCount = instances.branches;
+  subBranchCount = instances.subBranches;
+  branchLeafCount = instances.branchLeaves;
+  filamentCount = instances.filaments;
+  branchFilamentCount = instances.branchFilaments;
   using flower::Part;
   const auto count = [&](Part part) { return build.polygonCounts[flower::Index(part)]; };
   grassPolygonCount = count(Part::kGrass);

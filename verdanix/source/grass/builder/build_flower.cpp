@@ -23,8 +23,12 @@ std::int32_t Saturated(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-FlowerBuild EmptyBuild(const FlowerStart& start) {
+FlowerBuild EmptyBuild(const FlowerSettings& settings, const FlowerStart& start) {
   FlowerBuild build;
+  build.instances.bladesPerStem = settings.blade.perStem;
+  build.instances.sepalsPerFlower = settings.sepal.count;
+  build.instances.petalsPerFlower = settings.petal.strip.count;
+  build.instances.branchPetalsPerFlower = settings.branchPetal.strip.count;
   build.object = std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT);
   build.plantTotal = Saturated(start.counts.grassBladeTotal);
   return build;
@@ -123,7 +127,7 @@ void BuildBranchDressing(const FlowerSettings& settings, const FlowerStart& star
 FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock) {
   const FlowerSettings settings = ReadFlowerSettings(object.Data());
   const FlowerStart start = StartFlowerBuild(settings);
-  FlowerBuild build = EmptyBuild(start);
+  FlowerBuild build = EmptyBuild(settings, start);
   if (!BuilderLibraryPresent() || !start.counts.inRange) return build;
 
   const TreeNoise noise(host::AllocNoise(static_cast<std::uint32_t>(settings.global.seed)));
@@ -159,6 +163,15 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   for (int p = 0; p < kPartCount; ++p) build.polygonCounts[p] = Saturated(assembly.polygonCounts[p]);
   build.grassBladeCount = Saturated(grass.bladesBuilt);
   build.stemCount = Saturated(stems.built);
+  InstanceCounts& counts = build.instances;
+  counts.stemBlades = Saturated(stems.bladeFrames.Count());
+  counts.leaves = Saturated(leaves.positions.Count());
+  counts.branches = Saturated(branches.branchesBuilt);
+  counts.subBranches = Saturated(branches.subBranchesBuilt);
+  counts.branchLeaves = Saturated(branches.leafNodes.positions.Count() * std::max(settings.branchLeaf.perNode, 0));
+  counts.filaments = Saturated(stems.built * std::max(settings.filament.count, 0));
+  counts.branchFilaments =
+      Saturated(branches.flowerSites.positions.Count() * std::max(settings.branchFilament.count, 0));
   return build;
 }
 
