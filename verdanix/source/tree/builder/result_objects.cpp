@@ -91,7 +91,8 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
                                                       const LeafUvSettings& uv, double scale,
                                                       host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
   const std::int32_t leafCount = rows > 0 && cols > 0 ? leaves.keptLeafCount : 0;
-  const std::int32_t gridPoints = (rows + 1) * (cols + 1);
+  // The output budget has bounded the grid of a build with leaves; without rows or columns there is none.
+  const std::int32_t gridPoints = leafCount > 0 ? (rows + 1) * (cols + 1) : 0;
   const std::int64_t polygonCount = static_cast<std::int64_t>(leafCount) * rows * cols;
   auto object = host::PolygonObject::Alloc(leafCount * gridPoints, static_cast<std::int32_t>(polygonCount));
   if (!object) return nullptr;
