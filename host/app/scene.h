@@ -22,6 +22,7 @@ struct SceneAction {
   std::string buttonName;  // as the scene wrote it, for messages
   std::int32_t frame = 0;  // the frame evaluated
   std::int32_t undoSteps = 0;
+  std::string where;  // the action's place in the scene file, for messages
 };
 
 struct FrameRange {

@@ -298,6 +298,7 @@ class SceneBuilder {
       const json& node = actions[i];
       if (AppError e = CheckKeys(node, {"press", "object", "evaluate", "undo"}, where); e.Failed()) return e;
       SceneAction action;
+      action.where = where;
       if (node.contains("press")) {
         if (AppError e = ReadPress(node, where, action); e.Failed()) return e;
       } else if (node.contains("evaluate")) {

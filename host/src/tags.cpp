@@ -1,11 +1,16 @@
 #include "host/tags.h"
 
+#include <atomic>
+
 #include "host/objects.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
 
 namespace host {
 namespace {
+
+// Tags count from 2^61, apart from objects (from 1) and materials (from 2^62).
+std::atomic<std::uint64_t> gNextTagSerial{std::uint64_t{1} << 61};
 
 int g_tagCopyFailuresLeft = 0;
 int g_tagCopiesBeforeFailures = 0;
@@ -15,6 +20,18 @@ bool Chosen(std::int32_t selector, bool property) {
 }
 
 }  // namespace
+
+BaseTag::BaseTag(std::int32_t type) : type_(type), serial_(gNextTagSerial++) {}
+
+BaseTag::BaseTag(const BaseTag& other)
+    : type_(other.type_), serial_(gNextTagSerial++), name_(other.name_), data_(other.data_) {}
+
+BaseTag& BaseTag::operator=(const BaseTag& other) {
+  type_ = other.type_;
+  name_ = other.name_;
+  data_ = other.data_;
+  return *this;
+}
 
 std::unique_ptr<BaseTag> CopyTag(const BaseTag& tag) {
   if (g_tagCopiesBeforeFailures > 0) {

@@ -9,10 +9,12 @@
 #include "host/container.h"
 #include "host/material.h"
 #include "host/undo.h"
+#include "host/view.h"
 
 namespace host {
 
 class BaseObject;
+class BaseTag;
 
 // A rational time in seconds, numerator over denominator (the denominator is at least 1).
 class BaseTime {
@@ -49,6 +51,8 @@ class BaseDocument {
   const std::vector<std::unique_ptr<BaseObject>>& Objects() const { return objects_; }
   // The object of `link` anywhere in the document's hierarchy, or nullptr (empty or dangling link).
   BaseObject* ResolveLink(Link link) const;
+  // The tag of `link` on any object of the document's hierarchy, or nullptr.
+  BaseTag* ResolveTagLink(Link link) const;
 
   // Frames per second, at least 1 (default 30).
   std::int32_t GetFps() const { return fps_; }
@@ -69,6 +73,14 @@ class BaseDocument {
   // or nullptr.
   BaseMaterial* ResolveMaterialLink(Link link, std::int32_t type) const;
 
+  // The object the user works on (selected last), or nullptr, also once that object is gone.
+  BaseObject* GetActiveObject() const { return ResolveLink(activeObject_); }
+  void SetActiveObject(const BaseObject* object);
+
+  // The view the document is shown in (this host has one per document).
+  BaseView& GetActiveView() { return view_; }
+  const BaseView& GetActiveView() const { return view_; }
+
   UndoHistory& Undo() { return undo_; }
   const UndoHistory& Undo() const { return undo_; }
 
@@ -80,6 +92,8 @@ class BaseDocument {
   BaseTime maxTime_{90.0, 30.0};
   std::vector<std::unique_ptr<BaseMaterial>> materials_;
   UndoHistory undo_;
+  Link activeObject_;
+  BaseView view_;
 };
 
 }  // namespace host
