@@ -19,7 +19,11 @@
 namespace verdanix {
 namespace {
 
+using testing::AppliedPreset;
+using testing::DifferingSettings;
 using testing::ExpectedSetting;
+using testing::Preset;
+using testing::StoredType;
 
 constexpr int kFirst = 28;
 constexpr int kLast = 54;
@@ -31,42 +35,12 @@ const std::map<int, std::vector<ExpectedSetting>>& Expected() {
   return expected;
 }
 
-const FlowerPresetEntry& Preset(int number) { return FlowerPresetList()[static_cast<std::size_t>(number - 1)]; }
-
-std::unique_ptr<host::BaseObject> Applied(int number) {
-  auto object = std::make_unique<host::BaseObject>(ID_FLOWER_OBJECT);
-  Preset(number).apply(nullptr, *object);
-  return object;
-}
-
-host::ValueType StoredType(FlowerSettingType type) {
-  switch (type) {
-    case FlowerSettingType::kBool: return host::ValueType::Bool;
-    case FlowerSettingType::kInt32: return host::ValueType::Int32;
-    case FlowerSettingType::kFloat: break;
-  }
-  return host::ValueType::Float;
-}
-
-double Read(const host::BaseObject& object, const FlowerPresetWrite& write) {
-  return testing::ReadSetting(object.Data(), write.id, StoredType(write.type));
-}
-
 double Read(const host::BaseObject& object, std::int32_t id) {
   for (const FlowerPresetWrite& w : FlowerPresetWrites()) {
-    if (w.id == id) return Read(object, w);
+    if (w.id == id) return testing::ReadSetting(object, w);
   }
   ADD_FAILURE() << id << " is not a preset setting";
   return 0.0;
-}
-
-// Settings of the write list whose values differ between two objects.
-std::set<std::int32_t> DifferingSettings(const host::BaseObject& a, const host::BaseObject& b) {
-  std::set<std::int32_t> ids;
-  for (const FlowerPresetWrite& w : FlowerPresetWrites()) {
-    if (a.Data().TypeOf(w.id) != b.Data().TypeOf(w.id) || Read(a, w) != Read(b, w)) ids.insert(w.id);
-  }
-  return ids;
 }
 
 bool IsRose(int number) { return number >= 52; }
@@ -75,7 +49,7 @@ class SecondHalfPresetValues : public ::testing::TestWithParam<int> {};
 
 TEST_P(SecondHalfPresetValues, WritesEveryValueItsDescriptionGivesAndTheSharedOnes) {
   const int number = GetParam();
-  const auto object = Applied(number);
+  const auto object = AppliedPreset(number);
   const host::BaseContainer& data = object->Data();
   // The writes and the petal profile; the roses stop before FLOWER_GRASS1_FLATTEN.
   EXPECT_EQ(data.Size(), IsRose(number) ? 383u : 384u) << Preset(number).name;
@@ -105,7 +79,7 @@ TEST(SecondHalfPresets, WriteTheSeedOfTheMemberTable) {
   constexpr std::int32_t kSeeds[] = {1234, 1242, 1234, 1248, 1253, 1234, 1234, 1236, 1236, 1234, 1236, 1692, 1234, 1234,
                                      1234, 1234, 1234, 1235, 1241, 1234, 1234, 1234, 1234, 1234, 3011, 2995, 2765};
   for (int n = kFirst; n <= kLast; ++n) {
-    EXPECT_EQ(Applied(n)->Data().GetInt32(FLOWER_SEED), kSeeds[n - kFirst]) << Preset(n).name;
+    EXPECT_EQ(AppliedPreset(n)->Data().GetInt32(FLOWER_SEED), kSeeds[n - kFirst]) << Preset(n).name;
   }
 }
 
@@ -113,7 +87,7 @@ TEST(SecondHalfPresets, HandTheirPairToThePetalProfile) {
   for (int n = kFirst; n <= kLast; ++n) {
     const double a = n == 51 ? 0.5 : 0.07;   // Sunflower
     const double b = n == 42 ? -0.15 : 0.0;  // WaterLily
-    const auto object = Applied(n);
+    const auto object = AppliedPreset(n);
     const auto* curve = static_cast<const host::SplineData*>(
         object->Data().GetCustomData(FLOWER_PETAL_PROFILE, host::ID_HOST_SPLINE_DATA));
     ASSERT_NE(curve, nullptr);
@@ -125,12 +99,12 @@ TEST(SecondHalfPresets, HandTheirPairToThePetalProfile) {
 
 TEST(SecondHalfPresets, RosesLeaveTheGrassFlatteningAsItWas) {
   for (int rose = 52; rose <= kLast; ++rose) {
-    auto edited = std::make_unique<host::BaseObject>(ID_FLOWER_OBJECT);
+    auto edited = testing::NewFlowerObject();
     edited->Data().SetFloat(FLOWER_GRASS1_FLATTEN, 0.6);
     Preset(rose).apply(nullptr, *edited);
     EXPECT_EQ(edited->Data().GetFloat(FLOWER_GRASS1_FLATTEN), 0.6) << Preset(rose).name;
 
-    auto pressed = Applied(kFirst);
+    auto pressed = AppliedPreset(kFirst);
     pressed->Data().SetFloat(FLOWER_GRASS1_FLATTEN, 0.6);
     Preset(kFirst).apply(nullptr, *pressed);
     Preset(rose).apply(nullptr, *pressed);
@@ -210,18 +184,19 @@ TEST(SecondHalfPresets, KeepTheirStatedRelations) {
       {54, 53, {FLOWER_SEED, FLOWER_SEPAL_CURL, FLOWER_PETAL_ALTERNATE_OFFSET}},
   };
   for (const Relation& r : kRelations) {
-    EXPECT_EQ(DifferingSettings(*Applied(r.preset), *Applied(r.like)), r.differing)
+    EXPECT_EQ(DifferingSettings(*AppliedPreset(r.preset), *AppliedPreset(r.like)), r.differing)
         << Preset(r.preset).name << " against " << Preset(r.like).name;
   }
 }
 
 TEST(SecondHalfPresets, ShareExactlyTheSharedValuesAndDifferInEveryOther) {
   std::vector<std::unique_ptr<host::BaseObject>> presets;
-  for (int n = kFirst; n <= kLast; ++n) presets.push_back(Applied(n));
+  for (int n = kFirst; n <= kLast; ++n) presets.push_back(AppliedPreset(n));
   std::set<std::int32_t> alike;
   for (const FlowerPresetWrite& w : FlowerPresetWrites().first(382)) {
-    const double first = Read(*presets.front(), w);
-    if (std::all_of(presets.begin(), presets.end(), [&](const auto& p) { return Read(*p, w) == first; })) {
+    const double first = testing::ReadSetting(*presets.front(), w);
+    if (std::all_of(presets.begin(), presets.end(),
+                    [&](const auto& p) { return testing::ReadSetting(*p, w) == first; })) {
       alike.insert(w.id);
     }
   }
@@ -343,7 +318,7 @@ constexpr StatedRange kStatedRanges[] = {
 
 TEST(SecondHalfPresets, KeepEveryStatedRange) {
   std::map<int, std::unique_ptr<host::BaseObject>> presets;
-  for (int n = kFirst; n <= kLast; ++n) presets[n] = Applied(n);
+  for (int n = kFirst; n <= kLast; ++n) presets[n] = AppliedPreset(n);
   for (const StatedRange& r : kStatedRanges) {
     bool lowCarried = false, highCarried = false;
     for (int n = r.first; n <= r.last; ++n) {
