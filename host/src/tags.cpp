@@ -1,8 +1,27 @@
 #include "host/tags.h"
 
+#include <atomic>
+
 #include "host/objects.h"
 
 namespace host {
+namespace {
+
+std::atomic<std::uint64_t> gNextTagSerial{std::uint64_t{1} << 61};
+
+}  // namespace
+
+BaseTag::BaseTag(std::int32_t type) : type_(type), serial_(gNextTagSerial++) {}
+
+BaseTag::BaseTag(const BaseTag& other)
+    : type_(other.type_), serial_(gNextTagSerial++), name_(other.name_), data_(other.data_) {}
+
+BaseTag& BaseTag::operator=(const BaseTag& other) {
+  type_ = other.type_;
+  name_ = other.name_;
+  data_ = other.data_;
+  return *this;
+}
 
 BaseTag* FindTag(const BaseObject& object, std::int32_t type) {
   for (const auto& tag : object.Tags()) {

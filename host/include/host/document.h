@@ -69,6 +69,14 @@ class BaseDocument {
   // or nullptr.
   BaseMaterial* ResolveMaterialLink(Link link, std::int32_t type) const;
 
+  // Takes a material out of the list; nullptr when it is not one of the document's.
+  std::unique_ptr<BaseMaterial> RemoveMaterial(BaseMaterial* material);
+
+  // The selection: at most one active object, kept as a link so that a removed object reads as none.
+  BaseObject* GetActiveObject() const { return ResolveLink(activeObject_); }
+  // Makes `object` the only selected object (nullptr: nothing selected).
+  void SetActiveObject(const BaseObject* object);
+
   UndoHistory& Undo() { return undo_; }
   const UndoHistory& Undo() const { return undo_; }
 
@@ -80,6 +88,11 @@ class BaseDocument {
   BaseTime maxTime_{90.0, 30.0};
   std::vector<std::unique_ptr<BaseMaterial>> materials_;
   UndoHistory undo_;
+  Link activeObject_;
 };
+
+// The document the user works in: the one commands and dialogs act on. nullptr when none is set.
+BaseDocument* GetActiveDocument();
+void SetActiveDocument(BaseDocument* document);
 
 }  // namespace host

@@ -11,6 +11,8 @@
 
 namespace host {
 
+class BaseDocument;
+
 constexpr std::int32_t HOST_BASE_MATERIAL = 5702;
 constexpr std::int32_t HOST_STANDARD_MATERIAL = 5703;
 // Parameters of the standard material: the colour of its colour channel (vector).
@@ -40,6 +42,11 @@ class BaseMaterial {
   BaseContainer& Data() { return data_; }
   const BaseContainer& Data() const { return data_; }
 
+  // The document whose material list holds this material, or nullptr.
+  BaseDocument* GetDocument() const { return document_; }
+  // Set by the document when it takes or gives up the material.
+  void SetDocument(BaseDocument* document) { document_ = document; }
+
   bool HasChannel(std::int32_t channel) const { return channels_.count(channel) != 0; }
   // A copy of the channel's data; false (and `data` untouched) when the material lacks the channel.
   bool GetChannelData(std::int32_t channel, BaseContainer& data) const;
@@ -60,6 +67,7 @@ class BaseMaterial {
   BaseContainer data_;
   std::map<std::int32_t, BaseContainer> channels_;
   std::int32_t previewUpdates_ = 0;
+  BaseDocument* document_ = nullptr;
 };
 
 // A new material of `type`: a standard material comes with its colour, bump and alpha channels.

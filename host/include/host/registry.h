@@ -8,6 +8,7 @@
 
 namespace host {
 
+class BaseData;
 class NodeData;
 class BaseBitmap;
 using NodeDataAllocator = NodeData* (*)();
@@ -32,13 +33,18 @@ struct PluginRecord {
   std::string iconPath;  // empty when registered without an icon
   std::int32_t level = 0;
   void* libraryRecord = nullptr;  // kept as the raw pointer the library registered
-  std::string module;             // the module that was starting when it registered
+  BaseData* instance = nullptr;   // a command's object, owned by the host from its registration on
+  std::string help;
+  std::string module;  // the module that was starting when it registered
 };
 
-bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info,
-                          NodeDataAllocator allocator, const std::string& descriptionName,
-                          const BaseBitmap* icon, std::int32_t level);
+bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info, NodeDataAllocator allocator,
+                          const std::string& descriptionName, const BaseBitmap* icon, std::int32_t level);
 bool RegisterLibrary(std::int32_t id, void* record);
+// Registers a command plug-in. The host owns `command` from here on, also when the registration is
+// refused, and destroys it through its deleting destructor when it releases the plug-in.
+bool RegisterCommandPlugin(std::int32_t id, const std::string& name, std::int32_t info, const BaseBitmap* icon,
+                           const std::string& help, BaseData* command);
 
 // The plug-in of that id and type (any type for HOST_PLUGIN_TYPE_ANY, the first registered), or nullptr.
 const PluginRecord* FindPlugin(std::int32_t id, std::int32_t type);

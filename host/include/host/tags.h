@@ -20,15 +20,19 @@ constexpr double HOST_PHONG_DEFAULT_ANGLE = 1.3962634015954636;
 
 class BaseTag {
  public:
-  explicit BaseTag(std::int32_t type) : type_(type) {}
-  BaseTag(const BaseTag&) = default;
-  BaseTag& operator=(const BaseTag&) = default;
+  explicit BaseTag(std::int32_t type);
+  // A copy is a new element: it takes the type, name and data, and a serial of its own.
+  BaseTag(const BaseTag& other);
+  BaseTag& operator=(const BaseTag& other);
   virtual ~BaseTag() = default;
 
   // A copy of this tag with everything it holds; nullptr when it cannot be made.
   virtual std::unique_ptr<BaseTag> Clone() const { return std::make_unique<BaseTag>(*this); }
 
   std::int32_t GetType() const { return type_; }
+  // Unique for the life of the process, counted apart from objects and materials (from 2^61 up).
+  std::uint64_t Serial() const { return serial_; }
+  Link AsLink() const { return Link{serial_}; }
   const std::string& GetName() const { return name_; }
   void SetName(const std::string& name) { name_ = name; }
   BaseContainer& Data() { return data_; }
@@ -36,6 +40,7 @@ class BaseTag {
 
  private:
   std::int32_t type_;
+  std::uint64_t serial_;
   std::string name_;
   BaseContainer data_;
 };
