@@ -117,6 +117,13 @@ BaseTag* BaseObject::InsertTag(std::unique_ptr<BaseTag> tag) {
   return tags_.front().get();
 }
 
+BaseTag* BaseObject::InsertTagLast(std::unique_ptr<BaseTag> tag) {
+  if (!tag) return nullptr;
+  tags_.push_back(std::move(tag));
+  ++tagChanges_;
+  return tags_.back().get();
+}
+
 std::unique_ptr<BaseTag> BaseObject::RemoveTag(BaseTag* tag) {
   auto it = std::find_if(tags_.begin(), tags_.end(), [&](const auto& t) { return t.get() == tag; });
   if (it == tags_.end()) return nullptr;

@@ -77,7 +77,10 @@ VectorArray GoldenAngleDisc(std::int32_t count, double scale, double angle) {
   detail::ReserveFor(result, count);
   for (std::int32_t i = 0; i < count; ++i) {
     const double y = static_cast<double>(i) * c - 1.0 + c * 0.5;
-    const double r = std::sqrt(1.0 - std::pow(y, 2.0));
+    // y squared as the correctly rounded product: a power call is folded into this product by an optimising
+    // build but stays a library call (one unit in the last place apart) in a debug build, and 1 - y*y
+    // cancels so strongly that the difference grows to dozens of units in r.
+    const double r = std::sqrt(1.0 - y * y);
     const double phi = shapeworks::DegreesToRadians(static_cast<double>(i) * 137.508);
     const Vector p{std::cos(phi) * (r * 100.0) * scale, 0.0, std::sin(phi) * (r * 100.0) * scale};
     if (!result.Append(turn * p)) break;

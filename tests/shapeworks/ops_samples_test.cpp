@@ -133,6 +133,15 @@ TEST_F(Ops, GoldenAngleDisc) {
   for (std::int32_t count : {0, -3}) EXPECT_TRUE(ops::GoldenAngleDisc(count, 1, 0).Empty()) << count;
 }
 
+// Every build type gives the same bits: y = -0.99426 for point 143 of 250, whose square is rounded as one
+// product (0.9885529476000001; a power call can round it one unit lower).
+TEST_F(Ops, GoldenAngleDiscBitsDoNotDependOnTheBuild) {
+  const VectorArray r = ops::GoldenAngleDisc(250, 1.0, 0.0);
+  ASSERT_EQ(r.Count(), 250);
+  EXPECT_EQ(r[143].x, -0x1.ef825a10b43aap+2);
+  EXPECT_EQ(r[143].z, -0x1.d897341edad95p+2);
+}
+
 TEST_F(Ops, GoldenAngleDiscSpiral) {
   // Point i at angle 137.508 * i degrees from +X toward +Z; the last point at 13.75 * scale for 10 points,
   // at 14.07 * scale for 100.

@@ -91,6 +91,8 @@ class BaseObject {
   BaseTag* GetFirstTag() const { return tags_.empty() ? nullptr : tags_.front().get(); }
   // Inserts as the first tag (no predecessor).
   BaseTag* InsertTag(std::unique_ptr<BaseTag> tag);
+  // Inserts as the last tag.
+  BaseTag* InsertTagLast(std::unique_ptr<BaseTag> tag);
   // Takes a tag off this object; nullptr when it is not one of its tags.
   std::unique_ptr<BaseTag> RemoveTag(BaseTag* tag);
 

@@ -47,6 +47,26 @@ class BaseTag {
 
 // The first tag of `type` on `object`, or nullptr.
 BaseTag* FindTag(const BaseObject& object, std::int32_t type);
+// A copy of `tag` with everything it holds (default copy flags, no alias translation), or nullptr when
+// it cannot be made.
+std::unique_ptr<BaseTag> CopyTag(const BaseTag& tag);
+// For tests: after `after` more successful copies, the next `count` tag copies fail (0 turns this off).
+// Copies made by `CopyTagsTo` count too.
+void FailNextTagCopies(int count, int after = 0);
+
+// Which tags `CopyTagsTo` takes, for each of its two selectors: -1 any, 0 those without the property,
+// 1 those with it.
+constexpr std::int32_t HOST_TAG_SELECT_ANY = -1;
+// Whether a tag type holds one entry per point or polygon of its object (points, polygons, UVW
+// coordinates, selections): such tags belong to one mesh and are called variable. Every tag of this host
+// is visible.
+bool IsVariableTag(std::int32_t type);
+// Copies the tags of `source` chosen by `visible` and `variable` onto `target`, after its own tags and in
+// the order they have on `source`. `hierarchical` (copy the children's tags as well) is not served by
+// this host and must be 0. False when a copy fails; the copies made before it stay.
+bool CopyTagsTo(const BaseObject& source, BaseObject& target, std::int32_t visible, std::int32_t variable,
+                std::int32_t hierarchical);
+
 // Gives `object` a new phong tag with the default settings, first among its tags, after removing every
 // phong tag it had. Answers the new tag.
 BaseTag* MakePhongTag(BaseObject& object);

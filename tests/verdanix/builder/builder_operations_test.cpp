@@ -32,6 +32,18 @@ double FirstUniform(std::int32_t seed) {
   return random.Uniform();
 }
 
+// Length 5: 3 * (1/5) is 0.6000000000000001, while 3 / 5 would give 0.6.
+TEST(Normalised, MultipliesByTheReciprocalOfTheLength) {
+  const host::Vector v = Normalised({3.0, 0.0, -4.0});
+  EXPECT_EQ(v.x, 0.6000000000000001);
+  EXPECT_EQ(v.y, 0.0);
+  EXPECT_EQ(v.z, -0.8);
+  const host::Vector zero = Normalised({0.0, 0.0, 0.0});
+  EXPECT_EQ(zero.x, 0.0);
+  EXPECT_EQ(zero.y, 0.0);
+  EXPECT_EQ(zero.z, 0.0);
+}
+
 TEST(ShuffleValues, TwoValuesSwapExactlyWhenTheDrawIsBelowOneHalf) {
   int swapped = 0, kept = 0;
   for (std::int32_t k = 1; k <= 40; ++k) {

@@ -171,6 +171,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, TreeAttachmentDensity,
                                            // every second row and column of the finer mesh: 3 x 4 less polygon 0
                                            DensityCase{1.0, 0.0, 1.0, 2, 11}));
 
+// Above 4096 polygons a spaced integer list built in single precision repeats and skips indices; the
+// shuffled order must be a permutation of every polygon index, so the density picks exactly these polygons.
+TEST_F(TreeAttachments, GroupAShufflesEveryPolygonIndexOnLargeTrunks) {
+  constexpr std::int32_t kSides = 100;
+  constexpr std::int32_t kSegments = 60;
+  constexpr std::int32_t kSeed = 77;
+  // The threshold sits just below index 2999, one that the single-precision list replaces by 2998.
+  constexpr double kDensity = 1.0 - 2998.5 / 6000.0;
+  SetTrunk(kSides, kSegments, 1);
+  EnableGroupA({AddNamed("e")});
+  tree->Data().SetFloat(TREE_ATTACH_A_DENSITY, kDensity);
+  tree->Data().SetInt32(TREE_ATTACH_SEED, kSeed);
+  Place();
+
+  constexpr std::int32_t kTotal = kSides * kSegments;
+  host::IntArray order;
+  for (std::int32_t i = 0; i < kTotal; ++i) order.Append(i);
+  shapeworks::ShuffleIndices(order, kSeed);
+  std::vector<std::int32_t> expected;
+  for (std::int32_t p = 1; p < kTotal; ++p) {
+    if (1.0 - kDensity <= static_cast<float>(order[p]) / static_cast<float>(kTotal)) expected.push_back(p);
+  }
+  const auto placed = Placed();
+  ASSERT_EQ(placed.size(), expected.size());
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    EXPECT_TRUE(Near(placed[i]->GetMl().offset, Centre(*mesh, expected[i]))) << i;
+  }
+}
+
 TEST_F(TreeAttachments, GroupBFillsTheFirstPolygons) {
   host::BaseContainer& data = tree->Data();
   data.SetBool(TREE_ATTACH_B_ON, true);

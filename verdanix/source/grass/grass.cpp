@@ -5,9 +5,7 @@
 
 namespace verdanix {
 
-host::NodeData* Grass::Alloc() {
-  return AllocInHostMemory<Grass>();
-}
+host::NodeData* Grass::Alloc() { return AllocInHostMemory<Grass>(); }
 
 bool RegisterGrass() {
   return RegisterGenerator(

@@ -3,13 +3,12 @@
 
 #include <cstdint>
 
+#include "grass/flower_params.h"
 #include "host/node_data.h"
 
 namespace verdanix {
 
 inline constexpr std::int32_t ID_FLOWER_OBJECT = 1034620;
-// While on, the flower generator builds only the light preview a wind bake needs.
-inline constexpr std::int32_t FLOWER_BAKE_PREVIEW = 10675;
 
 class Grass : public host::ObjectData {
  public:

@@ -2,6 +2,7 @@
 
 #include "host/console.h"
 #include "shapeworks_client.h"
+#include "tree/builder/builder_operations.h"
 #include "tree/tree_attachments.h"
 
 namespace verdanix {
@@ -34,7 +35,7 @@ PolygonFrame PolygonCentreAndNormal(const host::PolygonObject& mesh, std::int32_
   PolygonFrame frame;
   frame.centre = (at(polygon.a) + at(polygon.b) + at(polygon.c) + at(polygon.d)) * 0.25;
   const host::Vector q = polygon.IsTriangle() ? at(polygon.a) : at(polygon.d);
-  frame.normal = host::Normalize(host::Cross(at(polygon.b) - q, at(polygon.c) - at(polygon.a)));
+  frame.normal = Normalised(host::Cross(at(polygon.b) - q, at(polygon.c) - at(polygon.a)));
   return frame;
 }
 

@@ -52,6 +52,16 @@ host::Matrix WithOffset(host::Matrix m, const host::Vector& offset) {
   return m;
 }
 
+// 0, 1, .., count - 1; shorter when the array cannot grow.
+host::IntArray PlainIndexList(std::int32_t count) {
+  host::IntArray list;
+  (void)list.Reserve(count);
+  for (std::int32_t i = 0; i < count; ++i) {
+    if (!list.Append(i)) break;
+  }
+  return list;
+}
+
 // Group A: the polygons that carry an object and their matrices, in polygon order.
 std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseContainer& data, const TrunkGrid& grid,
                                          const host::PolygonObject& result) {
@@ -59,7 +69,7 @@ std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseC
   if (grid.total <= 0 || grid.detail <= 0) return matrices;
   const std::int32_t seed = data.GetInt32(TREE_ATTACH_SEED);
   const auto total = static_cast<std::int32_t>(grid.total);
-  host::IntArray order = shapeworks::LinspaceInt(0, total - 1, total, true);
+  host::IntArray order = PlainIndexList(total);
   shapeworks::ShuffleIndices(order, seed);
   const double growth =
       shapeworks::MapRangeClamped(data.GetFloat(TREE_ATTACH_A_GROWTH), 0.0, 1.0, kSmallestGrowth, 1.0);
@@ -151,7 +161,7 @@ void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
 host::Vector TrunkSideReference(const Verdanix& tree) {
   host::Vector d = tree.trunkDirections.Count() > 1 ? tree.trunkDirections[1] : host::Vector{0.0, 1.0, 0.0};
   if (d.y > kUprightLimit) d.z += kUprightNudge;
-  return host::Normalize(host::Cross(d, {0.0, 1.0, 0.0}));
+  return Normalised(host::Cross(d, {0.0, 1.0, 0.0}));
 }
 
 struct SingleAttachment {

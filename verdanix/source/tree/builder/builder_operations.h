@@ -4,12 +4,17 @@
 #include <cstdint>
 
 #include "host/array.h"
+#include "host/math.h"
 
 namespace verdanix {
 
 // 0 below `lower`, 1 at or above `upper`, else t*t*(3 - 2t) with t the position between them. The tests
 // come in this order, so with lower > upper everything below `lower` is 0 and everything else 1.
 double SmoothStep(double lower, double upper, double x);
+
+// The unit vector of v as the geometry library forms it: each component multiplied by the reciprocal of
+// the length (a division rounds differently in the last bit); the zero vector stays zero.
+host::Vector Normalised(const host::Vector& v);
 
 // Shuffles in place with a generator seeded by `seed`: for i from n - 1 down to 1, swaps element i with
 // element trunc(u * n), u uniform in [0, 1). The partner comes from the whole array, not from 0 .. i.

@@ -28,8 +28,7 @@ double Rad(double degrees) { return shapeworks::DegreesToRadians(degrees); }
 
 host::Vector Flattened(host::Vector direction, double flatten) {
   direction.y *= 1.0 - flatten;
-  const double length = host::Length(direction);
-  return length == 0.0 ? host::Vector{} : direction / length;
+  return Normalised(direction);
 }
 
 // The anchors of one segment: n points from its start, plus its end on the branch's last segment.

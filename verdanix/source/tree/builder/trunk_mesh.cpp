@@ -18,11 +18,6 @@ constexpr double NODE_AMOUNT_SCALE = 10.0;
 // Fewer trunk sides than this give two cap polygons (one per end).
 constexpr std::int32_t MIN_SIDES_FOR_SPLIT_CAPS = 5;
 
-host::Vector UnitOrZero(const host::Vector& v) {
-  const double length = host::Length(v);
-  return length == 0.0 ? host::Vector{} : v / length;
-}
-
 host::Vector CapCornerUv(const host::Vector& ringPoint, double size) {
   if (size == 0.0) return {0.5, 0.5, 0.0};
   return {ringPoint.x / size + 0.5, ringPoint.z / size + 0.5, 0.0};
@@ -127,7 +122,7 @@ void DisplaceTrunkTube(const TrunkMeshSettings& settings, std::span<const host::
   const double k = 1.0 / std::max(settings.barkScale, 0.01);
   for (std::int64_t i = 0; i < n; ++i) {
     const std::int64_t ring = std::clamp<std::int64_t>(i / perRing, 0, lastRing);
-    host::Vector d = UnitOrZero(r_tube[i] - trunkPoints[ring]);
+    host::Vector d = Normalised(r_tube[i] - trunkPoints[ring]);
     d.y += settings.displaceLift;
     const double fade = std::pow(1.0 - static_cast<double>(i) / fadeDivisor, settings.displaceFalloffExponent);
     if (bark && i < static_cast<std::int64_t>(plainTube.size())) {

@@ -186,11 +186,12 @@ host::IntArray LevelOneIndices(std::int32_t pointCount, std::int32_t count, doub
   host::IntArray indices;
   const std::int32_t n = pointCount;
   if (count > MAX_TREE_BRANCHES) return indices;
-  const std::int32_t last = n - std::clamp(tipGap, 0, n - 2) - 1;
   if (count <= 1) {
-    indices.Append(PointIndex(n * childStart, last));
+    // A single branch sits at its start height whatever the tip gap.
+    indices.Append(PointIndex(n * childStart, n - 1));
     return indices;
   }
+  const std::int32_t last = n - std::clamp(tipGap, 0, n - 2) - 1;
   const double span = (1.0 - childStart) * n;
   const double first = n - span;
   const double exponent = std::max(0.0, distribution);

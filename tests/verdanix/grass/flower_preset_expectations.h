@@ -1,0 +1,63 @@
+// The expected flower preset values of tests/verdanix/data, transcribed from the preset tables apart from
+// the preset sources, and the reads that compare a flower object with them.
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/container.h"
+
+namespace verdanix::testing {
+
+struct ExpectedSetting {
+  std::int32_t id;
+  host::ValueType type;
+  double value;  // switches as 1 or 0
+};
+
+// Lines of the file, by preset number, in file order.
+inline std::map<int, std::vector<ExpectedSetting>> ReadExpectedSettings(const std::string& file) {
+  std::map<int, std::vector<ExpectedSetting>> byPreset;
+  std::ifstream in(std::string(VX_TEST_DATA_DIR) + "/" + file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int preset = 0;
+    ExpectedSetting setting{};
+    std::string type, value;
+    fields >> preset >> setting.id >> type >> value;
+    setting.type = type == "b" ? host::ValueType::Bool : type == "i" ? host::ValueType::Int32 : host::ValueType::Float;
+    if (value == "on" || value == "off") {
+      setting.value = value == "on" ? 1.0 : 0.0;
+    } else {
+      std::from_chars(value.data(), value.data() + value.size(), setting.value);
+    }
+    byPreset[preset].push_back(setting);
+  }
+  return byPreset;
+}
+
+// A stored setting read in its own type, switches as 1 or 0.
+inline double ReadSetting(const host::BaseContainer& data, std::int32_t id, host::ValueType type) {
+  switch (type) {
+    case host::ValueType::Bool: return data.GetBool(id) ? 1.0 : 0.0;
+    case host::ValueType::Int32: return data.GetInt32(id);
+    default: return data.GetFloat(id);
+  }
+}
+
+inline void StoreSetting(host::BaseContainer& data, const ExpectedSetting& setting) {
+  switch (setting.type) {
+    case host::ValueType::Bool: data.SetBool(setting.id, setting.value != 0.0); break;
+    case host::ValueType::Int32: data.SetInt32(setting.id, static_cast<std::int32_t>(setting.value)); break;
+    default: data.SetFloat(setting.id, setting.value); break;
+  }
+}
+
+}  // namespace verdanix::testing

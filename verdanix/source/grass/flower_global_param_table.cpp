@@ -1,0 +1,156 @@
+#include "grass/flower_param_table.h"
+
+namespace verdanix {
+namespace {
+
+constexpr FlowerParamType kBool = FlowerParamType::kBool;
+constexpr FlowerParamType kInt32 = FlowerParamType::kInt32;
+constexpr FlowerParamType kFloat = FlowerParamType::kFloat;
+constexpr FlowerParamType kAnimatedFloat = FlowerParamType::kAnimatedFloat;
+constexpr FlowerParamType kVector = FlowerParamType::kVector;
+constexpr FlowerParamType kLink = FlowerParamType::kLink;
+constexpr FlowerParamType kButton = FlowerParamType::kButton;
+constexpr FlowerParamType kBitmapButton = FlowerParamType::kBitmapButton;
+constexpr FlowerParamType kGroup = FlowerParamType::kGroup;
+constexpr FlowerParamSource kNone = FlowerParamSource::kNone;
+constexpr FlowerParamSource kInitialiser = FlowerParamSource::kInitialiser;
+
+// One row per parameter of the whole object: id, name, type (the reader's), who writes the default and
+// that default (a number or switch in x, a colour in x, y, z).
+constexpr FlowerParam kGlobalParams[] = {
+    // Written by the defaults initialiser, in its order.
+    {10327, "FLOWER_AXIS_MODE", kInt32, kInitialiser, {}},
+    {10388, "FLOWER_DETAIL_LEVEL", kFloat, kInitialiser, {1.0, 0.0, 0.0}},
+    {10409, "FLOWER_EDITOR_PREVIEW", kBool, kInitialiser, {}},
+    {10410, "FLOWER_EDITOR_PREVIEW_SIMPLE", kBool, kInitialiser, {}},
+    {10675, "FLOWER_BAKE_PREVIEW", kBool, kInitialiser, {}},
+    {10411, "FLOWER_PREVIEW_COLOR", kVector, kInitialiser, {0.8, 1.0, 0.3}},
+    {10412, "FLOWER_PREVIEW_COLOR_STEP", kFloat, kInitialiser, {1.2, 0.0, 0.0}},
+    {10467, "FLOWER_SCALE", kFloat, kInitialiser, {1.0, 0.0, 0.0}},
+    {10674, "FLOWER_DRAW_ALL_PASSES", kBool, kInitialiser, {1.0, 0.0, 0.0}},
+    {10601, "FLOWER_REPLACE_PART_TEXTURE_TAGS", kBool, kInitialiser, {1.0, 0.0, 0.0}},
+    {10600, "FLOWER_PRESET_CHANGES_SEED", kBool, kInitialiser, {}},
+    {10684, "FLOWER_DISTRIBUTION_DENSITY", kFloat, kInitialiser, {1.0, 0.0, 0.0}},
+    {10686, "FLOWER_NOISE_MASK", kBool, kInitialiser, {}},
+    {10687, "FLOWER_NOISE_MASK_THRESHOLD", kFloat, kInitialiser, {}},
+    {10688, "FLOWER_NOISE_MASK_SCALE", kFloat, kInitialiser, {100.0, 0.0, 0.0}},
+    {10689, "FLOWER_NOISE_MASK_OFFSET", kFloat, kInitialiser, {}},
+    {10697, "FLOWER_SLOPE_LIMIT_ANGLE", kFloat, kInitialiser, {45.0, 0.0, 0.0}},
+    {10695, "FLOWER_SLOPE_LIMIT", kBool, kInitialiser, {}},
+    {10696, "FLOWER_SLOPE_LIMIT_INVERT", kBool, kInitialiser, {}},
+    {10703, "FLOWER_HEIGHT_LIMIT_VALUE", kFloat, kInitialiser, {}},
+    {10700, "FLOWER_HEIGHT_LIMIT", kBool, kInitialiser, {}},
+    {10701, "FLOWER_HEIGHT_LIMIT_USE_Y", kBool, kInitialiser, {1.0, 0.0, 0.0}},
+    {10702, "FLOWER_HEIGHT_LIMIT_INVERT", kBool, kInitialiser, {}},
+    {10706, "FLOWER_WIND_GUST_CONTRAST", kFloat, kInitialiser, {}},
+    {10707, "FLOWER_WIND_GUST_OFFSET", kFloat, kInitialiser, {}},
+    {10712, "FLOWER_WIND_GUST_SCALE", kFloat, kInitialiser, {100.0, 0.0, 0.0}},
+    {10717, "FLOWER_DISTRIBUTION_BY_COUNT", kBool, kInitialiser, {1.0, 0.0, 0.0}},
+    {10285, "FLOWER_SEED", kInt32, kInitialiser, {1234.0, 0.0, 0.0}},
+    {10242, "FLOWER_COUNT_MULTIPLIER", kInt32, kInitialiser, {1.0, 0.0, 0.0}},
+    {10275, "FLOWER_COUNT", kInt32, kInitialiser, {30.0, 0.0, 0.0}},
+    {10243, "FLOWER_GRASS1_DISC_RADIUS", kFloat, kInitialiser, {}},
+    {10244, "FLOWER_GRASS1_DISC_ANGLE", kFloat, kInitialiser, {}},
+    {10273, "FLOWER_RENDER_COUNT_MULTIPLIER", kInt32, kInitialiser, {1.0, 0.0, 0.0}},
+    {10289, "FLOWER_GRASS1_SHARE", kFloat, kInitialiser, {0.5, 0.0, 0.0}},
+    {10290, "FLOWER_GRASS_SELECTION_MODE", kInt32, kInitialiser, {1.0, 0.0, 0.0}},
+    {10237, "FLOWER_STEM_PLANT_COUNT", kInt32, kInitialiser, {3.0, 0.0, 0.0}},
+    {10274, "FLOWER_RENDER_STEM_PLANT_MULTIPLIER", kInt32, kInitialiser, {1.0, 0.0, 0.0}},
+    {10238, "FLOWER_STEM_DISC_RADIUS", kFloat, kInitialiser, {0.25, 0.0, 0.0}},
+    {10239, "FLOWER_STEM_DISC_ANGLE", kFloat, kInitialiser, {}},
+    {10043, "FLOWER_BLADES_PER_STEM", kInt32, kInitialiser, {5.0, 0.0, 0.0}},
+    {10016, "FLOWER_BLADE_RESERVED", kInt32, kInitialiser, {2110.0, 0.0, 0.0}},
+    {10047, "FLOWER_WIND_ANIMATE", kBool, kInitialiser, {}},
+    {10048, "FLOWER_WIND_SPEED", kFloat, kInitialiser, {0.35, 0.0, 0.0}},
+    {10049, "FLOWER_WIND_STRENGTH", kFloat, kInitialiser, {1.0, 0.0, 0.0}},
+    {10051, "FLOWER_WIND_RESERVED_A", kFloat, kInitialiser, {1.0, 0.0, 0.0}},
+    {10052, "FLOWER_WIND_RESERVED_B", kFloat, kInitialiser, {5.0, 0.0, 0.0}},
+    {10053, "FLOWER_WIND_WAVE_PHASE_STEP", kFloat, kInitialiser, {30.0, 0.0, 0.0}},
+    {10342, "FLOWER_WIND_DIRECTION", kFloat, kInitialiser, {}},
+    {10403, "FLOWER_WIND_DIRECTION_VARIATION", kFloat, kInitialiser, {}},
+    {10673, "FLOWER_WIND_RENDER_ONLY", kBool, kInitialiser, {}},
+    {11000, "FLOWER_WIND_ALT_MODE", kBool, kInitialiser, {}},
+    {11002, "FLOWER_WIND_ALT_PERIOD", kInt32, kInitialiser, {90.0, 0.0, 0.0}},
+    // Absent from a new object: written later by the class or by the user only.
+    {10003, "FLOWER_WIND_FRAME_STAMP", kInt32, kNone, {}},
+    {10481, "FLOWER_BAKED_WIND_TIME", kAnimatedFloat, kNone, {}},
+    {10482, "FLOWER_USE_BAKED_WIND", kBool, kNone, {}},
+    {10682, "FLOWER_DISTRIBUTION_OBJECT", kLink, kNone, {}},
+    {10683, "FLOWER_USE_DISTRIBUTION_OBJECT", kBool, kNone, {}},
+    {10691, "FLOWER_USE_DISTRIBUTION_SELECTION", kBool, kNone, {}},
+    {10692, "FLOWER_INVERT_DISTRIBUTION_SELECTION", kBool, kNone, {}},
+    {10693, "FLOWER_DISTRIBUTION_SELECTION", kLink, kNone, {}},
+    {10705, "FLOWER_DISTRIBUTION_UPRIGHT", kFloat, kNone, {}},
+    {10337, "FLOWER_BRANCH_LENGTH_VARIATION", kFloat, kNone, {}},
+    {10338, "FLOWER_SUBBRANCH_LENGTH_VARIATION", kFloat, kNone, {}},
+    {17000, "FLOWER_NOTICE_TOGGLE", kBool, kNone, {}},
+    {10716, "FLOWER_IGNORE_EXISTING_MATERIALS", kBool, kNone, {}},
+    // Panel controls: the preset group, the buttons and the bitmap buttons (title, then the presets).
+    {802, "FLOWER_PRESET_BUTTON_GROUP", kGroup, kNone, {}},
+    {10679, "FLOWER_NEW_SEED", kButton, kNone, {}},
+    {10480, "FLOWER_BAKE_WIND", kButton, kNone, {}},
+    {10483, "FLOWER_CLEAR_WIND_CACHE", kButton, kNone, {}},
+    {10603, "FLOWER_REMOVE_TEXTURE_TAGS", kButton, kNone, {}},
+    {10671, "FLOWER_CREATE_PART_TEXTURE_TAGS", kButton, kNone, {}},
+    {10672, "FLOWER_TITLE_IMAGE", kBitmapButton, kNone, {}},
+    {10604, "FLOWER_PRESET_SHORT_CUT_GRASS", kBitmapButton, kNone, {}},
+    {10605, "FLOWER_PRESET_STRAIGHT_CUT_GRASS", kBitmapButton, kNone, {}},
+    {10606, "FLOWER_PRESET_LONG_GRASS", kBitmapButton, kNone, {}},
+    {10607, "FLOWER_PRESET_BENT_GRASS", kBitmapButton, kNone, {}},
+    {10608, "FLOWER_PRESET_GRASS_PATCH", kBitmapButton, kNone, {}},
+    {10609, "FLOWER_PRESET_WILD_GRASS_PATCH", kBitmapButton, kNone, {}},
+    {10610, "FLOWER_PRESET_FINE_FESCUES", kBitmapButton, kNone, {}},
+    {10611, "FLOWER_PRESET_POA", kBitmapButton, kNone, {}},
+    {10612, "FLOWER_PRESET_WHEAT", kBitmapButton, kNone, {}},
+    {10613, "FLOWER_PRESET_SOFT_BROME", kBitmapButton, kNone, {}},
+    {10614, "FLOWER_PRESET_WILD", kBitmapButton, kNone, {}},
+    {10615, "FLOWER_PRESET_DESCHAMPSIA", kBitmapButton, kNone, {}},
+    {10616, "FLOWER_PRESET_POACEAE", kBitmapButton, kNone, {}},
+    {10617, "FLOWER_PRESET_HAIRGRASS", kBitmapButton, kNone, {}},
+    {10618, "FLOWER_PRESET_HOLCUS", kBitmapButton, kNone, {}},
+    {10619, "FLOWER_PRESET_IMPERATA", kBitmapButton, kNone, {}},
+    {10620, "FLOWER_PRESET_DACTYLIS", kBitmapButton, kNone, {}},
+    {10621, "FLOWER_PRESET_CANARY", kBitmapButton, kNone, {}},
+    {10622, "FLOWER_PRESET_ALPINE", kBitmapButton, kNone, {}},
+    {10623, "FLOWER_PRESET_CHEAT", kBitmapButton, kNone, {}},
+    {10624, "FLOWER_PRESET_BROMUS", kBitmapButton, kNone, {}},
+    {10625, "FLOWER_PRESET_BLUE_STEM", kBitmapButton, kNone, {}},
+    {10626, "FLOWER_PRESET_BARLEY", kBitmapButton, kNone, {}},
+    {10627, "FLOWER_PRESET_FLOWER_GRASS", kBitmapButton, kNone, {}},
+    {10628, "FLOWER_PRESET_HAIRY_GRASS", kBitmapButton, kNone, {}},
+    {10629, "FLOWER_PRESET_FERN", kBitmapButton, kNone, {}},
+    {10630, "FLOWER_PRESET_PRAIRIE_BLUE", kBitmapButton, kNone, {}},
+    {10631, "FLOWER_PRESET_LEANING_MEADOW", kBitmapButton, kNone, {}},
+    {10632, "FLOWER_PRESET_ATKINSIANA", kBitmapButton, kNone, {}},
+    {10633, "FLOWER_PRESET_CAPITATUS", kBitmapButton, kNone, {}},
+    {10634, "FLOWER_PRESET_WHITE_FLOWERS", kBitmapButton, kNone, {}},
+    {10635, "FLOWER_PRESET_WILD_FLOWER", kBitmapButton, kNone, {}},
+    {10636, "FLOWER_PRESET_SUSANS", kBitmapButton, kNone, {}},
+    {10637, "FLOWER_PRESET_DANDELION_YELLOW", kBitmapButton, kNone, {}},
+    {10638, "FLOWER_PRESET_DANDELION_WHITE", kBitmapButton, kNone, {}},
+    {10639, "FLOWER_PRESET_ASTER", kBitmapButton, kNone, {}},
+    {10640, "FLOWER_PRESET_CLOVER", kBitmapButton, kNone, {}},
+    {10641, "FLOWER_PRESET_WHITE_ASTER", kBitmapButton, kNone, {}},
+    {10642, "FLOWER_PRESET_PISACAN", kBitmapButton, kNone, {}},
+    {10643, "FLOWER_PRESET_CALLUNA", kBitmapButton, kNone, {}},
+    {10644, "FLOWER_PRESET_KNOTWEED", kBitmapButton, kNone, {}},
+    {10645, "FLOWER_PRESET_WATER_LILY", kBitmapButton, kNone, {}},
+    {10646, "FLOWER_PRESET_BELLFLOWER", kBitmapButton, kNone, {}},
+    {10647, "FLOWER_PRESET_WIDE_LEAF", kBitmapButton, kNone, {}},
+    {10648, "FLOWER_PRESET_FLOWER_PATCH", kBitmapButton, kNone, {}},
+    {10649, "FLOWER_PRESET_PETUNIA", kBitmapButton, kNone, {}},
+    {10650, "FLOWER_PRESET_DITTANDER", kBitmapButton, kNone, {}},
+    {10651, "FLOWER_PRESET_LILY_TURF", kBitmapButton, kNone, {}},
+    {10652, "FLOWER_PRESET_COQUELICOT", kBitmapButton, kNone, {}},
+    {10653, "FLOWER_PRESET_LEAF_GRASS", kBitmapButton, kNone, {}},
+    {10654, "FLOWER_PRESET_SUNFLOWER", kBitmapButton, kNone, {}},
+    {10713, "FLOWER_PRESET_ROSES_RED", kBitmapButton, kNone, {}},
+    {10714, "FLOWER_PRESET_ROSES_YELLOW", kBitmapButton, kNone, {}},
+    {10715, "FLOWER_PRESET_ROSES_VIOLET", kBitmapButton, kNone, {}},
+};
+
+}  // namespace
+
+std::span<const FlowerParam> FlowerGlobalParams() { return kGlobalParams; }
+
+}  // namespace verdanix

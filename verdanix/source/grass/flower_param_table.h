@@ -1,0 +1,50 @@
+// The register of the flower generator's parameters as data: every id with its name, the type its readers
+// use, and the value a new flower object holds with who writes it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "host/math.h"
+
+namespace verdanix {
+
+enum class FlowerParamType : std::uint8_t {
+  kBool,
+  kInt32,
+  kFloat,
+  kAnimatedFloat,  // a float the wind bake keys into an animation track
+  kVector,
+  kSpline,
+  kLink,
+  kButton,
+  kBitmapButton,
+  kGroup,
+};
+
+// Who writes a parameter's value into a new flower object.
+enum class FlowerParamSource : std::uint8_t {
+  kNone,         // nobody: the entry is absent and reads as its getter's fallback (0, off, no link)
+  kInitialiser,  // the defaults initialiser
+};
+
+struct FlowerParam {
+  std::int32_t id;
+  std::string_view name;
+  FlowerParamType type;
+  FlowerParamSource source;
+  // The value written: a number or switch (1 or 0) in x, a colour in x, y and z. Profile curves are
+  // written from the profile curve table and have no value here.
+  host::Vector value;
+};
+
+// The settings of the whole object in the initialiser's order, then those a new object does not hold,
+// then the panel's buttons, bitmap buttons and the preset group.
+std::span<const FlowerParam> FlowerGlobalParams();
+// The settings of the plant parts: the family tables part by part, then each part's own settings.
+std::span<const FlowerParam> FlowerPartParams();
+// The row of `id` in either table, or nullptr.
+const FlowerParam* FindFlowerParam(std::int32_t id);
+
+}  // namespace verdanix
