@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/document.h"
@@ -15,13 +16,19 @@
 namespace vxhost {
 
 struct SceneAction {
-  enum class Kind { kPressButton, kEvaluate, kUndo };
+  enum class Kind { kPressButton, kEvaluate, kUndo, kCommand };
   Kind kind = Kind::kEvaluate;
   host::BaseObject* object = nullptr;  // the object whose button is pressed
   std::int32_t buttonId = 0;
   std::string buttonName;  // as the scene wrote it, for messages
   std::int32_t frame = 0;  // the frame evaluated
   std::int32_t undoSteps = 0;
+  // A command plug-in (by id, or by name when the id is 0), the gadget values to set in its dialog and
+  // the gadget to press there.
+  std::int32_t commandId = 0;
+  std::string commandName;
+  std::vector<std::pair<std::int32_t, std::int32_t>> gadgetValues;
+  std::optional<std::int32_t> pressGadget;
 };
 
 struct FrameRange {

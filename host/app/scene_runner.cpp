@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "command_actions.h"
 #include "host/button_press.h"
 #include "host/status_bar.h"
 #include "host/undo.h"
@@ -43,8 +44,11 @@ class StatusScope {
 }  // namespace
 
 AppError RunActions(Scene& scene) {
+  host::SetActiveDocument(scene.document.get());
   for (const SceneAction& action : scene.actions) {
-    if (action.kind == SceneAction::Kind::kEvaluate) {
+    if (action.kind == SceneAction::Kind::kCommand) {
+      if (AppError e = RunCommandAction(action); e.Failed()) return e;
+    } else if (action.kind == SceneAction::Kind::kEvaluate) {
       if (AppError e = EvaluateAt(scene, action.frame, nullptr); e.Failed()) return e;
     } else if (action.kind == SceneAction::Kind::kUndo) {
       for (std::int32_t step = 0; step < action.undoSteps; ++step) {
