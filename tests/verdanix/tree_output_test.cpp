@@ -316,6 +316,19 @@ TEST_F(TreeOutput, ATrunkShapeLinkThatIsNoSplineLeavesTheRoundSection) {
   EXPECT_EQ(static_cast<const host::PolygonObject*>(Result())->Points(), round);
 }
 
+// A level pass raises a negative trunk radius to 0; with branch growth off no pass runs and the radius
+// reaches the trunk rings as it is.
+TEST_F(TreeOutput, ANegativeTrunkRadiusCountsAsZeroOnlyWhenALevelPassRuns) {
+  const auto trunkPoints = [this](bool branches, double radius) {
+    tree_->Data().SetBool(TREE_BUILD_GEOMETRY, branches);
+    tree_->Data().SetFloat(TREE_TRUNK_RADIUS, radius);
+    Evaluate();
+    return static_cast<const host::PolygonObject*>(Result())->Points();
+  };
+  EXPECT_EQ(trunkPoints(true, -10.0), trunkPoints(true, 0.0));
+  EXPECT_NE(trunkPoints(false, -10.0), trunkPoints(false, 0.0));
+}
+
 TEST_F(TreeOutput, TheDimensionSpansTheExtents) {
   host::Vector centre{1.0, 1.0, 1.0};
   host::Vector radius{1.0, 1.0, 1.0};

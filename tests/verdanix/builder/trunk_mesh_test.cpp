@@ -4,12 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "tree/builder/build_start.h"
+#include "tree/builder/mesh_settings.h"
+#include "tree/builder/trunk_skeleton.h"
 #include "tree/builder/tube_uv.h"
+#include "verdanix/builder/builder_fixture.h"
 
 namespace verdanix {
 namespace {
+
+using testing::BuilderTest;
 
 TEST(TrunkCaps, CountFollowsTheSides) {
   struct Case {
@@ -49,6 +56,36 @@ TEST(TrunkCaps, BasePolygonsAndTheirTopTwins) {
         EXPECT_TRUE((index >= 0 && index < c.sides) || (index >= top && index < top + c.sides)) << c.sides;
       }
     }
+  }
+}
+
+// Following the path turns the rings' reference axis from X to Z whenever the path link is set: a link to
+// an object that is no spline keeps the trunk straight, but its rings turn a quarter about the trunk.
+TEST_F(BuilderTest, FollowPathTurnsTheRingsWheneverThePathLinkIsSet) {
+  const auto firstRing = [](bool followPath, bool pathLinked) {
+    BuilderSettings s = testing::PlainTree();
+    s.trunk.followPath = followPath;
+    s.trunk.pathLinked = pathLinked;
+    MeshSettings mesh;
+    mesh.trunk.radius = 10.0;
+    const BuildStart start = StartBuild(s, {});
+    const TrunkSkeleton trunk = BuildTrunkSkeleton(s, start);
+    host::Vector low, high;
+    TrunkMesh result = BuildTrunkMesh(s, mesh, start, trunk, low, high);
+    return std::move(result.baseRing);
+  };
+  const host::VectorArray plain = firstRing(false, false);
+  const host::VectorArray unlinked = firstRing(true, false);
+  const host::VectorArray linked = firstRing(true, true);
+  ASSERT_EQ(plain.Count(), 8);
+  ASSERT_EQ(unlinked.Count(), 8);
+  ASSERT_EQ(linked.Count(), 8);
+  for (std::int64_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(unlinked[k], plain[k]) << k;
+    // Frame axis x = up x W: (-1, 0, 0) with the X reference, (0, 0, -1) with the Z reference.
+    EXPECT_NEAR(linked[k].x, -plain[k].z, 1e-6) << k;
+    EXPECT_NEAR(linked[k].z, plain[k].x, 1e-6) << k;
+    EXPECT_NEAR(linked[k].y, plain[k].y, 1e-6) << k;
   }
 }
 

@@ -26,7 +26,7 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   host::BaseDocument* document = op.GetDocument();
   if (!BuilderLibraryPresent() || document == nullptr) return nullptr;
   const BuilderSettings settings = ReadBuilderSettings(op, *document);
-  const MeshSettings mesh = ReadMeshSettings(op, *document);
+  MeshSettings mesh = ReadMeshSettings(op, *document);
 
   BuildStart start = StartBuild(settings, {windVelocity, windStrength, windTime});
   currentFrame = start.frames.current;
@@ -62,6 +62,8 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   snowPoints = std::move(grown.allBranchPoints);
   levelBranchCounts = std::move(grown.levelBranchCounts);
 
+  // Every level pass raises a negative trunk radius to 0; without a pass the radius stays as set.
+  if (!levels.empty()) mesh.trunk.radius = std::max(mesh.trunk.radius, 0.0);
   TrunkMesh trunkMesh = BuildTrunkMesh(settings, mesh, start, trunk, extentsMin, extentsMax);
   trunkBaseRing = std::move(trunkMesh.baseRing);
   trunkTopRing = std::move(trunkMesh.topRing);

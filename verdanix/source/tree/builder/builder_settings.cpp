@@ -107,7 +107,9 @@ BuilderSettings ReadBuilderSettings(const host::BaseObject& object, const host::
   const auto* path = linked != nullptr && linked->GetType() == host::HOST_SPLINE_OBJECT
                          ? static_cast<const host::SplineObject*>(linked)
                          : nullptr;
-  return ReadBuilderSettings(data, clock, std::move(curves), path);
+  BuilderSettings settings = ReadBuilderSettings(data, clock, std::move(curves), path);
+  settings.trunk.pathLinked = linked != nullptr;
+  return settings;
 }
 
 BuilderSettings ReadBuilderSettings(const host::BaseContainer& data, const DocumentClock& clock,

@@ -117,6 +117,9 @@ struct TrunkSettings {
   bool profileFullLength = false;
   // The spline object linked as the trunk's path, when the link holds a spline object; else nullptr.
   const host::SplineObject* path = nullptr;
+  // The trunk-path link names an object of any type. Following the path turns the trunk rings' reference
+  // axis to Z whenever the link is set, also when the object is no spline and the trunk stays straight.
+  bool pathLinked = false;
   bool followPath = false;
   bool pathResample = false;
   std::int32_t pathSamples = 0;
@@ -234,7 +237,7 @@ struct BuilderCurves {
 // Reads every setting the build uses from the object's container. Level 7 takes CHILD_DISTRIBUTION from
 // level 2 and CHILD_TIP_GAP and UP_ALIGN from level 6, which have no level-7 setting; level 1 has no
 // RADIUS_INHERIT and reads it as 0. `path` is the spline object of the trunk-path link (nullptr when the
-// link is empty or holds another type).
+// link is empty or holds another type); `trunk.pathLinked` is left off.
 BuilderSettings ReadBuilderSettings(const host::BaseContainer& data, const DocumentClock& clock,
                                     BuilderCurves curves, const host::SplineObject* path);
 

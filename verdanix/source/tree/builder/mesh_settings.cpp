@@ -43,7 +43,7 @@ MeshSettings ReadMeshSettings(const host::BaseContainer& data, CurveSampler leaf
 
   MeshSettings s;
   TrunkMeshSettings& t = s.trunk;
-  t.radius = std::max(f(TREE_TRUNK_RADIUS), 0.0);
+  t.radius = f(TREE_TRUNK_RADIUS);
   t.shape = shape;
   t.shapeOn = b(TREE_TRUNK_SHAPE_ON);
   t.shapeResample = b(TREE_TRUNK_SHAPE_RESAMPLE);

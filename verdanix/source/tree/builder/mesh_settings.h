@@ -27,7 +27,7 @@ struct LeafUvSettings {
 };
 
 struct TrunkMeshSettings {
-  double radius = 0.0;  // at least 0
+  double radius = 0.0;  // as set; the build raises a negative value to 0 once a level pass has run
   // The spline object linked as the cross-section, when the link holds a spline object; else nullptr.
   const host::SplineObject* shape = nullptr;
   bool shapeOn = false;

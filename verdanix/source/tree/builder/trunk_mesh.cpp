@@ -159,7 +159,7 @@ TrunkMesh BuildTrunkMesh(const BuilderSettings& settings, const MeshSettings& me
   host::VectorArray tube = shapeworks::RingSweepCapped(
       trunk.trunkPoints, S, t.radius, *profileValues, upWeight, shapeOn, shape, t.shapeFadeExponent, t.twist,
       start.growthFactor, settings.noise.seed, t.reserved10390, t.reserved10391, t.ribCount, t.ribDepth,
-      t.ribFadeExponent, settings.trunk.bendTwist, trunk.followsPath);
+      t.ribFadeExponent, settings.trunk.bendTwist, settings.trunk.followPath && settings.trunk.pathLinked);
   const std::int64_t n = static_cast<std::int64_t>(R) * S;
   if (tube.Count() < n) return result;
   if (t.barkAmount > 0.0 || t.nodesOn) {
