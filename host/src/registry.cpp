@@ -86,6 +86,19 @@ bool RegisterCommandPlugin(std::int32_t id, const std::string& name, std::int32_
   return Add(std::move(record));
 }
 
+bool RegisterStandInPlugin(std::int32_t id, const std::string& name) {
+  PluginRecord record;
+  record.type = HOST_PLUGIN_TYPE_STAND_IN;
+  record.id = id;
+  record.name = name;
+  return Add(std::move(record));
+}
+
+void UnregisterStandInPlugin(std::int32_t id) {
+  std::lock_guard lock(gMutex);
+  std::erase_if(gPlugins, [&](const PluginRecord& p) { return p.id == id && p.type == HOST_PLUGIN_TYPE_STAND_IN; });
+}
+
 const PluginRecord* FindPlugin(std::int32_t id, std::int32_t type) {
   std::lock_guard lock(gMutex);
   for (const PluginRecord& p : gPlugins) {

@@ -18,7 +18,11 @@
 #include "host/messages.h"
 #include "host/status_bar.h"
 #include "host/timer.h"
+#include "main_dialog.h"
 #include "module_state.h"
+#include "pack_preset_file.h"
+#include "tree_pack_ids.h"
+#include "tree_preset_order.h"
 #include "verdanix/tree_fixture.h"
 
 namespace sylvanset1 {
@@ -46,6 +50,7 @@ class TreePackFixture : public verdanix::TreeFixture {
     host::ResetUpdateEventCount();
   }
   void TearDown() override {
+    dialog.Close();
     host::SetActiveDocument(nullptr);
     document.reset();
     host::ResetFileFaults();
@@ -66,8 +71,19 @@ class TreePackFixture : public verdanix::TreeFixture {
   }
   host::BaseObject* InsertTree() { return document->InsertObject(NewTree()); }
 
+  // Writes a preset file of `tree`'s settings into the pack's Presets folder under `name`.
+  void WritePresetFixture(host::BaseObject& tree, const std::string& name) {
+    host::ScriptFileDialog(PresetsPath(name));
+    ASSERT_TRUE(sylvanset::SavePresetFile(tree, TreePresetFormat()));
+  }
+  // Opens the dialog; the creation mode and other gadgets are then set as a user would.
+  void OpenDialog() { ASSERT_TRUE(dialog.Open(host::HOST_DIALOG_NON_MODAL, ID_TREE_PACK_COMMAND, -1, -1, 400, 200)); }
+  bool Press(std::int32_t id) { return dialog.PressGadget(id); }
+  void Set(std::int32_t id, std::int32_t value) { ASSERT_TRUE(dialog.SetGadgetValue(id, value)); }
+
   std::filesystem::path folder_;
   std::unique_ptr<host::BaseDocument> document;
+  MainDialog dialog;
 };
 
 }  // namespace sylvanset1

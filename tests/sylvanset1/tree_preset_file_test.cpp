@@ -85,7 +85,9 @@ TEST_F(TreePresetFile, AContainerMissingParametersStillWritesTheWholeOrder) {
   ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), kFileSize);
   const std::size_t growth = 49 + 48 * 4;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i < growth || i >= growth + 4) ASSERT_EQ(bytes[i], 0) << i;
+    if (i < growth || i >= growth + 4) {
+      ASSERT_EQ(bytes[i], 0) << i;
+    }
   }
 }
 

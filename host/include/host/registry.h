@@ -18,6 +18,8 @@ constexpr std::int32_t HOST_PLUGIN_TYPE_ANY = 0;
 constexpr std::int32_t HOST_PLUGIN_TYPE_OBJECT = 5;
 constexpr std::int32_t HOST_PLUGIN_TYPE_COMMAND = 6;
 constexpr std::int32_t HOST_PLUGIN_TYPE_LIBRARY = 17;
+// Plug-ins of outside parties that the host stands in for (render engines).
+constexpr std::int32_t HOST_PLUGIN_TYPE_STAND_IN = 200;
 
 // Object info flags.
 constexpr std::int32_t HOST_OBJECT_GENERATOR = 4;
@@ -45,6 +47,10 @@ bool RegisterLibrary(std::int32_t id, void* record);
 // refused, and destroys it through its deleting destructor when it releases the plug-in.
 bool RegisterCommandPlugin(std::int32_t id, const std::string& name, std::int32_t info, const BaseBitmap* icon,
                            const std::string& help, BaseData* command);
+
+// Registers a stand-in plug-in record, and removes it again.
+bool RegisterStandInPlugin(std::int32_t id, const std::string& name);
+void UnregisterStandInPlugin(std::int32_t id);
 
 // The plug-in of that id and type (any type for HOST_PLUGIN_TYPE_ANY, the first registered), or nullptr.
 const PluginRecord* FindPlugin(std::int32_t id, std::int32_t type);
