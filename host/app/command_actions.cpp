@@ -42,6 +42,29 @@ std::string WithStatus(std::string message) {
   return status.empty() ? message : message + " (status: " + status + ")";
 }
 
+AppError RunCommand(const SceneAction& action) {
+  std::int32_t id = 0;
+  if (AppError e = ResolveCommand(action, id); e.Failed()) return e;
+  if (action.gadgetValues.empty() && !action.pressGadget) {
+    if (!host::ExecuteCommand(id)) return Fail(kExitRuntime, WithStatus("command '" + action.commandName + "' failed"));
+    return {};
+  }
+  host::GeDialog* dialog = host::FindOpenDialog(id);
+  if (dialog == nullptr) {
+    return Fail(kExitRuntime, "command '" + action.commandName + "' has no open dialog (run the command first)");
+  }
+  for (const auto& [gadget, value] : action.gadgetValues) {
+    if (!dialog->SetGadgetValue(gadget, value)) {
+      return Fail(kExitRuntime, "the dialog of '" + action.commandName + "' has no gadget " + std::to_string(gadget));
+    }
+  }
+  if (action.pressGadget && !dialog->PressGadget(*action.pressGadget)) {
+    return Fail(kExitRuntime, WithStatus("the dialog of '" + action.commandName + "' refused the press of " +
+                                         std::to_string(*action.pressGadget)));
+  }
+  return {};
+}
+
 }  // namespace
 
 AppError ReadCommandAction(const json& node, const std::string& where, SceneAction& action) {
@@ -73,26 +96,9 @@ AppError ReadCommandAction(const json& node, const std::string& where, SceneActi
 }
 
 AppError RunCommandAction(const SceneAction& action) {
-  std::int32_t id = 0;
-  if (AppError e = ResolveCommand(action, id); e.Failed()) return e;
-  if (action.gadgetValues.empty() && !action.pressGadget) {
-    if (!host::ExecuteCommand(id)) return Fail(kExitRuntime, WithStatus("command '" + action.commandName + "' failed"));
-    return {};
-  }
-  host::GeDialog* dialog = host::FindOpenDialog(id);
-  if (dialog == nullptr) {
-    return Fail(kExitRuntime, "command '" + action.commandName + "' has no open dialog (run the command first)");
-  }
-  for (const auto& [gadget, value] : action.gadgetValues) {
-    if (!dialog->SetGadgetValue(gadget, value)) {
-      return Fail(kExitRuntime, "the dialog of '" + action.commandName + "' has no gadget " + std::to_string(gadget));
-    }
-  }
-  if (action.pressGadget && !dialog->PressGadget(*action.pressGadget)) {
-    return Fail(kExitRuntime, WithStatus("the dialog of '" + action.commandName + "' refused the press of " +
-                                         std::to_string(*action.pressGadget)));
-  }
-  return {};
+  AppError error = RunCommand(action);
+  if (error.Failed() && !action.where.empty()) error.message = action.where + ": " + error.message;
+  return error;
 }
 
 }  // namespace vxhost

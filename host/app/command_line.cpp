@@ -1,12 +1,21 @@
 #include "command_line.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 namespace vxhost {
+namespace {
+
+constexpr unsigned kMaxJobs = 1024;
+
+}  // namespace
 
 AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out) {
   out.pluginDir = defaultPluginDir;
+  out.jobs = std::max(1u, std::thread::hardware_concurrency());
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -14,12 +23,27 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
       out.mode = Mode::kHelp;
     } else if (arg == "--list") {
       out.mode = Mode::kList;
-    } else if ((arg == "--plugins" || arg == "--out" || arg == "--describe" || arg == "--dump-defaults") && !hasValue) {
+    } else if ((arg == "--plugins" || arg == "--out" || arg == "--describe" || arg == "--dump-defaults" ||
+                arg == "--jobs") &&
+               !hasValue) {
       return Fail(kExitUsage, arg + " needs a value (try --help)");
     } else if (arg == "--plugins") {
       out.pluginDir = argv[++i];
     } else if (arg == "--out") {
       out.outPath = argv[++i];
+      const std::filesystem::path path(out.outPath);
+      if (path.extension() != ".obj" || path.stem().empty()) {
+        return Fail(kExitUsage, "--out needs a file name ending in .obj, not '" + out.outPath + "'");
+      }
+    } else if (arg == "--jobs") {
+      const std::string value = argv[++i];
+      unsigned jobs = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+      if (ec != std::errc{} || end != value.data() + value.size() || jobs < 1 || jobs > kMaxJobs) {
+        return Fail(kExitUsage,
+                    "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" + value + "'");
+      }
+      out.jobs = jobs;
     } else if (arg == "--describe" || arg == "--dump-defaults") {
       out.mode = arg == "--describe" ? Mode::kDescribe : Mode::kDumpDefaults;
       out.objectName = argv[++i];
@@ -39,7 +63,7 @@ std::string DefaultOutPath(const std::string& sceneFile) {
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: vxhost [SCENE.json] [--out FILE.obj] [--plugins DIR]\n"
+               "usage: vxhost [SCENE.json] [--out FILE.obj] [--plugins DIR] [--jobs N]\n"
                "       vxhost --list | --describe OBJECT | --dump-defaults OBJECT | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
@@ -49,6 +73,8 @@ void PrintUsage(std::FILE* out) {
                "  --out FILE.obj           where to write (default out/<scene name>.obj, out/default.obj\n"
                "                           for the default scene); a frame range writes FILE_<frame>.obj\n"
                "  --plugins DIR            load modules from DIR (default: the build's plug-in folder)\n"
+               "  --jobs N                 threads that format the output (default: the number of cores);\n"
+               "                           the files are the same for any N\n"
                "  --list                   list the loaded modules and the plug-ins each registered\n"
                "  --describe OBJECT        print each parameter of OBJECT: id, name, type, default, limits\n"
                "  --dump-defaults OBJECT   print the parameter container of a new OBJECT\n"

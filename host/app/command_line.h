@@ -15,8 +15,10 @@ struct CommandLine {
   std::string sceneFile;   // empty: the built-in default scene
   std::string outPath;     // empty: out/<scene name>.obj
   std::string objectName;  // for --describe and --dump-defaults
+  unsigned jobs = 1;       // threads that format output; the files do not depend on it
 };
 
+// `jobs` starts as the number of cores.
 AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out);
 // The output file when none is given: out/default.obj, or out/<scene file stem>.obj.
 std::string DefaultOutPath(const std::string& sceneFile);

@@ -12,6 +12,7 @@
 #include "host/modules.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "interrupt_cleanup.h"
 #include "object_report.h"
 #include "progress_display.h"
 #include "scene_loader.h"
@@ -68,24 +69,27 @@ int Fail(const vxhost::AppError& error) {
 }
 
 int RunScene(const vxhost::CommandLine& commandLine) {
+  vxhost::InstallInterruptCleanup();
   vxhost::Scene scene;
   const vxhost::AppError loaded = commandLine.sceneFile.empty() ? vxhost::MakeDefaultScene(scene)
                                                                 : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
   if (loaded.Failed()) return Fail(loaded);
   const std::string outPath =
       commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
-  std::vector<vxhost::WrittenFrame> written;
+  vxhost::WriteReport written;
   {
     vxhost::ProgressDisplay progress(stderr, ::isatty(STDERR_FILENO) != 0);
     if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e);
-    if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, written); e.Failed()) return Fail(e);
+    if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written); e.Failed()) {
+      return Fail(e);
+    }
   }
-  vxhost::PrintSummary(*scene.document, written.back(), stdout);
-  if (written.size() == 1) {
-    std::printf("wrote %s\n", written.front().objPath.c_str());
+  vxhost::PrintSummary(*scene.document, written.last, stdout);
+  if (written.frameCount == 1) {
+    std::printf("wrote %s\n", written.last.objPath.c_str());
   } else {
-    std::printf("wrote %zu frames, %s .. %s\n", written.size(), written.front().objPath.c_str(),
-                written.back().objPath.c_str());
+    std::printf("wrote %lld frames, %s .. %s\n", static_cast<long long>(written.frameCount), written.firstPath.c_str(),
+                written.last.objPath.c_str());
   }
   return vxhost::kExitOk;
 }

@@ -10,30 +10,25 @@
 #include "material_export.h"
 
 namespace vxhost {
-namespace {
 
-ExportedMesh ExportPolygons(const host::PolygonObject& mesh, const host::Matrix& world, const std::string& name,
+ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, const std::string& name,
                             const host::BaseObject& source) {
   ExportedMesh out;
   out.name = name;
   out.source = &source;
-  out.points.reserve(mesh.Points().size());
-  for (const host::Vector& p : mesh.Points()) out.points.push_back(world * p);
-  out.polygons = mesh.Polygons();
-  for (const auto& tag : mesh.Tags()) {
+  out.geometry = &geometry;
+  out.world = world;
+  for (const auto& tag : geometry.Tags()) {
     if (const auto* uvw = dynamic_cast<const host::UVWTag*>(tag.get())) {
-      if (!out.uvw.empty() || uvw->GetPolygonCount() != mesh.GetPolygonCount()) continue;
-      for (std::int32_t i = 0; i < uvw->GetPolygonCount(); ++i) out.uvw.push_back(uvw->Get(i));
+      if (out.uvw == nullptr && uvw->GetPolygonCount() == geometry.GetPolygonCount()) out.uvw = uvw;
     } else if (const auto* selection = dynamic_cast<const host::SelectionTag*>(tag.get())) {
-      ExportedSelection s{selection->GetName(), {}, {}};
-      for (std::int32_t index : selection->Selected()) {
-        if (index < mesh.GetPolygonCount()) s.polygons.push_back(index);
-      }
-      out.selections.push_back(std::move(s));
+      out.selections.push_back({selection->GetName(), selection, {}});
     }
   }
   return out;
 }
+
+namespace {
 
 class Collector {
  public:

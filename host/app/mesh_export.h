@@ -1,5 +1,6 @@
-// The meshes of an evaluated document as a writer sees them: world-space points, polygons, texture
-// coordinates and named polygon selections, one entry per polygon object that is part of the output.
+// The meshes of an evaluated document as a writer sees them: one entry per polygon object that is part of
+// the output, naming the geometry where the document keeps it (nothing is copied) and the matrix that
+// places it in world space.
 #pragma once
 
 #include <cstdint>
@@ -8,31 +9,42 @@
 
 #include "host/document.h"
 #include "host/objects.h"
+#include "host/selection_tag.h"
 #include "host/uvw_tag.h"
 
 namespace vxhost {
 
 struct ExportedSelection {
   std::string name;
-  std::vector<std::int32_t> polygons;  // ascending
-  std::string material;                // export name of its material, empty for the mesh's own
+  const host::SelectionTag* tag = nullptr;  // its polygons; indices past the mesh's polygons are ignored
+  std::string material;                     // export name of its material, empty for the mesh's own
 };
 
 struct ExportedMesh {
   std::string name;
-  const host::BaseObject* source = nullptr;  // the scene object the mesh belongs to (itself or its generator)
-  std::vector<host::Vector> points;          // world space
-  std::vector<host::Polygon> polygons;
-  std::vector<host::UVWPolygon> uvw;          // one per polygon, or empty when the mesh has no UVW tag
+  const host::BaseObject* source = nullptr;       // the scene object the mesh belongs to (itself or its generator)
+  const host::PolygonObject* geometry = nullptr;  // points in its own space, polygons and tags
+  host::Matrix world;                             // places `geometry` in world space
+  const host::UVWTag* uvw = nullptr;          // one entry per polygon of `geometry`, or nullptr: no texture coordinates
   std::vector<ExportedSelection> selections;  // in tag order
   std::string material;  // export name of the material of faces in no selection; empty: the default one
+
+  std::int64_t PointCount() const { return geometry->GetPointCount(); }
+  std::int64_t PolygonCount() const { return geometry->GetPolygonCount(); }
+  std::int64_t UvCount() const { return uvw != nullptr ? 4 * PolygonCount() : 0; }
 };
+
+// A mesh placed at `world`, its texture coordinates and selections read from its own tags. An instance
+// is written this way too: its reference's geometry at the instance's matrix.
+ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, const std::string& name,
+                            const host::BaseObject& source);
 
 // Every mesh of the document's output, in hierarchy order: a generator contributes its cached output (and
 // the generators inside it, by their own output), a polygon object itself; the children of a generator
 // whose children are inputs are left out, as are disabled generators. Materials come from texture tags, on
 // the mesh first, then on the scene object it belongs to: the first tag restricted to a selection's name
-// gives that selection its material, the first tag with no restriction the rest of the mesh.
+// gives that selection its material, the first tag with no restriction the rest of the mesh. The entries
+// stay valid while the document is neither evaluated again nor changed.
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document);
 
 }  // namespace vxhost

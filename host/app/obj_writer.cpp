@@ -1,44 +1,25 @@
 #include "obj_writer.h"
 
 #include <cctype>
-#include <cstdio>
-#include <map>
+#include <cmath>
 
 namespace vxhost {
 namespace {
 
-void AppendVector(std::string& out, const char* keyword, double x, double y, double z) {
-  char line[128];
-  std::snprintf(line, sizeof line, "%s %.9g %.9g %.9g\n", keyword, x, y, z);
-  out += line;
-}
+// Elements per piece: about a megabyte of text each, small enough to hold a few per thread.
+constexpr std::int64_t kPointsPerPiece = 1 << 15;
+constexpr std::int64_t kUvPolygonsPerPiece = 1 << 13;
+constexpr std::int64_t kFacesPerPiece = 1 << 15;
 
-void AppendUv(std::string& out, const host::Vector& uvw) {
-  char line[96];
-  std::snprintf(line, sizeof line, "vt %.9g %.9g\n", uvw.x, 1.0 - uvw.y);
-  out += line;
-}
+constexpr std::size_t kPointLineChars = 3 * (TextChunk::kMaxNumberChars + 1) + 2;
+constexpr std::size_t kUvLineChars = 2 * (TextChunk::kMaxNumberChars + 1) + 3;
+constexpr std::size_t kFaceLineChars = 4 * (2 * TextChunk::kMaxNumberChars + 2) + 2;
 
-// The group of each polygon: the index of the first selection holding it, or -1.
-std::vector<int> GroupOfPolygons(const ExportedMesh& mesh) {
-  std::vector<int> group(mesh.polygons.size(), -1);
-  for (std::size_t s = 0; s < mesh.selections.size(); ++s) {
-    for (std::int32_t index : mesh.selections[s].polygons) {
-      if (group[static_cast<std::size_t>(index)] < 0) group[static_cast<std::size_t>(index)] = static_cast<int>(s);
-    }
-  }
-  return group;
-}
+bool Finite(const host::Vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-void AppendFace(std::string& out, const host::Polygon& polygon, long long pointBase, long long uvBase, bool withUv) {
-  const std::int32_t corners[] = {polygon.a, polygon.b, polygon.c, polygon.d};
-  const int count = polygon.IsTriangle() ? 3 : 4;
-  out += "f";
-  for (int k = 0; k < count; ++k) {
-    out += " " + std::to_string(pointBase + corners[k]);
-    if (withUv) out += "/" + std::to_string(uvBase + k);
-  }
-  out += "\n";
+AppError NotFinite(const std::string& object, const char* what, std::int64_t index) {
+  return Fail(kExitRuntime, "'" + object + "' has a " + what + " that is not a finite number (" + what + " " +
+                                std::to_string(index) + " of the object); nothing was written");
 }
 
 // A path kept on one line: control characters become '_' (spaces stay, as image paths have them).
@@ -46,6 +27,14 @@ std::string OneLine(const std::string& text) {
   std::string line;
   for (const char c : text) line += std::iscntrl(static_cast<unsigned char>(c)) ? '_' : c;
   return line;
+}
+
+// The group of polygon `index`: the first selection holding it, or -1.
+int GroupOf(const ExportedMesh& mesh, std::int64_t index) {
+  for (std::size_t s = 0; s < mesh.selections.size(); ++s) {
+    if (mesh.selections[s].tag->IsSelected(static_cast<std::int32_t>(index))) return static_cast<int>(s);
+  }
+  return -1;
 }
 
 }  // namespace
@@ -59,48 +48,169 @@ std::string ObjSafeName(const std::string& name, const std::string& fallback) {
   return safe.empty() ? fallback : safe;
 }
 
-std::string FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName) {
-  std::string out = "# written by vxhost\nmtllib " + ObjSafeName(mtlFileName, "scene.mtl") + "\n";
-  long long pointBase = 1;  // OBJ indices count from 1 across the whole file
-  long long uvBase = 1;
-  for (const ExportedMesh& mesh : meshes) {
-    const std::string name = ObjSafeName(mesh.name, "object");
-    out += "o " + name + "\n";
-    for (const host::Vector& p : mesh.points) AppendVector(out, "v", p.x, p.y, p.z);
-    const bool withUv = !mesh.uvw.empty();
-    for (const host::UVWPolygon& corners : mesh.uvw) {
-      for (const host::Vector& uv : {corners.a, corners.b, corners.c, corners.d}) AppendUv(out, uv);
+ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName)
+    : meshes_(meshes), fileHeader_("# written by vxhost\nmtllib " + ObjSafeName(mtlFileName, "scene.mtl") + "\n") {
+  pieces_.push_back({Part::kFileHeader, 0, 0, 0});
+  std::int64_t firstPoint = 1;  // OBJ indices count from 1 across the whole file
+  std::int64_t firstUv = 1;
+  for (std::size_t m = 0; m < meshes.size(); ++m) {
+    const ExportedMesh& mesh = meshes[m];
+    MeshLayout layout{ObjSafeName(mesh.name, "object"), firstPoint, firstUv, {}};
+    auto header = [&mesh](const std::string& group, const std::string& material) {
+      return "g " + group + "\nusemtl " + (material.empty() ? std::string(kDefaultMaterialName) : material) + "\n";
+    };
+    layout.groupHeaders.push_back(header(layout.name, mesh.material));
+    for (const ExportedSelection& s : mesh.selections) {
+      layout.groupHeaders.push_back(
+          header(ObjSafeName(s.name, "selection"), s.material.empty() ? mesh.material : s.material));
     }
-    const std::vector<int> group = GroupOfPolygons(mesh);
-    int current = -2;
-    for (std::size_t i = 0; i < mesh.polygons.size(); ++i) {
-      if (group[i] != current) {
-        current = group[i];
-        const std::string& material = current < 0 || mesh.selections[current].material.empty()
-                                          ? mesh.material
-                                          : mesh.selections[current].material;
-        out += "g " + (current < 0 ? name : ObjSafeName(mesh.selections[current].name, "selection")) + "\n";
-        out += "usemtl " + (material.empty() ? std::string(kDefaultMaterialName) : material) + "\n";
-      }
-      AppendFace(out, mesh.polygons[i], pointBase, uvBase + 4 * static_cast<long long>(i), withUv);
-    }
-    pointBase += static_cast<long long>(mesh.points.size());
-    uvBase += 4 * static_cast<long long>(mesh.uvw.size());
+    layouts_.push_back(std::move(layout));
+    pieces_.push_back({Part::kObjectHeader, m, 0, 0});
+    AddRuns(Part::kPoints, m, mesh.PointCount(), kPointsPerPiece);
+    if (mesh.uvw != nullptr) AddRuns(Part::kUvs, m, mesh.PolygonCount(), kUvPolygonsPerPiece);
+    AddRuns(Part::kFaces, m, mesh.PolygonCount(), kFacesPerPiece);
+    firstPoint += mesh.PointCount();
+    firstUv += mesh.UvCount();
   }
-  return out;
 }
 
-std::string FormatMtl(const std::vector<ExportedMaterial>& materials) {
-  std::string out = "# written by vxhost\n";
-  auto append = [&out](const std::string& name, const host::Vector& color, const std::string& texture) {
-    out += "newmtl " + name + "\n";
-    AppendVector(out, "Kd", color.x, color.y, color.z);
-    out += "Ka 0 0 0\nKs 0 0 0\nd 1\n";
-    if (!texture.empty()) out += "map_Kd " + OneLine(texture) + "\n";
+void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int64_t perPiece) {
+  for (std::int64_t begin = 0; begin < count; begin += perPiece) {
+    pieces_.push_back({part, mesh, begin, std::min(count, begin + perPiece)});
+  }
+}
+
+const std::string& ObjText::ObjectOfPiece(std::size_t index) const {
+  static const std::string kNone;
+  const Piece& piece = pieces_[index];
+  return piece.part == Part::kFileHeader ? kNone : layouts_[piece.mesh].name;
+}
+
+AppError ObjText::FormatPiece(std::size_t index, TextChunk& out) const {
+  const Piece& piece = pieces_[index];
+  switch (piece.part) {
+    case Part::kFileHeader: out.Append(fileHeader_); return {};
+    case Part::kObjectHeader:
+      out.Append("o ");
+      out.Append(layouts_[piece.mesh].name);
+      out.Append("\n");
+      return {};
+    case Part::kPoints: return FormatPoints(piece, out);
+    case Part::kUvs: return FormatUvs(piece, out);
+    case Part::kFaces: FormatFaces(piece, out); return {};
+  }
+  return {};
+}
+
+AppError ObjText::FormatPoints(const Piece& piece, TextChunk& out) const {
+  const ExportedMesh& mesh = meshes_[piece.mesh];
+  const host::Vector* points = mesh.geometry->GetPointR();
+  char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * kPointLineChars);
+  for (std::int64_t i = piece.begin; i < piece.end; ++i) {
+    const host::Vector p = mesh.world * points[i];
+    if (!Finite(p)) return NotFinite(layouts_[piece.mesh].name, "point", i);
+    *at++ = 'v';
+    *at++ = ' ';
+    at = WriteReal(at, p.x);
+    *at++ = ' ';
+    at = WriteReal(at, p.y);
+    *at++ = ' ';
+    at = WriteReal(at, p.z);
+    *at++ = '\n';
+  }
+  out.Advance(at);
+  return {};
+}
+
+AppError ObjText::FormatUvs(const Piece& piece, TextChunk& out) const {
+  const ExportedMesh& mesh = meshes_[piece.mesh];
+  char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * 4 * kUvLineChars);
+  for (std::int64_t i = piece.begin; i < piece.end; ++i) {
+    const host::UVWPolygon corners = mesh.uvw->Get(static_cast<std::int32_t>(i));
+    for (const host::Vector& uv : {corners.a, corners.b, corners.c, corners.d}) {
+      const double u = uv.x;
+      const double v = 1.0 - uv.y;
+      if (!std::isfinite(u) || !std::isfinite(v))
+        return NotFinite(layouts_[piece.mesh].name, "texture coordinate", 4 * i);
+      *at++ = 'v';
+      *at++ = 't';
+      *at++ = ' ';
+      at = WriteReal(at, u);
+      *at++ = ' ';
+      at = WriteReal(at, v);
+      *at++ = '\n';
+    }
+  }
+  out.Advance(at);
+  return {};
+}
+
+void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
+  const ExportedMesh& mesh = meshes_[piece.mesh];
+  const MeshLayout& layout = layouts_[piece.mesh];
+  const host::Polygon* polygons = mesh.geometry->GetPolygonR();
+  const bool withUv = mesh.uvw != nullptr;
+  int current = piece.begin == 0 ? -2 : GroupOf(mesh, piece.begin - 1);
+  for (std::int64_t i = piece.begin; i < piece.end; ++i) {
+    const int group = GroupOf(mesh, i);
+    if (group != current) {
+      current = group;
+      out.Append(layout.groupHeaders[static_cast<std::size_t>(group + 1)]);
+    }
+    const host::Polygon& polygon = polygons[i];
+    const std::int32_t corners[] = {polygon.a, polygon.b, polygon.c, polygon.d};
+    const int count = polygon.IsTriangle() ? 3 : 4;
+    char* at = out.Room(kFaceLineChars);
+    *at++ = 'f';
+    for (int k = 0; k < count; ++k) {
+      *at++ = ' ';
+      at = WriteWhole(at, layout.firstPoint + corners[k]);
+      if (withUv) {
+        *at++ = '/';
+        at = WriteWhole(at, layout.firstUv + 4 * i + k);
+      }
+    }
+    *at++ = '\n';
+    out.Advance(at);
+  }
+}
+
+AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, std::string& out) {
+  const ObjText text(meshes, mtlFileName);
+  TextChunk chunk;
+  for (std::size_t i = 0; i < text.PieceCount(); ++i) {
+    if (AppError e = text.FormatPiece(i, chunk); e.Failed()) return e;
+  }
+  out = chunk.View();
+  return {};
+}
+
+AppError FormatMtl(const std::vector<ExportedMaterial>& materials, std::string& out) {
+  TextChunk text;
+  text.Append("# written by vxhost\n");
+  auto append = [&text](const std::string& name, const host::Vector& color, const std::string& texture) {
+    if (!Finite(color)) {
+      return Fail(kExitRuntime, "the material '" + name + "' has a colour that is not a finite number");
+    }
+    text.Append("newmtl " + name + "\nKd ");
+    char* at = text.Room(3 * (TextChunk::kMaxNumberChars + 1));
+    at = WriteReal(at, color.x);
+    *at++ = ' ';
+    at = WriteReal(at, color.y);
+    *at++ = ' ';
+    at = WriteReal(at, color.z);
+    *at++ = '\n';
+    text.Advance(at);
+    text.Append("Ka 0 0 0\nKs 0 0 0\nd 1\n");
+    if (!texture.empty()) text.Append("map_Kd " + OneLine(texture) + "\n");
+    return AppError{};
   };
-  append(kDefaultMaterialName, {0.8, 0.8, 0.8}, {});
-  for (const ExportedMaterial& m : materials) append(m.name, m.color, m.texture);
-  return out;
+  if (AppError e = append(kDefaultMaterialName, {0.8, 0.8, 0.8}, {}); e.Failed()) return e;
+  for (const ExportedMaterial& m : materials) {
+    if (AppError e = append(m.name, m.color, m.texture); e.Failed()) return e;
+  }
+  out = text.View();
+  return {};
 }
 
 }  // namespace vxhost

@@ -2,48 +2,101 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+
+#include "interrupt_cleanup.h"
 
 namespace vxhost {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string PreviousName(const std::string& path) { return path + ".previous-" + std::to_string(::getpid()); }
+
+}  // namespace
+
 OutputFiles::~OutputFiles() {
-  for (const std::string& path : temporaryPaths_) {
-    std::error_code ignored;
-    fs::remove(path, ignored);
+  if (committed_) return;
+  for (const std::string& path : temporaryPaths_) ::unlink(path.c_str());
+  ForgetTemporaryFiles(temporaryPaths_);
+  for (auto it = createdFolders_.rbegin(); it != createdFolders_.rend(); ++it) {
+    ::rmdir(it->c_str());
+    ForgetCreatedFolder(*it);
   }
 }
 
-AppError OutputFiles::Stage(const std::string& path, const std::string& contents) {
-  const fs::path target(path);
-  std::error_code ec;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  if (ec)
-    return Fail(kExitOutput,
-                "cannot create the output folder '" + target.parent_path().string() + "': " + ec.message());
-  const std::string temporary = path + ".partial-" + std::to_string(::getpid());
-  temporaryPaths_.push_back(temporary);
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out << contents;
-  out.close();
-  if (!out) return Fail(kExitOutput, "cannot write '" + path + "'");
-  finalPaths_.push_back(path);
+AppError OutputFiles::CreateFolders(const std::string& folder) {
+  fs::path partial;
+  for (const fs::path& part : fs::path(folder)) {
+    partial /= part;
+    std::error_code ec;
+    if (fs::is_directory(partial, ec)) continue;
+    if (!fs::create_directory(partial, ec) || ec) {
+      if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
+      return Fail(kExitOutput, "cannot create the output folder '" + partial.string() + "': " + ec.message());
+    }
+    createdFolders_.push_back(partial.string());
+    AddCreatedFolder(partial.string());
+  }
   return {};
 }
 
+AppError OutputFiles::Open(const std::string& path, FileSink& sink) {
+  const fs::path target(path);
+  if (target.has_parent_path()) {
+    if (AppError e = CreateFolders(target.parent_path().string()); e.Failed()) return e;
+  }
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) return Fail(kExitOutput, "cannot write '" + path + "': it is a folder");
+  const std::string temporary = path + ".partial-" + std::to_string(::getpid());
+  temporaryPaths_.push_back(temporary);
+  AddTemporaryFile(temporary);
+  finalPaths_.push_back(path);
+  return sink.Open(temporary, path);
+}
+
+AppError OutputFiles::Stage(const std::string& path, const std::string& contents) {
+  FileSink sink;
+  if (AppError e = Open(path, sink); e.Failed()) return e;
+  if (AppError e = sink.Write(contents); e.Failed()) return e;
+  return sink.Close();
+}
+
 AppError OutputFiles::Commit() {
+  const InterruptsHeld held;
+  std::vector<bool> hadPrevious(finalPaths_.size(), false);
+  auto takeBack = [&](std::size_t renamed) {
+    for (std::size_t i = 0; i < renamed; ++i) {
+      ::unlink(finalPaths_[i].c_str());
+      if (hadPrevious[i]) std::rename(PreviousName(finalPaths_[i]).c_str(), finalPaths_[i].c_str());
+    }
+  };
   for (std::size_t i = 0; i < finalPaths_.size(); ++i) {
-    std::error_code ec;
-    fs::rename(temporaryPaths_[i], finalPaths_[i], ec);
-    if (ec) {
-      // Take back what was already renamed: the output is all or nothing.
-      for (std::size_t done = 0; done < i; ++done) fs::remove(finalPaths_[done], ec);
-      return Fail(kExitOutput, "cannot write '" + finalPaths_[i] + "': " + ec.message());
+    const std::string& path = finalPaths_[i];
+    if (std::rename(path.c_str(), PreviousName(path).c_str()) == 0) {
+      hadPrevious[i] = true;
+    } else if (errno != ENOENT) {
+      const std::string reason = std::strerror(errno);
+      takeBack(i);
+      return Fail(kExitOutput, "cannot replace '" + path + "': " + reason);
+    }
+    if (std::rename(temporaryPaths_[i].c_str(), path.c_str()) != 0) {
+      const std::string reason = std::strerror(errno);
+      if (hadPrevious[i]) std::rename(PreviousName(path).c_str(), path.c_str());
+      takeBack(i);
+      return Fail(kExitOutput, "cannot write '" + path + "': " + reason);
     }
   }
-  temporaryPaths_.clear();
+  for (std::size_t i = 0; i < finalPaths_.size(); ++i) {
+    if (hadPrevious[i]) ::unlink(PreviousName(finalPaths_[i]).c_str());
+  }
+  ForgetTemporaryFiles(temporaryPaths_);
+  for (const std::string& folder : createdFolders_) ForgetCreatedFolder(folder);
+  committed_ = true;
   return {};
 }
 

@@ -1,12 +1,14 @@
 // Writing output files all or nothing: each file is written under a temporary name next to its final
 // place, and only when every file is written are they renamed into place. Files not committed are
-// removed, so a failure leaves no partial output.
+// removed, with the folders the run created, so a failure leaves no partial output; a file of an earlier
+// run is replaced only when every new file has taken its place.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app_error.h"
+#include "file_sink.h"
 
 namespace vxhost {
 
@@ -15,19 +17,25 @@ class OutputFiles {
   OutputFiles() = default;
   OutputFiles(const OutputFiles&) = delete;
   OutputFiles& operator=(const OutputFiles&) = delete;
-  // Removes the temporary files of anything not committed.
+  // Removes the temporary files of anything not committed and the folders the run created.
   ~OutputFiles();
 
-  // Writes `contents` to a temporary file beside `path`, creating the folder when it is missing.
+  // Opens `sink` on a temporary file beside `path`, creating the folders that are missing. Close the
+  // sink before Commit.
+  AppError Open(const std::string& path, FileSink& sink);
+  // Writes `contents` to a temporary file beside `path`.
   AppError Stage(const std::string& path, const std::string& contents);
-  // Renames every staged file to its final name.
+  // Renames every staged file to its final name. When one cannot be renamed, the files already renamed
+  // are taken back and the earlier files at their names restored.
   AppError Commit();
 
-  const std::vector<std::string>& FinalPaths() const { return finalPaths_; }
-
  private:
+  AppError CreateFolders(const std::string& folder);
+
   std::vector<std::string> finalPaths_;
   std::vector<std::string> temporaryPaths_;
+  std::vector<std::string> createdFolders_;  // outermost first
+  bool committed_ = false;
 };
 
 }  // namespace vxhost

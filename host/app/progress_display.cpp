@@ -6,6 +6,8 @@ namespace vxhost {
 namespace {
 
 constexpr int kBarWidth = 30;
+// Without a terminal a task shows a line when it starts and every quarter of the way.
+constexpr int kLineStep = 25;
 
 }  // namespace
 
@@ -19,7 +21,10 @@ ProgressDisplay::~ProgressDisplay() {
 
 void ProgressDisplay::Show(const host::StatusBarState& state) {
   if (!terminal_) {
-    if (state.percentage >= 0) std::fprintf(out_, "%s: %d%%\n", state.text.c_str(), state.percentage);
+    if (state.percentage < 0 || (state.text == lastLine_.text && state.percentage < nextLinePercentage_)) return;
+    std::fprintf(out_, "%s: %d%%\n", state.text.c_str(), state.percentage);
+    lastLine_ = state;
+    nextLinePercentage_ = (state.percentage / kLineStep + 1) * kLineStep;
     return;
   }
   if (state.percentage < 0 && state.text.empty()) {

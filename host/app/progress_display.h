@@ -1,5 +1,5 @@
 // Shows the host's status bar on stderr while long work runs: a redrawn progress bar on a terminal,
-// plain lines otherwise (one per new percentage).
+// plain lines otherwise (one when the text changes and one per quarter of the way).
 #pragma once
 
 #include <cstdio>
@@ -21,6 +21,8 @@ class ProgressDisplay {
   std::FILE* out_;
   bool terminal_;
   bool barShown_ = false;
+  host::StatusBarState lastLine_;
+  int nextLinePercentage_ = 0;
   int handle_;
 };
 

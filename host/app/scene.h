@@ -23,6 +23,7 @@ struct SceneAction {
   std::string buttonName;  // as the scene wrote it, for messages
   std::int32_t frame = 0;  // the frame evaluated
   std::int32_t undoSteps = 0;
+  std::string where;  // the action's place in the scene file, for messages
   // A command plug-in (by id, or by name when the id is 0), the gadget values to set in its dialog and
   // the gadget to press there.
   std::int32_t commandId = 0;

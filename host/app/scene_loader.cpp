@@ -301,6 +301,7 @@ class SceneBuilder {
         return e;
       }
       SceneAction action;
+      action.where = where;
       if (node.contains("command")) {
         if (AppError e = ReadCommandAction(node, where, action); e.Failed()) return e;
       } else if (node.contains("press")) {

@@ -4,10 +4,14 @@
 #include <filesystem>
 
 #include "command_actions.h"
+#include "file_sink.h"
 #include "host/button_press.h"
 #include "host/status_bar.h"
 #include "host/undo.h"
+#include "material_export.h"
+#include "mesh_export.h"
 #include "obj_writer.h"
+#include "ordered_work.h"
 #include "output_files.h"
 
 namespace vxhost {
@@ -35,17 +39,45 @@ std::string FramePath(const fs::path& objPath, std::int32_t frame) {
 // Clears the status bar when the frames are done or writing stops early.
 class StatusScope {
  public:
-  explicit StatusScope(const std::string& text) { host::SetStatusText(text); }
+  StatusScope() = default;
   ~StatusScope() { host::ClearStatus(); }
   StatusScope(const StatusScope&) = delete;
   StatusScope& operator=(const StatusScope&) = delete;
 };
 
+std::vector<MeshCount> CountMeshes(const std::vector<ExportedMesh>& meshes) {
+  std::vector<MeshCount> counts;
+  for (const ExportedMesh& mesh : meshes) {
+    counts.push_back(
+        {mesh.source, mesh.PointCount(), mesh.PolygonCount(), static_cast<std::int64_t>(mesh.selections.size())});
+  }
+  return counts;
+}
+
+// Streams the OBJ of `meshes` into `sink`; with a single frame the status bar follows the objects.
+AppError WriteObj(const std::vector<ExportedMesh>& meshes, const std::string& objPath, const std::string& mtlName,
+                  unsigned jobs, bool showObjects, FileSink& sink) {
+  const ObjText text(meshes, mtlName);
+  const std::size_t count = text.PieceCount();
+  const std::string shownPath = fs::path(objPath).filename().string();
+  return RunInOrder(
+      count, jobs, [&text](std::size_t index, TextChunk& out) { return text.FormatPiece(index, out); },
+      [&](std::size_t index, const TextChunk& piece) {
+        if (showObjects) {
+          const std::string& object = text.ObjectOfPiece(index);
+          host::SetStatusText("Writing " + shownPath + (object.empty() ? "" : ": " + object));
+          host::SetStatusPercentage(static_cast<int>(100 * (index + 1) / count));
+        }
+        return sink.Write(piece.View());
+      });
+}
+
 }  // namespace
 
 AppError RunActions(Scene& scene) {
   host::SetActiveDocument(scene.document.get());
-  for (const SceneAction& action : scene.actions) {
+  for (std::size_t i = 0; i < scene.actions.size(); ++i) {
+    const SceneAction& action = scene.actions[i];
     if (action.kind == SceneAction::Kind::kCommand) {
       if (AppError e = RunCommandAction(action); e.Failed()) return e;
     } else if (action.kind == SceneAction::Kind::kEvaluate) {
@@ -53,42 +85,59 @@ AppError RunActions(Scene& scene) {
     } else if (action.kind == SceneAction::Kind::kUndo) {
       for (std::int32_t step = 0; step < action.undoSteps; ++step) {
         if (!host::DoUndo(*scene.document)) {
-          return Fail(kExitRuntime, "undo: only " + std::to_string(step) + " of " + std::to_string(action.undoSteps) +
-                                        " steps could be undone");
+          return Fail(kExitRuntime, action.where + ": undo: only " + std::to_string(step) + " of " +
+                                        std::to_string(action.undoSteps) + " steps could be undone");
         }
       }
     } else if (!host::PressButton(*action.object, action.buttonId)) {
-      return Fail(kExitRuntime, "'" + action.object->GetName() + "' did not take the press of " + action.buttonName);
+      return Fail(kExitRuntime,
+                  action.where + ": '" + action.object->GetName() + "' did not take the press of " + action.buttonName);
     }
   }
   return {};
 }
 
-AppError WriteFrames(Scene& scene, const std::string& objPath, std::vector<WrittenFrame>& written) {
+std::string MtlPathFor(const std::string& objPath) {
   const fs::path obj(objPath);
-  if (obj.filename().empty() || obj.extension() != ".obj") {
-    return Fail(kExitOutput, "the output '" + objPath + "' must name a file ending in .obj");
-  }
-  fs::path mtl = obj;
-  mtl.replace_extension(".mtl");
+  return (obj.parent_path() / (ObjSafeName(obj.stem().string(), "scene") + ".mtl")).string();
+}
+
+AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, WriteReport& report) {
+  const std::string mtlPath = MtlPathFor(objPath);
+  const std::string mtlName = fs::path(mtlPath).filename().string();
   const std::int32_t current = scene.document->GetTime().GetFrame(scene.document->GetFps());
   const FrameRange range = scene.outputFrames.value_or(FrameRange{current, current});
   const std::int64_t count = std::int64_t{range.last} - range.first + 1;
 
   OutputFiles files;
-  StatusScope status("Writing frames");
+  StatusScope status;
   for (std::int32_t frame = range.first;; ++frame) {
-    WrittenFrame out;
+    WrittenFrame& out = report.last;
+    out = WrittenFrame{};
     out.frame = frame;
-    out.objPath = scene.outputFrames ? FramePath(obj, frame) : objPath;
+    out.objPath = scene.outputFrames ? FramePath(objPath, frame) : objPath;
+    if (count > 1) {
+      host::SetStatusText("Writing frames");
+    } else {
+      host::SetStatusText("Building the scene");
+    }
     if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
-    out.meshes = CollectMeshes(*scene.document);
-    if (AppError e = files.Stage(out.objPath, FormatObj(out.meshes, mtl.filename().string())); e.Failed()) return e;
-    written.push_back(std::move(out));
-    if (count > 1) host::SetStatusPercentage(static_cast<int>(100 * (std::int64_t{frame} - range.first + 1) / count));
+    const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document);
+    FileSink sink;
+    if (AppError e = files.Open(out.objPath, sink); e.Failed()) return e;
+    if (AppError e = WriteObj(meshes, out.objPath, mtlName, jobs, count == 1, sink); e.Failed()) return e;
+    if (AppError e = sink.Close(); e.Failed()) return e;
+    out.meshes = CountMeshes(meshes);
+    if (report.frameCount++ == 0) report.firstPath = out.objPath;
+    if (count > 1) {
+      host::SetStatusText("Writing frames");
+      host::SetStatusPercentage(static_cast<int>(100 * (std::int64_t{frame} - range.first + 1) / count));
+    }
     if (frame == range.last) break;
   }
-  if (AppError e = files.Stage(mtl.string(), FormatMtl(CollectMaterials(*scene.document))); e.Failed()) return e;
+  std::string mtl;
+  if (AppError e = FormatMtl(CollectMaterials(*scene.document), mtl); e.Failed()) return e;
+  if (AppError e = files.Stage(mtlPath, mtl); e.Failed()) return e;
   return files.Commit();
 }
 

@@ -1,12 +1,12 @@
 // Running a scene: its actions in order, then the evaluation and the files of each frame to write.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app_error.h"
 #include "host/evaluation.h"
-#include "mesh_export.h"
 #include "scene.h"
 
 namespace vxhost {
@@ -15,16 +15,36 @@ namespace vxhost {
 // a frame, undoing the last steps of the document's undo history.
 AppError RunActions(Scene& scene);
 
+// What one scene object put in a written file.
+struct MeshCount {
+  const host::BaseObject* source = nullptr;
+  std::int64_t points = 0;
+  std::int64_t polygons = 0;
+  std::int64_t selections = 0;
+};
+
 struct WrittenFrame {
   std::int32_t frame = 0;
   std::string objPath;
-  std::vector<ExportedMesh> meshes;
+  std::vector<MeshCount> meshes;  // one per exported mesh, in file order
   std::vector<host::OutputTiming> timings;
+};
+
+// What a run wrote: how many frames, the first and last file, and the last frame's contents.
+struct WriteReport {
+  std::int64_t frameCount = 0;
+  std::string firstPath;
+  WrittenFrame last;
 };
 
 // Evaluates the frames to write (the scene's output range, else its current frame) and writes one OBJ
 // per frame with a shared MTL beside it: `objPath` itself for one frame, "<stem>_<frame>.obj" for a
-// range. Nothing is left behind on failure. Progress goes to the host's status bar.
-AppError WriteFrames(Scene& scene, const std::string& objPath, std::vector<WrittenFrame>& written);
+// range. Each file is streamed to disk as it is formatted, on `jobs` threads; memory does not grow with
+// the size of a file or the number of frames. Nothing is left behind on failure. Progress goes to the
+// host's status bar.
+AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, WriteReport& report);
+
+// The MTL file written beside `objPath`: its stem made safe for the "mtllib" line, which names it.
+std::string MtlPathFor(const std::string& objPath);
 
 }  // namespace vxhost

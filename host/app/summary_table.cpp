@@ -22,11 +22,11 @@ void PrintRows(const host::BaseObject& object, const WrittenFrame& frame, std::F
     long long points = 0;
     long long polygons = 0;
     long long selections = 0;
-    for (const ExportedMesh& mesh : frame.meshes) {
+    for (const MeshCount& mesh : frame.meshes) {
       if (mesh.source != &object) continue;
-      points += static_cast<long long>(mesh.points.size());
-      polygons += static_cast<long long>(mesh.polygons.size());
-      selections += static_cast<long long>(mesh.selections.size());
+      points += mesh.points;
+      polygons += mesh.polygons;
+      selections += mesh.selections;
     }
     std::string build = "-";
     for (const host::OutputTiming& t : frame.timings) {

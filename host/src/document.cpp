@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "host/objects.h"
+#include "host/tags.h"
 
 namespace host {
 namespace {
@@ -61,6 +62,25 @@ BaseObject* BaseDocument::ResolveLink(Link link) const {
   return nullptr;
 }
 
+BaseTag* BaseDocument::ResolveTagLink(Link link) const {
+  if (link.serial == 0) return nullptr;
+  std::vector<const BaseObject*> pending;
+  for (const auto& object : objects_) pending.push_back(object.get());
+  while (!pending.empty()) {
+    const BaseObject* object = pending.back();
+    pending.pop_back();
+    for (const auto& tag : object->Tags()) {
+      if (tag->Serial() == link.serial) return tag.get();
+    }
+    for (const auto& child : object->Children()) pending.push_back(child.get());
+  }
+  return nullptr;
+}
+
+void BaseDocument::SetActiveObject(const BaseObject* object) {
+  activeObject_ = object != nullptr ? object->AsLink() : Link{};
+}
+
 BaseMaterial* BaseDocument::InsertMaterial(std::unique_ptr<BaseMaterial> material) {
   if (!material) return nullptr;
   material->SetDocument(this);
@@ -75,10 +95,6 @@ std::unique_ptr<BaseMaterial> BaseDocument::RemoveMaterial(BaseMaterial* materia
   materials_.erase(it);
   taken->SetDocument(nullptr);
   return taken;
-}
-
-void BaseDocument::SetActiveObject(const BaseObject* object) {
-  activeObject_ = object != nullptr ? object->AsLink() : Link{};
 }
 
 BaseDocument* GetActiveDocument() { return gActiveDocument; }

@@ -5,6 +5,7 @@
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/plugin_objects.h"
+#include "host/sphere_primitive.h"
 
 namespace host {
 namespace {
@@ -82,6 +83,13 @@ bool CurrentState(ModelingCommandData& data) {
   return true;
 }
 
+bool Polygonize(ModelingCommandData& data) {
+  std::unique_ptr<PolygonObject> polygons = PolygonizeSphere(*data.object);
+  if (!polygons) return false;
+  data.result.push_back(std::move(polygons));
+  return true;
+}
+
 }  // namespace
 
 void FailNextModelingCommands(int count) { g_failuresLeft = count; }
@@ -95,6 +103,7 @@ bool SendModelingCommand(std::int32_t command, ModelingCommandData& data) {
   switch (command) {
     case ID_HOST_MESH_COMMAND: return JoinPolygons(data);
     case HOST_CURRENT_STATE_COMMAND: return CurrentState(data);
+    case HOST_POLYGONIZE_COMMAND: return Polygonize(data);
     default: return false;
   }
 }

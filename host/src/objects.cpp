@@ -31,6 +31,13 @@ void BaseObject::SetEnabled(bool enabled) {
   ++dataMarks_;
 }
 
+bool BaseObject::IsHiddenInRender() const {
+  for (const BaseObject* o = this; o != nullptr; o = o->GetUp()) {
+    if (o->renderMode_ == HOST_MODE_OFF) return true;
+  }
+  return false;
+}
+
 void BaseObject::SetMl(const Matrix& m) {
   if (m == local_) return;
   local_ = m;

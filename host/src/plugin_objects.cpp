@@ -1,5 +1,6 @@
 #include "host/plugin_objects.h"
 
+#include "host/instance.h"
 #include "host/registry.h"
 #include "host/tags.h"
 
@@ -30,6 +31,12 @@ std::unique_ptr<BaseObject> CopyShape(const BaseObject& source) {
     auto copy = std::make_unique<SplineObject>(spline->GetPointCount());
     copy->Points() = spline->Points();
     copy->Segments() = spline->Segments();
+    return copy;
+  }
+  if (const auto* instance = dynamic_cast<const InstanceObject*>(&source)) {
+    auto copy = std::make_unique<InstanceObject>();
+    copy->SetInstanceMatrices(instance->InstanceMatrices());
+    copy->SetInstanceColors(instance->InstanceColors());
     return copy;
   }
   if (const auto* points = dynamic_cast<const PointObject*>(&source)) {
@@ -75,6 +82,9 @@ std::unique_ptr<BaseObject> CopyObject(const BaseObject& source) {
   copy->Data() = source.Data();
   copy->SetMl(source.GetMl());
   copy->SetEnabled(source.IsEnabled());
+  copy->SetEditorMode(source.GetEditorMode());
+  copy->SetRenderMode(source.GetRenderMode());
+  copy->SetColorProperties(source.GetColorProperties());
   // Tags are inserted first, so walk them last to first to keep their order.
   for (auto tag = source.Tags().rbegin(); tag != source.Tags().rend(); ++tag) {
     std::unique_ptr<BaseTag> tagCopy = (*tag)->Clone();

@@ -26,6 +26,11 @@ void SplineData::ResetToLine(std::int32_t count) {
   }
 }
 
+void SplineData::ResetToLevel(std::int32_t count) {
+  ResetToLine(count);
+  for (SplineKnot& knot : knots_) knot.y = 1.0;
+}
+
 void SplineData::FlattenEndTangents(bool first, bool last) {
   if (knots_.empty()) return;
   if (first) knots_.front().leftTangent = {};

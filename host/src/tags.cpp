@@ -9,6 +9,7 @@
 namespace host {
 namespace {
 
+// Tags count from 2^61, apart from objects (from 1) and materials (from 2^62).
 std::atomic<std::uint64_t> gNextTagSerial{std::uint64_t{1} << 61};
 
 int g_tagCopyFailuresLeft = 0;

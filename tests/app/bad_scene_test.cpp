@@ -60,7 +60,7 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        R"({"objects": [{"type": "Verdanix", "name": "T"}], "actions": [{"press": "TREE_SEED", "object": "T"}]})",
        "scene.json", kExitScene, "\"TREE_SEED\" is a parameter, not a button"},
       {"undo with nothing to undo", R"({"objects": [], "actions": [{"undo": 2}]})", "scene.json", kExitRuntime,
-       "undo: only 0 of 2 steps could be undone"},
+       "scene.json.actions[0]: undo: only 0 of 2 steps could be undone"},
       {"undo of no steps", R"({"objects": [], "actions": [{"undo": 0}]})", "scene.json", kExitScene,
        "undo: needs the number of steps, at least 1"},
       {"missing mesh file", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "nothere.obj"}}]})", "scene.json",
@@ -70,8 +70,8 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
       {"missing scene file", "", "absent.json", kExitInput, "cannot read the scene file 'absent.json'"},
       {"output under a file", R"({"objects": []})", "scene.json --out blocker/scene.obj", kExitOutput,
        "cannot create the output folder 'blocker'"},
-      {"output not an OBJ", R"({"objects": []})", "scene.json --out out/scene.txt", kExitOutput,
-       "must name a file ending in .obj"},
+      {"output not an OBJ", R"({"objects": []})", "scene.json --out out/scene.txt", kExitUsage,
+       "--out needs a file name ending in .obj, not 'out/scene.txt'"},
       {"bad command line", "", "--frobnicate", kExitUsage, "unknown argument '--frobnicate'"},
   };
   for (const Case& c : cases) {

@@ -74,11 +74,12 @@ TEST_F(ObjOutput, MeshesAreCollectedInWorldSpaceWithoutInputsOrDisabledGenerator
   const ExportedMesh& mesh = meshes[0];
   EXPECT_EQ(mesh.name, "Trunk");
   EXPECT_EQ(mesh.source, generator);
-  EXPECT_EQ(mesh.points[2], (host::Vector{11, 6, 0}));
-  ASSERT_EQ(mesh.uvw.size(), 2u);
+  EXPECT_EQ(mesh.world * mesh.geometry->Points()[2], (host::Vector{11, 6, 0}));
+  ASSERT_NE(mesh.uvw, nullptr);
+  EXPECT_EQ(mesh.uvw->GetPolygonCount(), 2);
   ASSERT_EQ(mesh.selections.size(), 2u);
   EXPECT_EQ(mesh.selections[0].name, "bark");
-  EXPECT_EQ(mesh.selections[1].polygons, std::vector<std::int32_t>{1});
+  EXPECT_EQ(mesh.selections[1].tag->Selected(), std::vector<std::int32_t>{1});
 }
 
 TEST_F(ObjOutput, TheObjTextKeepsNamesGroupsTrianglesAndCorners) {
@@ -87,10 +88,11 @@ TEST_F(ObjOutput, TheObjTextKeepsNamesGroupsTrianglesAndCorners) {
   std::vector<ExportedMesh> meshes = CollectMeshes(*document_);
   meshes.push_back(meshes[0]);
   meshes[1].name = "second\nf 1 1 1";  // a name must not add lines of its own
-  meshes[1].uvw.clear();
+  meshes[1].uvw = nullptr;
   meshes[1].selections.clear();
 
-  const std::string obj = FormatObj(meshes, "scene.mtl");
+  std::string obj;
+  ASSERT_FALSE(FormatObj(meshes, "scene.mtl", obj).Failed());
   const std::string expected =
       "# written by vxhost\n"
       "mtllib scene.mtl\n"
@@ -132,11 +134,13 @@ TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
   ASSERT_EQ(materials.size(), 2u);
   EXPECT_EQ(materials[0].name, "Trunk");  // `whole`, first in the list
   EXPECT_EQ(materials[1].name, "Trunk_2");
-  const std::string obj = FormatObj(CollectMeshes(*document_), "scene.mtl");
+  std::string obj;
+  ASSERT_FALSE(FormatObj(CollectMeshes(*document_), "scene.mtl", obj).Failed());
   EXPECT_NE(obj.find("g Trunk\nusemtl Trunk\nf 1/1 2/2 3/3 4/4\ng bark\nusemtl Trunk_2\nf 2/5 5/6 3/7\n"),
             std::string::npos)
       << obj;
-  const std::string mtl = FormatMtl(materials);
+  std::string mtl;
+  ASSERT_FALSE(FormatMtl(materials, mtl).Failed());
   EXPECT_NE(mtl.find("newmtl default\nKd 0.8 0.8 0.8\n"), std::string::npos) << mtl;
   EXPECT_NE(
       mtl.find("newmtl Trunk_2\nKd 0.5 0.25 0\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd /res/textures/bark 1.jpg_newmtl x\n"),

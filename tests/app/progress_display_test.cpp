@@ -31,6 +31,25 @@ TEST(ProgressDisplay, PlainLinesWhenNotATerminal) {
   EXPECT_EQ(Shown(false), "Caching Wind Simulation: 50%\nCaching Wind Simulation: 100%\n");
 }
 
+TEST(ProgressDisplay, WithoutATerminalALineWhenTheTextChangesAndEachQuarter) {
+  std::FILE* out = std::tmpfile();
+  {
+    ProgressDisplay display(out, false);
+    host::SetStatusText("Writing a.obj: Trunk");
+    for (int percent = 1; percent <= 60; ++percent) host::SetStatusPercentage(percent);
+    host::SetStatusText("Writing a.obj: Leaves");
+    for (int percent = 61; percent <= 100; ++percent) host::SetStatusPercentage(percent);
+    host::ClearStatus();
+  }
+  std::rewind(out);
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+  std::fclose(out);
+  EXPECT_EQ(text,
+            "Writing a.obj: Trunk: 1%\nWriting a.obj: Trunk: 25%\nWriting a.obj: Trunk: 50%\n"
+            "Writing a.obj: Leaves: 60%\nWriting a.obj: Leaves: 75%\nWriting a.obj: Leaves: 100%\n");
+}
+
 TEST(ProgressDisplay, ARedrawnBarOnATerminal) {
   const std::string shown = Shown(true);
   EXPECT_NE(shown.find("\r\033[K[###############               ]  50% Caching Wind Simulation"), std::string::npos);

@@ -46,6 +46,7 @@ TEST(SceneActions, PressesAndUndoRunInOrder) {
     SceneAction undo;
     undo.kind = SceneAction::Kind::kUndo;
     undo.undoSteps = 2;
+    undo.where = "scene.json.actions[3]";
     scene.actions = {press, press, press, undo};
     ASSERT_FALSE(RunActions(scene).Failed());
     EXPECT_EQ(counter->Data().GetInt32(kCountParameter), 1);
@@ -53,7 +54,7 @@ TEST(SceneActions, PressesAndUndoRunInOrder) {
     scene.actions = {undo};
     const AppError error = RunActions(scene);
     EXPECT_EQ(error.exitCode, kExitRuntime);
-    EXPECT_EQ(error.message, "undo: only 1 of 2 steps could be undone");
+    EXPECT_EQ(error.message, "scene.json.actions[3]: undo: only 1 of 2 steps could be undone");
     EXPECT_EQ(counter->Data().GetInt32(kCountParameter), 0);
   }
   host::ResetRegistry();

@@ -9,10 +9,12 @@
 #include "host/container.h"
 #include "host/material.h"
 #include "host/undo.h"
+#include "host/view.h"
 
 namespace host {
 
 class BaseObject;
+class BaseTag;
 
 // A rational time in seconds, numerator over denominator (the denominator is at least 1).
 class BaseTime {
@@ -49,6 +51,8 @@ class BaseDocument {
   const std::vector<std::unique_ptr<BaseObject>>& Objects() const { return objects_; }
   // The object of `link` anywhere in the document's hierarchy, or nullptr (empty or dangling link).
   BaseObject* ResolveLink(Link link) const;
+  // The tag of `link` on any object of the document's hierarchy, or nullptr.
+  BaseTag* ResolveTagLink(Link link) const;
 
   // Frames per second, at least 1 (default 30).
   std::int32_t GetFps() const { return fps_; }
@@ -72,10 +76,13 @@ class BaseDocument {
   // Takes a material out of the list; nullptr when it is not one of the document's.
   std::unique_ptr<BaseMaterial> RemoveMaterial(BaseMaterial* material);
 
-  // The selection: at most one active object, kept as a link so that a removed object reads as none.
+  // The object the user works on (selected last), or nullptr, also once that object is gone.
   BaseObject* GetActiveObject() const { return ResolveLink(activeObject_); }
-  // Makes `object` the only selected object (nullptr: nothing selected).
   void SetActiveObject(const BaseObject* object);
+
+  // The view the document is shown in (this host has one per document).
+  BaseView& GetActiveView() { return view_; }
+  const BaseView& GetActiveView() const { return view_; }
 
   UndoHistory& Undo() { return undo_; }
   const UndoHistory& Undo() const { return undo_; }
@@ -89,6 +96,7 @@ class BaseDocument {
   std::vector<std::unique_ptr<BaseMaterial>> materials_;
   UndoHistory undo_;
   Link activeObject_;
+  BaseView view_;
 };
 
 // The document the user works in: the one commands and dialogs act on. nullptr when none is set.

@@ -80,4 +80,22 @@ inline Matrix RotZ(double a) {
   return {{0, 0, 0}, {c, -s, 0}, {s, c, 0}, {0, 0, 1}};
 }
 
+// A diagonal scale matrix with zero offset.
+constexpr Matrix ScaleMatrix(const Vector& s) {
+  return {{0, 0, 0}, {s.x, 0, 0}, {0, s.y, 0}, {0, 0, s.z}};
+}
+
+// The inverse of m: inverse * m maps every point back to itself. A matrix whose axes span no volume has
+// no inverse; it gives the zero matrix.
+Matrix Inverse(const Matrix& m);
+
+// Rotation vectors (heading, pitch, bank in radians) in this host's rotation order 0: a vector is turned
+// by the heading about Y first, then by the pitch about X, then by the bank about Z, so the matrix is
+// RotZ(bank) * RotX(pitch) * RotY(heading). (0, 1, 0) turned by (a, a, a) is
+// (cos a sin a, cos^2 a, -sin a).
+Matrix HpbToMatrix(const Vector& hpb);
+// The rotation vector of a matrix's axes (their lengths are ignored); the inverse of HpbToMatrix for
+// pitches inside (-pi/2, pi/2).
+Vector MatrixToHpb(const Matrix& m);
+
 }  // namespace host

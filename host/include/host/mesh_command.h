@@ -11,6 +11,8 @@
 //   by the states of its children unless they are its inputs; for any other object, a copy of the object
 //   with the states of its children. Links held by the converted object are not resolved in the scratch
 //   document, so a generator that needs a linked scene object builds without it.
+// - Command 230 (`HOST_POLYGONIZE_COMMAND`) turns a primitive into its polygon form (the sphere primitive
+//   only: see host/sphere_primitive.h); any other object yields nothing.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@ namespace host {
 
 constexpr std::int32_t HOST_CURRENT_STATE_COMMAND = 245;
 constexpr std::int32_t ID_HOST_MESH_COMMAND = 246;
+constexpr std::int32_t HOST_POLYGONIZE_COMMAND = 230;
 
 struct ModelingCommandData {
   BaseDocument* document = nullptr;

@@ -35,6 +35,22 @@ constexpr std::int32_t HOST_CHANGED_SINCE_EVALUATION = 4;
 constexpr std::int32_t HOST_POINT_TAG = 5600;
 constexpr std::int32_t HOST_POLYGON_TAG = 5604;
 
+// Visibility of an object in the viewport (editor mode) and in renders (render mode).
+constexpr std::int32_t HOST_MODE_ON = 0;
+constexpr std::int32_t HOST_MODE_OFF = 1;    // hidden
+constexpr std::int32_t HOST_MODE_UNDEF = 2;  // as the parent is; the default
+// How an object's display colour is used: 0 the layer's or the default colour, 1 the object's own colour.
+constexpr std::int32_t HOST_COLOR_USAGE_DEFAULT = 0;
+constexpr std::int32_t HOST_COLOR_USAGE_OWN = 1;
+
+// The display colour properties of an object.
+struct ObjectColor {
+  std::int32_t usage = HOST_COLOR_USAGE_DEFAULT;
+  Vector color;
+  bool xray = false;
+  bool operator==(const ObjectColor&) const = default;
+};
+
 // Four point indices; a triangle repeats its third index (c == d).
 struct Polygon {
   std::int32_t a = 0;
@@ -63,6 +79,17 @@ class BaseObject {
   // The object's on/off switch: a disabled object is not evaluated (its children still are).
   bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+
+  // Viewport and render visibility (HOST_MODE_*). Hidden objects are neither drawn nor exported.
+  std::int32_t GetEditorMode() const { return editorMode_; }
+  void SetEditorMode(std::int32_t mode) { editorMode_ = mode; }
+  std::int32_t GetRenderMode() const { return renderMode_; }
+  void SetRenderMode(std::int32_t mode) { renderMode_ = mode; }
+  // True when this object or one of its ancestors has its render mode HOST_MODE_OFF.
+  bool IsHiddenInRender() const;
+
+  const ObjectColor& GetColorProperties() const { return color_; }
+  void SetColorProperties(const ObjectColor& color) { color_ = color; }
 
   // The live parameter container.
   BaseContainer& Data() { return data_; }
@@ -136,6 +163,9 @@ class BaseObject {
   std::vector<std::unique_ptr<CTrack>> tracks_;
   BaseDocument* document_ = nullptr;
   bool enabled_ = true;
+  std::int32_t editorMode_ = HOST_MODE_UNDEF;
+  std::int32_t renderMode_ = HOST_MODE_UNDEF;
+  ObjectColor color_;
   std::uint32_t matrixChanges_ = 0;
   std::uint32_t dataMarks_ = 0;  // data changes beside the container's own count
   std::uint32_t childChanges_ = 0;

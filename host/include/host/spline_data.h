@@ -39,6 +39,9 @@ class SplineData : public CustomData {
   // The set-up calls every curve writer makes before inserting its own knots:
   // replaces the curve by `count` knots spaced evenly on the straight line (0, 0)-(1, 1) (count >= 0).
   void ResetToLine(std::int32_t count);
+  // The second construction: replaces the curve by `count` knots spaced evenly in x on the level line
+  // y = 1 (count >= 0).
+  void ResetToLevel(std::int32_t count);
   // Flattens the outer tangent of the first (`first`) and last (`last`) knot to zero.
   void FlattenEndTangents(bool first, bool last);
   // Puts the knots in ascending x, keeping the order of knots with equal x.

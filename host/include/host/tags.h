@@ -21,7 +21,7 @@ constexpr double HOST_PHONG_DEFAULT_ANGLE = 1.3962634015954636;
 class BaseTag {
  public:
   explicit BaseTag(std::int32_t type);
-  // A copy is a new element: it takes the type, name and data, and a serial of its own.
+  // A copy is a new tag: it holds the same, under a serial number of its own.
   BaseTag(const BaseTag& other);
   BaseTag& operator=(const BaseTag& other);
   virtual ~BaseTag() = default;
@@ -30,7 +30,7 @@ class BaseTag {
   virtual std::unique_ptr<BaseTag> Clone() const { return std::make_unique<BaseTag>(*this); }
 
   std::int32_t GetType() const { return type_; }
-  // Unique for the life of the process, counted apart from objects and materials (from 2^61 up).
+  // Unique for the life of the process, apart from objects' and materials' numbers; links name a tag by it.
   std::uint64_t Serial() const { return serial_; }
   Link AsLink() const { return Link{serial_}; }
   const std::string& GetName() const { return name_; }

@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "grass/grass.h"
+#include "grass/presets/flower_preset_write_list.h"
+#include "grass/presets/flower_presets.h"
 #include "host/container.h"
+#include "host/objects.h"
 
 namespace verdanix::testing {
 
@@ -58,6 +64,41 @@ inline void StoreSetting(host::BaseContainer& data, const ExpectedSetting& setti
     case host::ValueType::Int32: data.SetInt32(setting.id, static_cast<std::int32_t>(setting.value)); break;
     default: data.SetFloat(setting.id, setting.value); break;
   }
+}
+
+inline const FlowerPresetEntry& Preset(int number) { return FlowerPresetList()[static_cast<std::size_t>(number - 1)]; }
+
+inline std::unique_ptr<host::BaseObject> NewFlowerObject() {
+  return std::make_unique<host::BaseObject>(ID_FLOWER_OBJECT);
+}
+
+// A new object after one press of preset `number`.
+inline std::unique_ptr<host::BaseObject> AppliedPreset(int number) {
+  auto object = NewFlowerObject();
+  Preset(number).apply(nullptr, *object);
+  return object;
+}
+
+inline host::ValueType StoredType(FlowerSettingType type) {
+  switch (type) {
+    case FlowerSettingType::kBool: return host::ValueType::Bool;
+    case FlowerSettingType::kInt32: return host::ValueType::Int32;
+    case FlowerSettingType::kFloat: break;
+  }
+  return host::ValueType::Float;
+}
+
+inline double ReadSetting(const host::BaseObject& object, const FlowerPresetWrite& write) {
+  return ReadSetting(object.Data(), write.id, StoredType(write.type));
+}
+
+// Settings of the write list that two objects hold with other types or values.
+inline std::set<std::int32_t> DifferingSettings(const host::BaseObject& a, const host::BaseObject& b) {
+  std::set<std::int32_t> ids;
+  for (const FlowerPresetWrite& w : FlowerPresetWrites()) {
+    if (a.Data().TypeOf(w.id) != b.Data().TypeOf(w.id) || ReadSetting(a, w) != ReadSetting(b, w)) ids.insert(w.id);
+  }
+  return ids;
 }
 
 }  // namespace verdanix::testing

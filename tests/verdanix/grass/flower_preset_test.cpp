@@ -19,7 +19,12 @@
 namespace verdanix {
 namespace {
 
+using testing::AppliedPreset;
+using testing::DifferingSettings;
 using testing::ExpectedSetting;
+using testing::NewFlowerObject;
+using testing::Preset;
+using testing::StoredType;
 
 constexpr const char* kFirstHalfFile = "flower_presets_expected.txt";
 
@@ -38,35 +43,6 @@ std::map<std::int32_t, ExpectedSetting> ExpectedValues(int preset) {
     for (const ExpectedSetting& s : Expected().at(preset)) values[s.id] = s;
   }
   return values;
-}
-
-const FlowerPresetEntry& Preset(int number) { return FlowerPresetList()[static_cast<std::size_t>(number - 1)]; }
-
-std::unique_ptr<host::BaseObject> NewObject() { return std::make_unique<host::BaseObject>(ID_FLOWER_OBJECT); }
-
-std::unique_ptr<host::BaseObject> Applied(int number) {
-  auto object = NewObject();
-  Preset(number).apply(nullptr, *object);
-  return object;
-}
-
-host::ValueType StoredType(FlowerSettingType type) {
-  switch (type) {
-    case FlowerSettingType::kBool: return host::ValueType::Bool;
-    case FlowerSettingType::kInt32: return host::ValueType::Int32;
-    case FlowerSettingType::kFloat: break;
-  }
-  return host::ValueType::Float;
-}
-
-// Ids of the write list whose values differ between two objects.
-std::set<std::int32_t> DifferingSettings(const host::BaseObject& a, const host::BaseObject& b) {
-  std::set<std::int32_t> ids;
-  for (const FlowerPresetWrite& w : FlowerPresetWrites()) {
-    const host::ValueType type = StoredType(w.type);
-    if (testing::ReadSetting(a.Data(), w.id, type) != testing::ReadSetting(b.Data(), w.id, type)) ids.insert(w.id);
-  }
-  return ids;
 }
 
 TEST(FlowerPresetWriteList, HoldsTheBaseTableInItsOrderAndTypes) {
@@ -112,7 +88,7 @@ class FlowerPresetValues : public ::testing::TestWithParam<int> {};
 
 TEST_P(FlowerPresetValues, WritesEveryListedSettingWithItsTypeAndValueAndNothingElse) {
   const int number = GetParam();
-  const auto object = Applied(number);
+  const auto object = AppliedPreset(number);
   const host::BaseContainer& data = object->Data();
   EXPECT_EQ(data.Size(), 384u) << Preset(number).name;  // the 383 settings and the petal profile
   EXPECT_NE(data.GetCustomData(FLOWER_PETAL_PROFILE, host::ID_HOST_SPLINE_DATA), nullptr);
@@ -139,9 +115,9 @@ TEST(FlowerPresets, DifferFromTheBasePresetInTheStatedNumberOfValues) {
   constexpr Stated kStated[] = {{2, 8},   {3, 13},  {4, 16},  {5, 20},  {6, 19},  {11, 59},
                                 {12, 59}, {13, 51}, {14, 64}, {15, 74}, {16, 41}, {17, 66},
                                 {18, 63}, {19, 42}, {20, 58}, {21, 61}, {22, 77}, {23, 49}};
-  const auto base = Applied(1);
+  const auto base = AppliedPreset(1);
   for (const Stated& s : kStated) {
-    EXPECT_EQ(DifferingSettings(*base, *Applied(s.preset)).size(), s.differing) << Preset(s.preset).name;
+    EXPECT_EQ(DifferingSettings(*base, *AppliedPreset(s.preset)).size(), s.differing) << Preset(s.preset).name;
   }
 }
 
@@ -149,7 +125,7 @@ TEST(FlowerPresets, WriteTheirOwnSeed) {
   const std::map<int, std::int32_t> kOwnSeed = {{1, 1235}, {14, 1248}, {16, 1242}};
   for (int n = 1; n <= 27; ++n) {
     const auto found = kOwnSeed.find(n);
-    EXPECT_EQ(Applied(n)->Data().GetInt32(FLOWER_SEED), found == kOwnSeed.end() ? 1234 : found->second)
+    EXPECT_EQ(AppliedPreset(n)->Data().GetInt32(FLOWER_SEED), found == kOwnSeed.end() ? 1234 : found->second)
         << Preset(n).name;
   }
 }
@@ -178,9 +154,9 @@ TEST(FlowerPresets, BasePresetChangesSixteenOfANewObjectsValues) {
       {FLOWER_GRASS1_FOLD_TIP, 0, -0.25},
       {FLOWER_GRASS1_PROFILE_AMOUNT, 1, 0.5},
   };
-  auto fresh = NewObject();
+  auto fresh = NewFlowerObject();
   for (const ExpectedSetting& s : Expected().at(0)) testing::StoreSetting(fresh->Data(), s);
-  auto pressed = NewObject();
+  auto pressed = NewFlowerObject();
   for (const ExpectedSetting& s : Expected().at(0)) testing::StoreSetting(pressed->Data(), s);
   ApplyFlowerPresetShortCutGrass(nullptr, *pressed);
 
@@ -197,9 +173,10 @@ TEST(FlowerPresets, BasePresetChangesSixteenOfANewObjectsValues) {
 TEST(FlowerPresets, OneAfterAnotherLeavesWhatTheSecondLeavesAlone) {
   for (int first = 1; first <= 27; ++first) {
     for (int second = 1; second <= 27; ++second) {
-      auto both = Applied(first);
+      auto both = AppliedPreset(first);
       Preset(second).apply(nullptr, *both);
-      EXPECT_TRUE(both->Data() == Applied(second)->Data()) << Preset(first).name << " then " << Preset(second).name;
+      EXPECT_TRUE(both->Data() == AppliedPreset(second)->Data())
+          << Preset(first).name << " then " << Preset(second).name;
     }
   }
 }
@@ -215,7 +192,7 @@ TEST(FlowerPresets, LeaveSettingsOutsideTheListAsTheyWere) {
                             {FLOWER_GRASS1_UV_LENGTH, 4.0},
                             {FLOWER_AXIS_MODE, 1.0}};
   for (int n = 1; n <= 27; ++n) {
-    auto object = NewObject();
+    auto object = NewFlowerObject();
     for (const Kept& k : kKept) object->Data().SetFloat(k.id, k.value);
     object->Data().SetBool(FLOWER_WIND_ANIMATE, true);
     Preset(n).apply(nullptr, *object);
@@ -232,7 +209,7 @@ const host::SplineData* PetalProfile(const host::BaseObject& object) {
 TEST(FlowerProfileSpline, EveryFirstHalfPresetWritesTheThreeKnotsOfThePair007And0) {
   const host::Vector kNone{};
   for (int n = 1; n <= 27; ++n) {
-    const auto object = Applied(n);
+    const auto object = AppliedPreset(n);
     const host::SplineData* curve = PetalProfile(*object);
     ASSERT_NE(curve, nullptr) << Preset(n).name;
     ASSERT_EQ(curve->KnotCount(), 3) << Preset(n).name;
@@ -246,7 +223,7 @@ TEST(FlowerProfileSpline, EveryFirstHalfPresetWritesTheThreeKnotsOfThePair007And
 }
 
 TEST(FlowerProfileSpline, ReplacesTheWholeCurveWithThePairGiven) {
-  auto object = NewObject();
+  auto object = NewFlowerObject();
   host::SplineData old;
   old.ResetToLine(6);
   object->Data().SetCustomData(FLOWER_PETAL_PROFILE, old);
@@ -259,7 +236,7 @@ TEST(FlowerProfileSpline, ReplacesTheWholeCurveWithThePairGiven) {
 }
 
 TEST(FlowerProfileSpline, WithoutASplineFromTheHostTheCurveStaysAndThePresetStillWritesEverything) {
-  auto object = NewObject();
+  auto object = NewFlowerObject();
   host::SplineData old;
   old.ResetToLine(6);
   object->Data().SetCustomData(FLOWER_PETAL_PROFILE, old);

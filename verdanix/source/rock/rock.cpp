@@ -1,17 +1,29 @@
 #include "rock/rock.h"
 
 #include "generator_registration.h"
+#include "host/bitmap_button.h"
 #include "host_memory.h"
+#include "rock/rock_params.h"
 
 namespace verdanix {
 
-host::NodeData* Rock::Alloc() {
-  return AllocInHostMemory<Rock>();
-}
+host::NodeData* Rock::Alloc() { return AllocInHostMemory<Rock>(); }
 
 bool RegisterRock() {
-  return RegisterGenerator(
-      {ID_ROCK_OBJECT, 10023, host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock", "rocks.tif"});
+  return RegisterGenerator({ID_ROCK_OBJECT, 10023, host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock", "rocks.tif"});
+}
+
+bool Rock::GetParameter(host::BaseObject* op, const host::DescId& id, host::ParamValue& value, std::int32_t& flags) {
+  if (id.id == ROCK_TITLE_IMAGE) {
+    value.SetCustomData(host::BitmapButtonData(op, id, 0));
+    flags |= host::HOST_PARAM_FLAG_ANSWERED;
+  }
+  return ObjectData::GetParameter(op, id, value, flags);
+}
+
+std::int32_t Rock::Draw(host::BaseObject* op, std::int32_t, host::BaseDraw& view, const host::DrawContext& context) {
+  if (op != nullptr) view.SetMatrix(context.GetMg());
+  return host::HOST_DRAW_RESULT_DRAWN;
 }
 
 }  // namespace verdanix

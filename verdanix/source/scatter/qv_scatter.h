@@ -1,18 +1,60 @@
-// The scatter generator object. Registered with the host; it does nothing beyond the host's defaults yet.
+// The scatter generator object (shown to users as Scatterlace): places copies of its children over a
+// polygon distribution object and returns them as instance objects. The instance holds no settings (they
+// live in the object's container); it keeps the change counts its output pass compares and the clones
+// of the last complete build, which the viewport preview draws.
 #pragma once
 
 #include <cstdint>
 
+#include "host/array.h"
+#include "host/draw.h"
+#include "host/evaluation.h"
+#include "host/math.h"
 #include "host/node_data.h"
+#include "host/objects.h"
 
 namespace verdanix {
 
 inline constexpr std::int32_t ID_SCATTER_OBJECT = 1035500;
 
+// The last seen change counts of the inputs that can force a rebuild.
+struct ScatterDirtyCounts {
+  std::int32_t distribution = 0;
+  std::int32_t viewObject = 0;
+  std::int32_t objectList = 0;  // wrapped sum over the list's entries
+  std::int32_t reference = 0;
+  std::int32_t camera = 0;
+  std::int32_t topAncestor = 0;  // of the distribution object
+};
+
 class QvScatter : public host::ObjectData {
  public:
-  // Allocation function given to the host.
+  // Allocation function given to the host: zero-filled host memory, constructed; nullptr without memory.
   static host::NodeData* Alloc();
+
+  bool InitDefaults(host::BaseObject* op) override;
+  // The new-seed and toggle buttons, the title image and the render notice; true for every message.
+  bool Message(host::BaseObject* op, std::int32_t type, void* data) override;
+  bool GetParameter(host::BaseObject* op, const host::DescId& id, host::ParamValue& value,
+                    std::int32_t& flags) override;
+  bool GetEnabling(host::BaseObject* op, const host::DescId& id, const host::ParamValue& value,
+                   const host::BaseContainer& data) override;
+  // One marker per clone of the last complete build, in its preview colour.
+  std::int32_t Draw(host::BaseObject* op, std::int32_t pass, host::BaseDraw& view,
+                    const host::DrawContext& context) override;
+  host::BaseObject* GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) override;
+
+  // Appends one clone to the three clone arrays, or nothing when any of them cannot grow, so they
+  // always have one length. False when the clone was dropped.
+  bool AppendClone(const host::Matrix& matrix, std::int32_t childIndex, const host::Vector& colour);
+  // Empties the three clone arrays and returns their storage.
+  void ResetClones();
+  std::int64_t CloneCount() const { return cloneMatrices.Count(); }
+
+  host::VectorArray cloneColors;  // preview colour of each clone
+  ScatterDirtyCounts dirtyCounts;
+  host::MatrixArray cloneMatrices;  // each clone's matrix in the generator's own space
+  host::IntArray cloneChildIndex;   // the child each clone copies
 };
 
 bool RegisterQvScatter();

@@ -1,49 +1,9 @@
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
-#include "host/document.h"
-#include "host/timer.h"
-#include "host/undo.h"
-#include "seeded_random.h"
+#include "new_seed.h"
 #include "tree/tree_messages.h"
 #include "tree/tree_params.h"
 
 namespace verdanix {
-namespace {
 
-constexpr double kSeedScale = 100000.0;
-constexpr std::int32_t kSeedModulus = 9999;
-
-// The timer truncated toward zero; values outside the int32 range saturate rather than overflow.
-std::int32_t TimerAsInt32(double timer) {
-  if (std::isnan(timer)) return 0;
-  const double whole = std::trunc(timer);
-  if (whole <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  if (whole >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(whole);
-}
-
-std::int32_t WrappingSum(std::int32_t a, std::int32_t b, std::int32_t c) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b) +
-                                   static_cast<std::uint32_t>(c));
-}
-
-}  // namespace
-
-bool NewTreeSeed(host::BaseObject& op) {
-  const std::int32_t seed = op.Data().GetInt32(TREE_SEED);
-  shapeworks::SeededRandom random;
-  random.Seed(WrappingSum(TimerAsInt32(host::GetTimer()), seed, 1));
-
-  host::BaseDocument* document = op.GetDocument();
-  if (document != nullptr) host::StartUndo(*document);
-  const double g = random.Gaussian();
-  if (document != nullptr) host::AddUndo(*document, host::HOST_UNDO_CHANGE, &op);
-  op.Data().SetInt32(TREE_SEED, TimerAsInt32(g * kSeedScale) % kSeedModulus);
-  op.MarkChanged(host::HOST_DIRTY_ALL);
-  if (document != nullptr) host::EndUndo(*document);
-  return true;
-}
+bool NewTreeSeed(host::BaseObject& op) { return WriteNewSeed(op, TREE_SEED); }
 
 }  // namespace verdanix

@@ -9,8 +9,10 @@ namespace verdanix {
 namespace {
 
 double ValueOf(const FlowerPreset& preset, const FlowerPresetWrite& write) {
-  for (const FlowerPresetValue& v : preset.values) {
-    if (v.id == write.id) return v.value;
+  for (const FlowerPreset* p = &preset; p != nullptr; p = p->basis) {
+    for (const FlowerPresetValue& v : p->values) {
+      if (v.id == write.id) return v.value;
+    }
   }
   return write.baseValue;
 }
@@ -28,7 +30,9 @@ void Write(host::BaseContainer& data, const FlowerPresetWrite& write, double val
 void ApplyFlowerPreset(const FlowerPreset& preset, host::BaseObject& object) {
   SetFlowerProfileSpline(object, preset.profileStart, preset.profileTipTangent);
   host::BaseContainer& data = object.Data();
-  for (const FlowerPresetWrite& write : FlowerPresetWrites()) Write(data, write, ValueOf(preset, write));
+  for (const FlowerPresetWrite& write : FlowerPresetWrites().first(preset.writeCount)) {
+    Write(data, write, ValueOf(preset, write));
+  }
 }
 
 }  // namespace verdanix

@@ -1,6 +1,7 @@
 // A flower preset as data, and the one routine that writes any of them into a flower object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -21,12 +22,17 @@ struct FlowerPreset {
   // its last knot's left tangent.
   double profileStart;
   double profileTipTangent;
-  // The values in which the preset differs from the base preset, in write order.
+  // The preset's own values: those in which it differs from its basis.
   std::span<const FlowerPresetValue> values;
+  // The preset whose values the others take; none: the base preset's values of the write list.
+  const FlowerPreset* basis = nullptr;
+  // How many writes of the list the preset makes, from the first: all, or all but the closing
+  // FLOWER_GRASS1_FLATTEN.
+  std::size_t writeCount = 383;
 };
 
-// Rewrites the petal profile, then writes every setting of the write list in order: the preset's own
-// value, else the base preset's. Clamps nothing, reads nothing and keeps no state.
+// Rewrites the petal profile, then makes the preset's writes in list order: its own value, else its
+// basis's, else the base preset's. Clamps nothing, reads nothing and keeps no state.
 void ApplyFlowerPreset(const FlowerPreset& preset, host::BaseObject& object);
 
 }  // namespace verdanix

@@ -1,0 +1,151 @@
+// Whole tree builds of every preset, the way the output pass calls the builder:
+// - TreePreset/<n>_<species>: one row per preset (the default tree and the 71 species), triangles per
+//   millisecond ("tris_per_ms"), the triangles of one build ("tris") and the leaves' share of them;
+// - AllPresets: the 72 presets built one after another, in seconds;
+// - PeakMemory/Cypress_Oak: the largest preset built in a child process of its own, whose peak resident
+//   memory is reported ("peak_MB", the whole process) beside the resident memory before the build
+//   ("before_MB").
+//
+//   build-release/vx_bench --benchmark_filter='TreePreset|AllPresets|PeakMemory'
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tree/presets/tree_species_presets.h"
+#include "tree/tree_default_preset.h"
+#include "tree_bench_host.h"
+
+namespace {
+
+struct BenchPreset {
+  std::string species;
+  std::function<void(verdanix::Verdanix*, host::BaseObject&)> apply;
+};
+
+std::vector<BenchPreset> AllPresets() {
+  std::vector<BenchPreset> presets;
+  presets.push_back(
+      {"Default", [](verdanix::Verdanix* v, host::BaseObject& o) { verdanix::ApplyTreePresetDefault(v, &o); }});
+  for (const verdanix::TreeSpeciesButton& b : verdanix::TreeSpeciesButtons()) presets.push_back({b.species, b.apply});
+  return presets;
+}
+
+std::int64_t LeafTriangles(const host::BaseObject& result) {
+  for (const auto& child : result.Children()) {
+    if (child->GetName() == "Leaves") return tree_bench::TriangleCount(*child);
+  }
+  return 0;
+}
+
+void BM_TreePreset(benchmark::State& state, const BenchPreset& preset) {
+  tree_bench::StartTreeHost();
+  tree_bench::BenchTree tree;
+  preset.apply(tree.Instance(), tree.Object());
+  std::int64_t triangles = 0;
+  std::int64_t leafTriangles = 0;
+  if (const std::unique_ptr<host::BaseObject> first = tree.Build()) {
+    triangles = tree_bench::TriangleCount(*first);
+    leafTriangles = LeafTriangles(*first);
+  }
+  for (auto _ : state) {
+    const std::unique_ptr<host::BaseObject> result = tree.Build();
+    benchmark::DoNotOptimize(result.get());
+  }
+  state.counters["tris"] = static_cast<double>(triangles);
+  state.counters["leaf_share"] = triangles > 0 ? static_cast<double>(leafTriangles) / triangles : 0.0;
+  state.counters["tris_per_ms"] =
+      benchmark::Counter(static_cast<double>(triangles) * state.iterations() / 1000.0, benchmark::Counter::kIsRate);
+}
+
+void BM_AllPresets(benchmark::State& state) {
+  tree_bench::StartTreeHost();
+  const std::vector<BenchPreset> presets = AllPresets();
+  std::vector<std::unique_ptr<tree_bench::BenchTree>> trees;
+  for (const BenchPreset& preset : presets) {
+    trees.push_back(std::make_unique<tree_bench::BenchTree>());
+    preset.apply(trees.back()->Instance(), trees.back()->Object());
+  }
+  std::int64_t triangles = 0;
+  for (auto _ : state) {
+    for (const auto& tree : trees) {
+      const std::unique_ptr<host::BaseObject> result = tree->Build();
+      if (result) triangles += tree_bench::TriangleCount(*result);
+    }
+  }
+  state.counters["tris_per_ms"] =
+      benchmark::Counter(static_cast<double>(triangles) / 1000.0, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AllPresets)->Unit(benchmark::kSecond)->Iterations(1);
+
+double ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0.0;
+  const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+  std::fclose(statm);
+  return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0.0;
+}
+
+// The build runs in a child so that its peak is its own and not that of earlier benchmarks.
+void BM_PeakMemory(benchmark::State& state, const BenchPreset& preset) {
+  double before = 0.0;
+  double peak = 0.0;
+  for (auto _ : state) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      close(pipeEnds[0]);
+      tree_bench::StartTreeHost();
+      tree_bench::BenchTree tree;
+      preset.apply(tree.Instance(), tree.Object());
+      const double resident = ResidentMegabytes();
+      const bool built = tree.Build() != nullptr;
+      const bool written = write(pipeEnds[1], &resident, sizeof resident) == static_cast<ssize_t>(sizeof resident);
+      _exit(built && written ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    const bool read = child > 0 && ::read(pipeEnds[0], &before, sizeof before) == static_cast<ssize_t>(sizeof before);
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    if (child <= 0 || wait4(child, &status, 0, &usage) != child || !read || status != 0) {
+      state.SkipWithError("the child build failed");
+      return;
+    }
+    peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+  state.counters["before_MB"] = before;
+  state.counters["peak_MB"] = peak;
+}
+
+const bool kRegistered = [] {
+  const std::vector<BenchPreset> presets = AllPresets();
+  for (std::size_t i = 0; i < presets.size(); ++i) {
+    std::string name = std::to_string(i) + "_" + presets[i].species;
+    for (char& c : name) {
+      if (c == ' ') c = '_';
+    }
+    benchmark::RegisterBenchmark(("TreePreset/" + name).c_str(), BM_TreePreset, presets[i])
+        ->Unit(benchmark::kMillisecond);
+    if (presets[i].species == "Cypress Oak") {
+      benchmark::RegisterBenchmark(("PeakMemory/" + name).c_str(), BM_PeakMemory, presets[i])
+          ->Unit(benchmark::kSecond)
+          ->Iterations(1);
+    }
+  }
+  return true;
+}();
+
+}  // namespace

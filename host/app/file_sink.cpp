@@ -1,0 +1,74 @@
+#include "file_sink.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vxhost {
+namespace {
+
+// Text shorter than this is gathered in the buffer; longer text goes straight to the file.
+constexpr std::size_t kBufferBytes = 1 << 18;
+
+}  // namespace
+
+FileSink::~FileSink() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+AppError FileSink::Failed(const char* doing) const {
+  return Fail(kExitOutput, std::string("cannot ") + doing + " '" + shownAs_ + "': " + std::strerror(errno));
+}
+
+AppError FileSink::Open(const std::string& path, const std::string& shownAs) {
+  shownAs_ = shownAs;
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) return Failed("write");
+  buffer_.reserve(kBufferBytes);
+  return {};
+}
+
+AppError FileSink::WriteThrough(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd_, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return Failed("write");
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+AppError FileSink::Flush() {
+  const AppError e = WriteThrough(buffer_);
+  buffer_.clear();
+  return e;
+}
+
+AppError FileSink::Write(std::string_view text) {
+  if (buffer_.size() + text.size() <= kBufferBytes) {
+    buffer_.append(text);
+    return {};
+  }
+  if (AppError e = Flush(); e.Failed()) return e;
+  if (text.size() < kBufferBytes) {
+    buffer_.append(text);
+    return {};
+  }
+  return WriteThrough(text);
+}
+
+AppError FileSink::Close() {
+  if (fd_ < 0) return {};
+  AppError e = Flush();
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && !e.Failed()) e = Failed("write");
+  return e;
+}
+
+}  // namespace vxhost

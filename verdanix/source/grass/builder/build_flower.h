@@ -1,0 +1,37 @@
+// One flower build, phase after phase: settings, counts and detail, profiles, the build noise, plant
+// positions, the parts, and the assembly into one polygon object.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "grass/builder/flower_settings.h"
+#include "grass/builder/part_wind.h"
+#include "host/array.h"
+#include "host/document.h"
+#include "host/math.h"
+#include "host/objects.h"
+
+namespace verdanix::flower {
+
+// What a build hands back: the object and the values the generator keeps for its output pass.
+struct FlowerBuild {
+  std::unique_ptr<host::BaseObject> object;  // a polygon object, or an empty null object
+  // Polygons of each part in the object; all 0 when the object is empty.
+  PerPart<std::int32_t> polygonCounts{};
+  std::int32_t plantTotal = 0;  // grass blades asked for, saturated to the int32 range
+  std::int32_t grassBladeCount = 0;
+  std::int32_t stemCount = 0;
+  // Grass plants that carry blades; unchanged (and `meshMatrixSet` false) when the distribution failed.
+  std::int32_t plantPositionCount = 0;
+  bool plantPositionsSet = false;
+  host::Matrix distributionMatrix;
+  bool distributionMatrixSet = false;
+  host::FloatArray stigmaLengthFractions;
+  host::FloatArray branchStigmaLengthFractions;
+};
+
+// Builds the flower object `object` of `document` at the wind time and frame of `clock`.
+FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock);
+
+}  // namespace verdanix::flower

@@ -1,0 +1,152 @@
+#include "grass/builder/grass_blades.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "grass/builder/part_pattern.h"
+#include "shapeworks_client.h"
+
+namespace verdanix::flower {
+namespace {
+
+constexpr double MIN_SIZE = 0.001;
+constexpr WindConstants kGrassWind{200.0, 50.0};
+
+// The bend every blade of one plant shares.
+struct PlantBend {
+  host::Matrix turn;
+  double amount = 0.0;
+};
+
+PlantBend BendOfPlant(const GrassSettings& grass, const TreeNoise& noise, std::int64_t p) {
+  const double step = grass.noiseStep;
+  const double pf = static_cast<double>(p);
+  const double nA =
+      noise.Sample(PART_NOISE_TYPE, Scaled({(pf + 1.0) * step, 555.0, 0.0}, grass.noiseScale), 0.0, PART_NOISE_OCTAVES);
+  const double nB =
+      noise.Sample(PART_NOISE_TYPE, Scaled({(pf + 10.0) * step + 2222.0, 2222.0, 2222.0}, grass.noiseScale), 0.0,
+                   PART_NOISE_OCTAVES);
+  const double dir = grass.bendDirection;
+  const double angle = shapeworks::Lerp(1.0, 50.0 * 2.0 * (nB - 0.5), dir) + dir;
+  return {RotationYDegrees(angle), grass.bend * shapeworks::Lerp(1.0, nA, grass.bendVariation)};
+}
+
+class BladeBuilder {
+ public:
+  BladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const TreeNoise& noise, const WindClock& clock,
+               std::int32_t spinePoints)
+      : settings_(settings),
+        grass_(settings.grass),
+        part_(settings[Part::kGrass]),
+        start_(start),
+        noise_(noise),
+        clock_(clock),
+        detail_(start.detail[Index(Part::kGrass)]),
+        S_(spinePoints),
+        blades_(start.counts.grassBladeTotal),
+        perPlant_(start.counts.bladesPerPlant) {
+    spine_.Resize(S_);
+  }
+
+  // The swept grid of blade m, blade b of plant p.
+  host::VectorArray Build(std::int64_t m, std::int32_t b, std::int64_t p, const host::Vector& position,
+                          const host::Matrix& plantFrame, const PlantBend& bend) {
+    const double u = IndexFraction(m, blades_);
+    const double beta = SingleFraction(b, perPlant_);
+    const double mf = static_cast<double>(m);
+    const double SN =
+        SignedPartNoise(noise_, Scaled({(mf + 1.0) * grass_.noiseStep, mf + 500.0, 0.0}, grass_.noiseScale * 0.01));
+    const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
+                     shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
+                     (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
+    const double W = std::max(MIN_SIZE, grass_.width * start_.grassSize);
+    const double seglen = std::max(MIN_SIZE, L) / static_cast<double>(S_);
+    std::span<host::Vector> P = spine_.Span();
+    for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
+
+    const double curl = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
+    CurlSpine(P, seglen, detail_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+    AddNoise(P, m);
+
+    const double turn = static_cast<double>(p) * grass_.plantRotationStep + mf * grass_.bladeRotationStep +
+                        static_cast<double>(b) * 360.0 / static_cast<double>(perPlant_);
+    const double tilt = SN * grass_.tiltVariation - grass_.tilt * shapeworks::Lerp(1.0, beta, grass_.tiltRamp);
+    const host::Matrix turned = plantFrame * RotationYDegrees(turn);
+    const host::Matrix bladeFrame = turned * RotationDegrees(CurlAxis::kX, tilt);
+    const host::Vector offset = host::TransformDirection(turned, {0.0, 0.0, beta * grass_.spread}) + position;
+    for (std::int32_t i = 0; i < S_; ++i) {
+      const double t = S_ > 1 ? SingleFraction(i, S_ - 1) : 0.0;
+      P[i] = host::TransformDirection(bladeFrame, P[i]) + offset;
+      P[i] += host::TransformDirection(bend.turn, {bend.amount * t * t, 0.0, 0.0});
+      if (grass_.flatten > 0.0) P[i].y *= 1.0 - grass_.flatten;
+    }
+    if (settings_.wind.animate && grass_.wind.enabled) {
+      WindInstance instance;
+      instance.phaseIndex = mf;
+      instance.direction = SN * settings_.wind.directionVariation + settings_.wind.direction;
+      instance.gust = GustAt(settings_.wind, noise_, position);
+      instance.ordinaryFirst = instance.periodicFirst = {1.0, mf, 0.0};
+      instance.ordinarySecond = instance.periodicSecond = {0.0, mf, 1.0};
+      ApplyPartWind(P, settings_.wind, grass_.wind, kGrassWind, detail_, instance, clock_, noise_);
+    }
+    ClampSegments(P, seglen * detail_);
+    return shapeworks::ArcSweep(spine_, 2 * part_.widthSegments + 1, W, start_.profiles[Index(Part::kGrass)],
+                                grass_.foldAngle, grass_.foldFadeStart, grass_.foldFadeEnd, grass_.foldTip, bladeFrame,
+                                grass_.sectionRotation, grass_.profileAmount, false);
+  }
+
+ private:
+  void AddNoise(std::span<host::Vector> P, std::int64_t m) {
+    const double r = (static_cast<double>(m) + 1.0) * grass_.noiseStep;
+    for (std::int32_t j = 1; j < S_; ++j) {
+      const double h = static_cast<double>((100 * j) / S_);
+      const double sx =
+          noise_.Sample(PART_NOISE_TYPE, Scaled({r, h + 255.0, 0.0}, grass_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const double sz =
+          noise_.Sample(PART_NOISE_TYPE, Scaled({0.0, h + 1255.0, r}, grass_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const double t = SingleFraction(j, S_ - 1);
+      const double a = t * t * 100.0 * detail_ * grass_.noiseAmount;
+      P[j].x += 2.0 * (sx - 0.5) * a;
+      P[j].z += 2.0 * (sz - 0.5) * a;
+    }
+  }
+
+  const FlowerSettings& settings_;
+  const GrassSettings& grass_;
+  const PartSettings& part_;
+  const FlowerStart& start_;
+  const TreeNoise& noise_;
+  const WindClock& clock_;
+  double detail_;
+  std::int32_t S_;
+  std::int64_t blades_;
+  std::int32_t perPlant_;
+  host::VectorArray spine_;
+};
+
+}  // namespace
+
+GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
+                             const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+  GrassBlades result;
+  const PartSettings& part = settings[Part::kGrass];
+  const std::int32_t S = start.grids[Index(Part::kGrass)].spinePoints;
+  result.block = {GridKind::kStrip, 0, S, start.grids[Index(Part::kGrass)].columns, r_points.Count(), 0};
+  const std::int64_t T = start.counts.grassBladeTotal;
+  if (!part.enabled || T < 1) return result;
+
+  BladeBuilder builder(settings, start, noise, clock, S);
+  const std::int32_t perPlant = start.counts.bladesPerPlant;
+  for (std::int64_t p = 0; p < plants.Count(); ++p) {
+    if (plants.keep[p] == 0) continue;
+    const PlantBend bend = BendOfPlant(settings.grass, noise, p);
+    for (std::int32_t b = 0; b < perPlant; ++b) {
+      const std::int64_t m = p * perPlant + b;
+      ++result.bladesBuilt;
+      AppendGrid(builder.Build(m, b, p, plants.positions[p], plants.frames[p], bend), r_points, result.block);
+    }
+  }
+  return result;
+}
+
+}  // namespace verdanix::flower

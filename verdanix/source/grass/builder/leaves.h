@@ -1,0 +1,37 @@
+// The leaves on the stems ("leaf"): nodes along every built stem, each expanded into a ring of leaves that
+// grow along -z of their frame, curl, roughen, flutter and are swept into centred folded strips.
+#pragma once
+
+#include <cstdint>
+
+#include "grass/builder/flower_settings.h"
+#include "grass/builder/flower_start.h"
+#include "grass/builder/part_block.h"
+#include "grass/builder/part_wind.h"
+#include "grass/builder/stems.h"
+#include "host/array.h"
+#include "tree/builder/tree_noise.h"
+
+namespace verdanix::flower {
+
+// Where the leaves sit: one position and frame per leaf, stem after stem.
+struct LeafPlaces {
+  host::VectorArray positions;
+  host::MatrixArray frames;
+  std::int64_t perStem = 0;  // count x per node, 0 when either is below 1
+};
+
+// The node indices on a stem of Q points, each within the stem.
+host::IntArray LeafNodeIndices(const LeafSettings& leaf, std::int32_t Q);
+// The turn between the leaves of one node: 360 div per node, an integer division (0 below one leaf).
+std::int32_t LeafNodeAngleStep(std::int32_t perNode);
+
+// The places of every leaf of every built stem (also with the leaves switched off).
+LeafPlaces PlaceLeaves(const LeafSettings& leaf, const StemField& stems, const host::Vector& axis);
+
+// Builds the leaves when they are switched on and appends their strips to `r_points`.
+PartBlock BuildLeaves(const FlowerSettings& settings, const FlowerStart& start, const LeafPlaces& places,
+                      const StemField& stems, const TreeNoise& noise, const WindClock& clock,
+                      host::VectorArray& r_points);
+
+}  // namespace verdanix::flower

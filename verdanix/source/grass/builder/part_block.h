@@ -1,0 +1,35 @@
+// What a part step leaves for the assembly: how many instances it built and where their swept grids lie
+// in the working point list.
+#pragma once
+
+#include <cstdint>
+
+#include "host/array.h"
+
+namespace verdanix::flower {
+
+enum class GridKind : std::uint8_t { kStrip, kTube };
+
+struct PartBlock {
+  GridKind kind = GridKind::kStrip;
+  std::int64_t instances = 0;  // instances whose grids were appended
+  std::int32_t rows = 0;       // rows of one instance's grid
+  std::int32_t columns = 0;    // points per row
+  std::int64_t firstPoint = 0;
+  std::int64_t pointCount = 0;
+
+  std::int64_t PointsPerInstance() const { return static_cast<std::int64_t>(rows) * columns; }
+  // Quadrangles of one instance: a strip's rows x (columns - 1), a tube's rows x columns.
+  std::int64_t PolygonsPerInstance() const {
+    if (rows < 2 || columns < 1) return 0;
+    const std::int64_t across = kind == GridKind::kStrip ? columns - 1 : columns;
+    return (rows - 1) * across;
+  }
+  std::int64_t PolygonCount() const { return instances * PolygonsPerInstance(); }
+};
+
+// Appends one instance's swept grid. A grid that is not rows x columns long (a sweep that could not run)
+// is not appended; the part then keeps only the instances that were.
+bool AppendGrid(const host::VectorArray& grid, host::VectorArray& r_points, PartBlock& r_block);
+
+}  // namespace verdanix::flower

@@ -1,0 +1,50 @@
+#include "grass/builder/part_pattern.h"
+
+#include <cmath>
+
+#include "shapeworks_client.h"
+#include "tree/builder/builder_operations.h"
+
+namespace verdanix::flower {
+
+double SingleFraction(std::int64_t a, std::int64_t b) {
+  if (b == 0) return 0.0;
+  return static_cast<double>(static_cast<float>(a) / static_cast<float>(b));
+}
+
+double IndexFraction(std::int64_t k, std::int64_t n) {
+  return n >= 2 ? SingleFraction(k, n - 1) : SingleFraction(k, n);
+}
+
+host::Vector Scaled(const host::Vector& p, double scale) { return scale != 0.0 ? p / scale : host::Vector{}; }
+
+double SignedPartNoise(const TreeNoise& noise, const host::Vector& p) {
+  return 2.0 * (noise.Sample(PART_NOISE_TYPE, p, 0.0, PART_NOISE_OCTAVES) - 0.5);
+}
+
+host::Matrix RotationDegrees(CurlAxis axis, double degrees) {
+  const double radians = shapeworks::DegreesToRadians(degrees);
+  return axis == CurlAxis::kX ? host::RotX(radians) : host::RotZ(radians);
+}
+
+host::Matrix RotationYDegrees(double degrees) { return host::RotY(shapeworks::DegreesToRadians(degrees)); }
+
+void CurlSpine(std::span<host::Vector> r_spine, double seglen, double detail, const CurlSettings& curl) {
+  const auto S = static_cast<std::int64_t>(r_spine.size());
+  const double weightEnd = std::pow(detail, 1.4);
+  for (std::int64_t j = 1; j < S; ++j) {
+    const host::Vector d = host::Normalize(r_spine[j] - r_spine[j - 1]) * (seglen * curl.stepFactor);
+    const double s =
+        SmoothStep(0.0, 1.0, shapeworks::MapRangeClamped(SingleFraction(j, S), curl.start, curl.end, 0.0, weightEnd));
+    r_spine[j] = r_spine[j - 1] + host::TransformDirection(RotationDegrees(curl.axis, -s * curl.angle), d);
+  }
+}
+
+void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {
+  for (std::size_t i = 1; i < r_spine.size(); ++i) {
+    const host::Vector d = r_spine[i] - r_spine[i - 1];
+    if (host::Length(d) > maxLength) r_spine[i] = r_spine[i - 1] + host::Normalize(d) * maxLength;
+  }
+}
+
+}  // namespace verdanix::flower

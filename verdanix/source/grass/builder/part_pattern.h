@@ -1,0 +1,45 @@
+// The steps every plant part shares: instance noise, index fractions, the curl of a straight spine, the
+// segment clamp, and the rotations of the part frames (angles in degrees).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "host/math.h"
+#include "tree/builder/tree_noise.h"
+
+namespace verdanix::flower {
+
+// The noise type of the instance noise, the displacement noise and the gust, and of the wind samples.
+inline constexpr std::int32_t PART_NOISE_TYPE = 21;
+inline constexpr std::int32_t WIND_NOISE_TYPE = 22;
+inline constexpr double PART_NOISE_OCTAVES = 5.0;
+
+// a / b formed in single precision and widened; 0 when b is 0.
+double SingleFraction(std::int64_t a, std::int64_t b);
+// The index fraction of instance k among n: k / (n - 1) for n >= 2, else k / n (0 for n = 0).
+double IndexFraction(std::int64_t k, std::int64_t n);
+// A point divided by a noise scale; the zero vector for a scale of 0.
+host::Vector Scaled(const host::Vector& p, double scale);
+// The signed form 2 (N21(p) - 0.5).
+double SignedPartNoise(const TreeNoise& noise, const host::Vector& p);
+
+enum class CurlAxis : std::uint8_t { kX, kZ };
+host::Matrix RotationDegrees(CurlAxis axis, double degrees);
+host::Matrix RotationYDegrees(double degrees);
+
+struct CurlSettings {
+  double angle = 0.0;  // degrees
+  double start = 0.0;
+  double end = 0.0;
+  CurlAxis axis = CurlAxis::kX;
+  double stepFactor = 1.0;  // the factor f of each curled segment
+};
+// Curls a spine laid straight along y with segment length `seglen`: each point from the second on is put
+// at the moved previous point plus the direction to its straight place, f x seglen long, turned by the
+// curl angle weighted along the spine.
+void CurlSpine(std::span<host::Vector> r_spine, double seglen, double detail, const CurlSettings& curl);
+// Keeps every segment at most `maxLength` long, from the base up.
+void ClampSegments(std::span<host::Vector> r_spine, double maxLength);
+
+}  // namespace verdanix::flower

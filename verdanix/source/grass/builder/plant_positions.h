@@ -1,0 +1,59 @@
+// Where the plants stand: the grass plants and the stem plants, each with a position, a frame (zero
+// offset; the parts add the position themselves) and a keep flag, over the distribution mesh or on two
+// golden-angle discs.
+#pragma once
+
+#include <cstdint>
+
+#include "grass/builder/distribution_mesh.h"
+#include "grass/builder/flower_settings.h"
+#include "host/array.h"
+#include "tree/builder/tree_noise.h"
+
+namespace verdanix::flower {
+
+// Placement attempts per plant asked for (plus a fixed allowance) before a loop stops with the plants it
+// has: a mesh whose weights reject nearly every draw would otherwise never finish.
+inline constexpr std::int64_t PLACEMENT_ATTEMPTS_PER_PLANT = 1000;
+inline constexpr std::int64_t PLACEMENT_ATTEMPTS_ALLOWANCE = 100000;
+
+// The noise types of the stem plants' draws and of the noise mask.
+inline constexpr std::int32_t STEM_PLACEMENT_NOISE_TYPE = 18;
+inline constexpr std::int32_t NOISE_MASK_TYPE = 21;
+
+struct PlantSet {
+  host::VectorArray positions;
+  host::MatrixArray frames;
+  host::IntArray keep;  // 1 kept, 0 filtered out
+  // Mesh mode: the unit normal of the triangle in the mesh's own coordinates and the polygon index.
+  host::VectorArray normals;
+  host::IntArray polygons;
+
+  std::int64_t Count() const { return positions.Count(); }
+};
+
+struct PlantField {
+  PlantSet grass;
+  PlantSet stems;
+  // Grass plants that carry blades: all of them on the discs, those kept by the filters on a mesh.
+  std::int64_t keptGrassPlants = 0;
+};
+
+// Grass plants over the mesh: `count` accepted draws of a generator seeded with `seed`, the triangles
+// visited in turn from triangle 1.
+PlantSet PlaceGrassPlants(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count,
+                          std::int32_t seed);
+// Stem plants over the mesh, the draws taken from the build noise.
+PlantSet PlaceStemPlants(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count,
+                         const TreeNoise& noise);
+// Plants on a golden-angle disc of radius factor `radius` turned by `angle` degrees, with identity frames.
+PlantSet PlaceOnDisc(std::int64_t count, double radius, double angle);
+
+// The slope angle of a normal against the up axis, in degrees (90 for a zero normal).
+double SlopeAngle(const host::Vector& normal);
+// Applies the noise mask, slope, height and selection filters to every plant of the set; answers how many
+// stay kept.
+std::int64_t FilterPlants(PlantSet& r_plants, const DistributionMesh& mesh, const DistributionSettings& settings,
+                          const TreeNoise& noise);
+
+}  // namespace verdanix::flower

@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <cmath>
+
+#include "grass/builder/part_pattern.h"
+#include "grass/builder/stems.h"
+#include "shapeworks_client.h"
+
+namespace verdanix::flower {
+namespace {
+
+constexpr double MIN_SIZE = 0.001;
+constexpr WindConstants kBladeWind{500.0, 100.0};
+
+class StemBladeBuilder {
+ public:
+  StemBladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const TreeNoise& noise,
+                   const WindClock& clock, std::int64_t bladeCount)
+      : settings_(settings),
+        blade_(settings.blade),
+        start_(start),
+        noise_(noise),
+        clock_(clock),
+        detail_(start.detail[Index(Part::kBlade)]),
+        S_(start.grids[Index(Part::kBlade)].spinePoints),
+        nB_(bladeCount) {
+    spine_.Resize(S_);
+  }
+
+  // Builds blade b (the recorded frame is replaced by the blade's final frame).
+  host::VectorArray Build(std::int64_t b, StemField& r_stems) {
+    const std::int32_t nb = blade_.perStem;
+    const std::int64_t jb = b % nb;
+    const std::int64_t sb = b / nb;
+    const double v = IndexFraction(jb, nb);
+    const double w = SingleFraction(b, std::max<std::int64_t>(1, nB_ - 1));
+    const double bf = static_cast<double>(b);
+    const double SN =
+        SignedPartNoise(noise_, Scaled({(bf + 1.0) * blade_.noiseStep, bf + 500.0, 0.0}, blade_.noiseScale * 0.01));
+    const double size =
+        (shapeworks::Lerp(1.0, v, blade_.sizeRamp) + SN * blade_.sizeVariation) * blade_.size * start_.sizeScale;
+    const double L = std::max(MIN_SIZE, blade_.length * shapeworks::Lerp(1.0, 1.0 - v, blade_.lengthFalloffOnStem) *
+                                                shapeworks::Lerp(1.0, 1.0 - w, blade_.lengthFalloff) * size * detail_ +
+                                            blade_.length * blade_.lengthVariation * SN);
+    const double W =
+        std::max(MIN_SIZE, blade_.width * shapeworks::Lerp(1.0, 1.0 - v, blade_.widthFalloff) * size * detail_);
+    const double seglen = L / static_cast<double>(S_);
+    std::span<host::Vector> P = spine_.Span();
+    for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
+    const double curl = blade_.curl * shapeworks::Lerp(1.0, v, blade_.curlRamp) + 10.0 * blade_.curlVariation * SN;
+    CurlSpine(P, seglen, detail_, {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+    AddNoise(P, b);
+
+    const double tilt =
+        (blade_.tilt + 360.0 * SN * blade_.tiltVariation) * shapeworks::Lerp(1.0, 1.0 - v, blade_.tiltFalloff);
+    const double turn =
+        static_cast<double>(jb) * blade_.angleStep + SN * blade_.rotationVariation + blade_.rotationOffset;
+    const host::Matrix Fb = r_stems.bladeFrames[b] * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
+    r_stems.bladeFrames[b] = Fb;
+    const host::Vector base = r_stems.bladeBases[b];
+    for (std::int32_t i = 0; i < S_; ++i) P[i] = host::TransformDirection(Fb, P[i]) + base;
+
+    if (settings_.wind.animate && blade_.wind.enabled) {
+      WindInstance instance;
+      instance.phaseIndex = bf;
+      instance.direction = SN * blade_.windDirectionVariation + settings_.wind.direction;
+      instance.gust = sb < r_stems.gusts.Count() ? r_stems.gusts[sb] : 1.0;
+      instance.ordinaryFirst = {1.0, bf, 0.0};
+      instance.ordinarySecond = {0.0, bf, 1.0};
+      instance.periodicFirst = {1.0, bf, 456.0};
+      instance.periodicSecond = {456.0, bf, 1.0};
+      instance.waveFrame = &Fb;
+      ApplyPartWind(P, settings_.wind, blade_.wind, kBladeWind, detail_, instance, clock_, noise_);
+    }
+    ClampSegments(P, seglen * detail_);
+    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kBlade)].columns, W,
+                                start_.profiles[Index(Part::kBlade)], blade_.foldAngle, blade_.foldFadeStart,
+                                blade_.foldFadeEnd, blade_.foldTip, Fb, blade_.sectionRotation, blade_.profileAmount,
+                                false);
+  }
+
+ private:
+  void AddNoise(std::span<host::Vector> P, std::int64_t b) {
+    const double q = (static_cast<double>(b) + 1.0) * blade_.noiseStep;
+    for (std::int32_t j = 1; j < S_; ++j) {
+      const double h = static_cast<double>((100 * j) / S_);
+      const double sx =
+          noise_.Sample(PART_NOISE_TYPE, Scaled({q, h + 255.0, 0.0}, blade_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const double sz =
+          noise_.Sample(PART_NOISE_TYPE, Scaled({0.0, h + 1255.0, q}, blade_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const double t = SingleFraction(j, S_ - 1);
+      const double a = t * t * 100.0 * detail_ * blade_.noiseAmount;
+      P[j].x += 2.0 * (sx - 0.5) * a;
+      P[j].z += 2.0 * (sz - 0.5) * a;
+    }
+  }
+
+  const FlowerSettings& settings_;
+  const BladeSettings& blade_;
+  const FlowerStart& start_;
+  const TreeNoise& noise_;
+  const WindClock& clock_;
+  double detail_;
+  std::int32_t S_;
+  std::int64_t nB_;
+  host::VectorArray spine_;
+};
+
+}  // namespace
+
+PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, StemField& r_stems,
+                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+  const PartGrid grid = start.grids[Index(Part::kBlade)];
+  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
+  const std::int64_t nB = r_stems.bladeFrames.Count();
+  if (!settings[Part::kBlade].enabled || !r_stems.Present() || nB < 1 || settings.blade.perStem < 1) return block;
+  StemBladeBuilder builder(settings, start, noise, clock, nB);
+  for (std::int64_t b = 0; b < nB; ++b) AppendGrid(builder.Build(b, r_stems), r_points, block);
+  return block;
+}
+
+}  // namespace verdanix::flower

@@ -1,0 +1,50 @@
+// The stems ("stem"): one tube per kept stem plant, curled, roughened, leaned, spread, bent, drooped and
+// moved by the wind; and the blades along them ("blade"). The stem step records per built stem what the
+// later parts grow from.
+#pragma once
+
+#include <cstdint>
+
+#include "grass/builder/flower_settings.h"
+#include "grass/builder/flower_start.h"
+#include "grass/builder/part_block.h"
+#include "grass/builder/part_wind.h"
+#include "grass/builder/plant_positions.h"
+#include "host/array.h"
+#include "tree/builder/tree_noise.h"
+
+namespace verdanix::flower {
+
+struct StemField {
+  PartBlock block;
+  // Stems built. Every list below holds one entry (or one spine) per built stem, in build order: the
+  // later parts look their stem up by this number, not by the stem plant it stands on.
+  std::int64_t built = 0;
+  std::int32_t spinePoints = 0;  // points of every stem's spine
+  host::VectorArray spines;      // the finished spines, before the top is lengthened for the flower head
+  host::VectorArray directions;  // the spines' directions
+  host::MatrixArray frames;      // the stem frames
+  host::VectorArray tops;        // the last spine point
+  host::MatrixArray topFrames;   // oriented by the last direction, zero offset
+  host::FloatArray gusts;
+  // The stem blades' places, stem after stem: the frames (replaced by each blade's final frame when it is
+  // built) and the base points on the stem.
+  host::MatrixArray bladeFrames;
+  host::VectorArray bladeBases;
+
+  bool Present() const { return built > 0; }
+};
+
+// The spine indices of the blades on a stem of S points.
+host::IntArray BladeIndices(const BladeSettings& blade, std::int32_t S);
+
+// Builds the stems of the kept stem plants and appends their tubes to `r_points`. Without stems switched
+// on the field is empty.
+StemField BuildStems(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
+                     const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+
+// Builds the blades recorded along the stems and appends their strips to `r_points`.
+PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, StemField& r_stems,
+                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+
+}  // namespace verdanix::flower

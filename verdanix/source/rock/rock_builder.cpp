@@ -1,0 +1,203 @@
+// The rock builder: a sphere primitive polygonised in a scratch document, then every point moved through
+// a fixed sequence of steps (shift, taper, lean and profile, shape noise, shrink, detail and fine noise,
+// axis scales, size). Every noise value comes from one noise object seeded with the rock's seed.
+#include "rock/rock_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "host/document.h"
+#include "host/mesh_command.h"
+#include "host/messages.h"
+#include "host/noise.h"
+#include "host/param_value.h"
+#include "host/plugin_objects.h"
+#include "host/sphere_primitive.h"
+#include "host/spline_data.h"
+#include "rock/rock.h"
+#include "rock/rock_params.h"
+#include "shapeworks_client.h"
+
+namespace verdanix {
+namespace {
+
+constexpr double kDegreesToRadians = 0.017453292519943295;
+constexpr std::int32_t kSphereRadius = 100;
+constexpr std::int32_t kSegmentsPerSubdivision = 10;
+constexpr double kSphereBottom = -100.0;
+constexpr double kSphereTop = 100.0;
+constexpr double kShift = 100.0;
+constexpr double kTaperRangeStart = -150.0;
+constexpr double kTaperRangeEnd = 150.0;
+constexpr double kLeanRangeEnd = 200.0;
+constexpr double kShapeOctaves = 5.0;
+constexpr double kSizeUnit = 0.005;
+constexpr std::int32_t kDetailNoise = 12;
+constexpr std::int32_t kFineNoise = 21;
+constexpr std::int32_t kShapeNoise = 27;
+
+using Curve = std::function<double(double)>;
+
+// range(v, a, b): where v lies between a and b, held to [0, 1].
+double Range(double v, double a, double b) { return shapeworks::MapRangeClamped(v, a, b, 0.0, 1.0); }
+
+// A position divided by a noise size: multiplied by its reciprocal, or by 0 for a size of 0.
+host::Vector Scaled(const host::Vector& p, double size) { return p * (size == 0.0 ? 0.0 : 1.0 / size); }
+
+// The curve held by parameter `id` of the object, read through the object's parameter access; an empty
+// function when it cannot be read or holds no curve.
+Curve ReadCurve(host::BaseObject& op, std::int32_t id) {
+  host::ParamValue value;
+  if (!host::GetObjectParameter(op, host::DescId{id, host::ID_HOST_SPLINE_DATA, 0}, value)) return {};
+  const auto* curve = static_cast<const host::SplineData*>(value.GetCustomData(host::ID_HOST_SPLINE_DATA));
+  if (curve == nullptr) return {};
+  return [copy = *curve](double x) { return copy.Evaluate(x); };
+}
+
+class RockNoise {
+ public:
+  explicit RockNoise(std::int32_t seed) : noise_(host::AllocNoise(static_cast<std::uint32_t>(seed))) {}
+  // The noise of `type` at `position` (3D, time 0, no folding, filtering or period); 0 without the library.
+  double At(std::int32_t type, const host::Vector& position, double octaves) const {
+    return noise_ ? noise_->Sample(type, false, position, 0.0, octaves, false, 0.0, 0.0, 0) : 0.0;
+  }
+
+ private:
+  std::unique_ptr<host::Noise> noise_;
+};
+
+// Moves `p` by `amount` along normal `i` when the library gave one.
+void MoveAlong(host::Vector& p, const shapeworks::VectorArray& normals, std::int64_t i, double amount) {
+  if (i < normals.Count()) p = p + normals[i] * amount;
+}
+
+std::unique_ptr<host::PolygonObject> PolygonisedSphere(std::int32_t subdivision) {
+  std::unique_ptr<host::BaseObject> sphere = host::AllocSpherePrimitive();
+  sphere->Data().SetInt32(host::HOST_SPHERE_TYPE, host::HOST_SPHERE_TYPE_HEXAHEDRON);
+  sphere->Data().SetInt32(host::HOST_SPHERE_RADIUS, kSphereRadius);
+  sphere->Data().SetInt32(host::HOST_SPHERE_SEGMENTS, ClampRockSubdivision(subdivision) * kSegmentsPerSubdivision);
+
+  host::BaseDocument scratch;
+  host::ModelingCommandData command;
+  command.document = &scratch;
+  command.object = scratch.InsertObject(std::move(sphere));
+  if (!host::SendModelingCommand(host::HOST_POLYGONIZE_COMMAND, command) || command.result.empty()) return nullptr;
+  if (command.result.front()->GetType() != host::HOST_POLYGON_OBJECT) return nullptr;
+  return std::unique_ptr<host::PolygonObject>(static_cast<host::PolygonObject*>(command.result.front().release()));
+}
+
+}  // namespace
+
+RockSettings ReadRockSettings(const host::BaseContainer& data) {
+  RockSettings s;
+  s.seed = data.GetInt32(ROCK_SEED);
+  s.renderSubdivision = data.GetInt32(ROCK_RENDER_SUBDIVISION);
+  s.shapeNoiseScale = data.GetFloat(ROCK_SHAPE_NOISE_SCALE);
+  s.shapeStrength = data.GetFloat(ROCK_SHAPE_STRENGTH);
+  s.detailOctaves = data.GetFloat(ROCK_DETAIL_OCTAVES);
+  s.shrink = data.GetFloat(ROCK_SHRINK);
+  s.scaleX = data.GetFloat(ROCK_SCALE_X);
+  s.scaleY = data.GetFloat(ROCK_SCALE_Y);
+  s.scaleZ = data.GetFloat(ROCK_SCALE_Z);
+  s.detailStrength = data.GetFloat(ROCK_DETAIL_STRENGTH);
+  s.detailNoiseScale = data.GetFloat(ROCK_DETAIL_NOISE_SCALE);
+  s.detailRangeMin = data.GetFloat(ROCK_DETAIL_RANGE_MIN);
+  s.detailRangeMax = data.GetFloat(ROCK_DETAIL_RANGE_MAX);
+  s.detailSplineStart = data.GetFloat(ROCK_DETAIL_SPLINE_START);
+  s.fineStrength = data.GetFloat(ROCK_FINE_STRENGTH);
+  s.fineNoiseScale = data.GetFloat(ROCK_FINE_NOISE_SCALE);
+  s.shapeNoiseOffset = data.GetFloat(ROCK_SHAPE_NOISE_OFFSET);
+  s.detailNoiseOffset = data.GetFloat(ROCK_DETAIL_NOISE_OFFSET);
+  s.lean = data.GetFloat(ROCK_LEAN);
+  s.leanAngle = data.GetFloat(ROCK_LEAN_ANGLE);
+  s.profileStrength = data.GetFloat(ROCK_PROFILE_STRENGTH);
+  s.size = data.GetFloat(ROCK_SIZE);
+  s.taper = data.GetFloat(ROCK_TAPER);
+  s.yOffset = data.GetFloat(ROCK_Y_OFFSET);
+  return s;
+}
+
+std::int32_t ClampRockSubdivision(std::int32_t subdivision) {
+  return std::clamp(subdivision, kMinRockSubdivision, kMaxRockSubdivision);
+}
+
+RockShaper::RockShaper(const RockSettings& settings)
+    : taper_(settings.taper),
+      lean_(settings.lean),
+      leanX_(std::cos(settings.leanAngle * kDegreesToRadians)),
+      leanZ_(std::sin(settings.leanAngle * kDegreesToRadians)) {}
+
+host::Vector RockShaper::Shape(const host::Vector& spherePoint, double profileFactor) const {
+  host::Vector p = spherePoint;
+  p.y = p.y + kShift;
+  const double t = Range(p.y, kTaperRangeStart, kTaperRangeEnd);
+  p.y = ((t - 1.0) * taper_ + 1.0) * p.y;
+  const double f = Range(p.y, 0.0, kLeanRangeEnd) * lean_;
+  p.x = p.x * profileFactor + f * leanX_;
+  p.z = p.z * profileFactor + f * leanZ_;
+  return p;
+}
+
+std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
+  const RockSettings s = ReadRockSettings(op.Data());
+  const RockNoise noise(s.seed);
+  std::unique_ptr<host::PolygonObject> rock = PolygonisedSphere(s.renderSubdivision);
+  if (!rock) return nullptr;
+  std::vector<host::Vector>& q = rock->Points();
+  const std::size_t n = q.size();
+
+  std::vector<double> detailFactor(n, 1.0);
+  if (const Curve detailCurve = ReadCurve(op, ROCK_DETAIL_SPLINE)) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const double v = noise.At(kDetailNoise, Scaled(q[i], s.detailNoiseScale), s.detailOctaves);
+      detailFactor[i] = detailCurve(shapeworks::MapRangeClamped(v, 0.0, 1.0, s.detailSplineStart, 1.0));
+    }
+  }
+  std::vector<double> profileFactor(n, 1.0);
+  if (const Curve profileCurve = ReadCurve(op, ROCK_PROFILE_SPLINE)) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const double c = profileCurve(Range(q[i].y, kSphereBottom, kSphereTop));
+      profileFactor[i] = (c - 1.0) * s.profileStrength + 1.0;
+    }
+  }
+  const shapeworks::VectorArray shapeNormals = shapeworks::VertexNormals(*rock);
+
+  const RockShaper shaper(s);
+  for (std::size_t i = 0; i < n; ++i) {
+    host::Vector& p = q[i];
+    p = shaper.Shape(p, profileFactor[i]);
+    const double v =
+        noise.At(kShapeNoise, Scaled({p.x, p.y + s.shapeNoiseOffset, p.z}, s.shapeNoiseScale), kShapeOctaves);
+    const double smooth = v < 0.0 ? 0.0 : v >= 1.0 ? 1.0 : (3.0 - 2.0 * v) * v * v;
+    MoveAlong(p, shapeNormals, static_cast<std::int64_t>(i), (smooth - 0.5) * 2.0 * s.shapeStrength);
+  }
+
+  const shapeworks::VectorArray detailNormals = shapeworks::VertexNormals(*rock);
+  for (std::size_t i = 0; i < n; ++i) {
+    host::Vector& p = q[i];
+    const auto index = static_cast<std::int64_t>(i);
+    MoveAlong(p, detailNormals, index, -s.shrink);
+
+    const double d1 =
+        noise.At(kDetailNoise, Scaled({p.x, p.y + s.detailNoiseOffset, p.z}, s.detailNoiseScale), s.detailOctaves);
+    const double g = shapeworks::MapRangeClamped(d1, s.detailRangeMin, s.detailRangeMax, 0.0, 1.0);
+    const double detail = (s.detailStrength * detailFactor[i] * g - 0.5) * 2.0;
+    const double d2 = noise.At(kFineNoise, Scaled(p, s.fineNoiseScale), s.detailOctaves);
+    MoveAlong(p, detailNormals, index, (d2 - 0.5) * 2.0 * s.fineStrength + detail);
+
+    p.x = p.x * s.scaleX;
+    p.y = s.scaleY * p.y - s.yOffset;
+    p.z = p.z * s.scaleZ;
+    p = (p * s.size) * kSizeUnit;
+  }
+
+  host::SendObjectMessage(*rock, host::HOST_MSG_UPDATE);
+  rock->SetName("Rock");
+  return rock;
+}
+
+}  // namespace verdanix

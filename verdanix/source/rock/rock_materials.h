@@ -1,0 +1,15 @@
+// The rock's materials button.
+#pragma once
+
+#include "host/objects.h"
+#include "rock/rock.h"
+
+namespace verdanix {
+
+// Inside one undo step: without a texture tag named "rock" on the object, makes the material "Vx_Rock"
+// (grey, image "rock1.jpg") and a "rock" tag with UVW projection linking it; otherwise gives every
+// material named "Mat" or "Mat." that a "rock" tag links the next of the twenty rock images. Counts the
+// press either way.
+void PressRockMaterialsButton(Rock& rock, host::BaseObject& op);
+
+}  // namespace verdanix

@@ -1,0 +1,50 @@
+// The rock's messages: its two buttons, the title image and the render notice.
+#include <memory>
+#include <string>
+
+#include "host/bitmap.h"
+#include "host/description.h"
+#include "host/messages.h"
+#include "module_state.h"
+#include "new_seed.h"
+#include "rock/rock.h"
+#include "rock/rock_materials.h"
+#include "rock/rock_params.h"
+
+namespace verdanix {
+namespace {
+
+constexpr const char* kTitleImage = "res/rockTitle.tif";
+
+void PressButton(Rock& rock, host::BaseObject& op, std::int32_t button) {
+  if (button == ROCK_NEW_SEED) WriteNewSeed(op, ROCK_SEED);
+  if (button == ROCK_CREATE_MATERIALS) PressRockMaterialsButton(rock, op);
+}
+
+// The title image is handed over whether or not its file loads.
+void AnswerBitmapRequest(host::GetBitmapMessage& request) {
+  if (request.id.id != ROCK_TITLE_IMAGE) return;
+  auto bitmap = std::make_unique<host::BaseBitmap>();
+  bitmap->Load(sdk::ModulePath(kTitleImage));
+  request.bitmap = std::move(bitmap);
+}
+
+}  // namespace
+
+bool Rock::Message(host::BaseObject* op, std::int32_t type, void* data) {
+  if (op == nullptr) return true;
+  switch (type) {
+    case host::HOST_MSG_BUTTON:
+      if (data != nullptr) PressButton(*this, *op, static_cast<const host::DescId*>(data)->id);
+      return true;
+    case host::HOST_MSG_GET_BITMAP:
+      if (data != nullptr) AnswerBitmapRequest(*static_cast<host::GetBitmapMessage*>(data));
+      return true;
+    case host::HOST_MSG_DESCRIPTION_NOTICE:
+      op->Data().SetBool(ROCK_TOGGLE_STATE, !op->Data().GetBool(ROCK_TOGGLE_STATE));
+      return true;
+    default: return true;
+  }
+}
+
+}  // namespace verdanix

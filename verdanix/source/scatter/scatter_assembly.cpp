@@ -1,0 +1,80 @@
+#include <vector>
+
+#include "host/instance.h"
+#include "scatter/scatter_output.h"
+#include "scatter/scatter_params.h"
+
+namespace verdanix {
+namespace {
+
+// The instances of the single modes: one per clone, each with its own matrix and colour.
+void AddCloneInstances(const QvScatter& scatter, std::int32_t instanceMode,
+                       const std::vector<host::BaseObject*>& children, host::BaseObject& outputRoot) {
+  for (std::int64_t i = 0; i < scatter.CloneCount(); ++i) {
+    const std::int32_t child = scatter.cloneChildIndex[i];
+    if (child < 0 || static_cast<std::size_t>(child) >= children.size()) continue;
+    std::unique_ptr<host::InstanceObject> instance = host::AllocInstanceObject();
+    if (!instance) continue;
+    instance->Data().SetInt32(host::HOST_INSTANCE_MODE, instanceMode);
+    instance->SetReferenceObject(children[static_cast<std::size_t>(child)]);
+    instance->SetMl(scatter.cloneMatrices[i]);
+    host::BaseObject* inserted = outputRoot.InsertUnderLast(std::move(instance));
+    inserted->SetColorProperties({host::HOST_COLOR_USAGE_OWN, scatter.cloneColors[i], false});
+  }
+}
+
+// One multi-instance per child with the matrices and colours of the clones that copy it.
+void AddChildInstances(const QvScatter& scatter, bool showPreview, const std::vector<host::BaseObject*>& children,
+                       host::BaseObject& outputRoot) {
+  for (std::size_t c = 0; c < children.size(); ++c) {
+    std::unique_ptr<host::InstanceObject> instance = host::AllocInstanceObject();
+    if (!instance) continue;
+    instance->Data().SetInt32(host::HOST_INSTANCE_MODE, host::HOST_INSTANCE_MODE_MULTI);
+    instance->Data().SetInt32(host::HOST_INSTANCE_DISPLAY,
+                              showPreview ? host::HOST_INSTANCE_DISPLAY_OBJECT : host::HOST_INSTANCE_DISPLAY_POINTS);
+    instance->SetReferenceObject(children[c]);
+    std::vector<host::Matrix> matrices;
+    std::vector<host::Vector> colours;
+    for (std::int64_t i = 0; i < scatter.CloneCount(); ++i) {
+      if (scatter.cloneChildIndex[i] != static_cast<std::int32_t>(c)) continue;
+      matrices.push_back(scatter.cloneMatrices[i]);
+      colours.push_back(scatter.cloneColors[i]);
+    }
+    instance->SetInstanceMatrices(std::move(matrices));
+    instance->SetInstanceColors(std::move(colours));
+    outputRoot.InsertUnderLast(std::move(instance));
+  }
+}
+
+}  // namespace
+
+void AssembleScatterOutput(const QvScatter& scatter, const ScatterSettings& settings,
+                           std::vector<std::unique_ptr<host::BaseObject>>& childClones, host::BaseObject& outputRoot) {
+  if (scatter.CloneCount() == 0 || childClones.empty()) return;
+  auto group = std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT);
+  group->SetName("inputGroup");
+  std::vector<host::BaseObject*> children;
+  for (std::size_t k = 0; k < childClones.size(); ++k) {
+    if (static_cast<std::int64_t>(k) < scatter.CloneCount()) {
+      childClones[k]->SetMl(scatter.cloneMatrices[static_cast<std::int64_t>(k)]);
+    }
+    children.push_back(group->InsertUnderLast(std::move(childClones[k])));
+  }
+  childClones.clear();
+  host::BaseObject* inputGroup = outputRoot.InsertUnderLast(std::move(group));
+  inputGroup->SetEditorMode(host::HOST_MODE_OFF);
+  inputGroup->SetRenderMode(host::HOST_MODE_OFF);
+
+  switch (settings.outputMode) {
+    case SCATTER_OUTPUT_PER_CLONE:
+      AddCloneInstances(scatter, host::HOST_INSTANCE_MODE_SINGLE, children, outputRoot);
+      break;
+    case SCATTER_OUTPUT_PER_CLONE_RENDER:
+      AddCloneInstances(scatter, host::HOST_INSTANCE_MODE_RENDER, children, outputRoot);
+      break;
+    case SCATTER_OUTPUT_PER_CHILD: AddChildInstances(scatter, settings.showPreview, children, outputRoot); break;
+    default: break;
+  }
+}
+
+}  // namespace verdanix

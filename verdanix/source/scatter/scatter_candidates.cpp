@@ -1,0 +1,189 @@
+#include "scatter/scatter_candidates.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "host/base_select.h"
+#include "scatter/scatter_params.h"
+#include "seeded_random.h"
+#include "shapeworks_client.h"
+
+namespace verdanix {
+namespace {
+
+using host::Vector;
+
+bool CornersInside(const host::Polygon& p, std::int32_t points) {
+  const auto in = [points](std::int32_t i) { return i >= 0 && i < points; };
+  return in(p.a) && in(p.b) && in(p.c) && in(p.d);
+}
+
+// Triangle corner indices: (a, b, c) then (c, d, a) per polygon; a triangle's second is (c, c, a).
+using SampleTriangle = std::array<std::int32_t, 3>;
+
+std::vector<SampleTriangle> SampleTriangles(const host::PolygonObject& mesh) {
+  std::vector<SampleTriangle> triangles;
+  triangles.reserve(static_cast<std::size_t>(mesh.GetPolygonCount()) * 2);
+  for (const host::Polygon& p : mesh.Polygons()) {
+    triangles.push_back({p.a, p.b, p.c});
+    triangles.push_back({p.c, p.d, p.a});
+  }
+  return triangles;
+}
+
+double TriangleArea(const Vector& a, const Vector& b, const Vector& c) {
+  return 0.5 * host::Length(host::Cross(b - a, c - a));
+}
+
+Vector Mix(const Vector& a, const Vector& b, const Vector& c, double u, double v) {
+  return a + (b - a) * u + (c - a) * v;
+}
+
+}  // namespace
+
+ScatterPolygonData BuildScatterPolygonData(const ScatterSettings& settings, const host::PolygonObject& mesh,
+                                           const host::VertexMapTag* map, const host::SelectionTag* selection) {
+  ScatterPolygonData data;
+  const std::int32_t polygons = mesh.GetPolygonCount();
+  if (map != nullptr) {
+    data.hasVertexMap = true;
+    const std::int32_t m = map->GetDataCount();
+    const float* values = map->GetDataAddressR();
+    std::vector<double> pointWeight(static_cast<std::size_t>(m), 0.0);
+    host::BaseSelect passing;
+    const double t = settings.vertexMapThreshold;
+    for (std::int32_t k = 0; k < m; ++k) {
+      const double v = values[k];
+      if (!settings.vertexMapInvert && v >= t) {
+        pointWeight[static_cast<std::size_t>(k)] = v;
+        passing.Select(k);
+      } else if (settings.vertexMapInvert && v <= 1.0 - t) {
+        pointWeight[static_cast<std::size_t>(k)] = static_cast<double>(1.0f - values[k]);
+        passing.Select(k);
+      }
+    }
+    // Corners beyond the map have no weight and do not pass.
+    const auto weight = [&](std::int32_t i) { return i >= 0 && i < m ? pointWeight[static_cast<std::size_t>(i)] : 0.0; };
+    data.polygonWeight.assign(static_cast<std::size_t>(polygons), 0.0);
+    for (std::int32_t p = 0; p < polygons; ++p) {
+      const host::Polygon& q = mesh.GetPolygonR()[p];
+      if (passing.IsSelected(q.a) || passing.IsSelected(q.b) || passing.IsSelected(q.c) || passing.IsSelected(q.d)) {
+        data.weightedPolygons.push_back(p);
+      }
+      data.polygonWeight[static_cast<std::size_t>(p)] = (weight(q.a) + weight(q.b) + weight(q.c) + weight(q.d)) * 0.25;
+    }
+  }
+  if (selection != nullptr) {
+    data.hasSelection = true;
+    for (std::int32_t p = 0; p < polygons; ++p) {
+      if (selection->IsSelected(p) != settings.invertSelection) data.selectedPolygons.push_back(p);
+    }
+  }
+  return data;
+}
+
+ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::span<const host::Vector> reference,
+                                       std::int64_t count, std::int32_t seed, bool byCount, double density) {
+  ScatterCandidates candidates;
+  const std::vector<SampleTriangle> triangles = SampleTriangles(mesh);
+  const auto T = static_cast<std::int64_t>(triangles.size());
+  const std::int32_t points = mesh.GetPointCount();
+  const Vector* P = mesh.GetPointR();
+  const Vector* R = reference.data();
+
+  // Per triangle, once: whether its corners exist, its normal on the current points and its share of the
+  // reference area.
+  std::vector<char> usable(triangles.size());
+  std::vector<Vector> normals(triangles.size());
+  std::vector<double> share(triangles.size(), 0.0);
+  double total = 0.0;
+  for (std::size_t j = 0; j < triangles.size(); ++j) {
+    const SampleTriangle& t = triangles[j];
+    usable[j] = CornersInside({t[0], t[1], t[2], t[2]}, points);
+    if (!usable[j]) continue;
+    normals[j] = host::Normalize(host::Cross(P[t[1]] - P[t[0]], P[t[2]] - P[t[0]]));
+    share[j] = TriangleArea(R[t[0]], R[t[1]], R[t[2]]);
+    total += share[j];
+  }
+  // With no area at all the shares mean nothing: the area test then accepts every attempt.
+  const bool acceptAll = !(total > 0.0) || !std::isfinite(total);
+  if (!acceptAll) {
+    for (double& s : share) s /= total;
+  }
+
+  shapeworks::SeededRandom random;
+  random.Seed(seed);
+  if (count <= 0 || T == 0) return candidates;
+  candidates.positions.reserve(static_cast<std::size_t>(count));
+  candidates.referencePositions.reserve(static_cast<std::size_t>(count));
+  candidates.normals.reserve(static_cast<std::size_t>(count));
+  candidates.polygonIndex.reserve(static_cast<std::size_t>(count));
+  const double countPlusOne = static_cast<double>(count) + 1.0;
+  const double densityFactor = density * 0.01;
+  const std::int64_t maxAttempts = std::max(kMinSurfaceAttempts, count * kSurfaceAttemptsPerCandidate);
+  std::int64_t accepted = 0;
+  for (std::int64_t k = 1; accepted < count && k <= maxAttempts; ++k) {
+    const auto j = static_cast<std::size_t>(k % T);
+    const double u = random.Uniform();
+    const double v = random.Uniform();
+    if (u + v > 1.0) continue;
+    const double r = random.Uniform();
+    const double q = byCount ? r / countPlusOne : r * densityFactor;
+    if (!usable[j] || (!acceptAll && q > share[j])) continue;
+    const SampleTriangle& t = triangles[j];
+    candidates.Append(Mix(P[t[0]], P[t[1]], P[t[2]], u, v), Mix(R[t[0]], R[t[1]], R[t[2]], u, v), normals[j],
+                      static_cast<std::int32_t>(j / 2));
+    ++accepted;
+  }
+  return candidates;
+}
+
+ScatterCandidates ScatterPolygonCentres(const host::PolygonObject& mesh, std::span<const host::Vector> reference) {
+  ScatterCandidates candidates;
+  const Vector* P = mesh.GetPointR();
+  const Vector* R = reference.data();
+  for (std::int32_t p = 0; p < mesh.GetPolygonCount(); ++p) {
+    const host::Polygon& q = mesh.GetPolygonR()[p];
+    if (!CornersInside(q, mesh.GetPointCount())) continue;
+    const std::int32_t d = q.IsTriangle() ? q.a : q.d;
+    const Vector normal = host::Normalize(host::Cross(P[q.b] - P[d], P[q.c] - P[q.a]));
+    candidates.Append((P[q.a] + P[q.b] + P[q.c] + P[q.d]) * 0.25, (R[q.a] + R[q.b] + R[q.c] + R[q.d]) * 0.25, normal, p);
+  }
+  return candidates;
+}
+
+ScatterCandidates ScatterMeshPoints(const host::PolygonObject& mesh, std::span<const host::Vector> reference) {
+  ScatterCandidates candidates;
+  const std::int32_t points = mesh.GetPointCount();
+  const host::VectorArray normals = shapeworks::VertexNormals(mesh);
+  // The highest polygon holding each point: later polygons overwrite earlier ones.
+  std::vector<std::int32_t> owner(static_cast<std::size_t>(points), 0);
+  for (std::int32_t p = 0; p < mesh.GetPolygonCount(); ++p) {
+    const host::Polygon& q = mesh.GetPolygonR()[p];
+    for (const std::int32_t corner : {q.a, q.b, q.c, q.d}) {
+      if (corner >= 0 && corner < points) owner[static_cast<std::size_t>(corner)] = p;
+    }
+  }
+  for (std::int32_t i = 0; i < points; ++i) {
+    const Vector normal = i < normals.Count() ? normals[i] : Vector{};
+    candidates.Append(mesh.GetPointR()[i], reference[static_cast<std::size_t>(i)], normal,
+                      owner[static_cast<std::size_t>(i)]);
+  }
+  return candidates;
+}
+
+ScatterCandidates BuildScatterCandidates(const ScatterInputs& inputs) {
+  const ScatterSettings& s = *inputs.settings;
+  const host::PolygonObject& mesh = *inputs.currentState;
+  switch (s.mode) {
+    case SCATTER_MODE_SURFACE:
+      return SampleScatterSurface(mesh, inputs.referencePoints, s.count, s.seed, s.byCount, s.density);
+    case SCATTER_MODE_POINTS: return ScatterMeshPoints(mesh, inputs.referencePoints);
+    case SCATTER_MODE_POLYGON_CENTERS: return ScatterPolygonCentres(mesh, inputs.referencePoints);
+    default: return {};
+  }
+}
+
+}  // namespace verdanix

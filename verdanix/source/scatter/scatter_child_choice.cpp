@@ -1,0 +1,107 @@
+#include "scatter/scatter_child_choice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/colour.h"
+#include "scatter/scatter_params.h"
+#include "shapeworks_client.h"
+
+namespace verdanix {
+namespace {
+
+using host::Vector;
+
+constexpr double kMinNoiseScale = 0.01;
+constexpr double kMinRadialPeriod = 0.0001;
+constexpr double kDegrees = 0.017453292519943295;
+constexpr std::int32_t kQuantisationSteps = 100;
+
+// The noise mapped from 0.3..0.7 onto -1..1.
+double Centred(double raw) {
+  return (shapeworks::MapRangeClamped(raw, 0.3, 0.7, 0.0, 1.0) - 0.5) * 2.0;
+}
+
+}  // namespace
+
+std::int32_t QuantiseScatterChild(double v, std::int32_t children) {
+  const std::int32_t step = std::max(1, kQuantisationSteps / std::max(children, 1));
+  const auto k = static_cast<std::int32_t>(std::floor(100.0 * v)) / step;
+  return std::min(children - 1, std::max(0, k));
+}
+
+Vector ShadeScatterColour(const Vector& display, double factor, double hueTurn) {
+  Vector hsv = host::RgbToHsv(display * factor);
+  hsv.x += hueTurn;
+  return host::HsvToRgb(hsv);
+}
+
+ScatterChildChooser::ScatterChildChooser(const ScatterInputs& inputs) : inputs_(inputs) {
+  if (inputs.referencePoints.empty()) return;
+  Vector low = inputs.referencePoints.front();
+  Vector high = low;
+  for (const Vector& p : inputs.referencePoints) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  const double centre = (inputs.referenceMatrix * ((low + high) * 0.5)).x;
+  const double half = (high.x - low.x) * 0.5;
+  lo_ = centre - half;
+  hi_ = centre + half;
+}
+
+std::int32_t ScatterChildChooser::Choose(const Vector& reference, const Vector& w) {
+  const ScatterSettings& s = *inputs_.settings;
+  const double t1 = std::max(s.childNoiseScale, kMinNoiseScale);
+  const double c = s.childNoiseOffset;
+  const Vector shifted = reference + Vector{c, c, c};
+  const double a = Centred(ScatterNoise(inputs_.noise, shifted / t1, s.noiseOctaves));
+  const double t2 = t1 / s.childNoiseDetail;
+  const Vector q2 = s.childNoiseDetail == 0.0 ? Vector{} : shifted * (1.0 / t2);
+  const double raw2 = ScatterNoise(inputs_.noise, q2, s.noiseOctaves);
+  const double b = Centred(raw2);
+
+  double base = previous_;
+  double weight = s.childNoiseAmount;
+  switch (s.childMode) {
+    case SCATTER_CHILD_BY_DISTANCE:
+      if (inputs_.referenceObject != nullptr) {
+        base = shapeworks::MapRangeClamped(host::Length(w - inputs_.referenceObject->GetMg().offset),
+                                           s.childDistanceMin, std::max(s.childDistanceMax, s.childDistanceMin + 1.0),
+                                           0.0, 1.0);
+      }
+      break;
+    case SCATTER_CHILD_LINEAR: {
+      const double theta = s.childLinearAngle * kDegrees;
+      const double x = std::cos(theta) * reference.x - std::sin(theta) * reference.z;
+      base = shapeworks::MapRangeClamped(x, lo_, hi_, 0.0, s.childLinearRepeat);
+      break;
+    }
+    case SCATTER_CHILD_RADIAL: {
+      const double period = s.childRadialPeriod > kMinRadialPeriod ? s.childRadialPeriod : kMinRadialPeriod;
+      base = shapeworks::MapRangeClamped(host::Length(reference), lo_, hi_, 0.0, 100.0 / period);
+      break;
+    }
+    case SCATTER_CHILD_NOISE:
+      base = raw2;
+      weight = 1.0;
+      break;
+    default: break;
+  }
+  double v = base + b * s.childDetailAmount + a * weight;
+  if (s.childMode != SCATTER_CHILD_BY_DISTANCE) v = std::fmod(v, 1.0);
+  v = (s.childBlendTarget - v) * s.childBlend + v;
+  // A value that is no number (an infinite setting) counts as 0.
+  v = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
+  previous_ = QuantiseScatterChild(v, inputs_.childCount);
+  return previous_;
+}
+
+Vector ScatterChildChooser::Colour(std::int32_t child, double hueJitter) const {
+  const ScatterSettings& s = *inputs_.settings;
+  const std::int32_t n = inputs_.childCount;
+  const double factor = n >= 1 ? child * s.displayChildShade / n + 1.0 : 1.0;
+  return ShadeScatterColour(s.displayColor, factor, s.displayHueVariation * hueJitter);
+}
+
+}  // namespace verdanix

@@ -1,0 +1,37 @@
+// Which child a scatter clone copies, and its preview colour.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "host/math.h"
+#include "scatter/scatter_build.h"
+
+namespace verdanix {
+
+// The child index of a selection value v in [0, 1] among `children` children, quantised in 100 steps:
+// each child takes 100 div n of them (at least one), the last child the rest.
+std::int32_t QuantiseScatterChild(double v, std::int32_t children);
+
+// The display colour brightened by `factor` and turned in hue by `hueTurn` (in whole turns).
+host::Vector ShadeScatterColour(const host::Vector& display, double factor, double hueTurn);
+
+// Chooses the children of the transform pass's clones in clone order; the fallback of a mode without
+// its input carries the previous clone's child (0 for the first).
+class ScatterChildChooser {
+ public:
+  explicit ScatterChildChooser(const ScatterInputs& inputs);
+
+  // The child value of the clone of a candidate at reference position `reference` and world position `w`.
+  std::int32_t Choose(const host::Vector& reference, const host::Vector& w);
+  // The clone's preview colour for child value `child` and the candidate's hue jitter.
+  host::Vector Colour(std::int32_t child, double hueJitter) const;
+
+ private:
+  const ScatterInputs& inputs_;
+  double lo_ = 0.0;  // x range of the reference state, which the linear and radial modes map from
+  double hi_ = 0.0;
+  std::int32_t previous_ = 0;
+};
+
+}  // namespace verdanix

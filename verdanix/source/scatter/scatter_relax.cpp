@@ -1,0 +1,150 @@
+#include "scatter/scatter_relax.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+
+#include "host/ray_collider.h"
+#include "scatter/scatter_params.h"
+#include "shapeworks_client.h"
+
+namespace verdanix {
+namespace {
+
+using host::Vector;
+
+constexpr double kRayLift = 100000.0;
+constexpr double kRayLength = 1000000.0;
+
+struct CellKey {
+  std::int64_t x, y, z;
+  bool operator==(const CellKey&) const = default;
+};
+struct CellKeyHash {
+  std::size_t operator()(const CellKey& k) const {
+    const auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
+    return static_cast<std::size_t>(u(k.x) * 73856093u ^ u(k.y) * 19349663u ^ u(k.z) * 83492791u);
+  }
+};
+
+// Candidates bucketed by cubes of the reach's size, so that every point within reach of a point lies in
+// its cube or one of the 26 around it. Points move between cubes as the passes move them.
+class ReachGrid {
+ public:
+  ReachGrid(const std::vector<Vector>& positions, double reach) : cell_(reach * (1.0 + 1e-9)) {
+    keys_.reserve(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      keys_.push_back(KeyOf(positions[i]));
+      cells_[keys_.back()].push_back(static_cast<std::int32_t>(i));
+    }
+  }
+
+  // Indices of every point in the cubes around `p` (unsorted).
+  void Around(const Vector& p, std::vector<std::int32_t>& r_found) const {
+    r_found.clear();
+    const CellKey centre = KeyOf(p);
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+      for (std::int64_t dy = -1; dy <= 1; ++dy) {
+        for (std::int64_t dz = -1; dz <= 1; ++dz) {
+          const auto it = cells_.find({centre.x + dx, centre.y + dy, centre.z + dz});
+          if (it != cells_.end()) r_found.insert(r_found.end(), it->second.begin(), it->second.end());
+        }
+      }
+    }
+  }
+
+  void Move(std::int32_t index, const Vector& to) {
+    const CellKey key = KeyOf(to);
+    CellKey& old = keys_[static_cast<std::size_t>(index)];
+    if (key == old) return;
+    std::vector<std::int32_t>& members = cells_[old];
+    members.erase(std::find(members.begin(), members.end(), index));
+    cells_[key].push_back(index);
+    old = key;
+  }
+
+ private:
+  // Whole cube numbers, held inside a range that cannot overflow when a neighbour is added.
+  std::int64_t Coordinate(double v) const {
+    constexpr double kLimit = 1e15;
+    const double c = std::floor(v / cell_);
+    if (!(c > -kLimit)) return static_cast<std::int64_t>(-kLimit);
+    if (!(c < kLimit)) return static_cast<std::int64_t>(kLimit);
+    return static_cast<std::int64_t>(c);
+  }
+  CellKey KeyOf(const Vector& p) const { return {Coordinate(p.x), Coordinate(p.y), Coordinate(p.z)}; }
+
+  double cell_;
+  std::vector<CellKey> keys_;
+  std::unordered_map<CellKey, std::vector<std::int32_t>, CellKeyHash> cells_;
+};
+
+}  // namespace
+
+void RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::int32_t iterations,
+                           std::int32_t neighbours) {
+  if (!(radius > 0.0) || positions.empty()) return;
+  ReachGrid grid(positions, std::sqrt(radius));
+  std::vector<std::int32_t> found;
+  const auto cap = static_cast<std::int64_t>(neighbours) + 1;  // the first M + 1 within reach
+  for (std::int32_t pass = 0; pass < iterations; ++pass) {
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+      const Vector p = positions[i];
+      grid.Around(p, found);
+      std::sort(found.begin(), found.end());
+      Vector sum;
+      std::int64_t count = 0;
+      for (const std::int32_t j : found) {
+        if (count >= cap) break;
+        const Vector d = p - positions[static_cast<std::size_t>(j)];
+        if (host::Dot(d, d) <= radius) {
+          sum += d;
+          ++count;
+        }
+      }
+      // With no neighbour taken (a negative cap) the average is undefined: the point stays.
+      if (count == 0) continue;
+      const Vector average = sum / static_cast<double>(count);
+      const double f = shapeworks::MapRangeClamped(host::Dot(average, average), 0.0, radius, 0.5, 0.0);
+      positions[i] = p + average * f;
+      grid.Move(static_cast<std::int32_t>(i), positions[i]);
+    }
+  }
+}
+
+Vector ScatterProjectionDirection(std::int64_t index) {
+  const double a = static_cast<double>(static_cast<float>(index) / 100.0f);
+  const double s = index % 2 == 0 ? -1.0 : 1.0;
+  const double c = std::cos(a);
+  return Vector{c * std::sin(a), c * c, -std::sin(a)} * s;
+}
+
+void RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates, std::vector<std::int32_t>& keep) {
+  const ScatterSettings& s = *inputs.settings;
+  if (!(s.relaxRadius > 0.0) || !s.relax || s.mode != SCATTER_MODE_SURFACE) return;
+  RelaxScatterPositions(candidates.positions, s.relaxRadius, s.relaxIterations, s.relaxNeighbours);
+  if (!s.relaxProject) return;
+
+  std::unique_ptr<host::RayCollider> collider = host::AllocRayCollider();
+  if (collider && !collider->Init(*inputs.currentState, true)) collider.reset();
+  for (std::size_t i = 0; i < candidates.Count(); ++i) {
+    Vector origin = candidates.positions[i];
+    Vector direction{0.0, -1.0, 0.0};
+    if (s.relaxProjectVertical) {
+      origin += Vector{0.0, kRayLift, 0.0};
+    } else {
+      direction = ScatterProjectionDirection(static_cast<std::int64_t>(i));
+    }
+    host::RayHit hit;
+    if (collider && collider->Intersect(origin, direction, kRayLength, false) &&
+        collider->GetNearestIntersection(&hit)) {
+      candidates.positions[i] = hit.point;
+      candidates.normals[i] = hit.faceNormal;
+    } else {
+      keep[i] = 0;
+    }
+  }
+}
+
+}  // namespace verdanix

@@ -1,0 +1,30 @@
+// The clone transforms of a scatter build: the grow ramp over the candidates and the matrix of every
+// kept candidate, appended to the generator's clone arrays with its child and colour.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/math.h"
+#include "scatter/qv_scatter.h"
+#include "scatter/scatter_build.h"
+
+namespace verdanix {
+
+// One grow factor per index: the power ramp when `ramp` is on, else the segment fractions. Without the
+// geometry library (no values) every factor is 1.
+std::vector<double> ScatterGrowRamp(const ScatterSettings& settings, std::int64_t count);
+
+// The reference vector that fixes a frame's turn about its up direction, by align axis 0, 1 or 2.
+host::Vector ScatterAlignReference(std::int32_t axis);
+
+// The frame of a clone: the up direction as Y axis, turned about the frame's X, Y and Z axes by `angles`
+// (degrees, Z first).
+host::Matrix ScatterCloneFrame(const host::Vector& up, const host::Vector& reference, const host::Vector& angles);
+
+// Places a clone for every kept candidate in candidate order (normals are turned in place when the
+// normals are global).
+void PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,
+                        const std::vector<double>& grow, QvScatter& scatter);
+
+}  // namespace verdanix
