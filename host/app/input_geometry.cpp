@@ -1,11 +1,14 @@
 #include "input_geometry.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "input_file.h"
 
 namespace vxhost {
 namespace {
+
+constexpr std::int64_t kMaxMeshFileBytes = std::int64_t{1} << 30;
 
 // An OBJ face corner "i", "i/t", "i//n" or "i/t/n"; negative indices count back from the last point.
 bool ParseCorner(const std::string& token, std::int64_t pointCount, std::int32_t& index) {
@@ -46,11 +49,9 @@ std::unique_ptr<host::PolygonObject> MakeGrid(double width, double depth, std::i
 }
 
 std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppError& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = Fail(kExitInput, "cannot read the mesh file '" + path + "'");
-    return nullptr;
-  }
+  std::string text;
+  if (error = ReadInputFile(path, "the mesh file", kMaxMeshFileBytes, text); error.Failed()) return nullptr;
+  std::istringstream in(std::move(text));
   std::vector<host::Vector> points;
   std::vector<host::Polygon> polygons;
   std::string line;

@@ -16,8 +16,8 @@ namespace vxhost {
 std::unique_ptr<host::PolygonObject> MakeGrid(double width, double depth, std::int32_t columns, std::int32_t rows);
 
 // The polygon mesh of an OBJ file (its "v" and "f" lines; faces of more than four corners are split
-// into a fan of triangles). Sets `error` and answers nullptr when the file cannot be read
-// (kExitInput) or holds a bad face (kExitScene).
+// into a fan of triangles). Sets `error` and answers nullptr when the file cannot be read: missing, a
+// folder, no regular file, over 1 GB (kExitInput); or when it holds a bad point or face (kExitScene).
 std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppError& error);
 
 // A spline through `points`, one segment, open or closed.

@@ -13,6 +13,7 @@
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "interrupt_cleanup.h"
+#include "nearest_names.h"
 #include "object_report.h"
 #include "progress_display.h"
 #include "scene_loader.h"
@@ -51,8 +52,14 @@ std::unique_ptr<host::BaseObject> CreateObject(const std::string& which) {
 int Report(const vxhost::CommandLine& commandLine) {
   std::unique_ptr<host::BaseObject> object = CreateObject(commandLine.objectName);
   if (!object) {
-    std::fprintf(stderr, "vxhost: cannot create an object of '%s'\n", commandLine.objectName.c_str());
-    return vxhost::kExitRuntime;
+    std::vector<std::string> known;
+    for (const host::PluginRecord& p : host::RegisteredPlugins()) {
+      if (p.type == host::HOST_PLUGIN_TYPE_OBJECT) known.push_back(p.name);
+    }
+    std::fprintf(
+        stderr, "vxhost: no object plug-in is named '%s'%s; --list shows them\n", commandLine.objectName.c_str(),
+        known.empty() ? "" : (" (nearest: " + vxhost::NearestNames(commandLine.objectName, known) + ")").c_str());
+    return vxhost::kExitUsage;
   }
   if (commandLine.mode == vxhost::Mode::kDumpDefaults) {
     vxhost::PrintContainer(*object, stdout);
@@ -85,6 +92,7 @@ int RunScene(const vxhost::CommandLine& commandLine) {
     }
   }
   vxhost::PrintSummary(*scene.document, written.last, stdout);
+  vxhost::WarnOfEmptyGenerators(*scene.document, written.last, stderr);
   if (written.frameCount == 1) {
     std::printf("wrote %s\n", written.last.objPath.c_str());
   } else {

@@ -35,6 +35,10 @@ AppError OutputFiles::CreateFolders(const std::string& folder) {
     partial /= part;
     std::error_code ec;
     if (fs::is_directory(partial, ec)) continue;
+    if (fs::exists(partial, ec)) {
+      return Fail(kExitOutput,
+                  "cannot create the output folder '" + partial.string() + "': a file of that name is in the way");
+    }
     if (!fs::create_directory(partial, ec) || ec) {
       if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
       return Fail(kExitOutput, "cannot create the output folder '" + partial.string() + "': " + ec.message());
@@ -77,6 +81,11 @@ AppError OutputFiles::Commit() {
   };
   for (std::size_t i = 0; i < finalPaths_.size(); ++i) {
     const std::string& path = finalPaths_[i];
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(path, ec))) {
+      takeBack(i);
+      return Fail(kExitOutput, "cannot write '" + path + "': it is a folder");
+    }
     if (std::rename(path.c_str(), PreviousName(path).c_str()) == 0) {
       hadPrevious[i] = true;
     } else if (errno != ENOENT) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/timer.h"
+
 namespace vxhost {
 namespace {
 
@@ -11,8 +13,11 @@ constexpr int kLineStep = 25;
 
 }  // namespace
 
-ProgressDisplay::ProgressDisplay(std::FILE* out, bool terminal)
-    : out_(out), terminal_(terminal), handle_(host::AddStatusObserver([this](const auto& s) { Show(s); })) {}
+ProgressDisplay::ProgressDisplay(std::FILE* out, bool terminal, double quietMilliseconds)
+    : out_(out),
+      terminal_(terminal),
+      showFrom_(host::GetTimer() + quietMilliseconds),
+      handle_(host::AddStatusObserver([this](const auto& s) { Show(s); })) {}
 
 ProgressDisplay::~ProgressDisplay() {
   host::RemoveStatusObserver(handle_);
@@ -20,6 +25,7 @@ ProgressDisplay::~ProgressDisplay() {
 }
 
 void ProgressDisplay::Show(const host::StatusBarState& state) {
+  if (!barShown_ && host::GetTimer() < showFrom_) return;
   if (!terminal_) {
     if (state.percentage < 0 || (state.text == lastLine_.text && state.percentage < nextLinePercentage_)) return;
     std::fprintf(out_, "%s: %d%%\n", state.text.c_str(), state.percentage);

@@ -9,7 +9,9 @@
 #include "command_actions.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "input_file.h"
 #include "input_geometry.h"
+#include "json_values.h"
 #include "nearest_names.h"
 #include "scene_parameters.h"
 
@@ -19,6 +21,11 @@ namespace {
 using nlohmann::json;
 
 constexpr std::int32_t kTreePluginId = 1035497;
+// The most frames a document spans and a run writes: a bake or an output range visits each one.
+constexpr std::int64_t kMaxFrames = 10000;
+// Deeper JSON is refused before it is parsed: parsing, and creating nested children, recurse.
+constexpr int kMaxNesting = 100;
+constexpr std::int64_t kMaxSceneFileBytes = std::int64_t{64} << 20;
 
 // Object types the host itself provides, by the name a scene uses.
 struct HostType {
@@ -44,6 +51,49 @@ std::string LineAndColumn(const std::string& text, std::size_t byte) {
     }
   }
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Refuses text nested deeper than kMaxNesting arrays and objects, naming where it goes too deep.
+AppError CheckNesting(const std::string& text, const std::string& origin) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxNesting) {
+        return Fail(kExitScene, origin + ": nested more than " + std::to_string(kMaxNesting) +
+                                    " lists and objects deep at " + LineAndColumn(text, i));
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return {};
+}
+
+// The reason in a JSON library message, without its exception tag; what it quotes made readable.
+std::string ParseErrorReason(const std::string& what) {
+  std::string reason = what.substr(what.find(']') == std::string::npos ? 0 : what.find(']') + 2);
+  const std::size_t at = reason.find(", column ");
+  if (reason.starts_with("parse error") && at != std::string::npos) {
+    const std::size_t colon = reason.find(": ", at);
+    if (colon != std::string::npos) reason = reason.substr(colon + 2);
+  }
+  constexpr std::string_view kLastRead = "last read: '";
+  const std::size_t quote = reason.find(kLastRead);
+  if (quote != std::string::npos && reason.back() == '\'') {
+    const std::size_t start = quote + kLastRead.size();
+    reason = reason.substr(0, start) + Readable(reason.substr(start, reason.size() - 1 - start)) + "'";
+  }
+  return reason;
 }
 
 // The name a new object gets when the scene gives none: its type's name, as the host shows it.
@@ -78,10 +128,12 @@ bool ReadVector(const json& node, host::Vector& out) {
 AppError ReadInt(const json& node, const char* key, std::int32_t& out, const std::string& where) {
   if (!node.contains(key)) return {};
   const json& value = node[key];
-  if (!value.is_number_integer() || value.get<std::int64_t>() < INT32_MIN || value.get<std::int64_t>() > INT32_MAX) {
-    return Fail(kExitScene, where + "." + key + ": needs a whole number, not " + value.dump());
+  std::int64_t number = 0;
+  if (!WholeNumberIn(value, INT32_MIN, INT32_MAX, number)) {
+    return Fail(kExitScene,
+                where + "." + key + ": needs " + WholeNumberRange(INT32_MIN, INT32_MAX) + ", not " + value.dump());
   }
-  out = value.get<std::int32_t>();
+  out = static_cast<std::int32_t>(number);
   return {};
 }
 
@@ -98,12 +150,19 @@ class SceneBuilder {
     if (root.contains("objects")) {
       const json& objects = root["objects"];
       if (!objects.is_array()) return Fail(kExitScene, origin_ + ".objects: expected a list [...]");
-      // Inserting at the top reverses the order; walk the list backwards to keep the scene's order.
-      for (std::size_t i = objects.size(); i-- > 0;) {
-        if (AppError e = CreateObject(objects[i], nullptr, origin_ + ".objects[" + std::to_string(i) + "]");
+      // Created in the file's order, so that a message about a duplicate name points at the duplicate;
+      // inserting at the top reverses the order, which is then put back.
+      std::vector<host::BaseObject*> created;
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        host::BaseObject* object = nullptr;
+        if (AppError e = CreateObject(objects[i], nullptr, origin_ + ".objects[" + std::to_string(i) + "]", object);
             e.Failed()) {
           return e;
         }
+        created.push_back(object);
+      }
+      for (auto it = created.rbegin(); it != created.rend(); ++it) {
+        scene_.document->InsertObject(scene_.document->RemoveObject(*it));
       }
     }
     for (const Pending& p : pending_) {
@@ -138,6 +197,10 @@ class SceneBuilder {
     }
     if (fps < 1) return Fail(kExitScene, where + ".fps: must be at least 1");
     if (last < first) return Fail(kExitScene, where + ": last_frame comes before first_frame");
+    if (std::int64_t{last} - first >= kMaxFrames) {
+      return Fail(kExitScene, where + ": the document may span at most " + std::to_string(kMaxFrames) +
+                                  " frames from first_frame to last_frame (a wind bake visits each one)");
+    }
     host::BaseDocument& document = *scene_.document;
     document.SetFps(fps);
     document.SetMinTime(host::BaseTime::FromFrame(first, fps));
@@ -150,8 +213,8 @@ class SceneBuilder {
     if (!node.contains("type")) return Fail(kExitScene, where + ": an object needs a \"type\"");
     const json& type = node["type"];
     if (type.is_number_integer()) {
-      const auto id = type.get<std::int64_t>();
-      if (id >= INT32_MIN && id <= INT32_MAX) out = host::AllocObject(static_cast<std::int32_t>(id));
+      std::int64_t id = 0;
+      if (WholeNumberIn(type, INT32_MIN, INT32_MAX, id)) out = host::AllocObject(static_cast<std::int32_t>(id));
       if (!out) return Fail(kExitScene, where + ".type: no object plug-in has the id " + type.dump());
     } else if (type.is_string()) {
       const std::string name = type.get<std::string>();
@@ -219,10 +282,10 @@ class SceneBuilder {
         segments.size() != 2 || !segments[0].is_number_integer() || !segments[1].is_number_integer()) {
       return Fail(kExitScene, at + ".grid: needs \"size\": [width, depth] and \"segments\": [columns, rows]");
     }
-    const std::int64_t columns = segments[0].get<std::int64_t>();
-    const std::int64_t rows = segments[1].get<std::int64_t>();
     constexpr std::int64_t kMaxSegments = 4096;
-    if (columns < 1 || rows < 1 || columns > kMaxSegments || rows > kMaxSegments) {
+    std::int64_t columns = 0;
+    std::int64_t rows = 0;
+    if (!WholeNumberIn(segments[0], 1, kMaxSegments, columns) || !WholeNumberIn(segments[1], 1, kMaxSegments, rows)) {
       return Fail(kExitScene, at + ".grid.segments: each count must be 1 .. " + std::to_string(kMaxSegments));
     }
     out = MakeGrid(size[0].get<double>(), size[1].get<double>(), static_cast<std::int32_t>(columns),
@@ -251,7 +314,8 @@ class SceneBuilder {
     return {};
   }
 
-  AppError CreateObject(const json& node, host::BaseObject* parent, const std::string& where) {
+  AppError CreateObject(const json& node, host::BaseObject* parent, const std::string& where,
+                        host::BaseObject*& object) {
     if (AppError e = CheckKeys(node,
                                {"type", "name", "enabled", "position", "rotation", "scale", "parameters", "children",
                                 "geometry", "points", "closed"},
@@ -276,14 +340,15 @@ class SceneBuilder {
     if (!name.empty() && !scene_.objectsByName.emplace(name, made.get()).second) {
       return Fail(kExitScene, where + ".name: another object is already named '" + name + "'");
     }
-    host::BaseObject* object =
-        parent != nullptr ? parent->InsertUnder(std::move(made)) : scene_.document->InsertObject(std::move(made));
+    object =
+        parent != nullptr ? parent->InsertUnderLast(std::move(made)) : scene_.document->InsertObject(std::move(made));
     if (node.contains("parameters")) pending_.push_back({object, &node["parameters"], where});
     if (node.contains("children")) {
       const json& children = node["children"];
       if (!children.is_array()) return Fail(kExitScene, where + ".children: expected a list [...]");
-      for (std::size_t i = children.size(); i-- > 0;) {
-        if (AppError e = CreateObject(children[i], object, where + ".children[" + std::to_string(i) + "]");
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        host::BaseObject* child = nullptr;
+        if (AppError e = CreateObject(children[i], object, where + ".children[" + std::to_string(i) + "]", child);
             e.Failed()) {
           return e;
         }
@@ -360,12 +425,17 @@ class SceneBuilder {
     if (!frames.is_array() || frames.size() != 2 || !frames[0].is_number_integer() || !frames[1].is_number_integer()) {
       return Fail(kExitScene, where + ".frames: needs [first, last]");
     }
-    const FrameRange range{frames[0].get<std::int32_t>(), frames[1].get<std::int32_t>()};
-    constexpr std::int32_t kMaxFrames = 100000;
-    if (range.last < range.first || std::int64_t{range.last} - range.first >= kMaxFrames) {
-      return Fail(kExitScene,
-                  where + ".frames: needs first <= last and at most " + std::to_string(kMaxFrames) + " frames");
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    if (!WholeNumberIn(frames[0], INT32_MIN, INT32_MAX, first) ||
+        !WholeNumberIn(frames[1], INT32_MIN, INT32_MAX, last)) {
+      return Fail(kExitScene, where + ".frames: each frame needs " + WholeNumberRange(INT32_MIN, INT32_MAX));
     }
+    if (last < first || last - first >= kMaxFrames) {
+      return Fail(kExitScene, where + ".frames: needs first <= last and at most " + std::to_string(kMaxFrames) +
+                                  " frames (the limit of frames written in one run)");
+    }
+    const FrameRange range{static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)};
     scene_.outputFrames = range;
     return {};
   }
@@ -379,26 +449,25 @@ class SceneBuilder {
 }  // namespace
 
 AppError LoadSceneText(const std::string& text, const std::string& origin, const std::string& folder, Scene& scene) {
+  if (AppError e = CheckNesting(text, origin); e.Failed()) return e;
   json root;
   try {
     root = json::parse(text);
   } catch (const json::parse_error& e) {
-    std::string reason = e.what();
-    const std::size_t colon = reason.rfind(": ");
-    if (colon != std::string::npos) reason = reason.substr(colon + 2);
-    return Fail(kExitScene,
-                origin + ": malformed JSON at " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + reason);
+    return Fail(kExitScene, origin + ": malformed JSON at " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
+                                ParseErrorReason(e.what()));
+  } catch (const json::exception& e) {
+    // A number too large for a double, for one.
+    return Fail(kExitScene, origin + ": unusable JSON: " + ParseErrorReason(e.what()));
   }
   return SceneBuilder(origin, folder, scene).Build(root);
 }
 
 AppError LoadSceneFile(const std::string& path, Scene& scene) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(kExitInput, "cannot read the scene file '" + path + "'");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  if (AppError e = ReadInputFile(path, "the scene file", kMaxSceneFileBytes, text); e.Failed()) return e;
   const std::string folder = std::filesystem::path(path).parent_path().string();
-  return LoadSceneText(text.str(), path, folder.empty() ? "." : folder, scene);
+  return LoadSceneText(text, path, folder.empty() ? "." : folder, scene);
 }
 
 AppError MakeDefaultScene(Scene& scene) {

@@ -8,6 +8,7 @@
 #include "host/inexclude.h"
 #include "host/param_value.h"
 #include "host/plugin_objects.h"
+#include "json_values.h"
 #include "nearest_names.h"
 
 namespace vxhost {
@@ -65,9 +66,10 @@ AppError ConvertValue(const host::DescEntry& entry, const json& value,
     case host::DescType::Int32:
     case host::DescType::Cycle: {
       if (!value.is_number_integer()) return WrongType(entry, value, "a whole number", where);
-      const auto number = value.get<std::int64_t>();
-      if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
-        return Fail(kExitScene, where + ": " + Shown(value) + " does not fit " + entry.name);
+      std::int64_t number = 0;
+      if (!WholeNumberIn(value, INT32_MIN, INT32_MAX, number)) {
+        return Fail(kExitScene, where + ": " + Shown(value) + " does not fit " + entry.name + ", which needs " +
+                                    WholeNumberRange(INT32_MIN, INT32_MAX));
       }
       if (entry.type == host::DescType::Cycle &&
           std::find(entry.cycleEntries.begin(), entry.cycleEntries.end(), number) == entry.cycleEntries.end()) {

@@ -16,18 +16,32 @@ std::string TypeName(const host::BaseObject& object) {
   return std::to_string(object.GetType());
 }
 
-void PrintRows(const host::BaseObject& object, const WrittenFrame& frame, std::FILE* out) {
+MeshCount CountOf(const host::BaseObject& object, const WrittenFrame& frame) {
+  MeshCount total{&object};
+  for (const MeshCount& mesh : frame.meshes) {
+    if (mesh.source != &object) continue;
+    total.points += mesh.points;
+    total.polygons += mesh.polygons;
+    total.selections += mesh.selections;
+  }
+  return total;
+}
+
+// Calls `visit` for every scene object whose output is written, in hierarchy order.
+template <typename Visit>
+void VisitSceneObjects(const host::BaseObject& object, const Visit& visit) {
+  visit(object);
+  if (host::IsGenerator(object) && host::ChildrenAreInputs(object)) return;
+  for (const auto& child : object.Children()) VisitSceneObjects(*child, visit);
+}
+
+void PrintRow(const host::BaseObject& object, const WrittenFrame& frame, std::FILE* out) {
   const bool generator = host::IsGenerator(object);
   if (generator || object.GetType() == host::HOST_POLYGON_OBJECT) {
-    long long points = 0;
-    long long polygons = 0;
-    long long selections = 0;
-    for (const MeshCount& mesh : frame.meshes) {
-      if (mesh.source != &object) continue;
-      points += mesh.points;
-      polygons += mesh.polygons;
-      selections += mesh.selections;
-    }
+    const MeshCount count = CountOf(object, frame);
+    const long long points = count.points;
+    const long long polygons = count.polygons;
+    const long long selections = count.selections;
     std::string build = "-";
     for (const host::OutputTiming& t : frame.timings) {
       if (t.object != &object) continue;
@@ -39,15 +53,26 @@ void PrintRows(const host::BaseObject& object, const WrittenFrame& frame, std::F
     std::fprintf(out, "%-24s %-12s %10lld %10lld %10lld %12s\n", object.GetName().c_str(), TypeName(object).c_str(),
                  points, polygons, selections, build.c_str());
   }
-  if (generator && host::ChildrenAreInputs(object)) return;
-  for (const auto& child : object.Children()) PrintRows(*child, frame, out);
 }
 
 }  // namespace
 
 void PrintSummary(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out) {
   std::fprintf(out, "%-24s %-12s %10s %10s %10s %12s\n", "object", "type", "points", "polygons", "selections", "build");
-  for (const auto& object : document.Objects()) PrintRows(*object, frame, out);
+  for (const auto& object : document.Objects()) {
+    VisitSceneObjects(*object, [&](const host::BaseObject& o) { PrintRow(o, frame, out); });
+  }
+}
+
+void WarnOfEmptyGenerators(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out) {
+  for (const auto& object : document.Objects()) {
+    VisitSceneObjects(*object, [&](const host::BaseObject& o) {
+      if (!host::IsGenerator(o) || !o.IsEnabled() || CountOf(o, frame).points > 0) return;
+      std::fprintf(out,
+                   "vxhost: warning: '%s' (%s) built no geometry; is every module it needs in the plug-in folder?\n",
+                   o.GetName().c_str(), TypeName(o).c_str());
+    });
+  }
 }
 
 }  // namespace vxhost

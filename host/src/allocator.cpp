@@ -1,7 +1,13 @@
 #include "host/allocator.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace host {
 namespace {
@@ -9,6 +15,80 @@ namespace {
 std::atomic<std::int64_t> gAllocations{0};
 std::atomic<std::int64_t> gFrees{0};
 std::atomic<int> gFailuresLeft{0};
+
+// A freed large block waiting in the reserve, with the bytes it can hold.
+struct ReserveBlock {
+  void* block;
+  std::size_t capacity;
+};
+
+// The reserve of freed large blocks. One lock guards it; only large blocks pass through it, a few hundred
+// per tree build, so threads allocating at once rarely meet there.
+class LargeBlockReserve {
+ public:
+  // The smallest kept block that holds `bytes` without wasting more than a quarter of itself, taken out
+  // of the reserve; nullptr when none fits.
+  void* Take(std::size_t bytes) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    auto best = blocks_.end();
+    for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
+      if (it->capacity < bytes || it->capacity - it->capacity / 4 > bytes) continue;
+      if (best == blocks_.end() || it->capacity < best->capacity) best = it;
+    }
+    if (best == blocks_.end()) return nullptr;
+    void* block = best->block;
+    reserved_ -= best->capacity;
+    blocks_.erase(best);
+    return block;
+  }
+
+  // Keeps `block` for reuse, giving the oldest kept blocks back to the system while the reserve would
+  // exceed its bound; a block larger than the whole bound is given back at once.
+  void Keep(void* block, std::size_t capacity) {
+    std::vector<void*> released;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (capacity > LARGE_BLOCK_RESERVE_BYTES) {
+        released.push_back(block);
+      } else {
+        while (reserved_ + capacity > LARGE_BLOCK_RESERVE_BYTES && !blocks_.empty()) {
+          released.push_back(blocks_.front().block);
+          reserved_ -= blocks_.front().capacity;
+          blocks_.erase(blocks_.begin());
+        }
+        blocks_.push_back({block, capacity});
+        reserved_ += capacity;
+      }
+    }
+    for (void* r : released) std::free(r);
+  }
+
+  void ReleaseAll() {
+    std::vector<ReserveBlock> released;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      released.swap(blocks_);
+      reserved_ = 0;
+    }
+    for (const ReserveBlock& r : released) std::free(r.block);
+  }
+
+  std::size_t ReservedBytes() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return reserved_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<ReserveBlock> blocks_;  // oldest first
+  std::size_t reserved_ = 0;
+};
+
+// Never destroyed: modules may free host memory while the process exits.
+LargeBlockReserve& Reserve() {
+  static auto* reserve = new LargeBlockReserve;
+  return *reserve;
+}
 
 bool ForcedFailure() {
   int left = gFailuresLeft.load();
@@ -23,22 +103,37 @@ void* Counted(void* p) {
   return p;
 }
 
+void* Fresh(std::size_t bytes, bool zeroed) {
+  if (bytes >= LARGE_BLOCK_BYTES) {
+    if (void* kept = Reserve().Take(bytes)) {
+      if (zeroed) std::memset(kept, 0, bytes);
+      return kept;
+    }
+  }
+  return zeroed ? std::calloc(1, bytes) : std::malloc(bytes);
+}
+
 }  // namespace
 
 void* Alloc(std::size_t bytes) {
   if (ForcedFailure()) return nullptr;
-  return Counted(std::calloc(1, bytes == 0 ? 1 : bytes));
+  return Counted(Fresh(bytes == 0 ? 1 : bytes, true));
 }
 
 void* AllocUninitialized(std::size_t bytes) {
   if (ForcedFailure()) return nullptr;
-  return Counted(std::malloc(bytes == 0 ? 1 : bytes));
+  return Counted(Fresh(bytes == 0 ? 1 : bytes, false));
 }
 
 void Free(void* p) {
   if (p == nullptr) return;
   ++gFrees;
-  std::free(p);
+  const std::size_t capacity = malloc_usable_size(p);
+  if (capacity >= LARGE_BLOCK_BYTES) {
+    Reserve().Keep(p, capacity);
+  } else {
+    std::free(p);
+  }
 }
 
 AllocatorStats GetAllocatorStats() {
@@ -46,8 +141,11 @@ AllocatorStats GetAllocatorStats() {
   s.allocations = gAllocations.load();
   s.frees = gFrees.load();
   s.live = s.allocations - s.frees;
+  s.reservedBytes = static_cast<std::int64_t>(Reserve().ReservedBytes());
   return s;
 }
+
+void ReleaseReserve() { Reserve().ReleaseAll(); }
 
 void FailNextAllocations(int count) { gFailuresLeft.store(count < 0 ? 0 : count); }
 

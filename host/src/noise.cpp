@@ -49,7 +49,8 @@ double Mix(double a, double b, double t) { return a + (b - a) * t; }
 // lattice origin.
 double ReduceToRepeat(double v) {
   if (!std::isfinite(v)) return 0.0;
-  return v - LATTICE_REPEAT * std::floor(v / LATTICE_REPEAT);
+  // Multiplying by the exact reciprocal of the power of two is the division, bit for bit.
+  return v - LATTICE_REPEAT * std::floor(v * (1.0 / LATTICE_REPEAT));
 }
 
 }  // namespace
@@ -102,9 +103,7 @@ double Noise::Octave(std::uint32_t salt, double x, double y, double z, const Tim
       for (int c = 0; c < 2; ++c) byXyz[i][j][c] = step(hxy, z0 + c);
     }
   }
-  double byW[2];
-  for (int k = 0; k < 2; ++k) {
-    const std::int64_t wi = time.cell[k];
+  const auto cube = [&](std::int64_t wi) {
     const auto lattice = [&](int i, int j, int c) { return values_[step(byXyz[i][j][c], wi)]; };
     double byZ[2];
     for (int c = 0; c < 2; ++c) {
@@ -112,9 +111,12 @@ double Noise::Octave(std::uint32_t salt, double x, double y, double z, const Tim
       const double b = Mix(lattice(0, 1, c), lattice(1, 1, c), tx);
       byZ[c] = Mix(a, b, ty);
     }
-    byW[k] = Mix(byZ[0], byZ[1], tz);
-  }
-  return Mix(byW[0], byW[1], time.fade);
+    return Mix(byZ[0], byZ[1], tz);
+  };
+  // On a whole time (every sample at time 0) the fade is 0 and the mix keeps the first cube's value but
+  // for the sign of a zero, which the caller's sum and fold never let through: the second cube is skipped.
+  if (time.fade == 0.0) return cube(time.cell[0]);
+  return Mix(cube(time.cell[0]), cube(time.cell[1]), time.fade);
 }
 
 double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time, double octaves,

@@ -1,6 +1,8 @@
 #include "host/selection_tag.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace host {
 namespace {
@@ -24,8 +26,25 @@ void SelectionTag::Select(std::int32_t index) {
   ++selectedCount_;
 }
 
+// Whole words are filled at once; the count grows by the bits that were not set before.
 void SelectionTag::SelectRange(std::int32_t first, std::int32_t count) {
-  for (std::int32_t i = 0; i < count; ++i) Select(first + i);
+  std::int64_t begin = first;
+  // Indices are 32-bit: nothing past the largest one is selected.
+  const std::int64_t end = std::min<std::int64_t>(std::int64_t{first} + std::max(count, 0),
+                                                  std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
+  begin = std::max<std::int64_t>(begin, 0);
+  if (begin >= end) return;
+  const auto lastWord = static_cast<std::size_t>((end - 1) / BITS_PER_WORD);
+  if (lastWord >= words_.size()) words_.resize(lastWord + 1, 0);
+  while (begin < end) {
+    const auto word = static_cast<std::size_t>(begin / BITS_PER_WORD);
+    const auto bit = static_cast<int>(begin % BITS_PER_WORD);
+    const std::int64_t span = std::min<std::int64_t>(BITS_PER_WORD - bit, end - begin);
+    const std::uint64_t mask = (span == BITS_PER_WORD ? ~std::uint64_t{0} : (std::uint64_t{1} << span) - 1) << bit;
+    selectedCount_ += std::popcount(mask & ~words_[word]);
+    words_[word] |= mask;
+    begin += span;
+  }
 }
 
 bool SelectionTag::IsSelected(std::int32_t index) const {

@@ -17,8 +17,10 @@ Matrix FrameOfDirection(const Vector& direction, const Vector& up) {
   const Vector y = NormaliseByReciprocal(host::Cross(x, d));
   const Vector z = NormaliseByReciprocal(d);
   const double r = shapeworks::DegreesToRadians(-90.0);
-  const double c = std::cos(r);
-  const double s = std::sin(r);
+  thread_local detail::SinCosMemo turn;
+  double c;
+  double s;
+  detail::RememberedSinCos(r, turn, c, s);
   Matrix m;
   m.offset = {0.0, 0.0, 0.0};
   m.xAxis = x;
@@ -62,9 +64,7 @@ VectorArray PolylineDirectionsBack(const VectorArray& points) {
   return result;
 }
 
-Matrix MatrixFromDirection(Vector direction, Vector up) {
-  return FrameOfDirection(direction, up);
-}
+Matrix MatrixFromDirection(Vector direction, Vector up) { return FrameOfDirection(direction, up); }
 
 VectorArray OrientPoints(const VectorArray& points, Vector direction, Vector up) {
   VectorArray result;

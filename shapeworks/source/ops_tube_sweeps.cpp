@@ -7,7 +7,9 @@
 // they are pure functions of the same arguments, so the results are the same.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "ops.h"
 #include "ops_util.h"
@@ -18,9 +20,7 @@ namespace {
 
 constexpr std::int64_t kMaxRings = std::numeric_limits<std::int32_t>::max() - 1;
 
-double Rad(double degrees) {
-  return shapeworks::DegreesToRadians(degrees);
-}
+double Rad(double degrees) { return shapeworks::DegreesToRadians(degrees); }
 
 }  // namespace
 
@@ -34,15 +34,46 @@ bool detail::AppendRing(VectorArray& result, const VectorArray& oriented, const 
 VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegrees) {
   VectorArray ring;
   if (N <= 0 || !ring.Reserve(N)) return ring;
+  // Every branch of a tree asks for the same N angles: their cos and sin are remembered per point.
+  thread_local std::vector<SinCosMemo> angles;
+  if (angles.size() < static_cast<std::size_t>(N)) angles.resize(static_cast<std::size_t>(N));
   for (std::int32_t i = 0; i < N; ++i) {
     const double theta = static_cast<double>(i) * 360.0 / static_cast<double>(N) + startDegrees;
-    ring.Append(host::RotY(Rad(theta)) * Vector{radius, 0.0, 0.0});
+    double c;
+    double s;
+    RememberedSinCos(Rad(theta), angles[static_cast<std::size_t>(i)], c, s);
+    const Matrix turn{{0.0, 0.0, 0.0}, {c, 0.0, s}, {0.0, 1.0, 0.0}, {-s, 0.0, c}};  // RotY
+    ring.Append(turn * Vector{radius, 0.0, 0.0});
   }
   return ring;
 }
 
-VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
-                      double taperExponent, double frameBlend) {
+namespace {
+
+// pow(1 - j/(R - 1), e) of every ring j < R - 1 of a RingSweep, the quotient in single precision. Every
+// branch of one level has the same R and e, so each thread keeps the last table it made.
+const std::vector<double>& TaperPowers(std::int32_t R, double e) {
+  thread_local std::int32_t rings = -1;
+  thread_local std::uint64_t exponentBits = 0;
+  thread_local std::vector<double> powers;
+  std::uint64_t bits;
+  std::memcpy(&bits, &e, sizeof bits);
+  if (rings != R || exponentBits != bits) {
+    powers.resize(static_cast<std::size_t>(R > 1 ? R - 1 : 0));
+    for (std::int32_t j = 0; j + 1 < R; ++j) {
+      const float q = static_cast<float>(j) / static_cast<float>(R - 1);
+      powers[static_cast<std::size_t>(j)] = std::pow(static_cast<double>(1.0f - q), e);
+    }
+    rings = R;
+    exponentBits = bits;
+  }
+  return powers;
+}
+
+}  // namespace
+
+VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
+                      double frameBlend) {
   VectorArray result;
   const std::int64_t n = path.Count();
   // Mended: fewer than two path points has no second direction to take the reference vector from.
@@ -70,14 +101,13 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   c = cLength == 0.0 ? Vector{} : c / cLength;
 
   const double e = static_cast<double>(static_cast<float>(taperExponent));
+  const std::vector<double>& powers = TaperPowers(R, e);
   detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
   for (std::int32_t j = 0; j < R; ++j) {
     if (j == R - 1) {
       for (Vector& p : T) p = p * 0.0;
     } else {
-      const float q = static_cast<float>(j) / static_cast<float>(R - 1);
-      const double u = static_cast<double>(1.0f - q);
-      const double f = shapeworks::Lerp(1.0, std::pow(u, e), taperAmount);
+      const double f = shapeworks::Lerp(1.0, powers[static_cast<std::size_t>(j)], taperAmount);
       for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k] * f;
     }
     const Vector& direction = D[j < n ? j : n - 1];
@@ -90,10 +120,9 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
 }
 
 VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile,
-                            double /*reserved1*/, bool shapeOn, const VectorArray& shape,
-                            double shapeFadeExponent, double twist, double twistScale,
-                            std::int32_t /*reserved2*/, double /*reserved3*/, double /*reserved4*/,
-                            std::int32_t ribCount, double ribDepth, double ribFadeExponent,
+                            double /*reserved1*/, bool shapeOn, const VectorArray& shape, double shapeFadeExponent,
+                            double twist, double twistScale, std::int32_t /*reserved2*/, double /*reserved3*/,
+                            double /*reserved4*/, std::int32_t ribCount, double ribDepth, double ribFadeExponent,
                             double sectionAngle, bool sideAxisZ) {
   VectorArray result;
   const std::int64_t n = path.Count();

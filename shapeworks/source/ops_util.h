@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "host/array.h"
@@ -46,13 +47,31 @@ inline std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
 }
 
+// cos and sin of `radians` into `r_cos` and `r_sin`. Sweeps ask for the same few angles over and over (the
+// frame turn, a ring's template angles), so each thread remembers the last angle asked for at each of
+// `slot`'s places and answers it again without recomputing; angles are compared bit for bit.
+struct SinCosMemo {
+  std::uint64_t angleBits = ~std::uint64_t{0};
+  double cosine = 1.0;
+  double sine = 0.0;
+};
+inline void RememberedSinCos(double radians, SinCosMemo& slot, double& r_cos, double& r_sin) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &radians, sizeof bits);
+  if (bits != slot.angleBits) {
+    slot.cosine = std::cos(radians);
+    slot.sine = std::sin(radians);
+    slot.angleBits = bits;
+  }
+  r_cos = slot.cosine;
+  r_sin = slot.sine;
+}
+
 // The template ring of the ring sweeps: point i is RotY(rad(i*360.0/N + startDegrees))*(radius, 0, 0), a
 // circle in the XZ plane, with rad through the client side. Empty for N <= 0 (or when it cannot grow).
 host::VectorArray TemplateRing(std::int32_t N, double radius, double startDegrees);
 // The start angle of RingSweep's and RingSweepB's template: 0 for four points, -45 degrees otherwise.
-inline double RingStartAngle(std::int32_t N) {
-  return N == 4 ? 0.0 : -45.0;
-}
+inline double RingStartAngle(std::int32_t N) { return N == 4 ? 0.0 : -45.0; }
 
 // Appends oriented[k] + centre for every point of a ring; false when the result cannot grow.
 bool AppendRing(host::VectorArray& result, const host::VectorArray& oriented, const host::Vector& centre);

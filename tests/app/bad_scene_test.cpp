@@ -1,5 +1,6 @@
 // Bad input to the host program: each case gives one clear message, its exit code, and no output.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,12 @@ namespace fs = std::filesystem;
 void WriteFile(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
   std::ofstream(path) << text;
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
 }
 
 std::string TreeWith(const std::string& parameters) {
@@ -69,21 +76,66 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        kExitScene, "bad.obj:2: face corner '7' names no point read so far"},
       {"missing scene file", "", "absent.json", kExitInput, "cannot read the scene file 'absent.json'"},
       {"output under a file", R"({"objects": []})", "scene.json --out blocker/scene.obj", kExitOutput,
-       "cannot create the output folder 'blocker'"},
+       "cannot create the output folder 'blocker': a file of that name is in the way"},
       {"output not an OBJ", R"({"objects": []})", "scene.json --out out/scene.txt", kExitUsage,
        "--out needs a file name ending in .obj, not 'out/scene.txt'"},
       {"bad command line", "", "--frobnicate", kExitUsage, "unknown argument '--frobnicate'"},
+      {"no thread count", "", "--jobs 0", kExitUsage, "--jobs needs a whole number from 1 to 1024, not '0'"},
+      {"a misspelt object to describe", "", "--describe Verdanx", kExitUsage,
+       "no object plug-in is named 'Verdanx' (nearest: 'Verdanix'"},
+      {"a folder as the scene file", "", "folder", kExitInput, "cannot read the scene file 'folder': it is a folder"},
+      {"a folder as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "folder"}}]})", "scene.json",
+       kExitInput, "cannot read the mesh file './folder': it is a folder"},
+      {"a device as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "/dev/zero"}}]})", "scene.json",
+       kExitInput, "cannot read the mesh file '/dev/zero': it is not a regular file"},
+      {"a pipe as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "pipe"}}]})", "scene.json",
+       kExitInput, "cannot read the mesh file './pipe': it is not a regular file"},
+      {"a duplicate name, reported at the duplicate",
+       R"({"objects": [{"type": "Null", "name": "A"}, {"type": "Null", "name": "B", "children": [{"type": "Null"},
+          {"type": "Null", "name": "A"}]}]})",
+       "scene.json", kExitScene, "scene.json.objects[1].children[1].name: another object is already named 'A'"},
+      {"a number too large for a double", TreeWith(R"("TREE_TRUNK_RADIUS": 1e400)"), "scene.json", kExitScene,
+       "scene.json: unusable JSON: number overflow parsing '1e400'"},
+      {"children nested 30,000 deep",
+       R"({"objects": [)" + Repeat(R"({"type": "Null", "children": [)", 30000) + Repeat("]}", 30000) + "]}",
+       "scene.json", kExitScene, "scene.json: nested more than 100 lists and objects deep at line 1, column"},
+      {"a value nested 5,000 lists deep", TreeWith(R"("TREE_SEED": )" + Repeat("[", 5000) + Repeat("]", 5000)),
+       "scene.json", kExitScene, "nested more than 100 lists and objects deep"},
+      {"a whole number beyond 64 bits signed", TreeWith(R"("TREE_SEED": 18446744073709551615)"), "scene.json",
+       kExitScene,
+       "18446744073709551615 does not fit TREE_SEED, which needs a whole number from -2147483648 to "
+       "2147483647"},
+      {"frames beyond 32 bits", R"({"objects": [], "output": {"frames": [4294967296, 4294967297]}})", "scene.json",
+       kExitScene, "scene.json.output.frames: each frame needs a whole number from -2147483648 to 2147483647"},
+      {"too many frames to write", R"({"objects": [], "output": {"frames": [0, 10000]}})", "scene.json", kExitScene,
+       "needs first <= last and at most 10000 frames"},
+      {"a document too long to bake", R"({"document": {"first_frame": 0, "last_frame": 2147483647}, "objects": []})",
+       "scene.json", kExitScene, "scene.json.document: the document may span at most 10000 frames"},
+      {"a document frame beyond 32 bits", R"({"document": {"frame": 4294967296}, "objects": []})", "scene.json",
+       kExitScene, "scene.json.document.frame: needs a whole number from -2147483648 to 2147483647, not 4294967296"},
+      {"a cut UTF-8 sequence in malformed JSON", "{\"objects\": [{\"name\": \"a\xC3", "scene.json", kExitScene,
+       "last read: '\"a\\xC3'"},
+      {"an undo beyond the history, at its place",
+       R"({"objects": [{"type": "Null", "name": "A"}], "actions": [{"evaluate": 0}, {"undo": 1}]})", "scene.json",
+       kExitRuntime, "scene.json.actions[1]: undo: only 0 of 1 steps could be undone"},
+      {"a point that is no finite number",
+       R"({"objects": [{"type": "Polygon", "name": "Huge", "scale": [1e308, 1, 1], "geometry": {"grid": {}}}]})",
+       "scene.json --out new/deeper/scene.obj", kExitRuntime,
+       "'Huge' has a point that is not a finite number (point 0 of the object); nothing was written"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
     if (!c.scene.empty()) WriteFile(folder.Path() / "scene.json", c.scene);
     WriteFile(folder.Path() / "bad.obj", "v 0 0 0\nf 1 7 1\n");
     WriteFile(folder.Path() / "blocker", "a file where a folder is wanted");
+    fs::create_directories(folder.Path() / "folder");
+    ::mkfifo((folder.Path() / "pipe").c_str(), 0644);
     const ProgramRun run = RunHostProgram(c.arguments, folder.Path());
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
     EXPECT_FALSE(fs::exists(folder.Path() / "out")) << c.what;
+    EXPECT_FALSE(fs::exists(folder.Path() / "new")) << c.what << ": a folder the run made stayed";
   }
 }
 
@@ -94,6 +146,7 @@ TEST(BadScenes, AFrameRangeThatCannotBeWrittenLeavesNoFrameBehind) {
   fs::create_directories(folder.Path() / "out" / "scene_0001.obj");  // a folder where a frame must go
   const ProgramRun run = RunHostProgram("scene.json", folder.Path());
   EXPECT_EQ(run.exitCode, kExitOutput) << run.err;
+  EXPECT_NE(run.err.find("cannot write 'out/scene_0001.obj': it is a folder"), std::string::npos) << run.err;
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder.Path() / "out")) left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"scene_0001.obj"});

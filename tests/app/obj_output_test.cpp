@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <new>
+#include <tuple>
 
 #include "host/allocator.h"
 #include "host/evaluation.h"
@@ -9,9 +11,11 @@
 #include "host/registry.h"
 #include "host/selection_tag.h"
 #include "host/texture_tag.h"
+#include "input_geometry.h"
 #include "material_export.h"
 #include "mesh_export.h"
 #include "obj_writer.h"
+#include "ordered_work.h"
 
 namespace vxhost {
 namespace {
@@ -146,6 +150,92 @@ TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
       mtl.find("newmtl Trunk_2\nKd 0.5 0.25 0\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd /res/textures/bark 1.jpg_newmtl x\n"),
       std::string::npos)
       << mtl;
+}
+
+// A grid large enough to be cut into many pieces, with texture coordinates and two selections.
+std::unique_ptr<host::PolygonObject> LargeGrid() {
+  std::unique_ptr<host::PolygonObject> grid = MakeGrid(1000.0, 700.0, 300, 300);
+  auto uvw = host::UVWTag::Alloc(grid->GetPolygonCount());
+  for (std::int32_t i = 0; i < grid->GetPolygonCount(); ++i) {
+    const double u = i / 90000.0;
+    uvw->Set(i, {{u, 0, 0}, {u, 0.25, 0}, {u, 0.5, 0}, {u, 1, 0}});
+  }
+  grid->InsertTag(std::move(uvw));
+  for (auto [name, first, count] : {std::tuple{"rim", 0, 70000}, {"middle", 40000, 100}}) {
+    auto selection = std::make_unique<host::SelectionTag>();
+    selection->SetName(name);
+    selection->SelectRange(first, count);
+    grid->InsertTag(std::move(selection));
+  }
+  return grid;
+}
+
+std::string WrittenWith(unsigned jobs, const std::vector<ExportedMesh>& meshes) {
+  const ObjText text(meshes, "scene.mtl");
+  std::string written;
+  const AppError error = RunInOrder(
+      text.PieceCount(), jobs, [&text](std::size_t i, TextChunk& out) { return text.FormatPiece(i, out); },
+      [&written](std::size_t, const TextChunk& piece) {
+        written += piece.View();
+        return AppError{};
+      });
+  EXPECT_FALSE(error.Failed()) << error.message;
+  return written;
+}
+
+TEST(ObjStreaming, TheFileIsTheSameForAnyNumberOfThreads) {
+  const std::unique_ptr<host::PolygonObject> grid = LargeGrid();
+  host::BaseObject owner(host::HOST_NULL_OBJECT);
+  const std::vector<ExportedMesh> meshes = {ExportPolygons(*grid, host::Matrix{{1, 2, 3}}, "Grid", owner),
+                                            ExportPolygons(*grid, host::Matrix{}, "Again", owner)};
+  std::string whole;
+  ASSERT_FALSE(FormatObj(meshes, "scene.mtl", whole).Failed());
+  EXPECT_GT(ObjText(meshes, "scene.mtl").PieceCount(), 20u);
+  for (unsigned jobs : {1u, 2u, 7u, 16u}) EXPECT_EQ(WrittenWith(jobs, meshes), whole) << jobs << " jobs";
+  // The group changes where it should across the piece boundaries, once per run of equal groups.
+  std::size_t groups = 0;
+  for (std::size_t at = whole.find("\ng "); at != std::string::npos; at = whole.find("\ng ", at + 1)) ++groups;
+  EXPECT_EQ(groups, 2u * 4u);  // per mesh: rim, middle (the first selection), rim, the mesh's own
+  EXPECT_NE(whole.find("\nv -499 2 353\n"), std::string::npos);  // the first corner, moved by (1, 2, 3)
+}
+
+TEST(ObjStreaming, ANumberThatIsNotFiniteIsNeverWritten) {
+  host::BaseObject owner(host::HOST_NULL_OBJECT);
+  const std::unique_ptr<host::PolygonObject> grid = LargeGrid();
+  grid->Points()[40000] = {0, std::numeric_limits<double>::infinity(), 0};
+  auto uvw = host::UVWTag::Alloc(2);
+  uvw->Set(1, {{0, 0, 0}, {std::numeric_limits<double>::quiet_NaN(), 0, 0}, {}, {}});
+  auto quad = host::PolygonObject::Alloc(4, 2);
+  quad->Polygons() = {{0, 1, 2, 3}, {0, 1, 2, 2}};
+  quad->InsertTag(std::move(uvw));
+  const struct {
+    ExportedMesh mesh;
+    std::string message;
+  } cases[] = {
+      {ExportPolygons(*grid, host::Matrix{}, "Grid", owner),
+       "'Grid' has a point that is not a finite number (point 40000 of the object); nothing was written"},
+      {ExportPolygons(*quad, host::Matrix{}, "Quad", owner),
+       "'Quad' has a texture coordinate that is not a finite number (texture coordinate 4 of the object)"},
+  };
+  for (const auto& c : cases) {
+    for (unsigned jobs : {1u, 4u}) {
+      const std::vector<ExportedMesh> meshes = {c.mesh};
+      const ObjText text(meshes, "scene.mtl");
+      const AppError error = RunInOrder(
+          text.PieceCount(), jobs, [&text](std::size_t i, TextChunk& out) { return text.FormatPiece(i, out); },
+          [](std::size_t, const TextChunk& piece) {
+            return piece.View().find("inf") == std::string_view::npos &&
+                           piece.View().find("nan") == std::string_view::npos
+                       ? AppError{}
+                       : Fail(kExitOutput, "a number that is not finite was written");
+          });
+      EXPECT_EQ(error.exitCode, kExitRuntime) << c.message;
+      EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+    }
+  }
+  const std::vector<ExportedMaterial> bad = {{"Bark", {0, std::numeric_limits<double>::infinity(), 0}, ""}};
+  std::string mtl;
+  EXPECT_EQ(FormatMtl(bad, mtl).message, "the material 'Bark' has a colour that is not a finite number");
 }
 
 TEST(ObjSafeName, ReplacesWhatWouldBreakALine) {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace host {
 namespace {
 
-constexpr std::int32_t SERVED_TYPES[] = {9,  12, 13, 14, 17, 18, 20, 21, 22,
-                                         23, 26, 27, 28, 29, 31, 32, 33, 99};
+constexpr std::int32_t SERVED_TYPES[] = {9, 12, 13, 14, 17, 18, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 99};
 
 class NoiseLibrary : public ::testing::Test {
  protected:
@@ -147,10 +147,45 @@ TEST_F(NoiseLibrary, MissingLibraryGivesNoObjectAndZeroSamples) {
 TEST_F(NoiseLibrary, ScalarNoiseIsTheDefaultTypeOfSeedZero) {
   const Noise seedZero(0);
   const Vector p{12.5, -3.25, 0.75};
-  EXPECT_EQ(ScalarNoise(p, 5.0, true),
-            seedZero.Sample(NOISE_TYPE_DEFAULT, false, p, 0.0, 5.0, true, 0, 0, 0));
-  EXPECT_EQ(ScalarNoise(p, 5.0, false),
-            seedZero.Sample(NOISE_TYPE_DEFAULT, false, p, 0.0, 5.0, false, 0, 0, 0));
+  EXPECT_EQ(ScalarNoise(p, 5.0, true), seedZero.Sample(NOISE_TYPE_DEFAULT, false, p, 0.0, 5.0, true, 0, 0, 0));
+  EXPECT_EQ(ScalarNoise(p, 5.0, false), seedZero.Sample(NOISE_TYPE_DEFAULT, false, p, 0.0, 5.0, false, 0, 0, 0));
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// Every bit of the noise is part of the stored scenes that use it: a digest of many samples over every
+// type, whole and fractional octave counts, whole and fractional times, periodic time, the absolute fold,
+// lattice cell edges and points far out pins the values, so that faster sampling cannot move one.
+TEST(NoiseBits, ManySamplesKeepTheirPinnedDigest) {
+  const Noise noise(771);
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  const auto add = [&hash](double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i) hash = (hash ^ ((bits >> (8 * i)) & 0xFFu)) * 0x100000001B3ull;
+  };
+  const double octaveCounts[] = {0.0, 1.0, 2.0, 2.5, 4.0, 17.0};
+  const double times[] = {0.0, 3.0, -2.0, 0.25, 7.75, 1.0e6 + 0.5};
+  const Vector points[] = {{0.0, 0.0, 0.0},        {1.0, 2.0, 3.0},          {0.5, -0.25, 255.99},
+                           {-1.0e-300, 3.5, 7.0},  {1.0e9, -2.5e7, 0.1},     {12.34, 56.78, -90.12},
+                           {256.0, 512.0, -256.0}, {0.999999, 1.000001, 2.5}};
+  for (std::int32_t type : {9, 12, 13, 14, 17, 18, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 99, 5}) {
+    for (double octaves : octaveCounts) {
+      for (double time : times) {
+        for (const Vector& p : points) {
+          for (std::int32_t repeat : {0, 3}) {
+            add(noise.Sample(type, false, p, time, octaves, false, 0.0, 0.0, repeat));
+          }
+          add(noise.Sample(type, true, p, time, octaves, true, 0.0, 0.0, 0));
+        }
+      }
+    }
+  }
+  EXPECT_EQ(hash, 0xfa37dce7c2f3e85cull) << std::hex << hash;
 }
 
 }  // namespace

@@ -1,10 +1,23 @@
 // The host's memory allocator. Everything a module hands across the module boundary is allocated here.
+//
+// Reuse policy: a freed block of at least `LARGE_BLOCK_BYTES` is not given back to the system at once but
+// kept in a reserve of at most `LARGE_BLOCK_RESERVE_BYTES`; a later request that a kept block holds without
+// wasting more than a quarter of it takes that block (the smallest such). Rebuilding a generator's output
+// therefore finds its megabyte-sized arrays already mapped instead of faulting fresh pages in on every
+// build. When a freed block would push the reserve past its bound, the oldest kept blocks go back to the
+// system first. Smaller blocks go straight back to the system allocator. Every function here may be
+// called from several threads at once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 namespace host {
+
+// Blocks from this size on pass through the reserve.
+inline constexpr std::size_t LARGE_BLOCK_BYTES = std::size_t{256} << 10;
+// The most freed memory the reserve keeps.
+inline constexpr std::size_t LARGE_BLOCK_RESERVE_BYTES = std::size_t{512} << 20;
 
 // Zero-filled storage of `bytes` bytes, or nullptr when the host has no memory (or a test forces failure).
 void* Alloc(std::size_t bytes);
@@ -13,12 +26,15 @@ void* Alloc(std::size_t bytes);
 void* AllocUninitialized(std::size_t bytes);
 // Returns storage from Alloc or AllocUninitialized; nullptr is ignored.
 void Free(void* p);
+// Gives every block kept in the reserve back to the system.
+void ReleaseReserve();
 
 // Counters and failure injection, for tests.
 struct AllocatorStats {
   std::int64_t allocations = 0;
   std::int64_t frees = 0;
   std::int64_t live = 0;
+  std::int64_t reservedBytes = 0;  // freed large blocks kept for reuse
 };
 AllocatorStats GetAllocatorStats();
 // The next `count` allocations fail (0 turns failure injection off).

@@ -71,6 +71,13 @@ class HostArray {
     count_ = count;
     return true;
   }
+  // Sets the count; new elements are left unwritten, for a caller that writes every one of them before
+  // it is read. False (unchanged) when storage cannot grow.
+  bool ResizeForOverwrite(std::int64_t count) {
+    if (count < 0 || !Reserve(count)) return false;
+    count_ = count;
+    return true;
+  }
   // Appends one element, doubling the storage when full; false (element skipped) when it cannot grow.
   bool Append(const T& value) {
     if (count_ == capacity_ && !Reserve(capacity_ == 0 ? 8 : capacity_ * 2)) return false;

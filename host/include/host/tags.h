@@ -15,6 +15,9 @@ constexpr std::int32_t HOST_PHONG_TAG = 5612;
 // Phong tag parameters: whether the smoothing angle is limited (bool) and the limit angle (radians).
 constexpr std::int32_t HOST_PHONG_ANGLE_LIMIT = 1001;
 constexpr std::int32_t HOST_PHONG_ANGLE = 1002;
+// A third phong switch (bool). This host gives it no meaning and a new tag does not hold it; a generator
+// that remakes its phong tag carries the old tag's value over.
+constexpr std::int32_t HOST_PHONG_EXTRA_SWITCH = 1003;
 // A new phong tag's settings: no angle limit, limit angle 80 degrees.
 constexpr double HOST_PHONG_DEFAULT_ANGLE = 1.3962634015954636;
 

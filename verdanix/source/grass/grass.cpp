@@ -1,11 +1,14 @@
 #include "grass/grass.h"
 
 #include "generator_registration.h"
+#include "grass/flower_defaults.h"
 #include "host_memory.h"
 
 namespace verdanix {
 
 host::NodeData* Grass::Alloc() { return AllocInHostMemory<Grass>(); }
+
+bool Grass::InitDefaults(host::BaseObject* op) { return op != nullptr && InitFlowerDefaults(*op); }
 
 bool RegisterGrass() {
   return RegisterGenerator(

@@ -1,5 +1,6 @@
 // What the attribute editor shows for a tree: the preset buttons added to the description, the level
 // groups beyond the level count hidden, the bitmap-button values and the one conditional enabling.
+#include "bitmap_buttons.h"
 #include "host/bitmap_button.h"
 #include "host/plugin_objects.h"
 #include "tree/tree_params.h"
@@ -20,19 +21,7 @@ constexpr LevelGroup kLevelGroups[] = {
     {TREE_LEVEL5_GROUP, 5}, {TREE_LEVEL6_GROUP, 6}, {TREE_LEVEL7_GROUP, 7},
 };
 
-constexpr std::int32_t kPresetButtonBorder = 4;
-
-host::BaseContainer PresetButtonSettings() {
-  host::BaseContainer settings = host::BitmapButtonDefaultSettings();
-  settings.SetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER, kPresetButtonBorder);
-  settings.SetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE, true);
-  settings.SetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND, host::HOST_COLOR_BUTTON_BACKGROUND);
-  return settings;
-}
-
-bool IsBitmapButton(std::int32_t id) {
-  return id == TREE_TITLE_IMAGE || IsTreePresetButton(id);
-}
+bool IsBitmapButton(std::int32_t id) { return id == TREE_TITLE_IMAGE || IsTreePresetButton(id); }
 
 }  // namespace
 
@@ -63,10 +52,7 @@ bool Verdanix::GetDescription(host::BaseObject* op, host::Description& descripti
 
 bool Verdanix::GetParameter(host::BaseObject* op, const host::DescId& id, host::ParamValue& value,
                             std::int32_t& flags) {
-  if (IsBitmapButton(id.id)) {
-    value.SetCustomData(host::BitmapButtonData(op, id, 0));
-    flags |= host::HOST_PARAM_FLAG_ANSWERED;
-  }
+  if (IsBitmapButton(id.id)) AnswerBitmapButtonValue(op, id, value, flags);
   return ObjectData::GetParameter(op, id, value, flags);
 }
 

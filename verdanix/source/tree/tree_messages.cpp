@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bitmap_buttons.h"
 #include "host/messages.h"
 #include "module_state.h"
 #include "tree/tree_params.h"
@@ -39,11 +40,7 @@ std::string BitmapButtonImagePath(std::int32_t id) {
 }
 
 void AnswerBitmapRequest(host::GetBitmapMessage& request) {
-  const std::string path = BitmapButtonImagePath(request.id.id);
-  if (path.empty()) return;
-  auto bitmap = std::make_unique<host::BaseBitmap>();
-  bitmap->Load(path);
-  request.bitmap = std::move(bitmap);
+  HandOverBitmap(request, BitmapButtonImagePath(request.id.id));
 }
 
 void AnswerDescriptionNotice(host::BaseObject& op, const host::DescriptionNoticeMessage* notice) {

@@ -1,6 +1,7 @@
 #include "tree/builder/result_objects.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -55,34 +56,52 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
   const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
   const std::int64_t branchCount = std::min<std::int64_t>(
       tubes.totalBranchCount, tubes.branchTubePoints.Count() / std::max<std::int64_t>(pointsPerTube, 1));
-  const std::int64_t polygonCount = branchCount * P * Sb;
+  const std::int64_t quadsPerTube = static_cast<std::int64_t>(P) * Sb;
+  const std::int64_t polygonCount = branchCount * quadsPerTube;
   auto object = host::PolygonObject::Alloc(static_cast<std::int32_t>(branchCount * pointsPerTube),
                                            static_cast<std::int32_t>(polygonCount));
   if (!object) return nullptr;
-  ScalePoints(tubes.branchTubePoints.Span().first(static_cast<std::size_t>(branchCount * pointsPerTube)), scale,
-              object->GetPointW(), r_extentsMin, r_extentsMax);
+  std::unique_ptr<host::UVWTag> uvw = host::UVWTag::AllocForOverwrite(static_cast<std::int32_t>(polygonCount));
+  // Every tube has the same quads shifted by its first point, and every tube of one growth value the same
+  // texture coordinates: both are laid out once and copied tube after tube.
+  host::HostArray<host::Polygon> quads;
+  host::HostArray<host::UVWPolygon> tubeUv;
+  if (!quads.ResizeForOverwrite(quadsPerTube) || !tubeUv.ResizeForOverwrite(quadsPerTube)) return nullptr;
+  for (std::int32_t r = 0; r < P; ++r) {
+    for (std::int32_t k = 0; k < Sb; ++k) {
+      const std::int32_t k1 = (k + 1) % Sb;
+      quads[r * Sb + k] = {r * Sb + k, r * Sb + k1, (r + 1) * Sb + k1, (r + 1) * Sb + k};
+    }
+  }
+  double uvGrowth = 0.0;
+  bool uvLaidOut = false;
+  const host::Vector* tubePoints = tubes.branchTubePoints.Data();
+  host::Vector* points = object->GetPointW();
   host::Polygon* polygons = object->GetPolygonW();
-  std::int64_t index = 0;
+  host::UVWPolygon* uvs = uvw ? uvw->GetDataAddressW() : nullptr;
   for (std::int64_t branch = 0; branch < branchCount; ++branch) {
-    const auto base = static_cast<std::int32_t>(branch * pointsPerTube);
-    for (std::int32_t r = 0; r < P; ++r) {
-      for (std::int32_t k = 0; k < Sb; ++k) {
-        const std::int32_t k1 = (k + 1) % Sb;
-        polygons[index++] = {base + r * Sb + k, base + r * Sb + k1, base + (r + 1) * Sb + k1, base + (r + 1) * Sb + k};
-      }
+    const std::int64_t first = branch * pointsPerTube;
+    for (std::int64_t i = first; i < first + pointsPerTube; ++i) {
+      points[i] = tubePoints[i] * scale;
+      ExtendExtents(points[i], r_extentsMin, r_extentsMax);
     }
-  }
-  std::unique_ptr<host::UVWTag> uvw = host::UVWTag::Alloc(static_cast<std::int32_t>(polygonCount));
-  if (uvw) {
-    std::int32_t entry = 0;
-    for (std::int64_t branch = 0; branch < branchCount; ++branch) {
-      const double growth = branch < static_cast<std::int64_t>(branchGrowth.size()) ? branchGrowth[branch] : 1.0;
+    const auto base = static_cast<std::int32_t>(first);
+    host::Polygon* tubeQuads = polygons + branch * quadsPerTube;
+    for (std::int64_t q = 0; q < quadsPerTube; ++q) {
+      tubeQuads[q] = {quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base};
+    }
+    if (uvs == nullptr) continue;
+    const double growth = branch < static_cast<std::int64_t>(branchGrowth.size()) ? branchGrowth[branch] : 1.0;
+    if (!uvLaidOut || std::memcmp(&growth, &uvGrowth, sizeof growth) != 0) {
       for (std::int32_t r = 0; r < P; ++r) {
-        for (std::int32_t k = 0; k < Sb; ++k) uvw->Set(entry++, TubeQuadUv(uv, r, P, k, Sb, growth));
+        for (std::int32_t k = 0; k < Sb; ++k) tubeUv[r * Sb + k] = TubeQuadUv(uv, r, P, k, Sb, growth);
       }
+      uvGrowth = growth;
+      uvLaidOut = true;
     }
-    object->InsertTag(std::move(uvw));
+    std::copy(tubeUv.begin(), tubeUv.end(), uvs + branch * quadsPerTube);
   }
+  if (uvw) object->InsertTag(std::move(uvw));
   FinishChild(*object, "Branches");
   return object;
 }
@@ -92,48 +111,53 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
                                                       host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
   const std::int32_t leafCount = rows > 0 && cols > 0 ? leaves.keptLeafCount : 0;
   const std::int32_t gridPoints = (rows + 1) * (cols + 1);
-  const std::int64_t polygonCount = static_cast<std::int64_t>(leafCount) * rows * cols;
+  const std::int32_t quadsPerLeaf = rows * cols;
+  const std::int64_t polygonCount = static_cast<std::int64_t>(leafCount) * quadsPerLeaf;
   auto object = host::PolygonObject::Alloc(leafCount * gridPoints, static_cast<std::int32_t>(polygonCount));
   if (!object) return nullptr;
   ScalePoints(leaves.vertices.Span().first(static_cast<std::size_t>(leafCount) * gridPoints), scale,
               object->GetPointW(), r_extentsMin, r_extentsMax);
-  host::Polygon* polygons = object->GetPolygonW();
-  std::int64_t index = 0;
-  for (std::int32_t l = 0; l < leafCount; ++l) {
-    const std::int32_t base = l * gridPoints;
-    for (std::int32_t r = 0; r < rows; ++r) {
-      for (std::int32_t c = 0; c < cols; ++c) {
-        polygons[index++] = {base + r * (cols + 1) + c, base + (r + 1) * (cols + 1) + c,
-                             base + (r + 1) * (cols + 1) + c + 1, base + r * (cols + 1) + c + 1};
-      }
+  // Every leaf has the same grid of quads shifted by its first point and the whole texture: both are laid
+  // out once and copied leaf after leaf.
+  host::HostArray<host::Polygon> quads;
+  host::HostArray<host::UVWPolygon> leafUv;
+  if (!quads.ResizeForOverwrite(quadsPerLeaf) || !leafUv.ResizeForOverwrite(quadsPerLeaf)) return nullptr;
+  const double fu = uv.flipU ? -1.0 : 1.0;
+  const double fv = uv.flipV ? -1.0 : 1.0;
+  const auto fraction = [](std::int32_t i, std::int32_t n) {
+    return static_cast<double>(static_cast<float>(i) / static_cast<float>(n));
+  };
+  for (std::int32_t r = 0; r < rows; ++r) {
+    const double r0 = 1.0 - fraction(r, rows);
+    const double r1 = 1.0 - fraction(r + 1, rows);
+    for (std::int32_t c = 0; c < cols; ++c) {
+      const double c0 = fraction(c, cols);
+      const double c1 = fraction(c + 1, cols);
+      quads[r * cols + c] = {r * (cols + 1) + c, (r + 1) * (cols + 1) + c, (r + 1) * (cols + 1) + c + 1,
+                             r * (cols + 1) + c + 1};
+      leafUv[r * cols + c] =
+          uv.swap
+              ? host::UVWPolygon{{r0 * fu, c0 * fv, 0.0},
+                                 {r1 * fu, c0 * fv, 0.0},
+                                 {r1 * fu, c1 * fv, 0.0},
+                                 {r0 * fu, c1 * fv, 0.0}}
+              : host::UVWPolygon{
+                    {c0 * fu, r0 * fv, 0.0}, {c0 * fu, r1 * fv, 0.0}, {c1 * fu, r1 * fv, 0.0}, {c1 * fu, r0 * fv, 0.0}};
     }
   }
-  std::unique_ptr<host::UVWTag> uvw = host::UVWTag::Alloc(static_cast<std::int32_t>(polygonCount));
+  host::Polygon* polygons = object->GetPolygonW();
+  for (std::int32_t l = 0; l < leafCount; ++l) {
+    const std::int32_t base = l * gridPoints;
+    host::Polygon* leafQuads = polygons + static_cast<std::int64_t>(l) * quadsPerLeaf;
+    for (std::int32_t q = 0; q < quadsPerLeaf; ++q) {
+      leafQuads[q] = {quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base};
+    }
+  }
+  std::unique_ptr<host::UVWTag> uvw = host::UVWTag::AllocForOverwrite(static_cast<std::int32_t>(polygonCount));
   if (uvw) {
-    const double fu = uv.flipU ? -1.0 : 1.0;
-    const double fv = uv.flipV ? -1.0 : 1.0;
-    const auto fraction = [](std::int32_t i, std::int32_t n) {
-      return static_cast<double>(static_cast<float>(i) / static_cast<float>(n));
-    };
-    std::int32_t entry = 0;
+    host::UVWPolygon* uvs = uvw->GetDataAddressW();
     for (std::int32_t l = 0; l < leafCount; ++l) {
-      for (std::int32_t r = 0; r < rows; ++r) {
-        const double r0 = 1.0 - fraction(r, rows);
-        const double r1 = 1.0 - fraction(r + 1, rows);
-        for (std::int32_t c = 0; c < cols; ++c) {
-          const double c0 = fraction(c, cols);
-          const double c1 = fraction(c + 1, cols);
-          const host::UVWPolygon quad = uv.swap ? host::UVWPolygon{{r0 * fu, c0 * fv, 0.0},
-                                                                   {r1 * fu, c0 * fv, 0.0},
-                                                                   {r1 * fu, c1 * fv, 0.0},
-                                                                   {r0 * fu, c1 * fv, 0.0}}
-                                                : host::UVWPolygon{{c0 * fu, r0 * fv, 0.0},
-                                                                   {c0 * fu, r1 * fv, 0.0},
-                                                                   {c1 * fu, r1 * fv, 0.0},
-                                                                   {c1 * fu, r0 * fv, 0.0}};
-          uvw->Set(entry++, quad);
-        }
-      }
+      std::copy(leafUv.begin(), leafUv.end(), uvs + static_cast<std::int64_t>(l) * quadsPerLeaf);
     }
     object->InsertTag(std::move(uvw));
   }

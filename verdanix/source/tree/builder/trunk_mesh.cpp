@@ -48,15 +48,6 @@ void WriteTrunkUvs(const MeshSettings& mesh, const BuildStart& start, const Trun
 
 }  // namespace
 
-void ExtendExtents(const host::Vector& p, host::Vector& r_min, host::Vector& r_max) {
-  r_min.x = std::min(r_min.x, p.x);
-  r_min.y = std::min(r_min.y, p.y);
-  r_min.z = std::min(r_min.z, p.z);
-  r_max.x = std::max(r_max.x, p.x);
-  r_max.y = std::max(r_max.y, p.y);
-  r_max.z = std::max(r_max.z, p.z);
-}
-
 std::int32_t TrunkCapCount(bool caps, std::int32_t sides) {
   if (!caps || sides < 3) return 0;
   if (sides < MIN_SIDES_FOR_SPLIT_CAPS) return 2;

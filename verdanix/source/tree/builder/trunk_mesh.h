@@ -3,6 +3,7 @@
 // tube becomes the root polygon object of the tree.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -49,6 +50,13 @@ TrunkMesh BuildTrunkMesh(const BuilderSettings& settings, const MeshSettings& me
                          const TrunkSkeleton& trunk, host::Vector& r_extentsMin, host::Vector& r_extentsMax);
 
 // Lowers `r_min` and raises `r_max` to contain `p`, component by component.
-void ExtendExtents(const host::Vector& p, host::Vector& r_min, host::Vector& r_max);
+inline void ExtendExtents(const host::Vector& p, host::Vector& r_min, host::Vector& r_max) {
+  r_min.x = std::min(r_min.x, p.x);
+  r_min.y = std::min(r_min.y, p.y);
+  r_min.z = std::min(r_min.z, p.z);
+  r_max.x = std::max(r_max.x, p.x);
+  r_max.y = std::max(r_max.y, p.y);
+  r_max.z = std::max(r_max.z, p.z);
+}
 
 }  // namespace verdanix

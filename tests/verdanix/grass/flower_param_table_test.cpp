@@ -64,7 +64,7 @@ TEST(FlowerParamTable, ReusedTreeNumbersNameFlowerSettings) {
       {10206, "FLOWER_PETAL_UV_WIDTH"},
       {10533, "FLOWER_BRANCH_LEAF_TILT"},
       {10716, "FLOWER_IGNORE_EXISTING_MATERIALS"},
-      {10714, "FLOWER_PRESET_ROSES_YELLOW"},
+      {10672, "FLOWER_TITLE_IMAGE"},
       {802, "FLOWER_PRESET_BUTTON_GROUP"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,102 @@
+#include "input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace vxhost {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The length of the UTF-8 sequence starting at `text[i]`, or 0 when none starts there.
+std::size_t Utf8Length(const std::string& text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  const std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+AppError ReadInputFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text) {
+  auto failure = [&](const std::string& reason) {
+    return Fail(kExitInput, "cannot read " + what + " '" + path + "': " + reason);
+  };
+  // Not blocking: opening a pipe must not wait for a writer.
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) return failure(std::strerror(errno));
+  struct stat info {};
+  if (::fstat(file.Get(), &info) != 0) return failure(std::strerror(errno));
+  if (S_ISDIR(info.st_mode)) return failure("it is a folder");
+  if (!S_ISREG(info.st_mode)) return failure("it is not a regular file");
+  if (info.st_size > maxBytes) {
+    return failure("it is larger than the limit of " + std::to_string(maxBytes >> 20) + " MB");
+  }
+  text.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t got = ::read(file.Get(), text.data() + done, text.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return failure(std::strerror(errno));
+    if (got == 0) break;  // the file shrank meanwhile
+    done += static_cast<std::size_t>(got);
+  }
+  text.resize(done);
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return {};
+}
+
+std::string Readable(const std::string& text, std::size_t maxChars) {
+  std::string shown;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++chars) {
+    if (chars == maxChars) return shown + "...";
+    const char c = text[i];
+    const std::size_t length = Utf8Length(text, i);
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\t') {
+      shown += "\\t";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else if (length == 0 || (length == 1 && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F))) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
+      shown += escape;
+    } else {
+      shown.append(text, i, length);
+      i += length;
+      continue;
+    }
+    ++i;
+  }
+  return shown;
+}
+
+}  // namespace vxhost

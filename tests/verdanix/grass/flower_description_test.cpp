@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grass/flower_param_table.h"
+#include "host/bitmap.h"
+#include "host/bitmap_button.h"
+#include "host/messages.h"
+#include "module_state.h"
+#include "verdanix/grass/flower_fixture.h"
+
+namespace verdanix {
+namespace {
+
+const std::string kModuleFolder = "/opt/plugins/verdanix";
+
+class FlowerDescription : public FlowerFixture {
+ protected:
+  void SetUp() override {
+    FlowerFixture::SetUp();
+    sdk::BeginLoad(kModuleFolder);
+  }
+  void TearDown() override {
+    sdk::EndLoad();
+    FlowerFixture::TearDown();
+  }
+};
+
+std::vector<std::int32_t> PresetButtonOrder() {
+  std::vector<std::int32_t> ids;
+  for (std::int32_t id = 10604; id <= 10654; ++id) ids.push_back(id);
+  ids.insert(ids.end(), {10713, 10714, 10715});
+  return ids;
+}
+
+TEST_F(FlowerDescription, TheFiftyFourPresetButtonsFillThePresetGroupInOrder) {
+  auto flower = NewFlower();
+  ASSERT_NE(flower, nullptr);
+  host::Description description;
+  ASSERT_TRUE(host::GetObjectDescription(*flower, description));
+  std::vector<std::int32_t> buttons;
+  for (const host::DescEntry& e : description.Entries()) {
+    if (e.parent != 802) continue;
+    buttons.push_back(e.id.id);
+    EXPECT_EQ(e.type, host::DescType::BitmapButton);
+    EXPECT_EQ(e.id.dataType, 1001053);
+    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER), 4);
+    EXPECT_TRUE(e.settings.GetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE));
+    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND), 1005);
+    EXPECT_EQ(e.name.rfind("FLOWER_PRESET_", 0), 0u) << e.name;  // pressable by name from scene files
+  }
+  EXPECT_EQ(buttons, PresetButtonOrder());
+  EXPECT_EQ(description.Find(10604)->name, "FLOWER_PRESET_SHORT_CUT_GRASS");
+  EXPECT_EQ(description.Find(10715)->name, "FLOWER_PRESET_ROSES_VIOLET");
+  // The same buttons every time, whatever the settings.
+  flower->Data().SetBool(FLOWER_WIND_ANIMATE, true);
+  host::Description again;
+  ASSERT_TRUE(host::GetObjectDescription(*flower, again));
+  EXPECT_EQ(again.Entries().size(), description.Entries().size());
+}
+
+TEST_F(FlowerDescription, ARefusedButtonOrAMissingResourceFailsTheDescription) {
+  auto flower = NewFlower();
+  ASSERT_NE(flower, nullptr);
+  host::Description clashing("ograss");
+  const host::BaseContainer none;
+  ASSERT_TRUE(clashing.AddParameter({802, 0, 0}, host::DescType::Group, none, 0));
+  ASSERT_TRUE(clashing.AddParameter({10650, 0, 0}, host::DescType::Float, none, 0));
+  host::RegisterDescriptionResource(clashing);
+  host::Description description;
+  std::int32_t flags = 0;
+  EXPECT_FALSE(Instance(*flower)->GetDescription(flower.get(), description, flags));
+  EXPECT_EQ(flags, 0);
+  EXPECT_NE(description.Find(10649), nullptr);  // the buttons before the refused one stay
+  EXPECT_EQ(description.Find(10713), nullptr);
+
+  host::ResetDescriptionResources();
+  host::Description empty;
+  EXPECT_FALSE(host::GetObjectDescription(*flower, empty));
+}
+
+TEST_F(FlowerDescription, WindRenderOnlyIsEnabledOnlyWhileTheWindIsAnimated) {
+  struct Case {
+    int animate;  // -1: absent
+    bool renderOnly;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {-1, false, false}, {-1, true, false}, {0, true, false}, {0, false, false}, {1, false, true}, {1, true, true},
+  };
+  for (const Case& c : cases) {
+    auto flower = NewFlower();
+    ASSERT_NE(flower, nullptr);
+    if (c.animate >= 0) {
+      flower->Data().SetBool(FLOWER_WIND_ANIMATE, c.animate == 1);
+    } else {
+      flower->Data().Remove(FLOWER_WIND_ANIMATE);
+    }
+    flower->Data().SetBool(FLOWER_WIND_RENDER_ONLY, c.renderOnly);
+    EXPECT_EQ(host::IsObjectParameterEnabled(*flower, {FLOWER_WIND_RENDER_ONLY, 0, 0}), c.enabled)
+        << c.animate << " " << c.renderOnly;
+    EXPECT_TRUE(host::IsObjectParameterEnabled(*flower, {FLOWER_WIND_SPEED, 0, 0}));
+  }
+  auto flower = NewFlower();
+  host::ParamValue value;
+  EXPECT_FALSE(Instance(*flower)->GetEnabling(nullptr, {FLOWER_WIND_SPEED, 0, 0}, value, flower->Data()));
+}
+
+TEST_F(FlowerDescription, OnlyTheFiftyFiveBitmapButtonsAreAnsweredWithButtonData) {
+  auto flower = NewFlower();
+  ASSERT_NE(flower, nullptr);
+  std::vector<std::int32_t> answered;
+  for (std::int32_t id = 700; id <= 20000; ++id) {
+    host::ParamValue value;
+    ASSERT_TRUE(host::GetObjectParameter(*flower, {id, 0, 0}, value));
+    const auto* button =
+        static_cast<const host::BitmapButtonData*>(value.GetCustomData(host::ID_HOST_BITMAP_BUTTON_DATA));
+    if (button == nullptr) {
+      host::ParamValue stored;
+      stored.ReadFrom(flower->Data(), id);
+      EXPECT_EQ(value.Type(), stored.Type()) << id;
+      continue;
+    }
+    answered.push_back(id);
+    EXPECT_EQ(button->Object(), flower->AsLink());
+    EXPECT_EQ(button->Id().id, id);
+    EXPECT_EQ(button->Counter(), 0);
+  }
+  std::vector<std::int32_t> expected = PresetButtonOrder();
+  expected.insert(expected.begin() + 51, 10672);  // the title image, between 10654 and 10713
+  EXPECT_EQ(answered, expected);
+
+  host::ParamValue seed;
+  ASSERT_TRUE(host::GetObjectParameter(*flower, {FLOWER_SEED, 0, 0}, seed));
+  EXPECT_EQ(seed.GetInt32(), 1234);
+}
+
+std::unique_ptr<host::BaseBitmap> RequestBitmap(host::BaseObject& object, std::int32_t id) {
+  host::GetBitmapMessage request;
+  request.id = {id, 0, 0};
+  EXPECT_TRUE(host::SendObjectMessage(object, host::HOST_MSG_GET_BITMAP, &request));
+  return std::move(request.bitmap);
+}
+
+TEST_F(FlowerDescription, BitmapRequestsLoadTheTitleAndThePresetThumbnails) {
+  auto flower = NewFlower();
+  ASSERT_NE(flower, nullptr);
+  struct Case {
+    std::int32_t id;
+    std::string path;  // "" : no bitmap
+  };
+  const Case cases[] = {
+      {10672, kModuleFolder + "/res/bloomweaveTitle.tif"},
+      {10604, kModuleFolder + "/res/BloomweaveLib1/1shortcut.jpg"},
+      {10622, kModuleFolder + "/res/BloomweaveLib1/19alpine.jpg"},
+      {10654, kModuleFolder + "/res/BloomweaveLib1/51sunflower.jpg"},
+      {10713, kModuleFolder + "/res/BloomweaveLib1/52rosesred.jpg"},
+      {10714, kModuleFolder + "/res/BloomweaveLib1/53rosesyellow.jpg"},
+      {10715, kModuleFolder + "/res/BloomweaveLib1/54rosesviolet.jpg"},
+      {10655, ""},
+      {10712, ""},
+      {FLOWER_SEED, ""},
+  };
+  for (const Case& c : cases) {
+    const auto bitmap = RequestBitmap(*flower, c.id);
+    if (c.path.empty()) {
+      EXPECT_EQ(bitmap, nullptr) << c.id;
+      continue;
+    }
+    ASSERT_NE(bitmap, nullptr) << c.id;
+    EXPECT_EQ(bitmap->Path(), c.path);
+    EXPECT_FALSE(bitmap->Loaded());  // the file is missing, and the bitmap is handed over all the same
+  }
+  EXPECT_TRUE(host::SendObjectMessage(*flower, host::HOST_MSG_GET_BITMAP, nullptr));
+  EXPECT_TRUE(host::SendObjectMessage(*flower, host::HOST_MSG_BUTTON, nullptr));
+}
+
+TEST_F(FlowerDescription, TheResourceDeclaresEveryParameterWithItsType) {
+  const host::Description* resource = host::FindDescriptionResource("ograss");
+  ASSERT_NE(resource, nullptr);
+  struct TypeCase {
+    FlowerParamType param;
+    host::DescType desc;
+  };
+  const TypeCase types[] = {
+      {FlowerParamType::kBool, host::DescType::Bool},
+      {FlowerParamType::kInt32, host::DescType::Int32},
+      {FlowerParamType::kFloat, host::DescType::Float},
+      {FlowerParamType::kAnimatedFloat, host::DescType::AnimatedFloat},
+      {FlowerParamType::kVector, host::DescType::Vector},
+      {FlowerParamType::kSpline, host::DescType::Spline},
+      {FlowerParamType::kLink, host::DescType::Link},
+      {FlowerParamType::kButton, host::DescType::Button},
+      {FlowerParamType::kBitmapButton, host::DescType::BitmapButton},
+      {FlowerParamType::kGroup, host::DescType::Group},
+  };
+  std::size_t declared = 0;
+  auto flower = NewFlower();
+  ASSERT_NE(flower, nullptr);
+  for (std::span<const FlowerParam> table : {FlowerGlobalParams(), FlowerPartParams()}) {
+    for (const FlowerParam& p : table) {
+      const host::DescEntry* e = resource->Find(p.id);
+      ASSERT_NE(e, nullptr) << p.name;
+      EXPECT_EQ(e->name, p.name);
+      for (const TypeCase& t : types) {
+        if (t.param == p.type) {
+          EXPECT_EQ(e->type, t.desc) << p.name;
+        }
+      }
+      // A declared default is exactly a value the new object holds.
+      EXPECT_EQ(e->defaultValue.empty(), !flower->Data().Contains(p.id)) << p.name;
+      ++declared;
+    }
+  }
+  EXPECT_EQ(resource->Entries().size(), declared);
+  EXPECT_EQ(resource->Find(802)->type, host::DescType::Group);
+}
+
+TEST_F(FlowerDescription, EverySettingStandsInTheGroupOfItsPart) {
+  const host::Description* resource = host::FindDescriptionResource("ograss");
+  ASSERT_NE(resource, nullptr);
+  struct Case {
+    std::int32_t id;
+    const char* group;
+  };
+  const Case cases[] = {
+      {FLOWER_SEED, "FLOWER_PLANTS_GROUP"},
+      {FLOWER_DISTRIBUTION_OBJECT, "FLOWER_DISTRIBUTION_GROUP"},
+      {FLOWER_WIND_RENDER_ONLY, "FLOWER_WIND_GROUP"},
+      {FLOWER_BAKE_WIND, "FLOWER_WIND_GROUP"},
+      {FLOWER_DRAW_ALL_PASSES, "FLOWER_DISPLAY_GROUP"},
+      {FLOWER_IGNORE_EXISTING_MATERIALS, "FLOWER_PRESET_OPTIONS_GROUP"},
+      {FLOWER_GRASS1_UV_SIGN_B, "FLOWER_GRASS1_GROUP"},
+      {FLOWER_BRANCH_TILT, "FLOWER_BRANCH_GROUP"},
+      {FLOWER_BRANCH_LENGTH_VARIATION, "FLOWER_BRANCH_GROUP"},
+      {FLOWER_SUBBRANCH_LENGTH_VARIATION, "FLOWER_SUBBRANCH_GROUP"},
+      {FLOWER_BRANCH_LEAF_TILT, "FLOWER_BRANCH_LEAF_GROUP"},
+      {FLOWER_BRANCH_PETAL_PROFILE, "FLOWER_BRANCH_PETAL_GROUP"},
+      {FLOWER_PETAL_PROFILE, "FLOWER_PETAL_GROUP"},
+  };
+  for (const Case& c : cases) {
+    const host::DescEntry* e = resource->Find(c.id);
+    ASSERT_NE(e, nullptr) << c.id;
+    const host::DescEntry* group = resource->Find(e->parent);
+    ASSERT_NE(group, nullptr) << c.id;
+    EXPECT_EQ(group->name, c.group) << c.id;
+  }
+  // Only the title image and the groups stand at the top.
+  for (const host::DescEntry& e : resource->Entries()) {
+    if (e.parent == 0) {
+      EXPECT_TRUE(e.type == host::DescType::Group || e.id.id == FLOWER_TITLE_IMAGE) << e.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace verdanix

@@ -1,0 +1,27 @@
+// The bitmap buttons of the generators' settings panels: the gadget settings of their preset buttons, the
+// value a bitmap-button parameter answers with, and the picture handed over on a bitmap request.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/container.h"
+#include "host/description.h"
+#include "host/messages.h"
+#include "host/objects.h"
+#include "host/param_value.h"
+
+namespace verdanix {
+
+// The host's bitmap-button defaults with border style 4, clickable, on the button background colour.
+host::BaseContainer PresetButtonSettings();
+
+// Answers the bitmap-button parameter `id` of `op` with its button value (change counter 0).
+void AnswerBitmapButtonValue(const host::BaseObject* op, const host::DescId& id, host::ParamValue& value,
+                             std::int32_t& flags);
+
+// Hands the requester a bitmap loaded from `path`; nothing for an empty path. Whether the file loads is
+// not checked: a missing picture is handed over as an empty bitmap.
+void HandOverBitmap(host::GetBitmapMessage& request, const std::string& path);
+
+}  // namespace verdanix
