@@ -1,5 +1,6 @@
 #include "scene_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -133,6 +134,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
 
   OutputFiles files;
   StatusScope status;
+  std::vector<ExportedMaterial> cloneMaterials;  // colour materials of instance clones, over all frames
   // With several frames, frame N is written from a copy while frame N + 1 is built.
   std::unique_ptr<FrameWrite> writing;
   auto finishWriting = [&writing]() {
@@ -150,6 +152,12 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
     const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document);
     out.meshes = CountMeshes(meshes);
+    for (ExportedMaterial& m : CloneColourMaterials(meshes)) {
+      if (std::none_of(cloneMaterials.begin(), cloneMaterials.end(),
+                       [&m](const ExportedMaterial& listed) { return listed.name == m.name; })) {
+        cloneMaterials.push_back(std::move(m));
+      }
+    }
     if (report.frameCount++ == 0) report.firstPath = out.objPath;
     if (count == 1) {
       FileSink sink;
@@ -170,7 +178,9 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   if (AppError e = finishWriting(); e.Failed()) return e;
   if (count > 1) host::SetStatusPercentage(100);
   std::string mtl;
-  if (AppError e = FormatMtl(CollectMaterials(*scene.document), mtl); e.Failed()) return e;
+  std::vector<ExportedMaterial> materials = CollectMaterials(*scene.document);
+  materials.insert(materials.end(), cloneMaterials.begin(), cloneMaterials.end());
+  if (AppError e = FormatMtl(materials, mtl); e.Failed()) return e;
   if (AppError e = files.Stage(mtlPath, mtl); e.Failed()) return e;
   return files.Commit();
 }
