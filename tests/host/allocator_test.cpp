@@ -40,12 +40,17 @@ TEST_F(Allocator, AReusedBlockIsZeroFilledWhenAskedForZeroes) {
   Free(clean);
 }
 
-TEST_F(Allocator, ABlockFarLargerThanTheRequestStaysInTheReserve) {
-  void* big = AllocUninitialized(16 * kMegabyte);
-  Free(big);
-  void* small = AllocUninitialized(kMegabyte);
-  EXPECT_NE(small, big);
-  EXPECT_GE(GetAllocatorStats().reservedBytes, static_cast<std::int64_t>(16 * kMegabyte));
+TEST_F(Allocator, AMissGivesBackKeptBlocksOfItsSizeOldestFirst) {
+  void* older = AllocUninitialized(4 * kMegabyte);
+  void* newer = AllocUninitialized(16 * kMegabyte);
+  Free(older);
+  Free(newer);
+  void* small = AllocUninitialized(kMegabyte);  // fits neither without wasting most of it
+  EXPECT_NE(small, older);
+  EXPECT_NE(small, newer);
+  const std::int64_t reserved = GetAllocatorStats().reservedBytes;
+  EXPECT_GE(reserved, static_cast<std::int64_t>(16 * kMegabyte));
+  EXPECT_LT(reserved, static_cast<std::int64_t>(20 * kMegabyte));
   Free(small);
 }
 
