@@ -218,5 +218,42 @@ TEST_F(FlowerDescription, TheResourceDeclaresEveryParameterWithItsType) {
   EXPECT_EQ(resource->Find(802)->type, host::DescType::Group);
 }
 
+TEST_F(FlowerDescription, EverySettingStandsInTheGroupOfItsPart) {
+  const host::Description* resource = host::FindDescriptionResource("ograss");
+  ASSERT_NE(resource, nullptr);
+  struct Case {
+    std::int32_t id;
+    const char* group;
+  };
+  const Case cases[] = {
+      {FLOWER_SEED, "FLOWER_PLANTS_GROUP"},
+      {FLOWER_DISTRIBUTION_OBJECT, "FLOWER_DISTRIBUTION_GROUP"},
+      {FLOWER_WIND_RENDER_ONLY, "FLOWER_WIND_GROUP"},
+      {FLOWER_BAKE_WIND, "FLOWER_WIND_GROUP"},
+      {FLOWER_DRAW_ALL_PASSES, "FLOWER_DISPLAY_GROUP"},
+      {FLOWER_IGNORE_EXISTING_MATERIALS, "FLOWER_PRESET_OPTIONS_GROUP"},
+      {FLOWER_GRASS1_UV_SIGN_B, "FLOWER_GRASS1_GROUP"},
+      {FLOWER_BRANCH_TILT, "FLOWER_BRANCH_GROUP"},
+      {FLOWER_BRANCH_LENGTH_VARIATION, "FLOWER_BRANCH_GROUP"},
+      {FLOWER_SUBBRANCH_LENGTH_VARIATION, "FLOWER_SUBBRANCH_GROUP"},
+      {FLOWER_BRANCH_LEAF_TILT, "FLOWER_BRANCH_LEAF_GROUP"},
+      {FLOWER_BRANCH_PETAL_PROFILE, "FLOWER_BRANCH_PETAL_GROUP"},
+      {FLOWER_PETAL_PROFILE, "FLOWER_PETAL_GROUP"},
+  };
+  for (const Case& c : cases) {
+    const host::DescEntry* e = resource->Find(c.id);
+    ASSERT_NE(e, nullptr) << c.id;
+    const host::DescEntry* group = resource->Find(e->parent);
+    ASSERT_NE(group, nullptr) << c.id;
+    EXPECT_EQ(group->name, c.group) << c.id;
+  }
+  // Only the title image and the groups stand at the top.
+  for (const host::DescEntry& e : resource->Entries()) {
+    if (e.parent == 0) {
+      EXPECT_TRUE(e.type == host::DescType::Group || e.id.id == FLOWER_TITLE_IMAGE) << e.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace verdanix

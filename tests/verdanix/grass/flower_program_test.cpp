@@ -17,10 +17,11 @@ TEST(FlowerProgram, DescribeListsEveryParameterAndThePresetButtons) {
   ScratchFolder folder;
   const ProgramRun run = RunHostProgram("--describe Bloomweave", folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* line :
-       {"description ograss\n", "10285 FLOWER_SEED int32 default=1234\n",
-        "10411 FLOWER_PREVIEW_COLOR vector default=0.8,1,0.3\n", "10113 FLOWER_PETAL_PROFILE spline default=set\n",
-        "10682 FLOWER_DISTRIBUTION_OBJECT link\n", "10714 FLOWER_PRESET_ROSES_YELLOW bitmap-button parent=802\n"}) {
+  for (const char* line : {"description ograss\n", "10285 FLOWER_SEED int32 parent=12001 default=1234\n",
+                           "10411 FLOWER_PREVIEW_COLOR vector parent=12004 default=0.8,1,0.3\n",
+                           "10113 FLOWER_PETAL_PROFILE spline parent=12017 default=set\n",
+                           "10682 FLOWER_DISTRIBUTION_OBJECT link parent=12002\n",
+                           "10714 FLOWER_PRESET_ROSES_YELLOW bitmap-button parent=802\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 }

@@ -40,7 +40,7 @@ struct FlowerParam {
 };
 
 // The settings of the whole object in the initialiser's order, then those a new object does not hold,
-// then the panel's buttons, its title image and the preset group (the preset buttons are in their own
+// then the panel's groups, buttons and title image (the preset buttons are in their own
 // table).
 std::span<const FlowerParam> FlowerGlobalParams();
 // The settings of the plant parts: the family tables part by part, then each part's own settings.

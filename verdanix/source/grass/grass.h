@@ -3,12 +3,12 @@
 // evaluation, the detail mode, the per-part counts the builder leaves for the output, the selection tags of
 // the last output, the wind bake's bookkeeping, the preset-press count and the part materials.
 //
-// Two descriptions of this class name its members differently; the names below are those the builder and
-// the output pass use, with the other name in a comment where it differs.
+// Members that the wind, material and texture code knows by a second name carry that name in a comment.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "grass/flower_params.h"
 #include "grass/flower_selections.h"
@@ -58,6 +58,12 @@ class Grass : public host::ObjectData {
                     const host::DrawContext& context) override;
   // The output pass; see grass_output.cpp.
   host::BaseObject* GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) override;
+
+  // Builds the object's plants into one new object: a polygon object, or an empty null object when the
+  // distribution mesh is unusable or the counts pass their ceilings. Keeps the counts the output reads.
+  virtual std::unique_ptr<host::BaseObject> BuildGeometry(host::BaseObject& op, const host::HierarchyContext& context);
+  // Advances the wind time of one rebuild (the output calls it before every build).
+  virtual void StepWindTime(host::BaseObject& op);
 
   // Fields, in declaration order. Evaluations, builds and button handlers share them, so they are open.
   std::int32_t currentFrame = 0;      // document frame of the latest evaluation
