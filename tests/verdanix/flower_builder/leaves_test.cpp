@@ -75,13 +75,7 @@ TEST_F(FlowerBuilderTest, LeavesArePlacedPerNodeOnEveryStem) {
 
 // The distance from the first to the last row centre of leaf k of a block.
 double LeafSpan(const host::VectorArray& points, const PartBlock& block, std::int64_t k) {
-  const auto centre = [&](std::int32_t row) {
-    host::Vector sum;
-    const std::int64_t first = block.firstPoint + k * block.PointsPerInstance() + row * block.columns;
-    for (std::int32_t i = 0; i < block.columns; ++i) sum += points[first + i];
-    return sum / static_cast<double>(block.columns);
-  };
-  return host::Length(centre(block.rows - 1) - centre(0));
+  return host::Length(testing::RowCentre(points, block, k, block.rows - 1) - testing::RowCentre(points, block, k, 0));
 }
 
 TEST_F(FlowerBuilderTest, ASizeEndOfZeroLeavesTheLastStemLeafAFifteenthAndTheLastBranchLeafTheFloor) {
