@@ -67,7 +67,8 @@ void BM_ScatterOnGrid(benchmark::State& state) {
     clones += instance->CloneCount();
     benchmark::DoNotOptimize(output.get());
   }
-  state.counters["clones_per_ms"] = benchmark::Counter(static_cast<double>(clones) / 1000.0, benchmark::Counter::kIsRate);
+  state.counters["clones_per_ms"] =
+      benchmark::Counter(static_cast<double>(clones) / 1000.0, benchmark::Counter::kIsRate);
   host::ResetRegistry();
 }
 BENCHMARK(BM_ScatterOnGrid)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

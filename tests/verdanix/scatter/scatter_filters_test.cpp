@@ -1,9 +1,10 @@
 // The keep tests and scale falloffs of scatter candidates, against the worked values of their rules.
+#include "scatter/scatter_filters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "scatter/scatter_filters.h"
 #include "scatter_fixture.h"
 #include "seeded_random.h"
 
@@ -107,10 +108,10 @@ TEST_F(ScatterFilters, ReferenceFalloffShrinksSmoothlyAndTheStoredScaleIsAbsolut
 
 TEST_F(ScatterFilters, AnUnrotatedViewSourceDropsTheSidesAndWhatIsBehind) {
   EXPECT_TRUE(PassesScatterViewTest({0, 0, 100}, {}, {}, 0.5));
-  EXPECT_FALSE(PassesScatterViewTest({80, 0, 20}, {}, {}, 0.5));    // |u.x| > 0.5
-  EXPECT_FALSE(PassesScatterViewTest({0, 0, -100}, {}, {}, 0.5));   // u.z < -0.05
-  EXPECT_TRUE(PassesScatterViewTest({0, 500, 1}, {}, {}, 0.5));     // Y takes no part
-  EXPECT_TRUE(PassesScatterViewTest({0, 0, 0}, {}, {}, 0.5));       // at the source: every product 0
+  EXPECT_FALSE(PassesScatterViewTest({80, 0, 20}, {}, {}, 0.5));   // |u.x| > 0.5
+  EXPECT_FALSE(PassesScatterViewTest({0, 0, -100}, {}, {}, 0.5));  // u.z < -0.05
+  EXPECT_TRUE(PassesScatterViewTest({0, 500, 1}, {}, {}, 0.5));    // Y takes no part
+  EXPECT_TRUE(PassesScatterViewTest({0, 0, 0}, {}, {}, 0.5));      // at the source: every product 0
 }
 
 TEST_F(ScatterFilters, WithCameraCullingOnlyTheCameraViewTestRunsAndTheViewObjectServesFacing) {

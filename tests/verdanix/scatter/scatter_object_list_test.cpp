@@ -1,12 +1,13 @@
 // The scatter's object-list pass: spacing along splines, parameters, frames, child by index, and the
 // host's spline length and sampler behind it.
+#include "scatter/scatter_object_list.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "host/inexclude.h"
 #include "host/spline_form.h"
-#include "scatter/scatter_object_list.h"
 #include "scatter_fixture.h"
 #include "seeded_random.h"
 
@@ -14,12 +15,6 @@ namespace verdanix {
 namespace {
 
 using host::Vector;
-
-void ExpectNear(const Vector& a, const Vector& b, double tolerance = 1e-6) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 std::unique_ptr<host::SplineObject> Spline(std::vector<Vector> points, bool closed = false) {
   auto spline = std::make_unique<host::SplineObject>(static_cast<std::int32_t>(points.size()));
@@ -175,7 +170,8 @@ TEST_F(ScatterList, ChildrenCycleByIndexAndTheMaskedPointsStillCount) {
   }
   ASSERT_LT(expected.size(), 10u);
   ASSERT_EQ(masked.CloneCount(), static_cast<std::int64_t>(expected.size()));
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(masked.cloneChildIndex[static_cast<std::int64_t>(i)], expected[i]);
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(masked.cloneChildIndex[static_cast<std::int64_t>(i)], expected[i]);
 }
 
 TEST_F(ScatterList, ChildRandomnessDrawsFromTheSeedPlus456) {
@@ -187,7 +183,8 @@ TEST_F(ScatterList, ChildRandomnessDrawsFromTheSeedPlus456) {
   const QvScatter& s = Build();
   shapeworks::SeededRandom random;
   random.Seed(1690);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(s.cloneChildIndex[i], static_cast<std::int32_t>(std::floor(random.Uniform() * 3)));
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(s.cloneChildIndex[i], static_cast<std::int32_t>(std::floor(random.Uniform() * 3)));
 }
 
 TEST_F(ScatterList, ProjectionLaysPointsOnTheGroundAndLeavesThoseOverNothing) {

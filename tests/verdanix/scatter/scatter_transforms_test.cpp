@@ -1,5 +1,7 @@
 // Clone transforms and child choice of the scatter: the grow ramp, sizes, offsets and frames, the
 // quantised child choice and the preview colours.
+#include "scatter/scatter_transforms.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,19 +9,12 @@
 #include "host/colour.h"
 #include "scatter/scatter_child_choice.h"
 #include "scatter/scatter_filters.h"
-#include "scatter/scatter_transforms.h"
 #include "scatter_fixture.h"
 
 namespace verdanix {
 namespace {
 
 using host::Vector;
-
-void ExpectNear(const Vector& a, const Vector& b, double tolerance = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 class ScatterTransforms : public ScatterFixture {
  protected:
@@ -35,7 +30,8 @@ class ScatterTransforms : public ScatterFixture {
   // Places clones for candidates on flat ground facing +Y, all kept, grow 1.
   QvScatter& Place(std::size_t count) {
     candidates_ = {};
-    for (std::size_t i = 0; i < count; ++i) candidates_.Append({double(i) * 10, 0, 0}, {double(i) * 10, 0, 0}, {0, 1, 0}, 0);
+    for (std::size_t i = 0; i < count; ++i)
+      candidates_.Append({double(i) * 10, 0, 0}, {double(i) * 10, 0, 0}, {0, 1, 0}, 0);
     const ScatterKeepData keep = StartScatterKeepData(count, 1);
     scatter_.ResetClones();
     PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(count, 1.0), scatter_);

@@ -36,8 +36,7 @@ struct ListPath {
 void AppendDirections(const std::vector<Vector>& entry, ListPath& path) {
   host::VectorArray points;
   for (const Vector& p : entry) points.Append(p);
-  const host::VectorArray directions =
-      entry.size() >= 2 ? shapeworks::PolylineDirections(points) : host::VectorArray{};
+  const host::VectorArray directions = entry.size() >= 2 ? shapeworks::PolylineDirections(points) : host::VectorArray{};
   const bool known = directions.Count() == static_cast<std::int64_t>(entry.size());
   for (std::size_t k = 0; k < entry.size(); ++k) {
     path.directions.push_back(known ? directions[static_cast<std::int64_t>(k)] : Vector{});
@@ -53,9 +52,7 @@ double ScatterListNoise(const ScatterInputs& inputs, const Vector& at) {
 }
 
 // 2 (n - 0.5) of the raw noise at `at`.
-double Centred(const ScatterInputs& inputs, const Vector& at) {
-  return 2.0 * (ScatterListNoise(inputs, at) - 0.5);
-}
+double Centred(const ScatterInputs& inputs, const Vector& at) { return 2.0 * (ScatterListNoise(inputs, at) - 0.5); }
 
 Vector ListAngles(const ScatterSettings& s, double v) {
   return {v * s.rotationVariation.x + kListTilt + s.rotation.x, v * s.rotationVariation.y + s.rotation.y,
@@ -126,14 +123,15 @@ ScatterListPoints CollectScatterListPoints(const ScatterSettings& s, const host:
         if (sampler && sampler->Init(*object, kSamplerFlags)) {
           const bool closed = sampler->IsClosed(0);
           for (std::int64_t k = 0; k < step.count; ++k) {
-            entry.push_back(toGenerator * sampler->GetPosition(ScatterListParameter(k, step.count, closed), 0, true, true));
+            entry.push_back(toGenerator *
+                            sampler->GetPosition(ScatterListParameter(k, step.count, closed), 0, true, true));
           }
         }
       } else {
         const host::Matrix objectMatrix = toGenerator * object->GetMg();
         for (std::int64_t k = 0; k < step.count; ++k) {
-          const double t = step.count > 1 ? static_cast<double>(static_cast<float>(k) / static_cast<float>(step.count - 1))
-                                          : 0.0;
+          const double t =
+              step.count > 1 ? static_cast<double>(static_cast<float>(k) / static_cast<float>(step.count - 1)) : 0.0;
           entry.push_back(objectMatrix * form->GetSplinePoint(t, 0));
         }
       }
@@ -155,8 +153,8 @@ ScatterListPoints CollectScatterListPoints(const ScatterSettings& s, const host:
   return out;
 }
 
-void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op,
-                            const host::BaseDocument& document, QvScatter& scatter) {
+void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op, const host::BaseDocument& document,
+                            QvScatter& scatter) {
   const ScatterSettings& s = *inputs.settings;
   const auto* list = static_cast<const host::InExcludeData*>(
       op.Data().GetCustomData(SCATTER_OBJECT_LIST, host::ID_HOST_INEXCLUDE_DATA));
@@ -176,8 +174,8 @@ void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject&
   if (s.noiseMask) {
     for (std::size_t k = 0; k < count; ++k) {
       const Vector line{o, 1000.0 * static_cast<double>(k) + o, o};
-      const double m = shapeworks::MapRangeClamped(ScatterNoise(inputs.noise, line / sigma, s.noiseOctaves), 0.25,
-                                                   0.75, 0.0, 1.0);
+      const double m =
+          shapeworks::MapRangeClamped(ScatterNoise(inputs.noise, line / sigma, s.noiseOctaves), 0.25, 0.75, 0.0, 1.0);
       if (s.noiseMaskThreshold > m) keep[k] = 0;
     }
   }
@@ -186,7 +184,8 @@ void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject&
   for (std::size_t k = 0; k < count; ++k) {
     const double v = Centred(inputs, points.positions[k]);
     const host::Matrix f = ScatterTurnFrame(points.frames[k], ListAngles(s, v));
-    points.positions[k] += host::TransformDirection(f, s.positionVariation * v) + host::TransformDirection(f, s.positionOffset);
+    points.positions[k] +=
+        host::TransformDirection(f, s.positionVariation * v) + host::TransformDirection(f, s.positionOffset);
   }
 
   shapeworks::SeededRandom listRandom;
@@ -213,7 +212,8 @@ void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject&
       const double u = listRandom.Uniform();
       const double chosen = std::floor((u * children - byIndex) * s.childRandomness + byIndex);
       // An infinite randomness gives no number: the child stays the one by index.
-      if (!std::isnan(chosen)) child = static_cast<std::int32_t>(std::clamp(chosen, 0.0, std::max(0.0, children - 1.0)));
+      if (!std::isnan(chosen))
+        child = static_cast<std::int32_t>(std::clamp(chosen, 0.0, std::max(0.0, children - 1.0)));
     }
     const double factor =
         children > 0 ? 1.0 + (byIndex / std::max(1.0, children - 1.0)) * s.displayChildShade / children : 1.0;

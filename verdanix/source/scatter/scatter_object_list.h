@@ -39,7 +39,7 @@ ScatterListPoints CollectScatterListPoints(const ScatterSettings& settings, cons
 
 // The whole pass: runs when the list is switched on and holds entries. Appends one clone per kept list
 // point; the child comes by index (with the child randomness), not by the child mode.
-void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op,
-                            const host::BaseDocument& document, QvScatter& scatter);
+void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op, const host::BaseDocument& document,
+                            QvScatter& scatter);
 
 }  // namespace verdanix
