@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "generator_checks.h"
 #include "host/objects.h"
 
 namespace sylvanset1 {
 
-inline constexpr const char* kGeneratorNotFoundText =
-    "Verdanix not found. Get Verdanix for Cinema 4D from the TESSALOOM web site.";
+inline constexpr const char* kGeneratorNotFoundText = sylvanset::PACK_GENERATOR_NOT_FOUND_TEXT;
 inline constexpr const char* kVersionMismatchText =
     "Your Verdanix version is not compatible with Verdanix: Sylvan Set 1. Contact TESSALOOM to update to the "
     "latest version of Verdanix. Thank you for supporting Verdanix's development.";

@@ -1,0 +1,44 @@
+#include "generator_checks.h"
+
+#include <memory>
+
+#include "host/message_dialog.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
+#include "host/status_bar.h"
+
+namespace sylvanset {
+namespace {
+
+std::int32_t ReadStamp(host::BaseObject& object) {
+  host::ParamValue value;
+  if (!host::GetObjectParameter(object, host::DescId{ID_DATA_VERSION}, value)) return 0;
+  return value.GetInt32();
+}
+
+}  // namespace
+
+bool CheckGenerator(const GeneratorPolicy& policy) {
+  if (host::FindPlugin(policy.pluginId, host::HOST_PLUGIN_TYPE_ANY) == nullptr) {
+    host::SetStatusText(PACK_GENERATOR_NOT_FOUND_TEXT);
+    return false;
+  }
+  std::unique_ptr<host::BaseObject> probe = host::AllocObject(policy.pluginId);
+  if (!probe) {
+    host::SetStatusText(PACK_GENERATOR_NOT_FOUND_TEXT);
+    return false;
+  }
+  return CheckGeneratorVersion(*probe, policy);
+}
+
+bool IsGenerator(const host::BaseObject* object, const GeneratorPolicy& policy) {
+  return object != nullptr && object->GetType() == policy.pluginId;
+}
+
+bool CheckGeneratorVersion(host::BaseObject& object, const GeneratorPolicy& policy) {
+  if (ReadStamp(object) >= policy.minVersion) return true;
+  host::MessageDialog(policy.versionMismatchText, host::HOST_MESSAGE_DIALOG_OK_EXCLAMATION);
+  return false;
+}
+
+}  // namespace sylvanset
