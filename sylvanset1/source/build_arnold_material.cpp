@@ -125,11 +125,9 @@ bool BuildGraph(host::BaseMaterial& material, const PassInput& in) {
 
 void BuildArnoldMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
                          std::string partName, bool weights, bool secondInput, std::string& outName) {
-  if (!sylvanset::FindEngine(host::ID_ARNOLD_PLUGIN, "Arnold")) return;
-  host::BaseDocument* document = object != nullptr ? object->GetDocument() : nullptr;
+  host::BaseDocument* document = sylvanset::StartMaterialBuild(object, host::ID_ARNOLD_PLUGIN, "Arnold");
   if (document == nullptr) return;
   const bool leaf = sylvanset::IsLeafPart(partName);
-  host::StartUndo(*document);
   for (std::int32_t pass = 1; pass <= count; ++pass) {
     std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::ID_ARNOLD_MATERIAL);
     if (!material) continue;

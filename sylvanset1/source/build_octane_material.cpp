@@ -45,11 +45,9 @@ std::string NameOf(const std::string& prefix, const std::string& imageName, std:
 
 void BuildOctaneMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
                          std::string partName, bool weights, bool secondInput, std::string& outName) {
-  if (!sylvanset::FindEngine(host::ID_OCTANE_PLUGIN, "Octane")) return;
-  host::BaseDocument* document = object != nullptr ? object->GetDocument() : nullptr;
+  host::BaseDocument* document = sylvanset::StartMaterialBuild(object, host::ID_OCTANE_PLUGIN, "Octane");
   if (document == nullptr) return;
   const bool leaf = sylvanset::IsLeafPart(partName);
-  host::StartUndo(*document);
   for (std::int32_t pass = 1; pass <= count; ++pass) {
     const std::string colour = sylvanset::TexturePath(imageName, count, pass);
     std::unique_ptr<host::BaseMaterial> diffuse = host::AllocMaterial(host::ID_OCTANE_MATERIAL);

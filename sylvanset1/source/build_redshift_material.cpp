@@ -65,11 +65,9 @@ void BuildGraph(sylvanset::RedshiftGraphBuilder& graph, const PassInput& in) {
 
 void BuildRedshiftMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
                            std::string partName, bool weights, bool secondInput, std::string& outName) {
-  if (!sylvanset::FindEngine(host::ID_REDSHIFT_PLUGIN, "Redshift")) return;
-  host::BaseDocument* document = object != nullptr ? object->GetDocument() : nullptr;
+  host::BaseDocument* document = sylvanset::StartMaterialBuild(object, host::ID_REDSHIFT_PLUGIN, "Redshift");
   if (document == nullptr) return;
   const bool leaf = sylvanset::IsLeafPart(partName);
-  host::StartUndo(*document);
   for (std::int32_t pass = 1; pass <= count; ++pass) {
     std::unique_ptr<host::BaseMaterial> made = host::AllocMaterial(host::ID_REDSHIFT_MATERIAL);
     if (!made) continue;

@@ -31,11 +31,9 @@ enum Bitmap { kTexture, kAlpha, kSecond, kBitmapCount };
 
 void BuildVRayMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
                        std::string partName, bool weights, bool secondInput, std::string& outName) {
-  if (!sylvanset::FindEngine(host::ID_VRAY_PLUGIN, "VRay")) return;
-  host::BaseDocument* document = object != nullptr ? object->GetDocument() : nullptr;
+  host::BaseDocument* document = sylvanset::StartMaterialBuild(object, host::ID_VRAY_PLUGIN, "VRay");
   if (document == nullptr) return;
   const bool leaf = sylvanset::IsLeafPart(partName);
-  host::StartUndo(*document);
   for (std::int32_t pass = 1; pass <= count; ++pass) {
     const std::string texture = sylvanset::TexturePath(imageName, count, pass);
     std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::ID_VRAY_MATERIAL);
