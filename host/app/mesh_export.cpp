@@ -1,8 +1,12 @@
 #include "mesh_export.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
+#include <set>
 
 #include "host/evaluation.h"
+#include "host/instance.h"
 #include "host/material.h"
 #include "host/selection_tag.h"
 #include "host/tags.h"
@@ -38,26 +42,58 @@ class Collector {
   std::vector<ExportedMesh> meshes;
 
   // `parentWorld` places `object`; `source` is the scene object the output belongs to.
-  void Visit(const host::BaseObject& object, const host::Matrix& parentWorld, const host::BaseObject* source,
-             int depth) {
-    if (depth > host::HOST_MAX_EVALUATION_DEPTH) return;
-    const host::Matrix world = parentWorld * object.GetMl();
+  // `cloneColor` and `cloneSuffix` mark the meshes of an instance's clone (see VisitInstance).
+  void Visit(const host::BaseObject& object, const host::Matrix& parentWorld, const host::BaseObject* source, int depth,
+             const std::optional<host::Vector>& cloneColor = {}, const std::string& cloneSuffix = {}) {
+    VisitPlaced(object, parentWorld * object.GetMl(), source, depth, cloneColor, cloneSuffix);
+  }
+
+ private:
+  // `world` places `object` itself (an instance's reference is placed by the instance, not by its own
+  // matrix).
+  void VisitPlaced(const host::BaseObject& object, const host::Matrix& world, const host::BaseObject* source, int depth,
+                   const std::optional<host::Vector>& cloneColor, const std::string& cloneSuffix) {
+    if (depth > host::HOST_MAX_EVALUATION_DEPTH || object.GetRenderMode() == host::HOST_MODE_OFF) return;
     const host::BaseObject& owner = source != nullptr ? *source : object;
     if (host::IsGenerator(object)) {
       if (!object.IsEnabled()) return;
-      if (const host::BaseObject* cache = object.GetCache()) Visit(*cache, world, &owner, depth + 1);
+      if (const host::BaseObject* cache = object.GetCache()) {
+        Visit(*cache, world, &owner, depth + 1, cloneColor, cloneSuffix);
+      }
       if (host::ChildrenAreInputs(object)) return;
+    } else if (const auto* instance = dynamic_cast<const host::InstanceObject*>(&object)) {
+      VisitInstance(*instance, world, owner, depth);
     } else if (const auto* mesh = dynamic_cast<const host::PolygonObject*>(&object)) {
       // A generator's output objects may carry no name of their own (the tree's trunk); they are then
       // written under the name of the scene object they belong to.
       const std::string& name = object.GetName().empty() ? owner.GetName() : object.GetName();
-      meshes.push_back(ExportPolygons(*mesh, world, name, owner));
+      meshes.push_back(ExportPolygons(*mesh, world, name + cloneSuffix, owner));
       AssignMaterials(meshes.back(), {&object, &owner});
+      if (cloneColor && meshes.back().material.empty()) {
+        meshes.back().cloneColor = cloneColor;
+        meshes.back().material = ColourMaterialName(*cloneColor);
+      }
     }
-    for (const auto& child : object.Children()) Visit(*child, world, source, depth);
+    for (const auto& child : object.Children()) Visit(*child, world, source, depth, cloneColor, cloneSuffix);
   }
 
- private:
+  void VisitInstance(const host::InstanceObject& instance, const host::Matrix& world, const host::BaseObject& owner,
+                     int depth) {
+    const host::BaseObject* reference = instance.GetReferenceObject();
+    if (reference == nullptr) return;
+    const std::vector<host::Matrix> placements = instance.Placements();
+    const std::vector<host::Vector>& colours = instance.InstanceColors();
+    const bool multi = instance.Data().GetInt32(host::HOST_INSTANCE_MODE) == host::HOST_INSTANCE_MODE_MULTI;
+    std::optional<host::Vector> colour;
+    if (instance.GetColorProperties().usage == host::HOST_COLOR_USAGE_OWN) colour = instance.GetColorProperties().color;
+    for (std::size_t p = 0; p < placements.size(); ++p) {
+      if (multi) colour = p < colours.size() ? std::optional<host::Vector>(colours[p]) : std::nullopt;
+      // Each clone is an object of its own in the file: its meshes carry the clone's number.
+      const std::string suffix = "_" + std::to_string(++cloneNumbers_[&owner]);
+      VisitPlaced(*reference, world * placements[p], &owner, depth + 1, colour, suffix);
+    }
+  }
+
   // The export name of the material a texture tag links, or empty.
   std::string MaterialOf(const host::BaseTag& tag) const {
     const host::BaseMaterial* material =
@@ -84,6 +120,7 @@ class Collector {
 
   const host::BaseDocument& document_;
   std::map<std::uint64_t, std::string> materialNames_;
+  std::map<const host::BaseObject*, std::int64_t> cloneNumbers_;  // clones written so far per scene object
 };
 
 }  // namespace
@@ -92,6 +129,26 @@ std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document) {
   Collector collector(document);
   for (const auto& object : document.Objects()) collector.Visit(*object, host::Matrix{}, nullptr, 0);
   return collector.meshes;
+}
+
+std::string ColourMaterialName(const host::Vector& colour) {
+  const auto byte = [](double v) { return static_cast<unsigned>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+  char name[16];
+  std::snprintf(name, sizeof name, "clone_%02x%02x%02x", byte(colour.x), byte(colour.y), byte(colour.z));
+  return name;
+}
+
+std::vector<ExportedMaterial> CloneColourMaterials(const std::vector<ExportedMesh>& meshes) {
+  std::vector<ExportedMaterial> materials;
+  std::set<std::string> listed;
+  for (const ExportedMesh& mesh : meshes) {
+    if (!mesh.cloneColor) continue;
+    const std::string name = ColourMaterialName(*mesh.cloneColor);
+    const host::Vector& c = *mesh.cloneColor;
+    const host::Vector clamped{std::clamp(c.x, 0.0, 1.0), std::clamp(c.y, 0.0, 1.0), std::clamp(c.z, 0.0, 1.0)};
+    if (listed.insert(name).second) materials.push_back({name, clamped, {}});
+  }
+  return materials;
 }
 
 }  // namespace vxhost

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "host/objects.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
+#include "material_export.h"
 
 namespace vxhost {
 
@@ -28,6 +30,9 @@ struct ExportedMesh {
   const host::UVWTag* uvw = nullptr;          // one entry per polygon of `geometry`, or nullptr: no texture coordinates
   std::vector<ExportedSelection> selections;  // in tag order
   std::string material;  // export name of the material of faces in no selection; empty: the default one
+  // The colour of the instance clone this mesh was written for, when it has one and no texture tag gives
+  // the mesh a material: `material` is then the colour material (ColourMaterialName).
+  std::optional<host::Vector> cloneColor;
 
   std::int64_t PointCount() const { return geometry->GetPointCount(); }
   std::int64_t PolygonCount() const { return geometry->GetPolygonCount(); }
@@ -41,10 +46,19 @@ ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Mat
 
 // Every mesh of the document's output, in hierarchy order: a generator contributes its cached output (and
 // the generators inside it, by their own output), a polygon object itself; the children of a generator
-// whose children are inputs are left out, as are disabled generators. Materials come from texture tags, on
+// whose children are inputs are left out, as are disabled generators and objects hidden in renders (with
+// everything below them). An instance object contributes its reference's meshes once per placement (a
+// multi-instance once per matrix of its list), placed by the instance's matrix (times the list's matrix)
+// instead of the reference's own, with the instance's colour. Materials come from texture tags, on
 // the mesh first, then on the scene object it belongs to: the first tag restricted to a selection's name
 // gives that selection its material, the first tag with no restriction the rest of the mesh. The entries
 // stay valid while the document is neither evaluated again nor changed.
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document);
+
+// The name of the colour material of a clone colour: "clone_" and the colour's 8-bit RGB in hex
+// (components clamped to [0, 1], as the material's colour is).
+std::string ColourMaterialName(const host::Vector& colour);
+// The colour materials the meshes use, each once, in order of first use.
+std::vector<ExportedMaterial> CloneColourMaterials(const std::vector<ExportedMesh>& meshes);
 
 }  // namespace vxhost

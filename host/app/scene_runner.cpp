@@ -1,12 +1,17 @@
 #include "scene_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <future>
+#include <memory>
 
 #include "file_sink.h"
+#include "frame_snapshot.h"
 #include "host/button_press.h"
 #include "host/status_bar.h"
 #include "host/undo.h"
+#include "interrupt_cleanup.h"
 #include "material_export.h"
 #include "mesh_export.h"
 #include "obj_writer.h"
@@ -71,6 +76,24 @@ AppError WriteObj(const std::vector<ExportedMesh>& meshes, const std::string& ob
       });
 }
 
+// A frame being written on other threads while the next one is built.
+struct FrameWrite {
+  explicit FrameWrite(const std::vector<ExportedMesh>& meshes) : snapshot(meshes) {}
+  FrameSnapshot snapshot;
+  FileSink sink;
+  std::future<AppError> done;  // last: waited for before the sink and the snapshot go
+};
+
+// Starts writing `frame` on threads that take no interrupt signals (those reach the main thread, whose
+// handler removes the files).
+void StartWriting(FrameWrite& frame, const std::string& objPath, const std::string& mtlName, unsigned jobs) {
+  const InterruptsHeld held;
+  frame.done = std::async(std::launch::async, [&frame, objPath, mtlName, jobs] {
+    const AppError e = WriteObj(frame.snapshot.Meshes(), objPath, mtlName, jobs, false, frame.sink);
+    return e.Failed() ? e : frame.sink.Close();
+  });
+}
+
 }  // namespace
 
 AppError RunActions(Scene& scene) {
@@ -107,32 +130,53 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
 
   OutputFiles files;
   StatusScope status;
+  std::vector<ExportedMaterial> cloneMaterials;  // colour materials of instance clones, over all frames
+  // With several frames, frame N is written from a copy while frame N + 1 is built.
+  std::unique_ptr<FrameWrite> writing;
+  auto finishWriting = [&writing]() {
+    if (!writing) return AppError{};
+    const AppError e = writing->done.get();
+    writing.reset();
+    return e;
+  };
   for (std::int32_t frame = range.first;; ++frame) {
     WrittenFrame& out = report.last;
     out = WrittenFrame{};
     out.frame = frame;
     out.objPath = scene.outputFrames ? FramePath(objPath, frame) : objPath;
-    if (count > 1) {
-      host::SetStatusText("Writing frames");
-    } else {
-      host::SetStatusText("Building the scene");
-    }
+    host::SetStatusText(count > 1 ? "Writing frames" : "Building the scene");
     if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
     const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document);
-    FileSink sink;
-    if (AppError e = files.Open(out.objPath, sink); e.Failed()) return e;
-    if (AppError e = WriteObj(meshes, out.objPath, mtlName, jobs, count == 1, sink); e.Failed()) return e;
-    if (AppError e = sink.Close(); e.Failed()) return e;
     out.meshes = CountMeshes(meshes);
-    if (report.frameCount++ == 0) report.firstPath = out.objPath;
-    if (count > 1) {
-      host::SetStatusText("Writing frames");
-      host::SetStatusPercentage(static_cast<int>(100 * (std::int64_t{frame} - range.first + 1) / count));
+    for (ExportedMaterial& m : CloneColourMaterials(meshes)) {
+      if (std::none_of(cloneMaterials.begin(), cloneMaterials.end(),
+                       [&m](const ExportedMaterial& listed) { return listed.name == m.name; })) {
+        cloneMaterials.push_back(std::move(m));
+      }
     }
+    if (report.frameCount++ == 0) report.firstPath = out.objPath;
+    if (count == 1) {
+      FileSink sink;
+      if (AppError e = files.Open(out.objPath, sink); e.Failed()) return e;
+      if (AppError e = WriteObj(meshes, out.objPath, mtlName, jobs, true, sink); e.Failed()) return e;
+      if (AppError e = sink.Close(); e.Failed()) return e;
+      break;
+    }
+    auto next = std::make_unique<FrameWrite>(meshes);
+    if (AppError e = files.Open(out.objPath, next->sink); e.Failed()) return e;
+    if (AppError e = finishWriting(); e.Failed()) return e;
+    StartWriting(*next, out.objPath, mtlName, jobs);
+    writing = std::move(next);
+    host::SetStatusText("Writing frames");
+    host::SetStatusPercentage(static_cast<int>(100 * (std::int64_t{frame} - range.first) / count));
     if (frame == range.last) break;
   }
+  if (AppError e = finishWriting(); e.Failed()) return e;
+  if (count > 1) host::SetStatusPercentage(100);
   std::string mtl;
-  if (AppError e = FormatMtl(CollectMaterials(*scene.document), mtl); e.Failed()) return e;
+  std::vector<ExportedMaterial> materials = CollectMaterials(*scene.document);
+  materials.insert(materials.end(), cloneMaterials.begin(), cloneMaterials.end());
+  if (AppError e = FormatMtl(materials, mtl); e.Failed()) return e;
   if (AppError e = files.Stage(mtlPath, mtl); e.Failed()) return e;
   return files.Commit();
 }

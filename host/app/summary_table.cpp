@@ -1,5 +1,6 @@
 #include "summary_table.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/evaluation.h"
@@ -39,6 +40,8 @@ void PrintRow(const host::BaseObject& object, const WrittenFrame& frame, std::FI
   const bool generator = host::IsGenerator(object);
   if (generator || object.GetType() == host::HOST_POLYGON_OBJECT) {
     const MeshCount count = CountOf(object, frame);
+    const long long meshes = std::count_if(frame.meshes.begin(), frame.meshes.end(),
+                                           [&object](const MeshCount& mesh) { return mesh.source == &object; });
     const long long points = count.points;
     const long long polygons = count.polygons;
     const long long selections = count.selections;
@@ -50,15 +53,16 @@ void PrintRow(const host::BaseObject& object, const WrittenFrame& frame, std::FI
       build = object.GetCache() == nullptr ? "no output" : t.rebuilt ? text : "cached";
     }
     if (generator && !object.IsEnabled()) build = "disabled";
-    std::fprintf(out, "%-24s %-12s %10lld %10lld %10lld %12s\n", object.GetName().c_str(), TypeName(object).c_str(),
-                 points, polygons, selections, build.c_str());
+    std::fprintf(out, "%-24s %-12s %10lld %10lld %10lld %10lld %12s\n", object.GetName().c_str(),
+                 TypeName(object).c_str(), meshes, points, polygons, selections, build.c_str());
   }
 }
 
 }  // namespace
 
 void PrintSummary(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out) {
-  std::fprintf(out, "%-24s %-12s %10s %10s %10s %12s\n", "object", "type", "points", "polygons", "selections", "build");
+  std::fprintf(out, "%-24s %-12s %10s %10s %10s %10s %12s\n", "object", "type", "meshes", "points", "polygons",
+               "selections", "build");
   for (const auto& object : document.Objects()) {
     VisitSceneObjects(*object, [&](const host::BaseObject& o) { PrintRow(o, frame, out); });
   }

@@ -8,8 +8,9 @@
 
 namespace vxhost {
 
-// Rows for every generator and polygon object of the document, in hierarchy order: name, type, points,
-// polygons and selections of what it put in `frame`, and the time its output pass took ("cached" when
+// Rows for every generator and polygon object of the document, in hierarchy order: name, type, meshes
+// (one per polygon object written, so one per clone of a scatter), points, polygons and selections of
+// what it put in `frame`, and the time its output pass took ("cached" when
 // the output was kept).
 void PrintSummary(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out);
 

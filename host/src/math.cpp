@@ -19,9 +19,7 @@ Matrix Inverse(const Matrix& m) {
   return inverse;
 }
 
-Matrix HpbToMatrix(const Vector& hpb) {
-  return RotZ(hpb.z) * RotX(hpb.y) * RotY(hpb.x);
-}
+Matrix HpbToMatrix(const Vector& hpb) { return RotZ(hpb.z) * RotX(hpb.y) * RotY(hpb.x); }
 
 Vector MatrixToHpb(const Matrix& m) {
   const Vector x = Normalize(m.xAxis);

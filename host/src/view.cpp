@@ -9,9 +9,7 @@ BaseView::BaseView() : editorCamera_(std::make_unique<BaseObject>(HOST_CAMERA_OB
 
 BaseView::~BaseView() = default;
 
-BaseObject* BaseView::GetSceneCamera(const BaseDocument& document) const {
-  return document.ResolveLink(sceneCamera_);
-}
+BaseObject* BaseView::GetSceneCamera(const BaseDocument& document) const { return document.ResolveLink(sceneCamera_); }
 
 void BaseView::SetSceneCamera(const BaseObject* camera) {
   sceneCamera_ = camera != nullptr ? camera->AsLink() : Link{};

@@ -104,7 +104,8 @@ TEST(RayColliders, ManyFacesAgreeWithTheirPlanes) {
   // A bumpy 40 x 40 grid: every vertical ray lands on its own face's height.
   auto mesh = PolygonObject::Alloc(41 * 41, 40 * 40);
   for (int r = 0; r <= 40; ++r) {
-    for (int c = 0; c <= 40; ++c) mesh->Points()[r * 41 + c] = {double(c), std::sin(c * 0.3) * std::cos(r * 0.2), double(r)};
+    for (int c = 0; c <= 40; ++c)
+      mesh->Points()[r * 41 + c] = {double(c), std::sin(c * 0.3) * std::cos(r * 0.2), double(r)};
   }
   for (int r = 0; r < 40; ++r) {
     for (int c = 0; c < 40; ++c) {

@@ -25,18 +25,12 @@ struct Vector {
   constexpr bool operator==(const Vector&) const = default;
 };
 
-constexpr Vector operator*(double s, const Vector& v) {
-  return v * s;
-}
-constexpr double Dot(const Vector& a, const Vector& b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+constexpr Vector operator*(double s, const Vector& v) { return v * s; }
+constexpr double Dot(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 constexpr Vector Cross(const Vector& a, const Vector& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline double Length(const Vector& v) {
-  return std::sqrt(Dot(v, v));
-}
+inline double Length(const Vector& v) { return std::sqrt(Dot(v, v)); }
 // The unit vector of v; the zero vector stays zero.
 inline Vector Normalize(const Vector& v) {
   const double len = Length(v);
@@ -81,9 +75,7 @@ inline Matrix RotZ(double a) {
 }
 
 // A diagonal scale matrix with zero offset.
-constexpr Matrix ScaleMatrix(const Vector& s) {
-  return {{0, 0, 0}, {s.x, 0, 0}, {0, s.y, 0}, {0, 0, s.z}};
-}
+constexpr Matrix ScaleMatrix(const Vector& s) { return {{0, 0, 0}, {s.x, 0, 0}, {0, s.y, 0}, {0, 0, s.z}}; }
 
 // The inverse of m: inverse * m maps every point back to itself. A matrix whose axes span no volume has
 // no inverse; it gives the zero matrix.

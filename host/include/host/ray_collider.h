@@ -22,7 +22,7 @@ constexpr std::int32_t ID_HOST_RAY_COLLIDER_LIBRARY = 1000499;
 struct RayHit {
   Vector point;
   Vector faceNormal;
-  double distance = 0.0;       // along the ray, from its origin
+  double distance = 0.0;      // along the ray, from its origin
   std::int32_t polygon = -1;  // the polygon of the object that was hit
 };
 
@@ -49,9 +49,9 @@ class RayCollider {
     std::int32_t polygon;
   };
   struct Node {
-    Vector low, high;            // bounds of the node's triangles
-    std::int32_t first = 0;      // a leaf: its first triangle; an inner node: its second child
-    std::int32_t count = 0;      // triangles of a leaf, 0 for an inner node (its first child follows it)
+    Vector low, high;        // bounds of the node's triangles
+    std::int32_t first = 0;  // a leaf: its first triangle; an inner node: its second child
+    std::int32_t count = 0;  // triangles of a leaf, 0 for an inner node (its first child follows it)
   };
   std::int32_t Build(std::int32_t first, std::int32_t count);
 

@@ -15,8 +15,7 @@ constexpr std::int32_t HOST_VERTEX_MAP_TAG = 5682;
 
 class VertexMapTag : public BaseTag {
  public:
-  explicit VertexMapTag(std::vector<float> weights = {})
-      : BaseTag(HOST_VERTEX_MAP_TAG), weights_(std::move(weights)) {}
+  explicit VertexMapTag(std::vector<float> weights = {}) : BaseTag(HOST_VERTEX_MAP_TAG), weights_(std::move(weights)) {}
 
   std::unique_ptr<BaseTag> Clone() const override { return std::make_unique<VertexMapTag>(*this); }
 

@@ -37,7 +37,7 @@ TEST_F(FlowerBuilderTest, LeavesOfANodeTurnByAWholeNumberOfDegrees) {
   EXPECT_EQ(LeafNodeAngleStep(0), 0);
 }
 
-TEST_F(FlowerBuilderTest, LeavesArePlacedPerNodeAndBuiltOnlyWhenSwitchedOn) {
+TEST_F(FlowerBuilderTest, LeavesArePlacedPerNodeOnEveryStem) {
   FlowerSettings s;
   s.global.detailLevel = 1.0;
   s[Part::kStem].enabled = true;
@@ -66,12 +66,9 @@ TEST_F(FlowerBuilderTest, LeavesArePlacedPerNodeAndBuiltOnlyWhenSwitchedOn) {
   ASSERT_EQ(stems.built, 2);
   const LeafPlaces places = PlaceLeaves(s.leaf, stems, start.axis);
   EXPECT_EQ(places.positions.Count(), 30) << "2 stems x 3 nodes x 5 leaves";
-  const std::int64_t before = points.Count();
-  EXPECT_EQ(BuildLeaves(s, start, places, stems, noise, {}, points).instances, 0) << "leaves off";
-  EXPECT_EQ(points.Count(), before);
-
-  s[Part::kLeaf].enabled = true;
-  const PartBlock on = BuildLeaves(s, start, places, stems, noise, {}, points);
+  EXPECT_EQ(places.perParent, 15);
+  const PartBlock on =
+      BuildLeaves(s.leaf, Part::kLeaf, {}, start, s.wind, places, stems.gusts.Span(), noise, {}, points);
   EXPECT_EQ(on.instances, 30);
   EXPECT_EQ(on.PolygonCount(), 30 * 2 * 4);
 }

@@ -1,10 +1,11 @@
 // Candidate points of the scatter: surface sampling, polygon centres, mesh points, and the vertex-map
 // and selection data, against values worked out by hand from the sampling rules.
+#include "scatter/scatter_candidates.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "scatter/scatter_candidates.h"
 #include "scatter_fixture.h"
 #include "seeded_random.h"
 
@@ -164,8 +165,7 @@ TEST_F(ScatterCandidateTest, MeshPointsTakeTheHighestPolygonHoldingThem) {
 }
 
 TEST_F(ScatterCandidateTest, VertexMapWeightsAndPolygonLists) {
-  const auto mesh = Mesh({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {2, 0, 0}},
-                         {{0, 1, 2, 3}, {1, 4, 2, 2}});
+  const auto mesh = Mesh({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {2, 0, 0}}, {{0, 1, 2, 3}, {1, 4, 2, 2}});
   ScatterSettings settings;
   settings.vertexMapThreshold = 0.5;
   host::VertexMapTag map({1.0f, 0.0f, 0.0f, 0.0f, 0.0f});

@@ -70,13 +70,14 @@ TEST_F(ScatterObject, TheDescriptionDeclaresEveryDefaultWithItsValue) {
     }
     ASSERT_NE(entry, nullptr) << d.id;
     EXPECT_FALSE(entry->defaultValue.empty()) << d.id;
-    if (d.type == ScatterValueType::kFloat) EXPECT_DOUBLE_EQ(std::strtod(entry->defaultValue.c_str(), nullptr), d.value.x);
+    if (d.type == ScatterValueType::kFloat)
+      EXPECT_DOUBLE_EQ(std::strtod(entry->defaultValue.c_str(), nullptr), d.value.x);
   }
   EXPECT_EQ(description.Find(SCATTER_DISTRIBUTION_MODE)->cycleEntries,
             (std::vector<std::int32_t>{SCATTER_MODE_SURFACE, SCATTER_MODE_POINTS, SCATTER_MODE_POLYGON_CENTERS}));
-  EXPECT_EQ(description.Find(SCATTER_OUTPUT_MODE)->cycleEntries,
-            (std::vector<std::int32_t>{SCATTER_OUTPUT_PER_CLONE, SCATTER_OUTPUT_PER_CLONE_RENDER,
-                                       SCATTER_OUTPUT_PER_CHILD}));
+  EXPECT_EQ(
+      description.Find(SCATTER_OUTPUT_MODE)->cycleEntries,
+      (std::vector<std::int32_t>{SCATTER_OUTPUT_PER_CLONE, SCATTER_OUTPUT_PER_CLONE_RENDER, SCATTER_OUTPUT_PER_CHILD}));
   EXPECT_EQ(description.Find(SCATTER_DISTRIBUTION_OBJECT)->type, host::DescType::Link);
   EXPECT_EQ(description.Find(SCATTER_OBJECT_LIST)->type, host::DescType::InExclude);
 }
@@ -121,7 +122,8 @@ TEST_F(ScatterObject, TitleImageIsABitmapButtonAnsweredEvenWithoutItsFile) {
   auto scatter = NewScatter();
   host::ParamValue value;
   ASSERT_TRUE(host::GetObjectParameter(*scatter, {SCATTER_TITLE_IMAGE, 0, 0}, value));
-  const auto* button = static_cast<const host::BitmapButtonData*>(value.GetCustomData(host::ID_HOST_BITMAP_BUTTON_DATA));
+  const auto* button =
+      static_cast<const host::BitmapButtonData*>(value.GetCustomData(host::ID_HOST_BITMAP_BUTTON_DATA));
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->Object(), scatter->AsLink());
   EXPECT_EQ(button->Id().id, SCATTER_TITLE_IMAGE);

@@ -1,12 +1,13 @@
 // The scatter's output pass: rebuild or cache, the checks on the distribution object with their console
 // lines, the output modes, and what a build leaves on the generator.
+#include "scatter/scatter_output.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "host/inexclude.h"
 #include "host/instance.h"
-#include "scatter/scatter_output.h"
 #include "scatter_fixture.h"
 
 namespace verdanix {
@@ -71,8 +72,9 @@ TEST_F(ScatterOutput, ThreeChildrenAHundredClonesGiveTheGroupAndOneMultiInstance
 }
 
 TEST_F(ScatterOutput, PerCloneModesGiveOneInstancePerClone) {
-  for (const auto [mode, instanceMode] : {std::pair{SCATTER_OUTPUT_PER_CLONE, host::HOST_INSTANCE_MODE_SINGLE},
-                                          std::pair{SCATTER_OUTPUT_PER_CLONE_RENDER, host::HOST_INSTANCE_MODE_RENDER}}) {
+  for (const auto [mode, instanceMode] :
+       {std::pair{SCATTER_OUTPUT_PER_CLONE, host::HOST_INSTANCE_MODE_SINGLE},
+        std::pair{SCATTER_OUTPUT_PER_CLONE_RENDER, host::HOST_INSTANCE_MODE_RENDER}}) {
     auto scene = MakeScene(3);
     scene->scatter->Data().SetInt32(SCATTER_OUTPUT_MODE, mode);
     Evaluate(*scene);
@@ -83,7 +85,8 @@ TEST_F(ScatterOutput, PerCloneModesGiveOneInstancePerClone) {
     EXPECT_EQ(instances[42]->GetMl(), scatter->cloneMatrices[42]);
     EXPECT_EQ(instances[42]->GetColorProperties().color, scatter->cloneColors[42]);
     const host::BaseObject* group = Output(*scene)->GetDown();
-    EXPECT_EQ(instances[42]->GetReferenceObject(), group->Children()[static_cast<std::size_t>(scatter->cloneChildIndex[42])].get());
+    EXPECT_EQ(instances[42]->GetReferenceObject(),
+              group->Children()[static_cast<std::size_t>(scatter->cloneChildIndex[42])].get());
   }
 }
 

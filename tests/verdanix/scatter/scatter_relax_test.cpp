@@ -1,11 +1,12 @@
 // The relax passes and the ray projection of scatter candidates.
+#include "scatter/scatter_relax.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
 #include "host/ray_collider.h"
-#include "scatter/scatter_relax.h"
 #include "scatter_fixture.h"
 #include "shapeworks_client.h"
 

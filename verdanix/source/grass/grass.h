@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "grass/flower_params.h"
 #include "grass/flower_selections.h"
@@ -57,6 +58,12 @@ class Grass : public host::ObjectData {
                     const host::DrawContext& context) override;
   // The output pass; see grass_output.cpp.
   host::BaseObject* GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) override;
+
+  // Builds the object's plants into one new object: a polygon object, or an empty null object when the
+  // distribution mesh is unusable or the counts pass their ceilings. Keeps the counts the output reads.
+  virtual std::unique_ptr<host::BaseObject> BuildGeometry(host::BaseObject& op, const host::HierarchyContext& context);
+  // Advances the wind time of one rebuild (the output calls it before every build).
+  virtual void StepWindTime(host::BaseObject& op);
 
   // Fields, in declaration order. Evaluations, builds and button handlers share them, so they are open.
   std::int32_t currentFrame = 0;      // document frame of the latest evaluation

@@ -1,9 +1,99 @@
-// The flower object's output pass. The plant builder is not part of the module yet: the object produces
-// no output, so an evaluation leaves it without a cache.
+// The flower object's output pass: decides from the frame stamp, the object's data and the distribution
+// object's change count whether the cached output still holds; otherwise steps the wind time, builds, and
+// dresses the built object with copies of the generator's texture tags and one selection per plant part.
+#include <algorithm>
+#include <memory>
+
+#include "grass/flower_selections.h"
 #include "grass/grass.h"
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/messages.h"
+#include "host/tags.h"
+#include "host/texture_tag.h"
+#include "tree/builder/build_start.h"
 
 namespace verdanix {
+namespace {
 
-host::BaseObject* Grass::GenerateOutput(host::BaseObject*, const host::HierarchyContext&) { return nullptr; }
+// Texture tags of the generator that reach its output, at most.
+constexpr int MAX_TEXTURE_TAG_COPIES = 12;
+
+// Inserts copies of the generator's first texture tags on the output, each first. False when a copy fails.
+bool CopyTextureTags(const host::BaseObject& generator, host::BaseObject& r_output) {
+  int copies = 0;
+  for (const auto& tag : generator.Tags()) {
+    if (copies == MAX_TEXTURE_TAG_COPIES) break;
+    if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
+    std::unique_ptr<host::BaseTag> copy = host::CopyTag(*tag);
+    if (!copy) return false;
+    r_output.InsertTag(std::move(copy));
+    ++copies;
+  }
+  return true;
+}
+
+}  // namespace
+
+host::BaseObject* Grass::GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) {
+  host::BaseDocument* document = context.GetDocument();
+  if (op == nullptr || document == nullptr) return nullptr;
+  host::BaseContainer& data = op->Data();
+  const bool wind = data.GetBool(FLOWER_WIND_ANIMATE);
+  GrassSplit split;
+  split.share = data.GetFloat(FLOWER_GRASS1_SHARE);
+  split.mode = data.GetInt32(FLOWER_GRASS_SELECTION_MODE);
+  split.blades = data.GetInt32(FLOWER_COUNT);
+  split.segments = data.GetInt32(FLOWER_GRASS1_SEGMENTS);
+  split.widthSegments = data.GetInt32(FLOWER_GRASS1_WIDTH_SEGMENTS);
+  const bool renderOnly = data.GetBool(FLOWER_WIND_RENDER_ONLY);
+
+  const host::BaseTime now = document->GetTime();
+  currentFrame = FrameNumber(static_cast<double>(document->GetFps()), {now.Numerator(), now.Denominator()});
+  if (wind && (fullDetail || !renderOnly)) data.SetInt32(FLOWER_WIND_FRAME_STAMP, currentFrame);
+
+  distributionChanged = false;
+  if (const host::BaseObject* linked = document->ResolveLink(data.GetLink(FLOWER_DISTRIBUTION_OBJECT))) {
+    const auto count = static_cast<std::int32_t>(linked->ChangeCount(host::HOST_DIRTY_ALL));
+    distributionChanged = count != distributionDirtyCount;
+    distributionDirtyCount = count;
+  }
+
+  if (!host::CacheMustRebuild(*op, context) && !op->IsDataChanged(host::HOST_CHANGED_SINCE_EVALUATION) &&
+      !distributionChanged) {
+    return host::CachedOutput(*op, context);
+  }
+
+  StepWindTime(*op);
+  std::unique_ptr<host::BaseObject> result = BuildGeometry(*op, context);
+  if (!result) return nullptr;
+  plantPositionCount = std::max(plantPositionCount, 1);
+  // A failed copy gives no output this time; the built object is freed with `result`.
+  if (!CopyTextureTags(*op, *result)) return nullptr;
+
+  // Every slot is cleared first: a tag of an earlier output is gone with that output.
+  selectionTags.fill(nullptr);
+  if (result->GetType() == host::HOST_POLYGON_OBJECT) {
+    split.plants = plantPositionCount;
+    const FlowerPolygonRuns runs{grassPolygonCount,
+                                 stemPolygonCount,
+                                 bladePolygonCount,
+                                 leafPolygonCount,
+                                 stigmaPolygonCount,
+                                 filamentPolygonCount,
+                                 sepalPolygonCount,
+                                 petalPolygonCount,
+                                 static_cast<std::int64_t>(branchPolygonCount) + subBranchPolygonCount,
+                                 branchLeafPolygonCount,
+                                 branchStigmaPolygonCount,
+                                 branchFilamentPolygonCount,
+                                 branchPetalPolygonCount};
+    const FlowerSelectionTags made = MakeFlowerSelections(static_cast<host::PolygonObject&>(*result), runs, split);
+    std::copy(made.begin(), made.end(), selectionTags.begin());
+  }
+  host::SendObjectMessage(*result, host::HOST_MSG_UPDATE);
+  host::CopyTagsTo(*op, *result, 1, 0, 0);
+  return result.release();
+}
 
 }  // namespace verdanix

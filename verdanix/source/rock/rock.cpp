@@ -1,7 +1,7 @@
 #include "rock/rock.h"
 
+#include "bitmap_buttons.h"
 #include "generator_registration.h"
-#include "host/bitmap_button.h"
 #include "host_memory.h"
 #include "rock/rock_params.h"
 
@@ -14,10 +14,7 @@ bool RegisterRock() {
 }
 
 bool Rock::GetParameter(host::BaseObject* op, const host::DescId& id, host::ParamValue& value, std::int32_t& flags) {
-  if (id.id == ROCK_TITLE_IMAGE) {
-    value.SetCustomData(host::BitmapButtonData(op, id, 0));
-    flags |= host::HOST_PARAM_FLAG_ANSWERED;
-  }
+  if (id.id == ROCK_TITLE_IMAGE) AnswerBitmapButtonValue(op, id, value, flags);
   return ObjectData::GetParameter(op, id, value, flags);
 }
 

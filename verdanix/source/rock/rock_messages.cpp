@@ -1,8 +1,5 @@
 // The rock's messages: its two buttons, the title image and the render notice.
-#include <memory>
-#include <string>
-
-#include "host/bitmap.h"
+#include "bitmap_buttons.h"
 #include "host/description.h"
 #include "host/messages.h"
 #include "module_state.h"
@@ -21,12 +18,8 @@ void PressButton(Rock& rock, host::BaseObject& op, std::int32_t button) {
   if (button == ROCK_CREATE_MATERIALS) PressRockMaterialsButton(rock, op);
 }
 
-// The title image is handed over whether or not its file loads.
 void AnswerBitmapRequest(host::GetBitmapMessage& request) {
-  if (request.id.id != ROCK_TITLE_IMAGE) return;
-  auto bitmap = std::make_unique<host::BaseBitmap>();
-  bitmap->Load(sdk::ModulePath(kTitleImage));
-  request.bitmap = std::move(bitmap);
+  if (request.id.id == ROCK_TITLE_IMAGE) HandOverBitmap(request, sdk::ModulePath(kTitleImage));
 }
 
 }  // namespace

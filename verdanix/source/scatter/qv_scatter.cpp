@@ -36,9 +36,7 @@ constexpr EnablingRule kEnablingRules[] = {
 
 }  // namespace
 
-host::NodeData* QvScatter::Alloc() {
-  return AllocInHostMemory<QvScatter>();
-}
+host::NodeData* QvScatter::Alloc() { return AllocInHostMemory<QvScatter>(); }
 
 bool QvScatter::InitDefaults(host::BaseObject* op) {
   if (op != nullptr) WriteScatterDefaults(*op);

@@ -65,7 +65,9 @@ ScatterPolygonData BuildScatterPolygonData(const ScatterSettings& settings, cons
       }
     }
     // Corners beyond the map have no weight and do not pass.
-    const auto weight = [&](std::int32_t i) { return i >= 0 && i < m ? pointWeight[static_cast<std::size_t>(i)] : 0.0; };
+    const auto weight = [&](std::int32_t i) {
+      return i >= 0 && i < m ? pointWeight[static_cast<std::size_t>(i)] : 0.0;
+    };
     data.polygonWeight.assign(static_cast<std::size_t>(polygons), 0.0);
     for (std::int32_t p = 0; p < polygons; ++p) {
       const host::Polygon& q = mesh.GetPolygonR()[p];
@@ -149,7 +151,8 @@ ScatterCandidates ScatterPolygonCentres(const host::PolygonObject& mesh, std::sp
     if (!CornersInside(q, mesh.GetPointCount())) continue;
     const std::int32_t d = q.IsTriangle() ? q.a : q.d;
     const Vector normal = host::Normalize(host::Cross(P[q.b] - P[d], P[q.c] - P[q.a]));
-    candidates.Append((P[q.a] + P[q.b] + P[q.c] + P[q.d]) * 0.25, (R[q.a] + R[q.b] + R[q.c] + R[q.d]) * 0.25, normal, p);
+    candidates.Append((P[q.a] + P[q.b] + P[q.c] + P[q.d]) * 0.25, (R[q.a] + R[q.b] + R[q.c] + R[q.d]) * 0.25, normal,
+                      p);
   }
   return candidates;
 }

@@ -40,7 +40,8 @@ bool HasListEntries(const host::BaseObject& op) {
 }  // namespace
 
 bool ScatterInputsChanged(QvScatter& scatter, host::BaseObject& op, const host::BaseDocument& document,
-                          const ScatterSettings& settings, const ScatterLinks& links, std::vector<std::unique_ptr<host::BaseObject>>& r_childClones) {
+                          const ScatterSettings& settings, const ScatterLinks& links,
+                          std::vector<std::unique_ptr<host::BaseObject>>& r_childClones) {
   bool rebuild = false;
   std::uint32_t childSum = 0;
   for (const auto& child : op.Children()) {

@@ -18,9 +18,7 @@ constexpr double kDegrees = 0.017453292519943295;
 constexpr std::int32_t kQuantisationSteps = 100;
 
 // The noise mapped from 0.3..0.7 onto -1..1.
-double Centred(double raw) {
-  return (shapeworks::MapRangeClamped(raw, 0.3, 0.7, 0.0, 1.0) - 0.5) * 2.0;
-}
+double Centred(double raw) { return (shapeworks::MapRangeClamped(raw, 0.3, 0.7, 0.0, 1.0) - 0.5) * 2.0; }
 
 }  // namespace
 
@@ -66,9 +64,9 @@ std::int32_t ScatterChildChooser::Choose(const Vector& reference, const Vector& 
   switch (s.childMode) {
     case SCATTER_CHILD_BY_DISTANCE:
       if (inputs_.referenceObject != nullptr) {
-        base = shapeworks::MapRangeClamped(host::Length(w - inputs_.referenceObject->GetMg().offset),
-                                           s.childDistanceMin, std::max(s.childDistanceMax, s.childDistanceMin + 1.0),
-                                           0.0, 1.0);
+        base =
+            shapeworks::MapRangeClamped(host::Length(w - inputs_.referenceObject->GetMg().offset), s.childDistanceMin,
+                                        std::max(s.childDistanceMax, s.childDistanceMin + 1.0), 0.0, 1.0);
       }
       break;
     case SCATTER_CHILD_LINEAR: {

@@ -100,13 +100,12 @@ constexpr ScatterDefault kDefaults[] = {
     {SCATTER_OUTPUT_MODE, kInt32, {10183.0, 0.0, 0.0}},
     {SCATTER_DISPLAY_HUE_VARIATION, kFloat, {0.0, 0.0, 0.0}},
     {SCATTER_DISPLAY_CHILD_SHADE, kFloat, {0.5, 0.0, 0.0}},
-    {SCATTER_CHILD_RANDOMNESS, kFloat, {0.0, 0.0, 0.0}},};
+    {SCATTER_CHILD_RANDOMNESS, kFloat, {0.0, 0.0, 0.0}},
+};
 
 }  // namespace
 
-std::span<const ScatterDefault> ScatterDefaults() {
-  return kDefaults;
-}
+std::span<const ScatterDefault> ScatterDefaults() { return kDefaults; }
 
 void WriteScatterDefaults(host::BaseObject& op) {
   host::BaseContainer& data = op.Data();

@@ -91,13 +91,9 @@ void TestReference(const ScatterSettings& s, double r, std::int32_t& flag, doubl
   scale *= (f - 1.0) * s.referenceFalloff + 1.0;
 }
 
-Vector PositionOf(const host::BaseObject& object) {
-  return object.GetMg().offset;
-}
+Vector PositionOf(const host::BaseObject& object) { return object.GetMg().offset; }
 
-Vector RotationOf(const host::BaseObject& object) {
-  return host::MatrixToHpb(object.GetMg());
-}
+Vector RotationOf(const host::BaseObject& object) { return host::MatrixToHpb(object.GetMg()); }
 
 }  // namespace
 
@@ -184,8 +180,8 @@ void ApplyScatterFilters(const ScatterInputs& inputs, const ScatterCandidates& c
     }
 
     scale = std::abs(scale);
-    keep.keep[i] = keep.keep[i] * flags.slope * flags.height * flags.vertexMap * flags.selection * flags.view *
-                   flags.reference;
+    keep.keep[i] =
+        keep.keep[i] * flags.slope * flags.height * flags.vertexMap * flags.selection * flags.view * flags.reference;
   }
 }
 

@@ -13,9 +13,7 @@ namespace {
 
 constexpr const char* kTitleImage = "res/scatterlaceTitle.tif";
 
-void Flip(host::BaseContainer& data, std::int32_t id) {
-  data.SetBool(id, !data.GetBool(id));
-}
+void Flip(host::BaseContainer& data, std::int32_t id) { data.SetBool(id, !data.GetBool(id)); }
 
 void PressButton(host::BaseObject& op, std::int32_t button) {
   if (button == SCATTER_TOGGLE_BUTTON) Flip(op.Data(), SCATTER_TOGGLE_STATE);

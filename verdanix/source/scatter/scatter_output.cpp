@@ -1,5 +1,7 @@
 // The scatter's output pass: settings and links, the change test, the checks on the distribution object,
 // the build phases in their order and the assembly of the output.
+#include "scatter/scatter_output.h"
+
 #include <memory>
 #include <vector>
 
@@ -14,7 +16,6 @@
 #include "scatter/scatter_build.h"
 #include "scatter/scatter_candidates.h"
 #include "scatter/scatter_filters.h"
-#include "scatter/scatter_output.h"
 #include "scatter/scatter_params.h"
 #include "scatter/scatter_relax.h"
 #include "scatter/scatter_transforms.h"
@@ -22,9 +23,7 @@
 namespace verdanix {
 namespace {
 
-host::BaseObject* NewNull() {
-  return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
-}
+host::BaseObject* NewNull() { return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release(); }
 
 ScatterLinks ResolveLinks(const host::BaseContainer& data, const host::BaseDocument& document) {
   ScatterLinks links;
@@ -125,8 +124,8 @@ host::BaseObject* QvScatter::GenerateOutput(host::BaseObject* op, const host::Hi
 
   const auto* vertexMap = LinkedTag<host::VertexMapTag>(data, *document, SCATTER_VERTEX_MAP, host::HOST_VERTEX_MAP_TAG,
                                                         settings.useVertexMap);
-  const auto* selection = LinkedTag<host::SelectionTag>(
-      data, *document, SCATTER_DISTRIBUTION_SELECTION, host::HOST_POLYGON_SELECTION_TAG, settings.useSelection);
+  const auto* selection = LinkedTag<host::SelectionTag>(data, *document, SCATTER_DISTRIBUTION_SELECTION,
+                                                        host::HOST_POLYGON_SELECTION_TAG, settings.useSelection);
   const ScatterPolygonData polygons = BuildScatterPolygonData(settings, mesh, vertexMap, selection);
   ScatterCandidates candidates = BuildScatterCandidates(inputs);
   const std::vector<double> grow = ScatterGrowRamp(settings, static_cast<std::int64_t>(candidates.Count()));

@@ -32,7 +32,8 @@ struct ScatterLinks {
 // with the one recorded on the generator, recording the new ones. True when something moved. Dead
 // entries of the object list are deleted.
 bool ScatterInputsChanged(QvScatter& scatter, host::BaseObject& op, const host::BaseDocument& document,
-                          const ScatterSettings& settings, const ScatterLinks& links, std::vector<std::unique_ptr<host::BaseObject>>& r_childClones);
+                          const ScatterSettings& settings, const ScatterLinks& links,
+                          std::vector<std::unique_ptr<host::BaseObject>>& r_childClones);
 
 // Builds the output object under `outputRoot` from the clone arrays: the hidden group of child clones and
 // the instance objects of the output mode. The child clones move into the output.

@@ -120,7 +120,8 @@ Vector ScatterProjectionDirection(std::int64_t index) {
   return Vector{c * std::sin(a), c * c, -std::sin(a)} * s;
 }
 
-void RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates, std::vector<std::int32_t>& keep) {
+void RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates,
+                            std::vector<std::int32_t>& keep) {
   const ScatterSettings& s = *inputs.settings;
   if (!(s.relaxRadius > 0.0) || !s.relax || s.mode != SCATTER_MODE_SURFACE) return;
   RelaxScatterPositions(candidates.positions, s.relaxRadius, s.relaxIterations, s.relaxNeighbours);

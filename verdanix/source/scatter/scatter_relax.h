@@ -21,6 +21,7 @@ host::Vector ScatterProjectionDirection(std::int64_t index);
 
 // The whole step, when the settings ask for it (relax on, radius above 0, surface mode): the passes, then
 // the projection. A candidate whose ray misses is dropped.
-void RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates, std::vector<std::int32_t>& keep);
+void RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates,
+                            std::vector<std::int32_t>& keep);
 
 }  // namespace verdanix

@@ -49,14 +49,16 @@ void PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidat
     const double raw = ScatterNoise(inputs.noise, q, s.noiseOctaves);
     const double sv = (shapeworks::MapRangeClamped(raw, 0.25, 0.75, 0.0, 1.0) - 0.5) * 2.0;
 
-    if (s.normalsGlobal) candidates.normals[i] = host::TransformDirection(inputs.distributionMatrix, candidates.normals[i]);
+    if (s.normalsGlobal)
+      candidates.normals[i] = host::TransformDirection(inputs.distributionMatrix, candidates.normals[i]);
     const Vector n = candidates.normals[i];
     Vector up{(1.0 - s.upright) * n.x, n.y, (1.0 - s.upright) * n.z};
     if (s.alignRadial) up = host::Normalize(candidates.positions[i]);
 
     host::Matrix m = ScatterCloneFrame(up, reference, s.rotationVariation * sv + s.rotation);
     const Vector w = inputs.distributionMatrix * candidates.positions[i];
-    m.offset = w + host::TransformDirection(m, s.positionVariation * sv) + host::TransformDirection(m, s.positionOffset);
+    m.offset =
+        w + host::TransformDirection(m, s.positionVariation * sv) + host::TransformDirection(m, s.positionOffset);
 
     const double variation = s.scaleVariationPositive ? std::abs(sv) : sv;
     const double size = (variation * s.scaleVariation + 1.0) * s.scale;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "grass/builder/branches.h"
 #include "grass/builder/distribution_mesh.h"
 #include "grass/builder/flower_assembly.h"
+#include "grass/builder/flower_heads.h"
 #include "grass/builder/flower_start.h"
 #include "grass/builder/grass_blades.h"
 #include "grass/builder/leaves.h"
@@ -21,8 +23,12 @@ std::int32_t Saturated(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-FlowerBuild EmptyBuild(const FlowerStart& start) {
+FlowerBuild EmptyBuild(const FlowerSettings& settings, const FlowerStart& start) {
   FlowerBuild build;
+  build.instances.bladesPerStem = settings.blade.perStem;
+  build.instances.sepalsPerFlower = settings.sepal.count;
+  build.instances.petalsPerFlower = settings.petal.strip.count;
+  build.instances.branchPetalsPerFlower = settings.branchPetal.strip.count;
   build.object = std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT);
   build.plantTotal = Saturated(start.counts.grassBladeTotal);
   return build;
@@ -54,12 +60,74 @@ bool PlacePlants(const FlowerSettings& settings, const FlowerStart& start, const
   return true;
 }
 
+HeadPart HeadPartOf(const FlowerStart& start, Part part) {
+  return {&start.grids[Index(part)], &start.profiles[Index(part)], start.detail[Index(part)], start.sizeScale};
+}
+
+// The stigma, filaments, sepals and petals on the stem tips, each when switched on with stems present.
+void BuildStemFlowerHeads(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
+                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points,
+                          AssemblyInput& r_input, FlowerBuild& r_build) {
+  if (!stems.Present()) return;
+  const FlowerSites sites{stems.tops.Span(), stems.topFrames.Span(), stems.gusts.Span()};
+  if (settings[Part::kStigma].enabled) {
+    r_input.blocks[Index(Part::kStigma)] =
+        BuildStigmas(sites, settings.stigma.length * start.stigmaSize, settings.stigma.width * start.stigmaSize,
+                     settings.stigma.offset, HeadPartOf(start, Part::kStigma), r_build.stigmaLengthFractions, r_points);
+  }
+  if (settings[Part::kFilament].enabled) {
+    r_input.blocks[Index(Part::kFilament)] =
+        BuildFilaments(sites, settings.filament, HeadPartOf(start, Part::kFilament), r_points);
+  }
+  if (settings[Part::kSepal].enabled) {
+    r_input.blocks[Index(Part::kSepal)] =
+        BuildSepals(sites, settings.sepal, HeadPartOf(start, Part::kSepal), noise, r_points);
+  }
+  if (settings[Part::kPetal].enabled) {
+    r_input.blocks[Index(Part::kPetal)] =
+        BuildPetals(sites, settings.petal, {}, HeadPartOf(start, Part::kPetal), settings.wind, clock, noise, r_points);
+  }
+}
+
+// The branch leaves, then the branch stigma, filaments and petals at the branch flower sites, each when
+// switched on with branches built.
+void BuildBranchDressing(const FlowerSettings& settings, const FlowerStart& start, const BranchField& branches,
+                         const StemField& stems, const TreeNoise& noise, const WindClock& clock,
+                         host::VectorArray& r_points, AssemblyInput& r_input, FlowerBuild& r_build) {
+  if (!settings[Part::kBranch].enabled || !stems.Present()) return;
+  if (settings[Part::kBranchLeaf].enabled) {
+    const LeafPlaces places =
+        ExpandLeafNodes(settings.branchLeaf, branches.leafNodes.positions.Span(), branches.leafNodes.frames.Span());
+    r_input.blocks[Index(Part::kBranchLeaf)] =
+        BuildLeaves(settings.branchLeaf, Part::kBranchLeaf, {true, std::max<std::int64_t>(branches.perStem, 1)}, start,
+                    settings.wind, places, stems.gusts.Span(), noise, clock, r_points);
+  }
+  const FlowerSites sites = branches.flowerSites.Sites();
+  if (settings[Part::kBranchStigma].enabled) {
+    r_input.blocks[Index(Part::kBranchStigma)] =
+        BuildStigmas(sites, settings.branchStigma.length * start.branchStigmaSize,
+                     settings.branchStigma.width * start.branchStigmaSize, settings.branchStigma.offset,
+                     HeadPartOf(start, Part::kBranchStigma), r_build.branchStigmaLengthFractions, r_points);
+  }
+  if (settings[Part::kBranchFilament].enabled) {
+    r_input.blocks[Index(Part::kBranchFilament)] =
+        BuildFilaments(sites, settings.branchFilament, HeadPartOf(start, Part::kBranchFilament), r_points);
+  }
+  if (settings[Part::kBranchPetal].enabled) {
+    const PetalForm form{true, settings.branchPetalSizeFalloff, start.detail[Index(Part::kPetal)],
+                         settings.branchPetalRingRotationStep};
+    r_input.blocks[Index(Part::kBranchPetal)] =
+        BuildPetals(sites, settings.branchPetal, form, HeadPartOf(start, Part::kBranchPetal), settings.wind, clock,
+                    noise, r_points);
+  }
+}
+
 }  // namespace
 
 FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock) {
   const FlowerSettings settings = ReadFlowerSettings(object.Data());
   const FlowerStart start = StartFlowerBuild(settings);
-  FlowerBuild build = EmptyBuild(start);
+  FlowerBuild build = EmptyBuild(settings, start);
   if (!BuilderLibraryPresent() || !start.counts.inRange) return build;
 
   const TreeNoise noise(host::AllocNoise(static_cast<std::uint32_t>(settings.global.seed)));
@@ -75,16 +143,35 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   input.blocks[Index(Part::kStem)] = stems.block;
   input.blocks[Index(Part::kBlade)] = BuildStemBlades(settings, start, stems, noise, clock, points);
   const LeafPlaces leaves = PlaceLeaves(settings.leaf, stems, start.axis);
-  input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings, start, leaves, stems, noise, clock, points);
+  if (settings[Part::kLeaf].enabled) {
+    input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings.leaf, Part::kLeaf, {}, start, settings.wind, leaves,
+                                                   stems.gusts.Span(), noise, clock, points);
+  }
+  BuildStemFlowerHeads(settings, start, stems, noise, clock, points, input, build);
+  const BranchField branches = BuildBranches(settings, start, stems, noise, clock, points);
+  input.blocks[Index(Part::kBranch)] = branches.branches;
+  input.blocks[Index(Part::kSubBranch)] = branches.subBranches;
+  BuildBranchDressing(settings, start, branches, stems, noise, clock, points, input, build);
   for (int p = 0; p < kPartCount; ++p) input.uv[p] = settings.parts[p].uv;
   input.pointScale = settings.distribution.useObject ? 1.0 : settings.global.scale;
 
+  input.stigmaFractions = &build.stigmaLengthFractions;
+  input.branchStigmaFractions = &build.branchStigmaLengthFractions;
   Assembly assembly = AssembleFlower(input);
   build.object = std::move(assembly.object);
   if (build.object->GetType() != host::HOST_POLYGON_OBJECT) return build;
   for (int p = 0; p < kPartCount; ++p) build.polygonCounts[p] = Saturated(assembly.polygonCounts[p]);
   build.grassBladeCount = Saturated(grass.bladesBuilt);
   build.stemCount = Saturated(stems.built);
+  InstanceCounts& counts = build.instances;
+  counts.stemBlades = Saturated(stems.bladeFrames.Count());
+  counts.leaves = Saturated(leaves.positions.Count());
+  counts.branches = Saturated(branches.branchesBuilt);
+  counts.subBranches = Saturated(branches.subBranchesBuilt);
+  counts.branchLeaves = Saturated(branches.leafNodes.positions.Count() * std::max(settings.branchLeaf.perNode, 0));
+  counts.filaments = Saturated(stems.built * std::max(settings.filament.count, 0));
+  counts.branchFilaments =
+      Saturated(branches.flowerSites.positions.Count() * std::max(settings.branchFilament.count, 0));
   return build;
 }
 

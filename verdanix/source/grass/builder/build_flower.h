@@ -14,6 +14,22 @@
 
 namespace verdanix::flower {
 
+// Instance counts of a build: the per-flower counts as the settings give them, and the totals of places
+// counted also for parts that are switched off.
+struct InstanceCounts {
+  std::int32_t bladesPerStem = 0;
+  std::int32_t sepalsPerFlower = 0;
+  std::int32_t petalsPerFlower = 0;
+  std::int32_t branchPetalsPerFlower = 0;
+  std::int32_t stemBlades = 0;
+  std::int32_t leaves = 0;
+  std::int32_t branches = 0;
+  std::int32_t subBranches = 0;
+  std::int32_t branchLeaves = 0;
+  std::int32_t filaments = 0;
+  std::int32_t branchFilaments = 0;
+};
+
 // What a build hands back: the object and the values the generator keeps for its output pass.
 struct FlowerBuild {
   std::unique_ptr<host::BaseObject> object;  // a polygon object, or an empty null object
@@ -22,6 +38,7 @@ struct FlowerBuild {
   std::int32_t plantTotal = 0;  // grass blades asked for, saturated to the int32 range
   std::int32_t grassBladeCount = 0;
   std::int32_t stemCount = 0;
+  InstanceCounts instances;
   // Grass plants that carry blades; unchanged (and `meshMatrixSet` false) when the distribution failed.
   std::int32_t plantPositionCount = 0;
   bool plantPositionsSet = false;

@@ -33,14 +33,11 @@ double TriangleArea(std::span<const host::Vector> points, std::int32_t a, std::i
   return 0.5 * host::Length(host::Cross(points[b] - points[a], points[c] - points[a]));
 }
 
-// PENDING: tag links resolve once the host gives tags serial numbers.
-const host::BaseTag* ResolveSelectionLink(const host::BaseDocument&, host::Link) { return nullptr; }
-
 // The per-polygon pass flags of the linked selection tag, or false when the filter does not apply.
 bool ReadSelection(const DistributionSettings& settings, const host::BaseContainer& data,
                    const host::BaseDocument& document, DistributionMesh& r_mesh) {
   if (!settings.useSelection) return false;
-  const host::BaseTag* tag = ResolveSelectionLink(document, data.GetLink(FLOWER_DISTRIBUTION_SELECTION));
+  const host::BaseTag* tag = document.ResolveTagLink(data.GetLink(FLOWER_DISTRIBUTION_SELECTION));
   if (tag == nullptr || tag->GetType() != host::HOST_POLYGON_SELECTION_TAG) return false;
   const auto& selection = static_cast<const host::SelectionTag&>(*tag);
   if (!r_mesh.passesSelection.Resize(r_mesh.polygonCount)) return false;

@@ -255,6 +255,11 @@ StigmaSettings ReadStigma(const host::BaseContainer& data) {
           data.GetFloat(FLOWER_STIGMA_OFFSET)};
 }
 
+StigmaSettings ReadBranchStigma(const host::BaseContainer& data) {
+  return {data.GetFloat(FLOWER_BRANCH_STIGMA_SIZE), data.GetFloat(FLOWER_BRANCH_STIGMA_LENGTH),
+          data.GetFloat(FLOWER_BRANCH_STIGMA_WIDTH), data.GetFloat(FLOWER_BRANCH_STIGMA_OFFSET)};
+}
+
 FilamentSettings ReadFilament(const host::BaseContainer& data) {
   FilamentSettings s;
   s.count = data.GetInt32(FLOWER_FILAMENT_COUNT);
@@ -336,6 +341,168 @@ PetalSettings ReadPetal(const host::BaseContainer& data) {
   return s;
 }
 
+BranchSettings ReadBranch(const host::BaseContainer& data) {
+  BranchSettings s;
+  s.count = data.GetInt32(FLOWER_BRANCH_COUNT);
+  s.perNode = data.GetInt32(FLOWER_BRANCH_PER_NODE);
+  s.placementEnd = data.GetFloat(FLOWER_BRANCH_PLACEMENT_END);
+  s.placementStart = data.GetFloat(FLOWER_BRANCH_PLACEMENT_START);
+  s.rotation = data.GetFloat(FLOWER_BRANCH_ROTATION);
+  s.rotationVariation = data.GetFloat(FLOWER_BRANCH_ROTATION_VARIATION);
+  s.angleStep = data.GetFloat(FLOWER_BRANCH_ANGLE_STEP);
+  s.tilt = data.GetFloat(FLOWER_BRANCH_TILT);
+  s.tiltFalloff = data.GetFloat(FLOWER_BRANCH_TILT_FALLOFF);
+  s.length = data.GetFloat(FLOWER_BRANCH_LENGTH);
+  s.lengthFalloff = data.GetFloat(FLOWER_BRANCH_LENGTH_FALLOFF);
+  s.lengthFalloffByStem = data.GetFloat(FLOWER_BRANCH_LENGTH_FALLOFF_BY_STEM);
+  s.lengthVariation = data.GetFloat(FLOWER_BRANCH_LENGTH_VARIATION);
+  s.curl = data.GetFloat(FLOWER_BRANCH_CURL);
+  s.curlFalloff = data.GetFloat(FLOWER_BRANCH_CURL_FALLOFF);
+  s.droop = data.GetFloat(FLOWER_BRANCH_DROOP);
+  s.noiseStep = data.GetFloat(FLOWER_BRANCH_NOISE_STEP);
+  s.noiseScale = data.GetFloat(FLOWER_BRANCH_NOISE_SCALE);
+  s.noiseAmount = data.GetFloat(FLOWER_BRANCH_NOISE_AMOUNT);
+  s.radius = data.GetFloat(FLOWER_BRANCH_RADIUS);
+  s.taper = data.GetFloat(FLOWER_BRANCH_TAPER);
+  s.ringUpBlend = data.GetFloat(FLOWER_BRANCH_RING_UP_BLEND);
+  s.wind = {data.GetBool(FLOWER_BRANCH_WIND),
+            data.GetFloat(FLOWER_BRANCH_WIND_FACTOR),
+            data.GetFloat(FLOWER_BRANCH_WIND_BEND),
+            data.GetFloat(FLOWER_BRANCH_WIND_WAVE),
+            data.GetFloat(FLOWER_BRANCH_WIND_WAVE_FREQUENCY),
+            data.GetFloat(FLOWER_BRANCH_WIND_WAVE_SPEED)};
+  s.windDirectionVariation = data.GetFloat(FLOWER_BRANCH_WIND_DIRECTION_VARIATION);
+  return s;
+}
+
+BranchSettings ReadSubBranch(const host::BaseContainer& data) {
+  BranchSettings s;
+  s.count = data.GetInt32(FLOWER_SUBBRANCH_COUNT);
+  s.perNode = data.GetInt32(FLOWER_SUBBRANCH_PER_NODE);
+  s.placementEnd = data.GetFloat(FLOWER_SUBBRANCH_PLACEMENT);
+  s.rotation = data.GetFloat(FLOWER_SUBBRANCH_ROTATION);
+  s.rotationVariation = data.GetFloat(FLOWER_SUBBRANCH_ROTATION_VARIATION);
+  s.angleStep = data.GetFloat(FLOWER_SUBBRANCH_ANGLE_STEP);
+  s.tilt = data.GetFloat(FLOWER_SUBBRANCH_TILT);
+  s.tiltFalloff = data.GetFloat(FLOWER_SUBBRANCH_TILT_FALLOFF);
+  s.length = data.GetFloat(FLOWER_SUBBRANCH_LENGTH);
+  s.lengthFalloff = data.GetFloat(FLOWER_SUBBRANCH_LENGTH_FALLOFF);
+  s.lengthFalloffByBranch = data.GetFloat(FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_BRANCH);
+  s.lengthFalloffByStem = data.GetFloat(FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_STEM);
+  s.lengthVariation = data.GetFloat(FLOWER_SUBBRANCH_LENGTH_VARIATION);
+  s.curl = data.GetFloat(FLOWER_SUBBRANCH_CURL);
+  s.curlFalloff = data.GetFloat(FLOWER_SUBBRANCH_CURL_FALLOFF);
+  s.droop = data.GetFloat(FLOWER_SUBBRANCH_DROOP);
+  s.noiseStep = data.GetFloat(FLOWER_SUBBRANCH_NOISE_STEP);
+  s.noiseScale = data.GetFloat(FLOWER_SUBBRANCH_NOISE_SCALE);
+  s.noiseAmount = data.GetFloat(FLOWER_SUBBRANCH_NOISE_AMOUNT);
+  s.radius = data.GetFloat(FLOWER_SUBBRANCH_RADIUS);
+  s.taper = data.GetFloat(FLOWER_SUBBRANCH_TAPER);
+  s.ringUpBlend = data.GetFloat(FLOWER_SUBBRANCH_RING_UP_BLEND);
+  s.wind = {data.GetBool(FLOWER_SUBBRANCH_WIND),
+            data.GetFloat(FLOWER_SUBBRANCH_WIND_FACTOR),
+            data.GetFloat(FLOWER_SUBBRANCH_WIND_BEND),
+            data.GetFloat(FLOWER_SUBBRANCH_WIND_WAVE),
+            data.GetFloat(FLOWER_SUBBRANCH_WIND_WAVE_FREQUENCY),
+            data.GetFloat(FLOWER_SUBBRANCH_WIND_WAVE_SPEED)};
+  s.windDirectionVariation = data.GetFloat(FLOWER_SUBBRANCH_WIND_DIRECTION_VARIATION);
+  return s;
+}
+
+// The branch leaves: the leaf settings of their own; the flutter is the stem leaves'.
+LeafSettings ReadBranchLeaf(const host::BaseContainer& data) {
+  LeafSettings s;
+  s.count = data.GetInt32(FLOWER_BRANCH_LEAF_COUNT);
+  s.perNode = data.GetInt32(FLOWER_BRANCH_LEAF_PER_NODE);
+  s.placementStart = data.GetFloat(FLOWER_BRANCH_LEAF_PLACEMENT_START);
+  s.placementEnd = data.GetFloat(FLOWER_BRANCH_LEAF_PLACEMENT_END);
+  s.followStem = data.GetFloat(FLOWER_BRANCH_LEAF_FOLLOW_BRANCH);
+  s.angleStep = data.GetFloat(FLOWER_BRANCH_LEAF_ANGLE_STEP);
+  s.size = data.GetFloat(FLOWER_BRANCH_LEAF_SIZE);
+  s.sizeEnd = data.GetFloat(FLOWER_BRANCH_LEAF_SIZE_END);
+  s.sizeVariation = data.GetFloat(FLOWER_BRANCH_LEAF_SIZE_VARIATION);
+  s.length = data.GetFloat(FLOWER_BRANCH_LEAF_LENGTH);
+  s.lengthVariation = data.GetFloat(FLOWER_BRANCH_LEAF_LENGTH_VARIATION);
+  s.width = data.GetFloat(FLOWER_BRANCH_LEAF_WIDTH);
+  s.curl = data.GetFloat(FLOWER_BRANCH_LEAF_CURL);
+  s.curlFalloff = data.GetFloat(FLOWER_BRANCH_LEAF_CURL_FALLOFF);
+  s.tilt = data.GetFloat(FLOWER_BRANCH_LEAF_TILT);
+  s.tiltFalloff = data.GetFloat(FLOWER_BRANCH_LEAF_TILT_FALLOFF);
+  s.tiltVariation = data.GetFloat(FLOWER_BRANCH_LEAF_TILT_VARIATION);
+  s.alternateOffset = data.GetFloat(FLOWER_BRANCH_LEAF_ALTERNATE_OFFSET);
+  s.noiseStep = data.GetFloat(FLOWER_BRANCH_LEAF_NOISE_STEP);
+  s.noiseScale = data.GetFloat(FLOWER_BRANCH_LEAF_NOISE_SCALE);
+  s.noiseAmount = data.GetFloat(FLOWER_BRANCH_LEAF_NOISE_AMOUNT);
+  s.foldAngle = data.GetFloat(FLOWER_BRANCH_LEAF_FOLD_ANGLE);
+  s.foldFadeStart = data.GetFloat(FLOWER_BRANCH_LEAF_FOLD_FADE_START);
+  s.foldFadeEnd = data.GetFloat(FLOWER_BRANCH_LEAF_FOLD_FADE_END);
+  s.foldTip = data.GetFloat(FLOWER_BRANCH_LEAF_FOLD_TIP);
+  s.sectionRotation = data.GetFloat(FLOWER_BRANCH_LEAF_SECTION_ROTATION);
+  s.profileAmount = data.GetFloat(FLOWER_BRANCH_LEAF_PROFILE_AMOUNT);
+  s.wind = data.GetBool(FLOWER_LEAF_WIND);
+  s.flutter = data.GetFloat(FLOWER_LEAF_WIND_FLUTTER);
+  s.flutterSpeed = data.GetFloat(FLOWER_LEAF_WIND_FLUTTER_SPEED);
+  return s;
+}
+
+FilamentSettings ReadBranchFilament(const host::BaseContainer& data) {
+  FilamentSettings s;
+  s.count = data.GetInt32(FLOWER_BRANCH_FILAMENT_COUNT);
+  s.spread = data.GetFloat(FLOWER_BRANCH_FILAMENT_SPREAD);
+  s.size = data.GetFloat(FLOWER_BRANCH_FILAMENT_SIZE);
+  s.sizeFalloff = data.GetFloat(FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF);
+  s.sizeFalloffDirection = data.GetFloat(FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF_DIRECTION);
+  s.length = data.GetFloat(FLOWER_BRANCH_FILAMENT_LENGTH);
+  s.lengthFalloff = data.GetFloat(FLOWER_BRANCH_FILAMENT_LENGTH_FALLOFF);
+  s.width = data.GetFloat(FLOWER_BRANCH_FILAMENT_WIDTH);
+  s.curl = data.GetFloat(FLOWER_BRANCH_FILAMENT_CURL);
+  s.curlRamp = data.GetFloat(FLOWER_BRANCH_FILAMENT_CURL_RAMP);
+  s.offset = data.GetFloat(FLOWER_BRANCH_FILAMENT_OFFSET);
+  return s;
+}
+
+// The branch petals: the petal settings of their own; the flutter is the stem petals'.
+PetalSettings ReadBranchPetal(const host::BaseContainer& data) {
+  PetalSettings s;
+  RingStripSettings& r = s.strip;
+  r.count = data.GetInt32(FLOWER_BRANCH_PETAL_COUNT);
+  r.size = data.GetFloat(FLOWER_BRANCH_PETAL_SIZE);
+  r.length = data.GetFloat(FLOWER_BRANCH_PETAL_LENGTH);
+  r.lengthVariation = data.GetFloat(FLOWER_BRANCH_PETAL_LENGTH_VARIATION);
+  r.width = data.GetFloat(FLOWER_BRANCH_PETAL_WIDTH);
+  r.curl = data.GetFloat(FLOWER_BRANCH_PETAL_CURL);
+  r.curlVariation = data.GetFloat(FLOWER_BRANCH_PETAL_CURL_VARIATION);
+  r.tilt = data.GetFloat(FLOWER_BRANCH_PETAL_TILT);
+  r.tiltVariation = data.GetFloat(FLOWER_BRANCH_PETAL_TILT_VARIATION);
+  r.alternateOffset = data.GetFloat(FLOWER_BRANCH_PETAL_ALTERNATE_OFFSET);
+  r.offset = data.GetFloat(FLOWER_BRANCH_PETAL_OFFSET);
+  r.noiseStep = data.GetFloat(FLOWER_BRANCH_PETAL_NOISE_STEP);
+  r.noiseScale = data.GetFloat(FLOWER_BRANCH_PETAL_NOISE_SCALE);
+  r.noiseAmount = data.GetFloat(FLOWER_BRANCH_PETAL_NOISE_AMOUNT);
+  r.foldAngle = data.GetFloat(FLOWER_BRANCH_PETAL_FOLD_ANGLE);
+  r.foldFadeStart = data.GetFloat(FLOWER_BRANCH_PETAL_FOLD_FADE_START);
+  r.foldFadeEnd = data.GetFloat(FLOWER_BRANCH_PETAL_FOLD_FADE_END);
+  r.foldTip = data.GetFloat(FLOWER_BRANCH_PETAL_FOLD_TIP);
+  r.profileAmount = data.GetFloat(FLOWER_BRANCH_PETAL_PROFILE_AMOUNT);
+  s.sizeRamp = data.GetFloat(FLOWER_BRANCH_PETAL_SIZE_RAMP);
+  s.lengthRamp = data.GetFloat(FLOWER_BRANCH_PETAL_LENGTH_RAMP);
+  s.widthRamp = data.GetFloat(FLOWER_BRANCH_PETAL_WIDTH_RAMP);
+  s.curlRamp = data.GetFloat(FLOWER_BRANCH_PETAL_CURL_RAMP);
+  s.tipCurl = data.GetFloat(FLOWER_BRANCH_PETAL_TIP_CURL);
+  s.tipCurlRamp = data.GetFloat(FLOWER_BRANCH_PETAL_TIP_CURL_RAMP);
+  s.tiltEnd = data.GetFloat(FLOWER_BRANCH_PETAL_TILT_END);
+  s.alternateTilt = data.GetFloat(FLOWER_BRANCH_PETAL_ALTERNATE_TILT);
+  s.angleStep = data.GetFloat(FLOWER_BRANCH_PETAL_ANGLE_STEP);
+  s.evenSpacing = data.GetFloat(FLOWER_BRANCH_PETAL_EVEN_SPACING);
+  s.ringExponent = data.GetFloat(FLOWER_BRANCH_PETAL_RING_EXPONENT);
+  s.ringRise = data.GetFloat(FLOWER_BRANCH_PETAL_RING_RISE);
+  s.radialOffset = data.GetFloat(FLOWER_BRANCH_PETAL_RADIAL_OFFSET);
+  s.wind = data.GetBool(FLOWER_PETAL_WIND);
+  s.flutter = data.GetFloat(FLOWER_PETAL_WIND_FLUTTER);
+  s.flutterSpeed = data.GetFloat(FLOWER_PETAL_WIND_FLUTTER_SPEED);
+  return s;
+}
+
 }  // namespace
 
 FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
@@ -348,10 +515,19 @@ FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
   s.stem = ReadStem(data);
   s.blade = ReadBlade(data);
   s.leaf = ReadLeaf(data);
+  s.branch = ReadBranch(data);
+  s.subBranch = ReadSubBranch(data);
+  s.branchFlowerUpAlign = data.GetFloat(FLOWER_BRANCH_FLOWER_UP_ALIGN);
   s.stigma = ReadStigma(data);
+  s.branchStigma = ReadBranchStigma(data);
   s.filament = ReadFilament(data);
   s.sepal = ReadSepal(data);
   s.petal = ReadPetal(data);
+  s.branchLeaf = ReadBranchLeaf(data);
+  s.branchFilament = ReadBranchFilament(data);
+  s.branchPetal = ReadBranchPetal(data);
+  s.branchPetalSizeFalloff = data.GetFloat(FLOWER_BRANCH_PETAL_SIZE_FALLOFF);
+  s.branchPetalRingRotationStep = data.GetFloat(FLOWER_BRANCH_PETAL_RING_ROTATION_STEP);
   return s;
 }
 

@@ -262,6 +262,35 @@ struct LeafSettings {
   double flutterSpeed = 0.0;
 };
 
+// The branches and the sub-branches on them ("branch"); angles in degrees.
+struct BranchSettings {
+  std::int32_t count = 0;    // nodes per stem (per branch for sub-branches)
+  std::int32_t perNode = 0;  // branches per node
+  double placementEnd = 0.0;
+  double placementStart = 0.0;  // branches only; the sub-branches' nodes run to the branch's last point
+  double rotation = 0.0;
+  double rotationVariation = 0.0;
+  double angleStep = 0.0;
+  double tilt = 0.0;
+  double tiltFalloff = 0.0;
+  double length = 0.0;
+  double lengthFalloff = 0.0;
+  double lengthFalloffByBranch = 0.0;  // sub-branches only
+  double lengthFalloffByStem = 0.0;
+  double lengthVariation = 0.0;
+  double curl = 0.0;
+  double curlFalloff = 0.0;
+  double droop = 0.0;
+  double noiseStep = 0.0;
+  double noiseScale = 0.0;
+  double noiseAmount = 0.0;
+  double radius = 0.0;
+  double taper = 0.0;
+  double ringUpBlend = 0.0;
+  PartWindSettings wind;
+  double windDirectionVariation = 0.0;
+};
+
 // The stigma on a flower head ("stigma"), and the one on a branch flower.
 struct StigmaSettings {
   double size = 0.0;
@@ -338,10 +367,19 @@ struct FlowerSettings {
   StemSettings stem;
   BladeSettings blade;
   LeafSettings leaf;
+  BranchSettings branch;
+  BranchSettings subBranch;
+  double branchFlowerUpAlign = 0.0;
   StigmaSettings stigma;
+  StigmaSettings branchStigma;
   FilamentSettings filament;
   RingStripSettings sepal;
   PetalSettings petal;
+  LeafSettings branchLeaf;
+  FilamentSettings branchFilament;
+  PetalSettings branchPetal;
+  double branchPetalSizeFalloff = 0.0;
+  double branchPetalRingRotationStep = 0.0;
 
   const PartSettings& operator[](Part part) const { return parts[Index(part)]; }
   PartSettings& operator[](Part part) { return parts[Index(part)]; }

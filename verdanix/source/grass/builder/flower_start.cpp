@@ -87,6 +87,15 @@ FlowerStart StartFlowerBuild(const FlowerSettings& settings) {
     const auto part = static_cast<Part>(p);
     start.grids[p] = GridOf(settings[part], IsTube(part));
   }
+  start.branchRadius = settings.branch.radius * start.sizeScale;
+  start.subBranchRadius = settings.subBranch.radius * start.sizeScale;
+  // A branch has at least as many points as sub-branch nodes and branch leaf nodes.
+  PartGrid& branch = start.grids[Index(Part::kBranch)];
+  branch.spinePoints = std::max({branch.spinePoints, std::clamp(settings.subBranch.count, 0, MAX_PART_SUBDIVISIONS),
+                                 std::clamp(settings.branchLeaf.count, 0, MAX_PART_SUBDIVISIONS)});
+  const double scaleTwice = start.sizeScale * start.sizeScale;
+  start.stigmaSize = start.detail[Index(Part::kStigma)] * settings.stigma.size * scaleTwice;
+  start.branchStigmaSize = start.detail[Index(Part::kBranchStigma)] * settings.branchStigma.size * scaleTwice;
   for (Part part : kProfileOrder) {
     start.profiles[Index(part)] = SampleProfile(settings[part].profile, start.grids[Index(part)].spinePoints);
   }

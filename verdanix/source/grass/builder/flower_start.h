@@ -43,6 +43,13 @@ struct FlowerStart {
   // The grass size and the stem radius, times the size scale.
   double grassSize = 0.0;
   double stemRadius = 0.0;
+  // The branch and sub-branch radii, times the size scale.
+  double branchRadius = 0.0;
+  double subBranchRadius = 0.0;
+  // The size factors of the two stigma parts: the mapped detail times the stigma size setting, times the
+  // size scale twice.
+  double stigmaSize = 0.0;
+  double branchStigmaSize = 0.0;
   // The stem blades' curl end, at least their curl start + 0.01.
   double bladeCurlEnd = 0.0;
   // The axis the stem and branch frames take their up direction from: x, or y with axis mode 1.

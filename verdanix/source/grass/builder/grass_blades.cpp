@@ -97,6 +97,8 @@ class BladeBuilder {
 
  private:
   void AddNoise(std::span<host::Vector> P, std::int64_t m) {
+    // Without an amount every displacement is 0: the samples are not taken.
+    if (grass_.noiseAmount * detail_ == 0.0) return;
     const double r = (static_cast<double>(m) + 1.0) * grass_.noiseStep;
     for (std::int32_t j = 1; j < S_; ++j) {
       const double h = static_cast<double>((100 * j) / S_);

@@ -15,17 +15,20 @@ constexpr double MAX_PLACEMENT = 0.99;
 
 class LeafBuilder {
  public:
-  LeafBuilder(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems, const TreeNoise& noise,
-              const WindClock& clock, std::int64_t perStem)
-      : settings_(settings),
-        leaf_(settings.leaf),
+  LeafBuilder(const LeafSettings& leaf, Part part, const LeafForm& form, const FlowerStart& start,
+              const WindSettings& wind, std::span<const double> gusts, const TreeNoise& noise, const WindClock& clock,
+              std::int64_t perParent)
+      : leaf_(leaf),
+        part_(part),
+        form_(form),
         start_(start),
-        stems_(stems),
+        wind_(wind),
+        gusts_(gusts),
         noise_(noise),
         clock_(clock),
-        detail_(start.detail[Index(Part::kLeaf)]),
-        S_(start.grids[Index(Part::kLeaf)].spinePoints),
-        n_(perStem) {
+        detail_(start.detail[Index(part)]),
+        S_(start.grids[Index(part)].spinePoints),
+        n_(perParent) {
     spine_.Resize(S_);
   }
 
@@ -33,7 +36,8 @@ class LeafBuilder {
     const double kf = static_cast<double>(k);
     const double SN =
         SignedPartNoise(noise_, Scaled({(kf + 1.0) * leaf_.noiseStep, kf + 500.0, 0.0}, leaf_.noiseScale * 0.01));
-    const double u = SingleFraction(k % n_, n_);
+    const double u =
+        form_.branch ? SingleFraction(k % n_, std::max<std::int64_t>(n_ - 1, 1)) : SingleFraction(k % n_, n_);
     const double size = leaf_.size * shapeworks::Lerp(1.0, leaf_.sizeEnd, u) *
                         (1.0 + shapeworks::Lerp(0.0, SN, leaf_.sizeVariation)) * start_.sizeScale;
     const double L =
@@ -45,31 +49,22 @@ class LeafBuilder {
         leaf_.tilt * shapeworks::Lerp(1.0, 1.0 - u, leaf_.tiltFalloff) - 90.0 + SN * leaf_.tiltVariation * 360.0;
 
     std::span<host::Vector> P = spine_.Span();
-    const double r = (kf + 1.0) * leaf_.noiseStep;
-    const double v = r + 500.0;
     for (std::int32_t j = 0; j < S_; ++j) {
       const double jf = static_cast<double>(j);
       P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl / S_), {0.0, 0.0, -jf * seglen});
-      const double q1 =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({r, r, r + jf}, leaf_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double q2 =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({v, v + jf, v}, leaf_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double t = SingleFraction(j, S_);
-      const double a = t * t * 100.0 * detail_ * leaf_.noiseAmount;
-      P[j].x += 0.5 * 2.0 * (q1 - 0.5) * a;
-      P[j].y += 2.0 * (q2 - 0.5) * a;
     }
-    if (settings_.wind.animate && leaf_.wind) {
-      const std::int64_t stem = k / n_;
+    AddStripNoise(P, noise_, kf, leaf_.noiseStep, leaf_.noiseScale, leaf_.noiseAmount, detail_);
+    if (wind_.animate && leaf_.wind) {
+      const std::int64_t stem = k / std::max<std::int64_t>(1, n_ * form_.parentsPerStem);
       FlutterInstance flutter;
       flutter.amount = leaf_.flutter;
       flutter.speed = leaf_.flutterSpeed;
-      flutter.gust = stem < stems_.gusts.Count() ? stems_.gusts[stem] : 1.0;
+      flutter.gust = stem < static_cast<std::int64_t>(gusts_.size()) ? gusts_[stem] : 1.0;
       flutter.ordinaryX = {1.0, kf, 0.0};
       flutter.ordinaryY = {10.0, kf + 10.0, 10.0};
       flutter.periodicX = {1.0, kf, 789.0};
       flutter.periodicY = {789.0, 0.1 * kf + 10.0, 1.0};
-      ApplyFlutter(P, flutter, settings_.wind, clock_, noise_);
+      ApplyFlutter(P, flutter, wind_, clock_, noise_);
     }
     const double nodeTurn = static_cast<double>(k / std::max(leaf_.perNode, 1)) * leaf_.angleStep;
     const host::Matrix placed = F * RotationYDegrees(nodeTurn) * RotationDegrees(CurlAxis::kX, tilt);
@@ -77,17 +72,18 @@ class LeafBuilder {
         position + host::TransformDirection(F, {0.0, static_cast<double>(k % 2) * leaf_.alternateOffset, 0.0});
     for (std::int32_t j = 0; j < S_; ++j) P[j] = host::TransformDirection(placed, P[j]) + offset;
     ClampSegments(P, seglen * detail_);
-    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kLeaf)].columns, W,
-                                start_.profiles[Index(Part::kLeaf)], leaf_.foldAngle, leaf_.foldFadeStart,
-                                leaf_.foldFadeEnd, leaf_.foldTip, placed, leaf_.sectionRotation, leaf_.profileAmount,
-                                true);
+    return shapeworks::ArcSweep(spine_, start_.grids[Index(part_)].columns, W, start_.profiles[Index(part_)],
+                                leaf_.foldAngle, leaf_.foldFadeStart, leaf_.foldFadeEnd, leaf_.foldTip, placed,
+                                leaf_.sectionRotation, leaf_.profileAmount, true);
   }
 
  private:
-  const FlowerSettings& settings_;
   const LeafSettings& leaf_;
+  Part part_;
+  LeafForm form_;
   const FlowerStart& start_;
-  const StemField& stems_;
+  const WindSettings& wind_;
+  std::span<const double> gusts_;
   const TreeNoise& noise_;
   const WindClock& clock_;
   double detail_;
@@ -114,39 +110,47 @@ host::IntArray LeafNodeIndices(const LeafSettings& leaf, std::int32_t Q) {
 
 std::int32_t LeafNodeAngleStep(std::int32_t perNode) { return perNode >= 1 ? 360 / perNode : 0; }
 
-LeafPlaces PlaceLeaves(const LeafSettings& leaf, const StemField& stems, const host::Vector& axis) {
+LeafPlaces ExpandLeafNodes(const LeafSettings& leaf, std::span<const host::Vector> positions,
+                           std::span<const host::Matrix> frames) {
   LeafPlaces places;
-  if (leaf.count < 1 || leaf.perNode < 1 || !stems.Present()) return places;
-  places.perStem = static_cast<std::int64_t>(leaf.count) * leaf.perNode;
+  if (leaf.perNode < 1 || positions.empty()) return places;
+  const std::int32_t step = LeafNodeAngleStep(leaf.perNode);
+  const auto total = static_cast<std::int64_t>(positions.size()) * leaf.perNode;
+  if (!places.positions.Reserve(total) || !places.frames.Reserve(total)) return places;
+  for (std::size_t node = 0; node < positions.size(); ++node) {
+    for (std::int32_t r = 0; r < leaf.perNode; ++r) {
+      places.positions.Append(positions[node]);
+      places.frames.Append(frames[node] * RotationYDegrees(static_cast<double>(r * step)));
+    }
+  }
+  places.perParent = static_cast<std::int64_t>(std::max(leaf.count, 1)) * leaf.perNode;
+  return places;
+}
+
+LeafPlaces PlaceLeaves(const LeafSettings& leaf, const StemField& stems, const host::Vector& axis) {
+  if (leaf.count < 1 || leaf.perNode < 1 || !stems.Present()) return {};
   const std::int32_t Q = stems.spinePoints;
   const host::IntArray nodes = LeafNodeIndices(leaf, Q);
-  const std::int32_t step = LeafNodeAngleStep(leaf.perNode);
-  const std::int64_t total = places.perStem * stems.built;
-  if (!places.positions.Reserve(total) || !places.frames.Reserve(total)) {
-    places.perStem = 0;
-    return places;
-  }
+  host::VectorArray positions;
+  host::MatrixArray frames;
   for (std::int64_t s = 0; s < stems.built; ++s) {
     for (std::int32_t node : nodes) {
       const std::int64_t at = s * Q + node;
       const host::Vector direction = shapeworks::LerpVector({0.0, 1.0, 0.0}, stems.directions[at], leaf.followStem);
-      const host::Matrix frame = shapeworks::MatrixFromDirection(direction, axis);
-      for (std::int32_t r = 0; r < leaf.perNode; ++r) {
-        places.positions.Append(stems.spines[at]);
-        places.frames.Append(frame * RotationYDegrees(static_cast<double>(r * step)));
-      }
+      positions.Append(stems.spines[at]);
+      frames.Append(shapeworks::MatrixFromDirection(direction, axis));
     }
   }
-  return places;
+  return ExpandLeafNodes(leaf, positions.Span(), frames.Span());
 }
 
-PartBlock BuildLeaves(const FlowerSettings& settings, const FlowerStart& start, const LeafPlaces& places,
-                      const StemField& stems, const TreeNoise& noise, const WindClock& clock,
-                      host::VectorArray& r_points) {
-  const PartGrid grid = start.grids[Index(Part::kLeaf)];
+PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form, const FlowerStart& start,
+                      const WindSettings& wind, const LeafPlaces& places, std::span<const double> gusts,
+                      const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+  const PartGrid grid = start.grids[Index(part)];
   PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
-  if (!settings[Part::kLeaf].enabled || places.positions.Empty()) return block;
-  LeafBuilder builder(settings, start, stems, noise, clock, places.perStem);
+  if (places.positions.Empty() || places.perParent < 1) return block;
+  LeafBuilder builder(leaf, part, form, start, wind, gusts, noise, clock, places.perParent);
   for (std::int64_t k = 0; k < places.positions.Count(); ++k) {
     AppendGrid(builder.Build(k, places.positions[k], places.frames[k]), r_points, block);
   }

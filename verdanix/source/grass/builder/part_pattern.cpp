@@ -47,4 +47,22 @@ void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {
   }
 }
 
+void AddStripNoise(std::span<host::Vector> P, const TreeNoise& noise, double index, double step, double scale,
+                   double amount, double detail) {
+  // Without an amount every displacement is 0: the samples are not taken.
+  if (amount * detail == 0.0) return;
+  const auto S = static_cast<std::int64_t>(P.size());
+  const double r = (index + 1.0) * step;
+  const double v = r + 500.0;
+  for (std::int64_t j = 0; j < S; ++j) {
+    const double jf = static_cast<double>(j);
+    const double q1 = noise.Sample(PART_NOISE_TYPE, Scaled({r, r, r + jf}, scale), 0.0, PART_NOISE_OCTAVES);
+    const double q2 = noise.Sample(PART_NOISE_TYPE, Scaled({v, v + jf, v}, scale), 0.0, PART_NOISE_OCTAVES);
+    const double t = SingleFraction(j, S);
+    const double a = t * t * 100.0 * detail * amount;
+    P[j].x += 0.5 * 2.0 * (q1 - 0.5) * a;
+    P[j].y += 2.0 * (q2 - 0.5) * a;
+  }
+}
+
 }  // namespace verdanix::flower

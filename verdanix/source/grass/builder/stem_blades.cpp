@@ -80,6 +80,8 @@ class StemBladeBuilder {
 
  private:
   void AddNoise(std::span<host::Vector> P, std::int64_t b) {
+    // Without an amount every displacement is 0: the samples are not taken.
+    if (blade_.noiseAmount * detail_ == 0.0) return;
     const double q = (static_cast<double>(b) + 1.0) * blade_.noiseStep;
     for (std::int32_t j = 1; j < S_; ++j) {
       const double h = static_cast<double>((100 * j) / S_);

@@ -110,6 +110,7 @@ class StemBuilder {
     ClampSegments(P, seglen * detail_);
     const host::VectorArray D = shapeworks::PolylineDirections(spine_);
     Record(P, D, M, g, r_field);
+    r_field.plants.Append(static_cast<std::int32_t>(k));
 
     const host::Vector& lastDirection = r_field.directions[r_field.directions.Count() - 1];
     P[S_ - 1] += lastDirection * (settings_.petal.ringRise * start_.detail[Index(Part::kPetal)]);
@@ -120,6 +121,8 @@ class StemBuilder {
 
  private:
   void AddNoise(std::span<host::Vector> P, std::int64_t k) {
+    // Without an amount every displacement is 0: the samples are not taken.
+    if (stem_.noiseAmount * detail_ == 0.0) return;
     const double q = (static_cast<double>(k) + 1.0) * stem_.noiseStep;
     for (std::int32_t j = 1; j < S_; ++j) {
       const double y = 100.0 * j * detail_ / S_;

@@ -27,6 +27,7 @@ struct StemField {
   host::VectorArray tops;        // the last spine point
   host::MatrixArray topFrames;   // oriented by the last direction, zero offset
   host::FloatArray gusts;
+  host::IntArray plants;  // the stem plant each stem stands on
   // The stem blades' places, stem after stem: the frames (replaced by each blade's final frame when it is
   // built) and the base points on the stem.
   host::MatrixArray bladeFrames;

@@ -1,0 +1,104 @@
+// Flower builds with the real function table and noise, as triangles per millisecond ("tris_per_ms"):
+//   - a grass field: 10,000 grass plants of 10 blades on a 100 x 100 grid, placed by count;
+//   - a flower bed: 1,000 flowering plants on the disc with every part on (stems with blades, leaves and a
+//     head of stigma, filaments, sepals and petals; 9 branches each with leaves, 2 sub-branches per branch
+//     and a flower of stigma, filaments and petals at every sub-branch tip), no grass.
+//
+//   build/vx_bench --benchmark_filter=Flower
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "grass/flower_params.h"
+#include "grass/grass.h"
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
+#include "install.h"
+#include "shapeworks_client.h"
+
+namespace {
+
+void StartFlowerHost() {
+  host::ResetRegistry();
+  shapeworks::testing::ForgetShapeworksTable();
+  shapeworks::InstallShapeworks();
+  host::RegisterObjectPlugin(verdanix::ID_FLOWER_OBJECT, "Bloomweave", host::HOST_OBJECT_GENERATOR,
+                             &verdanix::Grass::Alloc, "ograss", nullptr, 0);
+}
+
+// A flat grid of `n` x `n` quads, `size` wide, facing up.
+std::unique_ptr<host::PolygonObject> Grid(std::int32_t n, double size) {
+  auto grid = host::PolygonObject::Alloc((n + 1) * (n + 1), n * n);
+  for (std::int32_t r = 0; r <= n; ++r) {
+    for (std::int32_t c = 0; c <= n; ++c) {
+      grid->Points()[r * (n + 1) + c] = {size * (double(c) / n - 0.5), 0.0, size * (double(r) / n - 0.5)};
+    }
+  }
+  for (std::int32_t r = 0; r < n; ++r) {
+    for (std::int32_t c = 0; c < n; ++c) {
+      const std::int32_t a = r * (n + 1) + c;
+      grid->Polygons()[r * n + c] = {a, a + n + 1, a + n + 2, a + 1};
+    }
+  }
+  return grid;
+}
+
+std::int64_t Triangles(const host::BaseObject& object) {
+  if (object.GetType() != host::HOST_POLYGON_OBJECT) return 0;
+  return 2 * static_cast<std::int64_t>(static_cast<const host::PolygonObject&>(object).GetPolygonCount());
+}
+
+void Run(benchmark::State& state, host::BaseDocument& document, host::BaseObject& flower) {
+  auto* instance = host::GetNodeDataAs<verdanix::Grass>(flower);
+  const host::HierarchyContext context(&document, 1);
+  std::int64_t triangles = 0;
+  for (auto _ : state) {
+    const std::unique_ptr<host::BaseObject> result = instance->BuildGeometry(flower, context);
+    triangles += Triangles(*result);
+  }
+  state.counters["tris_per_ms"] =
+      benchmark::Counter(static_cast<double>(triangles) / 1000.0, benchmark::Counter::kIsRate);
+}
+
+void BM_FlowerGrassField(benchmark::State& state) {
+  using namespace verdanix;
+  StartFlowerHost();
+  host::BaseDocument document;
+  host::BaseObject* ground = document.InsertObject(Grid(100, 10000.0));
+  host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
+  host::BaseContainer& data = flower->Data();
+  data.SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);
+  data.SetLink(FLOWER_DISTRIBUTION_OBJECT, ground->AsLink());
+  data.SetBool(FLOWER_DISTRIBUTION_BY_COUNT, true);
+  data.SetFloat(FLOWER_DISTRIBUTION_UPRIGHT, 1.0);
+  data.SetInt32(FLOWER_COUNT_MULTIPLIER, 10000);
+  data.SetInt32(FLOWER_COUNT, 10);
+  Run(state, document, *flower);
+}
+BENCHMARK(BM_FlowerGrassField)->Unit(benchmark::kMillisecond);
+
+void BM_FlowerBed(benchmark::State& state) {
+  using namespace verdanix;
+  StartFlowerHost();
+  host::BaseDocument document;
+  host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
+  host::BaseContainer& data = flower->Data();
+  data.SetBool(FLOWER_GRASS1_ENABLED, false);
+  data.SetInt32(FLOWER_STEM_PLANT_COUNT, 1000);
+  data.SetFloat(FLOWER_STEM_DISC_RADIUS, 5.0);
+  for (std::int32_t part : {FLOWER_STEM_ENABLED, FLOWER_BLADE_ENABLED, FLOWER_LEAF_ENABLED, FLOWER_STIGMA_ENABLED,
+                            FLOWER_FILAMENT_ENABLED, FLOWER_SEPAL_ENABLED, FLOWER_PETAL_ENABLED, FLOWER_BRANCH_ENABLED,
+                            FLOWER_SUBBRANCH_ENABLED, FLOWER_BRANCH_LEAF_ENABLED, FLOWER_BRANCH_STIGMA_ENABLED,
+                            FLOWER_BRANCH_FILAMENT_ENABLED, FLOWER_BRANCH_PETAL_ENABLED}) {
+    data.SetBool(part, true);
+  }
+  data.SetInt32(FLOWER_SUBBRANCH_COUNT, 2);
+  data.SetInt32(FLOWER_SUBBRANCH_PER_NODE, 1);
+  Run(state, document, *flower);
+}
+BENCHMARK(BM_FlowerBed)->Unit(benchmark::kMillisecond);
+
+}  // namespace

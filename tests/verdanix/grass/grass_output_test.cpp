@@ -1,0 +1,194 @@
+// The flower object's output pass and wind time step, through the host's evaluation.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grass/flower_params.h"
+#include "grass/flower_selections.h"
+#include "host/console.h"
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/noise.h"
+#include "host/selection_tag.h"
+#include "host/tags.h"
+#include "host/texture_tag.h"
+#include "install.h"
+#include "shapeworks_client.h"
+#include "verdanix/grass/flower_fixture.h"
+
+namespace verdanix {
+namespace {
+
+class GrassOutput : public FlowerFixture {
+ protected:
+  void SetUp() override {
+    FlowerFixture::SetUp();
+    shapeworks::testing::ForgetShapeworksTable();
+    shapeworks::InstallShapeworks();
+    host::SetNoiseLibraryAvailable(true);
+    flower_ = document_.InsertObject(NewFlower());
+    ASSERT_NE(flower_, nullptr);
+  }
+  void TearDown() override {
+    host::FailNextTagCopies(0);
+    shapeworks::testing::ForgetShapeworksTable();
+    FlowerFixture::TearDown();
+  }
+
+  Grass& Flower() { return *Instance(*flower_); }
+  host::BaseContainer& Data() { return flower_->Data(); }
+  // Evaluates at `frame` and answers whether the flower's output was rebuilt.
+  bool EvaluateAt(std::int32_t frame) {
+    document_.SetTime(host::BaseTime::FromFrame(frame, document_.GetFps()));
+    const host::BaseObject* before = flower_->GetCache();
+    EXPECT_TRUE(host::EvaluateDocument(document_));
+    return flower_->GetCache() != before;
+  }
+  std::vector<std::string> SelectionNames() const {
+    std::vector<std::string> names;
+    for (const auto& tag : flower_->GetCache()->Tags()) {
+      if (tag->GetType() == host::HOST_POLYGON_SELECTION_TAG) names.push_back(tag->GetName());
+    }
+    return names;
+  }
+
+  host::BaseDocument document_;
+  host::BaseObject* flower_ = nullptr;
+};
+
+TEST_F(GrassOutput, TheDefaultObjectBuildsOneTuftOfThirtyBladesWithAGrassSelection) {
+  EXPECT_TRUE(EvaluateAt(0));
+  const host::BaseObject* output = flower_->GetCache();
+  ASSERT_NE(output, nullptr);
+  ASSERT_EQ(output->GetType(), host::HOST_POLYGON_OBJECT);
+  EXPECT_EQ(static_cast<const host::PolygonObject*>(output)->GetPolygonCount(), 30 * 20);
+  EXPECT_EQ(Flower().grassPolygonCount, 600);
+  EXPECT_EQ(Flower().grassBladeCount, 30);
+  EXPECT_EQ(Flower().plantTotal, 30);
+  EXPECT_TRUE(Flower().fullDetail);
+  EXPECT_EQ(SelectionNames(), std::vector<std::string>{"grass1"});
+  const auto* grass1 =
+      static_cast<const host::SelectionTag*>(Flower().selectionTags[static_cast<int>(FlowerSelection::kGrass1)]);
+  ASSERT_NE(grass1, nullptr);
+  EXPECT_EQ(grass1->SelectedCount(), 600);
+  EXPECT_FALSE(EvaluateAt(0)) << "nothing changed: the cache is handed back";
+}
+
+TEST_F(GrassOutput, WindStampsEveryEvaluatedFrameAndRebuildsOncePerFrame) {
+  Data().SetBool(FLOWER_WIND_ANIMATE, true);
+  Data().SetFloat(FLOWER_WIND_SPEED, 0.35);
+  EXPECT_TRUE(EvaluateAt(1));
+  EXPECT_EQ(Data().GetInt32(FLOWER_WIND_FRAME_STAMP), 1);
+  EXPECT_FALSE(EvaluateAt(1)) << "a second evaluation of the same frame is cached";
+  EXPECT_EQ(Data().GetInt32(FLOWER_WIND_FRAME_STAMP), 1);
+  EXPECT_TRUE(EvaluateAt(2));
+  EXPECT_EQ(Data().GetInt32(FLOWER_WIND_FRAME_STAMP), 2);
+  EXPECT_TRUE(EvaluateAt(3));
+  EXPECT_EQ(Flower().accumulatedWindTime, 1.0499999999999998) << "three rebuilds of 0.35";
+  EXPECT_EQ(Flower().windTime, Flower().accumulatedWindTime);
+}
+
+TEST_F(GrassOutput, WindTimeStep) {
+  host::BaseContainer& data = Data();
+  data.SetBool(FLOWER_WIND_ANIMATE, true);
+  data.SetFloat(FLOWER_WIND_SPEED, 0.35);
+  Grass& grass = Flower();
+  for (std::int32_t frame : {1, 2, 3}) {
+    grass.currentFrame = frame;
+    grass.StepWindTime(*flower_);
+  }
+  EXPECT_EQ(grass.accumulatedWindTime, 1.0499999999999998);
+  grass.currentFrame = 0;
+  grass.StepWindTime(*flower_);
+  EXPECT_EQ(grass.accumulatedWindTime, 0.0) << "at or before the first frame of the bake";
+  grass.currentFrame = 5;
+  data.SetBool(FLOWER_USE_BAKED_WIND, true);
+  data.SetFloat(FLOWER_BAKED_WIND_TIME, 7.5);
+  grass.StepWindTime(*flower_);
+  EXPECT_EQ(grass.windTime, 7.5);
+  EXPECT_EQ(grass.accumulatedWindTime, 0.35) << "the sum goes on while the baked time drives the build";
+  data.SetBool(FLOWER_WIND_ANIMATE, false);
+  grass.StepWindTime(*flower_);
+  EXPECT_EQ(grass.accumulatedWindTime, 0.35);
+}
+
+TEST_F(GrassOutput, ThirteenTextureTagsGiveTwelveCopiesInReverseOrder) {
+  for (int i = 0; i < 13; ++i) {
+    auto tag = std::make_unique<host::BaseTag>(host::HOST_TEXTURE_TAG);
+    tag->SetName("texture " + std::to_string(i));
+    flower_->InsertTagLast(std::move(tag));
+  }
+  ASSERT_TRUE(EvaluateAt(0));
+  std::vector<std::string> copies;
+  for (const auto& tag : flower_->GetCache()->Tags()) {
+    if (tag->GetType() == host::HOST_TEXTURE_TAG && copies.size() < 12) copies.push_back(tag->GetName());
+  }
+  ASSERT_EQ(copies.size(), 12u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(copies[i], "texture " + std::to_string(11 - i));
+  EXPECT_EQ(flower_->GetCache()->GetFirstTag()->GetName(), "grass1") << "the selections stand before the copies";
+}
+
+TEST_F(GrassOutput, AFailedTextureTagCopyGivesNoOutputAndLeavesNothingBehind) {
+  flower_->InsertTag(std::make_unique<host::BaseTag>(host::HOST_TEXTURE_TAG));
+  host::FailNextTagCopies(1);
+  EvaluateAt(0);
+  EXPECT_EQ(flower_->GetCache(), nullptr);
+  EXPECT_TRUE(EvaluateAt(0)) << "the next evaluation builds again";
+}
+
+TEST_F(GrassOutput, AnEditedDistributionMeshRebuildsEvenWhileNotInUse) {
+  auto mesh = host::PolygonObject::Alloc(4, 1);
+  mesh->Points() = {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 0, 0}};
+  mesh->Polygons()[0] = {0, 1, 2, 3};
+  host::BaseObject* ground = document_.InsertObject(std::move(mesh));
+  Data().SetLink(FLOWER_DISTRIBUTION_OBJECT, ground->AsLink());
+  EXPECT_TRUE(EvaluateAt(0));
+  EXPECT_FALSE(EvaluateAt(0));
+  static_cast<host::PolygonObject*>(ground)->Points()[0].y = 3.0;
+  ground->MarkChanged(host::HOST_DIRTY_POINTS);
+  EXPECT_TRUE(EvaluateAt(0));
+  EXPECT_TRUE(Flower().distributionChanged);
+}
+
+TEST_F(GrassOutput, ADistributionObjectThatIsNoMeshReportsAndGivesAnEmptyObject) {
+  host::BaseObject* spline = document_.InsertObject(std::make_unique<host::SplineObject>(3));
+  Data().SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);
+  Data().SetLink(FLOWER_DISTRIBUTION_OBJECT, spline->AsLink());
+  host::ClearConsole();
+  ASSERT_TRUE(EvaluateAt(0));
+  ASSERT_NE(flower_->GetCache(), nullptr);
+  EXPECT_EQ(flower_->GetCache()->GetType(), host::HOST_NULL_OBJECT);
+  const std::vector<std::string> lines = host::ConsoleLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Bloomweave Error: Please select a polygon mesh as a distribution geometry!");
+  EXPECT_EQ(Flower().grassPolygonCount, 0) << "no counts of an earlier build survive a failed one";
+  for (host::BaseTag* slot : Flower().selectionTags) EXPECT_EQ(slot, nullptr);
+}
+
+TEST_F(GrassOutput, AGrassFieldOnAMeshSplitsItsSelectionsPerPlant) {
+  auto mesh = host::PolygonObject::Alloc(4, 1);
+  mesh->Points() = {{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 0, 0}};
+  mesh->Polygons()[0] = {0, 1, 2, 3};
+  host::BaseObject* ground = document_.InsertObject(std::move(mesh));
+  host::BaseContainer& data = Data();
+  data.SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);
+  data.SetLink(FLOWER_DISTRIBUTION_OBJECT, ground->AsLink());
+  data.SetBool(FLOWER_DISTRIBUTION_BY_COUNT, true);
+  data.SetInt32(FLOWER_COUNT_MULTIPLIER, 5);
+  data.SetInt32(FLOWER_GRASS_SELECTION_MODE, 2);
+  data.SetFloat(FLOWER_GRASS1_SHARE, 0.5);
+  ASSERT_TRUE(EvaluateAt(0));
+  EXPECT_EQ(Flower().plantPositionCount, 5);
+  EXPECT_EQ(Flower().grassPolygonCount, 5 * 30 * 20);
+  EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"grass2", "grass1"}));
+  const auto* grass2 =
+      static_cast<const host::SelectionTag*>(Flower().selectionTags[static_cast<int>(FlowerSelection::kGrass2)]);
+  EXPECT_EQ(grass2->SelectedCount(), 5 * 15 * 20);
+  EXPECT_TRUE(grass2->IsSelected(600 + 300));
+  EXPECT_FALSE(grass2->IsSelected(600 + 299));
+}
+
+}  // namespace
+}  // namespace verdanix

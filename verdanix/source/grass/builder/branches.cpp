@@ -1,0 +1,346 @@
+#include "grass/builder/branches.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "grass/builder/branch_wind.h"
+#include "grass/builder/part_pattern.h"
+#include "shapeworks_client.h"
+
+namespace verdanix::flower {
+namespace {
+
+constexpr double MIN_SIZE = 0.001;
+constexpr double MAX_PLACEMENT = 0.99;
+constexpr double MAX_FALLOFF_BY_STEM = 0.999;
+constexpr double BRANCH_PERIODIC_OFFSET = 8.52;
+
+double Placement(double value) { return std::clamp(value, 0.0, MAX_PLACEMENT); }
+double FalloffByStem(double value) { return std::min(value, MAX_FALLOFF_BY_STEM); }
+
+// The frames the nodes of one parent spine give their children: node frame turned by r x `step` degrees.
+struct Expansion {
+  std::int32_t perNode = 0;
+  double step = 0.0;
+};
+
+// Appends the tip of a spine with its flower frame.
+void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vector& up, double gust,
+               PlaceList& r_tips) {
+  const std::size_t n = p.size();
+  const host::Vector last = n >= 2 ? p[n - 1] - p[n - 2] : host::Vector{};
+  r_tips.positions.Append(p[n - 1]);
+  r_tips.frames.Append(shapeworks::MatrixFromDirection(shapeworks::LerpVector(last, {0.0, 1.0, 0.0}, upAlign), up));
+  r_tips.gusts.Append(gust);
+}
+
+class BranchBuilder {
+ public:
+  BranchBuilder(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
+                const TreeNoise& noise, const WindClock& clock, BranchField& r_field)
+      : settings_(settings),
+        branch_(settings.branch),
+        sub_(settings.subBranch),
+        start_(start),
+        stems_(stems),
+        noise_(noise),
+        clock_(clock),
+        field_(r_field),
+        Db_(start.detail[Index(Part::kBranch)]),
+        Dsb_(start.detail[Index(Part::kSubBranch)]),
+        P_(start.grids[Index(Part::kBranch)].spinePoints),
+        Qs_(start.grids[Index(Part::kSubBranch)].spinePoints),
+        subsOn_(settings[Part::kSubBranch].enabled),
+        rise_(settings.branchPetal.ringRise * start.detail[Index(Part::kBranchPetal)]),
+        R_(std::max(MIN_SIZE, start.branchRadius * start.sizeScale)),
+        Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)) {
+    spine_.Resize(P_);
+    subSpine_.Resize(Qs_);
+  }
+
+  // The branch nodes of every built stem, expanded into the branch list.
+  void PlaceBranches() {
+    const std::int32_t Q = stems_.spinePoints;
+    const double a = Q * Placement(branch_.placementEnd);
+    const double b = (Q - 1) - Q * Placement(branch_.placementStart);
+    const host::IntArray nodes = NodeIndices(branch_.count, a, b, Q);
+    nodesPerStem_ = nodes.Count();
+    const std::int32_t step = branch_.perNode >= 1 ? 360 / branch_.perNode : 0;
+    for (std::int64_t s = 0; s < stems_.built; ++s) {
+      const double k = static_cast<double>(stems_.plants[s]);
+      for (std::int64_t j = 0; j < nodes.Count(); ++j) {
+        const std::int64_t at = s * Q + nodes[j];
+        const double n = noise_.Sample(
+            PART_NOISE_TYPE,
+            Scaled({(k + 1.0 + static_cast<double>(j)) * branch_.noiseStep, 555.0, 0.0}, branch_.noiseScale), 0.0,
+            PART_NOISE_OCTAVES);
+        const double turn = branch_.rotation + 90.0 + 10.0 * branch_.rotationVariation * n;
+        const host::Matrix frame =
+            shapeworks::MatrixFromDirection(stems_.directions[at], start_.axis) * RotationYDegrees(turn);
+        nodeFrames_.Append(frame);
+        for (std::int32_t r = 0; r < branch_.perNode; ++r) {
+          positions_.Append(stems_.spines[at]);
+          frames_.Append(frame * RotationYDegrees(static_cast<double>(r * step)));
+        }
+      }
+    }
+  }
+
+  void BuildAll(host::VectorArray& r_points) {
+    const std::int64_t N = stems_.built;
+    const std::int64_t nb = field_.perStem;
+    for (std::int64_t s = 0; s < N; ++s) {
+      const double qs = SingleFraction(s, std::max<std::int64_t>(N - 1, 1));
+      for (std::int64_t b = 0; b < nb; ++b) BuildBranch(s, b, qs, r_points);
+    }
+  }
+
+  host::VectorArray& SubPoints() { return subPoints_; }
+
+ private:
+  void BuildBranch(std::int64_t s, std::int64_t b, double qs, host::VectorArray& r_points) {
+    const std::int64_t nb = field_.perStem;
+    const double sf = static_cast<double>(s), bf = static_cast<double>(b);
+    const double tb = IndexFraction(b, nb);
+    const double xb = SignedPartNoise(
+        noise_, Scaled({(bf + 1.0) * branch_.noiseStep, bf + 100.0 * (sf + 5.0), 0.0}, branch_.noiseScale * 0.01));
+    double L = branch_.length * shapeworks::Lerp(1.0, 1.0 - tb * tb * tb, branch_.lengthFalloff) *
+                   shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(branch_.lengthFalloffByStem)) +
+               xb * branch_.lengthVariation;
+    L = std::max(MIN_SIZE, L * start_.sizeScale);
+    const double C = branch_.curl * shapeworks::Lerp(1.0, 1.0 - tb, branch_.curlFalloff) * Db_;
+    const double g = L / static_cast<double>(P_);
+    std::span<host::Vector> p = spine_.Span();
+    for (std::int32_t i = 0; i < P_; ++i) {
+      const double fi = static_cast<double>(i);
+      p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * C / P_), {0.0, 0.0, -fi * g});
+    }
+    const double u = 30.0 * (100.0 * sf + bf + 1.0) * branch_.noiseStep;
+    // Without an amount every displacement is 0: the samples are not taken.
+    for (std::int32_t i = 1; i < P_ && branch_.noiseAmount * Db_ != 0.0; ++i) {
+      const double v = 100.0 * i * Db_ / P_;
+      const double q1 =
+          noise_.Sample(PART_NOISE_TYPE, Scaled({u, v + 555.0, 0.0}, branch_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const double q2 =
+          noise_.Sample(PART_NOISE_TYPE, Scaled({0.0, v + 1555.0, u}, branch_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const double t = SingleFraction(i, P_ - 1);
+      const double a = t * t * 100.0 * Db_ * branch_.noiseAmount;
+      p[i].x += 2.0 * (q1 - 0.5) * a;
+      p[i].y += 2.0 * (q2 - 0.5) * a;
+    }
+    const std::int64_t e = s * nb + b;
+    const double tilt = shapeworks::Lerp(branch_.tilt, (1.0 - tb) * branch_.tilt, branch_.tiltFalloff);
+    const host::Matrix F = frames_[e] * RotationYDegrees(bf * branch_.angleStep) * RotationDegrees(CurlAxis::kX, tilt) *
+                           RotationDegrees(CurlAxis::kX, -90.0);
+    const double droop = 10.0 * branch_.droop;
+    for (std::int32_t i = 0; i < P_; ++i) {
+      const double t = SingleFraction(i, std::max(P_ - 1, 1));
+      p[i] = host::TransformDirection(F, p[i]) + positions_[e];
+      p[i].y -= droop * t * t * t;
+    }
+    const double gust = stems_.gusts[s];
+    if (settings_.wind.animate && branch_.wind.enabled) {
+      BranchWindInstance wind;
+      wind.detail = Db_;
+      wind.gust = gust;
+      wind.direction = xb * branch_.windDirectionVariation + settings_.wind.direction;
+      wind.h = 100.0 * (100.0 * sf + bf + 1.0);
+      wind.branchNumber = bf;
+      wind.periodicOffset = BRANCH_PERIODIC_OFFSET;
+      wind.frame = &F;
+      ApplyBranchWind(p, settings_.wind, branch_.wind, wind, clock_, noise_);
+    }
+    ClampSegments(p, g * Db_);
+
+    const host::VectorArray directions = shapeworks::PolylineDirections(spine_);
+    RecordLeafNodes(p, directions);
+    const host::Matrix& nodeFrame = nodeFrames_[s * nodesPerStem_ + b / std::max(branch_.perNode, 1)];
+    if (!subsOn_) {
+      RecordTip(p, settings_.branchFlowerUpAlign, host::TransformDirection(nodeFrame, start_.axis), gust,
+                field_.flowerSites);
+      if (rise_ > 0.0 && directions.Count() == P_) p[P_ - 1] += directions[P_ - 1] * rise_;
+    }
+    AppendGrid(
+        shapeworks::RingSweepB(spine_, field_.branches.columns, R_, branch_.taper, 1.0, branch_.ringUpBlend, 0.0),
+        r_points, field_.branches);
+    if (subsOn_) BuildSubBranches(s, b, tb, qs, gust, directions);
+  }
+
+  void RecordLeafNodes(std::span<const host::Vector> p, const host::VectorArray& directions) {
+    const LeafSettings& leaf = settings_.branchLeaf;
+    const double a = P_ * Placement(leaf.placementEnd);
+    const double b = (P_ - 1) - P_ * Placement(leaf.placementStart);
+    for (std::int32_t i : NodeIndices(leaf.count, a, b, P_)) {
+      const host::Vector d = i < directions.Count() ? directions[i] : host::Vector{};
+      field_.leafNodes.positions.Append(p[i]);
+      field_.leafNodes.frames.Append(
+          shapeworks::MatrixFromDirection(shapeworks::LerpVector({0.0, 1.0, 0.0}, d, leaf.followStem), start_.axis));
+    }
+  }
+
+  void BuildSubBranches(std::int64_t s, std::int64_t b, double tb, double qs, double gust,
+                        const host::VectorArray& directions) {
+    std::span<const host::Vector> p = spine_.Span();
+    const host::IntArray nodes = NodeIndices(sub_.count, P_ * Placement(sub_.placementEnd), P_ - 1, P_);
+    const double bf = static_cast<double>(b), sf = static_cast<double>(s);
+    subNodes_.Clear();
+    for (std::int64_t j = 0; j < nodes.Count(); ++j) {
+      const std::int32_t i = nodes[j];
+      const double jf = static_cast<double>(j);
+      const double v = 100.0 * jf * Dsb_ / Qs_;
+      const double n = noise_.Sample(
+          PART_NOISE_TYPE, Scaled({(30.0 * (bf + 1.0) + 30.0 * jf) * sub_.noiseStep, v + 555.0, 0.0}, sub_.noiseScale),
+          0.0, PART_NOISE_OCTAVES);
+      const host::Vector d = i < directions.Count() ? directions[i] : host::Vector{};
+      subNodes_.Append(shapeworks::MatrixFromDirection(d, start_.axis) *
+                       RotationYDegrees(sub_.rotation + 90.0 + 10.0 * sub_.rotationVariation * n));
+    }
+    const std::int64_t nsb = field_.perBranch;
+    const double step = sub_.perNode >= 1 ? 360.0 / sub_.perNode : 0.0;
+    for (std::int64_t j = 0; j < nsb; ++j) {
+      const std::int64_t node = j / sub_.perNode;
+      const host::Matrix frame = subNodes_[node] * RotationYDegrees(static_cast<double>(j % sub_.perNode) * step);
+      BuildSubBranch(s, b, j, tb, qs, gust, p[nodes[node]], frame);
+    }
+  }
+
+  void BuildSubBranch(std::int64_t s, std::int64_t b, std::int64_t j, double tb, double qs, double gust,
+                      const host::Vector& position, const host::Matrix& frame) {
+    const std::int64_t nsb = field_.perBranch;
+    const double sf = static_cast<double>(s), bf = static_cast<double>(b), jf = static_cast<double>(j);
+    const double tj = nsb >= 2 ? SingleFraction(j, nsb - 1) : 0.0;
+    const double xj = SignedPartNoise(
+        noise_,
+        Scaled({(bf + 1.0) * sub_.noiseStep, 100.0 * (sf + 5.0) + bf + 100.0 * jf, 0.0}, sub_.noiseScale * 0.01));
+    double L = sub_.length * shapeworks::Lerp(1.0, 1.0 - tj, sub_.lengthFalloff) *
+                   shapeworks::Lerp(1.0, 1.0 - tb, sub_.lengthFalloffByBranch) *
+                   shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(sub_.lengthFalloffByStem)) +
+               xj * sub_.lengthVariation;
+    L = std::max(MIN_SIZE, L * start_.sizeScale);
+    const double C = sub_.curl * shapeworks::Lerp(1.0, 1.0 - tj, sub_.curlFalloff) * Dsb_;
+    const double g = L / static_cast<double>(Qs_);
+    std::span<host::Vector> p = subSpine_.Span();
+    for (std::int32_t i = 0; i < Qs_; ++i) {
+      const double fi = static_cast<double>(i);
+      p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * C / Qs_), {0.0, 0.0, -fi * g});
+    }
+    const double u = (bf + 2.0 + jf) * sub_.noiseStep;
+    for (std::int32_t i = 1; i < Qs_ && sub_.noiseAmount * Dsb_ != 0.0; ++i) {
+      const double v = 100.0 * i * Dsb_ / Qs_;
+      const double q1 =
+          noise_.Sample(PART_NOISE_TYPE, Scaled({u, v + 555.0, 0.0}, sub_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const double q2 =
+          noise_.Sample(PART_NOISE_TYPE, Scaled({0.0, v + 1555.0, u}, sub_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const double t = SingleFraction(i, Qs_ - 1);
+      const double a = t * t * 100.0 * Dsb_ * sub_.noiseAmount;
+      p[i].x += 2.0 * (q1 - 0.5) * a;
+      p[i].z += 2.0 * (q2 - 0.5) * a;
+    }
+    const double tilt = shapeworks::Lerp(sub_.tilt, (1.0 - tj) * sub_.tilt, sub_.tiltFalloff);
+    const double turn = (static_cast<double>(j / sub_.perNode) + bf) * sub_.angleStep;
+    const host::Matrix F =
+        frame * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt) * RotationDegrees(CurlAxis::kX, -90.0);
+    const double droop = 10.0 * sub_.droop;
+    for (std::int32_t i = 0; i < Qs_; ++i) {
+      const double t = SingleFraction(i, std::max(Qs_ - 1, 1));
+      p[i] = host::TransformDirection(F, p[i]) + position;
+      p[i].y -= droop * t * t * t;
+    }
+    if (settings_.wind.animate && sub_.wind.enabled) {
+      BranchWindInstance wind;
+      wind.detail = Dsb_;
+      wind.gust = gust;
+      wind.direction = xj * sub_.windDirectionVariation + settings_.wind.direction;
+      wind.h = 100.0 * (100.0 * sf + 10.0 * jf + bf + 1.0);
+      wind.branchNumber = bf;
+      wind.subBranch = true;
+      wind.frame = &F;
+      ApplyBranchWind(p, settings_.wind, sub_.wind, wind, clock_, noise_);
+    }
+    ClampSegments(p, g * Dsb_);
+    RecordTip(p, settings_.branchFlowerUpAlign, host::TransformDirection(F, {1.0, 0.0, 0.0}), gust, field_.flowerSites);
+    if (rise_ > 0.0) {
+      const host::VectorArray directions = shapeworks::PolylineDirections(subSpine_);
+      if (directions.Count() == Qs_) p[Qs_ - 1] += directions[Qs_ - 1] * rise_;
+    }
+    AppendGrid(
+        shapeworks::RingSweepB(subSpine_, field_.subBranches.columns, Rs_, sub_.taper, 1.0, sub_.ringUpBlend, 0.0),
+        subPoints_, field_.subBranches);
+  }
+
+  const FlowerSettings& settings_;
+  const BranchSettings& branch_;
+  const BranchSettings& sub_;
+  const FlowerStart& start_;
+  const StemField& stems_;
+  const TreeNoise& noise_;
+  const WindClock& clock_;
+  BranchField& field_;
+  double Db_;
+  double Dsb_;
+  std::int32_t P_;
+  std::int32_t Qs_;
+  bool subsOn_;
+  double rise_;
+  double R_;
+  double Rs_;
+  std::int64_t nodesPerStem_ = 0;
+  host::MatrixArray nodeFrames_;
+  host::VectorArray positions_;
+  host::MatrixArray frames_;
+  host::MatrixArray subNodes_;
+  host::VectorArray spine_;
+  host::VectorArray subSpine_;
+  host::VectorArray subPoints_;
+};
+
+}  // namespace
+
+host::IntArray NodeIndices(std::int32_t count, double from, double to, std::int32_t n) {
+  host::IntArray indices;
+  if (count < 1 || n < 1) return indices;
+  const auto onSpine = [&](double value) { return std::clamp(static_cast<std::int32_t>(std::trunc(value)), 0, n - 1); };
+  if (count == 1) {
+    indices.Append(onSpine(from));
+    return indices;
+  }
+  for (double value : shapeworks::LinspaceFloat(from, to, count)) indices.Append(onSpine(value));
+  return indices;
+}
+
+BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
+                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+  BranchField field;
+  const PartGrid& branchGrid = start.grids[Index(Part::kBranch)];
+  const PartGrid& subGrid = start.grids[Index(Part::kSubBranch)];
+  field.branches = {GridKind::kTube, 0, branchGrid.spinePoints + 1, branchGrid.columns, r_points.Count(), 0};
+  field.subBranches = {GridKind::kTube, 0, subGrid.spinePoints + 1, branchGrid.columns, 0, 0};
+  const BranchSettings& branch = settings.branch;
+  const BranchSettings& sub = settings.subBranch;
+  const std::int64_t nodes = branch.count >= 1 ? branch.count : 0;
+  field.perStem = nodes * std::max(branch.perNode, 0);
+  field.perBranch = settings[Part::kSubBranch].enabled
+                        ? static_cast<std::int64_t>(std::max(sub.count, 0)) * std::max(sub.perNode, 0)
+                        : 0;
+  field.branchesBuilt = stems.built * field.perStem;
+  field.subBranchesBuilt = field.branchesBuilt * field.perBranch;
+  if (!settings[Part::kBranch].enabled || !stems.Present() || field.perStem < 1) return field;
+
+  BranchBuilder builder(settings, start, stems, noise, clock, field);
+  builder.PlaceBranches();
+  builder.BuildAll(r_points);
+  // The sub-branch tubes follow all branch tubes.
+  const host::VectorArray& subPoints = builder.SubPoints();
+  field.subBranches.firstPoint = r_points.Count();
+  if (!subPoints.Empty() && r_points.Resize(r_points.Count() + subPoints.Count())) {
+    std::memcpy(static_cast<void*>(r_points.Data() + field.subBranches.firstPoint), subPoints.Data(),
+                static_cast<std::size_t>(subPoints.Count()) * sizeof(host::Vector));
+  } else if (!subPoints.Empty()) {
+    field.subBranches.instances = 0;
+    field.subBranches.pointCount = 0;
+  }
+  return field;
+}
+
+}  // namespace verdanix::flower

@@ -1,0 +1,237 @@
+#include "grass/builder/flower_heads.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "grass/builder/flutter.h"
+#include "grass/builder/part_pattern.h"
+#include "shapeworks_client.h"
+
+namespace verdanix::flower {
+namespace {
+
+constexpr double MIN_SIZE = 0.001;
+// Stigmas and filaments are strips folded into half circles along their whole length.
+constexpr double HALF_CIRCLE_FOLD = 180.0;
+constexpr double HALF_CIRCLE_FADE_START = 0.99;
+constexpr double HALF_CIRCLE_FADE_END = 1.0;
+constexpr double HALF_CIRCLE_TIP = -1.0;
+
+PartBlock EmptyBlock(const HeadPart& part, const host::VectorArray& points) {
+  return {GridKind::kStrip, 0, part.grid->spinePoints, part.grid->columns, points.Count(), 0};
+}
+
+host::VectorArray HalfCircleSweep(const host::VectorArray& spine, const HeadPart& part, double width,
+                                  const host::Matrix& frame) {
+  return shapeworks::ArcSweep(spine, part.grid->columns, width, *part.profile, HALF_CIRCLE_FOLD, HALF_CIRCLE_FADE_START,
+                              HALF_CIRCLE_FADE_END, HALF_CIRCLE_TIP, frame, 0.0, 1.0, false);
+}
+
+// The signed noise of ring strip k at flower site s.
+double RingNoise(const TreeNoise& noise, const RingStripSettings& strip, std::int64_t s, std::int64_t k) {
+  const double kf = static_cast<double>(k);
+  return SignedPartNoise(noise, Scaled({(kf + 1.0) * strip.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0},
+                                       strip.noiseScale * 0.01));
+}
+
+host::VectorArray RingSweep(const host::VectorArray& spine, const HeadPart& part, const RingStripSettings& strip,
+                            double width, const host::Matrix& frame) {
+  return shapeworks::ArcSweep(spine, part.grid->columns, width, *part.profile, strip.foldAngle, strip.foldFadeStart,
+                              strip.foldFadeEnd, strip.foldTip, frame, 0.0, strip.profileAmount, false);
+}
+
+}  // namespace
+
+host::FloatArray LengthFractions(const host::VectorArray& grid, std::int32_t rows, std::int32_t columns) {
+  host::FloatArray fractions;
+  if (rows < 1 || !fractions.Resize(rows)) return fractions;
+  const bool swept = grid.Count() == static_cast<std::int64_t>(rows) * columns;
+  fractions[0] = 0.0;
+  for (std::int32_t i = 1; i < rows; ++i) {
+    fractions[i] = swept ? fractions[i - 1] + host::Length(grid[static_cast<std::int64_t>(i) * columns] -
+                                                           grid[static_cast<std::int64_t>(i - 1) * columns])
+                         : static_cast<double>(i);
+  }
+  const double whole = std::max(fractions[rows - 1], 0.001);
+  for (double& f : fractions) f /= whole;
+  return fractions;
+}
+
+PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, double offset, const HeadPart& part,
+                       host::FloatArray& r_fractions, host::VectorArray& r_points) {
+  PartBlock block = EmptyBlock(part, r_points);
+  const std::int32_t S = part.grid->spinePoints;
+  const double L = std::max(MIN_SIZE, length);
+  const double W = std::max(MIN_SIZE, width);
+  const double seglen = L / static_cast<double>(S);
+  host::VectorArray spine;
+  if (!spine.Resize(S)) return block;
+  for (std::int64_t s = 0; s < sites.Count(); ++s) {
+    const host::Matrix& T = sites.frames[s];
+    const host::Vector base = sites.positions[s] + host::TransformDirection(T, {0.0, offset, 0.0});
+    for (std::int32_t i = 0; i < S; ++i) spine[i] = host::TransformDirection(T, {0.0, i * seglen, 0.0}) + base;
+    const host::VectorArray grid = HalfCircleSweep(spine, part, W, T);
+    if (s == 0) r_fractions = LengthFractions(grid, S, part.grid->columns);
+    AppendGrid(grid, r_points, block);
+  }
+  return block;
+}
+
+PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filament, const HeadPart& part,
+                         host::VectorArray& r_points) {
+  PartBlock block = EmptyBlock(part, r_points);
+  const std::int32_t N = filament.count;
+  if (N < 1 || sites.Count() == 0) return block;
+  const host::VectorArray disc = shapeworks::GoldenAngleDisc(N, std::max(filament.spread, 0.01) / 10.0, 10.0);
+  if (disc.Count() < N) return block;
+  const std::int32_t S = part.grid->spinePoints;
+  host::VectorArray spine;
+  if (!spine.Resize(S)) return block;
+  const double lift = filament.offset * part.detail;
+  for (std::int64_t s = 0; s < sites.Count(); ++s) {
+    const host::Matrix& T = sites.frames[s];
+    for (std::int32_t k = 0; k < N; ++k) {
+      const double u = IndexFraction(k, N);
+      const double size =
+          filament.size *
+          shapeworks::Lerp(1.0, shapeworks::Lerp(1.0 - u, u, filament.sizeFalloffDirection), filament.sizeFalloff) *
+          part.detail * part.sizeScale;
+      const double L =
+          std::max(MIN_SIZE, filament.length * shapeworks::Lerp(1.0, 1.0 - u, filament.lengthFalloff) * size);
+      const double W = std::max(MIN_SIZE, filament.width * size);
+      const double seglen = L / static_cast<double>(S);
+      const double curl = filament.curl * shapeworks::Lerp(1.0, u, filament.curlRamp) * part.detail;
+      const host::Matrix R =
+          T * shapeworks::MatrixFromDirection(disc[k], {0.0, 1.0, 0.0}) * RotationDegrees(CurlAxis::kX, 90.0);
+      const host::Vector base =
+          sites.positions[s] + host::TransformDirection(T, disc[k] + host::Vector{0.0, lift, 0.0});
+      for (std::int32_t i = 0; i < S; ++i) {
+        const double fi = static_cast<double>(i);
+        const host::Vector curled =
+            host::TransformDirection(RotationDegrees(CurlAxis::kX, -fi * curl / S), {0.0, fi * seglen, 0.0});
+        spine[i] = host::TransformDirection(R, curled) + base;
+      }
+      AppendGrid(HalfCircleSweep(spine, part, W, T), r_points, block);
+    }
+  }
+  return block;
+}
+
+PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, const HeadPart& part,
+                      const TreeNoise& noise, host::VectorArray& r_points) {
+  PartBlock block = EmptyBlock(part, r_points);
+  const std::int32_t count = sepal.count;
+  if (count < 1) return block;
+  const std::int32_t S = part.grid->spinePoints;
+  host::VectorArray spine;
+  if (!spine.Resize(S)) return block;
+  const double size = sepal.size * part.sizeScale * part.sizeScale;
+  const double DF = part.detail;
+  for (std::int64_t s = 0; s < sites.Count(); ++s) {
+    const host::Matrix& T = sites.frames[s];
+    for (std::int32_t k = 0; k < count; ++k) {
+      const double SN = RingNoise(noise, sepal, s, k);
+      const double L =
+          std::max(MIN_SIZE, sepal.length * (1.0 + shapeworks::Lerp(0.0, SN, sepal.lengthVariation)) * size);
+      const double W = std::max(MIN_SIZE, sepal.width * size * DF);
+      const double seglen = L / static_cast<double>(S);
+      const double curl = sepal.curl + SN * sepal.curlVariation;
+      const double tilt = sepal.tilt + SN * sepal.tiltVariation;
+      std::span<host::Vector> P = spine.Span();
+      for (std::int32_t j = 0; j < S; ++j) {
+        const double jf = static_cast<double>(j);
+        P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl * DF / S), {0.0, 0.0, -jf * seglen});
+      }
+      AddStripNoise(P, noise, k, sepal.noiseStep, sepal.noiseScale, sepal.noiseAmount, DF);
+      const host::Matrix F = T * RotationYDegrees(k * 360.0 / count) * RotationDegrees(CurlAxis::kX, tilt);
+      // The alternating shift goes to the odd sepals, along minus their frame's y axis.
+      const double odd = -static_cast<double>(k % 2);
+      const host::Vector o = host::TransformDirection(F, host::Vector{0.0, odd * sepal.alternateOffset, 0.0} -
+                                                             host::Vector{0.0, sepal.offset, 0.0}) +
+                             sites.positions[s];
+      for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
+      ClampSegments(P, seglen * DF);
+      AppendGrid(RingSweep(spine, part, sepal, W, F), r_points, block);
+    }
+  }
+  return block;
+}
+
+double PetalAngleStep(const PetalSettings& petal) {
+  return shapeworks::Lerp(petal.angleStep, 360.0 / static_cast<double>(petal.strip.count), petal.evenSpacing);
+}
+
+double TipCurlDegrees(std::int32_t j, std::int32_t S, double tipCurl, double detail) {
+  return -std::pow(SingleFraction(j, S), 5.0) * tipCurl * detail;
+}
+
+PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, const PetalForm& form, const HeadPart& part,
+                      const WindSettings& wind, const WindClock& clock, const TreeNoise& noise,
+                      host::VectorArray& r_points) {
+  PartBlock block = EmptyBlock(part, r_points);
+  const RingStripSettings& strip = petal.strip;
+  const std::int32_t n = strip.count;
+  if (n < 1) return block;
+  const std::int32_t S = part.grid->spinePoints;
+  host::VectorArray spine;
+  if (!spine.Resize(S)) return block;
+  const double DF = part.detail;
+  const double angleStep = PetalAngleStep(petal);
+  for (std::int64_t s = 0; s < sites.Count(); ++s) {
+    const host::Matrix& T = sites.frames[s];
+    const double siteSize =
+        form.branch ? shapeworks::Lerp(1.0, 1.0 - SingleFraction(s, sites.Count()), form.siteSizeFalloff) : 1.0;
+    for (std::int32_t k = 0; k < n; ++k) {
+      const std::int64_t G = s * n + k;
+      const double u = IndexFraction(k, n);
+      const float ringPlace = static_cast<float>(form.branch ? SingleFraction(k, n) : u);
+      const double e = static_cast<double>(std::pow(ringPlace, static_cast<float>(petal.ringExponent)));
+      const double SN = RingNoise(noise, strip, s, k);
+      const double size =
+          siteSize * shapeworks::Lerp(1.0, u, petal.sizeRamp) * strip.size * form.sizeDetail * part.sizeScale;
+      const double L = std::max(MIN_SIZE, strip.length * (1.0 + shapeworks::Lerp(0.0, SN, strip.lengthVariation)) *
+                                              shapeworks::Lerp(1.0, u, petal.lengthRamp) * size);
+      const double W = std::max(MIN_SIZE, strip.width * size * shapeworks::Lerp(1.0, u, petal.widthRamp));
+      const double seglen = L / static_cast<double>(S);
+      const double v = SN * strip.curlVariation * DF;
+      const double curl = shapeworks::Lerp(1.0, u, petal.curlRamp) * strip.curl + v;
+      const double tipCurl = shapeworks::Lerp(1.0, u, petal.tipCurlRamp) * petal.tipCurl + v;
+      const double curlDetail = form.branch ? 1.0 : DF;
+      std::span<host::Vector> P = spine.Span();
+      for (std::int32_t j = 0; j < S; ++j) {
+        const double jf = static_cast<double>(j);
+        const host::Vector curled = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl * curlDetail / S),
+                                                             {0.0, 0.0, -jf * seglen});
+        P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, TipCurlDegrees(j, S, tipCurl, DF)), curled);
+      }
+      const double noiseIndex = static_cast<double>(form.branch ? G : k);
+      AddStripNoise(P, noise, noiseIndex, strip.noiseStep, strip.noiseScale, strip.noiseAmount, DF);
+      if (wind.animate && petal.wind) {
+        const double kf = static_cast<double>(k);
+        FlutterInstance flutter;
+        flutter.amount = petal.flutter;
+        flutter.speed = petal.flutterSpeed;
+        flutter.gust = sites.gusts[s];
+        flutter.ordinaryX = {1.0, noiseIndex, 0.0};
+        flutter.ordinaryY = {10.0, noiseIndex + 10.0, 10.0};
+        flutter.periodicX = {1.0, kf, 741.0};
+        flutter.periodicY = {741.0, 0.1 * kf + 10.0, 10.0};
+        ApplyFlutter(P, flutter, wind, clock, noise);
+      }
+      const double odd = static_cast<double>(k % 2);
+      const double tilt = shapeworks::Lerp(strip.tilt, petal.tiltEnd, e) + (form.branch ? -90.0 : 0.0) +
+                          SN * strip.tiltVariation - odd * petal.alternateTilt;
+      const double turn = k * angleStep + static_cast<double>(s) * form.ringRotationStep;
+      const host::Matrix F = T * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
+      const host::Vector o = host::TransformDirection(T, {0.0, odd * strip.alternateOffset, 0.0}) + sites.positions[s] +
+                             host::TransformDirection(F, {0.0, strip.offset, -petal.radialOffset}) +
+                             host::TransformDirection(T, {0.0, e * petal.ringRise * DF, 0.0});
+      for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
+      ClampSegments(P, seglen * DF);
+      AppendGrid(RingSweep(spine, part, strip, W, F), r_points, block);
+    }
+  }
+  return block;
+}
+
+}  // namespace verdanix::flower
