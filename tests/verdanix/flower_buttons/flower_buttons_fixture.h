@@ -20,6 +20,7 @@
 #include "host/events.h"
 #include "host/material.h"
 #include "host/messages.h"
+#include "host/noise.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "host/status_bar.h"
