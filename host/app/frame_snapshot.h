@@ -13,8 +13,8 @@ namespace vxhost {
 
 class FrameSnapshot {
  public:
-  // Copies the points, polygons, texture coordinates and selections of every mesh; names, materials and
-  // matrices come along in the entries.
+  // Copies the points, polygons, texture coordinates and selections of every mesh, once per geometry
+  // however many instances place it; names, materials and matrices come along in the entries.
   explicit FrameSnapshot(const std::vector<ExportedMesh>& meshes);
   FrameSnapshot(const FrameSnapshot&) = delete;
   FrameSnapshot& operator=(const FrameSnapshot&) = delete;

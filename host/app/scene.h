@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/document.h"
@@ -15,7 +16,7 @@
 namespace vxhost {
 
 struct SceneAction {
-  enum class Kind { kPressButton, kEvaluate, kUndo };
+  enum class Kind { kPressButton, kEvaluate, kUndo, kCommand };
   Kind kind = Kind::kEvaluate;
   host::BaseObject* object = nullptr;  // the object whose button is pressed
   std::int32_t buttonId = 0;
@@ -23,6 +24,12 @@ struct SceneAction {
   std::int32_t frame = 0;  // the frame evaluated
   std::int32_t undoSteps = 0;
   std::string where;  // the action's place in the scene file, for messages
+  // A command plug-in (by id, or by name when the id is 0), the gadget values to set in its dialog and
+  // the gadget to press there.
+  std::int32_t commandId = 0;
+  std::string commandName;
+  std::vector<std::pair<std::int32_t, std::int32_t>> gadgetValues;
+  std::optional<std::int32_t> pressGadget;
 };
 
 struct FrameRange {

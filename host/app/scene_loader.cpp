@@ -6,6 +6,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "command_actions.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "input_file.h"
@@ -361,10 +362,14 @@ class SceneBuilder {
     for (std::size_t i = 0; i < actions.size(); ++i) {
       const std::string where = origin_ + ".actions[" + std::to_string(i) + "]";
       const json& node = actions[i];
-      if (AppError e = CheckKeys(node, {"press", "object", "evaluate", "undo"}, where); e.Failed()) return e;
+      if (AppError e = CheckKeys(node, {"press", "object", "evaluate", "undo", "command", "set"}, where); e.Failed()) {
+        return e;
+      }
       SceneAction action;
       action.where = where;
-      if (node.contains("press")) {
+      if (node.contains("command")) {
+        if (AppError e = ReadCommandAction(node, where, action); e.Failed()) return e;
+      } else if (node.contains("press")) {
         if (AppError e = ReadPress(node, where, action); e.Failed()) return e;
       } else if (node.contains("evaluate")) {
         action.kind = SceneAction::Kind::kEvaluate;
@@ -375,8 +380,8 @@ class SceneBuilder {
         if (action.undoSteps < 1) return Fail(kExitScene, where + ".undo: needs the number of steps, at least 1");
       } else {
         return Fail(kExitScene, where +
-                                    ": an action is {\"press\": BUTTON, \"object\": NAME}, {\"evaluate\": FRAME} "
-                                    "or {\"undo\": STEPS}");
+                                    ": an action is {\"press\": BUTTON, \"object\": NAME}, {\"evaluate\": FRAME}, "
+                                    "{\"undo\": STEPS} or {\"command\": COMMAND, \"set\": {...}, \"press\": GADGET}");
       }
       scene_.actions.push_back(action);
     }

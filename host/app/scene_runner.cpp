@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 
+#include "command_actions.h"
 #include "file_sink.h"
 #include "frame_snapshot.h"
 #include "host/button_press.h"
@@ -97,9 +98,12 @@ void StartWriting(FrameWrite& frame, const std::string& objPath, const std::stri
 }  // namespace
 
 AppError RunActions(Scene& scene) {
+  host::SetActiveDocument(scene.document.get());
   for (std::size_t i = 0; i < scene.actions.size(); ++i) {
     const SceneAction& action = scene.actions[i];
-    if (action.kind == SceneAction::Kind::kEvaluate) {
+    if (action.kind == SceneAction::Kind::kCommand) {
+      if (AppError e = RunCommandAction(action); e.Failed()) return e;
+    } else if (action.kind == SceneAction::Kind::kEvaluate) {
       if (AppError e = EvaluateAt(scene, action.frame, nullptr); e.Failed()) return e;
     } else if (action.kind == SceneAction::Kind::kUndo) {
       for (std::int32_t step = 0; step < action.undoSteps; ++step) {

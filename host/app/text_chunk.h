@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "real_format.h"
+
 namespace vxhost {
 
 class TextChunk {
@@ -34,12 +36,6 @@ class TextChunk {
   std::string text_;  // its size is the storage; the first `used_` characters are the text
   std::size_t used_ = 0;
 };
-
-// Writes `value` at `at` exactly as printf("%.9g") does (nine significant digits, shortest of fixed and
-// exponent form) and answers the end. `at` must have TextChunk::kMaxNumberChars of room.
-inline char* WriteReal(char* at, double value) {
-  return std::to_chars(at, at + TextChunk::kMaxNumberChars, value, std::chars_format::general, 9).ptr;
-}
 
 inline char* WriteWhole(char* at, long long value) {
   return std::to_chars(at, at + TextChunk::kMaxNumberChars, value).ptr;

@@ -10,6 +10,8 @@
 namespace host {
 namespace {
 
+BaseDocument* gActiveDocument = nullptr;
+
 BaseObject* FindBySerial(BaseObject* object, std::uint64_t serial) {
   if (object->Serial() == serial) return object;
   for (const auto& child : object->Children()) {
@@ -31,7 +33,9 @@ std::int32_t BaseTime::GetFrame(std::int32_t fps) const {
 }
 
 BaseDocument::~BaseDocument() {
+  if (gActiveDocument == this) gActiveDocument = nullptr;
   for (auto& object : objects_) object->SetDocument(nullptr);
+  for (auto& material : materials_) material->SetDocument(nullptr);
 }
 
 BaseObject* BaseDocument::InsertObject(std::unique_ptr<BaseObject> object) {
@@ -79,9 +83,23 @@ void BaseDocument::SetActiveObject(const BaseObject* object) {
 
 BaseMaterial* BaseDocument::InsertMaterial(std::unique_ptr<BaseMaterial> material) {
   if (!material) return nullptr;
+  material->SetDocument(this);
   materials_.insert(materials_.begin(), std::move(material));
   return materials_.front().get();
 }
+
+std::unique_ptr<BaseMaterial> BaseDocument::RemoveMaterial(BaseMaterial* material) {
+  auto it = std::find_if(materials_.begin(), materials_.end(), [&](const auto& m) { return m.get() == material; });
+  if (it == materials_.end()) return nullptr;
+  std::unique_ptr<BaseMaterial> taken = std::move(*it);
+  materials_.erase(it);
+  taken->SetDocument(nullptr);
+  return taken;
+}
+
+BaseDocument* GetActiveDocument() { return gActiveDocument; }
+
+void SetActiveDocument(BaseDocument* document) { gActiveDocument = document; }
 
 BaseMaterial* BaseDocument::SearchMaterial(const std::string& name) const {
   for (const auto& material : materials_) {

@@ -3,11 +3,13 @@
 #include <atomic>
 
 #include "host/messages.h"
+#include "host/render_engines.h"
 
 namespace host {
 namespace {
 
 std::atomic<std::uint64_t> gNextMaterialSerial{std::uint64_t{1} << 62};
+std::atomic<int> gFailAllocations{0};
 
 }  // namespace
 
@@ -33,8 +35,39 @@ void BaseMaterial::Update(bool preview, bool) {
 
 void BaseMaterial::Message(std::int32_t type) { RecordSentMessage(serial_, type); }
 
+void BaseMaterial::Message(std::int32_t type, BaseContainer& data) {
+  RecordSentMessage(serial_, type);
+  if (type_ == ID_ARNOLD_MATERIAL && type == HOST_MSG_ARNOLD_REQUEST && graph_ &&
+      data.GetInt32(ARNOLD_REQUEST_KEY) == ARNOLD_REQUEST_GRAPH) {
+    data.SetLink(ARNOLD_REPLY_GRAPH, graph_->AsLink());
+  }
+}
+
+BaseShader* BaseMaterial::InsertShader(std::unique_ptr<BaseShader> shader) {
+  if (!shader) return nullptr;
+  shaders_.insert(shaders_.begin(), std::move(shader));
+  return shaders_.front().get();
+}
+
+BaseShader* BaseMaterial::ResolveShaderLink(Link link) const {
+  for (const auto& shader : shaders_) {
+    if (link.serial != 0 && shader->Serial() == link.serial) return shader.get();
+  }
+  return nullptr;
+}
+
+std::int32_t BaseMaterial::GetBranchInfo(MaterialBranch* branches, std::int32_t max, std::int32_t) const {
+  for (std::int32_t i = 0; i < max && i < static_cast<std::int32_t>(branches_.size()); ++i) branches[i] = branches_[i];
+  return static_cast<std::int32_t>(branches_.size());
+}
+
 std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type) {
+  for (int left = gFailAllocations.load(); left > 0;) {
+    if (gFailAllocations.compare_exchange_weak(left, left - 1)) return nullptr;
+  }
+  if (!CanAllocateEngineType(type)) return nullptr;
   auto material = std::make_unique<BaseMaterial>(type);
+  SetUpEngineMaterial(*material);
   if (type == HOST_STANDARD_MATERIAL) {
     for (std::int32_t channel : {HOST_CHANNEL_COLOR, HOST_CHANNEL_BUMP, HOST_CHANNEL_ALPHA}) {
       material->channels_[channel] = BaseContainer{};
@@ -42,5 +75,7 @@ std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type) {
   }
   return material;
 }
+
+void FailNextMaterialAllocations(int count) { gFailAllocations = count > 0 ? count : 0; }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "host/bitmap.h"
+#include "host/node_data.h"
 
 namespace host {
 namespace {
@@ -16,22 +17,40 @@ std::atomic<std::int64_t> gLibraryLookups{0};
 std::int32_t gRefusedId = 0;
 std::string gRegisteringModule;
 
-bool Add(PluginRecord record) {
-  std::lock_guard lock(gMutex);
-  if (record.id == gRefusedId && gRefusedId != 0) return false;
-  for (const PluginRecord& p : gPlugins) {
-    if (p.id == record.id && p.type == record.type) return false;
+// Destroys the command objects of the released records, outside the lock: a destructor may call back.
+void Release(std::list<PluginRecord>& released) {
+  for (PluginRecord& p : released) {
+    if (p.instance != nullptr) p.instance->Destroy(HOST_DESTROY_FREE_MEMORY);
   }
-  record.module = gRegisteringModule;
-  gPlugins.push_back(std::move(record));
-  return true;
+}
+
+bool Refused(const PluginRecord& record) {
+  if (record.id == gRefusedId && gRefusedId != 0) return true;
+  for (const PluginRecord& p : gPlugins) {
+    if (p.id == record.id && p.type == record.type) return true;
+  }
+  return false;
+}
+
+bool Add(PluginRecord record) {
+  std::list<PluginRecord> released;
+  {
+    std::lock_guard lock(gMutex);
+    if (!Refused(record)) {
+      record.module = gRegisteringModule;
+      gPlugins.push_back(std::move(record));
+      return true;
+    }
+  }
+  released.push_back(std::move(record));
+  Release(released);
+  return false;
 }
 
 }  // namespace
 
-bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info,
-                          NodeDataAllocator allocator, const std::string& descriptionName,
-                          const BaseBitmap* icon, std::int32_t level) {
+bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info, NodeDataAllocator allocator,
+                          const std::string& descriptionName, const BaseBitmap* icon, std::int32_t level) {
   PluginRecord record;
   record.type = HOST_PLUGIN_TYPE_OBJECT;
   record.id = id;
@@ -53,6 +72,33 @@ bool RegisterLibrary(std::int32_t id, void* record) {
   return Add(std::move(r));
 }
 
+bool RegisterCommandPlugin(std::int32_t id, const std::string& name, std::int32_t info, const BaseBitmap* icon,
+                           const std::string& help, BaseData* command) {
+  PluginRecord record;
+  record.type = HOST_PLUGIN_TYPE_COMMAND;
+  record.id = id;
+  record.name = name;
+  record.info = info;
+  if (icon != nullptr && icon->Loaded()) record.iconPath = icon->Path();
+  record.help = help;
+  record.instance = command;
+  if (command == nullptr) return false;
+  return Add(std::move(record));
+}
+
+bool RegisterStandInPlugin(std::int32_t id, const std::string& name) {
+  PluginRecord record;
+  record.type = HOST_PLUGIN_TYPE_STAND_IN;
+  record.id = id;
+  record.name = name;
+  return Add(std::move(record));
+}
+
+void UnregisterStandInPlugin(std::int32_t id) {
+  std::lock_guard lock(gMutex);
+  std::erase_if(gPlugins, [&](const PluginRecord& p) { return p.id == id && p.type == HOST_PLUGIN_TYPE_STAND_IN; });
+}
+
 const PluginRecord* FindPlugin(std::int32_t id, std::int32_t type) {
   std::lock_guard lock(gMutex);
   for (const PluginRecord& p : gPlugins) {
@@ -67,9 +113,7 @@ void* FindLibrary(std::int32_t id) {
   return p != nullptr ? p->libraryRecord : nullptr;
 }
 
-std::int64_t LibraryLookupCount() {
-  return gLibraryLookups.load();
-}
+std::int64_t LibraryLookupCount() { return gLibraryLookups.load(); }
 
 std::vector<PluginRecord> RegisteredPlugins() {
   std::lock_guard lock(gMutex);
@@ -77,10 +121,14 @@ std::vector<PluginRecord> RegisteredPlugins() {
 }
 
 void ResetRegistry() {
-  std::lock_guard lock(gMutex);
-  gPlugins.clear();
-  gRefusedId = 0;
-  gLibraryLookups = 0;
+  std::list<PluginRecord> released;
+  {
+    std::lock_guard lock(gMutex);
+    released.swap(gPlugins);
+    gRefusedId = 0;
+    gLibraryLookups = 0;
+  }
+  Release(released);
 }
 
 void RefuseRegistrationOf(std::int32_t id) {
@@ -89,8 +137,16 @@ void RefuseRegistrationOf(std::int32_t id) {
 }
 
 void UnregisterModule(const std::string& module) {
-  std::lock_guard lock(gMutex);
-  std::erase_if(gPlugins, [&](const PluginRecord& p) { return p.module == module; });
+  std::list<PluginRecord> released;
+  {
+    std::lock_guard lock(gMutex);
+    for (auto it = gPlugins.begin(); it != gPlugins.end();) {
+      auto next = std::next(it);
+      if (it->module == module) released.splice(released.end(), gPlugins, it);
+      it = next;
+    }
+  }
+  Release(released);
 }
 
 void SetRegisteringModule(const std::string& module) {

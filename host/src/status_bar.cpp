@@ -15,6 +15,7 @@ struct RegisteredObserver {
 StatusBarState gState;
 std::vector<RegisteredObserver> gObservers;
 int gNextHandle = 1;
+std::vector<std::string> gTextHistory;
 
 void Update(StatusBarState state) {
   if (state == gState) return;
@@ -26,6 +27,7 @@ void Update(StatusBarState state) {
 }  // namespace
 
 void SetStatusText(const std::string& text) {
+  gTextHistory.push_back(text);
   StatusBarState state = gState;
   state.text = text;
   Update(std::move(state));
@@ -40,6 +42,10 @@ void SetStatusPercentage(int percentage) {
 void ClearStatus() { Update({}); }
 
 StatusBarState GetStatus() { return gState; }
+
+std::vector<std::string> StatusTextHistory() { return gTextHistory; }
+
+void ClearStatusTextHistory() { gTextHistory.clear(); }
 
 int AddStatusObserver(StatusObserver observer) {
   const int handle = gNextHandle++;

@@ -1,13 +1,50 @@
 #include "host/undo.h"
 
 #include "host/document.h"
+#include "host/material.h"
 #include "host/objects.h"
 #include "host/tags.h"
 
 namespace host {
 namespace {
 
+bool RemoveTagBelow(BaseObject& object, std::uint64_t serial) {
+  for (const auto& tag : object.Tags()) {
+    if (tag->Serial() == serial) return object.RemoveTag(tag.get()) != nullptr;
+  }
+  for (const auto& child : object.Children()) {
+    if (RemoveTagBelow(*child, serial)) return true;
+  }
+  return false;
+}
+
+// Takes the new element of `serial` out of the document: a top-level or child object, a tag of any object,
+// or a material.
+void RemoveNewElement(BaseDocument& document, std::uint64_t serial) {
+  if (BaseObject* object = document.ResolveLink(Link{serial})) {
+    if (object->GetUp() != nullptr) {
+      object->GetUp()->RemoveChild(object);
+    } else {
+      document.RemoveObject(object);
+    }
+    return;
+  }
+  for (const auto& top : document.Objects()) {
+    if (RemoveTagBelow(*top, serial)) return;
+  }
+  for (const auto& material : document.Materials()) {
+    if (material->Serial() == serial) {
+      document.RemoveMaterial(material.get());
+      return;
+    }
+  }
+}
+
 void Restore(BaseDocument& document, const UndoEntry& entry) {
+  if (entry.kind == HOST_UNDO_NEW) {
+    RemoveNewElement(document, entry.object);
+    return;
+  }
   BaseObject* object = document.ResolveLink(Link{entry.object});
   if (object == nullptr || entry.kind != HOST_UNDO_CHANGE) return;
   object->SetName(entry.name);
@@ -36,6 +73,15 @@ bool UndoHistory::Add(std::int32_t kind, const BaseObject* object) {
   return true;
 }
 
+bool UndoHistory::AddElement(std::int32_t kind, std::uint64_t serial) {
+  if (depth_ == 0) return false;
+  UndoEntry entry;
+  entry.kind = kind;
+  entry.object = serial;
+  open_.back().entries.push_back(std::move(entry));
+  return true;
+}
+
 void UndoHistory::End() {
   if (depth_ > 0) --depth_;
 }
@@ -55,6 +101,10 @@ bool StartUndo(BaseDocument& document) {
 
 bool AddUndo(BaseDocument& document, std::int32_t kind, const BaseObject* object) {
   return document.Undo().Add(kind, object);
+}
+
+bool AddUndoElement(BaseDocument& document, std::int32_t kind, std::uint64_t serial) {
+  return document.Undo().AddElement(kind, serial);
 }
 
 bool EndUndo(BaseDocument& document) {

@@ -1,6 +1,7 @@
 // Bad input to the host program: each case gives one clear message, its exit code, and no output.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -150,6 +151,20 @@ TEST(BadScenes, AFrameRangeThatCannotBeWrittenLeavesNoFrameBehind) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder.Path() / "out")) left.push_back(entry.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"scene_0001.obj"});
+}
+
+TEST(BadScenes, AGeneratorWithoutTheModulesItNeedsIsWarnedOfAndTheRunSucceeds) {
+  ScratchFolder folder;
+  // A plug-in folder with the generators but without the geometry library.
+  fs::create_directories(folder.Path() / "plugins");
+  fs::create_directory_symlink(fs::path(VX_PLUGIN_DIR) / "verdanix", folder.Path() / "plugins" / "verdanix");
+  const std::string command = "cd '" + folder.Path().string() + "' && '" + VX_HOST_PROGRAM +
+                              "' --plugins plugins >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitOk);
+  const std::string err = ReadWholeFile(folder.Path() / "err.txt");
+  EXPECT_NE(err.find("vxhost: warning: 'Verdanix' (Verdanix) built no geometry"), std::string::npos) << err;
+  EXPECT_TRUE(fs::exists(folder.Path() / "out" / "default.obj"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <new>
 #include <tuple>
 
+#include "frame_snapshot.h"
 #include "host/allocator.h"
 #include "host/evaluation.h"
 #include "host/material.h"
@@ -236,6 +237,23 @@ TEST(ObjStreaming, ANumberThatIsNotFiniteIsNeverWritten) {
   const std::vector<ExportedMaterial> bad = {{"Bark", {0, std::numeric_limits<double>::infinity(), 0}, ""}};
   std::string mtl;
   EXPECT_EQ(FormatMtl(bad, mtl).message, "the material 'Bark' has a colour that is not a finite number");
+}
+
+TEST(ObjStreaming, AFrameSnapshotWritesTheSameFileAndCopiesSharedGeometryOnce) {
+  const std::unique_ptr<host::PolygonObject> grid = LargeGrid();
+  host::BaseObject owner(host::HOST_NULL_OBJECT);
+  // Two placements of one geometry, as an instance's clones are.
+  const std::vector<ExportedMesh> meshes = {ExportPolygons(*grid, host::Matrix{{1, 2, 3}}, "Grid_1", owner),
+                                            ExportPolygons(*grid, host::Matrix{}, "Grid_2", owner)};
+  std::string original;
+  ASSERT_FALSE(FormatObj(meshes, "scene.mtl", original).Failed());
+  const FrameSnapshot snapshot(meshes);
+  grid->Points().assign(grid->Points().size(), host::Vector{7, 7, 7});  // the next evaluation changes it
+  std::string copied;
+  ASSERT_FALSE(FormatObj(snapshot.Meshes(), "scene.mtl", copied).Failed());
+  EXPECT_EQ(copied, original);
+  EXPECT_EQ(snapshot.Meshes()[0].geometry, snapshot.Meshes()[1].geometry);
+  EXPECT_EQ(snapshot.Meshes()[0].uvw, snapshot.Meshes()[1].uvw);
 }
 
 TEST(ObjSafeName, ReplacesWhatWouldBreakALine) {

@@ -19,6 +19,17 @@ long long CountLinesStartingWith(const std::string& text, const std::string& sta
   return count;
 }
 
+// The mesh count `assimp info` reports for a file.
+long long AssimpMeshes(const fs::path& obj) {
+  const fs::path report = obj.parent_path() / "info.txt";
+  const std::string command = "assimp info '" + obj.string() + "' >'" + report.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(report);
+  std::smatch meshes;
+  const std::string info = ReadWholeFile(report);
+  if (!std::regex_search(info, meshes, std::regex(R"(Meshes:\s+(\d+))"))) return -1;
+  return std::stoll(meshes[1]);
+}
+
 TEST(ScatterScenes, EveryCloneOfTheSummaryIsAnObjectOfTheObj) {
   ScratchFolder folder;
   const ProgramRun run =
@@ -41,13 +52,28 @@ TEST(ScatterScenes, EveryCloneOfTheSummaryIsAnObjectOfTheObj) {
   EXPECT_GT(CountLinesStartingWith(mtl, "newmtl clone_"), 1);  // hue-jittered colours
 
   if (std::system("command -v assimp >/dev/null 2>&1") != 0) GTEST_SKIP() << "assimp is missing";
-  const fs::path report = folder.Path() / "info.txt";
-  const std::string command = "assimp info '" + (folder.Path() / "scatter.obj").string() + "' >'" + report.string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(report);
-  std::smatch meshes;
-  const std::string info = ReadWholeFile(report);
-  ASSERT_TRUE(std::regex_search(info, meshes, std::regex(R"(Meshes:\s+(\d+))"))) << info;
-  EXPECT_EQ(std::stoll(meshes[1]), clones + 1);
+  EXPECT_EQ(AssimpMeshes(folder.Path() / "scatter.obj"), clones + 1);
+}
+
+// Along a path (the object list) and thinned by slope, height and view tests: the reader finds as many
+// objects as the summary's meshes column counts.
+TEST(ScatterScenes, PathAndFilterScenesWriteWhatTheSummaryCounts) {
+  for (const char* name : {"scatter_path", "scatter_filters"}) {
+    ScratchFolder folder;
+    const ProgramRun run =
+        RunHostProgram(std::string("'") + VX_SCENE_DIR + "/" + name + ".json' --out scene.obj", folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << name << "\n" << run.err;
+    long long meshes = 0;
+    const std::regex row(R"(\n\S+\s+(Polygon|Scatterlace)\s+(\d+))");
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), row); it != std::sregex_iterator(); ++it) {
+      meshes += std::stoll((*it)[2]);
+    }
+    EXPECT_GT(meshes, 20) << run.out;
+    const std::string obj = ReadWholeFile(folder.Path() / "scene.obj");
+    EXPECT_EQ(CountLinesStartingWith(obj, "o "), meshes) << name;
+    if (std::system("command -v assimp >/dev/null 2>&1") != 0) continue;
+    EXPECT_EQ(AssimpMeshes(folder.Path() / "scene.obj"), meshes) << name;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host/document.h"
+#include "host/material.h"
 #include "host/objects.h"
 #include "host/tags.h"
 
@@ -72,6 +73,34 @@ TEST_F(Undo, UndoSkipsAnObjectThatIsGone) {
   EndUndo(document);
   document.RemoveObject(object);
   EXPECT_TRUE(DoUndo(document));
+}
+
+TEST_F(Undo, NewEntriesTakeTheirObjectsTagsAndMaterialsOutAgain) {
+  StartUndo(document);
+  BaseObject* created = document.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  AddUndo(document, HOST_UNDO_NEW, created);
+  BaseObject* child = object->InsertUnder(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  AddUndo(document, HOST_UNDO_NEW, child);
+  BaseTag* tag = child->InsertTag(std::make_unique<BaseTag>(HOST_PHONG_TAG));
+  EXPECT_TRUE(AddUndoElement(document, HOST_UNDO_NEW, tag->Serial()));
+  BaseTag* kept = object->InsertTag(std::make_unique<BaseTag>(HOST_PHONG_TAG));
+  BaseMaterial* material = document.InsertMaterial(AllocMaterial(HOST_STANDARD_MATERIAL));
+  EXPECT_TRUE(AddUndoElement(document, HOST_UNDO_NEW, material->Serial()));
+  EndUndo(document);
+
+  EXPECT_TRUE(DoUndo(document));
+  ASSERT_EQ(document.Objects().size(), 1u);
+  EXPECT_EQ(document.GetFirstObject(), object);
+  EXPECT_TRUE(object->Children().empty());
+  EXPECT_EQ(object->GetFirstTag(), kept);
+  EXPECT_TRUE(document.Materials().empty());
+}
+
+TEST(TagSerials, ACopyIsANewElement) {
+  BaseTag tag(HOST_PHONG_TAG);
+  BaseTag copy(tag);
+  EXPECT_NE(copy.Serial(), tag.Serial());
+  EXPECT_EQ(copy.GetType(), tag.GetType());
 }
 
 }  // namespace

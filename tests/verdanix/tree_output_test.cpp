@@ -7,6 +7,7 @@
 #include <numeric>
 #include <vector>
 
+#include "host/console.h"
 #include "host/document.h"
 #include "host/draw.h"
 #include "host/evaluation.h"
@@ -16,6 +17,8 @@
 #include "host/selection_tag.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "tree/builder/output_budget.h"
+#include "tree/tree_output_check.h"
 #include "tree/tree_params.h"
 #include "tree/tree_viewport.h"
 #include "tree_fixture.h"
@@ -327,6 +330,99 @@ TEST_F(TreeOutput, ANegativeTrunkRadiusCountsAsZeroOnlyWhenALevelPassRuns) {
   };
   EXPECT_EQ(trunkPoints(true, -10.0), trunkPoints(true, 0.0));
   EXPECT_NE(trunkPoints(false, -10.0), trunkPoints(false, 0.0));
+}
+
+std::vector<host::Vector> AllPoints(const host::BaseObject& object) {
+  std::vector<host::Vector> points;
+  if (object.GetType() == host::HOST_POLYGON_OBJECT) points = static_cast<const host::PolygonObject&>(object).Points();
+  for (const auto& child : object.Children()) {
+    const std::vector<host::Vector> more = AllPoints(*child);
+    points.insert(points.end(), more.begin(), more.end());
+  }
+  return points;
+}
+
+// A negative exponent of a position along the trunk or a branch would raise its zero to infinity; it
+// counts as 0, so -1 builds the tree of 0 (each would write "nan" points otherwise).
+TEST_F(TreeOutput, NegativeExponentsCountAsZero) {
+  tree_->Data().SetBool(TREE_WIND_ANIMATE, true);
+  tree_->Data().SetFloat(TREE_TRUNK_BARK_AMOUNT, 1.0);
+  for (std::int32_t id : {TREE_GRAVITY_EXPONENT, TREE_TRUNK_WAVE_EXPONENT, TREE_TRUNK_NOISE_FALLOFF_EXPONENT,
+                          TREE_WIND_TRUNK_EXPONENT, TREE_TRUNK_DISPLACE_FALLOFF_EXPONENT}) {
+    tree_->Data().SetFloat(id, 0.0);
+    Evaluate();
+    const std::vector<host::Vector> zero = AllPoints(*Result());
+    tree_->Data().SetFloat(id, -1.0);
+    Evaluate();
+    ASSERT_FALSE(zero.empty()) << id;
+    EXPECT_EQ(AllPoints(*Result()), zero) << id;
+    tree_->Data().SetFloat(id, 1.0);
+  }
+}
+
+// The estimate bounds what the build makes, closely enough that the budget refuses only what would not fit.
+TEST_F(TreeOutput, TheOutputEstimateBoundsTheBuild) {
+  const auto count = [](const host::BaseObject& o, auto&& self, std::int64_t& points, std::int64_t& polygons) -> void {
+    if (o.GetType() == host::HOST_POLYGON_OBJECT) {
+      points += static_cast<const host::PolygonObject&>(o).GetPointCount();
+      polygons += static_cast<const host::PolygonObject&>(o).GetPolygonCount();
+    }
+    for (const auto& child : o.Children()) self(*child, self, points, polygons);
+  };
+  for (bool caps : {false, true}) {
+    tree_->Data().SetBool(TREE_TRUNK_CAPS, caps);
+    Evaluate();
+    std::int64_t points = 0;
+    std::int64_t polygons = 0;
+    count(*Result(), count, points, polygons);
+    const BuilderSettings settings = ReadBuilderSettings(*tree_, document_);
+    const MeshSettings mesh = ReadMeshSettings(*tree_, document_);
+    const OutputEstimate e = EstimateTreeOutput(settings, mesh, StartBuild(settings, {}));
+    const double estimatedPoints = e.trunk.points + e.branches.points + e.leaves.points;
+    const double estimatedPolygons = e.trunk.polygons + e.branches.polygons + e.leaves.polygons;
+    EXPECT_GE(estimatedPoints, static_cast<double>(points)) << caps;
+    EXPECT_GE(estimatedPolygons, static_cast<double>(polygons)) << caps;
+    EXPECT_LE(estimatedPoints, points * 1.01) << caps;
+    EXPECT_LE(estimatedPolygons, polygons * 1.01) << caps;
+  }
+}
+
+// Settings that would need more than the budget, or carry points beyond the range of numbers, build
+// nothing and name the setting on the console.
+TEST_F(TreeOutput, ABuildBeyondItsLimitsBuildsNothingAndNamesTheSetting) {
+  struct Case {
+    std::int32_t id;
+    const char* name;
+    bool integer;
+    double value;
+  };
+  const Case cases[] = {
+      {TREE_TRUNK_RENDER_DETAIL, "TREE_TRUNK_RENDER_DETAIL", true, 2147483647.0},
+      {TREE_BRANCH_RENDER_DETAIL, "TREE_BRANCH_RENDER_DETAIL", true, 1e9},
+      {TREE_BRANCH_SIDES, "TREE_BRANCH_SIDES", true, 2147483647.0},
+      {TREE_BRANCH_SEGMENTS, "TREE_BRANCH_SEGMENTS", true, 4096.0},
+      {TREE_LEAF_WIDTH_SEGMENTS, "TREE_LEAF_WIDTH_SEGMENTS", true, 1e9},
+      {TREE_LEAF_PER_SEGMENT, "TREE_LEAF_PER_SEGMENT", true, 2147483647.0},
+      {TREE_SCALE, "TREE_SCALE", false, 1e308},
+      {TREE_TRUNK_HEIGHT, "TREE_TRUNK_HEIGHT", false, 1e308},
+  };
+  for (const Case& c : cases) {
+    tree_->Data() = host::AllocObject(ID_TREE_OBJECT)->Data();
+    if (c.integer) {
+      tree_->Data().SetInt32(c.id, static_cast<std::int32_t>(c.value));
+    } else {
+      tree_->Data().SetFloat(c.id, c.value);
+    }
+    host::ClearConsole();
+    ASSERT_TRUE(Evaluate()) << c.name;
+    ASSERT_NE(Result(), nullptr) << c.name;
+    EXPECT_EQ(Result()->GetType(), host::HOST_NULL_OBJECT) << c.name;
+    EXPECT_TRUE(Result()->Children().empty()) << c.name;
+    const std::vector<std::string> lines = host::ConsoleLines();
+    ASSERT_EQ(lines.size(), 1u) << c.name;
+    EXPECT_NE(lines[0].find("nothing is built"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(c.name), std::string::npos) << lines[0];
+  }
 }
 
 TEST_F(TreeOutput, TheDimensionSpansTheExtents) {

@@ -73,6 +73,9 @@ class BaseDocument {
   // or nullptr.
   BaseMaterial* ResolveMaterialLink(Link link, std::int32_t type) const;
 
+  // Takes a material out of the list; nullptr when it is not one of the document's.
+  std::unique_ptr<BaseMaterial> RemoveMaterial(BaseMaterial* material);
+
   // The object the user works on (selected last), or nullptr, also once that object is gone.
   BaseObject* GetActiveObject() const { return ResolveLink(activeObject_); }
   void SetActiveObject(const BaseObject* object);
@@ -95,5 +98,9 @@ class BaseDocument {
   Link activeObject_;
   BaseView view_;
 };
+
+// The document the user works in: the one commands and dialogs act on. nullptr when none is set.
+BaseDocument* GetActiveDocument();
+void SetActiveDocument(BaseDocument* document);
 
 }  // namespace host

@@ -6,10 +6,23 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/container.h"
+#include "host/node_graph.h"
+#include "host/shader.h"
 
 namespace host {
+
+class BaseDocument;
+
+// One branch of a material as the host reports it: the type of its list head, the type of the head's
+// first element, and the graph that element yields.
+struct MaterialBranch {
+  std::int32_t headType = 0;
+  std::int32_t elementType = 0;
+  GvNodeMaster* master = nullptr;
+};
 
 constexpr std::int32_t HOST_BASE_MATERIAL = 5702;
 constexpr std::int32_t HOST_STANDARD_MATERIAL = 5703;
@@ -40,6 +53,11 @@ class BaseMaterial {
   BaseContainer& Data() { return data_; }
   const BaseContainer& Data() const { return data_; }
 
+  // The document whose material list holds this material, or nullptr.
+  BaseDocument* GetDocument() const { return document_; }
+  // Set by the document when it takes or gives up the material.
+  void SetDocument(BaseDocument* document) { document_ = document; }
+
   bool HasChannel(std::int32_t channel) const { return channels_.count(channel) != 0; }
   // A copy of the channel's data; false (and `data` untouched) when the material lacks the channel.
   bool GetChannelData(std::int32_t channel, BaseContainer& data) const;
@@ -50,6 +68,21 @@ class BaseMaterial {
   std::int32_t PreviewUpdates() const { return previewUpdates_; }
   // Sends a message to the material (recorded in the host's message log).
   void Message(std::int32_t type);
+  // Sends a message with a container, which the material's engine may answer into (host/render_engines.h).
+  void Message(std::int32_t type, BaseContainer& data);
+
+  // Shaders the material owns, first to last. Inserting puts a shader first.
+  BaseShader* InsertShader(std::unique_ptr<BaseShader> shader);
+  const std::vector<std::unique_ptr<BaseShader>>& Shaders() const { return shaders_; }
+  // The shader of `link` among the material's, or nullptr.
+  BaseShader* ResolveShaderLink(Link link) const;
+
+  // The node graph the material owns (engine node materials), or nullptr.
+  GvNodeMaster* NodeGraph() const { return graph_.get(); }
+  void SetNodeGraph(std::unique_ptr<GvNodeMaster> graph) { graph_ = std::move(graph); }
+  // Copies up to `max` branches into `branches`; answers how many the material has.
+  std::int32_t GetBranchInfo(MaterialBranch* branches, std::int32_t max, std::int32_t flags) const;
+  void AddBranch(const MaterialBranch& branch) { branches_.push_back(branch); }
 
  private:
   friend std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type);
@@ -60,9 +93,16 @@ class BaseMaterial {
   BaseContainer data_;
   std::map<std::int32_t, BaseContainer> channels_;
   std::int32_t previewUpdates_ = 0;
+  BaseDocument* document_ = nullptr;
+  std::vector<std::unique_ptr<BaseShader>> shaders_;
+  std::unique_ptr<GvNodeMaster> graph_;
+  std::vector<MaterialBranch> branches_;
 };
 
-// A new material of `type`: a standard material comes with its colour, bump and alpha channels.
+// A new material of `type`: a standard material comes with its colour, bump and alpha channels. nullptr
+// when the host has no memory (or a test forces failure).
 std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type);
+// For tests: the next `count` material allocations fail (0 turns this off).
+void FailNextMaterialAllocations(int count);
 
 }  // namespace host

@@ -8,6 +8,7 @@
 
 namespace host {
 
+class BaseData;
 class NodeData;
 class BaseBitmap;
 using NodeDataAllocator = NodeData* (*)();
@@ -17,6 +18,8 @@ constexpr std::int32_t HOST_PLUGIN_TYPE_ANY = 0;
 constexpr std::int32_t HOST_PLUGIN_TYPE_OBJECT = 5;
 constexpr std::int32_t HOST_PLUGIN_TYPE_COMMAND = 6;
 constexpr std::int32_t HOST_PLUGIN_TYPE_LIBRARY = 17;
+// Plug-ins of outside parties that the host stands in for (render engines).
+constexpr std::int32_t HOST_PLUGIN_TYPE_STAND_IN = 200;
 
 // Object info flags.
 constexpr std::int32_t HOST_OBJECT_GENERATOR = 4;
@@ -32,13 +35,22 @@ struct PluginRecord {
   std::string iconPath;  // empty when registered without an icon
   std::int32_t level = 0;
   void* libraryRecord = nullptr;  // kept as the raw pointer the library registered
-  std::string module;             // the module that was starting when it registered
+  BaseData* instance = nullptr;   // a command's object, owned by the host from its registration on
+  std::string help;
+  std::string module;  // the module that was starting when it registered
 };
 
-bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info,
-                          NodeDataAllocator allocator, const std::string& descriptionName,
-                          const BaseBitmap* icon, std::int32_t level);
+bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info, NodeDataAllocator allocator,
+                          const std::string& descriptionName, const BaseBitmap* icon, std::int32_t level);
 bool RegisterLibrary(std::int32_t id, void* record);
+// Registers a command plug-in. The host owns `command` from here on, also when the registration is
+// refused, and destroys it through its deleting destructor when it releases the plug-in.
+bool RegisterCommandPlugin(std::int32_t id, const std::string& name, std::int32_t info, const BaseBitmap* icon,
+                           const std::string& help, BaseData* command);
+
+// Registers a stand-in plug-in record, and removes it again.
+bool RegisterStandInPlugin(std::int32_t id, const std::string& name);
+void UnregisterStandInPlugin(std::int32_t id);
 
 // The plug-in of that id and type (any type for HOST_PLUGIN_TYPE_ANY, the first registered), or nullptr.
 const PluginRecord* FindPlugin(std::int32_t id, std::int32_t type);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -14,6 +15,9 @@ struct StatusBarState {
 };
 
 void SetStatusText(const std::string& text);
+// Every text set since the last clear of the history, repeats included (observers see changes only).
+std::vector<std::string> StatusTextHistory();
+void ClearStatusTextHistory();
 // The bar's percentage, clamped to 0..100.
 void SetStatusPercentage(int percentage);
 // Empties the text and hides the bar.

@@ -1,5 +1,7 @@
 // Undo: steps of entries on a document. A change entry (HOST_UNDO_CHANGE) snapshots an object's name,
-// container and tags when it is recorded; undoing the step puts every snapshot back, last entry first.
+// container and tags when it is recorded; a new-element entry (HOST_UNDO_NEW) names an object, tag or
+// material that the step inserted. Undoing the step puts every snapshot back and takes every new element
+// out of the document again, last entry first.
 // Steps nest: only the outermost start and end open and close a step.
 #pragma once
 
@@ -21,7 +23,7 @@ constexpr std::int32_t HOST_UNDO_NEW = 44;
 
 struct UndoEntry {
   std::int32_t kind = 0;
-  std::uint64_t object = 0;  // serial of the object, 0 when recorded without one
+  std::uint64_t object = 0;  // serial of the object, tag or material; 0 when recorded without one
   std::string name;
   BaseContainer data;
   std::vector<std::shared_ptr<const BaseTag>> tags;
@@ -39,6 +41,8 @@ class UndoHistory {
   }
   // Records an entry in the open step; false when no step is open.
   bool Add(std::int32_t kind, const BaseObject* object);
+  // Records an entry for an element known by its serial only (a tag, a material, a graph node).
+  bool AddElement(std::int32_t kind, std::uint64_t serial);
   void End();
   bool IsOpen() const { return depth_ > 0; }
   const std::vector<UndoStep>& Steps() const { return open_; }
@@ -52,6 +56,8 @@ class UndoHistory {
 
 bool StartUndo(BaseDocument& document);
 bool AddUndo(BaseDocument& document, std::int32_t kind, const BaseObject* object);
+// An entry for a tag, a material or a graph node, by its serial.
+bool AddUndoElement(BaseDocument& document, std::int32_t kind, std::uint64_t serial);
 bool EndUndo(BaseDocument& document);
 // Undoes the last closed step; false when there is none.
 bool DoUndo(BaseDocument& document);

@@ -58,14 +58,6 @@ inline double ReadSetting(const host::BaseContainer& data, std::int32_t id, host
   }
 }
 
-inline void StoreSetting(host::BaseContainer& data, const ExpectedSetting& setting) {
-  switch (setting.type) {
-    case host::ValueType::Bool: data.SetBool(setting.id, setting.value != 0.0); break;
-    case host::ValueType::Int32: data.SetInt32(setting.id, static_cast<std::int32_t>(setting.value)); break;
-    default: data.SetFloat(setting.id, setting.value); break;
-  }
-}
-
 inline const FlowerPresetEntry& Preset(int number) { return FlowerPresetList()[static_cast<std::size_t>(number - 1)]; }
 
 inline std::unique_ptr<host::BaseObject> NewFlowerObject() {

@@ -15,6 +15,7 @@
 #include "host/data_types.h"
 #include "host/objects.h"
 #include "host/spline_data.h"
+#include "verdanix/grass/flower_fixture.h"
 
 namespace verdanix {
 namespace {
@@ -28,8 +29,8 @@ using testing::StoredType;
 
 constexpr const char* kFirstHalfFile = "flower_presets_expected.txt";
 
-// Preset 0 of the file holds a new object's defaults, preset 1 the base preset's writes in write order,
-// every other preset its differences from preset 1.
+// Preset 1 of the file holds the base preset's writes in write order, every other preset its differences
+// from preset 1.
 const std::map<int, std::vector<ExpectedSetting>>& Expected() {
   static const auto expected = testing::ReadExpectedSettings(kFirstHalfFile);
   return expected;
@@ -130,7 +131,7 @@ TEST(FlowerPresets, WriteTheirOwnSeed) {
   }
 }
 
-TEST(FlowerPresets, BasePresetChangesSixteenOfANewObjectsValues) {
+TEST_F(FlowerFixture, BasePresetChangesSixteenOfANewFlowerObjectsValues) {
   struct Change {
     std::int32_t id;
     double from;
@@ -154,11 +155,10 @@ TEST(FlowerPresets, BasePresetChangesSixteenOfANewObjectsValues) {
       {FLOWER_GRASS1_FOLD_TIP, 0, -0.25},
       {FLOWER_GRASS1_PROFILE_AMOUNT, 1, 0.5},
   };
-  auto fresh = NewFlowerObject();
-  for (const ExpectedSetting& s : Expected().at(0)) testing::StoreSetting(fresh->Data(), s);
-  auto pressed = NewFlowerObject();
-  for (const ExpectedSetting& s : Expected().at(0)) testing::StoreSetting(pressed->Data(), s);
-  ApplyFlowerPresetShortCutGrass(nullptr, *pressed);
+  const auto fresh = NewFlower();
+  auto pressed = NewFlower();
+  ASSERT_TRUE(fresh && pressed);
+  ApplyFlowerPresetShortCutGrass(Instance(*pressed), *pressed);
 
   std::set<std::int32_t> expectedIds;
   for (const Change& c : kChanges) {

@@ -1,6 +1,7 @@
 // The flower object's output pass and wind time step, through the host's evaluation.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ class GrassOutput : public FlowerFixture {
   }
 
   Grass& Flower() { return *Instance(*flower_); }
+  // Replaces the flower object by a new one with the default settings.
+  void FreshFlower() {
+    document_.RemoveObject(flower_);
+    flower_ = document_.InsertObject(NewFlower());
+  }
   host::BaseContainer& Data() { return flower_->Data(); }
   // Evaluates at `frame` and answers whether the flower's output was rebuilt.
   bool EvaluateAt(std::int32_t frame) {
@@ -188,6 +194,54 @@ TEST_F(GrassOutput, AGrassFieldOnAMeshSplitsItsSelectionsPerPlant) {
   EXPECT_EQ(grass2->SelectedCount(), 5 * 15 * 20);
   EXPECT_TRUE(grass2->IsSelected(600 + 300));
   EXPECT_FALSE(grass2->IsSelected(600 + 299));
+}
+
+TEST_F(GrassOutput, OutOfRangeCountsBuildSoundObjects) {
+  struct Case {
+    const char* what;
+    std::function<void(host::BaseContainer&)> set;
+    std::int32_t type;
+    std::int32_t polygons;
+  };
+  const Case cases[] = {
+      {"no blades per plant", [](host::BaseContainer& d) { d.SetInt32(FLOWER_COUNT, 0); }, host::HOST_POLYGON_OBJECT,
+       0},
+      {"negative blades per plant", [](host::BaseContainer& d) { d.SetInt32(FLOWER_COUNT, -4); },
+       host::HOST_POLYGON_OBJECT, 0},
+      {"blades of one spine point", [](host::BaseContainer& d) { d.SetInt32(FLOWER_GRASS1_SEGMENTS, 0); },
+       host::HOST_POLYGON_OBJECT, 0},
+      {"a profile setting without a curve", [](host::BaseContainer& d) { d.Remove(FLOWER_GRASS1_PROFILE); },
+       host::HOST_POLYGON_OBJECT, 600},
+      {"counts whose product passes the ceiling",
+       [](host::BaseContainer& d) {
+         d.SetInt32(FLOWER_COUNT_MULTIPLIER, 2000000000);
+         d.SetInt32(FLOWER_RENDER_COUNT_MULTIPLIER, 2000000000);
+       },
+       host::HOST_NULL_OBJECT, 0},
+  };
+  for (const Case& c : cases) {
+    c.set(Data());
+    ASSERT_TRUE(EvaluateAt(0)) << c.what;
+    const host::BaseObject* output = flower_->GetCache();
+    ASSERT_NE(output, nullptr) << c.what;
+    EXPECT_EQ(output->GetType(), c.type) << c.what;
+    if (c.type == host::HOST_POLYGON_OBJECT) {
+      EXPECT_EQ(static_cast<const host::PolygonObject*>(output)->GetPolygonCount(), c.polygons) << c.what;
+    }
+    EXPECT_EQ(Flower().grassPolygonCount, c.polygons) << c.what;
+    EXPECT_EQ(SelectionNames().empty(), c.polygons == 0) << c.what;
+    FreshFlower();
+  }
+}
+
+TEST_F(GrassOutput, WithoutTheGeometryLibraryTheOutputIsAnEmptyObject) {
+  host::ResetRegistry();
+  shapeworks::testing::ForgetShapeworksTable();
+  ASSERT_TRUE(host::RegisterObjectPlugin(ID_FLOWER_OBJECT, "Bloomweave", host::HOST_OBJECT_GENERATOR, &Grass::Alloc,
+                                         "ograss", nullptr, 0));
+  ASSERT_TRUE(EvaluateAt(0));
+  EXPECT_EQ(flower_->GetCache()->GetType(), host::HOST_NULL_OBJECT);
+  EXPECT_EQ(Flower().grassPolygonCount, 0);
 }
 
 }  // namespace

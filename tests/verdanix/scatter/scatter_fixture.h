@@ -23,6 +23,12 @@
 
 namespace verdanix {
 
+inline void ExpectNear(const host::Vector& a, const host::Vector& b, double tolerance = 1e-6) {
+  EXPECT_NEAR(a.x, b.x, tolerance);
+  EXPECT_NEAR(a.y, b.y, tolerance);
+  EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
 class ScatterFixture : public ::testing::Test {
  protected:
   void SetUp() override {

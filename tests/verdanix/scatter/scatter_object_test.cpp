@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "host/allocator.h"
 #include "host/bitmap_button.h"
 #include "host/draw.h"
 #include "host/messages.h"
@@ -201,6 +202,24 @@ TEST_F(ScatterObject, PreviewDrawsOneMarkerPerCloneOnlyWhenActiveOrAlways) {
   host::BaseDraw off;
   instance->Draw(scatter, 0, off, context);
   EXPECT_TRUE(off.Handles().empty());
+}
+
+TEST_F(ScatterObject, TheThreeCloneArraysGrowTogetherOrNotAtAll) {
+  QvScatter scatter;
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(scatter.AppendClone({}, i, {}));
+  // The ninth clone needs new storage; the second array's growth fails, so none of them takes it.
+  host::FailNextAllocations(0);
+  scatter.cloneMatrices.Reserve(16);
+  host::FailNextAllocations(1);
+  EXPECT_FALSE(scatter.AppendClone({}, 8, {}));
+  host::FailNextAllocations(0);
+  EXPECT_EQ(scatter.cloneMatrices.Count(), 8);
+  EXPECT_EQ(scatter.cloneChildIndex.Count(), 8);
+  EXPECT_EQ(scatter.cloneColors.Count(), 8);
+  EXPECT_TRUE(scatter.AppendClone({}, 8, {}));
+  EXPECT_EQ(scatter.cloneColors.Count(), 9);
+  scatter.ResetClones();
+  EXPECT_EQ(scatter.cloneMatrices.Capacity(), 0);
 }
 
 }  // namespace

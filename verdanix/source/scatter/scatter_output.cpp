@@ -16,6 +16,7 @@
 #include "scatter/scatter_build.h"
 #include "scatter/scatter_candidates.h"
 #include "scatter/scatter_filters.h"
+#include "scatter/scatter_object_list.h"
 #include "scatter/scatter_params.h"
 #include "scatter/scatter_relax.h"
 #include "scatter/scatter_transforms.h"
@@ -134,6 +135,7 @@ host::BaseObject* QvScatter::GenerateOutput(host::BaseObject* op, const host::Hi
   RelaxScatterCandidates(inputs, candidates, keep.keep);
   ResetClones();
   PlaceScatterClones(inputs, candidates, keep, grow, *this);
+  PlaceScatterListClones(inputs, *op, *document, *this);
 
   AssembleScatterOutput(*this, settings, childClones, *outputRoot);
   return outputRoot.release();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
 
 #include "host/ray_collider.h"
 #include "scatter/scatter_params.h"
@@ -21,22 +20,24 @@ struct CellKey {
   std::int64_t x, y, z;
   bool operator==(const CellKey&) const = default;
 };
-struct CellKeyHash {
-  std::size_t operator()(const CellKey& k) const {
-    const auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
-    return static_cast<std::size_t>(u(k.x) * 73856093u ^ u(k.y) * 19349663u ^ u(k.z) * 83492791u);
-  }
-};
+
+std::uint64_t HashOf(const CellKey& k) {
+  const auto u = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
+  std::uint64_t h = u(k.x) * 0x9E3779B97F4A7C15ull ^ u(k.y) * 0xC2B2AE3D27D4EB4Full ^ u(k.z) * 0x165667B19E3779F9ull;
+  return h ^ (h >> 29);
+}
 
 // Candidates bucketed by cubes of the reach's size, so that every point within reach of a point lies in
-// its cube or one of the 26 around it. Points move between cubes as the passes move them.
+// its cube or one of the 26 around it. Points move between cubes as the passes move them. The cubes are
+// kept in an open-addressing table (linear probing, at most half full).
 class ReachGrid {
  public:
   ReachGrid(const std::vector<Vector>& positions, double reach) : cell_(reach * (1.0 + 1e-9)) {
+    slots_.assign(64, Slot{});
     keys_.reserve(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
       keys_.push_back(KeyOf(positions[i]));
-      cells_[keys_.back()].push_back(static_cast<std::int32_t>(i));
+      members_[CellOf(keys_.back())].push_back(static_cast<std::int32_t>(i));
     }
   }
 
@@ -47,8 +48,10 @@ class ReachGrid {
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
       for (std::int64_t dy = -1; dy <= 1; ++dy) {
         for (std::int64_t dz = -1; dz <= 1; ++dz) {
-          const auto it = cells_.find({centre.x + dx, centre.y + dy, centre.z + dz});
-          if (it != cells_.end()) r_found.insert(r_found.end(), it->second.begin(), it->second.end());
+          const std::int32_t cell = Find({centre.x + dx, centre.y + dy, centre.z + dz});
+          if (cell < 0) continue;
+          const std::vector<std::int32_t>& m = members_[static_cast<std::size_t>(cell)];
+          r_found.insert(r_found.end(), m.begin(), m.end());
         }
       }
     }
@@ -58,13 +61,53 @@ class ReachGrid {
     const CellKey key = KeyOf(to);
     CellKey& old = keys_[static_cast<std::size_t>(index)];
     if (key == old) return;
-    std::vector<std::int32_t>& members = cells_[old];
+    std::vector<std::int32_t>& members = members_[static_cast<std::size_t>(Find(old))];
     members.erase(std::find(members.begin(), members.end(), index));
-    cells_[key].push_back(index);
+    members_[CellOf(key)].push_back(index);
     old = key;
   }
 
  private:
+  struct Slot {
+    CellKey key{};
+    std::int32_t cell = -1;  // index into members_, -1 for an empty slot
+  };
+
+  std::int32_t Find(const CellKey& key) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.cell < 0) return -1;
+      if (slot.key == key) return slot.cell;
+    }
+  }
+
+  // The cube of `key`, made when it is new.
+  std::size_t CellOf(const CellKey& key) {
+    const std::int32_t found = Find(key);
+    if (found >= 0) return static_cast<std::size_t>(found);
+    if (2 * (members_.size() + 1) > slots_.size()) Grow();
+    const auto cell = static_cast<std::int32_t>(members_.size());
+    members_.emplace_back();
+    Insert({key, cell});
+    return static_cast<std::size_t>(cell);
+  }
+
+  void Insert(const Slot& entry) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = HashOf(entry.key) & mask;
+    while (slots_[i].cell >= 0) i = (i + 1) & mask;
+    slots_[i] = entry;
+  }
+
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
+    for (const Slot& slot : old) {
+      if (slot.cell >= 0) Insert(slot);
+    }
+  }
+
   // Whole cube numbers, held inside a range that cannot overflow when a neighbour is added.
   std::int64_t Coordinate(double v) const {
     constexpr double kLimit = 1e15;
@@ -76,8 +119,9 @@ class ReachGrid {
   CellKey KeyOf(const Vector& p) const { return {Coordinate(p.x), Coordinate(p.y), Coordinate(p.z)}; }
 
   double cell_;
-  std::vector<CellKey> keys_;
-  std::unordered_map<CellKey, std::vector<std::int32_t>, CellKeyHash> cells_;
+  std::vector<CellKey> keys_;  // the cube of every point
+  std::vector<Slot> slots_;
+  std::vector<std::vector<std::int32_t>> members_;  // the points of every cube
 };
 
 }  // namespace

@@ -31,9 +31,12 @@ Vector ScatterAlignReference(std::int32_t axis) {
   return {0.001, 1.0, 0.001};
 }
 
+host::Matrix ScatterTurnFrame(const host::Matrix& frame, const Vector& angles) {
+  return frame * host::RotX(angles.x * kDegrees) * host::RotY(angles.y * kDegrees) * host::RotZ(angles.z * kDegrees);
+}
+
 host::Matrix ScatterCloneFrame(const Vector& up, const Vector& reference, const Vector& angles) {
-  return shapeworks::MatrixFromDirection(up, reference) * host::RotX(angles.x * kDegrees) *
-         host::RotY(angles.y * kDegrees) * host::RotZ(angles.z * kDegrees);
+  return ScatterTurnFrame(shapeworks::MatrixFromDirection(up, reference), angles);
 }
 
 void PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,

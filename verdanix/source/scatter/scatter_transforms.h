@@ -18,8 +18,9 @@ std::vector<double> ScatterGrowRamp(const ScatterSettings& settings, std::int64_
 // The reference vector that fixes a frame's turn about its up direction, by align axis 0, 1 or 2.
 host::Vector ScatterAlignReference(std::int32_t axis);
 
-// The frame of a clone: the up direction as Y axis, turned about the frame's X, Y and Z axes by `angles`
-// (degrees, Z first).
+// `frame` turned about its own X, Y and Z axes by `angles` (degrees; a vector turns about Z first).
+host::Matrix ScatterTurnFrame(const host::Matrix& frame, const host::Vector& angles);
+// The frame of a clone: the up direction as Y axis, turned by `angles` as ScatterTurnFrame does.
 host::Matrix ScatterCloneFrame(const host::Vector& up, const host::Vector& reference, const host::Vector& angles);
 
 // Places a clone for every kept candidate in candidate order (normals are turned in place when the

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <string>
 #include <utility>
+
+#include "host/console.h"
 
 #include "tree/builder/branch_tubes.h"
 #include "tree/builder/build_start.h"
@@ -7,6 +10,7 @@
 #include "tree/builder/leaves.h"
 #include "tree/builder/level_loop.h"
 #include "tree/builder/mesh_settings.h"
+#include "tree/builder/output_budget.h"
 #include "tree/builder/result_objects.h"
 #include "tree/builder/trunk_mesh.h"
 #include "tree/builder/trunk_skeleton.h"
@@ -40,6 +44,12 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   extentsMin = start.extentsMin;
   extentsMax = start.extentsMax;
   storedBranchPoints = start.branchPointCount;
+
+  const std::string refusal = OutputBudgetRefusal(EstimateTreeOutput(settings, mesh, start), op.Data());
+  if (!refusal.empty()) {
+    host::ConsolePrint(refusal);
+    return nullptr;
+  }
 
   TrunkSkeleton trunk = BuildTrunkSkeleton(settings, start);
   CopyInto(trunk.trunkPoints, trunkSkeleton);

@@ -8,6 +8,7 @@
 #include "seeded_random.h"
 #include "shapeworks_client.h"
 #include "tree/builder/builder_operations.h"
+#include "tree/builder/output_budget.h"
 #include "tree/tree_attachment_placement.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
@@ -23,10 +24,11 @@ constexpr double kUprightLimit = 0.999;
 constexpr double kUprightNudge = 0.1;
 
 // The trunk mesh's layout as the attachment blocks see it.
+// Products of settings are formed in 64 bits: settings far beyond what the builder makes must not wrap.
 struct TrunkGrid {
-  std::int32_t sides = 0;     // S
-  std::int32_t rings = 0;     // R
-  std::int32_t detail = 0;    // k
+  std::int64_t sides = 0;     // S
+  std::int64_t rings = 0;     // R
+  std::int64_t detail = 0;    // k
   std::int64_t total = 0;     // S × R
   double overallScale = 0.0;  // g
   double sizeFactor = 0.0;    // s0
@@ -37,7 +39,7 @@ TrunkGrid ReadTrunkGrid(const host::BaseContainer& data) {
   grid.detail = data.GetInt32(TREE_TRUNK_RENDER_DETAIL);
   grid.sides = data.GetInt32(TREE_TRUNK_SIDES) * grid.detail;
   grid.rings = data.GetInt32(TREE_TRUNK_SEGMENTS) * grid.detail;
-  grid.total = std::int64_t{grid.sides} * grid.rings;
+  grid.total = grid.sides * grid.rings;
   grid.overallScale = data.GetFloat(TREE_PRESET_SCALE) * data.GetFloat(TREE_SCALE);
   grid.sizeFactor = data.GetFloat(TREE_SCALE);
   return grid;
@@ -66,7 +68,8 @@ host::IntArray PlainIndexList(std::int32_t count) {
 std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseContainer& data, const TrunkGrid& grid,
                                          const host::PolygonObject& result) {
   std::vector<host::Matrix> matrices;
-  if (grid.total <= 0 || grid.detail <= 0) return matrices;
+  // A grid beyond the output budget is not the mesh the builder made (it clamps its counts): nothing to place.
+  if (grid.total <= 0 || grid.detail <= 0 || grid.total > MAX_TREE_OUTPUT_POLYGONS) return matrices;
   const std::int32_t seed = data.GetInt32(TREE_ATTACH_SEED);
   const auto total = static_cast<std::int32_t>(grid.total);
   host::IntArray order = PlainIndexList(total);
@@ -84,8 +87,8 @@ std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseC
   const double heightMax = data.GetFloat(TREE_ATTACH_A_HEIGHT_MAX);
   const std::int32_t polygonCount = result.GetPolygonCount();
   for (std::int32_t p = 1; p < std::min(total, polygonCount); ++p) {
-    const std::int32_t row = p / grid.sides;
-    const std::int32_t column = p % grid.sides;
+    const auto row = static_cast<std::int32_t>(p / grid.sides);
+    const auto column = static_cast<std::int32_t>(p % grid.sides);
     if (!(1.0 - density <= static_cast<float>(order[p]) / static_cast<float>(total))) continue;
     if (column % grid.detail != 0 || row % grid.detail != 0) continue;
     const float height = static_cast<float>(row) / static_cast<float>(grid.rings);
@@ -200,7 +203,8 @@ void PlaceTreeAttachments(Verdanix& tree, const host::BaseObject& op, host::Poly
   PlaceGroupB(tree, op, grid, result);
   const std::int32_t segments = data.GetInt32(TREE_TRUNK_SEGMENTS);
   const std::int64_t topPoint =
-      grid.rings - std::clamp(data.GetInt32(TREE_ATTACH_TOP_POINT), 0, std::max(segments - 1, 0));
+      grid.rings - std::clamp<std::int64_t>(data.GetInt32(TREE_ATTACH_TOP_POINT), 0,
+                                            std::max<std::int64_t>(std::int64_t{segments} - 1, 0));
   PlaceSingle(tree, op, grid,
               {TREE_ATTACH_TOP_ON, TREE_ATTACH_TOP_OBJECT, TREE_ATTACH_TOP_ROTATION, TREE_ATTACH_TOP_SCALE}, topPoint,
               tree.topAttachLink, result);

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "host/console.h"
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "host/tags.h"
 #include "tree/builder/build_start.h"
 #include "tree/tree_attachments.h"
+#include "tree/tree_output_check.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
@@ -83,6 +85,10 @@ host::BaseObject* Verdanix::GenerateOutput(host::BaseObject* op, const host::Hie
   host::MakePhongTag(*result);
   if (result->GetType() == host::HOST_POLYGON_OBJECT) {
     PlaceTreeAttachments(*this, *op, static_cast<host::PolygonObject&>(*result));
+  }
+  if (!TreeOutputIsSound(*result)) {
+    host::ConsolePrint(UnsoundOutputLine(data));
+    return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
   }
   return result.release();
 }

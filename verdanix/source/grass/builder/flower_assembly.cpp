@@ -62,12 +62,14 @@ Assembly AssembleFlower(const AssemblyInput& input) {
   Assembly result;
   std::int64_t totalPoints = 0;
   std::int64_t totalPolygons = 0;
+  bool overflowed = false;
   for (int p = 0; p < kPartCount; ++p) {
     result.polygonCounts[p] = input.blocks[p].PolygonCount();
     totalPoints += input.blocks[p].pointCount;
     totalPolygons += result.polygonCounts[p];
+    overflowed = overflowed || input.blocks[p].overflowed;
   }
-  if (totalPoints > MAX_FLOWER_POINTS || totalPolygons > MAX_FLOWER_POLYGONS) {
+  if (overflowed || totalPoints > MAX_FLOWER_POINTS || totalPolygons > MAX_FLOWER_POLYGONS) {
     result.polygonCounts = {};
     result.object = EmptyObject();
     return result;

@@ -13,11 +13,6 @@
 
 namespace verdanix::flower {
 
-// Points and polygons of the result, at most: the host's arrays are indexed by 32-bit numbers, and a
-// build past either ceiling gives an empty object instead.
-inline constexpr std::int64_t MAX_FLOWER_POINTS = 100'000'000;
-inline constexpr std::int64_t MAX_FLOWER_POLYGONS = 100'000'000;
-
 struct AssemblyInput {
   const host::VectorArray* points = nullptr;
   PerPart<PartBlock> blocks{};

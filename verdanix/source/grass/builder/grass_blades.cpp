@@ -139,6 +139,11 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
 
   BladeBuilder builder(settings, start, noise, clock, S);
   const std::int32_t perPlant = start.counts.bladesPerPlant;
+  // Room for every blade at once, when it stays within the ceiling: the list then never moves.
+  std::int64_t kept = 0;
+  for (std::int64_t p = 0; p < plants.Count(); ++p) kept += plants.keep[p];
+  const std::int64_t expected = kept * perPlant * result.block.PointsPerInstance();
+  if (expected <= MAX_FLOWER_POINTS) r_points.Reserve(r_points.Count() + expected);
   for (std::int64_t p = 0; p < plants.Count(); ++p) {
     if (plants.keep[p] == 0) continue;
     const PlantBend bend = BendOfPlant(settings.grass, noise, p);

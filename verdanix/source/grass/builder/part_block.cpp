@@ -9,6 +9,10 @@ bool AppendGrid(const host::VectorArray& grid, host::VectorArray& r_points, Part
   const std::int64_t n = r_block.PointsPerInstance();
   if (n == 0 || grid.Count() != n) return false;
   const std::int64_t at = r_points.Count();
+  if (at + n > MAX_FLOWER_POINTS) {
+    r_block.overflowed = true;
+    return false;
+  }
   // Grows by doubling, so that appending instance after instance stays linear.
   if (at + n > r_points.Capacity() && !r_points.Reserve(std::max(at + n, 2 * r_points.Capacity()))) return false;
   if (!r_points.Resize(at + n)) return false;

@@ -8,6 +8,11 @@
 
 namespace verdanix::flower {
 
+// Points and polygons of a build, at most: the host's arrays are indexed by 32-bit numbers, and the
+// working lists must stay within memory. A build that would pass either gives an empty object instead.
+inline constexpr std::int64_t MAX_FLOWER_POINTS = 50'000'000;
+inline constexpr std::int64_t MAX_FLOWER_POLYGONS = 50'000'000;
+
 enum class GridKind : std::uint8_t { kStrip, kTube };
 
 struct PartBlock {
@@ -17,6 +22,7 @@ struct PartBlock {
   std::int32_t columns = 0;    // points per row
   std::int64_t firstPoint = 0;
   std::int64_t pointCount = 0;
+  bool overflowed = false;  // an instance was refused because the points would pass MAX_FLOWER_POINTS
 
   std::int64_t PointsPerInstance() const { return static_cast<std::int64_t>(rows) * columns; }
   // Quadrangles of one instance: a strip's rows x (columns - 1), a tube's rows x columns.
@@ -29,7 +35,8 @@ struct PartBlock {
 };
 
 // Appends one instance's swept grid. A grid that is not rows x columns long (a sweep that could not run)
-// is not appended; the part then keeps only the instances that were.
+// is not appended; the part then keeps only the instances that were. A grid that would take the list past
+// MAX_FLOWER_POINTS is refused and marks the block as overflowed.
 bool AppendGrid(const host::VectorArray& grid, host::VectorArray& r_points, PartBlock& r_block);
 
 }  // namespace verdanix::flower

@@ -166,7 +166,7 @@ BuilderSettings ReadBuilderSettings(const host::BaseContainer& data, const Docum
   w.noiseRepeat = b(TREE_WIND_NOISE_REPEAT);
   w.period = i(TREE_WIND_PERIOD);
   w.trunkAmount = f(TREE_WIND_TRUNK_AMOUNT);
-  w.trunkExponent = f(TREE_WIND_TRUNK_EXPONENT);
+  w.trunkExponent = NonNegativeExponent(f(TREE_WIND_TRUNK_EXPONENT));
   w.branchShuffle = b(TREE_WIND_BRANCH_SHUFFLE);
   w.branchReverse = b(TREE_WIND_BRANCH_REVERSE);
   w.branchAmount = f(TREE_WIND_BRANCH_AMOUNT);
@@ -205,12 +205,12 @@ BuilderSettings ReadBuilderSettings(const host::BaseContainer& data, const Docum
   t.noiseAmount = f(TREE_TRUNK_NOISE_AMOUNT);
   t.noiseScale = f(TREE_TRUNK_NOISE_SCALE);
   t.noiseFade = f(TREE_TRUNK_NOISE_FADE);
-  t.noiseFalloffExponent = f(TREE_TRUNK_NOISE_FALLOFF_EXPONENT);
+  t.noiseFalloffExponent = NonNegativeExponent(f(TREE_TRUNK_NOISE_FALLOFF_EXPONENT));
   t.wavePositive = b(TREE_WAVE_POSITIVE);
   t.waveX = f(TREE_TRUNK_WAVE_X);
   t.waveZ = f(TREE_TRUNK_WAVE_Z);
   t.waveLength = f(TREE_TRUNK_WAVE_LENGTH);
-  t.waveExponent = f(TREE_TRUNK_WAVE_EXPONENT);
+  t.waveExponent = NonNegativeExponent(f(TREE_TRUNK_WAVE_EXPONENT));
   t.bend = f(TREE_TRUNK_BEND);
   t.bendExponent = f(TREE_TRUNK_BEND_EXPONENT);
   t.bendTwist = f(TREE_TRUNK_BEND_TWIST);
@@ -234,7 +234,7 @@ BuilderSettings ReadBuilderSettings(const host::BaseContainer& data, const Docum
   a.alternateTiltSiblingWeight = f(TREE_ALTERNATE_TILT_SIBLING_WEIGHT);
   a.lengthScale = f(TREE_ALL_LEVELS_LENGTH_SCALE);
   a.lengthFalloffPerLevel = f(TREE_LENGTH_FALLOFF_PER_LEVEL);
-  a.gravityExponent = f(TREE_GRAVITY_EXPONENT);
+  a.gravityExponent = NonNegativeExponent(f(TREE_GRAVITY_EXPONENT));
 
   for (int level = 1; level <= SETTINGS_LEVEL_COUNT; ++level) {
     s.levels[static_cast<std::size_t>(level - 1)] = ReadLevel(data, level);

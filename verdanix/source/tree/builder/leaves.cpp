@@ -157,7 +157,7 @@ host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf
 void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const LeafSettings& settings,
                         LeafAnchors& r_anchors) {
   const std::int32_t L = level.levelIndex;
-  if (!settings.leavesOn || L < settings.startLevel - 1) return;
+  if (!settings.leavesOn || L < std::int64_t{settings.startLevel} - 1) return;
   const std::int32_t P = level.pointsPerBranch;
   const std::int32_t gap = std::max(std::min(settings.baseGap, P - 2), 0);
   const std::int32_t n = std::max(start.leavesPerSegment, 1);

@@ -57,7 +57,7 @@ MeshSettings ReadMeshSettings(const host::BaseContainer& data, CurveSampler leaf
   t.ribDepth = f(TREE_TRUNK_RIB_DEPTH);
   t.ribFadeExponent = f(TREE_TRUNK_RIB_FADE_EXPONENT);
   t.displaceLift = f(TREE_TRUNK_DISPLACE_LIFT);
-  t.displaceFalloffExponent = f(TREE_TRUNK_DISPLACE_FALLOFF_EXPONENT);
+  t.displaceFalloffExponent = NonNegativeExponent(f(TREE_TRUNK_DISPLACE_FALLOFF_EXPONENT));
   t.barkAmount = f(TREE_TRUNK_BARK_AMOUNT);
   t.barkScale = f(TREE_TRUNK_BARK_SCALE);
   t.barkStretchY = f(TREE_TRUNK_BARK_STRETCH_Y);

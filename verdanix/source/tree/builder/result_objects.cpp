@@ -110,6 +110,8 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
                                                       const LeafUvSettings& uv, double scale,
                                                       host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
   const std::int32_t leafCount = rows > 0 && cols > 0 ? leaves.keptLeafCount : 0;
+  // The output budget has bounded the grid of a build with leaves; without leaves no grid is laid out.
+  if (leafCount == 0) rows = cols = 0;
   const std::int32_t gridPoints = (rows + 1) * (cols + 1);
   const std::int32_t quadsPerLeaf = rows * cols;
   const std::int64_t polygonCount = static_cast<std::int64_t>(leafCount) * quadsPerLeaf;

@@ -1,0 +1,76 @@
+// Scatter builds with the real function table and noise, as clones per millisecond ("clones_per_ms"):
+// 100,000 clones on a 200 x 200 grid in surface mode, a whole output pass each (conversion of the
+// distribution, candidates, keep tests, relax, transforms, child choice and the instance output), with
+// relax off (0), on (1: ten passes, reach 10 units, five neighbours) and on with vertical projection (2).
+//
+//   build/vx_bench --benchmark_filter=Scatter
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/noise.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
+#include "install.h"
+#include "scatter/qv_scatter.h"
+#include "scatter/scatter_params.h"
+#include "shapeworks_client.h"
+
+namespace {
+
+// A flat grid facing +Y, `cells` x `cells` quads over size x size.
+std::unique_ptr<host::PolygonObject> Grid(std::int32_t cells, double size) {
+  auto grid = host::PolygonObject::Alloc((cells + 1) * (cells + 1), cells * cells);
+  for (std::int32_t r = 0; r <= cells; ++r) {
+    for (std::int32_t c = 0; c <= cells; ++c) {
+      grid->Points()[r * (cells + 1) + c] = {size * (double(c) / cells - 0.5), 0.0, size * (double(r) / cells - 0.5)};
+    }
+  }
+  for (std::int32_t r = 0; r < cells; ++r) {
+    for (std::int32_t c = 0; c < cells; ++c) {
+      const std::int32_t a = r * (cells + 1) + c;
+      grid->Polygons()[r * cells + c] = {a, a + cells + 1, a + cells + 2, a + 1};
+    }
+  }
+  return grid;
+}
+
+void BM_ScatterOnGrid(benchmark::State& state) {
+  host::ResetRegistry();
+  shapeworks::testing::ForgetShapeworksTable();
+  shapeworks::InstallShapeworks();
+  host::SetNoiseLibraryAvailable(true);
+  host::RegisterObjectPlugin(verdanix::ID_SCATTER_OBJECT, "Scatterlace",
+                             host::HOST_OBJECT_GENERATOR + host::HOST_OBJECT_INPUT + 1024, &verdanix::QvScatter::Alloc,
+                             "oQvScatter", nullptr, 0);
+  host::BaseDocument document;
+  host::BaseObject* ground = document.InsertObject(Grid(200, 2000.0));
+  host::BaseObject* scatter = document.InsertObject(host::AllocObject(verdanix::ID_SCATTER_OBJECT));
+  scatter->InsertUnder(Grid(1, 5.0));
+  host::BaseContainer& data = scatter->Data();
+  data.SetLink(verdanix::SCATTER_DISTRIBUTION_OBJECT, ground->AsLink());
+  data.SetInt32(verdanix::SCATTER_COUNT, 100000);
+  if (state.range(0) >= 1) {
+    data.SetBool(verdanix::SCATTER_RELAX, true);
+    data.SetFloat(verdanix::SCATTER_RELAX_RADIUS, 100.0);  // compared with squared distances: a reach of 10
+  }
+  data.SetBool(verdanix::SCATTER_RELAX_PROJECT, state.range(0) == 2);
+  auto* instance = host::GetNodeDataAs<verdanix::QvScatter>(*scatter);
+  const host::HierarchyContext context(&document, 1);
+  std::int64_t clones = 0;
+  for (auto _ : state) {
+    scatter->MarkChanged(host::HOST_DIRTY_DATA);  // every pass is a rebuild
+    const std::unique_ptr<host::BaseObject> output(instance->GenerateOutput(scatter, context));
+    clones += instance->CloneCount();
+    benchmark::DoNotOptimize(output.get());
+  }
+  state.counters["clones_per_ms"] =
+      benchmark::Counter(static_cast<double>(clones) / 1000.0, benchmark::Counter::kIsRate);
+  host::ResetRegistry();
+}
+BENCHMARK(BM_ScatterOnGrid)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,21 @@
+// Scene actions that drive command plug-ins: run a command by its name or id, set gadgets of the dialog
+// it opened, and press one of them.
+//   {"command": "Verdanix Sylvan Set 1"}                     runs the command (it opens its dialog)
+//   {"command": 1041067, "set": {"10710": 3, "11052": 2}}    sets gadget values in its open dialog
+//   {"command": 1041067, "press": 20000}                     presses a gadget (after any "set")
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app_error.h"
+#include "scene.h"
+
+namespace vxhost {
+
+// Reads an action that has the key "command" into `action`.
+AppError ReadCommandAction(const nlohmann::json& node, const std::string& where, SceneAction& action);
+// Runs it; a command or a press that answers false stops the scene, with the status bar's text.
+AppError RunCommandAction(const SceneAction& action);
+
+}  // namespace vxhost

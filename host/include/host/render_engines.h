@@ -1,0 +1,76 @@
+// Stand-ins of the five render engines' plug-ins, as far as the content packs rely on them. None is
+// installed until a test or the host program installs it; an engine that is not installed has no plug-in
+// record, and its material and shader types cannot be allocated.
+//
+// What each stand-in does:
+// - Octane, Corona, V-Ray: materials and shaders that are containers only.
+// - Arnold: a node material owns a node graph whose root offers two output ports in its port list, with the
+//   data types 1034187 and 1035951 (ids ARNOLD_ROOT_PORT_A and _B); message 9 with {1000: 1014} writes a
+//   link to the graph under 2011 of the message's container. Shader nodes (operator 1033990) offer one
+//   output port (ARNOLD_SHADER_OUTPUT_PORT) and take their inputs by parameter id.
+// - Redshift: a node material holds exactly one branch (head type 110063, first element type 1001102)
+//   that yields its graph, whose root already holds an output node of type 1036746; its inputs are
+//   10000 + n.
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+class BaseMaterial;
+
+enum class RenderEngine : std::uint8_t { kOctane, kArnold, kRedshift, kCorona, kVRay };
+
+// Plug-in ids.
+constexpr std::int32_t ID_OCTANE_PLUGIN = 1029525;
+constexpr std::int32_t ID_ARNOLD_PLUGIN = 1029988;
+constexpr std::int32_t ID_REDSHIFT_PLUGIN = 1036219;
+constexpr std::int32_t ID_CORONA_PLUGIN = 1030480;
+constexpr std::int32_t ID_VRAY_PLUGIN = 1019782;
+// Material, shader and tag types.
+constexpr std::int32_t ID_OCTANE_MATERIAL = 1029501;
+constexpr std::int32_t ID_OCTANE_MIX_MATERIAL = 1029622;
+constexpr std::int32_t ID_OCTANE_IMAGE_TEXTURE = 1029508;
+constexpr std::int32_t ID_ARNOLD_MATERIAL = 1033991;
+constexpr std::int32_t ID_ARNOLD_SHADER = 1033990;
+constexpr std::int32_t ID_ARNOLD_TAG = 1029989;
+constexpr std::int32_t ID_REDSHIFT_MATERIAL = 1036224;
+constexpr std::int32_t ID_REDSHIFT_SHADER_NODE = 1036227;
+constexpr std::int32_t ID_REDSHIFT_OUTPUT_NODE = 1036746;
+constexpr std::int32_t ID_CORONA_MATERIAL = 1032100;
+constexpr std::int32_t ID_CORONA_BITMAP = 1036473;
+constexpr std::int32_t ID_VRAY_MATERIAL = 1053286;
+constexpr std::int32_t ID_VRAY_TWO_SIDED_MATERIAL = 1055208;
+constexpr std::int32_t ID_VRAY_BITMAP = 1055619;
+// The Arnold stand-in's message protocol and port ids.
+constexpr std::int32_t HOST_MSG_ARNOLD_REQUEST = 9;
+constexpr std::int32_t ARNOLD_REQUEST_KEY = 1000;
+constexpr std::int32_t ARNOLD_REQUEST_GRAPH = 1014;
+constexpr std::int32_t ARNOLD_REQUEST_SET_UP = 1003;
+constexpr std::int32_t ARNOLD_REPLY_GRAPH = 2011;
+constexpr std::int32_t ARNOLD_ROOT_DATA_TYPE_A = 1034187;
+constexpr std::int32_t ARNOLD_ROOT_DATA_TYPE_B = 1035951;
+constexpr std::int32_t ARNOLD_ROOT_PORT_A = 1;
+constexpr std::int32_t ARNOLD_ROOT_PORT_B = 2;
+constexpr std::int32_t ARNOLD_SHADER_OUTPUT_PORT = 0;
+// The Redshift stand-in's branch.
+constexpr std::int32_t REDSHIFT_BRANCH_HEAD_TYPE = 110063;
+constexpr std::int32_t REDSHIFT_BRANCH_ELEMENT_TYPE = 1001102;
+
+// Installs an engine's stand-in (its plug-in record under its id) or takes it away again.
+void InstallEngine(RenderEngine engine);
+void UninstallEngine(RenderEngine engine);
+void InstallAllEngines();
+void UninstallAllEngines();
+bool IsEngineInstalled(RenderEngine engine);
+
+// False for a material or shader type of an engine that is not installed; true for every other type.
+bool CanAllocateEngineType(std::int32_t type);
+// Gives a new material what its engine gives it (a node graph, a branch); nothing for other materials.
+void SetUpEngineMaterial(BaseMaterial& material);
+
+// Failure injection of the Redshift stand-in: new materials come without their branch, or with a graph
+// that lacks the output node.
+void SetRedshiftFaults(bool withoutBranch, bool withoutOutputNode);
+
+}  // namespace host

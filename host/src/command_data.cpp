@@ -1,0 +1,85 @@
+#include "host/command_data.h"
+
+#include <mutex>
+#include <set>
+
+#include "host/document.h"
+#include "host/objects.h"
+#include "host/registry.h"
+#include "host/tags.h"
+#include "host/texture_tag.h"
+
+namespace host {
+namespace {
+
+std::mutex gMutex;
+std::vector<CommandCall> gCalls;
+
+void CollectLinkedMaterials(const BaseObject& object, std::set<std::uint64_t>& linked) {
+  for (const auto& tag : object.Tags()) {
+    if (tag->GetType() == HOST_TEXTURE_TAG) linked.insert(tag->Data().GetLink(HOST_TEXTURE_MATERIAL).serial);
+  }
+  for (const auto& child : object.Children()) CollectLinkedMaterials(*child, linked);
+}
+
+}  // namespace
+
+bool CommandData::Execute(BaseDocument*) { return false; }
+
+std::int32_t CommandData::GetState(BaseDocument*) { return HOST_CMD_ENABLED; }
+
+bool CommandData::RestoreLayout(void*) { return false; }
+
+CommandData* FindCommand(std::int32_t id) {
+  const PluginRecord* record = FindPlugin(id, HOST_PLUGIN_TYPE_COMMAND);
+  return record != nullptr ? dynamic_cast<CommandData*>(record->instance) : nullptr;
+}
+
+std::int32_t FindCommandId(const std::string& name) {
+  for (const PluginRecord& p : RegisteredPlugins()) {
+    if (p.type == HOST_PLUGIN_TYPE_COMMAND && p.name == name) return p.id;
+  }
+  return 0;
+}
+
+bool ExecuteCommand(std::int32_t id) {
+  CommandData* command = FindCommand(id);
+  return command != nullptr && command->Execute(GetActiveDocument());
+}
+
+bool CallCommand(std::int32_t id, std::int32_t subId) {
+  {
+    std::lock_guard lock(gMutex);
+    gCalls.push_back({id, subId});
+  }
+  if (id == ID_HOST_REMOVE_UNUSED_MATERIALS) {
+    BaseDocument* document = GetActiveDocument();
+    if (document == nullptr) return false;
+    RemoveUnusedMaterials(*document);
+    return true;
+  }
+  return ExecuteCommand(id);
+}
+
+std::vector<CommandCall> CommandCalls() {
+  std::lock_guard lock(gMutex);
+  return gCalls;
+}
+
+void ClearCommandCalls() {
+  std::lock_guard lock(gMutex);
+  gCalls.clear();
+}
+
+std::int32_t RemoveUnusedMaterials(BaseDocument& document) {
+  std::set<std::uint64_t> linked;
+  for (const auto& object : document.Objects()) CollectLinkedMaterials(*object, linked);
+  std::vector<BaseMaterial*> unused;
+  for (const auto& material : document.Materials()) {
+    if (linked.count(material->Serial()) == 0) unused.push_back(material.get());
+  }
+  for (BaseMaterial* material : unused) document.RemoveMaterial(material);
+  return static_cast<std::int32_t>(unused.size());
+}
+
+}  // namespace host

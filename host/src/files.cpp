@@ -1,0 +1,235 @@
+#include "host/files.h"
+
+#include <bit>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+
+namespace host {
+namespace {
+
+std::mutex gMutex;
+int gFailAllocations = 0;
+int gFailOpens = 0;
+std::int64_t gWriteLimit = -1;
+std::vector<std::string> gErrorDialogs;
+std::deque<std::optional<std::string>> gDialogScript;
+std::vector<FileDialogRequest> gDialogRequests;
+
+bool TakeFailure(int& counter) {
+  std::lock_guard lock(gMutex);
+  if (counter <= 0) return false;
+  --counter;
+  return true;
+}
+
+// Reverses `count` bytes in place when the file's order differs from this machine's.
+void ToFileOrder(unsigned char* bytes, std::size_t count, std::int32_t byteOrder) {
+  const bool fileLittle = byteOrder != HOST_BYTE_ORDER_MOTOROLA;
+  const bool hostLittle = std::endian::native == std::endian::little;
+  if (fileLittle != hostLittle) {
+    for (std::size_t i = 0; i < count / 2; ++i) std::swap(bytes[i], bytes[count - 1 - i]);
+  }
+}
+
+}  // namespace
+
+Filename Filename::operator+(const std::string& component) const {
+  if (path_.empty()) return Filename(component);
+  if (path_.back() == '/') return Filename(path_ + component);
+  return Filename(path_ + "/" + component);
+}
+
+Filename Filename::GetDirectory() const {
+  const std::size_t slash = path_.find_last_of('/');
+  if (slash == std::string::npos) return Filename();
+  return Filename(path_.substr(0, slash == 0 ? 1 : slash));
+}
+
+std::string Filename::GetFile() const {
+  const std::size_t slash = path_.find_last_of('/');
+  return slash == std::string::npos ? path_ : path_.substr(slash + 1);
+}
+
+void Filename::SetDirectory(const Filename& folder) { *this = folder + GetFile(); }
+
+void Filename::SetFile(const std::string& file) { *this = GetDirectory() + file; }
+
+bool FileExists(const Filename& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path.GetString(), ec);
+}
+
+std::unique_ptr<BaseFile> BaseFile::Alloc() {
+  if (TakeFailure(gFailAllocations)) return nullptr;
+  return std::unique_ptr<BaseFile>(new BaseFile());
+}
+
+BaseFile::~BaseFile() { Close(); }
+
+bool BaseFile::Open(const Filename& path, std::int32_t mode, std::int32_t errorMode, std::int32_t byteOrder,
+                    std::uint32_t, std::uint32_t) {
+  Close();
+  path_ = path.GetString();
+  mode_ = mode;
+  errorMode_ = errorMode;
+  byteOrder_ = byteOrder;
+  const char* how = mode == HOST_FILE_WRITE ? "wb" : mode == HOST_FILE_READ ? "rb" : nullptr;
+  if (how != nullptr && !TakeFailure(gFailOpens) && !path_.empty()) file_ = std::fopen(path_.c_str(), how);
+  if (file_ == nullptr && errorMode == HOST_FILE_ERROR_DIALOG) ReportError("cannot open");
+  return file_ != nullptr;
+}
+
+bool BaseFile::Close() {
+  if (file_ == nullptr) return false;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  return closed;
+}
+
+void BaseFile::ReportError(const std::string& what) {
+  if (errorMode_ == HOST_FILE_ERROR_SILENT) return;
+  std::lock_guard lock(gMutex);
+  gErrorDialogs.push_back(path_ + ": " + what);
+}
+
+bool BaseFile::Write(const void* data, std::size_t count) {
+  if (file_ == nullptr || mode_ != HOST_FILE_WRITE) return false;
+  bool allowed = true;
+  {
+    std::lock_guard lock(gMutex);
+    if (gWriteLimit >= 0) allowed = std::ftell(file_) + static_cast<std::int64_t>(count) <= gWriteLimit;
+  }
+  if (!allowed || std::fwrite(data, 1, count, file_) != count) {
+    ReportError("cannot write");
+    return false;
+  }
+  return true;
+}
+
+bool BaseFile::Read(void* data, std::size_t count) {
+  if (file_ == nullptr || mode_ != HOST_FILE_READ) return false;
+  const long start = std::ftell(file_);
+  if (std::fread(data, 1, count, file_) == count) return true;
+  std::fseek(file_, start, SEEK_SET);
+  ReportError("cannot read");
+  return false;
+}
+
+bool BaseFile::WriteBool(bool value) {
+  const unsigned char byte = value ? 1 : 0;
+  return Write(&byte, HOST_FILE_BOOL_BYTES);
+}
+
+bool BaseFile::WriteInt32(std::int32_t value) {
+  unsigned char bytes[4];
+  std::memcpy(bytes, &value, 4);
+  ToFileOrder(bytes, 4, byteOrder_);
+  return Write(bytes, 4);
+}
+
+bool BaseFile::WriteFloat32(float value) {
+  unsigned char bytes[4];
+  std::memcpy(bytes, &value, 4);
+  ToFileOrder(bytes, 4, byteOrder_);
+  return Write(bytes, 4);
+}
+
+bool BaseFile::WriteBytes(const void* data, std::size_t count) { return Write(data, count); }
+
+bool BaseFile::ReadBool(bool& value) {
+  unsigned char byte = 0;
+  if (!Read(&byte, HOST_FILE_BOOL_BYTES)) return false;
+  value = byte != 0;
+  return true;
+}
+
+bool BaseFile::ReadInt32(std::int32_t& value) {
+  unsigned char bytes[4];
+  if (!Read(bytes, 4)) return false;
+  ToFileOrder(bytes, 4, byteOrder_);
+  std::memcpy(&value, bytes, 4);
+  return true;
+}
+
+bool BaseFile::ReadFloat32(float& value) {
+  unsigned char bytes[4];
+  if (!Read(bytes, 4)) return false;
+  ToFileOrder(bytes, 4, byteOrder_);
+  std::memcpy(&value, bytes, 4);
+  return true;
+}
+
+bool BaseFile::ReadBytes(void* data, std::size_t count) { return Read(data, count); }
+
+std::int64_t BaseFile::GetPosition() const { return file_ != nullptr ? std::ftell(file_) : -1; }
+
+std::int64_t BaseFile::GetLength() const {
+  if (file_ == nullptr) return -1;
+  std::fflush(file_);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path_, ec);
+  return ec ? -1 : static_cast<std::int64_t>(size);
+}
+
+std::vector<std::string> FileErrorDialogs() {
+  std::lock_guard lock(gMutex);
+  return gErrorDialogs;
+}
+
+void FailNextFileAllocations(int count) {
+  std::lock_guard lock(gMutex);
+  gFailAllocations = count;
+}
+
+void FailNextFileOpens(int count) {
+  std::lock_guard lock(gMutex);
+  gFailOpens = count;
+}
+
+void LimitFileWrites(std::int64_t bytes) {
+  std::lock_guard lock(gMutex);
+  gWriteLimit = bytes >= 0 ? bytes : -1;
+}
+
+void ResetFileFaults() {
+  std::lock_guard lock(gMutex);
+  gFailAllocations = 0;
+  gFailOpens = 0;
+  gWriteLimit = -1;
+  gErrorDialogs.clear();
+}
+
+bool FileSelect(Filename& path, std::int32_t mode, const std::string& title) {
+  std::optional<std::string> answer;
+  {
+    std::lock_guard lock(gMutex);
+    gDialogRequests.push_back({mode, title, path});
+    if (!gDialogScript.empty()) {
+      answer = gDialogScript.front();
+      gDialogScript.pop_front();
+    }
+  }
+  if (!answer) return false;
+  path = Filename(*answer);
+  return true;
+}
+
+void ScriptFileDialog(std::optional<std::string> answer) {
+  std::lock_guard lock(gMutex);
+  gDialogScript.push_back(std::move(answer));
+}
+
+std::vector<FileDialogRequest> FileDialogRequests() {
+  std::lock_guard lock(gMutex);
+  return gDialogRequests;
+}
+
+void ResetFileDialog() {
+  std::lock_guard lock(gMutex);
+  gDialogScript.clear();
+  gDialogRequests.clear();
+}
+
+}  // namespace host

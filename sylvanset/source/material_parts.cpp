@@ -1,0 +1,80 @@
+#include "material_parts.h"
+
+#include <cmath>
+#include <limits>
+
+#include "host/registry.h"
+#include "host/status_bar.h"
+#include "host/texture_tag.h"
+#include "host/timer.h"
+#include "host/undo.h"
+#include "pack_paths.h"
+
+namespace sylvanset {
+namespace {
+
+constexpr const char* kImageExtension = ".jpg";
+
+}  // namespace
+
+bool FindEngine(std::int32_t pluginId, const std::string& engineName) {
+  if (host::FindPlugin(pluginId, host::HOST_PLUGIN_TYPE_ANY) != nullptr) return true;
+  host::SetStatusText(engineName + " for Cinema 4D is not found");
+  return false;
+}
+
+bool IsLeafPart(const std::string& partName) { return partName == "leaf" || partName == "l"; }
+
+std::string TexturePath(const std::string& imageName, std::int32_t count, std::int32_t pass) {
+  const std::string file = count > 1 ? imageName + "-" + std::to_string(pass) : imageName;
+  return (TexturesFolder() + (file + kImageExtension)).GetString();
+}
+
+std::string AlphaPath(const std::string& alphaName) {
+  return (TexturesFolder() + (alphaName + kImageExtension)).GetString();
+}
+
+std::string PassName(const std::string& prefix, const std::string& imageName, std::int32_t count, std::int32_t pass) {
+  return prefix + imageName + (count > 1 ? "-" + std::to_string(pass) : std::string());
+}
+
+std::int32_t TimerStamp() {
+  const double t = std::trunc(host::GetTimer());
+  if (std::isnan(t)) return 0;
+  constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+  constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(std::fmin(std::fmax(t, kLow), kHigh));
+}
+
+std::string WithTimeStamp(const std::string& name) { return name + "-" + std::to_string(TimerStamp()); }
+
+std::string PassRestriction(const std::string& partName, bool leaf, std::int32_t pass) {
+  return leaf ? partName + std::to_string(pass) : partName;
+}
+
+std::unique_ptr<host::BaseTag> MakeTextureTag(const host::BaseMaterial& material, const std::string& restriction) {
+  auto tag = std::make_unique<host::BaseTag>(host::HOST_TEXTURE_TAG);
+  tag->Data().SetLink(host::HOST_TEXTURE_MATERIAL, material.AsLink());
+  tag->Data().SetInt32(host::HOST_TEXTURE_PROJECTION, host::HOST_PROJECTION_UVW);
+  tag->Data().SetString(host::HOST_TEXTURE_RESTRICTION, restriction);
+  return tag;
+}
+
+void InsertTag(host::BaseDocument& document, host::BaseObject& object, std::unique_ptr<host::BaseTag> tag) {
+  host::AddUndoElement(document, host::HOST_UNDO_NEW, tag->Serial());
+  object.InsertTag(std::move(tag));
+}
+
+host::BaseMaterial* InsertMaterial(host::BaseDocument& document, std::unique_ptr<host::BaseMaterial> material) {
+  host::BaseMaterial* inserted = document.InsertMaterial(std::move(material));
+  host::AddUndoElement(document, host::HOST_UNDO_NEW, inserted->Serial());
+  return inserted;
+}
+
+void InsertTagAndMaterial(host::BaseDocument& document, host::BaseObject& object, std::unique_ptr<host::BaseTag> tag,
+                          std::unique_ptr<host::BaseMaterial> material) {
+  InsertTag(document, object, std::move(tag));
+  InsertMaterial(document, std::move(material));
+}
+
+}  // namespace sylvanset

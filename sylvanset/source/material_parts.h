@@ -1,0 +1,51 @@
+// What every material builder of the packs shares: the part kind, the image paths and material names of
+// a pass, the host timer's stamp, and the texture tag that puts a material on a part.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/document.h"
+#include "host/material.h"
+#include "host/objects.h"
+#include "host/tags.h"
+
+namespace sylvanset {
+
+// The arguments every builder of a pack takes, in this order, so that a material command calls any
+// engine's builder alike.
+using MaterialBuilder = void (*)(host::BaseObject* object, std::int32_t count, std::string imageName,
+                                 std::string alphaName, std::string partName, bool weights, bool secondInput,
+                                 std::string& outName);
+
+// True when the engine's plug-in is installed; otherwise shows "<engine> for Cinema 4D is not found" in
+// the status bar and answers false.
+bool FindEngine(std::int32_t pluginId, const std::string& engineName);
+// "leaf" and "l" name a leaf part: no time stamp in its names, the pass number in its restrictions.
+bool IsLeafPart(const std::string& partName);
+// textures/<image>.jpg for one pass, textures/<image>-<pass>.jpg for several.
+std::string TexturePath(const std::string& imageName, std::int32_t count, std::int32_t pass);
+// textures/<alpha>.jpg, the same for every pass.
+std::string AlphaPath(const std::string& alphaName);
+// The name of pass `pass`: prefix + image, with "-" + pass when there are several passes.
+std::string PassName(const std::string& prefix, const std::string& imageName, std::int32_t count, std::int32_t pass);
+// The host's timer truncated toward zero to an integer, saturated to the int32 range (0 for no number).
+std::int32_t TimerStamp();
+// Appends "-" and the timer's stamp.
+std::string WithTimeStamp(const std::string& name);
+// The selection a pass's tag is restricted to: the part name and the pass number for a leaf part, the
+// part name alone otherwise.
+std::string PassRestriction(const std::string& partName, bool leaf, std::int32_t pass);
+// A texture tag carrying `material` with UVW projection, restricted to `restriction`.
+std::unique_ptr<host::BaseTag> MakeTextureTag(const host::BaseMaterial& material, const std::string& restriction);
+// Records the new tag in the open undo step and inserts it as the object's first tag.
+void InsertTag(host::BaseDocument& document, host::BaseObject& object, std::unique_ptr<host::BaseTag> tag);
+// Inserts the material as the document's first (without making its name unique) and records it as new.
+host::BaseMaterial* InsertMaterial(host::BaseDocument& document, std::unique_ptr<host::BaseMaterial> material);
+// Records the new tag and material in the open undo step and inserts both first: the tag on the object,
+// the material in the document (without making its name unique).
+void InsertTagAndMaterial(host::BaseDocument& document, host::BaseObject& object, std::unique_ptr<host::BaseTag> tag,
+                          std::unique_ptr<host::BaseMaterial> material);
+
+}  // namespace sylvanset

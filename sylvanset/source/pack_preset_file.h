@@ -1,0 +1,58 @@
+// PackPresetFile: a generator's settings as a run of values in a fixed id order, with no header, ids or
+// framing; only a value's position tells which parameter it belongs to. Values are written in Intel byte
+// order with the host file's typed writers: a boolean as one boolean record (HOST_FILE_BOOL_BYTES), an
+// integer as 4 bytes, a float rounded to single precision as 4 bytes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "host/files.h"
+#include "host/objects.h"
+
+namespace sylvanset {
+
+enum class PresetValueType : std::uint8_t { kBool, kInt32, kFloat32 };
+
+struct PresetOrderEntry {
+  std::int32_t id;
+  PresetValueType type;
+  std::string_view name;
+};
+
+// Bytes one value of `type` takes in the file.
+constexpr std::int64_t PresetValueBytes(PresetValueType type) {
+  return type == PresetValueType::kBool ? host::HOST_FILE_BOOL_BYTES : 4;
+}
+
+// The size of a file that holds every value of `order`.
+std::int64_t PresetFileSize(std::span<const PresetOrderEntry> order);
+
+// What tells the packs' files apart: the order, the folder proposed for user presets, and the parameter
+// a user load writes before it reads (the tree's seed), if any.
+struct PresetFormat {
+  std::span<const PresetOrderEntry> order;
+  std::string userFolder;  // below the pack's "Presets" folder; empty: "Presets" itself
+  std::optional<std::int32_t> userLoadSeedId;
+  std::int32_t userLoadSeedValue = 0;
+};
+
+// Writes the object's settings into a file the user chooses ("Save Preset"), proposing the object's name
+// reduced to one path component. False when the user cancels, the file cannot be opened or any value
+// could not be written.
+bool SavePresetFile(host::BaseObject& object, const PresetFormat& format);
+// Reads a file the user chooses ("My_Preset_", proposing "Select Your Preset") into the object. False when
+// the user cancels or the file cannot be read; the object is then unchanged.
+bool LoadUserPresetFile(host::BaseObject& object, const PresetFormat& format);
+// Reads the file at `path` into the object, names the object after the file, sends it the update message
+// and asks for a redraw. False, with the object unchanged and no message, when the file cannot be opened or
+// is shorter than the order.
+bool LoadPresetFile(host::BaseObject& object, const PresetFormat& format, const host::Filename& path);
+
+// The proposal for a file name taken from an object's name: its last path component only.
+std::string SingleComponent(const std::string& name);
+
+}  // namespace sylvanset

@@ -1,0 +1,42 @@
+// The 51 tree species of the pack, each as an adult, a young and a low-polygon preset: the preset file,
+// the profile spline, size factor and index a click writes, and the images the material command uses.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sylvanset1 {
+
+struct TreePresetRow {
+  std::string_view file;  // the adult preset's file; young and low-polygon add "-Y" and "-L"
+  double first;           // heights of the profile spline's knots at x 0, 0.18 and 1
+  double middle;
+  double last;
+  double sizeFactor;
+  std::string_view bark;
+  std::string_view leaf;   // the base the material command adds the season to
+  std::string_view alpha;  // empty: the species has no alpha image
+};
+
+enum class TreeVariant : std::uint8_t { kAdult, kYoung, kLowPoly };
+
+// One preset, as a click on its button writes it.
+struct TreePreset {
+  std::string file;
+  double first;
+  double middle;
+  double last;
+  double sizeFactor;
+  std::int32_t index;  // 100 + species
+};
+
+// The row of species 0 to 50, or nullptr.
+const TreePresetRow* FindTreePresetRow(std::int32_t species);
+// The row of a preset index 100 to 150, or nullptr.
+const TreePresetRow* FindTreePresetRowByIndex(std::int32_t index);
+// The preset behind a button id (20000 + i, 21000 + i, 22000 + i), or nothing for any other id.
+std::optional<TreePreset> FindTreePresetByButton(std::int32_t buttonId);
+
+}  // namespace sylvanset1

@@ -1,0 +1,38 @@
+#include "tree_profile_spline.h"
+
+#include <memory>
+
+#include "host/data_types.h"
+#include "host/spline_data.h"
+#include "tree_pack_ids.h"
+
+namespace sylvanset1 {
+namespace {
+
+constexpr std::int32_t kKnotFlags = 5;
+constexpr double kMiddleKnotX = 0.18;
+
+}  // namespace
+
+bool SetPresetSplines(host::BaseObject& tree, double first, double middle, double last) {
+  std::unique_ptr<host::SplineData> curve = host::AllocCustomDataOf<host::SplineData>();
+  if (!curve) return false;
+  // The preparation every profile writer makes, which leaves the curve without knots.
+  curve->ResetToLine(2);
+  curve->FlattenEndTangents(true, true);
+  curve->SortKnots();
+  curve->DeleteKnot(0);
+  curve->DeleteKnot(0);
+
+  curve->InsertKnot(0.0, first, kKnotFlags);
+  curve->InsertKnot(kMiddleKnotX, middle, kKnotFlags);
+  curve->InsertKnot(1.0, last, kKnotFlags);
+  curve->GetKnot(0)->rightTangent = {0.02, -0.1, 0.0};
+  curve->GetKnot(1)->leftTangent = {-0.03, 0.0, 0.0};
+  curve->GetKnot(1)->rightTangent = {0.03, 0.0, 0.0};
+  curve->GetKnot(2)->leftTangent = {0.0, 0.2, 0.0};
+  tree.Data().SetCustomData(TREE_PROFILE_SPLINE, *curve);
+  return true;
+}
+
+}  // namespace sylvanset1

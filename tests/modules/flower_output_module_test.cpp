@@ -1,0 +1,97 @@
+// The flower generator built end to end through the real modules: plants with every part on, in the wind
+// of both modes, give one sound mesh whose part selections cover every polygon exactly once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grass/flower_params.h"
+#include "grass/grass.h"
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/modules.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
+#include "host/selection_tag.h"
+#include "host/uvw_tag.h"
+
+namespace verdanix {
+namespace {
+
+constexpr std::int32_t kEveryPart[] = {
+    FLOWER_GRASS1_ENABLED,          FLOWER_STEM_ENABLED,
+    FLOWER_BLADE_ENABLED,           FLOWER_LEAF_ENABLED,
+    FLOWER_STIGMA_ENABLED,          FLOWER_FILAMENT_ENABLED,
+    FLOWER_SEPAL_ENABLED,           FLOWER_PETAL_ENABLED,
+    FLOWER_BRANCH_ENABLED,          FLOWER_SUBBRANCH_ENABLED,
+    FLOWER_BRANCH_LEAF_ENABLED,     FLOWER_BRANCH_STIGMA_ENABLED,
+    FLOWER_BRANCH_FILAMENT_ENABLED, FLOWER_BRANCH_PETAL_ENABLED,
+};
+
+class FlowerOutputModule : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetRegistry();
+    ASSERT_TRUE(modules_.LoadFolder(VX_PLUGIN_DIR).empty());
+  }
+  void TearDown() override {
+    document_.reset();
+    modules_.UnloadAll();
+    host::ResetRegistry();
+  }
+
+  // Every polygon index in range, every point finite, one UVW entry per polygon, and the selections
+  // "grass1" to "branchPetal" (without "grass2") cover each polygon exactly once.
+  static void ExpectSoundFlowerMesh(const host::BaseObject& object) {
+    ASSERT_EQ(object.GetType(), host::HOST_POLYGON_OBJECT);
+    const auto& mesh = static_cast<const host::PolygonObject&>(object);
+    for (const host::Vector& p : mesh.Points()) {
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    }
+    for (const host::Polygon& q : mesh.Polygons()) {
+      for (std::int32_t index : {q.a, q.b, q.c, q.d}) ASSERT_TRUE(index >= 0 && index < mesh.GetPointCount());
+    }
+    std::vector<int> covered(static_cast<std::size_t>(mesh.GetPolygonCount()), 0);
+    bool uvw = false;
+    for (const auto& tag : mesh.Tags()) {
+      if (tag->GetType() == host::HOST_UVW_TAG) {
+        uvw = true;
+        EXPECT_EQ(static_cast<const host::UVWTag&>(*tag).GetPolygonCount(), mesh.GetPolygonCount());
+      }
+      if (tag->GetType() != host::HOST_POLYGON_SELECTION_TAG || tag->GetName() == "grass2") continue;
+      for (std::int32_t i : static_cast<const host::SelectionTag&>(*tag).Selected()) ++covered.at(i);
+    }
+    EXPECT_TRUE(uvw);
+    for (std::size_t i = 0; i < covered.size(); ++i) ASSERT_EQ(covered[i], 1) << "polygon " << i;
+  }
+
+  host::ModuleSet modules_;
+  std::unique_ptr<host::BaseDocument> document_ = std::make_unique<host::BaseDocument>();
+};
+
+TEST_F(FlowerOutputModule, PlantsWithEveryPartOnInBothWindModesBuildSoundMeshes) {
+  host::BaseObject* flower = document_->InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
+  ASSERT_NE(flower, nullptr);
+  host::BaseContainer& data = flower->Data();
+  for (std::int32_t part : kEveryPart) data.SetBool(part, true);
+  data.SetInt32(FLOWER_STEM_PLANT_COUNT, 2);
+  data.SetInt32(FLOWER_COUNT_MULTIPLIER, 3);
+  data.SetInt32(FLOWER_SUBBRANCH_COUNT, 2);
+  data.SetInt32(FLOWER_SUBBRANCH_PER_NODE, 1);
+  data.SetBool(FLOWER_WIND_ANIMATE, true);
+  for (bool periodic : {false, true}) {
+    data.SetBool(FLOWER_WIND_ALT_MODE, periodic);
+    for (std::int32_t frame : {0, 5, 30}) {
+      document_->SetTime(host::BaseTime::FromFrame(frame, document_->GetFps()));
+      ASSERT_TRUE(host::EvaluateDocument(*document_));
+      ASSERT_NE(flower->GetCache(), nullptr);
+      ExpectSoundFlowerMesh(*flower->GetCache());
+    }
+  }
+  EXPECT_GT(static_cast<const host::PolygonObject*>(flower->GetCache())->GetPolygonCount(), 0);
+}
+
+}  // namespace
+}  // namespace verdanix

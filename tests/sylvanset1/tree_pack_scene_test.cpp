@@ -1,0 +1,90 @@
+// The tree pack driven by the host program's scene actions, with the built modules copied into a folder of
+// the test's own (so that the pack's state and preset files are not shared with other tests).
+#include <gtest/gtest.h>
+
+#include "app/program_runner.h"
+#include "app_error.h"
+#include "host/files.h"
+#include "pack_preset_file.h"
+#include "tree/tree_params.h"
+#include "tree_preset_order.h"
+#include "verdanix/tree_fixture.h"
+
+namespace vxhost {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TreePackScene : public verdanix::TreeFixture {
+ protected:
+  void SetUp() override {
+    TreeFixture::SetUp();
+    fs::copy(VX_PLUGIN_DIR, plugins_, fs::copy_options::recursive);
+  }
+  // A preset file of a default tree, written the way the pack writes user presets.
+  void WritePresetFixture(const std::string& name) {
+    std::unique_ptr<host::BaseObject> tree = NewTree();
+    host::ResetFileDialog();
+    host::ScriptFileDialog((plugins_ / "sylvanset1/Presets" / name).string());
+    ASSERT_TRUE(sylvanset::SavePresetFile(*tree, sylvanset1::TreePresetFormat()));
+  }
+  ProgramRun Run(const std::string& scene) {
+    std::ofstream(folder_.Path() / "scene.json") << scene;
+    return RunHostProgram("scene.json --plugins '" + plugins_.string() + "' --out out.obj", folder_.Path());
+  }
+  ScratchFolder folder_;
+  fs::path plugins_ = folder_.Path() / "plugins";
+};
+
+TEST_F(TreePackScene, CommandsAndGadgetsAreCheckedByName) {
+  const ProgramRun unknown = Run(R"({"actions": [{"command": "No Such Command"}]})");
+  EXPECT_EQ(unknown.exitCode, kExitRuntime);
+  EXPECT_NE(unknown.err.find("no command plug-in 'No Such Command'"), std::string::npos) << unknown.err;
+
+  const ProgramRun closed = Run(R"({"actions": [{"command": 1041067, "set": {"10710": 3}}]})");
+  EXPECT_EQ(closed.exitCode, kExitRuntime);
+  EXPECT_NE(closed.err.find("no open dialog"), std::string::npos) << closed.err;
+
+  const ProgramRun badGadget = Run(R"({"actions": [{"command": "Verdanix Sylvan Set 1"},
+                                                  {"command": 1041067, "set": {"99999": 3}}]})");
+  EXPECT_EQ(badGadget.exitCode, kExitRuntime);
+  EXPECT_NE(badGadget.err.find("no gadget 99999"), std::string::npos) << badGadget.err;
+
+  const ProgramRun malformed = Run(R"({"actions": [{"command": 1041067, "set": {"ten": 3}}]})");
+  EXPECT_EQ(malformed.exitCode, kExitScene);
+}
+
+TEST_F(TreePackScene, APresetClickAndItsMaterialsReachTheObjFile) {
+  WritePresetFixture("01-AbiesGrandis");
+  const ProgramRun run = Run(R"({"actions": [
+      {"command": "Verdanix Sylvan Set 1"},
+      {"command": 1041067, "press": 20000},
+      {"command": 1041067, "set": {"10710": 0, "11052": 2, "10810": 1}, "press": 10780}]})");
+  ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+  const std::string mtl = ReadWholeFile(folder_.Path() / "out.mtl");
+  const std::string textures = (plugins_ / "sylvanset1/res/textures").string();
+  EXPECT_NE(mtl.find("newmtl leaf-28-fall-1\n"), std::string::npos) << mtl;
+  EXPECT_NE(mtl.find("map_Kd " + textures + "/leaf-28-fall-1.jpg"), std::string::npos) << mtl;
+  EXPECT_NE(mtl.find("map_Kd " + textures + "/bark-16.jpg"), std::string::npos) << mtl;
+  const std::string obj = ReadWholeFile(folder_.Path() / "out.obj");
+  std::string groups;  // the group and material lines, to show on failure
+  std::istringstream lines(obj);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("g ", 0) == 0 || line.rfind("usemtl ", 0) == 0 || line.rfind("o ", 0) == 0) groups += line + "\n";
+  }
+  EXPECT_NE(obj.find("usemtl leaf-28-fall-1"), std::string::npos) << groups;
+  EXPECT_NE(obj.find("usemtl bark-16-"), std::string::npos);
+  EXPECT_NE(run.out.find("01-AbiesGrandis"), std::string::npos) << run.out;
+  EXPECT_EQ(ReadWholeFile(plugins_ / "sylvanset1/Presets/engine.txt"), "0");
+}
+
+TEST_F(TreePackScene, AFailedCommandStopsTheRunWithTheStatusText) {
+  const ProgramRun run = Run(R"({"actions": [
+      {"command": "Verdanix Sylvan Set 1"},
+      {"command": 1041067, "set": {"11010": 1}, "press": 20000}]})");
+  EXPECT_EQ(run.exitCode, kExitRuntime);
+  EXPECT_NE(run.err.find("Please select a Verdanix tree to modify"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace vxhost

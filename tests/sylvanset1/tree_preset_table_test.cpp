@@ -1,0 +1,60 @@
+// The preset table, checked against rows copied by hand from its definition.
+#include "tree_preset_table.h"
+
+#include <gtest/gtest.h>
+
+namespace sylvanset1 {
+namespace {
+
+TEST(TreePresetTable, ButtonsOfAllThreePagesMapToTheirSpecies) {
+  struct Case {
+    std::int32_t button;
+    const char* file;
+    double first;
+    double sizeFactor;
+    std::int32_t index;
+  };
+  const Case cases[] = {
+      {20000, "01-AbiesGrandis", 0.766, 3, 100},   {21000, "01-AbiesGrandis-Y", 0.766, 3, 100},
+      {22000, "01-AbiesGrandis-L", 0.766, 3, 100}, {20013, "14-Pinacalma", 0.68, 1, 113},
+      {21013, "14-Pinacalma-Y", 0.508, 1, 113},    {22013, "14-Pinacalma-L", 0.508, 1, 113},
+      {20035, "36-HornBeam", 1, 1, 135},           {22050, "51-Filamentia-L", 0.655, 1.3, 150},
+  };
+  for (const Case& c : cases) {
+    const std::optional<TreePreset> preset = FindTreePresetByButton(c.button);
+    ASSERT_TRUE(preset) << c.button;
+    EXPECT_EQ(preset->file, c.file);
+    EXPECT_EQ(preset->first, c.first) << c.button;
+    EXPECT_EQ(preset->sizeFactor, c.sizeFactor) << c.button;
+    EXPECT_EQ(preset->index, c.index) << c.button;
+  }
+  for (std::int32_t id : {19999, 20051, 20999, 21051, 22051, 10780}) EXPECT_FALSE(FindTreePresetByButton(id)) << id;
+}
+
+TEST(TreePresetTable, ImagesOfTheMaterialCommand) {
+  const TreePresetRow* aesculus = FindTreePresetRowByIndex(107);
+  ASSERT_NE(aesculus, nullptr);
+  EXPECT_EQ(aesculus->leaf, "leaf-8");
+  EXPECT_EQ(aesculus->alpha, "leaf-29-alpha");
+  for (std::int32_t species = 0; species < 51; ++species) {
+    const bool withoutAlpha =
+        species == 15 || species == 28 || species == 29 || species == 42 || species == 44 || species == 49;
+    EXPECT_EQ(FindTreePresetRow(species)->alpha.empty(), withoutAlpha) << species;
+  }
+  EXPECT_EQ(FindTreePresetRowByIndex(100)->bark, "bark-16");
+  EXPECT_EQ(FindTreePresetRowByIndex(99), nullptr);
+  EXPECT_EQ(FindTreePresetRowByIndex(151), nullptr);
+}
+
+TEST(TreePresetTable, Rows0And15DifferOnlyInTheirFirstHeight) {
+  const TreePresetRow& a = *FindTreePresetRow(0);
+  const TreePresetRow& b = *FindTreePresetRow(15);
+  EXPECT_EQ(a.first, 0.766);
+  EXPECT_EQ(b.first, 0.765);
+  EXPECT_EQ(a.middle, b.middle);
+  EXPECT_EQ(a.last, b.last);
+  EXPECT_NE(a.file, b.file);
+}
+
+}  // namespace
+}  // namespace sylvanset1

@@ -1,0 +1,45 @@
+// The object-list pass of a scatter build: clones at the points of listed objects or along them as
+// splines, appended after the clones of the distribution mesh.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/document.h"
+#include "host/inexclude.h"
+#include "host/math.h"
+#include "scatter/qv_scatter.h"
+#include "scatter/scatter_build.h"
+
+namespace verdanix {
+
+// Where the list's clones stand before jitter and projection, with their frames.
+struct ScatterListPoints {
+  std::vector<host::Vector> positions;
+  std::vector<host::Matrix> frames;
+};
+
+// The number of positions along a spline of length `length` and the spacing carried on to the next
+// entry: s = min(L, max(0.1, s)), c = trunc(L / s); none for a length of 0 or below.
+struct ScatterListSpacing {
+  std::int64_t count = 0;
+  double spacing = 0.0;
+};
+ScatterListSpacing ScatterListSpacingFor(double length, double carriedSpacing);
+
+// The parameter of position k of c along a spline: k / (c - 1 + closed), wrapped above 1; 0 for a single
+// position on an open spline.
+double ScatterListParameter(std::int64_t k, std::int64_t count, bool closed);
+
+// The positions and frames of the listed objects, in the generator's space (`toGenerator` takes world
+// space into it). A frame is the identity where a position has no path direction (a single position, or
+// no geometry library).
+ScatterListPoints CollectScatterListPoints(const ScatterSettings& settings, const host::InExcludeData& list,
+                                           const host::BaseDocument& document, const host::Matrix& toGenerator);
+
+// The whole pass: runs when the list is switched on and holds entries. Appends one clone per kept list
+// point; the child comes by index (with the child randomness), not by the child mode.
+void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op, const host::BaseDocument& document,
+                            QvScatter& scatter);
+
+}  // namespace verdanix

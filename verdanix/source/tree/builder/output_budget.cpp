@@ -1,0 +1,139 @@
+#include "tree/builder/output_budget.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <span>
+
+#include "tree/tree_param_table.h"
+#include "tree/tree_params.h"
+
+namespace verdanix {
+namespace {
+
+// Settings that size each part, the ones a user is likeliest to have raised first.
+constexpr std::array<std::int32_t, 3> TRUNK_SIZE_SETTINGS = {TREE_TRUNK_RENDER_DETAIL, TREE_TRUNK_SEGMENTS,
+                                                             TREE_TRUNK_SIDES};
+constexpr std::array<std::int32_t, 14> BRANCH_SIZE_SETTINGS = {
+    TREE_BRANCH_RENDER_DETAIL, TREE_BRANCH_SEGMENTS,    TREE_BRANCH_SIDES,       TREE_TRUNK_CHILD_COUNT,
+    TREE_EXTRA_CHILD_COUNT,    TREE_LEVEL1_CHILD_COUNT, TREE_LEVEL2_CHILD_COUNT, TREE_LEVEL3_CHILD_COUNT,
+    TREE_LEVEL4_CHILD_COUNT,   TREE_LEVEL5_CHILD_COUNT, TREE_LEVEL6_CHILD_COUNT, TREE_LEVEL7_CHILD_COUNT,
+    TREE_LEVEL_COUNT,          TREE_EDIT_LEVEL};
+constexpr std::array<std::int32_t, 3> LEAF_SIZE_SETTINGS = {TREE_LEAF_PER_SEGMENT, TREE_LEAF_LENGTH_SEGMENTS,
+                                                            TREE_LEAF_WIDTH_SEGMENTS};
+
+// The branch count of every level the loop would grow, with its ceilings: a level that would pass them
+// has no branches, and neither has any level after it.
+std::array<double, MAX_GROWN_LEVELS> LevelBranchCounts(const BuilderSettings& settings, const BuildStart& start) {
+  std::array<double, MAX_GROWN_LEVELS> counts{};
+  if (!start.buildBranches) return counts;
+  const double points = start.branchPointCount;
+  double branches = std::max(start.levelOneBranchCount, 0);
+  double branchesSoFar = 0.0;
+  std::int64_t childCount = 0;
+  for (std::int32_t lv = 0; lv < start.grownLevels; ++lv) {
+    if (branches <= 0.0 || branchesSoFar + branches > static_cast<double>(MAX_TREE_BRANCHES) ||
+        (branchesSoFar + branches) * points > static_cast<double>(MAX_TREE_BRANCH_POINTS)) {
+      break;
+    }
+    counts[static_cast<std::size_t>(lv)] = branches;
+    branchesSoFar += branches;
+    // Levels beyond the settings carry the previous level's adjusted count, which is adjusted again.
+    if (lv < SETTINGS_LEVEL_COUNT) childCount = settings.levels[static_cast<std::size_t>(lv)].childCount;
+    childCount = std::clamp<std::int64_t>(childCount + settings.allLevels.extraChildCount, INT32_MIN, INT32_MAX);
+    branches = childCount > 0 ? branches * static_cast<double>(childCount) : 0.0;
+  }
+  return counts;
+}
+
+double Ratio(const OutputSize& size) {
+  return std::max(size.points / static_cast<double>(MAX_TREE_OUTPUT_POINTS),
+                  size.polygons / static_cast<double>(MAX_TREE_OUTPUT_POLYGONS));
+}
+
+// The setting of `ids` whose value lies furthest above its default.
+std::int32_t FurthestAboveDefault(std::span<const std::int32_t> ids, const host::BaseContainer& data) {
+  std::int32_t furthest = ids.front();
+  double largest = -1.0;
+  for (std::int32_t id : ids) {
+    const TreeParam* param = FindTreeParam(id);
+    const double usual = param != nullptr ? std::max(param->value.x, 1.0) : 1.0;
+    const double ratio = data.GetFloat(id) / usual;
+    if (ratio > largest) {
+      largest = ratio;
+      furthest = id;
+    }
+  }
+  return furthest;
+}
+
+std::string Count(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, std::fabs(value) < 1e15 ? "%.0f" : "%.3g", value);
+  return text;
+}
+
+}  // namespace
+
+OutputEstimate EstimateTreeOutput(const BuilderSettings& settings, const MeshSettings& mesh, const BuildStart& start) {
+  OutputEstimate e;
+  const double rings = start.trunkPointCount;
+  const double trunkSides = start.trunkSides;
+  e.trunk = {rings * trunkSides, rings * trunkSides};
+
+  const std::array<double, MAX_GROWN_LEVELS> counts = LevelBranchCounts(settings, start);
+  const std::int32_t P = start.branchPointCount;
+  const double sides = start.branchSides;
+  double branches = 0.0;
+  for (double n : counts) branches += n;
+  e.branches = {branches * (P + 1) * sides, branches * P * sides};
+
+  const LeafSettings& leaf = mesh.leaves;
+  if (!leaf.leavesOn || !start.buildBranches) return e;
+  const std::int32_t gap = std::clamp(leaf.baseGap, 0, std::max(P - 2, 0));
+  const double perSegment = std::max(start.leavesPerSegment, 1);
+  const double perBranch = P - 1 - gap > 0 ? (P - 1 - gap) * perSegment + 1.0 : 0.0;
+  for (std::int32_t lv = 0; lv < MAX_GROWN_LEVELS; ++lv) {
+    if (lv >= std::int64_t{leaf.startLevel} - 1) e.leafAnchors += counts[static_cast<std::size_t>(lv)] * perBranch;
+  }
+  const double rows = leaf.lengthSegments;
+  const double cols = leaf.widthSegments;
+  if (rows < 1.0 || cols < 1.0) return e;
+  const double kept = e.leafAnchors / std::max(leaf.interval, 1) + 1.0;
+  e.leaves = {kept * (rows + 1.0) * (cols + 1.0), kept * rows * cols};
+  return e;
+}
+
+std::string OutputBudgetRefusal(const OutputEstimate& estimate, const host::BaseContainer& data) {
+  const double points = estimate.trunk.points + estimate.branches.points + estimate.leaves.points;
+  const double polygons = estimate.trunk.polygons + estimate.branches.polygons + estimate.leaves.polygons;
+  const bool anchorsFit = estimate.leafAnchors <= static_cast<double>(MAX_TREE_OUTPUT_POINTS);
+  if (points <= static_cast<double>(MAX_TREE_OUTPUT_POINTS) &&
+      polygons <= static_cast<double>(MAX_TREE_OUTPUT_POLYGONS) && anchorsFit) {
+    return {};
+  }
+  const double trunk = Ratio(estimate.trunk);
+  const double branches = Ratio(estimate.branches);
+  const double leaves = std::max(Ratio(estimate.leaves), estimate.leafAnchors / MAX_TREE_OUTPUT_POINTS);
+  std::int32_t id = 0;
+  if (leaves >= trunk && leaves >= branches) {
+    // Leaves grow with the branches too; name a branch setting when no leaf setting is above its default.
+    id = FurthestAboveDefault(LEAF_SIZE_SETTINGS, data);
+    const TreeParam* param = FindTreeParam(id);
+    if (param != nullptr && data.GetFloat(id) <= std::max(param->value.x, 1.0)) {
+      id = FurthestAboveDefault(BRANCH_SIZE_SETTINGS, data);
+    }
+  } else {
+    id = branches >= trunk ? FurthestAboveDefault(BRANCH_SIZE_SETTINGS, data)
+                           : FurthestAboveDefault(TRUNK_SIZE_SETTINGS, data);
+  }
+  const TreeParam* param = FindTreeParam(id);
+  const std::string name = param != nullptr ? std::string(param->name) : std::to_string(id);
+  return "Verdanix: the tree would need " + Count(std::max(points, estimate.leafAnchors)) + " points and " +
+         Count(polygons) + " polygons, beyond the budget of " + Count(MAX_TREE_OUTPUT_POINTS) +
+         " each; nothing is built (" + name + " is " + Count(data.GetFloat(id)) + ")";
+}
+
+}  // namespace verdanix
