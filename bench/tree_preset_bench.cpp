@@ -3,21 +3,24 @@
 //   millisecond ("tris_per_ms"), the triangles of one build ("tris") and the leaves' share of them;
 // - AllPresets: the 72 presets built one after another, in seconds;
 // - PeakMemory/Cypress_Oak: the largest preset built in a child process of its own, whose peak resident
-//   memory is reported ("peak_MB", the whole process) beside the resident memory before the build
-//   ("before_MB").
+//   memory during the build is reported ("peak_MB", the whole process) beside the resident memory just
+//   before the build ("before_MB").
 //
 //   build-release/vx_bench --benchmark_filter='TreePreset|AllPresets|PeakMemory'
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "host/allocator.h"
 #include "tree/presets/tree_species_presets.h"
 #include "tree/tree_default_preset.h"
 #include "tree_bench_host.h"
@@ -84,20 +87,32 @@ void BM_AllPresets(benchmark::State& state) {
 }
 BENCHMARK(BM_AllPresets)->Unit(benchmark::kSecond)->Iterations(1);
 
-double ResidentMegabytes() {
-  long pages = 0;
-  long resident = 0;
-  std::FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (statm == nullptr) return 0.0;
-  const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
-  std::fclose(statm);
-  return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0 : 0.0;
+// A line "<key> <kB> kB" of /proc/self/status, in megabytes; 0 when it cannot be read.
+double StatusMegabytes(const char* key) {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0.0;
+  char line[256];
+  double megabytes = 0.0;
+  const std::size_t keyLength = std::strlen(key);
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::strncmp(line, key, keyLength) == 0) megabytes = std::atof(line + keyLength) / 1024.0;
+  }
+  std::fclose(status);
+  return megabytes;
 }
 
-// The build runs in a child so that its peak is its own and not that of earlier benchmarks.
+// Starts a new peak of the resident memory at what is resident now; false when the system cannot.
+bool ResetPeakResident() {
+  std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
+  if (clear == nullptr) return false;
+  const bool written = std::fputs("5", clear) >= 0;
+  return std::fclose(clear) == 0 && written;
+}
+
+// The build runs in a child whose memory held for earlier benchmarks is given back first and whose peak
+// is then started afresh, so that the peak is the build's own plus what the process holds anyway.
 void BM_PeakMemory(benchmark::State& state, const BenchPreset& preset) {
-  double before = 0.0;
-  double peak = 0.0;
+  double figures[2] = {0.0, 0.0};  // resident before the build, peak during it
   for (auto _ : state) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -107,27 +122,29 @@ void BM_PeakMemory(benchmark::State& state, const BenchPreset& preset) {
     const pid_t child = fork();
     if (child == 0) {
       close(pipeEnds[0]);
+      host::ReleaseReserve();
+      malloc_trim(0);
       tree_bench::StartTreeHost();
       tree_bench::BenchTree tree;
       preset.apply(tree.Instance(), tree.Object());
-      const double resident = ResidentMegabytes();
+      const bool reset = ResetPeakResident();
+      double measured[2] = {StatusMegabytes("VmRSS:"), 0.0};
       const bool built = tree.Build() != nullptr;
-      const bool written = write(pipeEnds[1], &resident, sizeof resident) == static_cast<ssize_t>(sizeof resident);
-      _exit(built && written ? 0 : 1);
+      measured[1] = StatusMegabytes("VmHWM:");
+      const bool written = write(pipeEnds[1], measured, sizeof measured) == static_cast<ssize_t>(sizeof measured);
+      _exit(reset && built && written ? 0 : 1);
     }
     close(pipeEnds[1]);
-    const bool read = child > 0 && ::read(pipeEnds[0], &before, sizeof before) == static_cast<ssize_t>(sizeof before);
+    const bool read = child > 0 && ::read(pipeEnds[0], figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
     close(pipeEnds[0]);
     int status = 0;
-    rusage usage{};
-    if (child <= 0 || wait4(child, &status, 0, &usage) != child || !read || status != 0) {
+    if (child <= 0 || waitpid(child, &status, 0) != child || !read || status != 0) {
       state.SkipWithError("the child build failed");
       return;
     }
-    peak = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
-  state.counters["before_MB"] = before;
-  state.counters["peak_MB"] = peak;
+  state.counters["before_MB"] = figures[0];
+  state.counters["peak_MB"] = figures[1];
 }
 
 const bool kRegistered = [] {

@@ -1,6 +1,7 @@
 #include "host/allocator.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +17,10 @@ std::atomic<std::int64_t> gAllocations{0};
 std::atomic<std::int64_t> gFrees{0};
 std::atomic<int> gFailuresLeft{0};
 
+// Blocks from this size on are laid out on huge pages.
+constexpr std::size_t HUGE_PAGE_BYTES = std::size_t{2} << 20;
+constexpr std::size_t HUGE_BLOCK_BYTES = HUGE_PAGE_BYTES;
+
 // A freed large block waiting in the reserve, with the bytes it can hold.
 struct ReserveBlock {
   void* block;
@@ -28,17 +33,33 @@ class LargeBlockReserve {
  public:
   // The smallest kept block that holds `bytes` without wasting more than a quarter of itself, taken out
   // of the reserve; nullptr when none fits.
+  // When none fits, kept blocks of at least `bytes` in all (the oldest first) go back to the system, so
+  // that the memory a new block takes is not held twice.
   void* Take(std::size_t bytes) {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    auto best = blocks_.end();
-    for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
-      if (it->capacity < bytes || it->capacity - it->capacity / 4 > bytes) continue;
-      if (best == blocks_.end() || it->capacity < best->capacity) best = it;
+    std::vector<void*> released;
+    void* block = nullptr;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      auto best = blocks_.end();
+      for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
+        if (it->capacity < bytes || it->capacity - it->capacity / 4 > bytes) continue;
+        if (best == blocks_.end() || it->capacity < best->capacity) best = it;
+      }
+      if (best != blocks_.end()) {
+        block = best->block;
+        reserved_ -= best->capacity;
+        blocks_.erase(best);
+      } else {
+        std::size_t freed = 0;
+        while (freed < bytes && !blocks_.empty()) {
+          released.push_back(blocks_.front().block);
+          freed += blocks_.front().capacity;
+          reserved_ -= blocks_.front().capacity;
+          blocks_.erase(blocks_.begin());
+        }
+      }
     }
-    if (best == blocks_.end()) return nullptr;
-    void* block = best->block;
-    reserved_ -= best->capacity;
-    blocks_.erase(best);
+    for (void* r : released) std::free(r);
     return block;
   }
 
@@ -103,12 +124,23 @@ void* Counted(void* p) {
   return p;
 }
 
+// A new block of many huge pages: aligned to one and marked for huge pages, so that filling it faults in
+// one page per huge page instead of one per small page.
+void* FreshHuge(std::size_t bytes, bool zeroed) {
+  void* block = nullptr;
+  if (posix_memalign(&block, HUGE_PAGE_BYTES, bytes) != 0) return nullptr;
+  madvise(block, bytes - bytes % HUGE_PAGE_BYTES, MADV_HUGEPAGE);
+  if (zeroed) std::memset(block, 0, bytes);
+  return block;
+}
+
 void* Fresh(std::size_t bytes, bool zeroed) {
   if (bytes >= LARGE_BLOCK_BYTES) {
     if (void* kept = Reserve().Take(bytes)) {
       if (zeroed) std::memset(kept, 0, bytes);
       return kept;
     }
+    if (bytes >= HUGE_BLOCK_BYTES) return FreshHuge(bytes, zeroed);
   }
   return zeroed ? std::calloc(1, bytes) : std::malloc(bytes);
 }

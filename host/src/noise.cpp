@@ -5,8 +5,12 @@
 #include <atomic>
 #include <cmath>
 
+#include "noise_internal.h"
+
 namespace host {
 namespace {
+
+using namespace noise_detail;
 
 std::atomic<bool> gNoiseLibraryAvailable{true};
 
@@ -27,31 +31,6 @@ constexpr NoiseTypeEntry NOISE_TYPES[] = {
 
 // The highest type id in the table above.
 constexpr std::int32_t MAX_NOISE_TYPE = 99;
-
-// Odd constant that spreads the per-octave salts over the permutation.
-constexpr std::uint32_t OCTAVE_SALT_STEP = 0x9E37u;
-// The lattice repeats every 256 cells on every axis; coordinates are reduced to one repeat first.
-constexpr double LATTICE_REPEAT = 256.0;
-// Mean of |v| of one octave of the base noise (measured over many samples); a folded octave is shifted by
-// it so turbulent types stay centred on 0.5 too.
-constexpr double FOLDED_MEAN = 0.27;
-
-std::uint64_t SplitMix(std::uint64_t& state) {
-  std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
-double Mix(double a, double b, double t) { return a + (b - a) * t; }
-// Coordinates scaled past the double range (huge positions times a high octave's frequency) sample the
-// lattice origin.
-double ReduceToRepeat(double v) {
-  if (!std::isfinite(v)) return 0.0;
-  // Multiplying by the exact reciprocal of the power of two is the division, bit for bit.
-  return v - LATTICE_REPEAT * std::floor(v * (1.0 / LATTICE_REPEAT));
-}
 
 }  // namespace
 
@@ -76,6 +55,7 @@ Noise::Noise(std::uint32_t seed) : seed_(seed) {
     const int j = static_cast<int>(SplitMix(state) % static_cast<std::uint64_t>(i + 1));
     std::swap(permutation_[i], permutation_[j]);
   }
+  for (int i = 0; i < 256; ++i) permutationWide_[i] = permutation_[i];
   for (double& value : values_) {
     const double unit = static_cast<double>(SplitMix(state) >> 11) * 0x1.0p-53;
     value = unit * 2.0 - 1.0;
@@ -119,17 +99,13 @@ double Noise::Octave(std::uint32_t salt, double x, double y, double z, const Tim
   return Mix(cube(time.cell[0]), cube(time.cell[1]), time.fade);
 }
 
-double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time, double octaves,
-                     bool absolute, double /*sampleRadius*/, double /*detailAttenuation*/, std::int32_t repeat) const {
-  if (!NoiseLibraryAvailable()) return 0.0;
-  const double z = twoDimensional ? 0.0 : position.z;
-  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(z) || !std::isfinite(time)) {
-    return 0.5;
-  }
-  const NoiseVariant variant = NoiseVariantOf(type);
+bool Noise::PrepareOctaves(std::int32_t type, double time, double octaves, std::int32_t repeat,
+                           Octaves& r_octaves) const {
+  if (!std::isfinite(time)) return false;
+  r_octaves.variant = NoiseVariantOf(type);
   const double count = std::isnan(octaves) ? 1.0 : std::clamp(octaves, 1.0, NOISE_MAX_OCTAVES);
-  const auto whole = static_cast<int>(count);
-  const double fraction = count - whole;
+  r_octaves.whole = static_cast<int>(count);
+  r_octaves.fraction = count - r_octaves.whole;
   const std::int64_t period =
       repeat > 0 ? std::int64_t{1} << std::min(repeat, NOISE_MAX_REPEAT_EXPONENT) : std::int64_t{0};
 
@@ -137,17 +113,22 @@ double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& posit
   // lattice cells and fade are the same for all of them.
   const double w = ReduceToRepeat(time);
   const double fw = std::floor(w);
-  TimeAxis timeAxis{{static_cast<std::int64_t>(fw), static_cast<std::int64_t>(fw) + 1}, Fade(w - fw)};
+  r_octaves.time = {{static_cast<std::int64_t>(fw), static_cast<std::int64_t>(fw) + 1}, Fade(w - fw)};
   if (period > 0) {
-    timeAxis.cell[0] %= period;
-    timeAxis.cell[1] %= period;
+    r_octaves.time.cell[0] %= period;
+    r_octaves.time.cell[1] %= period;
   }
+  return true;
+}
+
+double Noise::SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const {
+  const NoiseVariant& variant = octaves.variant;
   double sum = 0.0, weight = 0.0, amplitude = 1.0, frequency = 1.0;
-  for (int o = 0; o <= whole; ++o) {
-    const double share = o < whole ? 1.0 : fraction;
+  for (int o = 0; o <= octaves.whole; ++o) {
+    const double share = o < octaves.whole ? 1.0 : octaves.fraction;
     if (share <= 0.0) break;
     const std::uint32_t salt = variant.salt + OCTAVE_SALT_STEP * static_cast<std::uint32_t>(o);
-    double v = Octave(salt, position.x * frequency, position.y * frequency, z * frequency, timeAxis);
+    double v = Octave(salt, x * frequency, y * frequency, z * frequency, octaves.time);
     if (variant.turbulent) v = std::clamp((std::fabs(v) - FOLDED_MEAN) / (1.0 - FOLDED_MEAN), -1.0, 1.0);
     sum += v * amplitude * share;
     weight += amplitude * share;
@@ -156,6 +137,56 @@ double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& posit
   }
   const double value = std::clamp(0.5 + 0.5 * (sum / weight), 0.0, 1.0);
   return absolute ? std::fabs(value * 2.0 - 1.0) : value;
+}
+
+double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time, double octaves,
+                     bool absolute, double /*sampleRadius*/, double /*detailAttenuation*/, std::int32_t repeat) const {
+  if (!NoiseLibraryAvailable()) return 0.0;
+  const double z = twoDimensional ? 0.0 : position.z;
+  Octaves setup;
+  if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(z) ||
+      !PrepareOctaves(type, time, octaves, repeat, setup)) {
+    return 0.5;
+  }
+  return SampleOctaves(setup, position.x, position.y, z, absolute);
+}
+
+void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,
+                       double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const {
+  const std::size_t count = std::min(positions.size(), r_values.size());
+  Octaves setup;
+  if (!NoiseLibraryAvailable() || !PrepareOctaves(type, time, octaves, repeat, setup)) {
+    std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count),
+              NoiseLibraryAvailable() ? 0.5 : 0.0);
+    return;
+  }
+  std::size_t i = 0;
+  if (FourAtATime()) {
+    // Groups of four; the last group is filled up with copies of its first point, whose extra values are
+    // dropped. A group with a point that is not finite is sampled one at a time instead.
+    for (; i < count; i += 4) {
+      const std::size_t lanes = std::min<std::size_t>(4, count - i);
+      double x[4], y[4], z[4], values[4];
+      bool finite = true;
+      for (std::size_t k = 0; k < 4; ++k) {
+        const Vector& p = positions[i + (k < lanes ? k : 0)];
+        x[k] = p.x;
+        y[k] = p.y;
+        z[k] = twoDimensional ? 0.0 : p.z;
+        finite = finite && std::isfinite(x[k]) && std::isfinite(y[k]) && std::isfinite(z[k]);
+      }
+      if (!finite) break;
+      SampleFour(setup, x, y, z, absolute, values);
+      std::copy(values, values + lanes, &r_values[i]);
+    }
+  }
+  for (; i < count; ++i) {
+    const Vector& p = positions[i];
+    const double z = twoDimensional ? 0.0 : p.z;
+    r_values[i] = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(z)
+                      ? SampleOctaves(setup, p.x, p.y, z, absolute)
+                      : 0.5;
+  }
 }
 
 bool NoiseLibraryAvailable() { return gNoiseLibraryAvailable.load(std::memory_order_relaxed); }

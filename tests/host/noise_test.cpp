@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace host {
 namespace {
@@ -186,6 +187,49 @@ TEST(NoiseBits, ManySamplesKeepTheirPinnedDigest) {
     }
   }
   EXPECT_EQ(hash, 0xfa37dce7c2f3e85cull) << std::hex << hash;
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// SampleMany computes several samples at once; each must equal its one-at-a-time Sample to the bit,
+// whatever the type, octaves, time, fold and however many points (including points that are not finite,
+// which make their own group fall back).
+TEST(NoiseBits, SampleManyGivesEachSampleBitForBit) {
+  const Noise noise(99);
+  std::vector<Vector> points;
+  for (int i = 0; i < 37; ++i) points.push_back({i * 0.73 - 9.0, i * 1.31, 200.0 - i * 7.9});
+  points[5] = {std::nan(""), 1.0, 2.0};
+  points[22] = {1.0, HUGE_VAL, 2.0};
+  points[30] = {1.0e300, -1.0e300, 3.0};
+  for (std::int32_t type : {12, 21, 29, 99}) {
+    for (double octaves : {1.0, 2.0, 3.5}) {
+      for (double time : {0.0, 2.0, 0.4}) {
+        for (bool flags : {false, true}) {
+          std::vector<double> many(points.size(), -1.0);
+          noise.SampleMany(type, flags, points, time, octaves, flags, flags ? 3 : 0, many);
+          for (std::size_t i = 0; i < points.size(); ++i) {
+            const double one = noise.Sample(type, flags, points[i], time, octaves, flags, 0.0, 0.0, flags ? 3 : 0);
+            ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
+                << "type " << type << " octaves " << octaves << " time " << time << " point " << i;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(NoiseBits, SampleManyWithoutTheLibraryGivesZero) {
+  const Noise noise(5);
+  SetNoiseLibraryAvailable(false);
+  const std::vector<Vector> points(6, Vector{1.0, 2.0, 3.0});
+  std::vector<double> many(points.size(), -1.0);
+  noise.SampleMany(21, false, points, 0.0, 2.0, false, 0, many);
+  SetNoiseLibraryAvailable(true);
+  for (double v : many) EXPECT_EQ(v, 0.0);
 }
 
 }  // namespace

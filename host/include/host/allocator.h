@@ -4,9 +4,11 @@
 // kept in a reserve of at most `LARGE_BLOCK_RESERVE_BYTES`; a later request that a kept block holds without
 // wasting more than a quarter of it takes that block (the smallest such). Rebuilding a generator's output
 // therefore finds its megabyte-sized arrays already mapped instead of faulting fresh pages in on every
-// build. When a freed block would push the reserve past its bound, the oldest kept blocks go back to the
-// system first. Smaller blocks go straight back to the system allocator. Every function here may be
-// called from several threads at once.
+// build. A request that no kept block fits first gives back kept blocks of at least its size (the oldest
+// first), so the reserve never makes a process hold more than it did before; and when a freed block would
+// push the reserve past its bound, the oldest kept blocks go back to the system too. New blocks of 2 MiB
+// and more are aligned to huge pages and marked for them. Smaller blocks go straight back to the system
+// allocator. Every function here may be called from several threads at once.
 #pragma once
 
 #include <cstddef>

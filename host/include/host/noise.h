@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "host/math.h"
 
@@ -54,6 +55,12 @@ class Noise {
   double Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time, double octaves,
                 bool absolute, double sampleRadius, double detailAttenuation, std::int32_t repeat) const;
 
+  // `Sample` of every position into `r_values` (as many as both spans hold), with one type, time, octave
+  // count and set of switches for all: the same values, bit for bit, computed four at a time where the
+  // processor has the vector instructions for it.
+  void SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,
+                  double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const;
+
   std::uint32_t Seed() const { return seed_; }
 
  private:
@@ -62,10 +69,26 @@ class Noise {
     std::int64_t cell[2];
     double fade;
   };
+  // What every sample of one call shares: the type's variant, the octave count and the time axis.
+  struct Octaves {
+    NoiseVariant variant;
+    int whole = 1;
+    double fraction = 0.0;
+    TimeAxis time{};
+  };
+  // False for a time that is not finite.
+  bool PrepareOctaves(std::int32_t type, double time, double octaves, std::int32_t repeat, Octaves& r_octaves) const;
+  double SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const;
   double Octave(std::uint32_t salt, double x, double y, double z, const TimeAxis& time) const;
+  // Whether this processor runs SampleFour.
+  static bool FourAtATime();
+  // SampleOctaves of four finite points at once, lane for lane the same operations.
+  void SampleFour(const Octaves& octaves, const double* x, const double* y, const double* z, bool absolute,
+                  double* r_values) const;
 
   std::uint32_t seed_;
   std::uint8_t permutation_[256];
+  std::int32_t permutationWide_[256];  // the permutation again, as the vector lookups read it
   double values_[256];
 };
 

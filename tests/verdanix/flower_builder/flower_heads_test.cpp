@@ -11,6 +11,7 @@ namespace verdanix::flower {
 namespace {
 
 using testing::FlowerBuilderTest;
+using testing::RowCentre;
 
 constexpr double kDegrees = 57.29577951308232;
 
@@ -21,15 +22,6 @@ struct OneSite {
   std::vector<double> gusts{1.0};
   FlowerSites Sites() const { return {positions, frames, gusts}; }
 };
-
-// The mean of row `row` of instance `instance` of a block.
-host::Vector RowCentre(const host::VectorArray& points, const PartBlock& block, std::int64_t instance,
-                       std::int32_t row) {
-  host::Vector sum;
-  const std::int64_t first = block.firstPoint + instance * block.PointsPerInstance() + row * block.columns;
-  for (std::int32_t i = 0; i < block.columns; ++i) sum += points[first + i];
-  return sum / static_cast<double>(block.columns);
-}
 
 struct HeadFixture {
   PartGrid grid{6, 3};

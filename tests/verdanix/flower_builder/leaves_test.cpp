@@ -73,5 +73,50 @@ TEST_F(FlowerBuilderTest, LeavesArePlacedPerNodeOnEveryStem) {
   EXPECT_EQ(on.PolygonCount(), 30 * 2 * 4);
 }
 
+// The distance from the first to the last row centre of leaf k of a block.
+double LeafSpan(const host::VectorArray& points, const PartBlock& block, std::int64_t k) {
+  return host::Length(testing::RowCentre(points, block, k, block.rows - 1) - testing::RowCentre(points, block, k, 0));
+}
+
+TEST_F(FlowerBuilderTest, ASizeEndOfZeroLeavesTheLastStemLeafAFifteenthAndTheLastBranchLeafTheFloor) {
+  FlowerSettings s;
+  s.global.detailLevel = 1.0;
+  s[Part::kLeaf].segments = 4;
+  s[Part::kLeaf].widthSegments = 1;
+  s[Part::kLeaf].detailGain = 1.0;
+  s[Part::kBranchLeaf] = s[Part::kLeaf];
+  LeafSettings leaf;
+  leaf.count = 3;
+  leaf.perNode = 5;
+  leaf.size = 1.0;
+  leaf.sizeEnd = 0.0;
+  leaf.length = 30.0;
+  leaf.width = 2.0;
+  leaf.tilt = 90.0;
+  leaf.noiseScale = 100.0;
+  leaf.profileAmount = 1.0;
+  const FlowerStart start = StartFlowerBuild(s);
+  const TreeNoise noise(host::AllocNoise(1));
+  const std::vector<host::Vector> nodePositions(3);
+  const std::vector<host::Matrix> nodeFrames(3);
+  const std::vector<double> gusts{1.0};
+
+  const LeafPlaces stemLeaves = ExpandLeafNodes(leaf, nodePositions, nodeFrames);
+  ASSERT_EQ(stemLeaves.perParent, 15);
+  host::VectorArray points;
+  const PartBlock onStem = BuildLeaves(leaf, Part::kLeaf, {}, start, s.wind, stemLeaves, gusts, noise, {}, points);
+  ASSERT_EQ(onStem.instances, 15);
+  EXPECT_NEAR(LeafSpan(points, onStem, 14) / LeafSpan(points, onStem, 0), 1.0 / 15.0, 1e-6);
+
+  leaf.perNode = 1;
+  const LeafPlaces branchLeaves = ExpandLeafNodes(leaf, nodePositions, nodeFrames);
+  host::VectorArray branchPoints;
+  const PartBlock onBranch =
+      BuildLeaves(leaf, Part::kBranchLeaf, {true, 1}, start, s.wind, branchLeaves, gusts, noise, {}, branchPoints);
+  ASSERT_EQ(onBranch.instances, 3);
+  EXPECT_NEAR(LeafSpan(branchPoints, onBranch, 1) / LeafSpan(branchPoints, onBranch, 0), 0.5, 1e-6);
+  EXPECT_NEAR(LeafSpan(branchPoints, onBranch, 2), 0.001 * 4 / 5, 1e-9) << "held at the 0.001 floor";
+}
+
 }  // namespace
 }  // namespace verdanix::flower

@@ -136,6 +136,16 @@ TEST_F(ScatterList, ObjectsWithoutASplineFormAndAMissingSamplerAddNothing) {
   EXPECT_EQ(Points().positions.size(), 2u);
 }
 
+TEST_F(ScatterList, WithoutTheGeometryLibraryEveryFrameIsTheIdentity) {
+  scene_->scatter->Data().SetBool(SCATTER_OBJECT_LIST_POINTS, true);
+  AddToList(Spline({{0, 0, 0}, {100, 0, 0}, {100, 0, 100}}));
+  shapeworks::testing::ForgetShapeworksTable();
+  host::ResetRegistry();
+  const ScatterListPoints p = Points();
+  ASSERT_EQ(p.positions.size(), 3u);
+  for (const host::Matrix& frame : p.frames) EXPECT_EQ(frame, host::Matrix{});
+}
+
 TEST_F(ScatterList, GlobalFramesAllCarryTheLastSplinesRotation) {
   scene_->scatter->Data().SetBool(SCATTER_OBJECT_LIST_GLOBAL, true);
   host::BaseObject* first = AddToList(Spline({{0, 0, 0}, {300, 0, 0}}));

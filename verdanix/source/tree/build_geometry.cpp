@@ -59,45 +59,58 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
     std::copy(trunk.trunkProfile.begin(), trunk.trunkProfile.end(), trunkProfile.begin());
   }
 
+  // Working arrays are given back as soon as the phases that read them are done, so that the largest
+  // trees do not hold their skeleton, tube rings, leaf anchors and leaf grids beside the finished objects.
   GrownBranches grown = GrowBranchLevels(settings, start, trunk);
-  const std::span<const GrownLevel> levels(grown.levels);
-  StoreLevelSkeletons(levels, levelSkeletons);
   LeafAnchors anchors;
-  for (const GrownLevel& level : levels) {
-    CollectLeafAnchors(level, start, mesh.leaves, anchors);
-    ApplyLeafSizeFalloff(mesh.leaves.sizeFalloff, anchors.levelGrowth);
+  std::unique_ptr<host::PolygonObject> branches;
+  const bool levelPassesRan = !grown.levels.empty();
+  {
+    const std::span<const GrownLevel> levels(grown.levels);
+    StoreLevelSkeletons(levels, levelSkeletons);
+    for (const GrownLevel& level : levels) {
+      CollectLeafAnchors(level, start, mesh.leaves, anchors);
+      ApplyLeafSizeFalloff(mesh.leaves.sizeFalloff, anchors.levelGrowth);
+    }
+    StoreFruitPoints(levels, mesh.branches.fruitsOn, fruitPoints, fruitFrames);
+    const BranchTubes tubes = SweepBranchTubes(levels, start, mesh.branches, settings.derived.tubeUpWeight);
+    grown.levels.clear();
+    if (start.buildBranches) {
+      branches = MakeBranchesObject(tubes, start.branchPointCount, start.branchSides, grown.branchGrowthList.Span(),
+                                    mesh.branchUv, settings.derived.overallScale);
+    }
   }
-  StoreFruitPoints(levels, mesh.branches.fruitsOn, fruitPoints, fruitFrames);
-  const BranchTubes tubes = SweepBranchTubes(levels, start, mesh.branches, settings.derived.tubeUpWeight);
   snowPoints = std::move(grown.allBranchPoints);
   levelBranchCounts = std::move(grown.levelBranchCounts);
 
   // Every level pass raises a negative trunk radius to 0; without a pass the radius stays as set.
-  if (!levels.empty()) mesh.trunk.radius = std::max(mesh.trunk.radius, 0.0);
+  if (levelPassesRan) mesh.trunk.radius = std::max(mesh.trunk.radius, 0.0);
   TrunkMesh trunkMesh = BuildTrunkMesh(settings, mesh, start, trunk, extentsMin, extentsMax);
   trunkBaseRing = std::move(trunkMesh.baseRing);
   trunkTopRing = std::move(trunkMesh.topRing);
   capPolygonCount = trunkMesh.capCount;
   if (!trunkMesh.object) return nullptr;
+  if (branches) ExtendExtentsOver(branches->Points(), extentsMin, extentsMax);
 
-  const Leaves leaves = BuildLeaves(settings, mesh.leaves, start, anchors);
-  leafCount = leaves.keptLeafCount;
-  if (mesh.leaves.leavesOn) leafPolygonCount = leaves.polygonsPerLeaf;
+  std::unique_ptr<host::PolygonObject> leafObject;
+  {
+    const Leaves leaves = BuildLeaves(settings, mesh.leaves, start, anchors);
+    anchors = {};
+    leafCount = leaves.keptLeafCount;
+    if (mesh.leaves.leavesOn) leafPolygonCount = leaves.polygonsPerLeaf;
+    if (start.buildBranches && mesh.leaves.leavesOn) {
+      leafObject = MakeLeavesObject(leaves, mesh.leaves.lengthSegments, mesh.leaves.widthSegments, mesh.leafUv,
+                                    settings.derived.overallScale, extentsMin, extentsMax);
+    }
+  }
 
-  const double scale = settings.derived.overallScale;
   host::PolygonObject* branchesObject = nullptr;
   host::PolygonObject* leavesObject = nullptr;
-  if (start.buildBranches) {
-    auto branches = MakeBranchesObject(tubes, start.branchPointCount, start.branchSides, grown.branchGrowthList.Span(),
-                                       mesh.branchUv, scale, extentsMin, extentsMax);
-    if (branches)
-      branchesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(branches)));
-    if (mesh.leaves.leavesOn) {
-      auto leafObject = MakeLeavesObject(leaves, mesh.leaves.lengthSegments, mesh.leaves.widthSegments, mesh.leafUv,
-                                         scale, extentsMin, extentsMax);
-      if (leafObject)
-        leavesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(leafObject)));
-    }
+  if (branches) {
+    branchesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(branches)));
+  }
+  if (leafObject) {
+    leavesObject = static_cast<host::PolygonObject*>(trunkMesh.object->InsertUnderLast(std::move(leafObject)));
   }
   trunkMesh.object->MarkChanged(host::HOST_DIRTY_POINTS);
 

@@ -14,9 +14,7 @@ constexpr double POINT_NOISE_Y_OFFSET = 1000.0;
 constexpr double WAVE_LENGTH_UNIT = 0.1;
 constexpr double GRAVITY_UNIT = 100.0;
 
-float Ratio(std::int64_t a, std::int64_t b) {
-  return static_cast<float>(a) / static_cast<float>(b);
-}
+float Ratio(std::int64_t a, std::int64_t b) { return static_cast<float>(a) / static_cast<float>(b); }
 
 // The weights through which the order and sibling factors act on a branch.
 double OrderWeight(const LevelSettings& l, const BranchFactor& f) {
@@ -67,6 +65,10 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
   const double height = start.trunkHeight;
   const double scale = std::max(l.noiseScale, 0.01);
   r_pass.branchPoints.Resize(std::int64_t{n} * p);
+  // The two noise samples of every point of a branch, taken together.
+  host::VectorArray at;
+  host::FloatArray noise;
+  if (!at.ResizeForOverwrite(2 * std::int64_t{p}) || !noise.ResizeForOverwrite(2 * std::int64_t{p})) return;
   for (std::int32_t i = 0; i < n; ++i) {
     const BranchFactor& f = r_pass.factors[i];
     const double orderWeight = OrderWeight(l, f);
@@ -77,12 +79,13 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
     const double shift = (i + lv) * height;
     for (std::int32_t j = 0; j < p; ++j) {
       const Vector& a = r_pass.bentTemplate[j];
-      const double nx = start.treeNoise.Sample(start.noiseType,
-                                               Vector{shift + a.x, POINT_NOISE_Y_OFFSET + a.y, a.z} / scale,
-                                               0.0, settings.noise.octaves);
-      const double nz = start.treeNoise.Sample(start.noiseType,
-                                               Vector{a.x, POINT_NOISE_Y_OFFSET + a.y, shift + a.z} / scale,
-                                               0.0, settings.noise.octaves);
+      at[j] = Vector{shift + a.x, POINT_NOISE_Y_OFFSET + a.y, a.z} / scale;
+      at[p + j] = Vector{a.x, POINT_NOISE_Y_OFFSET + a.y, shift + a.z} / scale;
+    }
+    start.treeNoise.SampleMany(start.noiseType, at.Span(), 0.0, settings.noise.octaves, noise.Span());
+    for (std::int32_t j = 0; j < p; ++j) {
+      const double nx = noise[j];
+      const double nz = noise[p + j];
       const double along = Ratio(j, p);
       Vector d{(nx - 0.5) * w * settings.noise.amountScale * l.noiseAmount * along * g, 0.0,
                (nz - 0.5) * w * settings.noise.amountScale * l.noiseAmount * along * g};

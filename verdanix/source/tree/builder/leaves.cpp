@@ -109,7 +109,7 @@ host::Vector WindNoisePosition(const host::Vector& p, double scale) {
 // The frame of leaf `a`: oriented along its branch, arranged about it, fluttering in the wind.
 host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf, const BuildStart& start,
                        const LeafAnchors& anchors, const LeafStage& stage, std::int32_t a, double signedNoise,
-                       double gust01) {
+                       double gust01, double flutterSample) {
   const WindSettings& wind = settings.wind;
   const host::Matrix base = leaf.upFromBranch ? anchors.frames[a] : host::Matrix{};
   const host::Vector upA = base * stage.up;
@@ -136,11 +136,7 @@ host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf
     F = F * host::RotY(Rad(2.0 * sgn * leaf.alternateRotation));
   }
 
-  const double q = 100.0 * a;
-  const double SN3 =
-      2.0 * (start.treeNoise.Sample(start.windNoiseType, WindNoisePosition({q, 0.0, 0.0}, wind.noiseScale),
-                                    stage.flutterTime, wind.noiseOctaves, stage.repeat) -
-             0.5);
+  const double SN3 = 2.0 * (flutterSample - 0.5);
   const double phase = (a * leaf.windPhaseStep + stage.phaseBase) * stage.animate;
   const double gust = shapeworks::Lerp(1.0, gust01, leaf.windGust);
   const double flutterX = settings.derived.leafFlutterX;
@@ -254,29 +250,63 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   result.vertices.Reserve((M / std::max(leaf.interval, 1) + 1) * gridCount);
   // The surface noise depends only on the row of a grid point, so it is sampled once per row.
   host::VectorArray rowNoise;
-  if (!rowNoise.Resize(rows + 1)) return result;
+  // The three surface samples of every row (all rows' first samples, then the second, then the third).
+  const std::int64_t rowCount = rows + 1;
+  host::VectorArray rowAt;
+  host::FloatArray rowSamples;
+  if (!rowNoise.Resize(rowCount) || !rowAt.ResizeForOverwrite(3 * rowCount) ||
+      !rowSamples.ResizeForOverwrite(3 * rowCount)) {
+    return result;
+  }
+  // The gust, random and flutter samples of every kept leaf, taken together.
+  host::IntArray kept;
   for (std::int32_t a = 0; a < M; ++a) {
-    if (!KeepLeaf(leaf, a, stage.order[a], M)) continue;
+    if (KeepLeaf(leaf, a, stage.order[a], M)) kept.Append(a);
+  }
+  const std::int64_t keptCount = kept.Count();
+  host::VectorArray leafAt;
+  host::FloatArray leafSamples;
+  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount)) return result;
+  const std::span<const host::Vector> gustAt = leafAt.Span().subspan(0, static_cast<std::size_t>(keptCount));
+  const std::span<const host::Vector> randomAt =
+      leafAt.Span().subspan(static_cast<std::size_t>(keptCount), static_cast<std::size_t>(keptCount));
+  const std::span<const host::Vector> flutterAt =
+      leafAt.Span().subspan(2 * static_cast<std::size_t>(keptCount), static_cast<std::size_t>(keptCount));
+  for (std::int64_t k = 0; k < keptCount; ++k) {
+    const double q = 100.0 * kept[k];
+    leafAt[k] = WindNoisePosition({0.0, q, 0.0}, settings.wind.noiseScale);
+    leafAt[keptCount + k] = host::Vector{0.0, q, 0.0} / randomScale;
+    leafAt[2 * keptCount + k] = WindNoisePosition({q, 0.0, 0.0}, settings.wind.noiseScale);
+  }
+  const auto samplesOf = [&](std::int64_t part) {
+    return leafSamples.Span().subspan(static_cast<std::size_t>(part * keptCount), static_cast<std::size_t>(keptCount));
+  };
+  start.treeNoise.SampleMany(start.windNoiseType, gustAt, stage.gustTime, octaves, samplesOf(0), stage.repeat);
+  start.treeNoise.SampleMany(start.noiseType, randomAt, 0.0, octaves, samplesOf(1));
+  start.treeNoise.SampleMany(start.windNoiseType, flutterAt, stage.flutterTime, settings.wind.noiseOctaves,
+                             samplesOf(2), stage.repeat);
+  for (std::int64_t k = 0; k < keptCount; ++k) {
+    const std::int32_t a = kept[k];
     const double q = 100.0 * a;
-    const double gustSample =
-        start.treeNoise.Sample(start.windNoiseType, WindNoisePosition({0.0, q, 0.0}, settings.wind.noiseScale),
-                               stage.gustTime, octaves, stage.repeat);
-    const double gust01 = std::clamp(2.0 * (gustSample - 0.5), 0.0, 1.0);
-    const double SN =
-        2.0 * (start.treeNoise.Sample(start.noiseType, host::Vector{0.0, q, 0.0} / randomScale, 0.0, octaves) - 0.5);
+    const double gust01 = std::clamp(2.0 * (leafSamples[k] - 0.5), 0.0, 1.0);
+    const double SN = 2.0 * (leafSamples[keptCount + k] - 0.5);
     const double sizeRandom = shapeworks::Lerp(1.0, 1.0 + SN, leaf.sizeRandom);
-    const host::Matrix F = LeafFrame(settings, leaf, start, anchors, stage, a, SN, gust01);
+    const host::Matrix F =
+        LeafFrame(settings, leaf, start, anchors, stage, a, SN, gust01, leafSamples[2 * keptCount + k]);
     const double size =
         sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
     for (std::int32_t row = 0; row <= rows; ++row) {
+      const double u = std::sqrt(static_cast<double>(row) / rows) + q;
+      rowAt[row] = host::Vector{u, 1000.0, 5000.0} / surfaceScale;
+      rowAt[rowCount + row] = host::Vector{500.0, u, 2500.0} / surfaceScale;
+      rowAt[2 * rowCount + row] = host::Vector{100.0, 700.0, u} / surfaceScale;
+    }
+    start.treeNoise.SampleMany(start.noiseType, rowAt.Span(), 0.0, octaves, rowSamples.Span());
+    for (std::int32_t row = 0; row <= rows; ++row) {
       const double w = std::sqrt(static_cast<double>(row) / rows);
-      const double u = w + q;
-      const double nA =
-          start.treeNoise.Sample(start.noiseType, host::Vector{u, 1000.0, 5000.0} / surfaceScale, 0.0, octaves);
-      const double nB =
-          start.treeNoise.Sample(start.noiseType, host::Vector{500.0, u, 2500.0} / surfaceScale, 0.0, octaves);
-      const double nC =
-          start.treeNoise.Sample(start.noiseType, host::Vector{100.0, 700.0, u} / surfaceScale, 0.0, octaves);
+      const double nA = rowSamples[row];
+      const double nB = rowSamples[rowCount + row];
+      const double nC = rowSamples[2 * rowCount + row];
       rowNoise[row] = host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * w * leaf.noiseAmount;
     }
     const host::Vector& anchor = anchors.points[a];

@@ -23,6 +23,14 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
   return static_cast<host::SelectionTag*>(object.InsertTag(std::move(tag)));
 }
 
+}  // namespace
+
+void ExtendExtentsOver(std::span<const host::Vector> points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+  for (const host::Vector& p : points) ExtendExtents(p, r_extentsMin, r_extentsMax);
+}
+
+namespace {
+
 void ScalePoints(std::span<const host::Vector> source, double scale, host::Vector* r_points, host::Vector& r_extentsMin,
                  host::Vector& r_extentsMax) {
   for (std::size_t i = 0; i < source.size(); ++i) {
@@ -49,8 +57,7 @@ LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32
 
 std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes, std::int32_t pointsPerBranch,
                                                         std::int32_t sides, std::span<const double> branchGrowth,
-                                                        const TubeUvSettings& uv, double scale,
-                                                        host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+                                                        const TubeUvSettings& uv, double scale) {
   const std::int32_t P = pointsPerBranch;
   const std::int32_t Sb = sides;
   const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
@@ -81,10 +88,7 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
   host::UVWPolygon* uvs = uvw ? uvw->GetDataAddressW() : nullptr;
   for (std::int64_t branch = 0; branch < branchCount; ++branch) {
     const std::int64_t first = branch * pointsPerTube;
-    for (std::int64_t i = first; i < first + pointsPerTube; ++i) {
-      points[i] = tubePoints[i] * scale;
-      ExtendExtents(points[i], r_extentsMin, r_extentsMax);
-    }
+    for (std::int64_t i = first; i < first + pointsPerTube; ++i) points[i] = tubePoints[i] * scale;
     const auto base = static_cast<std::int32_t>(first);
     host::Polygon* tubeQuads = polygons + branch * quadsPerTube;
     for (std::int64_t q = 0; q < quadsPerTube; ++q) {

@@ -3,8 +3,10 @@
 // value is 0.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "host/math.h"
@@ -21,6 +23,15 @@ class TreeNoise {
                 std::int32_t repeat = 0) const {
     if (!noise_) return 0.0;
     return noise_->Sample(type, false, position, time, octaves, false, 0.0, 0.0, repeat);
+  }
+  // Sample of every position into `r_values`, the same values computed several at a time.
+  void SampleMany(std::int32_t type, std::span<const host::Vector> positions, double time, double octaves,
+                  std::span<double> r_values, std::int32_t repeat = 0) const {
+    if (!noise_) {
+      std::fill(r_values.begin(), r_values.end(), 0.0);
+      return;
+    }
+    noise_->SampleMany(type, false, positions, time, octaves, false, repeat, r_values);
   }
   bool Present() const { return noise_ != nullptr; }
 

@@ -1,0 +1,35 @@
+// Pieces of the noise shared by the one-at-a-time and the four-at-a-time samplers, which must compute
+// every value the same way, operation for operation.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace host::noise_detail {
+
+// Odd constant that spreads the per-octave salts over the permutation.
+constexpr std::uint32_t OCTAVE_SALT_STEP = 0x9E37u;
+// The lattice repeats every 256 cells on every axis; coordinates are reduced to one repeat first.
+constexpr double LATTICE_REPEAT = 256.0;
+// Mean of |v| of one octave of the base noise (measured over many samples); a folded octave is shifted by
+// it so turbulent types stay centred on 0.5 too.
+constexpr double FOLDED_MEAN = 0.27;
+
+inline std::uint64_t SplitMix(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+inline double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
+inline double Mix(double a, double b, double t) { return a + (b - a) * t; }
+// Coordinates scaled past the double range (huge positions times a high octave's frequency) sample the
+// lattice origin.
+inline double ReduceToRepeat(double v) {
+  if (!std::isfinite(v)) return 0.0;
+  // Multiplying by the exact reciprocal of the power of two is the division, bit for bit.
+  return v - LATTICE_REPEAT * std::floor(v * (1.0 / LATTICE_REPEAT));
+}
+
+}  // namespace host::noise_detail

@@ -1,0 +1,96 @@
+#include "host/allocator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace host {
+namespace {
+
+class Allocator : public ::testing::Test {
+ protected:
+  void SetUp() override { ReleaseReserve(); }
+  void TearDown() override { ReleaseReserve(); }
+};
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
+TEST_F(Allocator, AFreedLargeBlockIsReusedForAFittingRequest) {
+  void* first = AllocUninitialized(4 * kMegabyte);
+  ASSERT_NE(first, nullptr);
+  Free(first);
+  EXPECT_GE(GetAllocatorStats().reservedBytes, static_cast<std::int64_t>(4 * kMegabyte));
+  void* second = AllocUninitialized(4 * kMegabyte - 1000);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(GetAllocatorStats().reservedBytes, 0);
+  Free(second);
+}
+
+TEST_F(Allocator, AReusedBlockIsZeroFilledWhenAskedForZeroes) {
+  auto* dirty = static_cast<unsigned char*>(AllocUninitialized(kMegabyte));
+  ASSERT_NE(dirty, nullptr);
+  std::memset(dirty, 0xAB, kMegabyte);
+  Free(dirty);
+  auto* clean = static_cast<unsigned char*>(Alloc(kMegabyte));
+  ASSERT_EQ(clean, dirty);
+  for (std::size_t i = 0; i < kMegabyte; i += 4093) ASSERT_EQ(clean[i], 0u) << i;
+  EXPECT_EQ(clean[kMegabyte - 1], 0u);
+  Free(clean);
+}
+
+TEST_F(Allocator, AMissGivesBackKeptBlocksOfItsSizeOldestFirst) {
+  void* older = AllocUninitialized(4 * kMegabyte);
+  void* newer = AllocUninitialized(16 * kMegabyte);
+  Free(older);
+  Free(newer);
+  void* small = AllocUninitialized(kMegabyte);  // fits neither without wasting most of it
+  EXPECT_NE(small, older);
+  EXPECT_NE(small, newer);
+  const std::int64_t reserved = GetAllocatorStats().reservedBytes;
+  EXPECT_GE(reserved, static_cast<std::int64_t>(16 * kMegabyte));
+  EXPECT_LT(reserved, static_cast<std::int64_t>(20 * kMegabyte));
+  Free(small);
+}
+
+TEST_F(Allocator, TheReserveNeverHoldsMoreThanItsBound) {
+  std::vector<void*> blocks;
+  const std::size_t blockBytes = 64 * kMegabyte;
+  for (std::size_t held = 0; held <= LARGE_BLOCK_RESERVE_BYTES + blockBytes; held += blockBytes) {
+    blocks.push_back(AllocUninitialized(blockBytes));
+    ASSERT_NE(blocks.back(), nullptr);
+  }
+  for (void* block : blocks) Free(block);
+  EXPECT_LE(GetAllocatorStats().reservedBytes, static_cast<std::int64_t>(LARGE_BLOCK_RESERVE_BYTES));
+  EXPECT_GT(GetAllocatorStats().reservedBytes, 0);
+}
+
+TEST_F(Allocator, SmallBlocksBypassTheReserve) {
+  Free(AllocUninitialized(1000));
+  EXPECT_EQ(GetAllocatorStats().reservedBytes, 0);
+}
+
+TEST_F(Allocator, ThreadsAllocatingAndFreeingAtOnceLoseNothing) {
+  const AllocatorStats before = GetAllocatorStats();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 200; ++i) {
+        const std::size_t bytes = (i % 3 == 0 ? kMegabyte : 512) + static_cast<std::size_t>(t) * 64;
+        auto* block = static_cast<unsigned char*>(Alloc(bytes));
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block[bytes - 1], 0u);
+        block[0] = static_cast<unsigned char>(t);
+        Free(block);
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  const AllocatorStats after = GetAllocatorStats();
+  EXPECT_EQ(after.allocations - before.allocations, 8 * 200);
+  EXPECT_EQ(after.live, before.live);
+}
+
+}  // namespace
+}  // namespace host
