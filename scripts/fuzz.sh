@@ -13,6 +13,7 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$dir" -DVX_FUZZ=ON -DVX_SANITIZE=ON -DC
 cmake --build "$dir" --target vx_fuzz_scene -j"$(nproc)"
 mkdir -p "$dir/corpus" "$dir/findings"
 cp "$top"/scenes/*.json "$top"/tests/fuzz/corpus/* "$dir/corpus/" 2>/dev/null || true
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+# use_tls=0: see test.sh (the leak check's scan of the plug-ins' dynamic TLS crashes on this glibc).
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   "$dir/vx_fuzz_scene" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 -timeout=20 \
   -artifact_prefix="$dir/findings/" "$dir/corpus"

@@ -8,6 +8,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j"$(nproc)")
 "$top/scripts/build.sh" "$top/build-sanitize" -DVX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --output-on-failure -j"$(nproc)")
+# Half the cores: a sanitizer build of the largest tree presets holds about 2 GB. LeakSanitizer does not
+# scan thread-local storage (use_tls=0): on this glibc its scan of the plug-ins' dynamic TLS crashes the
+# leak check at exit. Memory held only by thread-local storage would then be reported, never hidden.
+(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))")
 "$top/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"

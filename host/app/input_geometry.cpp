@@ -41,8 +41,8 @@ std::unique_ptr<host::PolygonObject> MakeGrid(double width, double depth, std::i
     for (std::int32_t c = 0; c < columns; ++c) {
       const std::int32_t a = r * (columns + 1) + c;
       const std::int32_t below = a + columns + 1;
-      // Counter-clockwise seen from +Y.
-      grid->Polygons()[r * columns + c] = {a, below, below + 1, a + 1};
+      // Counter-clockwise seen from +Y (rows run towards -Z), so the faces' normals point up.
+      grid->Polygons()[r * columns + c] = {a, a + 1, below + 1, below};
     }
   }
   return grid;

@@ -12,6 +12,7 @@
 #include "host/animation.h"
 #include "host/document.h"
 #include "host/inexclude.h"
+#include "host/metaball.h"
 #include "host/node_data.h"
 #include "host/objects.h"
 #include "host/plugin_objects.h"
@@ -143,6 +144,10 @@ class Evaluator {
   }
 
   void RunOutputPass(BaseObject& object, int cacheDepth) {
+    if (object.GetType() == HOST_METABALL_OBJECT) {
+      RunMetaballPass(object);
+      return;
+    }
     auto* generator = dynamic_cast<ObjectData*>(GetNodeData(object));
     if (generator == nullptr) return;
     SetBuilding(object, true);
@@ -159,15 +164,27 @@ class Evaluator {
     }
   }
 
+  // The host's own generator: its cache is the surface around its child splines.
+  void RunMetaballPass(BaseObject& object) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool rebuilt = EvaluateMetaball(object);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (timings_ != nullptr) timings_->push_back({&object, rebuilt, elapsed.count()});
+  }
+
   HierarchyContext context_;
   std::vector<OutputTiming>* timings_;
 };
 
 }  // namespace
 
-bool IsGenerator(const BaseObject& object) { return (InfoFlags(object) & HOST_OBJECT_GENERATOR) != 0; }
+bool IsGenerator(const BaseObject& object) {
+  return object.GetType() == HOST_METABALL_OBJECT || (InfoFlags(object) & HOST_OBJECT_GENERATOR) != 0;
+}
 
-bool ChildrenAreInputs(const BaseObject& object) { return (InfoFlags(object) & HOST_OBJECT_INPUT) != 0; }
+bool ChildrenAreInputs(const BaseObject& object) {
+  return object.GetType() == HOST_METABALL_OBJECT || (InfoFlags(object) & HOST_OBJECT_INPUT) != 0;
+}
 
 bool CacheMustRebuild(const BaseObject& object, const HierarchyContext&) {
   return object.GetCache() == nullptr || object.IsDataChanged(HOST_CHANGED_SINCE_EVALUATION);

@@ -4,6 +4,7 @@
 // integer as 4 bytes, a float rounded to single precision as 4 bytes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,6 +27,19 @@ struct PresetOrderEntry {
 // Bytes one value of `type` takes in the file.
 constexpr std::int64_t PresetValueBytes(PresetValueType type) {
   return type == PresetValueType::kBool ? host::HOST_FILE_BOOL_BYTES : 4;
+}
+
+// True when `order` holds `bools` booleans, then `ints` integers, then `floats` floats, and nothing else.
+constexpr bool HasTypeRuns(std::span<const PresetOrderEntry> order, std::size_t bools, std::size_t ints,
+                           std::size_t floats) {
+  if (order.size() != bools + ints + floats) return false;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const PresetValueType expected = i < bools          ? PresetValueType::kBool
+                                     : i < bools + ints ? PresetValueType::kInt32
+                                                        : PresetValueType::kFloat32;
+    if (order[i].type != expected) return false;
+  }
+  return true;
 }
 
 // The size of a file that holds every value of `order`.

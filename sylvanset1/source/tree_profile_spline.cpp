@@ -2,27 +2,20 @@
 
 #include <memory>
 
-#include "host/data_types.h"
-#include "host/spline_data.h"
+#include "profile_curve.h"
 #include "tree_pack_ids.h"
 
 namespace sylvanset1 {
 namespace {
 
-constexpr std::int32_t kKnotFlags = 5;
+constexpr std::int32_t kKnotFlags = sylvanset::PACK_PROFILE_KNOT_FLAGS;
 constexpr double kMiddleKnotX = 0.18;
 
 }  // namespace
 
 bool SetPresetSplines(host::BaseObject& tree, double first, double middle, double last) {
-  std::unique_ptr<host::SplineData> curve = host::AllocCustomDataOf<host::SplineData>();
+  std::unique_ptr<host::SplineData> curve = sylvanset::EmptyProfileCurve();
   if (!curve) return false;
-  // The preparation every profile writer makes, which leaves the curve without knots.
-  curve->ResetToLine(2);
-  curve->FlattenEndTangents(true, true);
-  curve->SortKnots();
-  curve->DeleteKnot(0);
-  curve->DeleteKnot(0);
 
   curve->InsertKnot(0.0, first, kKnotFlags);
   curve->InsertKnot(kMiddleKnotX, middle, kKnotFlags);

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -129,6 +132,118 @@ TEST(ExampleScenes, WithNoSceneTheDefaultTreeIsWrittenWhereTheSummarySays) {
   ASSERT_NE(branches, std::string::npos);
   ASSERT_NE(leaves, std::string::npos);
   EXPECT_LT(trunk, branches);
+}
+
+// The objects of an OBJ file by name, each written object with its points and face count; an object
+// written several times (copies placed on a tree) has one entry per copy.
+struct ObjObject {
+  std::vector<std::array<double, 3>> points;
+  long long faces = 0;
+};
+
+std::map<std::string, std::vector<ObjObject>> ReadObjects(const fs::path& path) {
+  std::map<std::string, std::vector<ObjObject>> objects;
+  std::ifstream lines(path);
+  ObjObject* current = nullptr;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("o ")) {
+      auto& copies = objects[line.substr(2)];
+      copies.emplace_back();
+      current = &copies.back();
+    } else if (current != nullptr && line.starts_with("v ")) {
+      std::istringstream fields(line.substr(2));
+      std::array<double, 3> p{};
+      fields >> p[0] >> p[1] >> p[2];
+      current->points.push_back(p);
+    } else if (current != nullptr && line.starts_with("f ")) {
+      ++current->faces;
+    }
+  }
+  return objects;
+}
+
+std::map<std::string, std::vector<ObjObject>> RunExample(const char* scene, ScratchFolder& folder) {
+  const ProgramRun run =
+      RunHostProgram(std::string("'") + VX_SCENE_DIR + "/" + scene + ".json' --out scene.obj", folder.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return ReadObjects(folder.Path() / "scene.obj");
+}
+
+// The path leans the trunk over to x = 150 at its end; a straight trunk would stay around x = 0. The ten
+// fruits are copies of the stone, written besides the stone itself.
+TEST(ExampleScenes, TheTreeOnAPathFollowsItAndCarriesFruits) {
+  ScratchFolder folder;
+  const auto objects = RunExample("tree_on_path", folder);
+  ASSERT_EQ(objects.count("Tree"), 1u);
+  double sum = 0.0;
+  int count = 0;
+  for (const auto& p : objects.at("Tree")[0].points) {
+    if (p[1] > 300.0) {
+      sum += p[0];
+      ++count;
+    }
+  }
+  ASSERT_GT(count, 0);
+  EXPECT_GT(sum / count, 80.0);
+  ASSERT_EQ(objects.count("Stone"), 1u);
+  EXPECT_EQ(objects.at("Stone").size(), 11u);
+}
+
+// The snow button's metaball is written as a mesh that lies on the branches: within the snow offset, the
+// reach of its field (twice the hull value) and one grid cell of the branches' box.
+TEST(ExampleScenes, TheSnowSceneWritesASnowMeshOnTheBranches) {
+  ScratchFolder folder;
+  const auto objects = RunExample("tree_snow", folder);
+  ASSERT_EQ(objects.count("Tree_Snow"), 1u);
+  ASSERT_EQ(objects.count("Branches"), 1u);
+  const ObjObject& snow = objects.at("Tree_Snow")[0];
+  EXPECT_GT(snow.faces, 1000);
+  std::array<double, 3> low{1e300, 1e300, 1e300};
+  std::array<double, 3> high{-1e300, -1e300, -1e300};
+  for (const auto& p : objects.at("Branches")[0].points) {
+    for (int a = 0; a < 3; ++a) {
+      low[a] = std::min(low[a], p[a]);
+      high[a] = std::max(high[a], p[a]);
+    }
+  }
+  constexpr double kReach = 10.0 + 2 * 10.0 + 15.0;
+  for (const auto& p : snow.points) {
+    for (int a = 0; a < 3; ++a) {
+      ASSERT_GE(p[a], low[a] - kReach) << a;
+      ASSERT_LE(p[a], high[a] + kReach) << a;
+    }
+  }
+}
+
+// Every attachment block places copies of the one ornament, each block at its own size (the ornament is
+// 40 units across): group A over the trunk at 0.25, group B on the first ring's eight polygons at 0.5, the
+// trunk object at 1.5 and the top object, above it, at 2. The original stands apart at its own size.
+TEST(ExampleScenes, TheAttachmentsScenePlacesEveryBlock) {
+  ScratchFolder folder;
+  const auto objects = RunExample("tree_attachments", folder);
+  ASSERT_EQ(objects.count("Ornament"), 1u);
+  std::map<int, std::vector<double>> heightsBySize;  // copies by their size, with each one's lowest y
+  for (const ObjObject& copy : objects.at("Ornament")) {
+    double size = 0.0;
+    double lowest = 1e300;
+    for (int a = 0; a < 3; ++a) {
+      double low = 1e300;
+      double high = -1e300;
+      for (const auto& p : copy.points) {
+        low = std::min(low, p[a]);
+        high = std::max(high, p[a]);
+      }
+      size = std::max(size, high - low);
+      if (a == 1) lowest = low;
+    }
+    heightsBySize[static_cast<int>(std::lround(size / 10.0)) * 10].push_back(lowest);
+  }
+  EXPECT_GT(heightsBySize[10].size(), 50u);
+  EXPECT_EQ(heightsBySize[20].size(), 8u);
+  EXPECT_EQ(heightsBySize[40].size(), 1u);
+  ASSERT_EQ(heightsBySize[60].size(), 1u);
+  ASSERT_EQ(heightsBySize[80].size(), 1u);
+  EXPECT_GT(heightsBySize[80][0], heightsBySize[60][0]);
 }
 
 TEST(ExampleScenes, HelpListsTheExitCodes) {

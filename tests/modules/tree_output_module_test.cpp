@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "host/button_press.h"
 #include "host/document.h"
 #include "host/evaluation.h"
+#include "host/metaball.h"
 #include "host/modules.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
+#include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
 namespace verdanix {
@@ -120,6 +123,32 @@ TEST_F(TreeOutputModule, ASecondEvaluationWithoutChangeKeepsTheCache) {
   EXPECT_EQ(tree->GetCache(), first);
   ASSERT_EQ(timings.size(), 1u);
   EXPECT_FALSE(timings[0].rebuilt);
+}
+
+// The snow button's metaball becomes a surface around the snow spline's points, which run along the
+// branches: every surface point lies within the reach of a spline point's field plus one grid cell.
+TEST_F(TreeOutputModule, TheSnowButtonCoversTheBranchesWithASurface) {
+  host::BaseObject* tree = document_->InsertObject(host::AllocObject(ID_TREE_OBJECT));
+  ASSERT_TRUE(host::EvaluateDocument(*document_));
+  ASSERT_TRUE(host::PressButton(*tree, TREE_CREATE_SNOW));
+  ASSERT_TRUE(host::EvaluateDocument(*document_));
+  const host::BaseObject* snow = document_->GetFirstObject();
+  ASSERT_EQ(snow->GetType(), host::HOST_METABALL_OBJECT);
+  const auto* spline = static_cast<const host::SplineObject*>(snow->GetDown());
+  ASSERT_NE(spline, nullptr);
+  const auto* surface = static_cast<const host::PolygonObject*>(snow->GetCache());
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->GetType(), host::HOST_POLYGON_OBJECT);
+  EXPECT_GT(surface->GetPolygonCount(), 1000);
+  const double reach = 2.0 * snow->Data().GetFloat(host::HOST_METABALL_HULL) +
+                       snow->Data().GetFloat(host::HOST_METABALL_RENDER_SUBDIVISION);
+  const std::vector<host::Vector>& points = surface->Points();
+  for (std::size_t k = 0; k < points.size(); k += 5) {  // every fifth point keeps the search quick
+    const host::Vector& p = points[k];
+    double nearest = 1e300;
+    for (const host::Vector& q : spline->Points()) nearest = std::min(nearest, host::Length(p - q));
+    ASSERT_LE(nearest, reach) << p.x << " " << p.y << " " << p.z;
+  }
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ class HierarchyContext {
 };
 
 // Whether the object's registered plug-in is a generator, and whether its children are its inputs
-// (HOST_OBJECT_INPUT) rather than part of the scene's output.
+// (HOST_OBJECT_INPUT) rather than part of the scene's output. The host's metaball object (host/metaball.h)
+// is a generator whose children are inputs.
 bool IsGenerator(const BaseObject& object);
 bool ChildrenAreInputs(const BaseObject& object);
 

@@ -1,18 +1,35 @@
-// The flower object's message handler. Bitmap requests get the title image or a preset thumbnail; every
-// message is answered with true.
+// The flower object's message handler: button presses, bitmap requests of the title and preset buttons,
+// and the description notice. Every message is answered with true, save a wind bake that could not key
+// every frame.
 #include <string>
 
 #include "bitmap_buttons.h"
+#include "grass/flower_buttons.h"
 #include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
 #include "host/messages.h"
 #include "module_state.h"
+#include "new_seed.h"
 
 namespace verdanix {
 namespace {
 
 constexpr const char* kTitleImage = "res/bloomweaveTitle.tif";
 constexpr const char* kPresetThumbnailFolder = "res/BloomweaveLib1/";
+
+bool PressButton(Grass& flower, host::BaseObject& op, std::int32_t button) {
+  const FlowerButtonEntry entry = ReadFlowerButtonEntry(op);
+  switch (button) {
+    case FLOWER_NEW_SEED: return WriteNewSeed(op, FLOWER_SEED);
+    case FLOWER_BAKE_WIND: return BakeFlowerWind(flower, op, entry);
+    case FLOWER_CLEAR_WIND_CACHE: ClearFlowerWindCache(op); return true;
+    case FLOWER_REMOVE_TEXTURE_TAGS: RemoveFlowerTextureTags(flower, op); return true;
+    case FLOWER_CREATE_PART_TEXTURE_TAGS: CreateFlowerPartTextureTags(flower, op); return true;
+    default: break;
+  }
+  if (FindFlowerPresetButton(button) != nullptr) PressFlowerPresetButton(flower, op, button, entry);
+  return true;
+}
 
 // The picture of a bitmap button, or "" for an id that has none.
 std::string BitmapButtonImagePath(std::int32_t id) {
@@ -23,14 +40,41 @@ std::string BitmapButtonImagePath(std::int32_t id) {
   return {};
 }
 
+void AnswerBitmapRequest(host::GetBitmapMessage& request) {
+  HandOverBitmap(request, BitmapButtonImagePath(request.id.id));
+}
+
+void AnswerDescriptionNotice(host::BaseObject& op, const host::DescriptionNoticeMessage* notice) {
+  if (notice != nullptr && !notice->firstFlag && notice->secondFlag) host::DescriptionNoticeService();
+  op.Data().SetBool(FLOWER_NOTICE_TOGGLE, !op.Data().GetBool(FLOWER_NOTICE_TOGGLE));
+}
+
 }  // namespace
 
+FlowerButtonEntry ReadFlowerButtonEntry(const host::BaseObject& op) {
+  const host::BaseContainer& data = op.Data();
+  const bool bakePreview = data.GetBool(FLOWER_BAKE_PREVIEW);
+  FlowerButtonEntry entry;
+  entry.presetChangesSeed = data.GetBool(FLOWER_PRESET_CHANGES_SEED);
+  entry.editorPreview = data.GetBool(FLOWER_EDITOR_PREVIEW) || bakePreview;
+  entry.editorPreviewSimple = data.GetBool(FLOWER_EDITOR_PREVIEW_SIMPLE) || bakePreview;
+  return entry;
+}
+
 bool Grass::Message(host::BaseObject* op, std::int32_t type, void* data) {
-  if (op != nullptr && type == host::HOST_MSG_GET_BITMAP && data != nullptr) {
-    auto& request = *static_cast<host::GetBitmapMessage*>(data);
-    HandOverBitmap(request, BitmapButtonImagePath(request.id.id));
+  if (op == nullptr) return true;
+  switch (type) {
+    case host::HOST_MSG_BUTTON:
+      if (data == nullptr) return true;
+      return PressButton(*this, *op, static_cast<const host::DescId*>(data)->id);
+    case host::HOST_MSG_GET_BITMAP:
+      if (data != nullptr) AnswerBitmapRequest(*static_cast<host::GetBitmapMessage*>(data));
+      return true;
+    case host::HOST_MSG_DESCRIPTION_NOTICE:
+      AnswerDescriptionNotice(*op, static_cast<const host::DescriptionNoticeMessage*>(data));
+      return true;
+    default: return true;
   }
-  return true;
 }
 
 }  // namespace verdanix

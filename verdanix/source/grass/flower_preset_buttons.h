@@ -1,7 +1,9 @@
-// The 54 preset buttons of the flower object, in the order of its preset group: each button's parameter
-// id and name, the name a press gives the object, and its thumbnail in the preset image folder.
+// The 54 preset buttons of the flower object, in the order of its preset group (which is preset order):
+// each button's parameter id and name, the name a press gives the object, its thumbnail in the preset
+// image folder and the six images a press hands to the part materials.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -13,6 +15,18 @@ struct FlowerPresetButton {
   std::string_view name;
   std::string_view objectName;
   std::string_view thumbnail;
+  // Images in the module's texture folder for the parts in FlowerTextureImage order.
+  std::array<std::string_view, 6> textures;
+};
+
+// The parts a preset's texture images are for, in the order the table lists them.
+enum FlowerTextureImage {
+  kGrassImage,   // grass blades
+  kStemImage,    // stems, branches and sepals
+  kBladeImage,   // stem blades
+  kLeafImage,    // leaves
+  kStigmaImage,  // stigma, filaments and branch stigma
+  kPetalImage,   // petals and branch petals
 };
 
 inline constexpr int kFlowerPresetCount = 54;
@@ -21,5 +35,7 @@ inline constexpr int kFlowerPresetCount = 54;
 std::span<const FlowerPresetButton> FlowerPresetButtons();
 // The row of button `id`, or nullptr.
 const FlowerPresetButton* FindFlowerPresetButton(std::int32_t id);
+// The preset number (1 to 54) of button `id`, or 0 for an id that is no preset button.
+int FlowerPresetNumber(std::int32_t id);
 
 }  // namespace verdanix

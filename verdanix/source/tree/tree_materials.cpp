@@ -8,6 +8,7 @@
 #include "host/messages.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
+#include "material_tags.h"
 #include "module_state.h"
 #include "tree/tree_params.h"
 
@@ -43,9 +44,6 @@ constexpr std::array<DefaultTextureTag, 3> kDefaultTextureTags{{
     {kLeafSelection, &kLeafMaterial},
 }};
 
-// Names a user's fresh materials carry; only those take the species images.
-constexpr std::array<const char*, 3> kPlaceholderMaterialNames{"Mat", "Mat.", "Nuovo"};
-
 bool IsTreeSelection(const std::string& restriction) {
   return restriction == kTrunkSelection || restriction == kBranchSelection || restriction == kLeafSelection;
 }
@@ -69,25 +67,6 @@ host::BaseMaterial* InsertDefaultMaterial(host::BaseDocument& document, const De
     material->Data().SetInt32(kMaterialTextureSettingB, 0);
   }
   return document.InsertMaterial(std::move(material));
-}
-
-bool IsPlaceholderName(const std::string& name) {
-  for (const char* placeholder : kPlaceholderMaterialNames) {
-    if (name == placeholder) return true;
-  }
-  return false;
-}
-
-void SetMaterialImage(host::BaseMaterial& material, const std::string& path) {
-  host::BaseContainer channel;
-  if (material.GetChannelData(host::HOST_CHANNEL_COLOR, channel)) {
-    channel.SetString(host::HOST_CHANNEL_TEXTURE_FILE, path);
-    material.SetChannelData(host::HOST_CHANNEL_COLOR, channel);
-  }
-  material.Data().SetInt32(kMaterialTextureSettingA, 0);
-  material.Data().SetInt32(kMaterialTextureSettingB, 0);
-  material.Update(true, true);
-  material.Message(host::HOST_MSG_MATERIAL_CHANGED);
 }
 
 }  // namespace
@@ -119,7 +98,7 @@ void ApplyTreePresetTextures(Verdanix*, host::BaseObject* op, std::string barkIm
     const std::string& image = restriction == kLeafSelection ? leafImage : barkImage;
     host::BaseMaterial* material =
         document->ResolveMaterialLink(tag->Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
-    if (material == nullptr || !IsPlaceholderName(material->GetName())) continue;
+    if (material == nullptr || !IsPlaceholderMaterialName(material->GetName())) continue;
     SetMaterialImage(*material, sdk::ModulePath(kTextureFolder + image));
   }
 }

@@ -1,8 +1,6 @@
-#include <algorithm>
 #include <cstdint>
 
 #include "host/animation.h"
-#include "host/description.h"
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/events.h"
@@ -13,33 +11,12 @@
 #include "tree/tree_messages.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
+#include "wind_bake_track.h"
 
 namespace verdanix {
 namespace {
 
 constexpr const char* kBakeStatus = "Caching Wind Simulation";
-
-host::DescId FloatParameter(std::int32_t id) { return host::DescId{id, host::HOST_DTYPE_REAL, 0}; }
-
-// The track of `id`, made and inserted when the object has none.
-host::CTrack* FindOrInsertTrack(host::BaseObject& op, std::int32_t id) {
-  if (host::CTrack* track = host::FindTrack(op, FloatParameter(id))) return track;
-  return host::InsertTrack(op, FloatParameter(id));
-}
-
-bool AddBakedKey(host::CTrack* track, double seconds, double value) {
-  host::CCurve* curve = track != nullptr ? track->GetCurve() : nullptr;
-  host::CKey* key = curve != nullptr ? curve->AddKey(seconds) : nullptr;
-  if (key == nullptr) return false;
-  key->value = value;
-  return true;
-}
-
-// Progress over the baked range; a range of one frame shows its end at once.
-std::int32_t BakePercent(std::int32_t frame, std::int32_t first, std::int32_t last) {
-  const std::int64_t span = std::max<std::int64_t>(std::int64_t{last} - first, 1);
-  return static_cast<std::int32_t>((std::int64_t{frame} - first) * 100 / span);
-}
 
 void SetBuildSwitches(host::BaseContainer& data, const TreeButtonEntry& to) {
   data.SetBool(TREE_LEAVES_ON, to.leavesOn);
@@ -83,8 +60,8 @@ bool BakeTreeWind(Verdanix& tree, host::BaseObject& op, const TreeButtonEntry& e
 
   // Each track is reused on its own: making a second track for a parameter that has one would leave
   // two tracks driving it.
-  tree.bakedStrengthTrack = FindOrInsertTrack(op, TREE_BAKED_WIND_STRENGTH);
-  tree.bakedTimeTrack = FindOrInsertTrack(op, TREE_BAKED_WIND_TIME);
+  tree.bakedStrengthTrack = FindOrInsertFloatTrack(op, TREE_BAKED_WIND_STRENGTH);
+  tree.bakedTimeTrack = FindOrInsertFloatTrack(op, TREE_BAKED_WIND_TIME);
 
   data.SetBool(TREE_WIND_BAKING, true);
   data.SetBool(TREE_WIND_ANIMATE, true);
@@ -124,10 +101,10 @@ bool BakeTreeWind(Verdanix& tree, host::BaseObject& op, const TreeButtonEntry& e
 }
 
 bool ClearTreeWindCache(host::BaseObject& op) {
-  host::CTrack* strength = host::FindTrack(op, FloatParameter(TREE_BAKED_WIND_STRENGTH));
+  host::CTrack* strength = FindFloatTrack(op, TREE_BAKED_WIND_STRENGTH);
   if (strength == nullptr) return true;
   strength->GetCurve()->FlushKeys();
-  if (host::CTrack* time = host::FindTrack(op, FloatParameter(TREE_BAKED_WIND_TIME))) time->GetCurve()->FlushKeys();
+  if (host::CTrack* time = FindFloatTrack(op, TREE_BAKED_WIND_TIME)) time->GetCurve()->FlushKeys();
   op.Data().SetBool(TREE_USE_BAKED_WIND, false);
   op.Data().SetFloat(TREE_BAKED_WIND_TIME, 1.0);
   host::SendObjectMessage(op, host::HOST_MSG_UPDATE);

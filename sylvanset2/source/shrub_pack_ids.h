@@ -1,0 +1,25 @@
+// The shrub pack's own ids: its command and what it uses of the flower generator.
+#pragma once
+
+#include <cstdint>
+
+namespace sylvanset2 {
+
+// The command.
+inline constexpr std::int32_t ID_SHRUB_PACK_COMMAND = 1050372;
+inline constexpr const char* PACK_ICON_FILE = "SylvanSet2Icon.tif";
+
+// The flower generator, as the pack reaches it through the host.
+inline constexpr std::int32_t ID_FLOWER_OBJECT = 1034620;
+inline constexpr std::int32_t ID_DATA_VERSION = 974518;
+inline constexpr std::int32_t SHRUB_PACK_MIN_DATA_VERSION = 150;
+inline constexpr std::int32_t FLOWER_PACK_PRESET_INDEX = 10021;
+inline constexpr std::int32_t FLOWER_PETAL_PROFILE = 10113;
+inline constexpr std::int32_t FLOWER_BRANCH_PETAL_PROFILE = 10162;
+
+// The number of presets: buttons and labels 0 to 50 on the one page.
+inline constexpr std::int32_t PACK_PRESET_COUNT = 51;
+// The preset index a click writes is this plus the preset number 1 to 51.
+inline constexpr std::int32_t PACK_FIRST_PRESET_INDEX = 100;
+
+}  // namespace sylvanset2

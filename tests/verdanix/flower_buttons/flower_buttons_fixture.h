@@ -1,0 +1,165 @@
+// Flower objects in a document, with the geometry library installed, the module folder known and the
+// host's observable state (console, messages, status bar, events, timer, key failures, undo) reset.
+//
+// The flower registered here builds nothing: each output pass only sets the part polygon counts to
+// `parts`, so a test decides which parts "the latest build" made, whatever the builder does with the
+// settings. Tests that need the real output register Grass itself (RegisterRealFlower).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grass/grass.h"
+#include "host/animation.h"
+#include "host/button_press.h"
+#include "host/console.h"
+#include "host/document.h"
+#include "host/events.h"
+#include "host/material.h"
+#include "host/messages.h"
+#include "host/noise.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
+#include "host/status_bar.h"
+#include "host/tags.h"
+#include "host/texture_tag.h"
+#include "host/timer.h"
+#include "host_memory.h"
+#include "install.h"
+#include "module_state.h"
+#include "shapeworks_client.h"
+#include "tree/verdanix.h"
+
+namespace verdanix {
+
+inline const std::string kFlowerTestModuleFolder = "/opt/plugins/verdanix";
+
+// Polygon counts of the parts, as a build leaves them in Grass.
+struct FlowerPartCounts {
+  std::int32_t grass = 0;
+  std::int32_t stem = 0;
+  std::int32_t blade = 0;
+  std::int32_t leaf = 0;
+  std::int32_t stigma = 0;
+  std::int32_t sepal = 0;
+  std::int32_t petal = 0;
+  std::int32_t branch = 0;
+  std::int32_t subBranch = 0;
+  std::int32_t branchStigma = 0;
+  std::int32_t branchPetal = 0;
+  std::int32_t branchLeaf = 0;
+  std::int32_t filament = 0;
+  std::int32_t branchFilament = 0;
+};
+
+class FlowerWithSetParts : public Grass {
+ public:
+  static host::NodeData* Alloc() { return AllocInHostMemory<FlowerWithSetParts>(); }
+  static inline FlowerPartCounts parts;
+  static inline int outputPasses = 0;
+
+  host::BaseObject* GenerateOutput(host::BaseObject*, const host::HierarchyContext&) override {
+    ++outputPasses;
+    grassPolygonCount = parts.grass;
+    stemPolygonCount = parts.stem;
+    bladePolygonCount = parts.blade;
+    leafPolygonCount = parts.leaf;
+    stigmaPolygonCount = parts.stigma;
+    sepalPolygonCount = parts.sepal;
+    petalPolygonCount = parts.petal;
+    branchPolygonCount = parts.branch;
+    subBranchPolygonCount = parts.subBranch;
+    branchStigmaPolygonCount = parts.branchStigma;
+    branchPetalPolygonCount = parts.branchPetal;
+    branchLeafPolygonCount = parts.branchLeaf;
+    filamentPolygonCount = parts.filament;
+    branchFilamentPolygonCount = parts.branchFilament;
+    return nullptr;
+  }
+};
+
+class FlowerButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetRegistry();
+    host::ResetDescriptionResources();
+    FlowerWithSetParts::parts = {};
+    FlowerWithSetParts::outputPasses = 0;
+    RegisterFlower(&FlowerWithSetParts::Alloc);
+    ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
+                                           "oVerdanix", nullptr, 0));
+    shapeworks::testing::ForgetShapeworksTable();
+    ASSERT_TRUE(shapeworks::InstallShapeworks());
+    sdk::BeginLoad(kFlowerTestModuleFolder);
+    host::ClearConsole();
+    host::ClearSentMessages();
+    host::ClearStatus();
+    host::ResetUpdateEventCount();
+    host::FailKeyAdditionsAfter(-1);
+    document = std::make_unique<host::BaseDocument>();
+    flower = AddFlower();
+  }
+  void TearDown() override {
+    document.reset();
+    host::SetTimerSource({});
+    host::FailKeyAdditionsAfter(-1);
+    sdk::EndLoad();
+    shapeworks::testing::ForgetShapeworksTable();
+    host::ResetRegistry();
+    host::ResetDescriptionResources();
+  }
+
+  static void RegisterFlower(host::NodeData* (*alloc)()) {
+    ASSERT_TRUE(host::RegisterObjectPlugin(ID_FLOWER_OBJECT, "Bloomweave", host::HOST_OBJECT_GENERATOR, alloc, "ograss",
+                                           nullptr, 0));
+  }
+  // Replaces the flower of the fixture by one of the real flower generator.
+  void UseRealFlower() {
+    host::ResetRegistry();
+    RegisterFlower(&Grass::Alloc);
+    ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
+                                           "oVerdanix", nullptr, 0));
+    document = std::make_unique<host::BaseDocument>();
+    flower = AddFlower();
+  }
+
+  host::BaseObject* AddFlower() { return document->InsertObject(host::AllocObject(ID_FLOWER_OBJECT)); }
+  static Grass& Instance(const host::BaseObject& object) { return *host::GetNodeDataAs<Grass>(object); }
+  static bool Press(host::BaseObject& object, std::int32_t button) { return host::PressButton(object, button); }
+
+  static std::vector<std::string> TextureRestrictions(const host::BaseObject& object) {
+    std::vector<std::string> restrictions;
+    for (const auto& tag : object.Tags()) {
+      if (tag->GetType() == host::HOST_TEXTURE_TAG) {
+        restrictions.push_back(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
+      }
+    }
+    return restrictions;
+  }
+  std::vector<std::string> MaterialNames() const {
+    std::vector<std::string> names;
+    for (const auto& material : document->Materials()) names.push_back(material->GetName());
+    return names;
+  }
+  // A texture tag restricted to `selection` linking `material` (or nothing), as the object's last tag.
+  static host::BaseTag* AddTextureTag(host::BaseObject& object, const std::string& selection,
+                                      const host::BaseMaterial* material = nullptr) {
+    auto tag = std::make_unique<host::BaseTag>(host::HOST_TEXTURE_TAG);
+    tag->Data().SetString(host::HOST_TEXTURE_RESTRICTION, selection);
+    if (material != nullptr) tag->Data().SetLink(host::HOST_TEXTURE_MATERIAL, material->AsLink());
+    return object.InsertTagLast(std::move(tag));
+  }
+  host::BaseMaterial* AddMaterial(const std::string& name) {
+    auto material = host::AllocMaterial(host::HOST_STANDARD_MATERIAL);
+    material->SetName(name);
+    return document->InsertMaterial(std::move(material));
+  }
+
+  std::unique_ptr<host::BaseDocument> document;
+  host::BaseObject* flower = nullptr;
+};
+
+}  // namespace verdanix

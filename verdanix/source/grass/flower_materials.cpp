@@ -1,0 +1,144 @@
+#include "grass/flower_materials.h"
+
+#include <array>
+#include <memory>
+
+#include "grass/flower_part_tags.h"
+#include "grass/grass.h"
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/events.h"
+#include "host/material.h"
+#include "host/texture_tag.h"
+#include "material_tags.h"
+#include "module_state.h"
+
+namespace verdanix {
+namespace {
+
+constexpr const char* kTextureFolder = "res/textures/";
+constexpr host::Vector kPartMaterialColor{0.5, 0.5, 0.5};
+
+// The order in which the part materials are looked up and made.
+constexpr std::array<FlowerPartMaterial, kFlowerPartMaterialCount> kMaterialOrder{
+    kGrassMaterial, kStemMaterial, kBladeMaterial, kLeafMaterial, kStigmaMaterial, kPetalMaterial,
+};
+
+// A texture tag on one of these selections shows that the object already had its part tags.
+constexpr std::array<const char*, 9> kPartSelections{
+    "grass1", "stem", "blade", "leaf", "stigma", "filament", "sepal", "petal", "branch",
+};
+
+bool IsPartSelection(const std::string& restriction) {
+  for (const char* selection : kPartSelections) {
+    if (restriction == selection) return true;
+  }
+  return false;
+}
+
+bool HasPartTextureTag(const host::BaseObject& op) {
+  bool found = false;
+  for (const auto& tag : op.Tags()) {
+    if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
+    found = found || IsPartSelection(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
+  }
+  return found;
+}
+
+// Looks the six part materials up by name; true when any exists.
+bool FindPartMaterials(Grass& flower, const host::BaseDocument& document) {
+  bool found = false;
+  for (FlowerPartMaterial part : kMaterialOrder) {
+    flower.partMaterials[part] = document.SearchMaterial(FlowerPartMaterialName(part));
+    found = found || flower.partMaterials[part] != nullptr;
+  }
+  return found;
+}
+
+void MakePartMaterials(Grass& flower, host::BaseDocument& document) {
+  for (FlowerPartMaterial part : kMaterialOrder) {
+    std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::HOST_STANDARD_MATERIAL);
+    flower.partMaterials[part] = nullptr;
+    if (!material) continue;
+    material->Data().SetVector(host::HOST_MATERIAL_COLOR, kPartMaterialColor);
+    material->SetName(FlowerPartMaterialName(part));
+    flower.partMaterials[part] = document.InsertMaterial(std::move(material));
+  }
+}
+
+// Which selections take which image, tried in this order; a row counts only while its part material is
+// known.
+struct TextureRow {
+  std::array<const char*, 3> selections;
+  FlowerPartMaterial material;
+  const std::string* image;
+};
+
+}  // namespace
+
+void CreateFlowerMaterials(Grass* flower, host::BaseObject* op) {
+  if (flower == nullptr || op == nullptr) return;
+  host::BaseDocument* document = op->GetDocument();
+  const host::BaseContainer& data = op->Data();
+  if (document == nullptr || !data.GetBool(FLOWER_REPLACE_PART_TEXTURE_TAGS)) return;
+  const bool ignoreExisting = data.GetBool(FLOWER_IGNORE_EXISTING_MATERIALS);
+
+  bool makeMaterials = !HasPartTextureTag(*op);
+  RemoveTextureTags(*op);
+  if (!ignoreExisting && FindPartMaterials(*flower, *document)) makeMaterials = false;
+
+  // The parts the tags are made for are those of the settings the press just wrote.
+  host::EvaluateDocument(*document);
+  host::PostUpdateEvent();
+
+  if (makeMaterials) MakePartMaterials(*flower, *document);
+  // Each tag links the first material of its name in the document, whether just made or the user's.
+  for (const FlowerPartTag& part : FlowerPartTags()) {
+    if (!part.made(*flower)) continue;
+    host::BaseMaterial* material = document->SearchMaterial(FlowerPartMaterialName(part.material));
+    flower->partMaterials[part.material] = material;
+    if (material != nullptr) InsertPartTextureTag(*op, part.selection, material);
+  }
+}
+
+void ApplyFlowerPresetTextures(Grass* flower, host::BaseObject* op, std::string grassImage, std::string stemImage,
+                               std::string bladeImage, std::string leafImage, std::string stigmaImage,
+                               std::string petalImage) {
+  if (flower == nullptr || op == nullptr) return;
+  host::BaseDocument* document = op->GetDocument();
+  if (document == nullptr || !op->Data().GetBool(FLOWER_REPLACE_PART_TEXTURE_TAGS)) return;
+
+  const std::array<TextureRow, 6> rows{{
+      {{"stem", "branch", "sepal"}, kStemMaterial, &stemImage},
+      {{"grass1"}, kGrassMaterial, &grassImage},
+      {{"blade"}, kBladeMaterial, &bladeImage},
+      {{"leaf"}, kLeafMaterial, &leafImage},
+      {{"stigma", "filament", "branchStigma"}, kStigmaMaterial, &stigmaImage},
+      {{"petal", "branchPetal"}, kPetalMaterial, &petalImage},
+  }};
+  auto imageFor = [&](const std::string& restriction) -> const std::string* {
+    for (const TextureRow& row : rows) {
+      if (flower->partMaterials[row.material] == nullptr) continue;
+      for (const char* selection : row.selections) {
+        if (selection != nullptr && restriction == selection) return row.image;
+      }
+    }
+    return nullptr;
+  };
+
+  for (const auto& tag : op->Tags()) {
+    if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
+    const std::string* image = imageFor(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
+    if (image == nullptr) continue;
+    host::BaseMaterial* material =
+        document->ResolveMaterialLink(tag->Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
+    // A material type without a colour channel has nowhere to put the image.
+    if (material == nullptr || !IsPlaceholderMaterialName(material->GetName()) ||
+        !material->HasChannel(host::HOST_CHANNEL_COLOR)) {
+      continue;
+    }
+    SetMaterialImage(*material, sdk::ModulePath(kTextureFolder + *image));
+  }
+}
+
+}  // namespace verdanix

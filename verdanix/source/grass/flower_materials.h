@@ -1,0 +1,28 @@
+// The flower's part materials and the preset images put on the materials a user left with a placeholder
+// name. Both act only while FLOWER_REPLACE_PART_TEXTURE_TAGS is on.
+#pragma once
+
+#include <string>
+
+#include "host/objects.h"
+
+namespace verdanix {
+
+class Grass;
+
+// Replaces every texture tag of the object by one UVW tag per part of the current build, each restricted
+// to the part's selection and linking the part material of the document ("Qv_Grass", "Qv_Stem",
+// "Qv_Blade", "Qv_Leaf", "Qv_Stigma", "Qv_Petal"). The six materials are made (mid grey) only when the
+// object had no tag on a part selection and, unless FLOWER_IGNORE_EXISTING_MATERIALS is on, the document
+// holds none of them. Evaluates the document first so that the parts are those of the current settings.
+void CreateFlowerMaterials(Grass* flower, host::BaseObject* op);
+
+// For every texture tag on a part selection whose part material is known, puts the part's image (a file
+// of the module's res/textures folder) on the tag's material when that is still named "Mat", "Mat." or
+// "Nuovo". The images are for grass blades, stems (with branches and sepals), stem blades, leaves, stigma
+// (with filaments and branch stigma) and petals (with branch petals).
+void ApplyFlowerPresetTextures(Grass* flower, host::BaseObject* op, std::string grassImage, std::string stemImage,
+                               std::string bladeImage, std::string leafImage, std::string stigmaImage,
+                               std::string petalImage);
+
+}  // namespace verdanix
