@@ -95,6 +95,29 @@ AppError ReadCommandAction(const json& node, const std::string& where, SceneActi
   return {};
 }
 
+AppError ReadEngines(const json& node, const std::string& where, std::vector<host::RenderEngine>& engines) {
+  struct Named {
+    const char* name;
+    host::RenderEngine engine;
+  };
+  constexpr Named kEngines[] = {{"Octane", host::RenderEngine::kOctane},
+                                {"Arnold", host::RenderEngine::kArnold},
+                                {"Redshift", host::RenderEngine::kRedshift},
+                                {"Corona", host::RenderEngine::kCorona},
+                                {"VRay", host::RenderEngine::kVRay}};
+  const std::string usage = where + ": expected a list of \"Octane\", \"Arnold\", \"Redshift\", \"Corona\", \"VRay\"";
+  if (!node.is_array()) return Fail(kExitScene, usage);
+  for (const json& entry : node) {
+    const Named* found = nullptr;
+    for (const Named& n : kEngines) {
+      if (entry.is_string() && entry.get<std::string>() == n.name) found = &n;
+    }
+    if (found == nullptr) return Fail(kExitScene, usage + ", not " + entry.dump());
+    engines.push_back(found->engine);
+  }
+  return {};
+}
+
 AppError RunCommandAction(const SceneAction& action) {
   AppError error = RunCommand(action);
   if (error.Failed() && !action.where.empty()) error.message = action.where + ": " + error.message;

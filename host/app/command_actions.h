@@ -3,18 +3,24 @@
 //   {"command": "Verdanix Sylvan Set 1"}                     runs the command (it opens its dialog)
 //   {"command": 1041067, "set": {"10710": 3, "11052": 2}}    sets gadget values in its open dialog
 //   {"command": 1041067, "press": 20000}                     presses a gadget (after any "set")
+// A scene also names the render engines whose stand-ins are installed before its actions run:
+//   "engines": ["Octane", "Arnold", "Redshift", "Corona", "VRay"]
 #pragma once
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app_error.h"
+#include "host/render_engines.h"
 #include "scene.h"
 
 namespace vxhost {
 
 // Reads an action that has the key "command" into `action`.
 AppError ReadCommandAction(const nlohmann::json& node, const std::string& where, SceneAction& action);
+// Reads the scene's "engines" list.
+AppError ReadEngines(const nlohmann::json& node, const std::string& where, std::vector<host::RenderEngine>& engines);
 // Runs it; a command or a press that answers false stops the scene, with the status bar's text.
 AppError RunCommandAction(const SceneAction& action);
 

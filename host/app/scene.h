@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/document.h"
+#include "host/render_engines.h"
 #include "host/objects.h"
 
 namespace vxhost {
@@ -43,6 +44,8 @@ struct Scene {
   std::vector<SceneAction> actions;
   // When set, one file is written per frame of the range; otherwise one file at the current frame.
   std::optional<FrameRange> outputFrames;
+  // Render engines whose stand-ins are installed before the actions run.
+  std::vector<host::RenderEngine> engines;
 };
 
 }  // namespace vxhost

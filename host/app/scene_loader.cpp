@@ -143,7 +143,12 @@ class SceneBuilder {
       : origin_(std::move(origin)), folder_(std::move(folder)), scene_(scene) {}
 
   AppError Build(const json& root) {
-    if (AppError e = CheckKeys(root, {"document", "objects", "actions", "output"}, origin_); e.Failed()) return e;
+    if (AppError e = CheckKeys(root, {"document", "objects", "actions", "output", "engines"}, origin_); e.Failed()) {
+      return e;
+    }
+    if (root.contains("engines")) {
+      if (AppError e = ReadEngines(root["engines"], origin_ + ".engines", scene_.engines); e.Failed()) return e;
+    }
     if (root.contains("document")) {
       if (AppError e = ReadDocument(root["document"]); e.Failed()) return e;
     }

@@ -99,6 +99,7 @@ void StartWriting(FrameWrite& frame, const std::string& objPath, const std::stri
 
 AppError RunActions(Scene& scene) {
   host::SetActiveDocument(scene.document.get());
+  for (host::RenderEngine engine : scene.engines) host::InstallEngine(engine);
   for (std::size_t i = 0; i < scene.actions.size(); ++i) {
     const SceneAction& action = scene.actions[i];
     if (action.kind == SceneAction::Kind::kCommand) {

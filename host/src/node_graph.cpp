@@ -25,6 +25,11 @@ bool TakeFailure(int& counter) {
 
 constexpr std::int32_t kRequestKey = 1000;
 
+// An input port, or an output port of a graph's root node (the graph's own outputs).
+bool TakesConnections(const GvPort& port) {
+  return port.GetSide() == HOST_PORT_INPUT || port.GetNode()->GetUp() == nullptr;
+}
+
 }  // namespace
 
 GvNode::GvNode(std::int32_t operatorId, std::int32_t x, std::int32_t y)
@@ -75,7 +80,7 @@ GvPort* GvNode::AddPort(std::int32_t side, std::int32_t id, std::int32_t flags, 
 GvConnection* GvNode::AddConnection(GvNode* source, GvPort* sourcePort, GvNode* target, GvPort* targetPort) {
   if (source == nullptr || sourcePort == nullptr || target != this || targetPort == nullptr ||
       sourcePort->GetNode() != source || targetPort->GetNode() != this || sourcePort->GetSide() != HOST_PORT_OUTPUT ||
-      targetPort->GetSide() != HOST_PORT_INPUT) {
+      !TakesConnections(*targetPort)) {
     return nullptr;
   }
   connections_.push_back({source, sourcePort, target, targetPort});
@@ -127,7 +132,7 @@ bool GvNodeMaster::IsConnectionValid(GvNode* source, GvPort* sourcePort, GvNode*
   if (TakeFailure(gFailChecks)) return false;
   if (source == nullptr || target == nullptr || sourcePort == nullptr || targetPort == nullptr || source == target ||
       !Contains(source) || !Contains(target) || sourcePort->GetNode() != source || targetPort->GetNode() != target ||
-      sourcePort->GetSide() != HOST_PORT_OUTPUT || targetPort->GetSide() != HOST_PORT_INPUT) {
+      sourcePort->GetSide() != HOST_PORT_OUTPUT || !TakesConnections(*targetPort)) {
     return false;
   }
   r_source = source;
@@ -156,6 +161,13 @@ GvNode* GvNodeMaster::FindNode(std::uint64_t serial) {
 bool GvNodeMaster::RemoveNode(std::uint64_t serial) {
   GvNode* node = FindNode(serial);
   if (node == nullptr || node == &root_) return false;
+  std::vector<GvNode*> open{&root_};
+  while (!open.empty()) {
+    GvNode* other = open.back();
+    open.pop_back();
+    std::erase_if(other->connections_, [&](const GvConnection& c) { return c.source == node || c.target == node; });
+    for (const auto& child : other->children_) open.push_back(child.get());
+  }
   auto& siblings = node->parent_->children_;
   std::erase_if(siblings, [&](const auto& n) { return n.get() == node; });
   return true;

@@ -19,7 +19,7 @@ bool RemoveTagBelow(BaseObject& object, std::uint64_t serial) {
 }
 
 // Takes the new element of `serial` out of the document: a top-level or child object, a tag of any object,
-// or a material.
+// a material, or a node of a material's graph.
 void RemoveNewElement(BaseDocument& document, std::uint64_t serial) {
   if (BaseObject* object = document.ResolveLink(Link{serial})) {
     if (object->GetUp() != nullptr) {
@@ -37,6 +37,7 @@ void RemoveNewElement(BaseDocument& document, std::uint64_t serial) {
       document.RemoveMaterial(material.get());
       return;
     }
+    if (material->NodeGraph() != nullptr && material->NodeGraph()->RemoveNode(serial)) return;
   }
 }
 

@@ -23,6 +23,13 @@ bool FindEngine(std::int32_t pluginId, const std::string& engineName) {
   return false;
 }
 
+host::BaseDocument* StartMaterialBuild(host::BaseObject* object, std::int32_t pluginId, const std::string& engineName) {
+  if (pluginId != 0 && !FindEngine(pluginId, engineName)) return nullptr;
+  host::BaseDocument* document = object != nullptr ? object->GetDocument() : nullptr;
+  if (document != nullptr) host::StartUndo(*document);
+  return document;
+}
+
 bool IsLeafPart(const std::string& partName) { return partName == "leaf" || partName == "l"; }
 
 std::string TexturePath(const std::string& imageName, std::int32_t count, std::int32_t pass) {

@@ -22,6 +22,9 @@ using MaterialBuilder = void (*)(host::BaseObject* object, std::int32_t count, s
 // True when the engine's plug-in is installed; otherwise shows "<engine> for Cinema 4D is not found" in
 // the status bar and answers false.
 bool FindEngine(std::int32_t pluginId, const std::string& engineName);
+// The start every builder makes: the engine's plug-in is installed (no check for `pluginId` 0), the
+// object is in a document, and an undo step is opened there. The document, or nullptr (nothing opened).
+host::BaseDocument* StartMaterialBuild(host::BaseObject* object, std::int32_t pluginId, const std::string& engineName);
 // "leaf" and "l" name a leaf part: no time stamp in its names, the pass number in its restrictions.
 bool IsLeafPart(const std::string& partName);
 // textures/<image>.jpg for one pass, textures/<image>-<pass>.jpg for several.

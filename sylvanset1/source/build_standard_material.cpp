@@ -43,10 +43,9 @@ void SetShading(host::BaseMaterial& material, bool weights) {
 
 void BuildStandardMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
                            std::string partName, bool weights, bool, std::string& outName) {
-  host::BaseDocument* document = object != nullptr ? object->GetDocument() : nullptr;
+  host::BaseDocument* document = sylvanset::StartMaterialBuild(object, 0, "");
   if (document == nullptr) return;
   const bool leaf = sylvanset::IsLeafPart(partName);
-  host::StartUndo(*document);
   for (std::int32_t pass = 1; pass <= count; ++pass) {
     const std::string colour = sylvanset::TexturePath(imageName, count, pass);
     std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::HOST_STANDARD_MATERIAL);

@@ -7,6 +7,7 @@
 #include "host/events.h"
 #include "host/messages.h"
 #include "host/registry.h"
+#include "host/render_engines.h"
 #include "host/status_bar.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
@@ -34,9 +35,24 @@ struct Engine {
   sylvanset::MaterialBuilder builder;
 };
 
-constexpr std::array<Engine, 1> kEngines = {{
+constexpr std::array<Engine, 6> kEngines = {{
     {0, &BuildStandardMaterial},
+    {host::ID_OCTANE_PLUGIN, &BuildOctaneMaterial},
+    {host::ID_ARNOLD_PLUGIN, &BuildArnoldMaterial},
+    {host::ID_REDSHIFT_PLUGIN, &BuildRedshiftMaterial},
+    {host::ID_CORONA_PLUGIN, &BuildCoronaMaterial},
+    {host::ID_VRAY_PLUGIN, &BuildVRayMaterial},
 }};
+
+// The Arnold tag's parameter the command sets to 0 on a tree that has no Arnold tag yet.
+constexpr std::int32_t kArnoldTagParameter = 408131505;
+
+void AddArnoldTag(host::BaseDocument& document, host::BaseObject& tree) {
+  if (host::FindTag(tree, host::ID_ARNOLD_TAG) != nullptr) return;
+  auto tag = std::make_unique<host::BaseTag>(host::ID_ARNOLD_TAG);
+  tag->Data().SetInt32(kArnoldTagParameter, 0);
+  sylvanset::InsertTag(document, tree, std::move(tag));
+}
 
 const Engine* FindEngine(std::int32_t engine) {
   if (engine < 0 || engine >= static_cast<std::int32_t>(kEngines.size())) return nullptr;
@@ -105,6 +121,7 @@ bool DressSelectedTree(host::BaseDocument& document, std::int32_t engineValue, s
   if (engine != nullptr) BuildTreeMaterials(*engine, document, *tree, *row, season, leaves);
   if (installed) StoreEngine(engineValue);
   host::SendObjectMessage(*tree, host::HOST_MSG_UPDATE);
+  if (engineValue == PACK_ENGINE_ARNOLD && installed) AddArnoldTag(document, *tree);
   return true;
 }
 

@@ -86,5 +86,24 @@ TEST_F(TreePackScene, AFailedCommandStopsTheRunWithTheStatusText) {
   EXPECT_NE(run.err.find("Please select a Verdanix tree to modify"), std::string::npos) << run.err;
 }
 
+TEST_F(TreePackScene, EachRenderEngineDressesThePresetTree) {
+  WritePresetFixture("01-AbiesGrandis");
+  const std::pair<int, const char*> engines[] = {
+      {1, "OctD-bark-16-"}, {2, "ARN-bark-16-"}, {3, "RS-bark-16-"}, {4, "COR-bark-16-"}, {5, "VA-bark-16-"}};
+  for (const auto& [engine, trunkMaterial] : engines) {
+    const ProgramRun run = Run(R"({"engines": ["Octane", "Arnold", "Redshift", "Corona", "VRay"], "actions": [
+        {"command": "Verdanix Sylvan Set 1"},
+        {"command": 1041067, "press": 20000},
+        {"command": 1041067, "set": {"10710": )" +
+                               std::to_string(engine) + R"(}, "press": 10780}]})");
+    ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+    const std::string obj = ReadWholeFile(folder_.Path() / "out.obj");
+    EXPECT_NE(obj.find(std::string("usemtl ") + trunkMaterial), std::string::npos) << engine;
+    EXPECT_EQ(ReadWholeFile(plugins_ / "sylvanset1/Presets/engine.txt"), std::to_string(engine));
+  }
+  const ProgramRun missing = Run(R"({"engines": ["Octan"]})");
+  EXPECT_EQ(missing.exitCode, kExitScene);
+}
+
 }  // namespace
 }  // namespace vxhost

@@ -3,8 +3,9 @@
 // (the ports it can have, each with a data type) and instantiated ports on its input and output side;
 // connections run from an output port of one node to an input port of another.
 //
-// This host's choices: a connection is valid between an output port and an input port of two different
-// nodes of one graph, and the check answers the same pair; a port is found by its id on its side (the
+// This host's choices: a connection is valid from an output port to an input port (or to an output port
+// of the root node, which stands for the graph's own outputs) of two different nodes of one graph, and the
+// check answers the same pair; a port is found by its id on its side (the
 // first one with that id). Tests can make node creation, the validity check and port additions fail.
 #pragma once
 
@@ -75,7 +76,7 @@ class GvNode {
   // The node's parameters.
   BaseContainer& GetOpContainer() { return container_; }
   const BaseContainer& GetOpContainer() const { return container_; }
-  // Sub-parts of two-level parameters, keyed by (parameter id, sub-part id).
+  // The sub-parts of a two-level parameter, by sub-part id; key 0 holds the parameter's data type.
   BaseContainer& SubParts(std::int32_t parameterId) { return subParts_[parameterId]; }
   const BaseContainer* FindSubParts(std::int32_t parameterId) const;
 
@@ -154,7 +155,8 @@ class GvNodeMaster {
                          GvPort*& r_sourcePort, GvNode*& r_target, GvPort*& r_targetPort) const;
   // The node of `serial` in this graph, or nullptr.
   GvNode* FindNode(std::uint64_t serial);
-  // Takes a node (and what it holds) out of the graph; false when it is not below the root.
+  // Takes a node (and what it holds) out of the graph, with every connection from or to it; false when it
+  // is not below the root.
   bool RemoveNode(std::uint64_t serial);
 
  private:

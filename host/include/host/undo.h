@@ -1,8 +1,8 @@
 // Undo: steps of entries on a document. A change entry (HOST_UNDO_CHANGE) snapshots an object's name,
-// container and tags when it is recorded; a new-element entry (HOST_UNDO_NEW) names an object, tag or
-// material that the step inserted. Undoing the step puts every snapshot back and takes every new element
-// out of the document again, last entry first.
-// Steps nest: only the outermost start and end open and close a step.
+// container and tags when it is recorded; a new-element entry (HOST_UNDO_NEW) names an object, tag,
+// material or graph node that the step inserted (a change entry of a graph node is recorded, not replayed). Undoing the
+// step puts every snapshot back and takes every new element out of the document again, last entry first. Steps nest:
+// only the outermost start and end open and close a step.
 #pragma once
 
 #include <cstdint>
