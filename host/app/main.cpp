@@ -9,6 +9,7 @@
 
 #include "command_line.h"
 #include "host/console.h"
+#include "host/evaluation.h"
 #include "host/modules.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
@@ -84,6 +85,7 @@ int RunScene(const vxhost::CommandLine& commandLine) {
   const std::string outPath =
       commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
   vxhost::WriteReport written;
+  host::SetEvaluationThreads(commandLine.jobs);
   {
     vxhost::ProgressDisplay progress(stderr, ::isatty(STDERR_FILENO) != 0);
     if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e);

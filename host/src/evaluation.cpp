@@ -1,12 +1,17 @@
 #include "host/evaluation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <span>
+#include <thread>
 #include <utility>
 
 #include "host/animation.h"
 #include "host/document.h"
+#include "host/inexclude.h"
 #include "host/metaball.h"
 #include "host/node_data.h"
 #include "host/objects.h"
@@ -27,8 +32,12 @@ std::vector<RegisteredStep>& BeforeSteps() {
 }
 
 int gNextStepHandle = 1;
-int gEvaluationDepth = 0;
+std::atomic<int> gEvaluationDepth{0};
+std::atomic<unsigned> gEvaluationThreads{1};
+// Set on the threads of a parallel run: an output pass there may not evaluate the document again.
+thread_local bool tInParallelRun = false;
 // Objects whose output pass is running; a nested evaluation leaves them alone.
+std::mutex gBuildingMutex;
 std::vector<const BaseObject*> gBuilding;
 
 std::int32_t InfoFlags(const BaseObject& object) {
@@ -37,7 +46,35 @@ std::int32_t InfoFlags(const BaseObject& object) {
 }
 
 bool IsBuilding(const BaseObject& object) {
+  const std::lock_guard<std::mutex> lock(gBuildingMutex);
   return std::find(gBuilding.begin(), gBuilding.end(), &object) != gBuilding.end();
+}
+
+void SetBuilding(const BaseObject& object, bool building) {
+  const std::lock_guard<std::mutex> lock(gBuildingMutex);
+  if (building) {
+    gBuilding.push_back(&object);
+  } else {
+    gBuilding.erase(std::find(gBuilding.begin(), gBuilding.end(), &object));
+  }
+}
+
+// Whether `object` or anything below it names another object of the document: a link or an in/exclude
+// entry that resolves. Such an object may read what others build, so it keeps its place in the order.
+bool LinksOthers(const BaseObject& object, const BaseDocument& document) {
+  const BaseContainer& data = object.Data();
+  for (const std::int32_t id : data.Ids()) {
+    if (data.TypeOf(id) == ValueType::Link && document.ResolveLink(data.GetLink(id)) != nullptr) return true;
+    const auto* list = static_cast<const InExcludeData*>(data.GetCustomData(id, ID_HOST_INEXCLUDE_DATA));
+    if (list == nullptr) continue;
+    for (std::int32_t i = 0; i < list->Count(); ++i) {
+      if (list->ObjectAt(i, &document) != nullptr) return true;
+    }
+  }
+  for (const auto& child : object.Children()) {
+    if (LinksOthers(*child, document)) return true;
+  }
+  return false;
 }
 
 // The objects of a level as they are now: an output pass may insert or remove objects.
@@ -57,7 +94,48 @@ class Evaluator {
     for (BaseObject* object : Snapshot(level)) EvaluateObject(*object, cacheDepth);
   }
 
+  // The document's top level, with runs of neighbouring objects that link no other object evaluated on
+  // up to `threads` threads. Objects of a run share nothing: each builds only its own output, so the
+  // result is that of the serial order, and so are the timings, which are reported in that order.
+  void EvaluateTopLevel(const std::vector<std::unique_ptr<BaseObject>>& level, unsigned threads) {
+    const std::vector<BaseObject*> objects = Snapshot(level);
+    const BaseDocument& document = *context_.GetDocument();
+    std::size_t i = 0;
+    while (i < objects.size()) {
+      std::size_t end = i;
+      while (end < objects.size() && !LinksOthers(*objects[end], document)) ++end;
+      if (end - i < 2) {
+        EvaluateObject(*objects[i], 0);
+        ++i;
+        continue;
+      }
+      EvaluateInParallel(std::span<BaseObject* const>(objects).subspan(i, end - i), threads);
+      i = end;
+    }
+  }
+
  private:
+  void EvaluateInParallel(std::span<BaseObject* const> run, unsigned threads) {
+    std::vector<std::vector<OutputTiming>> timings(run.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+      tInParallelRun = true;
+      for (std::size_t k = next++; k < run.size(); k = next++) {
+        Evaluator(*context_.GetDocument(), context_.Depth(), timings_ != nullptr ? &timings[k] : nullptr)
+            .EvaluateObject(*run[k], 0);
+      }
+      tInParallelRun = false;
+    };
+    std::vector<std::thread> workers;
+    const std::size_t count = std::min<std::size_t>(threads, run.size());
+    for (std::size_t t = 1; t < count; ++t) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+    if (timings_ == nullptr) return;
+    for (const std::vector<OutputTiming>& object : timings)
+      timings_->insert(timings_->end(), object.begin(), object.end());
+  }
+
   void EvaluateObject(BaseObject& object, int cacheDepth) {
     EvaluateLevel(object.Children(), cacheDepth);
     if (!object.IsEnabled() || IsBuilding(object)) return;
@@ -72,11 +150,11 @@ class Evaluator {
     }
     auto* generator = dynamic_cast<ObjectData*>(GetNodeData(object));
     if (generator == nullptr) return;
-    gBuilding.push_back(&object);
+    SetBuilding(object, true);
     const auto start = std::chrono::steady_clock::now();
     BaseObject* output = generator->GenerateOutput(&object, context_);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    gBuilding.erase(std::find(gBuilding.begin(), gBuilding.end(), &object));
+    SetBuilding(object, false);
     const bool rebuilt = output != object.GetCache();
     if (rebuilt) object.SetCache(std::unique_ptr<BaseObject>(output));
     if (timings_ != nullptr) timings_->push_back({&object, rebuilt, elapsed.count()});
@@ -124,15 +202,25 @@ void RemoveBeforeEvaluationStep(int handle) {
   std::erase_if(BeforeSteps(), [&](const RegisteredStep& s) { return s.handle == handle; });
 }
 
+void SetEvaluationThreads(unsigned threads) { gEvaluationThreads.store(std::max(threads, 1u)); }
+
+unsigned EvaluationThreads() { return gEvaluationThreads.load(); }
+
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings) {
-  if (gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
-  ++gEvaluationDepth;
+  if (tInParallelRun || gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
+  const int depth = ++gEvaluationDepth;
   // Tracks drive their parameters first, so that steps and generators read the values at this time.
   ApplyAnimationTracks(document);
   // A step may add or remove steps; run the ones present at the start.
   const std::vector<RegisteredStep> steps = BeforeSteps();
   for (const RegisteredStep& s : steps) s.step(document);
-  Evaluator(document, gEvaluationDepth, timings).EvaluateLevel(document.Objects(), 0);
+  Evaluator evaluator(document, depth, timings);
+  const unsigned threads = EvaluationThreads();
+  if (depth == 1 && threads > 1) {
+    evaluator.EvaluateTopLevel(document.Objects(), threads);
+  } else {
+    evaluator.EvaluateLevel(document.Objects(), 0);
+  }
   --gEvaluationDepth;
   return true;
 }

@@ -6,9 +6,9 @@
 // inputs did not move; any other object it returns is new, and the host owns it from then on, replacing
 // the previous cache. nullptr leaves the object without output.
 //
-// Evaluation is synchronous and re-entrant: a message handler may evaluate the document it is in (a
-// wind bake does once per frame). Nesting is limited to HOST_MAX_EVALUATION_DEPTH, and an object whose
-// output is being built is not asked again by a nested evaluation.
+// Evaluation is synchronous (the caller's thread waits for every pass) and re-entrant: a message handler may evaluate
+// the document it is in (a wind bake does once per frame). Nesting is limited to HOST_MAX_EVALUATION_DEPTH, and an
+// object whose output is being built is not asked again by a nested evaluation.
 #pragma once
 
 #include <cstdint>
@@ -68,5 +68,15 @@ struct OutputTiming {
 // with nothing done, when evaluations already nest HOST_MAX_EVALUATION_DEPTH deep. `timings`, when
 // given, receives one entry per output pass.
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings = nullptr);
+
+// How many threads an evaluation may use (at least 1, the default: everything in order on the caller's
+// thread). With more, a run of neighbouring top-level objects of which none (nor anything below it) links
+// or lists another object of the document is evaluated on up to that many threads, each object with its
+// children on one thread; objects that link others keep their place between such runs. The results and
+// the timings' order are those of the serial evaluation: an object of a run reads nothing another one
+// builds. An output pass running on such a thread may not evaluate its document again (that evaluation
+// answers false); nested evaluations and evaluations from a message run in order as before.
+void SetEvaluationThreads(unsigned threads);
+unsigned EvaluationThreads();
 
 }  // namespace host
