@@ -1,5 +1,5 @@
-// The flower's wind bake as a user runs it: the host program presses the bake button by its name on a
-// flower bed and writes one file per frame, in which the blades move from frame to frame.
+// The flower's buttons as a user presses them by name from a scene: the wind bake of a flower bed, written
+// one file per frame in which the blades move from frame to frame, and a preset with its part materials.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,8 +35,7 @@ ObjCounts Read(const fs::path& obj) {
 
 TEST(FlowerWindBakeScene, TheBakedFlowerBedMovesFromFrameToFrame) {
   ScratchFolder folder;
-  const ProgramRun run =
-      RunHostProgram(std::string("'") + VX_SCENE_DIR + "/flower_bed_wind_bake.json'", folder.Path());
+  const ProgramRun run = RunHostProgram(std::string("'") + VX_SCENE_DIR + "/flower_bed_wind_bake.json'", folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::vector<ObjCounts> frames;
   for (int frame = 0; frame <= 6; ++frame) {
@@ -54,18 +53,38 @@ TEST(FlowerWindBakeScene, TheBakedFlowerBedMovesFromFrameToFrame) {
   for (std::size_t f = 1; f < frames.size(); ++f) EXPECT_NE(frames[f].vertexText, frames[f - 1].vertexText) << f;
 }
 
-TEST(FlowerWindBakeScene, AnUnknownFlowerButtonIsReportedWithTheNearestNames) {
-  ScratchFolder folder;
+ProgramRun RunSceneText(const std::string& text, const ScratchFolder& folder) {
   const fs::path scene = folder.Path() / "scene.json";
   std::FILE* file = std::fopen(scene.c_str(), "w");
-  ASSERT_NE(file, nullptr);
-  std::fputs(R"({"objects": [{"type": "Bloomweave", "name": "F"}],
-                 "actions": [{"press": "FLOWER_BAKE_WINDS", "object": "F"}]})",
-             file);
+  EXPECT_NE(file, nullptr);
+  if (file == nullptr) return {};
+  std::fputs(text.c_str(), file);
   std::fclose(file);
-  const ProgramRun run = RunHostProgram("'" + scene.string() + "'", folder.Path());
+  return RunHostProgram("'" + scene.string() + "'", folder.Path());
+}
+
+TEST(FlowerWindBakeScene, AnUnknownFlowerButtonIsReportedWithTheNearestNames) {
+  ScratchFolder folder;
+  const ProgramRun run = RunSceneText(R"({"objects": [{"type": "Bloomweave", "name": "F"}],
+                                          "actions": [{"press": "FLOWER_BAKE_WINDS", "object": "F"}]})",
+                                      folder);
   EXPECT_EQ(run.exitCode, 3);
   EXPECT_NE(run.err.find("FLOWER_BAKE_WIND"), std::string::npos) << run.err;
+}
+
+TEST(FlowerWindBakeScene, APresetPressedByNameNamesTheObjectAndGivesItsGrassThePartMaterial) {
+  ScratchFolder folder;
+  const ProgramRun run = RunSceneText(R"({"objects": [{"type": "Bloomweave", "name": "F"}],
+                       "actions": [{"press": "FLOWER_PRESET_SHORT_CUT_GRASS", "object": "F"}, {"evaluate": 0}]})",
+                                      folder);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string obj = ReadWholeFile(folder.Path() / "out" / "scene.obj");
+  EXPECT_NE(obj.find("\no Short_Cut_Grass\n"), std::string::npos);
+  EXPECT_NE(obj.find("\ng grass1\nusemtl Qv_Grass\n"), std::string::npos) << obj.substr(0, 400);
+  const std::string mtl = ReadWholeFile(folder.Path() / "out" / "scene.mtl");
+  for (const char* name : {"Qv_Grass", "Qv_Stem", "Qv_Blade", "Qv_Leaf", "Qv_Stigma", "Qv_Petal"}) {
+    EXPECT_NE(mtl.find(std::string("newmtl ") + name + "\n"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

@@ -119,6 +119,9 @@ class FlowerButtons : public ::testing::Test {
   // Replaces the flower of the fixture by one of the real flower generator.
   void UseRealFlower() {
     host::ResetRegistry();
+    shapeworks::testing::ForgetShapeworksTable();
+    ASSERT_TRUE(shapeworks::InstallShapeworks());
+    host::SetNoiseLibraryAvailable(true);
     RegisterFlower(&Grass::Alloc);
     ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
                                            "oVerdanix", nullptr, 0));

@@ -1,4 +1,8 @@
-// The wind bake on the flower generator as it really evaluates: the wind time each frame's rebuild reaches.
+// The buttons on the flower generator as it really builds: the wind time each frame's rebuild reaches, and
+// part tags for exactly the parts a preset's plants have.
+#include <string>
+#include <vector>
+
 #include "grass/flower_params.h"
 #include "verdanix/flower_buttons/flower_buttons_fixture.h"
 #include "wind_bake_track.h"
@@ -24,6 +28,43 @@ TEST_F(FlowerButtons, BakeOfTheRealFlowerKeysTheWindSpeedOncePerFrame) {
     EXPECT_NEAR(curve->GetKey(f).value, 0.35 * f, 1e-9) << f;
     expected += 0.35;
   }
+}
+
+TEST_F(FlowerButtons, PresetPressOnTheRealFlowerTagsThePartsItsPlantsHave) {
+  UseRealFlower();
+  struct Case {
+    std::int32_t button;
+    std::vector<std::string> tags;
+  };
+  // Short Cut Grass grows grass blades only; Capitatus flowering stems.
+  for (const Case& c : {Case{10604, {"grass1"}}, Case{10633, {}}}) {
+    SCOPED_TRACE(c.button);
+    host::BaseObject* object = AddFlower();
+    Press(*object, c.button);
+    const Grass& grass = Instance(*object);
+    std::vector<std::string> expected;
+    // Newest first: the tags stand in the reverse of the order they are made in.
+    const std::vector<std::pair<const char*, bool>> made{
+        {"stem", grass.stemPolygonCount > 0},
+        {"grass1", grass.grassPolygonCount > 0},
+        {"leaf", grass.leafPolygonCount + grass.branchLeafPolygonCount > 0},
+        {"blade", grass.bladePolygonCount > 0},
+        {"sepal", grass.sepalPolygonCount > 0},
+        {"petal", grass.petalPolygonCount > 0},
+        {"stigma", grass.stigmaPolygonCount > 0},
+        {"filament", grass.filamentPolygonCount + grass.branchFilamentPolygonCount > 0},
+        {"branch", grass.branchPolygonCount > 0},
+        {"branchPetal", grass.branchPetalPolygonCount > 0},
+        {"branchStigma", grass.branchStigmaPolygonCount > 0},
+    };
+    for (const auto& [selection, built] : made) {
+      if (built) expected.insert(expected.begin(), selection);
+    }
+    if (!c.tags.empty()) EXPECT_EQ(expected, c.tags);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(TextureRestrictions(*object), expected);
+  }
+  EXPECT_EQ(MaterialNames().size(), 6u);
 }
 
 }  // namespace
