@@ -24,6 +24,14 @@ constexpr std::int32_t kPageHeight = 300;
 constexpr std::int32_t kTitleBorder = 0;
 constexpr std::int32_t kThumbnailBorder = 4;
 
+// A group whose title shows in its frame, with 10 pixels of border space all round.
+void BeginFramedGroup(host::GeDialog& dialog, std::int32_t id, std::int32_t columns, std::int32_t rows,
+                      const char* title, std::int32_t height) {
+  dialog.GroupBegin(id, HOST_LAYOUT_FILL_WIDTH, columns, rows, title, kGroupFlagsTitled, 0, height);
+  dialog.GroupBorder(kTitledBorder);
+  dialog.GroupBorderSpace(kBorderSpace, kBorderSpace, kBorderSpace, kBorderSpace);
+}
+
 void AddTitle(host::GeDialog& dialog) {
   dialog.GroupBegin(PACK_TITLE_GROUP, HOST_LAYOUT_FILL_WIDTH, 1, 1, "Title", kGroupFlagsTitled, 0, 0);
   dialog.GroupBorderSpace(0, 0, 0, 0);
@@ -32,9 +40,7 @@ void AddTitle(host::GeDialog& dialog) {
 }
 
 void AddCreationOptions(host::GeDialog& dialog, const PackDefinition& pack) {
-  dialog.GroupBegin(PACK_CREATION_GROUP, HOST_LAYOUT_FILL_WIDTH, 1, 1, "Creation Options", kGroupFlagsTitled, 0, 0);
-  dialog.GroupBorder(kTitledBorder);
-  dialog.GroupBorderSpace(kBorderSpace, kBorderSpace, kBorderSpace, kBorderSpace);
+  BeginFramedGroup(dialog, PACK_CREATION_GROUP, 1, 1, "Creation Options", 0);
   dialog.GroupBegin(PACK_CREATION_ROW, HOST_LAYOUT_LEFT, 2, 1, "Creation Options", 0, 0, 0);
   dialog.AddStaticText(PACK_CREATION_LABEL, HOST_LAYOUT_CENTER, 150, 10, "Creation Mode", 0);
   AddCombo(dialog, PACK_CREATION_MODE, 250, pack.creationEntries);
@@ -63,10 +69,7 @@ void AddPresetPage(host::GeDialog& dialog, const PackDefinition& pack, const Pre
 }
 
 void AddMaterialOptions(host::GeDialog& dialog, const PackDefinition& pack) {
-  dialog.GroupBegin(PACK_MATERIALS_GROUP, HOST_LAYOUT_FILL_WIDTH, 2, 2, "Materials", kGroupFlagsTitled, 0, 50);
-  dialog.GroupBorder(kTitledBorder);
-  dialog.GroupBorderSpace(kBorderSpace, kBorderSpace, kBorderSpace, kBorderSpace);
-
+  BeginFramedGroup(dialog, PACK_MATERIALS_GROUP, 2, 2, "Materials", 50);
   dialog.GroupBegin(PACK_ENGINE_ROW, HOST_LAYOUT_LEFT, 2, 1, "Add Materials Group", 0, 0, 0);
   dialog.AddStaticText(PACK_ENGINE_LABEL, HOST_LAYOUT_CENTER, 150, 15, "Render Engine", 0);
   AddCombo(dialog, PACK_RENDER_ENGINE, 100, kEngineEntries);

@@ -1,13 +1,10 @@
-// The shrub pack driven by the host program's scene actions through the real built modules, copied into a
-// folder of the test's own (so that the pack's state and preset files are not shared with other tests).
+// The shrub pack driven by the host program's scene actions through the real built modules.
 #include <gtest/gtest.h>
 
-#include "app/program_runner.h"
 #include "app_error.h"
 #include "grass/flower_params.h"
-#include "host/files.h"
-#include "pack_preset_file.h"
 #include "shrub_preset_order.h"
+#include "sylvanset/pack_scene_fixture.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace vxhost {
@@ -15,28 +12,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ShrubPackScene : public verdanix::FlowerFixture {
+class ShrubPackScene : public sylvanset::PackSceneFixture<verdanix::FlowerFixture> {
  protected:
-  void SetUp() override {
-    FlowerFixture::SetUp();
-    fs::copy(VX_PLUGIN_DIR, plugins_, fs::copy_options::recursive);
-  }
-  // A shipped preset file of a plant with stems and petals, written the way the pack writes presets.
+  // A preset file of a plant with stems and petals.
   void WritePresetFixture(const std::string& name) {
     std::unique_ptr<host::BaseObject> flower = NewFlower();
     flower->Data().SetBool(verdanix::FLOWER_GRASS1_ENABLED, false);
     flower->Data().SetBool(verdanix::FLOWER_STEM_ENABLED, true);
     flower->Data().SetBool(verdanix::FLOWER_PETAL_ENABLED, true);
-    host::ResetFileDialog();
-    host::ScriptFileDialog((plugins_ / "sylvanset2/Presets" / name).string());
-    ASSERT_TRUE(sylvanset::SavePresetFile(*flower, sylvanset2::ShrubPresetFormat()));
+    WritePresetFile(*flower, sylvanset2::ShrubPresetFormat(), "sylvanset2", name);
   }
-  ProgramRun Run(const std::string& scene) {
-    std::ofstream(folder_.Path() / "scene.json") << scene;
-    return RunHostProgram("scene.json --plugins '" + plugins_.string() + "' --out out.obj", folder_.Path());
-  }
-  ScratchFolder folder_;
-  fs::path plugins_ = folder_.Path() / "plugins";
 };
 
 TEST_F(ShrubPackScene, APresetClickBuildsThePlantIntoTheObjFile) {
