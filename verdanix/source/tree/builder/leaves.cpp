@@ -163,6 +163,17 @@ host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf
   return F;
 }
 
+// Room for `added` more anchors in every list.
+void ReserveAnchors(std::int64_t added, LeafAnchors& r_anchors) {
+  const std::int64_t count = r_anchors.points.Count() + added;
+  r_anchors.points.Reserve(count);
+  r_anchors.frames.Reserve(count);
+  r_anchors.positions.Reserve(count);
+  r_anchors.levelGrowth.Reserve(count);
+  r_anchors.directions.Reserve(count);
+  r_anchors.restDirections.Reserve(count);
+}
+
 }  // namespace
 
 void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const LeafSettings& settings,
@@ -176,6 +187,9 @@ void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const 
   const std::int32_t leafySegments = P - 1 - gap;
   host::VectorArray branchAnchors;
   host::VectorArray restAnchors;
+  if (leafySegments > 0) {
+    ReserveAnchors(static_cast<std::int64_t>(level.branchCount) * (leafySegments * n + 1), r_anchors);
+  }
   for (std::int32_t b = 0; b < level.branchCount; ++b) {
     ++r_anchors.leafyBranchCount;
     if (leafySegments <= 0) continue;
