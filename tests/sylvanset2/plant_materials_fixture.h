@@ -24,6 +24,7 @@
 #include "host/texture_tag.h"
 #include "host/timer.h"
 #include "module_state.h"
+#include "sylvanset/material_probes.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace sylvanset2 {
@@ -68,21 +69,11 @@ class PlantMaterialsFixture : public verdanix::FlowerFixture {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   static std::string Channel(const host::BaseMaterial& material, std::int32_t channel) {
-    host::BaseContainer data;
-    material.GetChannelData(channel, data);
-    return data.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
+    return sylvanset::ChannelImage(material, channel);
   }
-  static std::string Restriction(const host::BaseTag& tag) {
-    return tag.Data().GetString(host::HOST_TEXTURE_RESTRICTION);
-  }
+  static std::string Restriction(const host::BaseTag& tag) { return sylvanset::Restriction(tag); }
   // The plant's texture tags, first to last.
-  std::vector<const host::BaseTag*> TextureTags() const {
-    std::vector<const host::BaseTag*> tags;
-    for (const auto& tag : plant->Tags()) {
-      if (tag->GetType() == host::HOST_TEXTURE_TAG) tags.push_back(tag.get());
-    }
-    return tags;
-  }
+  std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*plant); }
   // The material a texture tag carries, or nullptr.
   const host::BaseMaterial* MaterialOf(const host::BaseTag& tag) const {
     return document->ResolveMaterialLink(tag.Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
