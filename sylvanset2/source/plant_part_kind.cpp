@@ -1,0 +1,31 @@
+#include "plant_part_kind.h"
+
+#include <string_view>
+
+namespace sylvanset2 {
+namespace {
+
+struct NamedKind {
+  std::string_view partName;
+  PlantPartKind kind;
+};
+
+constexpr NamedKind kNamedKinds[] = {
+    {"leaf", PlantPartKind::kLeaf},         {"l", PlantPartKind::kLeaf},
+    {"grass1", PlantPartKind::kBlade},      {"blade", PlantPartKind::kBlade},
+    {"petal", PlantPartKind::kPetal},       {"branchPetal", PlantPartKind::kPetal},
+    {"filament", PlantPartKind::kPetal},
+};
+
+}  // namespace
+
+PlantPartKind PlantPartKindOf(const std::string& partName) {
+  for (const NamedKind& named : kNamedKinds) {
+    if (named.partName == partName) return named.kind;
+  }
+  return PlantPartKind::kOther;
+}
+
+bool IsBarkImage(const std::string& imageName) { return imageName.starts_with("bark"); }
+
+}  // namespace sylvanset2
