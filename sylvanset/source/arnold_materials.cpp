@@ -132,8 +132,7 @@ bool BuildGraph(host::BaseMaterial& material, const PassImages& images, bool wei
   surface->GetOpContainer().SetFloat(kSurfaceWeightA, weights ? look.weightA : 0.0);
   surface->GetOpContainer().SetFloat(kSurfaceWeightB, weights ? look.weightB : 0.0);
 
-  if (look.bump.source != BumpImage::Source::kNone &&
-      !AddBump(*graph, *surface, *image, images, look, outputPortId)) {
+  if (look.bump.source != BumpImage::Source::kNone && !AddBump(*graph, *surface, *image, images, look, outputPortId)) {
     return false;
   }
   if (!images.alpha.empty()) {

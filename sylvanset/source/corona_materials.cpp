@@ -31,12 +31,9 @@ enum Bitmap { kColour, kAlpha, kBump, kSecond, kBitmapCount };
 // The file the bump shader reads in a pass whose colour image is `texture`; empty for none.
 std::string BumpFile(const BumpImage& bump, const std::string& texture) {
   switch (bump.source) {
-    case BumpImage::Source::kColourImage:
-      return texture;
-    case BumpImage::Source::kOwnImage:
-      return BumpPath(bump.name);
-    case BumpImage::Source::kNone:
-      break;
+    case BumpImage::Source::kColourImage: return texture;
+    case BumpImage::Source::kOwnImage: return BumpPath(bump.name);
+    case BumpImage::Source::kNone: break;
   }
   return {};
 }

@@ -64,8 +64,9 @@ void InsertTag(host::BaseDocument& document, host::BaseObject& object, std::uniq
 host::BaseMaterial* InsertMaterial(host::BaseDocument& document, std::unique_ptr<host::BaseMaterial> material);
 // Records the new tag and material in the open undo step and inserts both first: the tag on the object,
 // the material in the document (without making its name unique). The inserted material.
-host::BaseMaterial* InsertTagAndMaterial(host::BaseDocument& document, host::BaseObject& object, std::unique_ptr<host::BaseTag> tag,
-                          std::unique_ptr<host::BaseMaterial> material);
+host::BaseMaterial* InsertTagAndMaterial(host::BaseDocument& document, host::BaseObject& object,
+                                         std::unique_ptr<host::BaseTag> tag,
+                                         std::unique_ptr<host::BaseMaterial> material);
 // Lets the host and the engine take in a finished material: the host's material update (preview and
 // rebuild), the update message to the material, and a refresh of the editor.
 void UpdateMaterial(host::BaseMaterial& material);

@@ -46,9 +46,7 @@ void AddBumpMap(RedshiftGraphBuilder& graph, host::GvNode* source, const std::st
 void AddBump(RedshiftGraphBuilder& graph, const BumpImage& bump, const std::string& imageName, host::GvNode* texture,
              host::GvNode* material, double scale) {
   switch (bump.source) {
-    case BumpImage::Source::kColourImage:
-      AddBumpMap(graph, texture, imageName, -350, 400, material, scale);
-      break;
+    case BumpImage::Source::kColourImage: AddBumpMap(graph, texture, imageName, -350, 400, material, scale); break;
     case BumpImage::Source::kOwnImage: {
       graph.SetPosition(-450, 400);
       host::GvNode* bumpTexture = graph.CreateShaderNode("TextureSampler", bump.name + " Texture");
@@ -56,8 +54,7 @@ void AddBump(RedshiftGraphBuilder& graph, const BumpImage& bump, const std::stri
       AddBumpMap(graph, bumpTexture, bump.name, -250, 400, material, scale);
       break;
     }
-    case BumpImage::Source::kNone:
-      break;
+    case BumpImage::Source::kNone: break;
   }
 }
 

@@ -12,8 +12,7 @@ void BuildRedshiftMaterial(host::BaseObject* object, std::int32_t count, std::st
                                      .bump = sylvanset::BumpImage::ColourImage(),
                                      .bumpScale = 0.75,
                                      .updateMaterial = false};
-  sylvanset::BuildRedshiftMaterials(object, count, imageName, alphaName, partName, weights, secondInput, look,
-                                    outName);
+  sylvanset::BuildRedshiftMaterials(object, count, imageName, alphaName, partName, weights, secondInput, look, outName);
 }
 
 }  // namespace sylvanset1

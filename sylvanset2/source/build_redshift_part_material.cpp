@@ -18,10 +18,10 @@ struct RedshiftPartValues {
 };
 
 constexpr std::array<RedshiftPartValues, kPlantPartKindCount> kValues{{
-    {std::nullopt, 1.0, 0.5, 0.4, 0.1},    // leaf
-    {std::nullopt, 1.0, 0.5, 0.4, 0.05},   // grass1, blade
-    {0.7, 0.5, 0.1, 0.5, 0.1},             // petal, branchPetal, filament
-    {std::nullopt, 0.35, 0.35, 0.4, 0.05}, // other parts
+    {std::nullopt, 1.0, 0.5, 0.4, 0.1},     // leaf
+    {std::nullopt, 1.0, 0.5, 0.4, 0.05},    // grass1, blade
+    {0.7, 0.5, 0.1, 0.5, 0.1},              // petal, branchPetal, filament
+    {std::nullopt, 0.35, 0.35, 0.4, 0.05},  // other parts
 }};
 
 }  // namespace
@@ -39,8 +39,7 @@ void BuildRedshiftMaterial(host::BaseObject* object, std::int32_t count, std::st
                                      .bump = sylvanset::BumpImage::Named(bumpName),
                                      .bumpScale = values.bumpScale,
                                      .updateMaterial = true};
-  sylvanset::BuildRedshiftMaterials(object, count, imageName, alphaName, partName, weights, secondInput, look,
-                                    outName);
+  sylvanset::BuildRedshiftMaterials(object, count, imageName, alphaName, partName, weights, secondInput, look, outName);
 }
 
 }  // namespace sylvanset2

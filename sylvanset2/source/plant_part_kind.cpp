@@ -10,12 +10,17 @@ struct NamedKind {
   PlantPartKind kind;
 };
 
+// clang-format off
 constexpr NamedKind kNamedKinds[] = {
-    {"leaf", PlantPartKind::kLeaf},         {"l", PlantPartKind::kLeaf},
-    {"grass1", PlantPartKind::kBlade},      {"blade", PlantPartKind::kBlade},
-    {"petal", PlantPartKind::kPetal},       {"branchPetal", PlantPartKind::kPetal},
+    {"leaf", PlantPartKind::kLeaf},
+    {"l", PlantPartKind::kLeaf},
+    {"grass1", PlantPartKind::kBlade},
+    {"blade", PlantPartKind::kBlade},
+    {"petal", PlantPartKind::kPetal},
+    {"branchPetal", PlantPartKind::kPetal},
     {"filament", PlantPartKind::kPetal},
 };
+// clang-format on
 
 }  // namespace
 
