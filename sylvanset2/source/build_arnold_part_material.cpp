@@ -27,7 +27,7 @@ constexpr std::array<ArnoldPartValues, kPlantPartKindCount> kValues{{
 void BuildArnoldMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
                          std::string bumpName, std::string partName, bool weights, bool secondInput,
                          std::string& outName) {
-  const ArnoldPartValues& values = kValues[KindRow(PlantPartKindOf(partName))];
+  const ArnoldPartValues& values = kValues[PlantPartRow(PlantPartKindOf(partName))];
   // Bark does not shine: no second-input weight and no first weight, whatever the part.
   const bool bark = IsBarkImage(imageName);
   const sylvanset::ArnoldLook look{.secondInput = 676401187,

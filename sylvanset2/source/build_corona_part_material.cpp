@@ -26,7 +26,7 @@ constexpr std::array<CoronaPartValues, kPlantPartKindCount> kValues{{
 void BuildCoronaMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
                          std::string bumpName, std::string partName, bool weights, bool secondInput,
                          std::string& outName) {
-  const CoronaPartValues& values = kValues[KindRow(PlantPartKindOf(partName))];
+  const CoronaPartValues& values = kValues[PlantPartRow(PlantPartKindOf(partName))];
   // Bark does not shine: no second input and no 4502 weight, whatever the part.
   const bool bark = IsBarkImage(imageName);
   const sylvanset::CoronaLook look{.secondInputUsed = !bark,

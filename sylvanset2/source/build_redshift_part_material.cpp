@@ -29,7 +29,7 @@ constexpr std::array<RedshiftPartValues, kPlantPartKindCount> kValues{{
 void BuildRedshiftMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
                            std::string bumpName, std::string partName, bool weights, bool secondInput,
                            std::string& outName) {
-  const RedshiftPartValues& values = kValues[KindRow(PlantPartKindOf(partName))];
+  const RedshiftPartValues& values = kValues[PlantPartRow(PlantPartKindOf(partName))];
   // Bark does not shine: no second-input weight and no first weight, whatever the part.
   const bool bark = IsBarkImage(imageName);
   const sylvanset::RedshiftLook look{.baseWeight = values.baseWeight,

@@ -27,7 +27,7 @@ constexpr host::Vector kWeightColour{0.6, 0.6, 0.6};
 void BuildVRayMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
                        std::string bumpName, std::string partName, bool weights, bool secondInput,
                        std::string& outName) {
-  const VRayPartValues& values = kValues[KindRow(PlantPartKindOf(partName))];
+  const VRayPartValues& values = kValues[PlantPartRow(PlantPartKindOf(partName))];
   // Bark does not shine: both weights are zero, whatever the part.
   const bool bark = IsBarkImage(imageName);
   const sylvanset::VRayLook look{.weight = bark ? 0.0 : values.weight,

@@ -14,8 +14,8 @@ struct NamedKind {
 constexpr NamedKind kNamedKinds[] = {
     {"leaf", PlantPartKind::kLeaf},
     {"l", PlantPartKind::kLeaf},
-    {"grass1", PlantPartKind::kBlade},
-    {"blade", PlantPartKind::kBlade},
+    {"grass1", PlantPartKind::kGrass},
+    {"blade", PlantPartKind::kGrass},
     {"petal", PlantPartKind::kPetal},
     {"branchPetal", PlantPartKind::kPetal},
     {"filament", PlantPartKind::kPetal},
@@ -24,13 +24,13 @@ constexpr NamedKind kNamedKinds[] = {
 
 }  // namespace
 
-PlantPartKind PlantPartKindOf(const std::string& partName) {
+PlantPartKind PlantPartKindOf(std::string_view partName) {
   for (const NamedKind& named : kNamedKinds) {
     if (named.partName == partName) return named.kind;
   }
   return PlantPartKind::kOther;
 }
 
-bool IsBarkImage(const std::string& imageName) { return imageName.starts_with("bark"); }
+bool IsBarkImage(std::string_view imageName) { return imageName.starts_with("bark"); }
 
 }  // namespace sylvanset2

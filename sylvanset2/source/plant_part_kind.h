@@ -3,24 +3,20 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace sylvanset2 {
 
-// The kinds by the part name (compared exactly), in the order the builders' value tables list them.
-enum class PlantPartKind : std::uint8_t {
-  kLeaf,   // "leaf", "l"
-  kBlade,  // "grass1", "blade": valued like leaves, but bump and naming differ
-  kPetal,  // "petal", "branchPetal", "filament"
-  kOther,  // every other name: "stem", "branch", "stigma", "sepal", "branchStigma", ...
-};
+// The kinds by the part name (compared exactly), in the order the builders' value tables list them:
+// "leaf" and "l"; the grass blades "grass1" and "blade"; the petal-like "petal", "branchPetal" and
+// "filament"; every other part name ("stem", "branch", "stigma", "sepal", "branchStigma", ...).
+enum class PlantPartKind { kLeaf, kGrass, kPetal, kOther };
 inline constexpr std::size_t kPlantPartKindCount = 4;
 
-PlantPartKind PlantPartKindOf(const std::string& partName);
-// The row of a builder's value table (one row per kind, in the order above).
-inline std::size_t KindRow(PlantPartKind kind) { return static_cast<std::size_t>(kind); }
-// True when the image name begins with "bark".
-bool IsBarkImage(const std::string& imageName);
+PlantPartKind PlantPartKindOf(std::string_view partName);
+// The row of a builder's value table that has one row per kind, in the order above.
+inline std::size_t PlantPartRow(PlantPartKind kind) { return static_cast<std::size_t>(kind); }
+// An image whose name begins with "bark".
+bool IsBarkImage(std::string_view imageName);
 
 }  // namespace sylvanset2
