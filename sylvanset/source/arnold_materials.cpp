@@ -156,8 +156,7 @@ void BuildArnoldMaterials(host::BaseObject* object, std::int32_t count, const st
   for (std::int32_t pass = 1; pass <= count; ++pass) {
     std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::ID_ARNOLD_MATERIAL);
     if (!material) continue;
-    const std::string name = PassName("ARN-", imageName, count, pass);
-    material->SetName(leaf ? name : WithTimeStamp(name));
+    material->SetName(MaterialName("ARN-", imageName, count, pass, leaf));
     const PassImages images{
         TexturePath(imageName, count, pass), alphaName.empty() ? std::string() : AlphaPath(alphaName),
         look.bump.source == BumpImage::Source::kOwnImage ? TexturePath(look.bump.name, count, pass) : std::string()};

@@ -56,8 +56,7 @@ void BuildCoronaMaterials(host::BaseObject* object, std::int32_t count, const st
       allocated = allocated && bitmap != nullptr;
     }
     if (!allocated) continue;
-    const std::string name = PassName("COR-", imageName, count, pass);
-    material->SetName(leaf ? name : WithTimeStamp(name));
+    material->SetName(MaterialName("COR-", imageName, count, pass, leaf));
     const std::string bumpFile = BumpFile(look.bump, texture);
     bitmaps[kColour]->Data().SetString(kBitmapFile, texture);
     bitmaps[kSecond]->Data().SetString(kBitmapFile, texture);

@@ -59,6 +59,12 @@ std::int32_t TimerStamp() {
 
 std::string WithTimeStamp(const std::string& name) { return name + "-" + std::to_string(TimerStamp()); }
 
+std::string MaterialName(const std::string& prefix, const std::string& imageName, std::int32_t count, std::int32_t pass,
+                         bool leaf) {
+  const std::string name = PassName(prefix, imageName, count, pass);
+  return leaf ? name : WithTimeStamp(name);
+}
+
 std::string PassRestriction(const std::string& partName, bool leaf, std::int32_t pass) {
   return leaf ? partName + std::to_string(pass) : partName;
 }

@@ -53,6 +53,10 @@ std::string PassName(const std::string& prefix, const std::string& imageName, st
 std::int32_t TimerStamp();
 // Appends "-" and the timer's stamp.
 std::string WithTimeStamp(const std::string& name);
+// The name of a pass's material: its PassName, stamped for a part that is no leaf part, so that it
+// differs from the materials of earlier commands.
+std::string MaterialName(const std::string& prefix, const std::string& imageName, std::int32_t count, std::int32_t pass,
+                         bool leaf);
 // The selection a pass's tag is restricted to: the part name and the pass number for a leaf part, the
 // part name alone otherwise.
 std::string PassRestriction(const std::string& partName, bool leaf, std::int32_t pass);

@@ -95,8 +95,7 @@ void BuildRedshiftMaterials(host::BaseObject* object, std::int32_t count, const 
   for (std::int32_t pass = 1; pass <= count; ++pass) {
     std::unique_ptr<host::BaseMaterial> made = host::AllocMaterial(host::ID_REDSHIFT_MATERIAL);
     if (!made) continue;
-    const std::string name = PassName("RS-", imageName, count, pass);
-    made->SetName(leaf ? name : WithTimeStamp(name));
+    made->SetName(MaterialName("RS-", imageName, count, pass, leaf));
     outName = made->GetName();
     host::BaseMaterial* material = InsertMaterial(*document, std::move(made));
     RedshiftGraphBuilder graph;

@@ -68,8 +68,7 @@ void BuildVRayMaterials(host::BaseObject* object, std::int32_t count, const std:
     if (!allocated) continue;
     bitmaps[kTexture]->Data().SetString(kBitmapFile, texture);
     host::BaseShader* textureShader = material->InsertShader(std::move(bitmaps[kTexture]));
-    const std::string name = PassName("VA-", imageName, count, pass);
-    material->SetName(leaf ? name : WithTimeStamp(name));
+    material->SetName(MaterialName("VA-", imageName, count, pass, leaf));
     host::BaseContainer& data = material->Data();
     data.SetLink(kTextureLink, textureShader->AsLink());
     if (weights) {
