@@ -194,6 +194,27 @@ TEST_F(ShrubPresetClick, AMissingGeneratorOrTheLibraryUnderItsIdFailsCleanly) {
   EXPECT_EQ(CreationFile(), "0");
 }
 
+// The generator passes the checks but the host cannot make the new plant: the click fails with the
+// not-found text, closes its undo step and inserts nothing.
+host::NodeData* AllocFlowerOnce() {
+  static int calls = 0;
+  return calls++ == 0 ? verdanix::Grass::Alloc() : nullptr;
+}
+
+TEST_F(ShrubPresetClick, APlantThatCannotBeMadeFailsTheClickCleanly) {
+  host::ResetRegistry();
+  ASSERT_TRUE(host::RegisterObjectPlugin(ID_FLOWER_OBJECT, "Bloomweave", host::HOST_OBJECT_GENERATOR,
+                                         &AllocFlowerOnce, "ograss", nullptr, 0));
+  EXPECT_FALSE(Press(20001));
+  EXPECT_NE(host::GetStatus().text.find(kNotFound), std::string::npos);
+  EXPECT_TRUE(host::ShownMessageDialogs().empty());
+  EXPECT_TRUE(document->Objects().empty());
+  // The click's step was opened (the checks passed) and closed again, empty.
+  ASSERT_EQ(document->Undo().Steps().size(), 1u);
+  EXPECT_TRUE(document->Undo().Steps()[0].entries.empty());
+  EXPECT_FALSE(document->Undo().IsOpen());
+}
+
 TEST_F(ShrubPresetClick, OtherGadgetsRunOnlyThePrologue) {
   for (std::int32_t id : {PACK_RENDER_ENGINE, PACK_CREATION_MODE, PACK_TITLE_IMAGE, 20000, 20052}) {
     EXPECT_TRUE(Press(id)) << id;
