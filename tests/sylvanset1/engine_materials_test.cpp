@@ -7,7 +7,7 @@
 #include "host/undo.h"
 #include "material_parts.h"
 #include "redshift_graph_builder.h"
-#include "sylvanset/material_readback.h"
+#include "sylvanset/material_probes.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree_materials.h"
 
@@ -29,9 +29,9 @@ class EngineMaterials : public TreePackFixture {
   }
   std::string Texture(const std::string& file) const { return (folder_ / "res/textures" / file).string(); }
   std::vector<std::string> MaterialNames() const { return sylvanset::MaterialNames(*document); }
-  std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTags(*tree); }
-  static std::string Restriction(const host::BaseTag* tag) { return sylvanset::Restriction(tag); }
-  host::BaseMaterial* Tagged(const host::BaseTag* tag) const { return sylvanset::TaggedMaterial(*document, tag); }
+  std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*tree); }
+  static std::string Restriction(const host::BaseTag* tag) { return sylvanset::Restriction(*tag); }
+  host::BaseMaterial* Tagged(const host::BaseTag* tag) const { return sylvanset::TaggedMaterial(*document, *tag); }
   static std::string ShaderString(const host::BaseMaterial& m, std::int32_t link, std::int32_t id) {
     return sylvanset::LinkedFile(m, link, id);
   }

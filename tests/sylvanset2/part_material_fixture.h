@@ -17,7 +17,7 @@
 #include "host/timer.h"
 #include "module_state.h"
 #include "shrub_part_materials.h"
-#include "sylvanset/material_readback.h"
+#include "sylvanset/material_probes.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace sylvanset2 {
@@ -60,9 +60,9 @@ class PartMaterialFixture : public verdanix::FlowerFixture {
   static std::string Texture(const std::string& file) { return std::string(kPackFolder) + "/res/textures/" + file; }
   std::vector<std::string> MaterialNames() const { return sylvanset::MaterialNames(*document); }
   host::BaseMaterial& Material(std::size_t index) const { return *document->Materials().at(index); }
-  std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTags(*flower); }
-  static std::string Restriction(const host::BaseTag* tag) { return sylvanset::Restriction(tag); }
-  host::BaseMaterial* Tagged(const host::BaseTag* tag) const { return sylvanset::TaggedMaterial(*document, tag); }
+  std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*flower); }
+  static std::string Restriction(const host::BaseTag* tag) { return sylvanset::Restriction(*tag); }
+  host::BaseMaterial* Tagged(const host::BaseTag* tag) const { return sylvanset::TaggedMaterial(*document, *tag); }
   static std::string LinkedFile(const host::BaseMaterial& material, std::int32_t link, std::int32_t fileParameter) {
     return sylvanset::LinkedFile(material, link, fileParameter);
   }

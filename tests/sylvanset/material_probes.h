@@ -1,5 +1,4 @@
-// Reading back what the packs' material builders made: the names of a document's materials, an object's
-// texture tags, what a tag is restricted to and carries, and the file of a shader a material links.
+// Reading back what the packs' material builders and commands leave on an object and in a document.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 
 namespace sylvanset {
 
+// The names of the document's materials, first to last.
 inline std::vector<std::string> MaterialNames(const host::BaseDocument& document) {
   std::vector<std::string> names;
   for (const auto& material : document.Materials()) names.push_back(material->GetName());
@@ -21,7 +21,7 @@ inline std::vector<std::string> MaterialNames(const host::BaseDocument& document
 }
 
 // The object's texture tags, first to last.
-inline std::vector<const host::BaseTag*> TextureTags(const host::BaseObject& object) {
+inline std::vector<const host::BaseTag*> TextureTagsOf(const host::BaseObject& object) {
   std::vector<const host::BaseTag*> tags;
   for (const auto& tag : object.Tags()) {
     if (tag->GetType() == host::HOST_TEXTURE_TAG) tags.push_back(tag.get());
@@ -29,13 +29,13 @@ inline std::vector<const host::BaseTag*> TextureTags(const host::BaseObject& obj
   return tags;
 }
 
-inline std::string Restriction(const host::BaseTag* tag) {
-  return tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION);
+inline std::string Restriction(const host::BaseTag& tag) {
+  return tag.Data().GetString(host::HOST_TEXTURE_RESTRICTION);
 }
 
 // The material a texture tag carries, or nullptr.
-inline host::BaseMaterial* TaggedMaterial(const host::BaseDocument& document, const host::BaseTag* tag) {
-  return document.ResolveMaterialLink(tag->Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
+inline host::BaseMaterial* TaggedMaterial(const host::BaseDocument& document, const host::BaseTag& tag) {
+  return document.ResolveMaterialLink(tag.Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
 }
 
 // The file parameter of the shader linked at `link` of the material; "<none>" when nothing is linked there.
