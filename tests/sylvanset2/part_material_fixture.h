@@ -14,10 +14,10 @@
 #include "host/node_graph.h"
 #include "host/render_engines.h"
 #include "host/status_bar.h"
-#include "host/texture_tag.h"
 #include "host/timer.h"
 #include "module_state.h"
 #include "shrub_part_materials.h"
+#include "sylvanset/material_probes.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace sylvanset2 {
@@ -58,29 +58,13 @@ class PartMaterialFixture : public verdanix::FlowerFixture {
   }
 
   static std::string Texture(const std::string& file) { return std::string(kPackFolder) + "/res/textures/" + file; }
-  std::vector<std::string> MaterialNames() const {
-    std::vector<std::string> names;
-    for (const auto& material : document->Materials()) names.push_back(material->GetName());
-    return names;
-  }
+  std::vector<std::string> MaterialNames() const { return sylvanset::MaterialNames(*document); }
   host::BaseMaterial& Material(std::size_t index) const { return *document->Materials().at(index); }
-  std::vector<const host::BaseTag*> TextureTags() const {
-    std::vector<const host::BaseTag*> tags;
-    for (const auto& tag : flower->Tags()) {
-      if (tag->GetType() == host::HOST_TEXTURE_TAG) tags.push_back(tag.get());
-    }
-    return tags;
-  }
-  static std::string Restriction(const host::BaseTag* tag) {
-    return tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION);
-  }
-  host::BaseMaterial* Tagged(const host::BaseTag* tag) const {
-    return document->ResolveMaterialLink(tag->Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
-  }
-  // The file of the shader linked at `link` of the material, "<none>" when nothing is linked there.
+  std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*flower); }
+  static std::string Restriction(const host::BaseTag* tag) { return sylvanset::Restriction(*tag); }
+  host::BaseMaterial* Tagged(const host::BaseTag* tag) const { return sylvanset::TaggedMaterial(*document, *tag); }
   static std::string LinkedFile(const host::BaseMaterial& material, std::int32_t link, std::int32_t fileParameter) {
-    const host::BaseShader* shader = material.ResolveShaderLink(material.Data().GetLink(link));
-    return shader != nullptr ? shader->Data().GetString(fileParameter) : "<none>";
+    return sylvanset::LinkedFile(material, link, fileParameter);
   }
   // Whether the material went through the host's material update and got the update message, once.
   static bool UpdatedOnce(const host::BaseMaterial& material) {
