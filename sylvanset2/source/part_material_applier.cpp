@@ -53,7 +53,11 @@ const std::string& SharedName(const PlantPart& part, const SharingFlags& flags, 
   return kNone;
 }
 
-constexpr std::array<PartMaterialBuilder, 2> kBuilders = {&BuildStandardMaterial, &BuildOctaneMaterial};
+// In the engine combo's order.
+constexpr std::array<PartMaterialBuilder, 6> kBuilders = {
+    &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial,
+    &BuildRedshiftMaterial, &BuildCoronaMaterial, &BuildVRayMaterial,
+};
 
 }  // namespace
 

@@ -215,6 +215,10 @@ TEST_F(PartApplier, NoTexturesNoCallsNoTags) {
 TEST(PartBuilders, EngineIndexChoosesTheBuilder) {
   EXPECT_EQ(PartBuilderOfEngine(0), &BuildStandardMaterial);
   EXPECT_EQ(PartBuilderOfEngine(1), &BuildOctaneMaterial);
+  EXPECT_EQ(PartBuilderOfEngine(2), &BuildArnoldMaterial);
+  EXPECT_EQ(PartBuilderOfEngine(3), &BuildRedshiftMaterial);
+  EXPECT_EQ(PartBuilderOfEngine(4), &BuildCoronaMaterial);
+  EXPECT_EQ(PartBuilderOfEngine(5), &BuildVRayMaterial);
   EXPECT_EQ(PartBuilderOfEngine(-1), nullptr);
   EXPECT_EQ(PartBuilderOfEngine(6), nullptr);
 }

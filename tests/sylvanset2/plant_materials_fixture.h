@@ -76,7 +76,7 @@ class PlantMaterialsFixture : public verdanix::FlowerFixture {
   std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*plant); }
   // The material a texture tag carries, or nullptr.
   const host::BaseMaterial* MaterialOf(const host::BaseTag& tag) const {
-    return document->ResolveMaterialLink(tag.Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
+    return sylvanset::TaggedMaterial(*document, tag);
   }
   // The material of the plant's texture tag restricted to `selection`; nullptr when there is none.
   const host::BaseMaterial* MaterialOn(const std::string& selection) const {

@@ -134,9 +134,24 @@ TEST_F(PlantMaterialCommands, LeafRestrictionsAreRenamedWhateverTheEngine) {
   EXPECT_FALSE(EngineFileExists());
 }
 
+TEST_F(PlantMaterialCommands, EachEngineDressesTheTulip) {
+  host::InstallAllEngines();
+  const std::pair<std::int32_t, const char*> engines[] = {
+      {1, "OctD-"}, {2, "ARN-"}, {3, "RS-"}, {4, "COR-"}, {5, "VA-"}};
+  for (const auto& [engine, prefix] : engines) {
+    ASSERT_TRUE(AddPlantMaterials(document.get(), engine));
+    EXPECT_NE(document->SearchMaterial(std::string(prefix) + "grass-222-4321"), nullptr) << engine;
+    EXPECT_EQ(TextureTags().size(), 6u) << engine;
+    EXPECT_NE(MaterialOn("sepal"), nullptr) << engine;
+    EXPECT_NE(MaterialOn("leaf"), nullptr) << engine;
+    EXPECT_EQ(EngineFile(), std::to_string(engine));
+  }
+}
+
 TEST_F(PlantMaterialCommands, ArnoldTwiceMakesOneArnoldTag) {
   host::InstallEngine(host::RenderEngine::kArnold);
   for (int run = 0; run < 2; ++run) ASSERT_TRUE(AddPlantMaterials(document.get(), kArnold));
+  EXPECT_EQ(TextureTags().size(), 6u);  // the second run's only
   std::int32_t arnoldTags = 0;
   for (const auto& tag : plant->Tags()) arnoldTags += tag->GetType() == host::ID_ARNOLD_TAG ? 1 : 0;
   EXPECT_EQ(arnoldTags, 1);
