@@ -37,16 +37,18 @@ class ShrubMaterialsScene : public sylvanset::PackSceneFixture<verdanix::FlowerF
     return materials;
   }
   std::string Textures() const { return (plugins_ / "sylvanset2/res/textures").string(); }
+  // Opens the dialog, makes the plant with preset 1's button, then runs `actions` on the dialog.
+  ProgramRun RunOnPresetPlant(const std::string& actions) {
+    return Run(R"({"actions": [{"command": "Verdanix Sylvan Set 2"}, {"command": 1050372, "press": 20001}, )" +
+               actions + "]}");
+  }
 };
 
 TEST_F(ShrubMaterialsScene, APresetPlantGetsItsPartMaterialsInTheObjAndMtlFiles) {
-  const ProgramRun run = Run(R"({"actions": [
-      {"command": "Verdanix Sylvan Set 2"},
-      {"command": 1050372, "press": 20001},
-      {"command": 1050372, "set": {"10710": 0}, "press": 10780}]})");
+  const ProgramRun run = RunOnPresetPlant(R"({"command": 1050372, "set": {"10710": 0}, "press": 10780})");
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   const std::map<std::string, std::string> groups = GroupMaterials();
-  ASSERT_TRUE(groups.count("leaf") && groups.count("stem") && groups.count("petal")) << ReadWholeFile(folder_.Path() / "out.obj");
+  ASSERT_TRUE(groups.count("leaf") && groups.count("stem") && groups.count("petal"));
   // The builders restrict the leaf to "leaf1"; the command renames it to the flower's "leaf".
   EXPECT_EQ(groups.at("leaf"), "leaf-1");
   EXPECT_TRUE(std::regex_match(groups.at("stem"), std::regex("bark-palm-5--?[0-9]+"))) << groups.at("stem");
@@ -61,13 +63,10 @@ TEST_F(ShrubMaterialsScene, APresetPlantGetsItsPartMaterialsInTheObjAndMtlFiles)
 }
 
 TEST_F(ShrubMaterialsScene, RemoveUnusedMaterialsDropsThoseOfAnEarlierPressAndUpdateKeepsTheImages) {
-  const ProgramRun run = Run(R"({"actions": [
-      {"command": "Verdanix Sylvan Set 2"},
-      {"command": 1050372, "press": 20001},
-      {"command": 1050372, "set": {"10710": 0}, "press": 10780},
-      {"command": 1050372, "press": 10780},
-      {"command": 1050372, "press": 11070},
-      {"command": 1050372, "press": 11080}]})");
+  const ProgramRun run = RunOnPresetPlant(R"({"command": 1050372, "set": {"10710": 0}, "press": 10780},
+                                             {"command": 1050372, "press": 10780},
+                                             {"command": 1050372, "press": 11070},
+                                             {"command": 1050372, "press": 11080})");
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   const std::string mtl = ReadWholeFile(folder_.Path() / "out.mtl");
   EXPECT_NE(mtl.find("newmtl leaf-1\n"), std::string::npos) << mtl;
@@ -76,11 +75,8 @@ TEST_F(ShrubMaterialsScene, RemoveUnusedMaterialsDropsThoseOfAnEarlierPressAndUp
   EXPECT_EQ(GroupMaterials().at("leaf"), "leaf-1");
 }
 
-TEST_F(ShrubMaterialsScene, AMissingEngineStopsNothingAndBuildsNothing) {
-  const ProgramRun run = Run(R"({"actions": [
-      {"command": "Verdanix Sylvan Set 2"},
-      {"command": 1050372, "press": 20001},
-      {"command": 1050372, "set": {"10710": 1}, "press": 10780}]})");
+TEST_F(ShrubMaterialsScene, AMissingEngineBuildsNothingAndStoresNoEngine) {
+  const ProgramRun run = RunOnPresetPlant(R"({"command": 1050372, "set": {"10710": 1}, "press": 10780})");
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   EXPECT_EQ(GroupMaterials().at("leaf"), "default");
   EXPECT_FALSE(std::filesystem::exists(plugins_ / "sylvanset2/Presets/engine.txt"));
