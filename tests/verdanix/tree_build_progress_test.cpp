@@ -10,10 +10,6 @@
 #include "host/build_progress.h"
 #include "host/document.h"
 #include "host/evaluation.h"
-#include "host/noise.h"
-#include "install.h"
-#include "shapeworks_client.h"
-#include "tree/presets/tree_species_presets.h"
 #include "tree/tree_params.h"
 #include "tree_fixture.h"
 
@@ -44,16 +40,6 @@ class Recorder {
   int handle_;
 };
 
-void ApplySpecies(const char* species, Verdanix* instance, host::BaseObject& tree) {
-  for (const TreeSpeciesButton& button : TreeSpeciesButtons()) {
-    if (std::string(button.species) == species) {
-      button.apply(instance, tree);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no species " << species;
-}
-
 // The phases a build with `levels` grown levels reports, in order.
 std::vector<std::string> PhasesOfABuild(std::int64_t levels) {
   std::vector<std::string> phases = {"trunk"};
@@ -81,20 +67,8 @@ std::vector<std::string> CheckPass(const std::vector<host::BuildProgress>& event
   return phases;
 }
 
-class TreeBuildProgressTest : public TreeFixture {
+class TreeBuildProgressTest : public TreeBuildFixture {
  protected:
-  void SetUp() override {
-    TreeFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
-  }
-  void TearDown() override {
-    host::SetEvaluationThreads(1);
-    shapeworks::testing::ForgetShapeworksTable();
-    TreeFixture::TearDown();
-  }
-
   host::BaseObject& Plant(host::BaseDocument& document, const char* species) {
     host::BaseObject* tree = document.InsertObject(NewTree());
     ApplySpecies(species, Instance(*tree), *tree);
