@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "build_activity.h"
 #include "host/build_progress.h"
 #include "host/objects.h"
 #include "host/timer.h"
@@ -177,33 +178,26 @@ TEST(ProgressDisplay, ABuildShowsItsObjectPhaseAndPercentageOnceItRunsLongerThan
 }
 
 TEST(ProgressDisplay, SeveralBuildsShowTheLongestRunning) {
-  InjectedClock clock;
-  Output out;
   const auto oak = Named("Oak");
   const auto birch = Named("Birch");
   const auto grass = Named("Grass");
-  ProgressDisplay display(out.File(), true, 1000.0);
-  auto oakPass = std::make_unique<host::BuildProgressScope>(*oak);
-  clock.now = 300.0;
-  {
-    const host::BuildProgressScope birchPass(*birch);
-    host::ReportBuildPhase("leaves", 70);
-    clock.now = 1500.0;
-    display.Refresh();
-    // Oak began first and reports no phase: its text without a bar.
-    EXPECT_EQ(out.Take(), std::string(kClear) + "Building Oak (1 more building)");
-    oakPass.reset();
-    clock.now = 1600.0;
-    display.Refresh();
-    EXPECT_EQ(out.Take(), std::string(kClear) + "[#####################         ]  70% Building Birch: leaves");
-  }
-  EXPECT_EQ(out.Take(), kClear);
-  {
-    const host::BuildProgressScope grassPass(*grass);
-    clock.now = 2000.0;
-    display.Refresh();
-    EXPECT_EQ(out.Take(), "");  // a new pass has its own quiet time
-  }
+  const auto event = [](host::BuildStage stage, const host::BaseObject& object, const std::string& phase = {},
+                        int percentage = 0) {
+    return host::BuildProgress{stage, &object, object.GetName(), phase, percentage};
+  };
+  BuildActivity activity;
+  activity.Update(event(host::BuildStage::kStarted, *oak), 0.0);
+  activity.Update(event(host::BuildStage::kStarted, *birch), 300.0);
+  activity.Update(event(host::BuildStage::kPhase, *birch, "leaves", 70), 400.0);
+  EXPECT_EQ(activity.Shown(1000.0, 1000.0), std::nullopt);
+  // Oak began first and reports no phase: its text without a percentage.
+  EXPECT_EQ(activity.Shown(1001.0, 1000.0), (host::StatusBarState{"Building Oak (1 more building)", -1}));
+  activity.Update(event(host::BuildStage::kFinished, *oak), 1200.0);
+  EXPECT_EQ(activity.Shown(1200.0, 1000.0), std::nullopt);  // Birch has built for less than a second
+  EXPECT_EQ(activity.Shown(1400.0, 1000.0), (host::StatusBarState{"Building Birch: leaves", 70}));
+  activity.Update(event(host::BuildStage::kFinished, *birch), 1500.0);
+  activity.Update(event(host::BuildStage::kStarted, *grass), 1500.0);
+  EXPECT_EQ(activity.Shown(2000.0, 1000.0), std::nullopt);  // a new pass has its own quiet time
 }
 
 TEST(ProgressDisplay, BuildsShowNothingWithoutATerminal) {

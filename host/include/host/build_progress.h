@@ -43,8 +43,8 @@ int AddBuildProgressObserver(BuildProgressObserver observer);
 void RemoveBuildProgressObserver(int handle);
 
 // Marks the output pass of `object` on the calling thread for its lifetime: observers hear of its start
-// and end, and reports made meanwhile are the object's. Scopes nest (an evaluation inside a pass); the
-// innermost one receives the reports. Used by the evaluation.
+// and end, and reports made meanwhile are the object's. Scopes nest (an evaluation inside a pass) and end
+// in the reverse order of their start; the innermost one receives the reports. Used by the evaluation.
 class BuildProgressScope {
  public:
   explicit BuildProgressScope(const BaseObject& object);
