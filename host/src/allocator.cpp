@@ -34,7 +34,8 @@ class LargeBlockReserve {
   // The smallest kept block that holds `bytes` without wasting more than a quarter of itself, taken out
   // of the reserve; nullptr when none fits.
   // When none fits, kept blocks of at least `bytes` in all (the oldest first) go back to the system, so
-  // that the memory a new block takes is not held twice.
+  // that the memory a new block takes is not held twice; but the last `LARGE_BLOCK_RESERVE_FLOOR_BYTES`
+  // of the reserve stay.
   void* Take(std::size_t bytes) {
     std::vector<void*> released;
     void* block = nullptr;
@@ -51,7 +52,7 @@ class LargeBlockReserve {
         blocks_.erase(best);
       } else {
         std::size_t freed = 0;
-        while (freed < bytes && !blocks_.empty()) {
+        while (freed < bytes && reserved_ > LARGE_BLOCK_RESERVE_FLOOR_BYTES && !blocks_.empty()) {
           released.push_back(blocks_.front().block);
           freed += blocks_.front().capacity;
           reserved_ -= blocks_.front().capacity;

@@ -6,6 +6,7 @@
 #include "host/document.h"
 #include "host/objects.h"
 #include "host/registry.h"
+#include "host/shader.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
 
@@ -20,6 +21,27 @@ void CollectLinkedMaterials(const BaseObject& object, std::set<std::uint64_t>& l
     if (tag->GetType() == HOST_TEXTURE_TAG) linked.insert(tag->Data().GetLink(HOST_TEXTURE_MATERIAL).serial);
   }
   for (const auto& child : object.Children()) CollectLinkedMaterials(*child, linked);
+}
+
+void CollectContainerLinks(const BaseContainer& data, std::set<std::uint64_t>& linked) {
+  for (const std::int32_t id : data.Ids()) {
+    if (data.TypeOf(id) == ValueType::Link) linked.insert(data.GetLink(id).serial);
+  }
+}
+
+// A material that a used material links (the inner materials of a mix or a two-sided material) is used
+// too, however deep the chain: deleting it would leave the outer material linking nothing.
+void KeepMaterialsLinkedByKeptOnes(const BaseDocument& document, std::set<std::uint64_t>& linked) {
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& material : document.Materials()) {
+      if (linked.count(material->Serial()) == 0) continue;
+      const std::size_t before = linked.size();
+      CollectContainerLinks(material->Data(), linked);
+      for (const auto& shader : material->Shaders()) CollectContainerLinks(shader->Data(), linked);
+      grew = grew || linked.size() != before;
+    }
+  }
 }
 
 }  // namespace
@@ -74,6 +96,7 @@ void ClearCommandCalls() {
 std::int32_t RemoveUnusedMaterials(BaseDocument& document) {
   std::set<std::uint64_t> linked;
   for (const auto& object : document.Objects()) CollectLinkedMaterials(*object, linked);
+  KeepMaterialsLinkedByKeptOnes(document, linked);
   std::vector<BaseMaterial*> unused;
   for (const auto& material : document.Materials()) {
     if (linked.count(material->Serial()) == 0) unused.push_back(material.get());

@@ -56,10 +56,12 @@ Noise::Noise(std::uint32_t seed) : seed_(seed) {
     std::swap(permutation_[i], permutation_[j]);
   }
   for (int i = 0; i < 256; ++i) permutationWide_[i] = permutation_[i];
-  for (double& value : values_) {
+  double values[256];
+  for (double& value : values) {
     const double unit = static_cast<double>(SplitMix(state) >> 11) * 0x1.0p-53;
     value = unit * 2.0 - 1.0;
   }
+  for (int i = 0; i < 256; ++i) permutedValues_[i] = values[permutation_[i]];
 }
 
 // The four lattice hashes chain x, y, z and w in that order, so the corners of one cell share their x,
@@ -84,7 +86,9 @@ double Noise::Octave(std::uint32_t salt, double x, double y, double z, const Tim
     }
   }
   const auto cube = [&](std::int64_t wi) {
-    const auto lattice = [&](int i, int j, int c) { return values_[step(byXyz[i][j][c], wi)]; };
+    const auto lattice = [&](int i, int j, int c) {
+      return permutedValues_[(byXyz[i][j][c] + static_cast<std::uint32_t>(wi)) & 255u];
+    };
     double byZ[2];
     for (int c = 0; c < 2; ++c) {
       const double a = Mix(lattice(0, 0, c), lattice(1, 0, c), tx);

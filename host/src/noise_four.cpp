@@ -61,15 +61,19 @@ struct AxisFour {
   return _mm_i32gather_epi32(table, _mm_and_si128(_mm_add_epi32(h, coordinate), _mm_set1_epi32(255)), 4);
 }
 
-// The value noise of one lattice cube of four points (one time cell `w`), mixed along x, y and z.
-[[gnu::target("avx2")]] __m256d Cube(const std::int32_t* permutation, const double* values,
+// The value noise of one lattice cube of four points (one time cell `w`), mixed along x, y and z;
+// `permutedValues` holds values[permutation[i]], the chain's last step and the value read at once.
+[[gnu::target("avx2")]] __m256d Cube(const double* permutedValues,
                                      const __m128i (&byXyz)[2][2][2], __m128i w, const AxisFour& ax, const AxisFour& ay,
                                      const AxisFour& az) {
   __m256d byZ[2];
   for (int c = 0; c < 2; ++c) {
     __m256d lattice[2][2];
     for (int i = 0; i < 2; ++i) {
-      for (int j = 0; j < 2; ++j) lattice[i][j] = _mm256_i32gather_pd(values, Step(permutation, byXyz[i][j][c], w), 8);
+      for (int j = 0; j < 2; ++j) {
+        const __m128i index = _mm_and_si128(_mm_add_epi32(byXyz[i][j][c], w), _mm_set1_epi32(255));
+        lattice[i][j] = _mm256_i32gather_pd(permutedValues, index, 8);
+      }
     }
     const __m256d a = MixFour(lattice[0][0], lattice[1][0], ax.fade);
     const __m256d b = MixFour(lattice[0][1], lattice[1][1], ax.fade);
@@ -115,11 +119,11 @@ bool Noise::FourAtATime() {
       }
     }
     const __m128i w0 = _mm_set1_epi32(static_cast<int>(octaves.time.cell[0]));
-    __m256d v = Cube(permutationWide_, values_, byXyz, w0, ax, ay, az);
+    __m256d v = Cube(permutedValues_, byXyz, w0, ax, ay, az);
     // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
     if (octaves.time.fade != 0.0) {
       const __m128i w1 = _mm_set1_epi32(static_cast<int>(octaves.time.cell[1]));
-      v = MixFour(v, Cube(permutationWide_, values_, byXyz, w1, ax, ay, az), Splat(octaves.time.fade));
+      v = MixFour(v, Cube(permutedValues_, byXyz, w1, ax, ay, az), Splat(octaves.time.fade));
     }
     if (variant.turbulent) {
       v = ClampFour(_mm256_div_pd(_mm256_sub_pd(AbsFour(v), Splat(FOLDED_MEAN)), Splat(1.0 - FOLDED_MEAN)), -1.0, 1.0);

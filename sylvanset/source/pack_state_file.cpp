@@ -32,8 +32,10 @@ std::optional<std::int32_t> ReadStateFile(const host::Filename& path) {
 bool WriteStateFile(const host::Filename& path, char digit) {
   std::unique_ptr<host::BaseFile> file = host::BaseFile::Alloc();
   if (!file) return false;
-  file->Open(path, host::HOST_FILE_WRITE, host::HOST_FILE_ERROR_DIALOG_NOT_OPEN, host::HOST_BYTE_ORDER_INTEL, kTypeCode,
-             kCreatorCode);
+  if (!file->Open(path, host::HOST_FILE_WRITE, host::HOST_FILE_ERROR_DIALOG_NOT_OPEN, host::HOST_BYTE_ORDER_INTEL,
+                  kTypeCode, kCreatorCode)) {
+    return false;
+  }
   const bool written = file->WriteBytes(&digit, 1);
   return file->Close() && written;
 }

@@ -16,6 +16,7 @@
 #include "material_parts.h"
 #include "pack_paths.h"
 #include "pack_state_file.h"
+#include "tree_material_command.h"
 #include "tree_materials.h"
 #include "tree_pack_checks.h"
 #include "tree_pack_ids.h"
@@ -127,11 +128,15 @@ bool DressSelectedTree(host::BaseDocument& document, std::int32_t engineValue, s
 
 }  // namespace
 
-bool MainDialog::AddMaterials(host::BaseDocument* document, std::int32_t engineValue, std::int32_t leafCount) const {
-  const std::string season = SeasonWord(ReadInt32(PACK_SEASON, -1));
+bool TreeMaterialCommand(const sylvanset::MainDialog& dialog, std::int32_t id, host::BaseDocument* document,
+                         host::BaseObject*) {
+  const std::int32_t engine = dialog.ReadInt32(PACK_RENDER_ENGINE, -1);
+  const std::int32_t leafCount = dialog.ReadInt32(PACK_LEAF_COUNT, 1);
+  if (id != PACK_ADD_MATERIALS) return true;
+  const std::string season = SeasonWord(dialog.ReadInt32(PACK_SEASON, -1));
   if (document == nullptr) return false;
   host::StartUndo(*document);
-  const bool dressed = DressSelectedTree(*document, engineValue, leafCount, season);
+  const bool dressed = DressSelectedTree(*document, engine, leafCount, season);
   host::EndUndo(*document);
   host::PostUpdateEvent();
   return dressed;

@@ -1,27 +1,22 @@
-// The tree pack's command: it owns the dialog for the module's lifetime and opens it non-modal.
+// The tree pack's command and the definition that makes the shared dialog the tree pack's.
 #pragma once
 
-#include "host/command_data.h"
-#include "main_dialog.h"
+#include "pack_command.h"
+#include "pack_definition.h"
 
 namespace sylvanset1 {
 
-class Verdanix1SylvanSet1Dialog : public host::CommandData {
+// Three pages of 51 species (adult, young, low-polygon), the season and leaf-count options, and presets
+// for the tree generator.
+const sylvanset::PackDefinition& TreePack();
+
+class Verdanix1SylvanSet1Dialog : public sylvanset::PackCommand {
  public:
-  // Opens the dialog (non-modal, under the command's id, at the host's position, 400 x 200).
-  bool Execute(host::BaseDocument* document) override;
-  // The enabled state, always.
-  std::int32_t GetState(host::BaseDocument* document) override;
-  bool RestoreLayout(void* layoutData) override;
-
-  MainDialog& Dialog() { return dialog_; }
-
- private:
-  MainDialog dialog_;
+  Verdanix1SylvanSet1Dialog() : PackCommand(TreePack()) {}
 };
 
-// Allocates the command in host memory and registers it with its name, icon and id. False when the
-// allocation or the registration fails.
+// Makes the command in host memory and registers it with its name, icon and id. False when the allocation
+// or the registration fails.
 bool RegisterTreePackCommand();
 
 }  // namespace sylvanset1

@@ -1,14 +1,6 @@
 #include "shrub_pack_checks.h"
 
-#include "shrub_pack_ids.h"
-
 namespace sylvanset2 {
-namespace {
-
-constexpr sylvanset::GeneratorPolicy kFlowerGenerator{ID_FLOWER_OBJECT, SHRUB_PACK_MIN_DATA_VERSION,
-                                                      kVersionMismatchText};
-
-}  // namespace
 
 bool CheckFlowerGenerator() { return sylvanset::CheckGenerator(kFlowerGenerator); }
 

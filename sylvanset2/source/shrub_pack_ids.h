@@ -1,9 +1,13 @@
-// The shrub pack's own ids: its command and what it uses of the flower generator.
+// The shrub pack's own ids: its command, the gadgets only its dialog has, and what it uses of the flower generator.
 #pragma once
 
 #include <cstdint>
 
+#include "pack_ids.h"
+
 namespace sylvanset2 {
+
+using namespace sylvanset::pack_ids;
 
 // The command.
 inline constexpr std::int32_t ID_SHRUB_PACK_COMMAND = 1050372;
@@ -16,6 +20,10 @@ inline constexpr std::int32_t SHRUB_PACK_MIN_DATA_VERSION = 150;
 inline constexpr std::int32_t FLOWER_PACK_PRESET_INDEX = 10021;
 inline constexpr std::int32_t FLOWER_PETAL_PROFILE = 10113;
 inline constexpr std::int32_t FLOWER_BRANCH_PETAL_PROFILE = 10162;
+
+// The shrub pack's own gadgets: the preset buttons 20001 to 20051 and "Update Materials".
+inline constexpr std::int32_t PACK_PRESET_BUTTONS = 20001;
+inline constexpr std::int32_t PACK_UPDATE_MATERIALS = 11080;
 
 // The number of presets: buttons and labels 0 to 50 on the one page.
 inline constexpr std::int32_t PACK_PRESET_COUNT = 51;

@@ -7,7 +7,6 @@
 namespace sylvanset2 {
 namespace {
 
-constexpr std::int32_t kFirstPresetButton = 20001;
 // Only preset 10 has grass blades with an image of their own.
 constexpr std::int32_t kGrass1Preset = 10;
 constexpr std::string_view kGrass1Image = "grass-24";
@@ -149,7 +148,7 @@ std::string_view ShrubPresetLabel(std::int32_t entry) {
 }
 
 std::optional<ShrubPreset> FindShrubPresetByButton(std::int32_t buttonId) {
-  const std::int32_t entry = buttonId - kFirstPresetButton;
+  const std::int32_t entry = buttonId - PACK_PRESET_BUTTONS;
   if (entry < 0 || entry >= PACK_PRESET_COUNT) return std::nullopt;
   return ShrubPreset{kPresets[entry].file, kPresets[entry].profile, PACK_FIRST_PRESET_INDEX + entry + 1};
 }

@@ -40,17 +40,34 @@ TEST_F(Allocator, AReusedBlockIsZeroFilledWhenAskedForZeroes) {
   Free(clean);
 }
 
-TEST_F(Allocator, AMissGivesBackKeptBlocksOfItsSizeOldestFirst) {
+TEST_F(Allocator, AMissAboveTheFloorGivesBackKeptBlocksOfItsSizeOldestFirst) {
+  const std::size_t floor = LARGE_BLOCK_RESERVE_FLOOR_BYTES;
+  void* older = AllocUninitialized(floor);
+  void* newer = AllocUninitialized(4 * floor);
+  Free(older);
+  Free(newer);
+  void* small = AllocUninitialized(floor / 4);  // fits neither without wasting most of it
+  EXPECT_NE(small, older);
+  EXPECT_NE(small, newer);
+  const std::int64_t reserved = GetAllocatorStats().reservedBytes;
+  EXPECT_GE(reserved, static_cast<std::int64_t>(4 * floor));
+  EXPECT_LT(reserved, static_cast<std::int64_t>(5 * floor));
+  Free(small);
+}
+
+TEST_F(Allocator, AMissKeepsAReserveWithinTheFloor) {
   void* older = AllocUninitialized(4 * kMegabyte);
   void* newer = AllocUninitialized(16 * kMegabyte);
   Free(older);
   Free(newer);
-  void* small = AllocUninitialized(kMegabyte);  // fits neither without wasting most of it
+  void* small = AllocUninitialized(kMegabyte);  // fits neither, as a build's working array
   EXPECT_NE(small, older);
   EXPECT_NE(small, newer);
-  const std::int64_t reserved = GetAllocatorStats().reservedBytes;
-  EXPECT_GE(reserved, static_cast<std::int64_t>(16 * kMegabyte));
-  EXPECT_LT(reserved, static_cast<std::int64_t>(20 * kMegabyte));
+  EXPECT_GE(GetAllocatorStats().reservedBytes, static_cast<std::int64_t>(20 * kMegabyte));
+  // The later request finds its block still kept.
+  void* later = AllocUninitialized(4 * kMegabyte);
+  EXPECT_EQ(later, older);
+  Free(later);
   Free(small);
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <set>
 
 #include "host/allocator.h"
 #include "host/document.h"
 #include "host/objects.h"
 #include "host/registry.h"
+#include "host/shader.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
 
@@ -81,6 +83,34 @@ TEST_F(Commands, RemoveUnusedMaterialsKeepsOnlyLinkedMaterials) {
   EXPECT_EQ(document.Materials()[0].get(), kept);
   ASSERT_EQ(CommandCalls().size(), 1u);
   EXPECT_EQ(CommandCalls()[0].id, ID_HOST_REMOVE_UNUSED_MATERIALS);
+}
+
+// A two-sided material around an inner one, or a mix of two: what the tagged material links, through its
+// parameters or one of its shaders and however deep, is in use as well.
+TEST_F(Commands, RemoveUnusedMaterialsKeepsMaterialsThatUsedMaterialsLink) {
+  constexpr std::int32_t kAnyShaderType = 1;
+  BaseDocument document;
+  SetActiveDocument(&document);
+  BaseMaterial* deepest = document.InsertMaterial(AllocMaterial(HOST_STANDARD_MATERIAL));
+  BaseMaterial* viaShader = document.InsertMaterial(AllocMaterial(HOST_STANDARD_MATERIAL));
+  BaseMaterial* inner = document.InsertMaterial(AllocMaterial(HOST_STANDARD_MATERIAL));
+  inner->Data().SetLink(2001, deepest->AsLink());
+  BaseMaterial* outer = document.InsertMaterial(AllocMaterial(HOST_STANDARD_MATERIAL));
+  outer->Data().SetLink(1000, inner->AsLink());
+  BaseShader* shader = outer->InsertShader(std::make_unique<BaseShader>(kAnyShaderType));
+  shader->Data().SetLink(7, viaShader->AsLink());
+  BaseMaterial* unusedOuter = document.InsertMaterial(AllocMaterial(HOST_STANDARD_MATERIAL));
+  BaseMaterial* linkedOnlyByUnused = document.InsertMaterial(AllocMaterial(HOST_STANDARD_MATERIAL));
+  unusedOuter->Data().SetLink(1000, linkedOnlyByUnused->AsLink());
+  BaseObject* object = document.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  auto tag = std::make_unique<BaseTag>(HOST_TEXTURE_TAG);
+  tag->Data().SetLink(HOST_TEXTURE_MATERIAL, outer->AsLink());
+  object->InsertTag(std::move(tag));
+
+  EXPECT_EQ(RemoveUnusedMaterials(document), 2);
+  std::set<const BaseMaterial*> left;
+  for (const auto& material : document.Materials()) left.insert(material.get());
+  EXPECT_EQ(left, (std::set<const BaseMaterial*>{outer, inner, deepest, viaShader}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The tree pack's dialog: its layout and the initial values from the two state files.
 #include "main_dialog.h"
+#include "tree_pack_command.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class TreePackDialog : public TreePackFixture {
     if (!dialog.GetInt32(id, value)) return std::nullopt;
     return value;
   }
-  MainDialog dialog;
+  sylvanset::MainDialog dialog{TreePack()};
 };
 
 TEST_F(TreePackDialog, EveryImageMissingStillGivesEveryButtonAndLabel) {

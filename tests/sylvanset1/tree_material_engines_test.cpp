@@ -1,6 +1,8 @@
 // The material command with the render engines' builders.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "host/render_engines.h"
 #include "host/texture_tag.h"
 #include "sylvanset1/tree_pack_fixture.h"
@@ -44,6 +46,28 @@ TEST_F(TreeMaterialEngines, EachEngineTagsTheBranchesWithItsTrunkMaterial) {
     ASSERT_NE(BranchMaterial(), nullptr) << engine;
     EXPECT_EQ(BranchMaterial()->GetName(), trunk);
     EXPECT_EQ(ReadText(PresetsPath("engine.txt")), std::to_string(engine));
+  }
+}
+
+// Octane's mix material links its diffuse and glossy materials, V-Ray's two-sided material its inner one:
+// only the outer ones are tagged, and removing unused materials must keep what they link.
+TEST_F(TreeMaterialEngines, RemovingUnusedMaterialsKeepsEveryMaterialJustMade) {
+  host::InstallAllEngines();
+  for (const std::int32_t engine : {PACK_ENGINE_STANDARD, PACK_ENGINE_OCTANE, PACK_ENGINE_ARNOLD,
+                                    PACK_ENGINE_REDSHIFT, PACK_ENGINE_CORONA, PACK_ENGINE_VRAY}) {
+    std::set<const host::BaseMaterial*> before;
+    for (const auto& material : document->Materials()) before.insert(material.get());
+    Set(PACK_RENDER_ENGINE, engine);
+    ASSERT_TRUE(Press(PACK_ADD_MATERIALS)) << engine;
+    std::set<const host::BaseMaterial*> made;
+    for (const auto& material : document->Materials()) {
+      if (before.count(material.get()) == 0) made.insert(material.get());
+    }
+    ASSERT_FALSE(made.empty()) << engine;
+    Press(PACK_REMOVE_UNUSED_MATERIALS);
+    std::set<const host::BaseMaterial*> left;
+    for (const auto& material : document->Materials()) left.insert(material.get());
+    EXPECT_EQ(left, made) << engine;
   }
 }
 

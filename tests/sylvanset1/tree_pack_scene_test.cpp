@@ -2,10 +2,10 @@
 // the test's own (so that the pack's state and preset files are not shared with other tests).
 #include <gtest/gtest.h>
 
-#include "app/program_runner.h"
 #include "app_error.h"
 #include "host/files.h"
 #include "pack_preset_file.h"
+#include "sylvanset/pack_scene_fixture.h"
 #include "tree/tree_params.h"
 #include "tree_preset_order.h"
 #include "verdanix/tree_fixture.h"
@@ -15,25 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TreePackScene : public verdanix::TreeFixture {
+class TreePackScene : public sylvanset::PackSceneFixture<verdanix::TreeFixture> {
  protected:
-  void SetUp() override {
-    TreeFixture::SetUp();
-    fs::copy(VX_PLUGIN_DIR, plugins_, fs::copy_options::recursive);
-  }
-  // A preset file of a default tree, written the way the pack writes user presets.
+  // A preset file of a default tree.
   void WritePresetFixture(const std::string& name) {
-    std::unique_ptr<host::BaseObject> tree = NewTree();
-    host::ResetFileDialog();
-    host::ScriptFileDialog((plugins_ / "sylvanset1/Presets" / name).string());
-    ASSERT_TRUE(sylvanset::SavePresetFile(*tree, sylvanset1::TreePresetFormat()));
+    WritePresetFile(*NewTree(), sylvanset1::TreePresetFormat(), "sylvanset1", name);
   }
-  ProgramRun Run(const std::string& scene) {
-    std::ofstream(folder_.Path() / "scene.json") << scene;
-    return RunHostProgram("scene.json --plugins '" + plugins_.string() + "' --out out.obj", folder_.Path());
-  }
-  ScratchFolder folder_;
-  fs::path plugins_ = folder_.Path() / "plugins";
 };
 
 TEST_F(TreePackScene, CommandsAndGadgetsAreCheckedByName) {

@@ -5,10 +5,13 @@
 // wasting more than a quarter of it takes that block (the smallest such). Rebuilding a generator's output
 // therefore finds its megabyte-sized arrays already mapped instead of faulting fresh pages in on every
 // build. A request that no kept block fits first gives back kept blocks of at least its size (the oldest
-// first), so the reserve never makes a process hold more than it did before; and when a freed block would
-// push the reserve past its bound, the oldest kept blocks go back to the system too. New blocks of 2 MiB
-// and more are aligned to huge pages and marked for them. Smaller blocks go straight back to the system
-// allocator. Every function here may be called from several threads at once.
+// first) while the reserve holds more than `LARGE_BLOCK_RESERVE_FLOOR_BYTES`, so the reserve makes a
+// process hold at most that much more than it did before. Below that floor nothing is given back on a
+// miss: a build asks for its working arrays, which no kept block fits, before its output arrays, and
+// would otherwise give back the very blocks the output arrays fit. When a freed block would push the
+// reserve past its bound, the oldest kept blocks go back to the system too. New blocks of 2 MiB and more
+// are aligned to huge pages and marked for them. Smaller blocks go straight back to the system allocator.
+// Every function here may be called from several threads at once.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +23,8 @@ namespace host {
 inline constexpr std::size_t LARGE_BLOCK_BYTES = std::size_t{256} << 10;
 // The most freed memory the reserve keeps.
 inline constexpr std::size_t LARGE_BLOCK_RESERVE_BYTES = std::size_t{512} << 20;
+// What the reserve keeps when a request fits none of its blocks.
+inline constexpr std::size_t LARGE_BLOCK_RESERVE_FLOOR_BYTES = std::size_t{64} << 20;
 
 // Zero-filled storage of `bytes` bytes, or nullptr when the host has no memory (or a test forces failure).
 void* Alloc(std::size_t bytes);

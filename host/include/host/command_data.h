@@ -45,7 +45,8 @@ struct CommandCall {
 std::vector<CommandCall> CommandCalls();
 void ClearCommandCalls();
 
-// Deletes the materials of `document` that no texture tag of any of its objects links; answers how many.
+// Deletes the materials of `document` that no texture tag of any of its objects links, directly or through
+// a used material whose parameters or shaders link it; answers how many.
 std::int32_t RemoveUnusedMaterials(BaseDocument& document);
 
 }  // namespace host

@@ -89,7 +89,9 @@ class Noise {
   std::uint32_t seed_;
   std::uint8_t permutation_[256];
   std::int32_t permutationWide_[256];  // the permutation again, as the vector lookups read it
-  double values_[256];
+  // The lattice value reached through the permutation, values[permutation[i]]: a hash chain's last step
+  // and its value lookup in one read.
+  double permutedValues_[256];
 };
 
 // Whether the noise library is present. While it is missing, `AllocNoise` gives nothing and every

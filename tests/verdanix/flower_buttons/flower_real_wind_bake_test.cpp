@@ -60,7 +60,9 @@ TEST_F(FlowerButtons, PresetPressOnTheRealFlowerTagsThePartsItsPlantsHave) {
     for (const auto& [selection, built] : made) {
       if (built) expected.insert(expected.begin(), selection);
     }
-    if (!c.tags.empty()) EXPECT_EQ(expected, c.tags);
+    if (!c.tags.empty()) {
+      EXPECT_EQ(expected, c.tags);
+    }
     EXPECT_FALSE(expected.empty());
     EXPECT_EQ(TextureRestrictions(*object), expected);
   }

@@ -140,7 +140,7 @@ constexpr Cell kFamilyTable5[][5] = {
 
 // Each part's own settings, as their tables list them.
 constexpr Expected kOwnSettings[] = {
-    // Grass blades* (Part 7.111):
+    // Grass blades*:
     {10282, kReal, 10},
     {10261, kReal, 45},
     {10288, kReal, 35},
@@ -159,7 +159,7 @@ constexpr Expected kOwnSettings[] = {
     {10346, kReal, 1},
     {10377, kReal, 3},
     {10378, kReal, 1},
-    // Stems* (Part 7.112):
+    // Stems*:
     {10028, kInt, 4},
     {10283, kReal, 0},
     {10284, kReal, 0},
@@ -185,7 +185,7 @@ constexpr Expected kOwnSettings[] = {
     {10379, kReal, 3},
     {10490, kReal, 1},
     {10404, kReal, 0},
-    // Stem blades* (Part 7.112):
+    // Stem blades*:
     {10041, kReal, 0},
     {10042, kReal, 0},
     {10044, kReal, 1},
@@ -207,7 +207,7 @@ constexpr Expected kOwnSettings[] = {
     {10380, kReal, 3},
     {10381, kReal, 1},
     {10405, kReal, 0},
-    // Leaves* (Part 7.113):
+    // Leaves*:
     {10060, kInt, 5},
     {10062, kReal, 0},
     {10063, kReal, 0.2},
@@ -220,18 +220,18 @@ constexpr Expected kOwnSettings[] = {
     {10465, kReal, 0},
     {10357, kReal, 1},
     {10360, kReal, 1},
-    // Stigmas* (Part 7.114):
+    // Stigmas*:
     {10460, kReal, 0},
-    // Filaments* (Part 7.114):
+    // Filaments*:
     {10550, kReal, 1},
     {10557, kReal, 0},
     {10593, kReal, 0},
     {10595, kReal, 0},
-    // Sepals* (Part 7.114):
+    // Sepals*:
     {10308, kReal, 0},
     {10312, kReal, 0},
     {10314, kReal, 0},
-    // Petals* (Part 7.114):
+    // Petals*:
     {10121, kReal, 10},
     {10119, kReal, 1},
     {10120, kReal, 0},
@@ -248,7 +248,7 @@ constexpr Expected kOwnSettings[] = {
     {10591, kReal, 0},
     {10358, kReal, 1},
     {10361, kReal, 1},
-    // Branches* (Part 7.115):
+    // Branches*:
     {10124, kReal, 0.7},
     {10133, kReal, 0.1},
     {10134, kReal, 0.5},
@@ -269,7 +269,7 @@ constexpr Expected kOwnSettings[] = {
     {10382, kReal, 3},
     {10383, kReal, 1},
     {10406, kReal, 0},
-    // Sub-branches* (Part 7.115):
+    // Sub-branches*:
     {10137, kReal, 0.7},
     {10144, kReal, 0.1},
     {10145, kReal, 0.5},
@@ -288,7 +288,7 @@ constexpr Expected kOwnSettings[] = {
     {10384, kReal, 3},
     {10385, kReal, 1},
     {10407, kReal, 0},
-    // Branch leaves* (Part 7.116):
+    // Branch leaves*:
     {10506, kInt, 1},
     {10512, kReal, 0},
     {10513, kReal, 0.2},
@@ -299,14 +299,14 @@ constexpr Expected kOwnSettings[] = {
     {10534, kReal, 0},
     {10537, kReal, 1},
     {10538, kReal, 1},
-    // Branch stigmas* (Part 7.116):
+    // Branch stigmas*:
     {10461, kReal, 0},
-    // Branch filaments* (Part 7.116):
+    // Branch filaments*:
     {10569, kReal, 1},
     {10576, kReal, 0},
     {10594, kReal, 0},
     {10596, kReal, 0},
-    // Branch petals* (Part 7.116):
+    // Branch petals*:
     {10170, kReal, 80},
     {10168, kReal, 1},
     {10169, kReal, 0},

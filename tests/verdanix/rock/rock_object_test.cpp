@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "data_version.h"
+#include "host/allocator.h"
 #include "host/bitmap_button.h"
 #include "host/button_press.h"
 #include "host/data_types.h"
@@ -73,6 +74,14 @@ TEST_F(RockTest, TheDefaultCurvesHoldTheirKnots) {
   EXPECT_EQ(profile->GetKnot(0)->flags, 5);
   // A level profile: every height keeps its width.
   for (double h : {0.0, 0.3, 0.5, 1.0}) EXPECT_NEAR(profile->Evaluate(h), 1.0, 1e-12);
+}
+
+TEST_F(RockTest, AllocationFailsWithoutHostMemory) {
+  host::FailNextAllocations(1);
+  EXPECT_EQ(Rock::Alloc(), nullptr);
+  host::FailNextAllocations(1);
+  EXPECT_EQ(host::AllocObject(ID_ROCK_OBJECT), nullptr);
+  host::FailNextAllocations(0);
 }
 
 TEST_F(RockTest, WithoutSplineDataTheInitialiserFailsAfterWritingTheOtherDefaults) {

@@ -68,6 +68,45 @@ TEST_F(ScatterFilters, HeightAtTheLimitIsDroppedAndKeptWhenInverted) {
   EXPECT_EQ(Run({{0, 1, 0}}, {0, 101, 0}).keep[0], 0);
 }
 
+// The height factor: g = (d - 1) / (L - 1) clamped, where d is how far the measured value lies on the
+// kept side of the limit, squared when the distance from the origin is measured.
+TEST_F(ScatterFilters, HeightFalloffMeasuresYOrTheDistanceFromTheOrigin) {
+  struct Case {
+    const char* what;
+    bool useY;
+    bool invert;
+    std::int32_t mode;
+    double limit;
+    Vector position;
+    std::int32_t keep;
+    double g;
+  };
+  const Case cases[] = {
+      {"Y above the limit", true, false, SCATTER_MODE_SURFACE, 101.0, {0, 151, 0}, 1, 0.49},
+      {"Y below the limit, inverted", true, true, SCATTER_MODE_SURFACE, 101.0, {0, 51, 0}, 1, 0.49},
+      {"distance 110 (Y alone would drop it), squared", false, false, SCATTER_MODE_SURFACE, 101.0, {66, 88, 0},
+       1, 0.8},
+      {"distance below the limit", false, false, SCATTER_MODE_SURFACE, 101.0, {60, 80, 0}, 0, 0.0},
+      {"points mode measures Y but still squares", false, false, SCATTER_MODE_POINTS, 101.0, {500, 106, 0}, 1,
+       0.24},
+      {"a limit at or below zero measures L - v", true, false, SCATTER_MODE_SURFACE, -50.0, {0, -20, 0}, 1,
+       31.0 / 51.0},
+  };
+  settings_.heightLimit = true;
+  for (const double weight : {1.0, 0.5}) {
+    settings_.heightFalloff = weight;
+    for (const Case& c : cases) {
+      settings_.heightUseY = c.useY;
+      settings_.heightInvert = c.invert;
+      settings_.mode = c.mode;
+      settings_.heightValue = c.limit;
+      const ScatterKeepData k = Run({{0, 1, 0}}, c.position);
+      EXPECT_EQ(k.keep[0], c.keep) << c.what;
+      EXPECT_NEAR(k.scale[0], (c.g - 1.0) * weight + 1.0, 1e-12) << c.what << " weight " << weight;
+    }
+  }
+}
+
 TEST_F(ScatterFilters, NoiseMaskThresholdZeroKeepsEveryCandidateAndItsFactorIsMSquared) {
   const std::unique_ptr<host::Noise> noise = host::AllocNoise(1234);
   inputs_.noise = noise.get();

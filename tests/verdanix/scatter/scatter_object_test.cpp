@@ -71,8 +71,9 @@ TEST_F(ScatterObject, TheDescriptionDeclaresEveryDefaultWithItsValue) {
     }
     ASSERT_NE(entry, nullptr) << d.id;
     EXPECT_FALSE(entry->defaultValue.empty()) << d.id;
-    if (d.type == ScatterValueType::kFloat)
+    if (d.type == ScatterValueType::kFloat) {
       EXPECT_DOUBLE_EQ(std::strtod(entry->defaultValue.c_str(), nullptr), d.value.x);
+    }
   }
   EXPECT_EQ(description.Find(SCATTER_DISTRIBUTION_MODE)->cycleEntries,
             (std::vector<std::int32_t>{SCATTER_MODE_SURFACE, SCATTER_MODE_POINTS, SCATTER_MODE_POLYGON_CENTERS}));
@@ -202,6 +203,13 @@ TEST_F(ScatterObject, PreviewDrawsOneMarkerPerCloneOnlyWhenActiveOrAlways) {
   host::BaseDraw off;
   instance->Draw(scatter, 0, off, context);
   EXPECT_TRUE(off.Handles().empty());
+}
+
+TEST_F(ScatterObject, AllocationFailsWithoutHostMemory) {
+  host::FailNextAllocations(1);
+  EXPECT_EQ(QvScatter::Alloc(), nullptr);
+  host::FailNextAllocations(1);
+  EXPECT_EQ(host::AllocObject(ID_SCATTER_OBJECT), nullptr);
 }
 
 TEST_F(ScatterObject, TheThreeCloneArraysGrowTogetherOrNotAtAll) {

@@ -72,7 +72,7 @@ TEST_F(ScatterOutput, ThreeChildrenAHundredClonesGiveTheGroupAndOneMultiInstance
 }
 
 TEST_F(ScatterOutput, PerCloneModesGiveOneInstancePerClone) {
-  for (const auto [mode, instanceMode] :
+  for (const auto& [mode, instanceMode] :
        {std::pair{SCATTER_OUTPUT_PER_CLONE, host::HOST_INSTANCE_MODE_SINGLE},
         std::pair{SCATTER_OUTPUT_PER_CLONE_RENDER, host::HOST_INSTANCE_MODE_RENDER}}) {
     auto scene = MakeScene(3);

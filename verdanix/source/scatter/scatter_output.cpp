@@ -7,11 +7,11 @@
 
 #include "host/console.h"
 #include "host/document.h"
-#include "host/mesh_command.h"
 #include "host/noise.h"
 #include "host/plugin_objects.h"
 #include "host/selection_tag.h"
 #include "host/vertex_map_tag.h"
+#include "current_state.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_build.h"
 #include "scatter/scatter_candidates.h"
@@ -44,14 +44,6 @@ bool IsSelfOrAncestor(const host::BaseObject& op, const host::BaseObject* distri
     if (o == distribution) return true;
   }
   return false;
-}
-
-std::unique_ptr<host::BaseObject> CurrentState(host::BaseObject& object, host::BaseDocument& document) {
-  host::ModelingCommandData command;
-  command.document = &document;
-  command.object = &object;
-  if (!host::SendModelingCommand(host::HOST_CURRENT_STATE_COMMAND, command) || command.result.empty()) return nullptr;
-  return std::move(command.result.front());
 }
 
 // A tag of `type` linked in `id`, resolved in the document, when its switch is on.

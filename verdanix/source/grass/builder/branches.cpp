@@ -183,7 +183,7 @@ class BranchBuilder {
                         const host::VectorArray& directions) {
     std::span<const host::Vector> p = spine_.Span();
     const host::IntArray nodes = NodeIndices(sub_.count, P_ * Placement(sub_.placementEnd), P_ - 1, P_);
-    const double bf = static_cast<double>(b), sf = static_cast<double>(s);
+    const double bf = static_cast<double>(b);
     subNodes_.Clear();
     for (std::int64_t j = 0; j < nodes.Count(); ++j) {
       const std::int32_t i = nodes[j];

@@ -3,22 +3,14 @@
 #include <memory>
 #include <utility>
 
+#include "current_state.h"
 #include "grass/flower_params.h"
 #include "host/console.h"
-#include "host/mesh_command.h"
 #include "host/plugin_objects.h"
 #include "host/selection_tag.h"
 
 namespace verdanix::flower {
 namespace {
-
-std::unique_ptr<host::BaseObject> CurrentState(host::BaseObject& object, host::BaseDocument& document) {
-  host::ModelingCommandData command;
-  command.document = &document;
-  command.object = &object;
-  if (!host::SendModelingCommand(host::HOST_CURRENT_STATE_COMMAND, command) || command.result.empty()) return nullptr;
-  return std::move(command.result.front());
-}
 
 const host::PolygonObject* AsPolygonObject(const std::unique_ptr<host::BaseObject>& object) {
   if (!object || object->GetType() != host::HOST_POLYGON_OBJECT) return nullptr;

@@ -1,0 +1,90 @@
+// A host with a pack's generator registered (by `GeneratorFixture`), an active document, and the pack's
+// module folder in a fresh temporary folder (with "Presets" and "res/thumbnails", both empty), plus the
+// pack's dialog, not yet open.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "host/command_data.h"
+#include "host/dialog.h"
+#include "host/document.h"
+#include "host/events.h"
+#include "host/files.h"
+#include "host/message_dialog.h"
+#include "host/messages.h"
+#include "host/status_bar.h"
+#include "host/timer.h"
+#include "main_dialog.h"
+#include "module_state.h"
+#include "pack_definition.h"
+#include "pack_ids.h"
+
+namespace sylvanset {
+
+template <class GeneratorFixture>
+class PackFixture : public GeneratorFixture {
+ protected:
+  explicit PackFixture(const PackDefinition& pack) : pack_(pack), dialog(pack) {}
+
+  void SetUp() override {
+    GeneratorFixture::SetUp();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("sylvanset-" + std::to_string(pack_.commandId) + "-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "Presets");
+    std::filesystem::create_directories(folder_ / "res" / "thumbnails");
+    ASSERT_TRUE(sdk::BeginLoad(folder_.string()));
+    document = std::make_unique<host::BaseDocument>();
+    host::SetActiveDocument(document.get());
+    host::ResetFileFaults();
+    host::ResetFileDialog();
+    host::ClearMessageDialogs();
+    host::ClearStatus();
+    host::ClearStatusTextHistory();
+    host::ClearSentMessages();
+    host::ClearCommandCalls();
+    host::ResetUpdateEventCount();
+  }
+  void TearDown() override {
+    dialog.Close();
+    host::SetActiveDocument(nullptr);
+    document.reset();
+    host::ResetFileFaults();
+    host::ResetFileDialog();
+    host::SetTimerSource({});
+    sdk::EndLoad();
+    std::filesystem::remove_all(folder_);
+    GeneratorFixture::TearDown();
+  }
+
+  std::string PresetsPath(const std::string& file) const { return (folder_ / "Presets" / file).string(); }
+  void WriteText(const std::string& path, const std::string& text) const {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::string ReadText(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Opens the dialog; the creation mode and other gadgets are then set as a user would.
+  void OpenDialog() {
+    ASSERT_TRUE(dialog.Open(host::HOST_DIALOG_NON_MODAL, pack_.commandId, -1, -1, pack_ids::PACK_DIALOG_WIDTH,
+                            pack_ids::PACK_DIALOG_HEIGHT));
+  }
+  bool Press(std::int32_t id) { return dialog.PressGadget(id); }
+  void Set(std::int32_t id, std::int32_t value) { ASSERT_TRUE(dialog.SetGadgetValue(id, value)); }
+
+  const PackDefinition& pack_;
+  std::filesystem::path folder_;
+  std::unique_ptr<host::BaseDocument> document;
+  MainDialog dialog;
+};
+
+}  // namespace sylvanset
