@@ -12,15 +12,30 @@ std::atomic<std::uint64_t> gNextNodeSerial{std::uint64_t{1} << 60};
 std::mutex gMutex;
 std::map<std::int32_t, std::pair<std::vector<PortTemplate>, std::vector<PortTemplate>>> gOperators;
 std::map<std::uint64_t, GvNodeMaster*> gMasters;
-int gFailCreations = 0;
-int gFailChecks = 0;
-int gFailPorts = 0;
+// Injected failures of one kind of request: `pending` failures, after `successes` requests that still
+// succeed.
+struct Failures {
+  int pending = 0;
+  int successes = 0;
+};
+Failures gFailCreations;
+Failures gFailChecks;
+Failures gFailPorts;
 
-bool TakeFailure(int& counter) {
+bool TakeFailure(Failures& failures) {
   std::lock_guard lock(gMutex);
-  if (counter <= 0) return false;
-  --counter;
+  if (failures.pending <= 0) return false;
+  if (failures.successes > 0) {
+    --failures.successes;
+    return false;
+  }
+  --failures.pending;
   return true;
+}
+
+void SetFailures(Failures& failures, int count, int after) {
+  std::lock_guard lock(gMutex);
+  failures = {count > 0 ? count : 0, after > 0 ? after : 0};
 }
 
 constexpr std::int32_t kRequestKey = 1000;
@@ -190,19 +205,10 @@ void ResetNodeOperators() {
   gOperators.clear();
 }
 
-void FailNextNodeCreations(int count) {
-  std::lock_guard lock(gMutex);
-  gFailCreations = count;
-}
+void FailNextNodeCreations(int count, int after) { SetFailures(gFailCreations, count, after); }
 
-void FailNextConnectionChecks(int count) {
-  std::lock_guard lock(gMutex);
-  gFailChecks = count;
-}
+void FailNextConnectionChecks(int count, int after) { SetFailures(gFailChecks, count, after); }
 
-void FailNextPortAdditions(int count) {
-  std::lock_guard lock(gMutex);
-  gFailPorts = count;
-}
+void FailNextPortAdditions(int count) { SetFailures(gFailPorts, count, 0); }
 
 }  // namespace host

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "host/events.h"
+#include "host/messages.h"
 #include "host/registry.h"
 #include "host/status_bar.h"
 #include "host/texture_tag.h"
@@ -14,6 +16,9 @@ namespace sylvanset {
 namespace {
 
 constexpr const char* kImageExtension = ".jpg";
+
+// textures/<name>.jpg.
+std::string ImagePath(const std::string& name) { return (TexturesFolder() + (name + kImageExtension)).GetString(); }
 
 }  // namespace
 
@@ -33,13 +38,12 @@ host::BaseDocument* StartMaterialBuild(host::BaseObject* object, std::int32_t pl
 bool IsLeafPart(const std::string& partName) { return partName == "leaf" || partName == "l"; }
 
 std::string TexturePath(const std::string& imageName, std::int32_t count, std::int32_t pass) {
-  const std::string file = count > 1 ? imageName + "-" + std::to_string(pass) : imageName;
-  return (TexturesFolder() + (file + kImageExtension)).GetString();
+  return ImagePath(count > 1 ? imageName + "-" + std::to_string(pass) : imageName);
 }
 
-std::string AlphaPath(const std::string& alphaName) {
-  return (TexturesFolder() + (alphaName + kImageExtension)).GetString();
-}
+std::string AlphaPath(const std::string& alphaName) { return ImagePath(alphaName); }
+
+std::string BumpPath(const std::string& bumpName) { return ImagePath(bumpName); }
 
 std::string PassName(const std::string& prefix, const std::string& imageName, std::int32_t count, std::int32_t pass) {
   return prefix + imageName + (count > 1 ? "-" + std::to_string(pass) : std::string());
@@ -54,6 +58,12 @@ std::int32_t TimerStamp() {
 }
 
 std::string WithTimeStamp(const std::string& name) { return name + "-" + std::to_string(TimerStamp()); }
+
+std::string MaterialName(const std::string& prefix, const std::string& imageName, std::int32_t count, std::int32_t pass,
+                         bool leaf) {
+  const std::string name = PassName(prefix, imageName, count, pass);
+  return leaf ? name : WithTimeStamp(name);
+}
 
 std::string PassRestriction(const std::string& partName, bool leaf, std::int32_t pass) {
   return leaf ? partName + std::to_string(pass) : partName;
@@ -78,10 +88,17 @@ host::BaseMaterial* InsertMaterial(host::BaseDocument& document, std::unique_ptr
   return inserted;
 }
 
-void InsertTagAndMaterial(host::BaseDocument& document, host::BaseObject& object, std::unique_ptr<host::BaseTag> tag,
-                          std::unique_ptr<host::BaseMaterial> material) {
+host::BaseMaterial* InsertTagAndMaterial(host::BaseDocument& document, host::BaseObject& object,
+                                         std::unique_ptr<host::BaseTag> tag,
+                                         std::unique_ptr<host::BaseMaterial> material) {
   InsertTag(document, object, std::move(tag));
-  InsertMaterial(document, std::move(material));
+  return InsertMaterial(document, std::move(material));
+}
+
+void UpdateMaterial(host::BaseMaterial& material) {
+  material.Update(true, true);
+  material.Message(host::HOST_MSG_UPDATE);
+  host::PostUpdateEvent();
 }
 
 }  // namespace sylvanset

@@ -31,12 +31,32 @@ bool IsLeafPart(const std::string& partName);
 std::string TexturePath(const std::string& imageName, std::int32_t count, std::int32_t pass);
 // textures/<alpha>.jpg, the same for every pass.
 std::string AlphaPath(const std::string& alphaName);
+
+// The image a material's bump reads: the pass's colour image (the tree pack), an image of its own (the
+// shrub pack), or none (the shrub pack given no bump image).
+struct BumpImage {
+  enum class Source : std::uint8_t { kColourImage, kOwnImage, kNone };
+  Source source = Source::kColourImage;
+  std::string name;  // the own image's name, without extension
+
+  static BumpImage ColourImage() { return {}; }
+  // An own image of that name; none for an empty name.
+  static BumpImage Named(const std::string& name) {
+    return name.empty() ? BumpImage{Source::kNone, {}} : BumpImage{Source::kOwnImage, name};
+  }
+};
+// textures/<bump>.jpg, the same for every pass.
+std::string BumpPath(const std::string& bumpName);
 // The name of pass `pass`: prefix + image, with "-" + pass when there are several passes.
 std::string PassName(const std::string& prefix, const std::string& imageName, std::int32_t count, std::int32_t pass);
 // The host's timer truncated toward zero to an integer, saturated to the int32 range (0 for no number).
 std::int32_t TimerStamp();
 // Appends "-" and the timer's stamp.
 std::string WithTimeStamp(const std::string& name);
+// The name of a pass's material: its PassName, stamped for a part that is no leaf part, so that it
+// differs from the materials of earlier commands.
+std::string MaterialName(const std::string& prefix, const std::string& imageName, std::int32_t count, std::int32_t pass,
+                         bool leaf);
 // The selection a pass's tag is restricted to: the part name and the pass number for a leaf part, the
 // part name alone otherwise.
 std::string PassRestriction(const std::string& partName, bool leaf, std::int32_t pass);
@@ -47,8 +67,12 @@ void InsertTag(host::BaseDocument& document, host::BaseObject& object, std::uniq
 // Inserts the material as the document's first (without making its name unique) and records it as new.
 host::BaseMaterial* InsertMaterial(host::BaseDocument& document, std::unique_ptr<host::BaseMaterial> material);
 // Records the new tag and material in the open undo step and inserts both first: the tag on the object,
-// the material in the document (without making its name unique).
-void InsertTagAndMaterial(host::BaseDocument& document, host::BaseObject& object, std::unique_ptr<host::BaseTag> tag,
-                          std::unique_ptr<host::BaseMaterial> material);
+// the material in the document (without making its name unique). The inserted material.
+host::BaseMaterial* InsertTagAndMaterial(host::BaseDocument& document, host::BaseObject& object,
+                                         std::unique_ptr<host::BaseTag> tag,
+                                         std::unique_ptr<host::BaseMaterial> material);
+// Lets the host and the engine take in a finished material: the host's material update (preview and
+// rebuild), the update message to the material, and a refresh of the editor.
+void UpdateMaterial(host::BaseMaterial& material);
 
 }  // namespace sylvanset

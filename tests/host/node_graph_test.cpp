@@ -48,6 +48,28 @@ TEST(NodeGraph, NodesPortsAndConnections) {
   ResetNodeOperators();
 }
 
+TEST(NodeGraph, InjectedFailuresCanWaitForEarlierRequests) {
+  GvNodeMaster graph;
+  FailNextNodeCreations(1, 2);
+  EXPECT_NE(graph.CreateNode(nullptr, 4242, nullptr, 0, 0), nullptr);
+  EXPECT_NE(graph.CreateNode(nullptr, 4242, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(graph.CreateNode(nullptr, 4242, nullptr, 0, 0), nullptr);
+  EXPECT_NE(graph.CreateNode(nullptr, 4242, nullptr, 0, 0), nullptr);
+  GvNode* a = graph.GetRoot()->Children()[0].get();
+  GvNode* b = graph.GetRoot()->Children()[1].get();
+  GvPort* out = a->AddPort(HOST_PORT_OUTPUT, 8, HOST_PORT_VISIBLE, false);
+  GvPort* in = b->AddPort(HOST_PORT_INPUT, 7, HOST_PORT_VISIBLE, false);
+  GvNode* n1 = nullptr;
+  GvPort* p1 = nullptr;
+  GvNode* n2 = nullptr;
+  GvPort* p2 = nullptr;
+  FailNextConnectionChecks(2, 1);
+  EXPECT_TRUE(graph.IsConnectionValid(a, out, b, in, n1, p1, n2, p2));
+  EXPECT_FALSE(graph.IsConnectionValid(a, out, b, in, n1, p1, n2, p2));
+  EXPECT_FALSE(graph.IsConnectionValid(a, out, b, in, n1, p1, n2, p2));
+  EXPECT_TRUE(graph.IsConnectionValid(a, out, b, in, n1, p1, n2, p2));
+}
+
 TEST(RenderEngines, AnEngineIsThereOnlyWhileInstalled) {
   ResetRegistry();
   EXPECT_EQ(AllocMaterial(ID_OCTANE_MATERIAL), nullptr);

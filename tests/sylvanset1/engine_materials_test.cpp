@@ -7,6 +7,7 @@
 #include "host/undo.h"
 #include "material_parts.h"
 #include "redshift_graph_builder.h"
+#include "sylvanset/material_probes.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree_materials.h"
 
@@ -27,27 +28,12 @@ class EngineMaterials : public TreePackFixture {
     TreePackFixture::TearDown();
   }
   std::string Texture(const std::string& file) const { return (folder_ / "res/textures" / file).string(); }
-  std::vector<std::string> MaterialNames() const {
-    std::vector<std::string> out;
-    for (const auto& m : document->Materials()) out.push_back(m->GetName());
-    return out;
-  }
-  std::vector<const host::BaseTag*> TextureTags() const {
-    std::vector<const host::BaseTag*> tags;
-    for (const auto& tag : tree->Tags()) {
-      if (tag->GetType() == host::HOST_TEXTURE_TAG) tags.push_back(tag.get());
-    }
-    return tags;
-  }
-  static std::string Restriction(const host::BaseTag* tag) {
-    return tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION);
-  }
-  host::BaseMaterial* Tagged(const host::BaseTag* tag) const {
-    return document->ResolveMaterialLink(tag->Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
-  }
+  std::vector<std::string> MaterialNames() const { return sylvanset::MaterialNames(*document); }
+  std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*tree); }
+  static std::string Restriction(const host::BaseTag* tag) { return sylvanset::Restriction(*tag); }
+  host::BaseMaterial* Tagged(const host::BaseTag* tag) const { return sylvanset::TaggedMaterial(*document, *tag); }
   static std::string ShaderString(const host::BaseMaterial& m, std::int32_t link, std::int32_t id) {
-    const host::BaseShader* shader = m.ResolveShaderLink(m.Data().GetLink(link));
-    return shader != nullptr ? shader->Data().GetString(id) : "<none>";
+    return sylvanset::LinkedFile(m, link, id);
   }
   host::BaseObject* tree = nullptr;
 };

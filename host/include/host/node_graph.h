@@ -173,9 +173,10 @@ GvNodeMaster* ResolveGraphLink(Link link);
 void RegisterNodeOperator(std::int32_t operatorId, std::vector<PortTemplate> inputs, std::vector<PortTemplate> outputs);
 void ResetNodeOperators();
 
-// Failure injection: the next `count` node creations, validity checks or port additions fail (0 clears).
-void FailNextNodeCreations(int count);
-void FailNextConnectionChecks(int count);
+// Failure injection: the next `count` node creations, validity checks or port additions fail (0 clears);
+// creations and checks may first let `after` requests succeed.
+void FailNextNodeCreations(int count, int after = 0);
+void FailNextConnectionChecks(int count, int after = 0);
 void FailNextPortAdditions(int count);
 
 }  // namespace host
