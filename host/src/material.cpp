@@ -26,7 +26,35 @@ bool BaseMaterial::SetChannelData(std::int32_t channel, const BaseContainer& dat
   auto it = channels_.find(channel);
   if (it == channels_.end()) return false;
   it->second = data;
+  if (data.TypeOf(HOST_CHANNEL_TEXTURE_FILE) != ValueType::String) return true;
+  BaseShader* shader = GetChannelShader(channel);
+  if (shader == nullptr) {
+    SetChannelShader(channel, AllocShader(HOST_BITMAP_SHADER));
+    shader = GetChannelShader(channel);
+  }
+  if (shader != nullptr && shader->GetType() == HOST_BITMAP_SHADER) {
+    shader->Data().SetString(HOST_BITMAP_SHADER_FILE, data.GetString(HOST_CHANNEL_TEXTURE_FILE));
+  }
   return true;
+}
+
+BaseShader* BaseMaterial::GetChannelShader(std::int32_t channel) const {
+  auto it = channelShaders_.find(channel);
+  return it == channelShaders_.end() ? nullptr : ResolveShaderLink(it->second);
+}
+
+bool BaseMaterial::SetChannelShader(std::int32_t channel, std::unique_ptr<BaseShader> shader) {
+  if (!shader || !HasChannel(channel)) return false;
+  channelShaders_[channel] = InsertShader(std::move(shader))->AsLink();
+  return true;
+}
+
+MaterialState BaseMaterial::SaveState() const { return MaterialState{name_, data_, channels_}; }
+
+void BaseMaterial::RestoreState(const MaterialState& state) {
+  name_ = state.name;
+  data_ = state.data;
+  channels_ = state.channels;
 }
 
 void BaseMaterial::Update(bool preview, bool) {

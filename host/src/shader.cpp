@@ -16,6 +16,11 @@ BaseShader::BaseShader(std::int32_t type) : type_(type), serial_(gNextShaderSeri
 
 void BaseShader::Message(std::int32_t type) { RecordSentMessage(serial_, type); }
 
+void BaseShader::PressButton(const DescId& button) {
+  RecordSentMessage(serial_, HOST_MSG_BUTTON);
+  if (type_ == HOST_BITMAP_SHADER && button == DescId{HOST_BITMAP_SHADER_RELOAD, HOST_DTYPE_BUTTON}) ++imageReloads_;
+}
+
 std::unique_ptr<BaseShader> AllocShader(std::int32_t type) {
   if (!CanAllocateEngineType(type)) return nullptr;
   return std::make_unique<BaseShader>(type);

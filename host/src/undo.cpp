@@ -46,8 +46,15 @@ void Restore(BaseDocument& document, const UndoEntry& entry) {
     RemoveNewElement(document, entry.object);
     return;
   }
+  if (entry.kind != HOST_UNDO_CHANGE) return;
+  if (entry.material) {
+    for (const auto& material : document.Materials()) {
+      if (material->Serial() == entry.object) material->RestoreState(*entry.material);
+    }
+    return;
+  }
   BaseObject* object = document.ResolveLink(Link{entry.object});
-  if (object == nullptr || entry.kind != HOST_UNDO_CHANGE) return;
+  if (object == nullptr) return;
   object->SetName(entry.name);
   object->Data() = entry.data;
   while (object->GetFirstTag() != nullptr) object->RemoveTag(object->GetFirstTag());
@@ -83,6 +90,16 @@ bool UndoHistory::AddElement(std::int32_t kind, std::uint64_t serial) {
   return true;
 }
 
+bool UndoHistory::AddMaterial(std::int32_t kind, const BaseMaterial& material) {
+  if (depth_ == 0) return false;
+  UndoEntry entry;
+  entry.kind = kind;
+  entry.object = material.Serial();
+  if (kind == HOST_UNDO_CHANGE) entry.material = std::make_shared<const MaterialState>(material.SaveState());
+  open_.back().entries.push_back(std::move(entry));
+  return true;
+}
+
 void UndoHistory::End() {
   if (depth_ > 0) --depth_;
 }
@@ -106,6 +123,10 @@ bool AddUndo(BaseDocument& document, std::int32_t kind, const BaseObject* object
 
 bool AddUndoElement(BaseDocument& document, std::int32_t kind, std::uint64_t serial) {
   return document.Undo().AddElement(kind, serial);
+}
+
+bool AddUndo(BaseDocument& document, std::int32_t kind, const BaseMaterial& material) {
+  return document.Undo().AddMaterial(kind, material);
 }
 
 bool EndUndo(BaseDocument& document) {

@@ -13,6 +13,7 @@
 #include "host/texture_tag.h"
 #include "host/undo.h"
 #include "main_dialog.h"
+#include "material_command_steps.h"
 #include "material_parts.h"
 #include "pack_paths.h"
 #include "pack_state_file.h"
@@ -30,39 +31,11 @@ constexpr const char* kBranchSelection = "branch";
 constexpr std::int32_t kMinLeafCount = 1;
 constexpr std::int32_t kMaxLeafCount = 3;
 
-// Engines in combo order: the plug-in that must be installed (0: none needed) and the builder.
-struct Engine {
-  std::int32_t pluginId;
-  sylvanset::MaterialBuilder builder;
+// The builders in the engine combo's order.
+constexpr std::array<sylvanset::MaterialBuilder, sylvanset::kEngineCount> kBuilders = {
+    &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial,
+    &BuildRedshiftMaterial, &BuildCoronaMaterial, &BuildVRayMaterial,
 };
-
-constexpr std::array<Engine, 6> kEngines = {{
-    {0, &BuildStandardMaterial},
-    {host::ID_OCTANE_PLUGIN, &BuildOctaneMaterial},
-    {host::ID_ARNOLD_PLUGIN, &BuildArnoldMaterial},
-    {host::ID_REDSHIFT_PLUGIN, &BuildRedshiftMaterial},
-    {host::ID_CORONA_PLUGIN, &BuildCoronaMaterial},
-    {host::ID_VRAY_PLUGIN, &BuildVRayMaterial},
-}};
-
-// The Arnold tag's parameter the command sets to 0 on a tree that has no Arnold tag yet.
-constexpr std::int32_t kArnoldTagParameter = 408131505;
-
-void AddArnoldTag(host::BaseDocument& document, host::BaseObject& tree) {
-  if (host::FindTag(tree, host::ID_ARNOLD_TAG) != nullptr) return;
-  auto tag = std::make_unique<host::BaseTag>(host::ID_ARNOLD_TAG);
-  tag->Data().SetInt32(kArnoldTagParameter, 0);
-  sylvanset::InsertTag(document, tree, std::move(tag));
-}
-
-const Engine* FindEngine(std::int32_t engine) {
-  if (engine < 0 || engine >= static_cast<std::int32_t>(kEngines.size())) return nullptr;
-  return &kEngines[engine];
-}
-
-bool EngineInstalled(const Engine& engine) {
-  return engine.pluginId == 0 || host::FindPlugin(engine.pluginId, host::HOST_PLUGIN_TYPE_ANY) != nullptr;
-}
 
 std::string SeasonWord(std::int32_t season) {
   switch (season) {
@@ -71,11 +44,6 @@ std::string SeasonWord(std::int32_t season) {
     case PACK_SEASON_FALL: return "fall";
     default: return {};
   }
-}
-
-void RemoveTextureTags(host::BaseObject& tree) {
-  const std::int32_t count = host::CountTags(tree, host::HOST_TEXTURE_TAG);
-  for (std::int32_t i = 0; i < count; ++i) host::DeleteTag(tree, host::HOST_TEXTURE_TAG, 0);
 }
 
 // The trunk's material covers the branches too, through one more tag.
@@ -87,17 +55,13 @@ void TagBranches(host::BaseDocument& document, host::BaseObject& tree, const std
 }
 
 // Builds the leaves' and the trunk's materials with the engine's builder.
-void BuildTreeMaterials(const Engine& engine, host::BaseDocument& document, host::BaseObject& tree,
+void BuildTreeMaterials(sylvanset::MaterialBuilder builder, host::BaseDocument& document, host::BaseObject& tree,
                         const TreePresetRow& row, const std::string& season, std::int32_t leafCount) {
   std::string outName;
   const std::string leafImage = std::string(row.leaf) + "-" + season + (leafCount == 1 ? "-1" : "");
-  engine.builder(&tree, leafCount, leafImage, std::string(row.alpha), "leaf", true, true, outName);
-  engine.builder(&tree, 1, std::string(row.bark), "", "trunk", false, false, outName);
+  builder(&tree, leafCount, leafImage, std::string(row.alpha), "leaf", true, true, outName);
+  builder(&tree, 1, std::string(row.bark), "", "trunk", false, false, outName);
   TagBranches(document, tree, outName);
-}
-
-void StoreEngine(std::int32_t engine) {
-  sylvanset::WriteStateFile(sylvanset::PresetsFolder() + sylvanset::PACK_ENGINE_FILE, static_cast<char>('0' + engine));
 }
 
 // Dresses the selected pack tree. False when nothing or no tree of a usable version is selected; true,
@@ -116,13 +80,13 @@ bool DressSelectedTree(host::BaseDocument& document, std::int32_t engineValue, s
   tree->Data().SetInt32(TREE_LEAF_GROUP_COUNT, leaves);
   tree->Data().SetInt32(TREE_SHUFFLE_LEAF_GROUPS, 1);
   // The tree keeps its texture tags, and "engine.txt" its engine, when the chosen engine cannot build.
-  const Engine* engine = FindEngine(engineValue);
-  const bool installed = engine != nullptr && EngineInstalled(*engine);
-  if (installed) RemoveTextureTags(*tree);
-  if (engine != nullptr) BuildTreeMaterials(*engine, document, *tree, *row, season, leaves);
-  if (installed) StoreEngine(engineValue);
+  const bool known = engineValue >= 0 && engineValue < sylvanset::kEngineCount;
+  const bool installed = sylvanset::EngineInstalled(engineValue);
+  if (installed) sylvanset::RemoveTextureTags(*tree);
+  if (known) BuildTreeMaterials(kBuilders[static_cast<std::size_t>(engineValue)], document, *tree, *row, season, leaves);
+  if (installed) sylvanset::StoreEngine(engineValue);
   host::SendObjectMessage(*tree, host::HOST_MSG_UPDATE);
-  if (engineValue == PACK_ENGINE_ARNOLD && installed) AddArnoldTag(document, *tree);
+  if (engineValue == sylvanset::kArnoldEngine && installed) sylvanset::AddArnoldTag(document, *tree);
   return true;
 }
 

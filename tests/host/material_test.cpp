@@ -7,6 +7,7 @@
 #include "host/document.h"
 #include "host/messages.h"
 #include "host/objects.h"
+#include "host/shader.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
 
@@ -51,6 +52,47 @@ TEST(Materials, ChannelDataIsReadChangedAndWrittenBack) {
   auto base = AllocMaterial(HOST_BASE_MATERIAL);
   EXPECT_FALSE(base->GetChannelData(HOST_CHANNEL_COLOR, channel));
   EXPECT_FALSE(base->SetChannelData(HOST_CHANNEL_COLOR, channel));
+}
+
+TEST(Materials, AnImagePathGivesTheChannelAnImageShaderThatFollowsIt) {
+  auto material = AllocMaterial(HOST_STANDARD_MATERIAL);
+  EXPECT_EQ(material->GetChannelShader(HOST_CHANNEL_COLOR), nullptr);
+  BaseContainer channel;
+  material->GetChannelData(HOST_CHANNEL_COLOR, channel);
+  material->SetChannelData(HOST_CHANNEL_COLOR, channel);
+  EXPECT_EQ(material->GetChannelShader(HOST_CHANNEL_COLOR), nullptr);  // no path, no shader
+
+  for (const char* path : {"/images/a.jpg", "/images/b.jpg"}) {
+    channel.SetString(HOST_CHANNEL_TEXTURE_FILE, path);
+    material->SetChannelData(HOST_CHANNEL_COLOR, channel);
+    const BaseShader* shader = material->GetChannelShader(HOST_CHANNEL_COLOR);
+    ASSERT_NE(shader, nullptr);
+    EXPECT_EQ(shader->GetType(), HOST_BITMAP_SHADER);
+    EXPECT_EQ(shader->Data().GetString(HOST_BITMAP_SHADER_FILE), path);
+  }
+  EXPECT_EQ(material->Shaders().size(), 1u);
+  EXPECT_EQ(material->GetChannelShader(HOST_CHANNEL_BUMP), nullptr);
+
+  // A channel showing another shader keeps it when a path is written.
+  auto other = AllocMaterial(HOST_STANDARD_MATERIAL);
+  ASSERT_TRUE(other->SetChannelShader(HOST_CHANNEL_COLOR, AllocShader(1011116)));
+  other->SetChannelData(HOST_CHANNEL_COLOR, channel);
+  EXPECT_EQ(other->GetChannelShader(HOST_CHANNEL_COLOR)->GetType(), 1011116);
+  EXPECT_FALSE(other->GetChannelShader(HOST_CHANNEL_COLOR)->Data().Contains(HOST_BITMAP_SHADER_FILE));
+  EXPECT_FALSE(AllocMaterial(HOST_BASE_MATERIAL)->SetChannelShader(HOST_CHANNEL_COLOR, AllocShader(1011116)));
+}
+
+TEST(Materials, AnImageShaderReloadsOnlyOnItsReloadButton) {
+  ClearSentMessages();
+  BaseShader image(HOST_BITMAP_SHADER);
+  image.PressButton(DescId{HOST_BITMAP_SHADER_RELOAD, HOST_DTYPE_BUTTON});
+  image.PressButton(DescId{HOST_BITMAP_SHADER_RELOAD, HOST_DTYPE_REAL});
+  image.PressButton(DescId{HOST_BITMAP_SHADER_FILE, HOST_DTYPE_BUTTON});
+  EXPECT_EQ(image.ImageReloads(), 1);
+  EXPECT_EQ(CountSentMessages(image.Serial(), HOST_MSG_BUTTON), 3);
+  BaseShader noise(1011116);
+  noise.PressButton(DescId{HOST_BITMAP_SHADER_RELOAD, HOST_DTYPE_BUTTON});
+  EXPECT_EQ(noise.ImageReloads(), 0);
 }
 
 TEST(Materials, UpdatesAndMessagesAreCounted) {

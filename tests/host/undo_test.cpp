@@ -40,6 +40,29 @@ TEST_F(Undo, AChangeEntryRestoresNameContainerAndTags) {
   EXPECT_FALSE(DoUndo(document));
 }
 
+TEST_F(Undo, AMaterialChangeEntryRestoresNameParametersAndChannels) {
+  BaseMaterial* material = document.InsertMaterial(AllocMaterial(HOST_STANDARD_MATERIAL));
+  material->SetName("before");
+  material->Data().SetInt32(1286, 0);
+  BaseContainer channel;
+  channel.SetString(HOST_CHANNEL_TEXTURE_FILE, "/old.jpg");
+  material->SetChannelData(HOST_CHANNEL_COLOR, channel);
+  StartUndo(document);
+  EXPECT_TRUE(AddUndo(document, HOST_UNDO_CHANGE, *material));
+  material->SetName("after");
+  material->Data().SetInt32(1286, 1);
+  channel.SetString(HOST_CHANNEL_TEXTURE_FILE, "/new.jpg");
+  material->SetChannelData(HOST_CHANNEL_COLOR, channel);
+  EndUndo(document);
+
+  EXPECT_TRUE(DoUndo(document));
+  EXPECT_EQ(material->GetName(), "before");
+  EXPECT_EQ(material->Data().GetInt32(1286), 0);
+  material->GetChannelData(HOST_CHANNEL_COLOR, channel);
+  EXPECT_EQ(channel.GetString(HOST_CHANNEL_TEXTURE_FILE), "/old.jpg");
+  ASSERT_EQ(document.Materials().size(), 1u);
+}
+
 TEST_F(Undo, NestedStepsMakeOneStep) {
   StartUndo(document);
   AddUndo(document, HOST_UNDO_CHANGE, object);

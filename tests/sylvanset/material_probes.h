@@ -20,6 +20,13 @@ inline std::vector<std::string> MaterialNames(const host::BaseDocument& document
   return names;
 }
 
+// The image path in a material's channel; "" when there is none.
+inline std::string ChannelImage(const host::BaseMaterial& material, std::int32_t channel) {
+  host::BaseContainer data;
+  material.GetChannelData(channel, data);
+  return data.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
+}
+
 // The object's texture tags, first to last.
 inline std::vector<const host::BaseTag*> TextureTagsOf(const host::BaseObject& object) {
   std::vector<const host::BaseTag*> tags;

@@ -3,11 +3,14 @@
 
 #include "host/texture_tag.h"
 #include "host/undo.h"
+#include "sylvanset/material_probes.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree_materials.h"
 
 namespace sylvanset1 {
 namespace {
+
+using sylvanset::Restriction;
 
 class StandardMaterials : public TreePackFixture {
  protected:
@@ -17,22 +20,8 @@ class StandardMaterials : public TreePackFixture {
     host::SetTimerSource([] { return 123456.9; });
   }
   std::string Texture(const std::string& file) const { return (folder_ / "res/textures" / file).string(); }
-  static std::string Channel(const host::BaseMaterial& material, std::int32_t channel) {
-    host::BaseContainer data;
-    material.GetChannelData(channel, data);
-    return data.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
-  }
-  static std::string Restriction(const host::BaseTag& tag) {
-    return tag.Data().GetString(host::HOST_TEXTURE_RESTRICTION);
-  }
   // The tree's texture tags, first to last (a new tree carries tags of its own).
-  std::vector<const host::BaseTag*> TextureTags() const {
-    std::vector<const host::BaseTag*> tags;
-    for (const auto& tag : tree->Tags()) {
-      if (tag->GetType() == host::HOST_TEXTURE_TAG) tags.push_back(tag.get());
-    }
-    return tags;
-  }
+  std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*tree); }
   host::BaseObject* tree = nullptr;
 };
 
@@ -44,9 +33,9 @@ TEST_F(StandardMaterials, OneLeafMaterialWithAlpha) {
   EXPECT_EQ(m.GetType(), host::HOST_STANDARD_MATERIAL);
   EXPECT_EQ(m.GetName(), "leaf-16-summer-1");
   EXPECT_EQ(out, "leaf-16-summer-1");
-  EXPECT_EQ(Channel(m, 0), Texture("leaf-16-summer-1.jpg"));
-  EXPECT_EQ(Channel(m, 6), Texture("leaf-16-summer-1.jpg"));
-  EXPECT_EQ(Channel(m, 7), Texture("leaf-16-alpha.jpg"));
+  EXPECT_EQ(sylvanset::ChannelImage(m, 0), Texture("leaf-16-summer-1.jpg"));
+  EXPECT_EQ(sylvanset::ChannelImage(m, 6), Texture("leaf-16-summer-1.jpg"));
+  EXPECT_EQ(sylvanset::ChannelImage(m, 7), Texture("leaf-16-alpha.jpg"));
   EXPECT_EQ(m.Data().GetInt32(2004), 1);
   EXPECT_EQ(m.Data().GetFloat(32960), 0.35);
   EXPECT_EQ(m.Data().TypeOf(32944), host::ValueType::Float);
@@ -70,8 +59,8 @@ TEST_F(StandardMaterials, ThreeLeafPassesShareOneAlphaImageAndComeFirstInReverse
   for (std::int32_t pass = 1; pass <= 3; ++pass) {
     const host::BaseMaterial& m = *document->Materials()[3 - pass];
     EXPECT_EQ(m.GetName(), "leaf-16-summer-" + std::to_string(pass));
-    EXPECT_EQ(Channel(m, 0), Texture("leaf-16-summer-" + std::to_string(pass) + ".jpg"));
-    EXPECT_EQ(Channel(m, 7), Texture("leaf-16-alpha.jpg"));
+    EXPECT_EQ(sylvanset::ChannelImage(m, 0), Texture("leaf-16-summer-" + std::to_string(pass) + ".jpg"));
+    EXPECT_EQ(sylvanset::ChannelImage(m, 7), Texture("leaf-16-alpha.jpg"));
     EXPECT_EQ(Restriction(*TextureTags()[3 - pass]), "leaf" + std::to_string(pass));
   }
   EXPECT_EQ(out, "leaf-16-summer-3");
@@ -85,9 +74,9 @@ TEST_F(StandardMaterials, TheTrunkCarriesTheTimerStamp) {
   EXPECT_EQ(m.GetName(), "bark-16-123456");
   EXPECT_EQ(out, "bark-16-123456");
   EXPECT_EQ(document->SearchMaterial(out), &m);
-  EXPECT_EQ(Channel(m, 0), Texture("bark-16.jpg"));
-  EXPECT_EQ(Channel(m, 6), Texture("bark-16.jpg"));
-  EXPECT_EQ(Channel(m, 7), "");
+  EXPECT_EQ(sylvanset::ChannelImage(m, 0), Texture("bark-16.jpg"));
+  EXPECT_EQ(sylvanset::ChannelImage(m, 6), Texture("bark-16.jpg"));
+  EXPECT_EQ(sylvanset::ChannelImage(m, 7), "");
   EXPECT_EQ(m.Data().GetInt32(2009, -1), 0);
   EXPECT_EQ(m.Data().GetInt32(2004, -1), 0);
   EXPECT_FALSE(m.Data().Contains(2008));

@@ -51,7 +51,8 @@ const char* DescTypeName(DescType type);
 
 // Key of a parameter's settings: the parameter (or the group and all it holds) is hidden.
 constexpr std::int32_t HOST_DESC_HIDE = 15;
-// Data type of a float parameter in a description id.
+// Data types in a description id: a button, a float parameter.
+constexpr std::int32_t HOST_DTYPE_BUTTON = 8;
 constexpr std::int32_t HOST_DTYPE_REAL = 19;
 
 // Flags of the description operation: the object's description is loaded.

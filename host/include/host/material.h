@@ -35,6 +35,13 @@ constexpr std::int32_t HOST_CHANNEL_ALPHA = 7;
 // Entry of a channel's data container: the full path of its image (text).
 constexpr std::int32_t HOST_CHANNEL_TEXTURE_FILE = 1002;
 
+// What undoing a change of a material puts back: its name, its parameters and its channels' data.
+struct MaterialState {
+  std::string name;
+  BaseContainer data;
+  std::map<std::int32_t, BaseContainer> channels;
+};
+
 class BaseMaterial {
  public:
   explicit BaseMaterial(std::int32_t type);
@@ -61,7 +68,18 @@ class BaseMaterial {
   bool HasChannel(std::int32_t channel) const { return channels_.count(channel) != 0; }
   // A copy of the channel's data; false (and `data` untouched) when the material lacks the channel.
   bool GetChannelData(std::int32_t channel, BaseContainer& data) const;
+  // Writing an image path (HOST_CHANNEL_TEXTURE_FILE) gives a channel without a shader an image shader
+  // (HOST_BITMAP_SHADER) showing that file, and points the channel's image shader at it.
   bool SetChannelData(std::int32_t channel, const BaseContainer& data);
+  // The shader the channel shows, or nullptr.
+  BaseShader* GetChannelShader(std::int32_t channel) const;
+  // Puts `shader` under the material and makes the channel show it; false when the material lacks the
+  // channel or there is no shader.
+  bool SetChannelShader(std::int32_t channel, std::unique_ptr<BaseShader> shader);
+
+  MaterialState SaveState() const;
+  // Puts name, parameters and channel data back as they were (the channels' shaders are not touched).
+  void RestoreState(const MaterialState& state);
 
   // The host's material update; the stand-in counts the calls with a preview.
   void Update(bool preview, bool rebuild);
@@ -92,6 +110,7 @@ class BaseMaterial {
   std::string name_;
   BaseContainer data_;
   std::map<std::int32_t, BaseContainer> channels_;
+  std::map<std::int32_t, Link> channelShaders_;
   std::int32_t previewUpdates_ = 0;
   BaseDocument* document_ = nullptr;
   std::vector<std::unique_ptr<BaseShader>> shaders_;

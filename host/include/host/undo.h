@@ -1,5 +1,5 @@
 // Undo: steps of entries on a document. A change entry (HOST_UNDO_CHANGE) snapshots an object's name,
-// container and tags when it is recorded; a new-element entry (HOST_UNDO_NEW) names an object, tag,
+// container and tags, or a material's name, parameters and channel data, when it is recorded; a new-element entry (HOST_UNDO_NEW) names an object, tag,
 // material or graph node that the step inserted (a change entry of a graph node is recorded, not replayed). Undoing the
 // step puts every snapshot back and takes every new element out of the document again, last entry first. Steps nest:
 // only the outermost start and end open and close a step.
@@ -15,8 +15,10 @@
 namespace host {
 
 class BaseDocument;
+class BaseMaterial;
 class BaseObject;
 class BaseTag;
+struct MaterialState;
 
 constexpr std::int32_t HOST_UNDO_CHANGE = 40;
 constexpr std::int32_t HOST_UNDO_NEW = 44;
@@ -27,6 +29,7 @@ struct UndoEntry {
   std::string name;
   BaseContainer data;
   std::vector<std::shared_ptr<const BaseTag>> tags;
+  std::shared_ptr<const MaterialState> material;  // a material's change entry
 };
 
 struct UndoStep {
@@ -43,6 +46,7 @@ class UndoHistory {
   bool Add(std::int32_t kind, const BaseObject* object);
   // Records an entry for an element known by its serial only (a tag, a material, a graph node).
   bool AddElement(std::int32_t kind, std::uint64_t serial);
+  bool AddMaterial(std::int32_t kind, const BaseMaterial& material);
   void End();
   bool IsOpen() const { return depth_ > 0; }
   const std::vector<UndoStep>& Steps() const { return open_; }
@@ -58,6 +62,8 @@ bool StartUndo(BaseDocument& document);
 bool AddUndo(BaseDocument& document, std::int32_t kind, const BaseObject* object);
 // An entry for a tag, a material or a graph node, by its serial.
 bool AddUndoElement(BaseDocument& document, std::int32_t kind, std::uint64_t serial);
+// An entry for a material; a change entry snapshots it.
+bool AddUndo(BaseDocument& document, std::int32_t kind, const BaseMaterial& material);
 bool EndUndo(BaseDocument& document);
 // Undoes the last closed step; false when there is none.
 bool DoUndo(BaseDocument& document);
