@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grass/flower_params.h"
+#include "host/button_press.h"
 #include "grass/flower_selections.h"
 #include "host/console.h"
 #include "host/document.h"
@@ -232,6 +233,20 @@ TEST_F(GrassOutput, OutOfRangeCountsBuildSoundObjects) {
     EXPECT_EQ(SelectionNames().empty(), c.polygons == 0) << c.what;
     FreshFlower();
   }
+}
+
+TEST_F(GrassOutput, ARebuildWithoutMemoryForItsMeshLeavesNoPartCountsForTheButtons) {
+  ASSERT_TRUE(EvaluateAt(0));
+  ASSERT_EQ(Flower().grassPolygonCount, 600);
+  Data().SetInt32(FLOWER_SEED, Data().GetInt32(FLOWER_SEED) + 1);
+  host::FailNextPolygonObjectAllocations(1);
+  ASSERT_TRUE(EvaluateAt(0));
+  host::FailNextPolygonObjectAllocations(0);
+  EXPECT_EQ(flower_->GetCache()->GetType(), host::HOST_NULL_OBJECT);
+  EXPECT_EQ(Flower().grassPolygonCount, 0) << "not the 600 of the build before";
+  EXPECT_TRUE(SelectionNames().empty());
+  ASSERT_TRUE(host::PressButton(*flower_, FLOWER_CREATE_PART_TEXTURE_TAGS));
+  for (const auto& tag : flower_->Tags()) EXPECT_NE(tag->GetType(), host::HOST_TEXTURE_TAG) << "no part to texture";
 }
 
 TEST_F(GrassOutput, WithoutTheGeometryLibraryTheOutputIsAnEmptyObject) {
