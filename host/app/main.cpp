@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "command_line.h"
@@ -20,6 +21,7 @@
 #include "scene_loader.h"
 #include "scene_runner.h"
 #include "summary_table.h"
+#include "ticker.h"
 
 namespace {
 
@@ -87,7 +89,10 @@ int RunScene(const vxhost::CommandLine& commandLine) {
   vxhost::WriteReport written;
   host::SetEvaluationThreads(commandLine.jobs);
   {
-    vxhost::ProgressDisplay progress(stderr, ::isatty(STDERR_FILENO) != 0);
+    const bool terminal = ::isatty(STDERR_FILENO) != 0;
+    vxhost::ProgressDisplay progress(stderr, terminal);
+    std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
+    if (terminal) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress.Refresh(); });
     if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e);
     if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written); e.Failed()) {
       return Fail(e);

@@ -80,10 +80,9 @@ void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int6
   }
 }
 
-const std::string& ObjText::ObjectOfPiece(std::size_t index) const {
-  static const std::string kNone;
+const ExportedMesh* ObjText::MeshOfPiece(std::size_t index) const {
   const Piece& piece = pieces_[index];
-  return piece.part == Part::kFileHeader ? kNone : layouts_[piece.mesh].name;
+  return piece.part == Part::kFileHeader ? nullptr : &meshes_[piece.mesh];
 }
 
 AppError ObjText::FormatPiece(std::size_t index, TextChunk& out) const {

@@ -35,8 +35,8 @@ class ObjText {
   // Appends piece `index` to `out`. A point or texture coordinate that is not a finite number is never
   // written: the piece then fails (kExitRuntime), naming its object.
   AppError FormatPiece(std::size_t index, TextChunk& out) const;
-  // The export name of the object piece `index` belongs to; empty for the file's header.
-  const std::string& ObjectOfPiece(std::size_t index) const;
+  // The mesh piece `index` belongs to; nullptr for the file's header.
+  const ExportedMesh* MeshOfPiece(std::size_t index) const;
 
  private:
   enum class Part { kFileHeader, kObjectHeader, kPoints, kUvs, kFaces };

@@ -11,39 +11,82 @@ constexpr int kBarWidth = 30;
 // Without a terminal a task shows a line when it starts and every quarter of the way.
 constexpr int kLineStep = 25;
 
+bool IsEmpty(const host::StatusBarState& state) { return state.percentage < 0 && state.text.empty(); }
+
+// "[#####     ]  50% text" for a state with a percentage, the text alone for one without.
+std::string TerminalLine(const host::StatusBarState& state) {
+  if (state.percentage < 0) return state.text;
+  const int filled = state.percentage * kBarWidth / 100;
+  char percent[16];
+  std::snprintf(percent, sizeof percent, "%3d%%", state.percentage);
+  return "[" + std::string(filled, '#') + std::string(kBarWidth - filled, ' ') + "] " + percent + " " + state.text;
+}
+
 }  // namespace
 
 ProgressDisplay::ProgressDisplay(std::FILE* out, bool terminal, double quietMilliseconds)
     : out_(out),
       terminal_(terminal),
+      quietMilliseconds_(quietMilliseconds),
       showFrom_(host::GetTimer() + quietMilliseconds),
-      handle_(host::AddStatusObserver([this](const auto& s) { Show(s); })) {}
-
-ProgressDisplay::~ProgressDisplay() {
-  host::RemoveStatusObserver(handle_);
-  if (barShown_) std::fputc('\n', out_);
+      statusHandle_(host::AddStatusObserver([this](const auto& s) { ShowStatus(s); })) {
+  if (terminal_) buildHandle_ = host::AddBuildProgressObserver([this](const auto& p) { ShowBuild(p); });
 }
 
-void ProgressDisplay::Show(const host::StatusBarState& state) {
-  if (!barShown_ && host::GetTimer() < showFrom_) return;
-  if (!terminal_) {
-    if (state.percentage < 0 || (state.text == lastLine_.text && state.percentage < nextLinePercentage_)) return;
-    std::fprintf(out_, "%s: %d%%\n", state.text.c_str(), state.percentage);
-    lastLine_ = state;
-    nextLinePercentage_ = (state.percentage / kLineStep + 1) * kLineStep;
-    return;
-  }
-  if (state.percentage < 0 && state.text.empty()) {
-    if (barShown_) std::fputs("\r\033[K", out_);
-    barShown_ = false;
-    return;
-  }
-  const int percent = state.percentage < 0 ? 0 : state.percentage;
-  const int filled = percent * kBarWidth / 100;
-  std::fprintf(out_, "\r\033[K[%s%s] %3d%% %s", std::string(filled, '#').c_str(),
-               std::string(kBarWidth - filled, ' ').c_str(), percent, state.text.c_str());
+ProgressDisplay::~ProgressDisplay() {
+  host::RemoveStatusObserver(statusHandle_);
+  if (buildHandle_ != 0) host::RemoveBuildProgressObserver(buildHandle_);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  if (drawn_) std::fputs("\r\033[K", out_);
   std::fflush(out_);
-  barShown_ = true;
+}
+
+void ProgressDisplay::Refresh() {
+  if (!terminal_) return;
+  const double now = host::GetTimer();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  Redraw(now);
+}
+
+void ProgressDisplay::ShowStatus(const host::StatusBarState& state) {
+  const double now = host::GetTimer();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  status_ = state;
+  if (terminal_) {
+    Redraw(now);
+  } else if (now >= showFrom_) {
+    PrintStatusLine(state);
+  }
+}
+
+void ProgressDisplay::ShowBuild(const host::BuildProgress& progress) {
+  const double now = host::GetTimer();
+  const std::lock_guard<std::mutex> lock(mutex_);
+  builds_.Update(progress, now);
+  Redraw(now);
+}
+
+void ProgressDisplay::PrintStatusLine(const host::StatusBarState& state) {
+  if (state.percentage < 0 || (state.text == lastLine_.text && state.percentage < nextLinePercentage_)) return;
+  std::fprintf(out_, "%s: %d%%\n", state.text.c_str(), state.percentage);
+  lastLine_ = state;
+  nextLinePercentage_ = (state.percentage / kLineStep + 1) * kLineStep;
+}
+
+void ProgressDisplay::Redraw(double now) {
+  std::optional<host::StatusBarState> due = builds_.Shown(now, quietMilliseconds_);
+  if (!due && !IsEmpty(status_) && (drawn_ || now >= showFrom_)) due = status_;
+  if (due == drawn_) return;
+  if (!due) {
+    std::fputs("\r\033[K", out_);
+  } else if (drawn_ && now - drawnAt_ < static_cast<double>(kRedrawInterval.count())) {
+    return;  // held back; a later change or Refresh draws it
+  } else {
+    std::fprintf(out_, "\r\033[K%s", TerminalLine(*due).c_str());
+    drawnAt_ = now;
+  }
+  std::fflush(out_);
+  drawn_ = due;
 }
 
 }  // namespace vxhost

@@ -1,13 +1,30 @@
-// Shows the host's status bar on stderr while long work runs: a redrawn progress bar on a terminal,
-// plain lines otherwise (one when the text changes and one per quarter of the way). Work that is done
-// within `quietMilliseconds` of the display's start (by the host's timer) shows nothing.
+// Shows long work on stderr: the host's status bar (a wind bake, the file being written) and, on a
+// terminal, the generators' output passes (host/build_progress.h).
+//
+// On a terminal one line is redrawn in place. It shows the object that has built longest, with its phase
+// and percentage, once that pass has run longer than `quietMilliseconds`; otherwise the status bar, once
+// the display has run that long. A changed line is drawn at most once every kRedrawInterval; Refresh
+// draws what is due (a pass that passed its quiet time, a change held back), and the host program calls
+// it from a ticker. The line is cleared when the work ends and when the display goes.
+//
+// Without a terminal builds show nothing, so logs and tests stay quiet, and the status bar shows a plain
+// line when its text changes and every quarter of the way.
+//
+// Times are the host's timer (host/timer.h), which tests replace. Passes report from the threads they run
+// on; the display takes them in under its own lock.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 
+#include "build_activity.h"
 #include "host/status_bar.h"
 
 namespace vxhost {
+
+inline constexpr std::chrono::milliseconds kRedrawInterval{100};
 
 class ProgressDisplay {
  public:
@@ -16,16 +33,30 @@ class ProgressDisplay {
   ProgressDisplay(const ProgressDisplay&) = delete;
   ProgressDisplay& operator=(const ProgressDisplay&) = delete;
 
+  void Refresh();
+
  private:
-  void Show(const host::StatusBarState& state);
+  void ShowStatus(const host::StatusBarState& state);
+  void ShowBuild(const host::BuildProgress& progress);
+  void PrintStatusLine(const host::StatusBarState& state);
+  // Draws the terminal line that is due at `now`; the lock is held.
+  void Redraw(double now);
 
   std::FILE* out_;
   bool terminal_;
-  double showFrom_;  // the timer value from which progress is shown
-  bool barShown_ = false;
-  host::StatusBarState lastLine_;
+  double quietMilliseconds_;
+  double showFrom_;  // the timer value from which the status bar is shown
+
+  std::mutex mutex_;  // guards everything below
+  host::StatusBarState status_;
+  BuildActivity builds_;
+  std::optional<host::StatusBarState> drawn_;  // what the terminal line shows
+  double drawnAt_ = 0.0;
+  host::StatusBarState lastLine_;  // without a terminal: the last plain line
   int nextLinePercentage_ = 0;
-  int handle_;
+
+  int statusHandle_;
+  int buildHandle_ = 0;  // 0: builds are not shown
 };
 
 }  // namespace vxhost

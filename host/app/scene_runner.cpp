@@ -59,6 +59,12 @@ std::vector<MeshCount> CountMeshes(const std::vector<ExportedMesh>& meshes) {
   return counts;
 }
 
+// The scene object a mesh belongs to, and the mesh when it is one of the object's parts ("Oak: Leaves").
+std::string WhatIsWritten(const ExportedMesh& mesh) {
+  const std::string& object = mesh.source->GetName();
+  return mesh.name == object ? object : object + ": " + mesh.name;
+}
+
 // Streams the OBJ of `meshes` into `sink`; with a single frame the status bar follows the objects.
 AppError WriteObj(const std::vector<ExportedMesh>& meshes, const std::string& objPath, const std::string& mtlName,
                   unsigned jobs, bool showObjects, FileSink& sink) {
@@ -69,8 +75,8 @@ AppError WriteObj(const std::vector<ExportedMesh>& meshes, const std::string& ob
       count, jobs, [&text](std::size_t index, TextChunk& out) { return text.FormatPiece(index, out); },
       [&](std::size_t index, const TextChunk& piece) {
         if (showObjects) {
-          const std::string& object = text.ObjectOfPiece(index);
-          host::SetStatusText("Writing " + shownPath + (object.empty() ? "" : ": " + object));
+          const ExportedMesh* mesh = text.MeshOfPiece(index);
+          host::SetStatusText("Writing " + shownPath + (mesh != nullptr ? ": " + WhatIsWritten(*mesh) : ""));
           host::SetStatusPercentage(static_cast<int>(100 * (index + 1) / count));
         }
         return sink.Write(piece.View());

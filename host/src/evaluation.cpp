@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/animation.h"
+#include "host/build_progress.h"
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "host/metaball.h"
@@ -152,7 +153,11 @@ class Evaluator {
     if (generator == nullptr) return;
     SetBuilding(object, true);
     const auto start = std::chrono::steady_clock::now();
-    BaseObject* output = generator->GenerateOutput(&object, context_);
+    BaseObject* output = nullptr;
+    {
+      const BuildProgressScope progress(object);
+      output = generator->GenerateOutput(&object, context_);
+    }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     SetBuilding(object, false);
     const bool rebuilt = output != object.GetCache();
@@ -167,7 +172,11 @@ class Evaluator {
   // The host's own generator: its cache is the surface around its child splines.
   void RunMetaballPass(BaseObject& object) {
     const auto start = std::chrono::steady_clock::now();
-    const bool rebuilt = EvaluateMetaball(object);
+    bool rebuilt = false;
+    {
+      const BuildProgressScope progress(object);
+      rebuilt = EvaluateMetaball(object);
+    }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (timings_ != nullptr) timings_->push_back({&object, rebuilt, elapsed.count()});
   }

@@ -6,13 +6,13 @@
 
 #include "host/document.h"
 #include "host/objects.h"
+#include "pack_ids.h"
 
 namespace sylvanset {
 
-// The engine combo's entries, by index as "engine.txt" stores them: the host's own materials, Octane,
-// Arnold, Redshift, Corona, V-Ray.
-inline constexpr std::int32_t kEngineCount = 6;
-inline constexpr std::int32_t kArnoldEngine = 2;
+// The engine combo's entries, PACK_ENGINE_STANDARD to PACK_ENGINE_VRAY, by index as "engine.txt" stores
+// them.
+inline constexpr std::int32_t kEngineCount = pack_ids::PACK_ENGINE_VRAY + 1;
 
 // The engine's plug-in is installed (the host's own materials need none); false for an index outside the
 // combo.

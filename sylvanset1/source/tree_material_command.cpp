@@ -86,7 +86,7 @@ bool DressSelectedTree(host::BaseDocument& document, std::int32_t engineValue, s
   if (known) BuildTreeMaterials(kBuilders[static_cast<std::size_t>(engineValue)], document, *tree, *row, season, leaves);
   if (installed) sylvanset::StoreEngine(engineValue);
   host::SendObjectMessage(*tree, host::HOST_MSG_UPDATE);
-  if (engineValue == sylvanset::kArnoldEngine && installed) sylvanset::AddArnoldTag(document, *tree);
+  if (engineValue == sylvanset::pack_ids::PACK_ENGINE_ARNOLD && installed) sylvanset::AddArnoldTag(document, *tree);
   return true;
 }
 

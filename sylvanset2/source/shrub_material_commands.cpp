@@ -13,6 +13,7 @@
 #include "host/texture_tag.h"
 #include "host/undo.h"
 #include "material_command_steps.h"
+#include "pack_ids.h"
 #include "part_material_applier.h"
 #include "part_sharing.h"
 #include "shrub_pack_checks.h"
@@ -67,7 +68,7 @@ bool DressSelectedPlant(host::BaseDocument& document, std::int32_t engine) {
   }
   if (installed) sylvanset::StoreEngine(engine);
   RefreshTextureTags(document, *plant);
-  if (engine == sylvanset::kArnoldEngine && installed) sylvanset::AddArnoldTag(document, *plant);
+  if (engine == sylvanset::pack_ids::PACK_ENGINE_ARNOLD && installed) sylvanset::AddArnoldTag(document, *plant);
   host::SendObjectMessage(*plant, host::HOST_MSG_UPDATE);
   return true;
 }
@@ -110,6 +111,15 @@ bool UpdatePlantMaterials(host::BaseDocument* document) {
     host::PostUpdateEvent();
   }
   host::EndUndo(*document);
+  return true;
+}
+
+bool ShrubMaterialCommand(const sylvanset::MainDialog& dialog, std::int32_t id, host::BaseDocument* document,
+                          host::BaseObject*) {
+  if (id == sylvanset::pack_ids::PACK_ADD_MATERIALS) {
+    return AddPlantMaterials(document, dialog.ReadInt32(sylvanset::pack_ids::PACK_RENDER_ENGINE, -1));
+  }
+  if (id == PACK_UPDATE_MATERIALS) return UpdatePlantMaterials(document);
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "host/document.h"
+#include "host/objects.h"
+#include "main_dialog.h"
 
 namespace sylvanset2 {
 
@@ -23,5 +25,10 @@ bool AddPlantMaterials(host::BaseDocument* document, std::int32_t engine);
 // shader names now, and has the shader reload it, in one undo step. True when nothing is selected; false
 // when the selection is not a flower generator.
 bool UpdatePlantMaterials(host::BaseDocument* document);
+
+// The dialog's hook for both, after its prologue: "Add Materials To Selected Plant" with the engine the
+// combo shows, and "Update Materials"; every other command answers true.
+bool ShrubMaterialCommand(const sylvanset::MainDialog& dialog, std::int32_t id, host::BaseDocument* document,
+                          host::BaseObject* selection);
 
 }  // namespace sylvanset2

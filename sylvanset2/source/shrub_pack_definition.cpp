@@ -5,6 +5,7 @@
 #include "host/objects.h"
 #include "shrub_pack_checks.h"
 #include "shrub_pack_command.h"
+#include "shrub_material_commands.h"
 #include "shrub_pack_ids.h"
 #include "shrub_preset_order.h"
 #include "shrub_preset_table.h"
@@ -56,7 +57,7 @@ constexpr sylvanset::PackDefinition kShrubPack{
     &ShrubPresetFormat,
     &PresetFile,
     &WritePresetValues,
-    nullptr,
+    &ShrubMaterialCommand,
 };
 
 }  // namespace

@@ -66,5 +66,14 @@ TEST(FileSink, AFullDiskGivesItsReason) {
   EXPECT_EQ(error.message, "cannot write 'out/scene.obj': No space left on device");
 }
 
+// The MTL beside an OBJ whose name has a space is named as the OBJ's "mtllib" line names it.
+TEST(OutputFiles, TheMtlFileIsWhereTheObjSaysItIs) {
+  ScratchFolder folder;
+  const ProgramRun run = RunHostProgram("--out 'x y.obj'", folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(fs::exists(folder.Path() / "x_y.mtl"));
+  EXPECT_NE(ReadWholeFile(folder.Path() / "x y.obj").find("\nmtllib x_y.mtl\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vxhost

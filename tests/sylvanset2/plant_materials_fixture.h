@@ -1,73 +1,37 @@
-// A host with the flower generator registered, an active document holding one flower generator, the
-// shrub pack's module folder in a fresh temporary folder (with "Presets" and "res/textures", both empty)
-// and a fixed timer.
+// The shrub pack's fixture with one flower generator in the active document, selected, and a fixed timer,
+// for the material builders and commands.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "host/document.h"
-#include "host/events.h"
 #include "host/material.h"
-#include "host/message_dialog.h"
-#include "host/messages.h"
 #include "host/render_engines.h"
-#include "host/status_bar.h"
 #include "host/tags.h"
-#include "host/texture_tag.h"
-#include "host/timer.h"
-#include "module_state.h"
 #include "sylvanset/material_probes.h"
-#include "verdanix/grass/flower_fixture.h"
+#include "sylvanset2/shrub_pack_fixture.h"
 
 namespace sylvanset2 {
 
-class PlantMaterialsFixture : public verdanix::FlowerFixture {
+class PlantMaterialsFixture : public ShrubPackFixture {
  protected:
   static constexpr double kTimer = 4321.7;
 
   void SetUp() override {
-    FlowerFixture::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("sylvanset2-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "Presets");
-    std::filesystem::create_directories(folder_ / "res" / "textures");
-    ASSERT_TRUE(sdk::BeginLoad(folder_.string()));
-    document = std::make_unique<host::BaseDocument>();
-    host::SetActiveDocument(document.get());
+    ShrubPackFixture::SetUp();
     host::SetTimerSource([] { return kTimer; });
-    host::ClearStatus();
-    host::ClearStatusTextHistory();
-    host::ClearMessageDialogs();
-    host::ClearSentMessages();
-    host::ResetUpdateEventCount();
-    plant = document->InsertObject(NewFlower());
+    plant = InsertFlower();
     document->SetActiveObject(plant);
   }
   void TearDown() override {
     host::UninstallAllEngines();
-    host::SetActiveDocument(nullptr);
-    document.reset();
-    host::SetTimerSource({});
-    sdk::EndLoad();
-    std::filesystem::remove_all(folder_);
-    FlowerFixture::TearDown();
+    ShrubPackFixture::TearDown();
   }
 
   std::string Texture(const std::string& file) const { return (folder_ / "res" / "textures" / file).string(); }
-  std::string EngineFile() const {
-    std::ifstream in(folder_ / "Presets" / "engine.txt", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string EngineFile() const { return ReadText(PresetsPath("engine.txt")); }
   static std::string Channel(const host::BaseMaterial& material, std::int32_t channel) {
     return sylvanset::ChannelImage(material, channel);
   }
@@ -91,8 +55,6 @@ class PlantMaterialsFixture : public verdanix::FlowerFixture {
     return count;
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<host::BaseDocument> document;
   host::BaseObject* plant = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "host/shader.h"
 #include "host/undo.h"
 #include "material_parts.h"
+#include "pack_ids.h"
 #include "shrub_pack_checks.h"
 #include "shrub_pack_ids.h"
 #include "sylvanset2/plant_materials_fixture.h"
@@ -228,6 +229,26 @@ TEST_F(PlantMaterialCommands, UpdateActsOnlyOnASelectedFlower) {
   document->SetActiveObject(plant);
   EXPECT_TRUE(UpdatePlantMaterials(document.get()));  // no texture tags: nothing to do
   EXPECT_EQ(UndoEntries(), 0u);
+}
+
+TEST_F(PlantMaterialCommands, TheDialogsButtonsRunTheCommands) {
+  OpenDialog();
+  Set(sylvanset::pack_ids::PACK_RENDER_ENGINE, kStandard);
+  EXPECT_TRUE(Press(sylvanset::pack_ids::PACK_ADD_MATERIALS));
+  EXPECT_EQ(TextureTags().size(), 6u);
+  EXPECT_EQ(EngineFile(), "0");
+  // Choosing an engine stores nothing; adding materials does.
+  Set(sylvanset::pack_ids::PACK_RENDER_ENGINE, kOctane);
+  EXPECT_TRUE(Press(sylvanset::pack_ids::PACK_RENDER_ENGINE));
+  EXPECT_EQ(EngineFile(), "0");
+
+  host::BaseShader* shader = document->SearchMaterial("grass-55")->GetChannelShader(host::HOST_CHANNEL_COLOR);
+  EXPECT_TRUE(Press(PACK_UPDATE_MATERIALS));
+  EXPECT_EQ(shader->ImageReloads(), 1);
+
+  document->SetActiveObject(nullptr);
+  EXPECT_FALSE(Press(sylvanset::pack_ids::PACK_ADD_MATERIALS));
+  EXPECT_TRUE(Press(PACK_UPDATE_MATERIALS));
 }
 
 }  // namespace

@@ -15,12 +15,8 @@
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/inexclude.h"
-#include "host/noise.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
-#include "install.h"
-#include "shapeworks_client.h"
-#include "tree/presets/tree_species_presets.h"
 #include "tree/tree_default_preset.h"
 #include "tree/tree_params.h"
 #include "tree_fixture.h"
@@ -89,16 +85,6 @@ void AddObject(const host::BaseObject& object, Digest& r_digest) {
   AddTags(object, r_digest);
   r_digest.Int(static_cast<std::int64_t>(object.Children().size()));
   for (const auto& child : object.Children()) AddObject(*child, r_digest);
-}
-
-void ApplySpecies(const char* species, Verdanix* instance, host::BaseObject& tree) {
-  for (const TreeSpeciesButton& button : TreeSpeciesButtons()) {
-    if (std::string(button.species) == species) {
-      button.apply(instance, tree);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no species " << species;
 }
 
 // A small polygon object (a unit quad) to copy as an attachment or fruit.
@@ -185,19 +171,7 @@ const DigestCase kCases[] = {
 // Test names carry the case; the digest itself is printed on a mismatch.
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }
 
-class TreeBuildDigest : public TreeFixture, public ::testing::WithParamInterface<DigestCase> {
- protected:
-  void SetUp() override {
-    TreeFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
-  }
-  void TearDown() override {
-    shapeworks::testing::ForgetShapeworksTable();
-    TreeFixture::TearDown();
-  }
-};
+class TreeBuildDigest : public TreeBuildFixture, public ::testing::WithParamInterface<DigestCase> {};
 
 TEST_P(TreeBuildDigest, MatchesThePinnedDigest) {
   const DigestCase& c = GetParam();

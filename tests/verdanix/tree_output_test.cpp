@@ -46,21 +46,17 @@ std::int32_t PolygonsOf(const host::BaseObject* object) {
   return object == nullptr ? 0 : static_cast<const host::PolygonObject*>(object)->GetPolygonCount();
 }
 
-class TreeOutput : public TreeFixture {
+class TreeOutput : public TreeBuildFixture {
  protected:
   void SetUp() override {
-    TreeFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
+    TreeBuildFixture::SetUp();
     document_.SetFps(30);
     tree_ = document_.InsertObject(NewTree());
     instance_ = Instance(*tree_);
   }
   void TearDown() override {
     host::FailNextModelingCommands(0);
-    shapeworks::testing::ForgetShapeworksTable();
-    TreeFixture::TearDown();
+    TreeBuildFixture::TearDown();
   }
   // Evaluates the document and tells whether the tree's output was rebuilt.
   bool Evaluate() {

@@ -8,12 +8,8 @@
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/inexclude.h"
-#include "host/noise.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
-#include "install.h"
-#include "shapeworks_client.h"
-#include "tree/presets/tree_species_presets.h"
 #include "tree/tree_params.h"
 #include "tree_fixture.h"
 
@@ -55,20 +51,8 @@ bool SameObject(const host::BaseObject& a, const host::BaseObject& b) {
   return true;
 }
 
-class ParallelEvaluation : public TreeFixture {
+class ParallelEvaluation : public TreeBuildFixture {
  protected:
-  void SetUp() override {
-    TreeFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
-  }
-  void TearDown() override {
-    host::SetEvaluationThreads(1);
-    shapeworks::testing::ForgetShapeworksTable();
-    TreeFixture::TearDown();
-  }
-
   // A forest of small trees of several species and seeds; the fifth lists the first tree as a fruit.
   static void Plant(host::BaseDocument& document) {
     const auto species = TreeSpeciesButtons();

@@ -8,11 +8,7 @@
 
 #include "host/document.h"
 #include "host/evaluation.h"
-#include "host/noise.h"
-#include "install.h"
-#include "shapeworks_client.h"
 #include "tree/builder/build_start.h"
-#include "tree/presets/tree_species_presets.h"
 #include "tree/tree_default_preset.h"
 #include "tree_fixture.h"
 
@@ -47,19 +43,7 @@ void ExpectSoundObjects(const host::BaseObject& object, const std::string& speci
   for (const auto& child : object.Children()) ExpectSoundObjects(*child, species);
 }
 
-class PresetBuild : public TreeFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    TreeFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
-  }
-  void TearDown() override {
-    shapeworks::testing::ForgetShapeworksTable();
-    TreeFixture::TearDown();
-  }
-};
+class PresetBuild : public TreeBuildFixture, public ::testing::WithParamInterface<int> {};
 
 TEST(PresetTable, HoldsTheSeventyTwoButtons) { EXPECT_EQ(AllPresets().size(), 72u); }
 

@@ -9,6 +9,9 @@
 // Evaluation is synchronous (the caller's thread waits for every pass) and re-entrant: a message handler may evaluate
 // the document it is in (a wind bake does once per frame). Nesting is limited to HOST_MAX_EVALUATION_DEPTH, and an
 // object whose output is being built is not asked again by a nested evaluation.
+//
+// Observers of host/build_progress.h hear of every output pass's start and end, and of the phases a
+// generator reports meanwhile.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "tree/builder/mesh_settings.h"
 #include "tree/builder/output_budget.h"
 #include "tree/builder/result_objects.h"
+#include "tree/builder/tree_build_progress.h"
 #include "tree/builder/trunk_mesh.h"
 #include "tree/builder/trunk_skeleton.h"
 #include "tree/verdanix.h"
@@ -45,12 +46,15 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   extentsMax = start.extentsMax;
   storedBranchPoints = start.branchPointCount;
 
-  const std::string refusal = OutputBudgetRefusal(EstimateTreeOutput(settings, mesh, start), op.Data());
+  const OutputEstimate estimate = EstimateTreeOutput(settings, mesh, start);
+  const std::string refusal = OutputBudgetRefusal(estimate, op.Data());
   if (!refusal.empty()) {
     host::ConsolePrint(refusal);
     return nullptr;
   }
 
+  const TreeBuildProgress progress(estimate, start);
+  progress.Trunk();
   TrunkSkeleton trunk = BuildTrunkSkeleton(settings, start);
   CopyInto(trunk.trunkPoints, trunkSkeleton);
   CopyInto(trunk.trunkDirections, trunkDirections);
@@ -61,12 +65,13 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
 
   // Working arrays are given back as soon as the phases that read them are done, so that the largest
   // trees do not hold their skeleton, tube rings, leaf anchors and leaf grids beside the finished objects.
-  GrownBranches grown = GrowBranchLevels(settings, start, trunk);
+  GrownBranches grown = GrowBranchLevels(settings, start, trunk, &progress);
   LeafAnchors anchors;
   std::unique_ptr<host::PolygonObject> branches;
   const bool levelPassesRan = !grown.levels.empty();
   {
     const std::span<const GrownLevel> levels(grown.levels);
+    progress.BranchTubes();
     StoreLevelSkeletons(levels, levelSkeletons);
     for (const GrownLevel& level : levels) {
       CollectLeafAnchors(level, start, mesh.leaves, anchors);
@@ -85,6 +90,7 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
 
   // Every level pass raises a negative trunk radius to 0; without a pass the radius stays as set.
   if (levelPassesRan) mesh.trunk.radius = std::max(mesh.trunk.radius, 0.0);
+  progress.TrunkMesh();
   TrunkMesh trunkMesh = BuildTrunkMesh(settings, mesh, start, trunk, extentsMin, extentsMax);
   trunkBaseRing = std::move(trunkMesh.baseRing);
   trunkTopRing = std::move(trunkMesh.topRing);
@@ -94,6 +100,7 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
 
   std::unique_ptr<host::PolygonObject> leafObject;
   {
+    progress.Leaves();
     const Leaves leaves = BuildLeaves(settings, mesh.leaves, start, anchors);
     anchors = {};
     leafCount = leaves.keptLeafCount;
@@ -104,6 +111,7 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
     }
   }
 
+  progress.Mesh();
   host::PolygonObject* branchesObject = nullptr;
   host::PolygonObject* leavesObject = nullptr;
   if (branches) {

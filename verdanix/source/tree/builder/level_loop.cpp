@@ -91,8 +91,8 @@ std::int32_t NextBranchCount(std::int32_t branchCount, std::int32_t childCount, 
   return static_cast<std::int32_t>(next);
 }
 
-GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart& start,
-                               const TrunkSkeleton& trunk) {
+GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart& start, const TrunkSkeleton& trunk,
+                               const TreeBuildProgress* progress) {
   GrownBranches out;
   if (!start.buildBranches || start.grownLevels <= 0) return out;
   LevelAttachments attach = LevelOneAttachments(start, trunk);
@@ -104,6 +104,7 @@ GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart
   for (std::int32_t lv = 0; lv < start.grownLevels; ++lv) {
     const LevelSettings& params =
         lv < SETTINGS_LEVEL_COUNT ? settings.levels[static_cast<std::size_t>(lv)] : carried;
+    if (progress != nullptr) progress->Level(lv, branchesSoFar);
     LevelPass pass = BeginLevelPass(settings, start, lv, params, std::move(attach));
     ShapeLevel(settings, start, trunk.waveSign, pass);
     carried = pass.params;

@@ -9,6 +9,7 @@
 #include "tree/builder/build_start.h"
 #include "tree/builder/builder_settings.h"
 #include "tree/builder/level_pass.h"
+#include "tree/builder/tree_build_progress.h"
 #include "tree/builder/trunk_skeleton.h"
 
 namespace verdanix {
@@ -61,8 +62,9 @@ void ShapeLevel(const BuilderSettings& settings, const BuildStart& start, double
 std::int32_t NextBranchCount(std::int32_t branchCount, std::int32_t childCount, std::int32_t pointsPerBranch,
                              std::int64_t branchesSoFar, std::int64_t pointsSoFar, bool& r_reachedCeiling);
 
-// Runs every pass of the loop; nothing when branches are not built or no level is grown.
-GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart& start,
-                               const TrunkSkeleton& trunk);
+// Runs every pass of the loop; nothing when branches are not built or no level is grown. Each pass is
+// reported to `progress` when one is given.
+GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart& start, const TrunkSkeleton& trunk,
+                               const TreeBuildProgress* progress = nullptr);
 
 }  // namespace verdanix
