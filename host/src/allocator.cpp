@@ -31,8 +31,10 @@ struct ReserveBlock {
 // per tree build, so threads allocating at once rarely meet there.
 class LargeBlockReserve {
  public:
-  // The smallest kept block that holds `bytes` without wasting more than a quarter of itself, taken out
-  // of the reserve; nullptr when none fits.
+  // The smallest kept block that holds `bytes` without wasting more than a quarter of itself or one huge
+  // page, taken out of the reserve; nullptr when none fits. (A block aligned to a huge page can hold up to
+  // one huge page more than was asked for, depending on where the system placed it: that slack alone must
+  // not keep a block of the same request from being reused.)
   // When none fits, kept blocks of at least `bytes` in all (the oldest first) go back to the system, so
   // that the memory a new block takes is not held twice; but the last `LARGE_BLOCK_RESERVE_FLOOR_BYTES`
   // of the reserve stay.
@@ -43,7 +45,7 @@ class LargeBlockReserve {
       const std::lock_guard<std::mutex> lock(mutex_);
       auto best = blocks_.end();
       for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
-        if (it->capacity < bytes || it->capacity - it->capacity / 4 > bytes) continue;
+        if (it->capacity < bytes || it->capacity - bytes > std::max(it->capacity / 4, HUGE_PAGE_BYTES)) continue;
         if (best == blocks_.end() || it->capacity < best->capacity) best = it;
       }
       if (best != blocks_.end()) {

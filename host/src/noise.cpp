@@ -32,6 +32,9 @@ constexpr NoiseTypeEntry NOISE_TYPES[] = {
 // The highest type id in the table above.
 constexpr std::int32_t MAX_NOISE_TYPE = 99;
 
+// SampleMany takes its samples four at a time from this many on.
+constexpr std::size_t MIN_SAMPLES_FOUR_AT_A_TIME = 16;
+
 }  // namespace
 
 NoiseVariant NoiseVariantOf(std::int32_t type) {
@@ -125,6 +128,15 @@ bool Noise::PrepareOctaves(std::int32_t type, double time, double octaves, std::
   return true;
 }
 
+void Noise::PrepareCellValues(const TimeAxis& time, CellValues& r_cells) const {
+  // The second cell is read only off whole times.
+  const int cells = time.fade == 0.0 ? 1 : 2;
+  for (int w = 0; w < cells; ++w) {
+    const auto cell = static_cast<std::uint32_t>(time.cell[w]);
+    for (std::uint32_t t = 0; t < 256; ++t) r_cells.byCell[w][t] = permutedValues_[(permutation_[t] + cell) & 255u];
+  }
+}
+
 double Noise::SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const {
   const NoiseVariant& variant = octaves.variant;
   double sum = 0.0, weight = 0.0, amplitude = 1.0, frequency = 1.0;
@@ -165,7 +177,10 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
     return;
   }
   std::size_t i = 0;
-  if (FourAtATime()) {
+  // Too few samples do not repay laying the cell values out; they are sampled one at a time.
+  if (FourAtATime() && count >= MIN_SAMPLES_FOUR_AT_A_TIME) {
+    CellValues cells;
+    PrepareCellValues(setup.time, cells);
     // Groups of four; the last group is filled up with copies of its first point, whose extra values are
     // dropped. A group with a point that is not finite is sampled one at a time instead.
     for (; i < count; i += 4) {
@@ -180,7 +195,7 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
         finite = finite && std::isfinite(x[k]) && std::isfinite(y[k]) && std::isfinite(z[k]);
       }
       if (!finite) break;
-      SampleFour(setup, x, y, z, absolute, values);
+      SampleFour(setup, cells, x, y, z, absolute, values);
       std::copy(values, values + lanes, &r_values[i]);
     }
   }

@@ -61,18 +61,21 @@ struct AxisFour {
   return _mm_i32gather_epi32(table, _mm_and_si128(_mm_add_epi32(h, coordinate), _mm_set1_epi32(255)), 4);
 }
 
-// The value noise of one lattice cube of four points (one time cell `w`), mixed along x, y and z;
-// `permutedValues` holds values[permutation[i]], the chain's last step and the value read at once.
-[[gnu::target("avx2")]] __m256d Cube(const double* permutedValues,
-                                     const __m128i (&byXyz)[2][2][2], __m128i w, const AxisFour& ax, const AxisFour& ay,
-                                     const AxisFour& az) {
+// The value noise of one lattice cube of four points, mixed along x, y and z. `byXy` holds the hash
+// chains after their x and y steps; `cellValues` the value each chain reaches from there through its z
+// index t, as `Noise::CellValues` lays it out for one time cell.
+[[gnu::target("avx2")]] __m256d Cube(const double* cellValues, const __m128i (&byXy)[2][2], const AxisFour& ax,
+                                     const AxisFour& ay, const AxisFour& az) {
+  const __m128i one = _mm_set1_epi32(1);
+  const __m128i low = _mm_set1_epi32(255);
   __m256d byZ[2];
   for (int c = 0; c < 2; ++c) {
+    const __m128i zCell = c == 0 ? az.cell : _mm_add_epi32(az.cell, one);
     __m256d lattice[2][2];
     for (int i = 0; i < 2; ++i) {
       for (int j = 0; j < 2; ++j) {
-        const __m128i index = _mm_and_si128(_mm_add_epi32(byXyz[i][j][c], w), _mm_set1_epi32(255));
-        lattice[i][j] = _mm256_i32gather_pd(permutedValues, index, 8);
+        const __m128i index = _mm_and_si128(_mm_add_epi32(byXy[i][j], zCell), low);
+        lattice[i][j] = _mm256_i32gather_pd(cellValues, index, 8);
       }
     }
     const __m256d a = MixFour(lattice[0][0], lattice[1][0], ax.fade);
@@ -89,8 +92,9 @@ bool Noise::FourAtATime() {
   return supported;
 }
 
-[[gnu::target("avx2")]] void Noise::SampleFour(const Octaves& octaves, const double* x, const double* y,
-                                               const double* z, bool absolute, double* r_values) const {
+[[gnu::target("avx2")]] void Noise::SampleFour(const Octaves& octaves, const CellValues& cells, const double* x,
+                                               const double* y, const double* z, bool absolute,
+                                               double* r_values) const {
   const NoiseVariant& variant = octaves.variant;
   const __m256d px = _mm256_loadu_pd(x);
   const __m256d py = _mm256_loadu_pd(y);
@@ -108,22 +112,18 @@ bool Noise::FourAtATime() {
     const AxisFour ay = Axis(_mm256_mul_pd(py, f));
     const AxisFour az = Axis(_mm256_mul_pd(pz, f));
 
-    __m128i byXyz[2][2][2];
+    __m128i byXy[2][2];
     const __m128i saltLanes = _mm_set1_epi32(static_cast<int>(salt));
     for (int i = 0; i < 2; ++i) {
       const __m128i hx = Step(permutationWide_, saltLanes, i == 0 ? ax.cell : _mm_add_epi32(ax.cell, one));
       for (int j = 0; j < 2; ++j) {
-        const __m128i hxy = Step(permutationWide_, hx, j == 0 ? ay.cell : _mm_add_epi32(ay.cell, one));
-        byXyz[i][j][0] = Step(permutationWide_, hxy, az.cell);
-        byXyz[i][j][1] = Step(permutationWide_, hxy, _mm_add_epi32(az.cell, one));
+        byXy[i][j] = Step(permutationWide_, hx, j == 0 ? ay.cell : _mm_add_epi32(ay.cell, one));
       }
     }
-    const __m128i w0 = _mm_set1_epi32(static_cast<int>(octaves.time.cell[0]));
-    __m256d v = Cube(permutedValues_, byXyz, w0, ax, ay, az);
+    __m256d v = Cube(cells.byCell[0], byXy, ax, ay, az);
     // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
     if (octaves.time.fade != 0.0) {
-      const __m128i w1 = _mm_set1_epi32(static_cast<int>(octaves.time.cell[1]));
-      v = MixFour(v, Cube(permutedValues_, byXyz, w1, ax, ay, az), Splat(octaves.time.fade));
+      v = MixFour(v, Cube(cells.byCell[1], byXy, ax, ay, az), Splat(octaves.time.fade));
     }
     if (variant.turbulent) {
       v = ClampFour(_mm256_div_pd(_mm256_sub_pd(AbsFour(v), Splat(FOLDED_MEAN)), Splat(1.0 - FOLDED_MEAN)), -1.0, 1.0);

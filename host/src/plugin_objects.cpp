@@ -59,6 +59,8 @@ std::unique_ptr<BaseObject> AllocObject(std::int32_t pluginId) {
   NodeData* instance = MakeInstance(pluginId);
   if (instance == nullptr) return nullptr;
   auto object = std::make_unique<PluginObject>(pluginId, instance);
+  // A new object is named after its plug-in, as the user sees it in the host's object list.
+  if (const PluginRecord* record = FindPlugin(pluginId, HOST_PLUGIN_TYPE_OBJECT)) object->SetName(record->name);
   if (!instance->InitDefaults(object.get())) return nullptr;
   return object;
 }

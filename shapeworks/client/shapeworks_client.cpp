@@ -9,6 +9,14 @@ namespace {
 
 std::atomic<const ShapeworksLib*> gTable{nullptr};
 
+// GetShapeworksTable with its common case, a table already found that serves the entry, kept inside each
+// client function: every call of the builders' inner loops passes here.
+[[gnu::always_inline]] inline const ShapeworksLib* Table(std::int32_t offset) {
+  const ShapeworksLib* table = gTable.load(std::memory_order_acquire);
+  if (table != nullptr && offset >= 0 && static_cast<std::int64_t>(offset) + 8 <= table->size) return table;
+  return GetShapeworksTable(offset);
+}
+
 }  // namespace
 
 const ShapeworksLib* GetShapeworksTable(std::int32_t offset) {
@@ -24,131 +32,131 @@ const ShapeworksLib* GetShapeworksTable(std::int32_t offset) {
 }
 
 bool IsNot42(std::int32_t value, std::string text) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, IsNot42));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, IsNot42));
   if (lib == nullptr || lib->IsNot42 == nullptr) return false;
   return lib->IsNot42(value, std::move(text));
 }
 
 std::int32_t MaxInt(const IntArray& values) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, MaxInt));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, MaxInt));
   if (lib == nullptr || lib->MaxInt == nullptr) return 0;
   return lib->MaxInt(values);
 }
 
 double Lerp(double a, double b, double t) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, Lerp));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, Lerp));
   if (lib == nullptr || lib->Lerp == nullptr) return 0.0;
   return lib->Lerp(a, b, t);
 }
 
 Vector LerpVector(Vector a, Vector b, double t) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, LerpVector));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, LerpVector));
   if (lib == nullptr || lib->LerpVector == nullptr) return Vector{};
   return lib->LerpVector(a, b, t);
 }
 
 FloatArray LinspaceFloat(double a, double b, std::int32_t count) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, LinspaceFloat));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, LinspaceFloat));
   if (lib == nullptr || lib->LinspaceFloat == nullptr) return FloatArray{};
   return lib->LinspaceFloat(a, b, count);
 }
 
 VectorArray LinspaceVector(Vector a, Vector b, std::int32_t count) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, LinspaceVector));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, LinspaceVector));
   if (lib == nullptr || lib->LinspaceVector == nullptr) return VectorArray{};
   return lib->LinspaceVector(a, b, count);
 }
 
 VectorArray LinspaceVectorEx(Vector a, Vector b, std::int32_t count, bool includeEnd, bool midpointWhenSingle) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, LinspaceVectorEx));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, LinspaceVectorEx));
   if (lib == nullptr || lib->LinspaceVectorEx == nullptr) return VectorArray{};
   return lib->LinspaceVectorEx(a, b, count, includeEnd, midpointWhenSingle);
 }
 
 Matrix BlendMatrix(Matrix a, Matrix b, double t) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, BlendMatrix));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, BlendMatrix));
   if (lib == nullptr || lib->BlendMatrix == nullptr) return Matrix{};
   return lib->BlendMatrix(a, b, t);
 }
 
 void PrintVector(Vector v) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, PrintVector));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, PrintVector));
   if (lib != nullptr && lib->PrintVector != nullptr) lib->PrintVector(v);
 }
 
 void PrintVectorArray(const VectorArray& values) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, PrintVectorArray));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, PrintVectorArray));
   if (lib != nullptr && lib->PrintVectorArray != nullptr) lib->PrintVectorArray(values);
 }
 
 void PrintFloatArray(const FloatArray& values) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, PrintFloatArray));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, PrintFloatArray));
   if (lib != nullptr && lib->PrintFloatArray != nullptr) lib->PrintFloatArray(values);
 }
 
 void PrintIntArray(const IntArray& values) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, PrintIntArray));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, PrintIntArray));
   if (lib != nullptr && lib->PrintIntArray != nullptr) lib->PrintIntArray(values);
 }
 
 FloatArray SegmentFractions(double progress, std::int32_t count) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, SegmentFractions));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, SegmentFractions));
   if (lib == nullptr || lib->SegmentFractions == nullptr) return FloatArray{};
   return lib->SegmentFractions(progress, count);
 }
 
 FloatArray PowerRamp(double base, std::int32_t count, double power, double steps) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, PowerRamp));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, PowerRamp));
   if (lib == nullptr || lib->PowerRamp == nullptr) return FloatArray{};
   return lib->PowerRamp(base, count, power, steps);
 }
 
 double MapRangeClamped(double value, double inMin, double inMax, double outMin, double outMax) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, MapRangeClamped));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, MapRangeClamped));
   if (lib == nullptr || lib->MapRangeClamped == nullptr) return 0.0;
   return lib->MapRangeClamped(value, inMin, inMax, outMin, outMax);
 }
 
 VectorArray PolylineDirections(const VectorArray& points) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, PolylineDirections));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, PolylineDirections));
   if (lib == nullptr || lib->PolylineDirections == nullptr) return VectorArray{};
   return lib->PolylineDirections(points);
 }
 
 VectorArray PolylineDirectionsBack(const VectorArray& points) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, PolylineDirectionsBack));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, PolylineDirectionsBack));
   if (lib == nullptr || lib->PolylineDirectionsBack == nullptr) return VectorArray{};
   return lib->PolylineDirectionsBack(points);
 }
 
 double DegreesToRadians(double degrees) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, DegreesToRadians));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, DegreesToRadians));
   if (lib == nullptr || lib->DegreesToRadians == nullptr) return 0.0;
   return lib->DegreesToRadians(degrees);
 }
 
 VectorArray OrientPoints(const VectorArray& points, Vector direction, Vector up) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, OrientPoints));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, OrientPoints));
   if (lib == nullptr || lib->OrientPoints == nullptr) return VectorArray{};
   return lib->OrientPoints(points, direction, up);
 }
 
 Matrix MatrixFromDirection(Vector direction, Vector up) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, MatrixFromDirection));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, MatrixFromDirection));
   if (lib == nullptr || lib->MatrixFromDirection == nullptr) return Matrix{};
   return lib->MatrixFromDirection(direction, up);
 }
 
 VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
                       double frameBlend) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, RingSweep));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, RingSweep));
   if (lib == nullptr || lib->RingSweep == nullptr) return VectorArray{};
   return lib->RingSweep(path, N, radius, taperAmount, taperExponent, frameBlend);
 }
 
 VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
                        double frameBlend, double frameAngle) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, RingSweepB));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, RingSweepB));
   if (lib == nullptr || lib->RingSweepB == nullptr) return VectorArray{};
   return lib->RingSweepB(path, N, radius, taperAmount, taperExponent, frameBlend, frameAngle);
 }
@@ -158,7 +166,7 @@ VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radi
                             double twist, double twistScale, std::int32_t reserved2, double reserved3, double reserved4,
                             std::int32_t ribCount, double ribDepth, double ribFadeExponent, double sectionAngle,
                             bool sideAxisZ) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, RingSweepCapped));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, RingSweepCapped));
   if (lib == nullptr || lib->RingSweepCapped == nullptr) return VectorArray{};
   return lib->RingSweepCapped(path, N, radius, profile, reserved1, shapeOn, shape, shapeFadeExponent, twist, twistScale,
                               reserved2, reserved3, reserved4, ribCount, ribDepth, ribFadeExponent, sectionAngle,
@@ -168,71 +176,71 @@ VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radi
 VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile,
                      double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame,
                      double sectionAngle, double profileAmount, bool centre) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, ArcSweep));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, ArcSweep));
   if (lib == nullptr || lib->ArcSweep == nullptr) return VectorArray{};
   return lib->ArcSweep(spine, N, width, profile, foldAngle, fadeStart, fadeEnd, tipFactor, frame, sectionAngle,
                        profileAmount, centre);
 }
 
 VectorArray SampleSpline(const host::SplineObject& spline, std::int32_t n, std::int32_t count, double tMax) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, SampleSpline));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, SampleSpline));
   if (lib == nullptr || lib->SampleSpline == nullptr) return VectorArray{};
   return lib->SampleSpline(spline, n, count, tMax);
 }
 
 Vector PolygonCenter(const host::PointObject& object, const host::Polygon& polygon) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, PolygonCenter));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, PolygonCenter));
   if (lib == nullptr || lib->PolygonCenter == nullptr) return Vector{};
   return lib->PolygonCenter(object, polygon);
 }
 
 VectorArray GoldenAngleDisc(std::int32_t count, double scale, double angle) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, GoldenAngleDisc));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, GoldenAngleDisc));
   if (lib == nullptr || lib->GoldenAngleDisc == nullptr) return VectorArray{};
   return lib->GoldenAngleDisc(count, scale, angle);
 }
 
 Vector HsvToRgb(double h, double s, double v) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, HsvToRgb));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, HsvToRgb));
   if (lib == nullptr || lib->HsvToRgb == nullptr) return Vector{};
   return lib->HsvToRgb(h, s, v);
 }
 
 void PrintSeparator() {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, PrintSeparator));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, PrintSeparator));
   if (lib != nullptr && lib->PrintSeparator != nullptr) lib->PrintSeparator();
 }
 
 IntArray LinspaceInt(std::int32_t a, std::int32_t b, std::int32_t count, bool includeEnd) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, LinspaceInt));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, LinspaceInt));
   if (lib == nullptr || lib->LinspaceInt == nullptr) return IntArray{};
   return lib->LinspaceInt(a, b, count, includeEnd);
 }
 
 void ShuffleIndices(IntArray& values, std::int32_t seed) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, ShuffleIndices));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, ShuffleIndices));
   if (lib != nullptr && lib->ShuffleIndices != nullptr) lib->ShuffleIndices(values, seed);
 }
 
 void SortInts(IntArray& values) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, SortInts));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, SortInts));
   if (lib != nullptr && lib->SortInts != nullptr) lib->SortInts(values);
 }
 
 VectorArray VertexNormals(const host::PolygonObject& object) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, VertexNormals));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, VertexNormals));
   if (lib == nullptr || lib->VertexNormals == nullptr) return VectorArray{};
   return lib->VertexNormals(object);
 }
 
 Vector RgbToHsv(double r, double g, double b) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, RgbToHsv));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, RgbToHsv));
   if (lib == nullptr || lib->RgbToHsv == nullptr) return Vector{};
   return lib->RgbToHsv(r, g, b);
 }
 
 IntArray LinspaceIntEx(std::int32_t a, std::int32_t b, std::int32_t count, bool includeEnd) {
-  const ShapeworksLib* lib = GetShapeworksTable(offsetof(ShapeworksLib, LinspaceIntEx));
+  const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, LinspaceIntEx));
   if (lib == nullptr || lib->LinspaceIntEx == nullptr) return IntArray{};
   return lib->LinspaceIntEx(a, b, count, includeEnd);
 }

@@ -246,6 +246,20 @@ TEST(ExampleScenes, TheAttachmentsScenePlacesEveryBlock) {
   EXPECT_GT(heightsBySize[80][0], heightsBySize[60][0]);
 }
 
+// The tree pack makes a tree (named after its plug-in: no preset files ship), dresses it in V-Ray
+// materials and removes the unused ones: the inner materials that the two-sided leaf material links stay.
+TEST(ExampleScenes, TheTreePackSceneDressesItsTreeInVRayMaterials) {
+  ScratchFolder folder;
+  const auto objects = RunExample("tree_pack", folder);
+  EXPECT_EQ(objects.count("Verdanix"), 1u);
+  const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
+  for (const std::regex material : {std::regex("newmtl V2S-leaf-28-summer-1\n"),
+                                    std::regex("newmtl VA-leaf-28-summer-1\n"),
+                                    std::regex("newmtl VA-bark-16-\\d+\n")}) {
+    EXPECT_TRUE(std::regex_search(mtl, material)) << mtl;
+  }
+}
+
 TEST(ExampleScenes, HelpListsTheExitCodes) {
   ScratchFolder folder;
   const ProgramRun run = RunHostProgram("--help", folder.Path());

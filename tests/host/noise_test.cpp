@@ -198,16 +198,11 @@ namespace {
 // SampleMany computes several samples at once; each must equal its one-at-a-time Sample to the bit,
 // whatever the type, octaves, time, fold and however many points (including points that are not finite,
 // which make their own group fall back).
-TEST(NoiseBits, SampleManyGivesEachSampleBitForBit) {
-  const Noise noise(99);
-  std::vector<Vector> points;
-  for (int i = 0; i < 37; ++i) points.push_back({i * 0.73 - 9.0, i * 1.31, 200.0 - i * 7.9});
-  points[5] = {std::nan(""), 1.0, 2.0};
-  points[22] = {1.0, HUGE_VAL, 2.0};
-  points[30] = {1.0e300, -1.0e300, 3.0};
+// SampleMany of `points` against Sample of each, for several types, octave counts, times and switches.
+void ExpectSampleManyMatchesSample(const Noise& noise, const std::vector<Vector>& points) {
   for (std::int32_t type : {12, 21, 29, 99}) {
     for (double octaves : {1.0, 2.0, 3.5}) {
-      for (double time : {0.0, 2.0, 0.4}) {
+      for (double time : {0.0, 2.0, 0.4, -5.3}) {
         for (bool flags : {false, true}) {
           std::vector<double> many(points.size(), -1.0);
           noise.SampleMany(type, flags, points, time, octaves, flags, flags ? 3 : 0, many);
@@ -220,6 +215,26 @@ TEST(NoiseBits, SampleManyGivesEachSampleBitForBit) {
       }
     }
   }
+}
+
+TEST(NoiseBits, SampleManyGivesEachSampleBitForBit) {
+  const Noise noise(99);
+  std::vector<Vector> points;
+  for (int i = 0; i < 37; ++i) points.push_back({i * 0.73 - 9.0, i * 1.31, 200.0 - i * 7.9});
+  points[5] = {std::nan(""), 1.0, 2.0};
+  points[22] = {1.0, HUGE_VAL, 2.0};
+  points[30] = {1.0e300, -1.0e300, 3.0};
+  ExpectSampleManyMatchesSample(noise, points);
+}
+
+// A long run of finite points is taken four at a time throughout, its last group filled up.
+TEST(NoiseBits, SampleManyOfALongFiniteRunGivesEachSampleBitForBit) {
+  const Noise noise(7);
+  std::vector<Vector> points;
+  for (int i = 0; i < 203; ++i) points.push_back({i * 3.7 - 300.0, 1000.0 - i * 11.3, i * 0.173 - 2.0e4});
+  points[40] = {1.0e300, -1.0e300, 3.0};
+  points[41] = {-0.0, 255.9999, 256.0};
+  ExpectSampleManyMatchesSample(noise, points);
 }
 
 TEST(NoiseBits, SampleManyWithoutTheLibraryGivesZero) {

@@ -65,6 +65,7 @@ TEST_F(PluginObjects, AllocationRunsTheAllocatorAndTheInitialiser) {
   for (const auto& object : {AllocObject(kProbeId), AllocObjectByName("Probe")}) {
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetType(), kProbeId);
+    EXPECT_EQ(object->GetName(), "Probe");  // named after its plug-in, as a new object in the host is
     EXPECT_EQ(object->Data().GetInt32(1), 42);
     ASSERT_NE(GetNodeDataAs<Probe>(*object), nullptr);
     EXPECT_EQ(GetNodeDataAs<Probe>(*object)->initRuns, 1);

@@ -75,11 +75,12 @@ TEST_F(ShrubMaterialsScene, RemoveUnusedMaterialsDropsThoseOfAnEarlierPressAndUp
   EXPECT_EQ(GroupMaterials().at("leaf"), "leaf-1");
 }
 
-TEST_F(ShrubMaterialsScene, AMissingEngineBuildsNothingAndStoresNoEngine) {
+TEST_F(ShrubMaterialsScene, AMissingEngineBuildsNothingAndKeepsTheStoredEngine) {
+  std::ofstream(plugins_ / "sylvanset2/Presets/engine.txt", std::ios::binary) << "5";
   const ProgramRun run = RunOnPresetPlant(R"({"command": 1050372, "set": {"10710": 1}, "press": 10780})");
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   EXPECT_EQ(GroupMaterials().at("leaf"), "default");
-  EXPECT_FALSE(std::filesystem::exists(plugins_ / "sylvanset2/Presets/engine.txt"));
+  EXPECT_EQ(ReadWholeFile(plugins_ / "sylvanset2/Presets/engine.txt"), "5");
 }
 
 }  // namespace

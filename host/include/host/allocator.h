@@ -2,7 +2,8 @@
 //
 // Reuse policy: a freed block of at least `LARGE_BLOCK_BYTES` is not given back to the system at once but
 // kept in a reserve of at most `LARGE_BLOCK_RESERVE_BYTES`; a later request that a kept block holds without
-// wasting more than a quarter of it takes that block (the smallest such). Rebuilding a generator's output
+// wasting more than a quarter of it, or more than one huge page (2 MiB), takes that block (the smallest
+// such). Rebuilding a generator's output
 // therefore finds its megabyte-sized arrays already mapped instead of faulting fresh pages in on every
 // build. A request that no kept block fits first gives back kept blocks of at least its size (the oldest
 // first) while the reserve holds more than `LARGE_BLOCK_RESERVE_FLOOR_BYTES`, so the reserve makes a

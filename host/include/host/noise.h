@@ -80,11 +80,19 @@ class Noise {
   bool PrepareOctaves(std::int32_t type, double time, double octaves, std::int32_t repeat, Octaves& r_octaves) const;
   double SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const;
   double Octave(std::uint32_t salt, double x, double y, double z, const TimeAxis& time) const;
+  // The last two steps of every hash chain for the time cells of one call: byCell[w][t] is the lattice
+  // value a chain reaches from index t = (hash after x and y + z cell) & 255 through the z step and time
+  // cell w, values[permutation[(permutation[t] + cell w) & 255]]. The same for every octave (they salt the
+  // x step only), so a call of many samples reads one table instead of two chained lookups per corner.
+  struct CellValues {
+    double byCell[2][256];
+  };
+  void PrepareCellValues(const TimeAxis& time, CellValues& r_cells) const;
   // Whether this processor runs SampleFour.
   static bool FourAtATime();
-  // SampleOctaves of four finite points at once, lane for lane the same operations.
-  void SampleFour(const Octaves& octaves, const double* x, const double* y, const double* z, bool absolute,
-                  double* r_values) const;
+  // SampleOctaves of four finite points at once, lane for lane the same operations and lookups.
+  void SampleFour(const Octaves& octaves, const CellValues& cells, const double* x, const double* y, const double* z,
+                  bool absolute, double* r_values) const;
 
   std::uint32_t seed_;
   std::uint8_t permutation_[256];

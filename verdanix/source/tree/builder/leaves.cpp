@@ -19,6 +19,8 @@ constexpr double LEAF_NOISE_SCALE_DIVISOR = 10.0;
 constexpr double MIN_LEAF_RANDOM_SCALE = 0.01;
 constexpr double LEAF_GROWTH_RAMP_STEPS = 500.0;
 constexpr double FRAME_TIME_STEP = 4.0;
+// Leaves whose surface noise is sampled in one call.
+constexpr std::int64_t LEAF_NOISE_CHUNK = 256;
 
 double SingleQuotient(std::int64_t numerator, std::int64_t denominator) {
   return static_cast<double>(static_cast<float>(numerator) / static_cast<float>(denominator));
@@ -59,7 +61,15 @@ struct LeafStage {
   std::int32_t repeat = 0;
   double gustTime = 0.0;     // t1
   double flutterTime = 0.0;  // t3
+  // The turns every leaf frame takes with the same angle: by the rotation offset, by half a turn, and by
+  // the alternate rotation of even and of odd leaves.
+  host::Matrix offsetTurn;
+  host::Matrix halfTurn;
+  host::Matrix alternateTurn[2];
 };
+
+// The alternating sign of leaf `a`: -0.5 for even leaves, 0.5 for odd ones.
+double AlternatingSign(std::int32_t a) { return static_cast<double>(a % 2) - 0.5; }
 
 LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& leaf, const BuildStart& start,
                          const LeafAnchors& anchors) {
@@ -99,6 +109,11 @@ LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& le
   const float frameTime = -static_cast<float>(start.frames.current) * static_cast<float>(FRAME_TIME_STEP);
   stage.gustTime = static_cast<double>(frameTime / periodValue);
   stage.flutterTime = static_cast<double>(frameTime / static_cast<float>(halfPeriod));
+  stage.offsetTurn = host::RotY(Rad(leaf.rotationOffset));
+  stage.halfTurn = host::RotY(Rad(180.0));
+  for (std::int32_t parity = 0; parity < 2; ++parity) {
+    stage.alternateTurn[parity] = host::RotY(Rad(2.0 * AlternatingSign(parity) * leaf.alternateRotation));
+  }
   return stage;
 }
 
@@ -107,9 +122,9 @@ host::Vector WindNoisePosition(const host::Vector& p, double scale) {
 }
 
 // The frame of leaf `a`: oriented along its branch, arranged about it, fluttering in the wind.
-host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf, const BuildStart& start,
-                       const LeafAnchors& anchors, const LeafStage& stage, std::int32_t a, double signedNoise,
-                       double gust01, double flutterSample) {
+host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf, const LeafAnchors& anchors,
+                       const LeafStage& stage, std::int32_t a, double signedNoise, double gust01,
+                       double flutterSample) {
   const WindSettings& wind = settings.wind;
   const host::Matrix base = leaf.upFromBranch ? anchors.frames[a] : host::Matrix{};
   const host::Vector upA = base * stage.up;
@@ -117,23 +132,23 @@ host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf
       shapeworks::LerpVector(anchors.directions[a], anchors.restDirections[a], leaf.directionBeforeGravity);
   host::Matrix F = shapeworks::MatrixFromDirection(dir, upA);
 
-  const double sgn = static_cast<double>(a % 2) - 0.5;
+  const double sgn = AlternatingSign(a);
   const double fall = shapeworks::Lerp(1.0, std::sqrt(1.0 - anchors.positions[a]), leaf.angleFalloff);
   const double align = stage.align;
   const double SN = signedNoise;
   if (leaf.alternate) {
     F = F * host::RotY(Rad(a * leaf.rotationStep));
-    F = F * host::RotY(Rad(leaf.rotationOffset));
+    F = F * stage.offsetTurn;
     const double tilt = fall * 2.0 * sgn * leaf.angle + SN * leaf.angleRandom;
     F = F * host::RotZ(Rad(tilt) * align);
     F = F * host::RotX(Rad(-leaf.pitch - SN * leaf.pitchRandom) * align);
-    F = F * host::RotY(Rad(2.0 * sgn * leaf.alternateRotation));
+    F = F * stage.alternateTurn[a % 2];
   } else {
     F = F * host::RotY(Rad(a * leaf.spiralAngle + leaf.rotationOffset + a * leaf.rotationStep));
     F = F * host::RotX(Rad(fall * leaf.angle) * align);
-    F = F * host::RotY(Rad(180.0));
+    F = F * stage.halfTurn;
     F = F * host::RotZ(Rad(-leaf.pitch - 2.0 * sgn * SN * leaf.pitchRandom) * align);
-    F = F * host::RotY(Rad(2.0 * sgn * leaf.alternateRotation));
+    F = F * stage.alternateTurn[a % 2];
   }
 
   const double SN3 = 2.0 * (flutterSample - 0.5);
@@ -146,6 +161,17 @@ host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf
   F = F * host::RotX(Rad(gust * stage.noiseX * SN3 * wind.amount));
   F = F * host::RotZ(Rad(gust * stage.noiseZ * SN3 * wind.amount));
   return F;
+}
+
+// Room for `added` more anchors in every list.
+void ReserveAnchors(std::int64_t added, LeafAnchors& r_anchors) {
+  const std::int64_t count = r_anchors.points.Count() + added;
+  r_anchors.points.Reserve(count);
+  r_anchors.frames.Reserve(count);
+  r_anchors.positions.Reserve(count);
+  r_anchors.levelGrowth.Reserve(count);
+  r_anchors.directions.Reserve(count);
+  r_anchors.restDirections.Reserve(count);
 }
 
 }  // namespace
@@ -161,6 +187,9 @@ void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const 
   const std::int32_t leafySegments = P - 1 - gap;
   host::VectorArray branchAnchors;
   host::VectorArray restAnchors;
+  if (leafySegments > 0) {
+    ReserveAnchors(static_cast<std::int64_t>(level.branchCount) * (leafySegments * n + 1), r_anchors);
+  }
   for (std::int32_t b = 0; b < level.branchCount; ++b) {
     ++r_anchors.leafyBranchCount;
     if (leafySegments <= 0) continue;
@@ -250,14 +279,20 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   result.vertices.Reserve((M / std::max(leaf.interval, 1) + 1) * gridCount);
   // The surface noise depends only on the row of a grid point, so it is sampled once per row.
   host::VectorArray rowNoise;
-  // The three surface samples of every row (all rows' first samples, then the second, then the third).
   const std::int64_t rowCount = rows + 1;
+  // sqrt(row / rows) of every row: the surface noise's position along the leaf and its weight.
+  host::FloatArray rowRoot;
+  // The three surface samples of every row of a chunk of leaves, taken together (per leaf: all rows'
+  // first samples, then the second, then the third).
+  const std::int64_t samplesPerLeaf = 3 * rowCount;
   host::VectorArray rowAt;
   host::FloatArray rowSamples;
-  if (!rowNoise.Resize(rowCount) || !rowAt.ResizeForOverwrite(3 * rowCount) ||
-      !rowSamples.ResizeForOverwrite(3 * rowCount)) {
+  if (!rowNoise.Resize(rowCount) || !rowRoot.ResizeForOverwrite(rowCount) ||
+      !rowAt.ResizeForOverwrite(LEAF_NOISE_CHUNK * samplesPerLeaf) ||
+      !rowSamples.ResizeForOverwrite(LEAF_NOISE_CHUNK * samplesPerLeaf)) {
     return result;
   }
+  for (std::int32_t row = 0; row <= rows; ++row) rowRoot[row] = std::sqrt(static_cast<double>(row) / rows);
   // The gust, random and flutter samples of every kept leaf, taken together.
   host::IntArray kept;
   for (std::int32_t a = 0; a < M; ++a) {
@@ -285,36 +320,46 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   start.treeNoise.SampleMany(start.noiseType, randomAt, 0.0, octaves, samplesOf(1));
   start.treeNoise.SampleMany(start.windNoiseType, flutterAt, stage.flutterTime, settings.wind.noiseOctaves,
                              samplesOf(2), stage.repeat);
-  for (std::int64_t k = 0; k < keptCount; ++k) {
-    const std::int32_t a = kept[k];
-    const double q = 100.0 * a;
-    const double gust01 = std::clamp(2.0 * (leafSamples[k] - 0.5), 0.0, 1.0);
-    const double SN = 2.0 * (leafSamples[keptCount + k] - 0.5);
-    const double sizeRandom = shapeworks::Lerp(1.0, 1.0 + SN, leaf.sizeRandom);
-    const host::Matrix F =
-        LeafFrame(settings, leaf, start, anchors, stage, a, SN, gust01, leafSamples[2 * keptCount + k]);
-    const double size =
-        sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
-    for (std::int32_t row = 0; row <= rows; ++row) {
-      const double u = std::sqrt(static_cast<double>(row) / rows) + q;
-      rowAt[row] = host::Vector{u, 1000.0, 5000.0} / surfaceScale;
-      rowAt[rowCount + row] = host::Vector{500.0, u, 2500.0} / surfaceScale;
-      rowAt[2 * rowCount + row] = host::Vector{100.0, 700.0, u} / surfaceScale;
+  for (std::int64_t chunk = 0; chunk < keptCount; chunk += LEAF_NOISE_CHUNK) {
+    const std::int64_t chunkCount = std::min(LEAF_NOISE_CHUNK, keptCount - chunk);
+    for (std::int64_t l = 0; l < chunkCount; ++l) {
+      const double q = 100.0 * kept[chunk + l];
+      host::Vector* at = rowAt.Data() + l * samplesPerLeaf;
+      for (std::int32_t row = 0; row <= rows; ++row) {
+        const double u = rowRoot[row] + q;
+        at[row] = host::Vector{u, 1000.0, 5000.0} / surfaceScale;
+        at[rowCount + row] = host::Vector{500.0, u, 2500.0} / surfaceScale;
+        at[2 * rowCount + row] = host::Vector{100.0, 700.0, u} / surfaceScale;
+      }
     }
-    start.treeNoise.SampleMany(start.noiseType, rowAt.Span(), 0.0, octaves, rowSamples.Span());
-    for (std::int32_t row = 0; row <= rows; ++row) {
-      const double w = std::sqrt(static_cast<double>(row) / rows);
-      const double nA = rowSamples[row];
-      const double nB = rowSamples[rowCount + row];
-      const double nC = rowSamples[2 * rowCount + row];
-      rowNoise[row] = host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * w * leaf.noiseAmount;
+    const auto chunkSamples = static_cast<std::size_t>(chunkCount * samplesPerLeaf);
+    start.treeNoise.SampleMany(start.noiseType, rowAt.Span().first(chunkSamples), 0.0, octaves,
+                               rowSamples.Span().first(chunkSamples));
+    for (std::int64_t l = 0; l < chunkCount; ++l) {
+      const std::int64_t k = chunk + l;
+      const std::int32_t a = kept[k];
+      const double gust01 = std::clamp(2.0 * (leafSamples[k] - 0.5), 0.0, 1.0);
+      const double SN = 2.0 * (leafSamples[keptCount + k] - 0.5);
+      const double sizeRandom = shapeworks::Lerp(1.0, 1.0 + SN, leaf.sizeRandom);
+      const host::Matrix F =
+          LeafFrame(settings, leaf, anchors, stage, a, SN, gust01, leafSamples[2 * keptCount + k]);
+      const double size =
+          sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
+      const double* samples = rowSamples.Data() + l * samplesPerLeaf;
+      for (std::int32_t row = 0; row <= rows; ++row) {
+        const double nA = samples[row];
+        const double nB = samples[rowCount + row];
+        const double nC = samples[2 * rowCount + row];
+        rowNoise[row] =
+            host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * rowRoot[row] * leaf.noiseAmount;
+      }
+      const host::Vector& anchor = anchors.points[a];
+      for (std::int64_t j = 0; j < gridCount; ++j) {
+        const host::Vector p = F * (grid[j] * size) + anchor;
+        result.vertices.Append(p + rowNoise[j / (cols + 1)]);
+      }
+      ++result.keptLeafCount;
     }
-    const host::Vector& anchor = anchors.points[a];
-    for (std::int64_t j = 0; j < gridCount; ++j) {
-      const host::Vector p = F * (grid[j] * size) + anchor;
-      result.vertices.Append(p + rowNoise[j / (cols + 1)]);
-    }
-    ++result.keptLeafCount;
   }
   return result;
 }
