@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "grass/builder/branch_wind.h"
 #include "verdanix/flower_builder/flower_builder_fixture.h"
 
 namespace verdanix::flower {
@@ -195,6 +196,44 @@ TEST_F(PartWind, TheGustFollowsTheNoiseAtTheShiftedScaledPosition) {
       const double c = std::clamp((n - 0.3) / 0.4, 0.0, 1.0);
       const TreeNoise noise(host::AllocNoise(kSeed));
       EXPECT_NEAR(GustAt(wind, noise, p), 1.0 + (c * c * c - 1.0) * contrast, 1e-14) << contrast;
+    }
+  }
+  wind.gustScale = 0.0;
+  const TreeNoise noise(host::AllocNoise(kSeed));
+  const double atOrigin = reference_->Sample(21, false, {}, 0.0, 2.0, false, 0.0, 0.0, 0);
+  const double c = std::clamp((atOrigin - 0.3) / 0.4, 0.0, 1.0);
+  EXPECT_NEAR(GustAt(wind, noise, {50, 0, 9}), 1.0 + (c * c * c - 1.0) * wind.gustContrast, 1e-14)
+      << "a gust scale of 0 samples the origin";
+}
+
+// The period is a whole number a user may set to 0 or below; the periodic wind of parts and of branches
+// then moves as over a period of one frame instead of dividing by zero.
+TEST_F(PartWind, APeriodOfNoFramesCountsAsOneFrame) {
+  wind.altMode = true;
+  BranchWindInstance branch;
+  branch.detail = 1.0;
+  branch.gust = 0.7;
+  branch.h = 300.0;
+  branch.periodicOffset = 8.52;
+  const host::Matrix frame;
+  branch.frame = &frame;
+  const TreeNoise noise(host::AllocNoise(kSeed));
+  const auto winds = [&](std::int32_t period) {
+    wind.altPeriod = period;
+    std::vector<host::Vector> spine(kSpinePoints);
+    ApplyPartWind(spine, wind, part, kConstants, kDetail, instance, clock, noise);
+    std::vector<host::Vector> branchSpine(kSpinePoints);
+    ApplyBranchWind(branchSpine, wind, part, branch, clock, noise);
+    spine.insert(spine.end(), branchSpine.begin(), branchSpine.end());
+    return spine;
+  };
+  for (const std::int32_t frame : {0, 1, 6}) {
+    clock.frame = frame;
+    const std::vector<host::Vector> one = winds(1);
+    for (const std::int32_t period : {0, -5}) {
+      const std::vector<host::Vector> none = winds(period);
+      for (const host::Vector& p : none) EXPECT_TRUE(std::isfinite(p.x + p.y + p.z)) << period;
+      EXPECT_EQ(none, one) << "frame " << frame << ", period " << period;
     }
   }
 }
