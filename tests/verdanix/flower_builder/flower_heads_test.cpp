@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "host/allocator.h"
 #include "verdanix/flower_builder/flower_builder_fixture.h"
 
 namespace verdanix::flower {
@@ -41,6 +42,17 @@ PetalSettings PlainPetals(std::int32_t count, double length) {
   petal.evenSpacing = 1.0;
   petal.ringExponent = 1.0;
   return petal;
+}
+
+// `count` straight filaments 10 long on a disc of spread 1 (disc scale 0.1).
+FilamentSettings StraightFilaments(std::int32_t count, double width) {
+  FilamentSettings filament;
+  filament.count = count;
+  filament.size = 1.0;
+  filament.length = 10.0;
+  filament.width = width;
+  filament.spread = 1.0;
+  return filament;
 }
 
 TEST_F(FlowerBuilderTest, AStraightStigmaHasEvenLengthFractions) {
@@ -123,18 +135,42 @@ TEST_F(FlowerBuilderTest, PetalRingSpacingRiseAndTipCurl) {
 
 TEST_F(FlowerBuilderTest, OneFilamentStandsOnTheFirstRootAndAnEmptyDiscMakesNone) {
   HeadFixture f;
-  FilamentSettings filament;
-  filament.count = 1;
-  filament.size = 1.0;
-  filament.length = 10.0;
-  filament.width = 1.0;
-  filament.spread = 1.0;
+  // The least width: every point of the first row lies within 0.001 of the root.
+  FilamentSettings filament = StraightFilaments(1, 0.0);
   OneSite site;
   host::VectorArray points;
   const PartBlock one = BuildFilaments(site.Sites(), filament, f.Part(), points);
-  EXPECT_EQ(one.instances, 1);
+  ASSERT_EQ(one.instances, 1);
+  const host::VectorArray disc = shapeworks::GoldenAngleDisc(1, 0.1, 10.0);
+  ASSERT_EQ(disc.Count(), 1);
+  ASSERT_GT(host::Length(disc[0]), 0.5) << "a root well away from the site";
+  for (std::int32_t i = 0; i < one.columns; ++i) EXPECT_LE(host::Length(points[i] - disc[0]), 0.001) << i;
+
   filament.count = 0;
   EXPECT_EQ(BuildFilaments(site.Sites(), filament, f.Part(), points).instances, 0);
+}
+
+TEST_F(FlowerBuilderTest, AFilamentDiscShorterThanTheCountMakesNoFilaments) {
+  HeadFixture f;
+  const FilamentSettings filament = StraightFilaments(5, 1.0);
+  OneSite site;
+  host::VectorArray points;
+  const auto expectNone = [&](const char* what) {
+    const PartBlock block = BuildFilaments(site.Sites(), filament, f.Part(), points);
+    EXPECT_EQ(block.instances, 0) << what;
+    EXPECT_EQ(block.pointCount, 0) << what;
+    EXPECT_EQ(points.Count(), 0) << what;
+  };
+  // The disc's reservation and its first point fail: the disc comes back shorter than the count.
+  host::FailNextAllocations(2);
+  EXPECT_LT(shapeworks::GoldenAngleDisc(filament.count, 0.1, 10.0).Count(), filament.count);
+  host::FailNextAllocations(2);
+  expectNone("the disc's memory fails");
+  host::FailNextAllocations(0);
+
+  host::ResetRegistry();
+  shapeworks::testing::ForgetShapeworksTable();
+  expectNone("the geometry library is missing");
 }
 
 TEST_F(FlowerBuilderTest, BranchPetalRingsShrinkTowardTheLastSite) {
