@@ -96,17 +96,19 @@ TEST_F(FlowerBuilderTest, SevenSepalsTurnBySeventhsOfATurnAndTheOddOnesShift) {
   const TreeNoise noise(host::AllocNoise(3));
   const PartBlock block = BuildSepals(site.Sites(), sepal, f.Part(), noise, points);
   ASSERT_EQ(block.instances, 7);
+  const auto turn = [&](int k) {
+    const host::Vector d = RowCentre(points, block, k, 5) - RowCentre(points, block, k, 0);
+    return std::atan2(d.x, -d.z) * kDegrees;
+  };
   for (int k = 0; k < 7; ++k) {
     const host::Vector base = RowCentre(points, block, k, 0);
-    const host::Vector tip = RowCentre(points, block, k, 5);
-    const host::Vector d = tip - base;
-    const double angle = std::atan2(d.x, -d.z) * kDegrees;
+    const double angle = turn(k);
     const double expected = k * 360.0 / 7.0;
     // Degrees turn into radians by the single-precision factor of pi / 180: a few millionths off.
     EXPECT_NEAR(std::remainder(angle - expected, 360.0), 0.0, 1e-5) << k;
     EXPECT_NEAR(base.y, k % 2 == 1 ? -1.0 : 0.0, 1e-9) << "odd sepals shift down by the alternate offset";
   }
-  EXPECT_NEAR(360.0 / 7.0, 51.43, 0.005);
+  EXPECT_NEAR(turn(1) - turn(0), 51.43, 0.005) << "neighbouring sepals";
 }
 
 TEST_F(FlowerBuilderTest, PetalRingSpacingRiseAndTipCurl) {
