@@ -12,6 +12,15 @@ namespace host {
 namespace {
 
 std::atomic<std::uint64_t> gNextSerial{1};
+std::atomic<int> gFailingPolygonObjects{0};
+
+bool FailingPolygonObject() {
+  int left = gFailingPolygonObjects.load();
+  while (left > 0) {
+    if (gFailingPolygonObjects.compare_exchange_weak(left, left - 1)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -169,7 +178,7 @@ PolygonObject::PolygonObject(std::int32_t pointCount, std::int32_t polygonCount)
 }
 
 std::unique_ptr<PolygonObject> PolygonObject::Alloc(std::int32_t pointCount, std::int32_t polygonCount) {
-  if (pointCount < 0 || polygonCount < 0) return nullptr;
+  if (pointCount < 0 || polygonCount < 0 || FailingPolygonObject()) return nullptr;
   try {
     return std::make_unique<PolygonObject>(pointCount, polygonCount);
   } catch (const std::bad_alloc&) {
@@ -206,5 +215,7 @@ Vector SplineObject::GetSplinePoint(double t, std::int32_t segment) const {
   const Vector& b = points_[first + (i + 1) % count];
   return a + (b - a) * f;
 }
+
+void FailNextPolygonObjectAllocations(int count) { gFailingPolygonObjects.store(count > 0 ? count : 0); }
 
 }  // namespace host

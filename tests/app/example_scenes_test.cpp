@@ -189,8 +189,44 @@ TEST(ExampleScenes, TheTreeOnAPathFollowsItAndCarriesFruits) {
   EXPECT_EQ(objects.at("Stone").size(), 11u);
 }
 
-// The snow button's metaball is written as a mesh that lies on the branches: within the snow offset, the
-// reach of its field (twice the hull value) and one grid cell of the branches' box.
+// Points bucketed in cubes of one edge, to find whether some point lies within that edge of a place.
+class PointGrid {
+ public:
+  PointGrid(const std::vector<std::array<double, 3>>& points, double edge) : points_(points), edge_(edge) {
+    for (std::size_t i = 0; i < points.size(); ++i) cells_[CellOf(points[i])].push_back(i);
+  }
+  double NearestDistanceWithinEdge(const std::array<double, 3>& p) const {
+    const std::array<long long, 3> centre = CellOf(p);
+    double nearest = 1e300;
+    for (long long dx = -1; dx <= 1; ++dx) {
+      for (long long dy = -1; dy <= 1; ++dy) {
+        for (long long dz = -1; dz <= 1; ++dz) {
+          const auto found = cells_.find({centre[0] + dx, centre[1] + dy, centre[2] + dz});
+          if (found == cells_.end()) continue;
+          for (std::size_t i : found->second) {
+            const auto& q = points_[i];
+            nearest = std::min(nearest, std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]));
+          }
+        }
+      }
+    }
+    return nearest;
+  }
+
+ private:
+  std::array<long long, 3> CellOf(const std::array<double, 3>& p) const {
+    return {std::llround(std::floor(p[0] / edge_)), std::llround(std::floor(p[1] / edge_)),
+            std::llround(std::floor(p[2] / edge_))};
+  }
+  const std::vector<std::array<double, 3>>& points_;
+  double edge_;
+  std::map<std::array<long long, 3>, std::vector<std::size_t>> cells_;
+};
+
+// The snow button's metaball is written as a mesh that lies on the branches: every snow point lies within
+// the snow offset, the reach of its field (twice the hull value) and one grid cell of some point of the
+// written branches (the thin branches under the snow add little to that). The same snow lifted clear of
+// the crown is not found near them, so the check tells snow on the branches from snow anywhere else.
 TEST(ExampleScenes, TheSnowSceneWritesASnowMeshOnTheBranches) {
   ScratchFolder folder;
   const auto objects = RunExample("tree_snow", folder);
@@ -198,21 +234,14 @@ TEST(ExampleScenes, TheSnowSceneWritesASnowMeshOnTheBranches) {
   ASSERT_EQ(objects.count("Branches"), 1u);
   const ObjObject& snow = objects.at("Tree_Snow")[0];
   EXPECT_GT(snow.faces, 1000);
-  std::array<double, 3> low{1e300, 1e300, 1e300};
-  std::array<double, 3> high{-1e300, -1e300, -1e300};
-  for (const auto& p : objects.at("Branches")[0].points) {
-    for (int a = 0; a < 3; ++a) {
-      low[a] = std::min(low[a], p[a]);
-      high[a] = std::max(high[a], p[a]);
-    }
-  }
   constexpr double kReach = 10.0 + 2 * 10.0 + 15.0;
+  const PointGrid branches(objects.at("Branches")[0].points, kReach);
+  int lifted = 0;
   for (const auto& p : snow.points) {
-    for (int a = 0; a < 3; ++a) {
-      ASSERT_GE(p[a], low[a] - kReach) << a;
-      ASSERT_LE(p[a], high[a] + kReach) << a;
-    }
+    ASSERT_LE(branches.NearestDistanceWithinEdge(p), kReach) << p[0] << " " << p[1] << " " << p[2];
+    if (branches.NearestDistanceWithinEdge({p[0], p[1] + 2000.0, p[2]}) > kReach) ++lifted;
   }
+  EXPECT_EQ(lifted, static_cast<int>(snow.points.size()));
 }
 
 // Every attachment block places copies of the one ornament, each block at its own size (the ornament is

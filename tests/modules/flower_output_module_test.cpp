@@ -2,20 +2,16 @@
 // of both modes, give one sound mesh whose part selections cover every polygon exactly once.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "grass/flower_params.h"
 #include "grass/grass.h"
-#include "host/document.h"
 #include "host/evaluation.h"
-#include "host/modules.h"
 #include "host/plugin_objects.h"
-#include "host/registry.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
+#include "modules/loaded_modules_fixture.h"
+#include "verdanix/grass/sound_polygons.h"
 
 namespace verdanix {
 namespace {
@@ -30,29 +26,14 @@ constexpr std::int32_t kEveryPart[] = {
     FLOWER_BRANCH_FILAMENT_ENABLED, FLOWER_BRANCH_PETAL_ENABLED,
 };
 
-class FlowerOutputModule : public ::testing::Test {
+class FlowerOutputModule : public testing::LoadedModules<> {
  protected:
-  void SetUp() override {
-    host::ResetRegistry();
-    ASSERT_TRUE(modules_.LoadFolder(VX_PLUGIN_DIR).empty());
-  }
-  void TearDown() override {
-    document_.reset();
-    modules_.UnloadAll();
-    host::ResetRegistry();
-  }
-
   // Every polygon index in range, every point finite, one UVW entry per polygon, and the selections
   // "grass1" to "branchPetal" (without "grass2") cover each polygon exactly once.
   static void ExpectSoundFlowerMesh(const host::BaseObject& object) {
     ASSERT_EQ(object.GetType(), host::HOST_POLYGON_OBJECT);
     const auto& mesh = static_cast<const host::PolygonObject&>(object);
-    for (const host::Vector& p : mesh.Points()) {
-      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
-    }
-    for (const host::Polygon& q : mesh.Polygons()) {
-      for (std::int32_t index : {q.a, q.b, q.c, q.d}) ASSERT_TRUE(index >= 0 && index < mesh.GetPointCount());
-    }
+    testing::ExpectSoundPolygons(mesh, "the flower mesh");
     std::vector<int> covered(static_cast<std::size_t>(mesh.GetPolygonCount()), 0);
     bool uvw = false;
     for (const auto& tag : mesh.Tags()) {
@@ -66,9 +47,6 @@ class FlowerOutputModule : public ::testing::Test {
     EXPECT_TRUE(uvw);
     for (std::size_t i = 0; i < covered.size(); ++i) ASSERT_EQ(covered[i], 1) << "polygon " << i;
   }
-
-  host::ModuleSet modules_;
-  std::unique_ptr<host::BaseDocument> document_ = std::make_unique<host::BaseDocument>();
 };
 
 TEST_F(FlowerOutputModule, PlantsWithEveryPartOnInBothWindModesBuildSoundMeshes) {

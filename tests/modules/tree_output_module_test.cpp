@@ -2,26 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/button_press.h"
-#include "host/document.h"
 #include "host/evaluation.h"
 #include "host/metaball.h"
-#include "host/modules.h"
 #include "host/plugin_objects.h"
-#include "host/registry.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
+#include "modules/loaded_modules_fixture.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
 namespace verdanix {
 namespace {
-
-const std::string kPlugins = VX_PLUGIN_DIR;
 
 const host::BaseObject* ChildNamed(const host::BaseObject& parent, const std::string& name) {
   for (const auto& child : parent.Children()) {
@@ -63,20 +58,7 @@ void ExpectSoundMesh(const host::BaseObject& object) {
   EXPECT_EQ(uvw->GetPolygonCount(), mesh.GetPolygonCount()) << object.GetName();
 }
 
-class TreeOutputModule : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::ResetRegistry();
-    ASSERT_TRUE(modules_.LoadFolder(kPlugins).empty());
-  }
-  void TearDown() override {
-    document_.reset();
-    modules_.UnloadAll();
-    host::ResetRegistry();
-  }
-  host::ModuleSet modules_;
-  std::unique_ptr<host::BaseDocument> document_ = std::make_unique<host::BaseDocument>();
-};
+using TreeOutputModule = testing::LoadedModules<>;
 
 TEST_F(TreeOutputModule, TheDefaultTreeHasTrunkBranchesAndLeavesWithTheirSelections) {
   host::BaseObject* tree = document_->InsertObject(host::AllocObject(ID_TREE_OBJECT));

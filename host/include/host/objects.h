@@ -204,6 +204,10 @@ class PolygonObject : public PointObject {
   std::vector<Polygon> polygons_;
 };
 
+// For tests: the next `count` calls of PolygonObject::Alloc fail (0 turns failure injection off). Polygon
+// objects keep their arrays outside the host allocator, so its failure injection does not reach them.
+void FailNextPolygonObjectAllocations(int count);
+
 struct SplineSegment {
   std::int32_t count = 0;
   bool closed = false;

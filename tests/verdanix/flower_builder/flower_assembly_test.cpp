@@ -113,5 +113,24 @@ TEST_F(FlowerBuilderTest, WithoutPartsTheObjectIsEmptyAndWithoutAUvTagItStaysWho
   EXPECT_EQ(bare.object->GetFirstTag(), nullptr);
 }
 
+TEST_F(FlowerBuilderTest, WithoutMemoryForThePolygonObjectNoPartCountsRemain) {
+  host::VectorArray points;
+  ASSERT_TRUE(points.Resize(33 + 88));
+  AssemblyInput input;
+  input.points = &points;
+  input.blocks[Index(Part::kGrass)] = Strip(11, 3);
+  input.blocks[Index(Part::kStem)] = Tube(22, 4);
+  input.blocks[Index(Part::kStem)].firstPoint = 33;
+  host::FailNextPolygonObjectAllocations(1);
+  const Assembly failed = AssembleFlower(input);
+  host::FailNextPolygonObjectAllocations(0);
+  EXPECT_EQ(failed.object->GetType(), host::HOST_NULL_OBJECT);
+  EXPECT_EQ(failed.polygonCounts, PerPart<std::int64_t>{}) << "the buttons read these counts for the output";
+
+  const Assembly built = AssembleFlower(input);
+  EXPECT_EQ(built.polygonCounts[Index(Part::kGrass)], 20) << "the same input builds once memory is back";
+  EXPECT_EQ(built.polygonCounts[Index(Part::kStem)], 84);
+}
+
 }  // namespace
 }  // namespace verdanix::flower

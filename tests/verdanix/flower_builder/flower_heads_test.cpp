@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "host/allocator.h"
 #include "verdanix/flower_builder/flower_builder_fixture.h"
 
 namespace verdanix::flower {
@@ -41,6 +42,17 @@ PetalSettings PlainPetals(std::int32_t count, double length) {
   petal.evenSpacing = 1.0;
   petal.ringExponent = 1.0;
   return petal;
+}
+
+// `count` straight filaments 10 long on a disc of spread 1 (disc scale 0.1).
+FilamentSettings StraightFilaments(std::int32_t count, double width) {
+  FilamentSettings filament;
+  filament.count = count;
+  filament.size = 1.0;
+  filament.length = 10.0;
+  filament.width = width;
+  filament.spread = 1.0;
+  return filament;
 }
 
 TEST_F(FlowerBuilderTest, AStraightStigmaHasEvenLengthFractions) {
@@ -84,17 +96,19 @@ TEST_F(FlowerBuilderTest, SevenSepalsTurnBySeventhsOfATurnAndTheOddOnesShift) {
   const TreeNoise noise(host::AllocNoise(3));
   const PartBlock block = BuildSepals(site.Sites(), sepal, f.Part(), noise, points);
   ASSERT_EQ(block.instances, 7);
+  const auto turn = [&](int k) {
+    const host::Vector d = RowCentre(points, block, k, 5) - RowCentre(points, block, k, 0);
+    return std::atan2(d.x, -d.z) * kDegrees;
+  };
   for (int k = 0; k < 7; ++k) {
     const host::Vector base = RowCentre(points, block, k, 0);
-    const host::Vector tip = RowCentre(points, block, k, 5);
-    const host::Vector d = tip - base;
-    const double angle = std::atan2(d.x, -d.z) * kDegrees;
+    const double angle = turn(k);
     const double expected = k * 360.0 / 7.0;
     // Degrees turn into radians by the single-precision factor of pi / 180: a few millionths off.
     EXPECT_NEAR(std::remainder(angle - expected, 360.0), 0.0, 1e-5) << k;
     EXPECT_NEAR(base.y, k % 2 == 1 ? -1.0 : 0.0, 1e-9) << "odd sepals shift down by the alternate offset";
   }
-  EXPECT_NEAR(360.0 / 7.0, 51.43, 0.005);
+  EXPECT_NEAR(turn(1) - turn(0), 51.43, 0.005) << "neighbouring sepals";
 }
 
 TEST_F(FlowerBuilderTest, PetalRingSpacingRiseAndTipCurl) {
@@ -123,18 +137,42 @@ TEST_F(FlowerBuilderTest, PetalRingSpacingRiseAndTipCurl) {
 
 TEST_F(FlowerBuilderTest, OneFilamentStandsOnTheFirstRootAndAnEmptyDiscMakesNone) {
   HeadFixture f;
-  FilamentSettings filament;
-  filament.count = 1;
-  filament.size = 1.0;
-  filament.length = 10.0;
-  filament.width = 1.0;
-  filament.spread = 1.0;
+  // The least width: every point of the first row lies within 0.001 of the root.
+  FilamentSettings filament = StraightFilaments(1, 0.0);
   OneSite site;
   host::VectorArray points;
   const PartBlock one = BuildFilaments(site.Sites(), filament, f.Part(), points);
-  EXPECT_EQ(one.instances, 1);
+  ASSERT_EQ(one.instances, 1);
+  const host::VectorArray disc = shapeworks::GoldenAngleDisc(1, 0.1, 10.0);
+  ASSERT_EQ(disc.Count(), 1);
+  ASSERT_GT(host::Length(disc[0]), 0.5) << "a root well away from the site";
+  for (std::int32_t i = 0; i < one.columns; ++i) EXPECT_LE(host::Length(points[i] - disc[0]), 0.001) << i;
+
   filament.count = 0;
   EXPECT_EQ(BuildFilaments(site.Sites(), filament, f.Part(), points).instances, 0);
+}
+
+TEST_F(FlowerBuilderTest, AFilamentDiscShorterThanTheCountMakesNoFilaments) {
+  HeadFixture f;
+  const FilamentSettings filament = StraightFilaments(5, 1.0);
+  OneSite site;
+  host::VectorArray points;
+  const auto expectNone = [&](const char* what) {
+    const PartBlock block = BuildFilaments(site.Sites(), filament, f.Part(), points);
+    EXPECT_EQ(block.instances, 0) << what;
+    EXPECT_EQ(block.pointCount, 0) << what;
+    EXPECT_EQ(points.Count(), 0) << what;
+  };
+  // The disc's reservation and its first point fail: the disc comes back shorter than the count.
+  host::FailNextAllocations(2);
+  EXPECT_LT(shapeworks::GoldenAngleDisc(filament.count, 0.1, 10.0).Count(), filament.count);
+  host::FailNextAllocations(2);
+  expectNone("the disc's memory fails");
+  host::FailNextAllocations(0);
+
+  host::ResetRegistry();
+  shapeworks::testing::ForgetShapeworksTable();
+  expectNone("the geometry library is missing");
 }
 
 TEST_F(FlowerBuilderTest, BranchPetalRingsShrinkTowardTheLastSite) {

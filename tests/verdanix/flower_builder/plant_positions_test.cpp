@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <vector>
 
+#include "grass/builder/distribution_mesh.h"
+#include "grass/flower_params.h"
+#include "host/allocator.h"
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/plugin_objects.h"
+#include "host/registry.h"
 #include "seeded_random.h"
 #include "verdanix/flower_builder/flower_builder_fixture.h"
 
@@ -62,6 +70,78 @@ TEST_F(FlowerBuilderTest, OnASingleQuadByCountEveryDrawInsideTheTriangleIsAccept
   }
   EXPECT_NE(std::find(visited.begin(), visited.end(), 1), visited.end());
   EXPECT_NEAR(plants.frames[0].yAxis.y, 1.0, 1e-9) << "upright plants grow along the up axis";
+}
+
+constexpr std::int32_t kFrameMeshId = 990301;
+
+// Quads in the xz plane at x = 0, 2, 4 ..., of the given areas.
+std::unique_ptr<host::PolygonObject> QuadsOfAreas(const std::vector<double>& areas) {
+  auto mesh = host::PolygonObject::Alloc(static_cast<std::int32_t>(4 * areas.size()),
+                                         static_cast<std::int32_t>(areas.size()));
+  for (std::size_t k = 0; k < areas.size(); ++k) {
+    const double x = 2.0 * static_cast<double>(k);
+    const auto first = static_cast<std::int32_t>(4 * k);
+    mesh->Points()[first] = {x, 0, 0};
+    mesh->Points()[first + 1] = {x, 0, areas[k]};
+    mesh->Points()[first + 2] = {x + 1, 0, areas[k]};
+    mesh->Points()[first + 3] = {x + 1, 0, 0};
+    mesh->Polygons()[k] = {first, first + 1, first + 2, first + 3};
+  }
+  return mesh;
+}
+
+// A generator whose mesh depends on the frame it is built at, so that the temporary document (frame 0)
+// and the flower's own document (a later frame) convert it differently.
+class FrameMesh : public host::ObjectData {
+ public:
+  static std::vector<double> atFirstFrame;
+  static std::vector<double> later;
+  static host::NodeData* Alloc() {
+    void* storage = host::Alloc(sizeof(FrameMesh));
+    return storage != nullptr ? new (storage) FrameMesh() : nullptr;
+  }
+  host::BaseObject* GenerateOutput(host::BaseObject*, const host::HierarchyContext& context) override {
+    const host::BaseDocument* document = context.GetDocument();
+    const bool first = document->GetTime().GetFrame(document->GetFps()) == 0;
+    return QuadsOfAreas(first ? atFirstFrame : later).release();
+  }
+};
+std::vector<double> FrameMesh::atFirstFrame;
+std::vector<double> FrameMesh::later;
+
+TEST_F(FlowerBuilderTest, TriangleAreasComeFromTheTemporaryConversionOnlyWhenItHasThePlantMeshPoints) {
+  ASSERT_TRUE(host::RegisterObjectPlugin(kFrameMeshId, "FrameMesh", host::HOST_OBJECT_GENERATOR, &FrameMesh::Alloc,
+                                         "oFrameMesh", nullptr, 0));
+  struct Case {
+    const char* what;
+    std::vector<double> atFirstFrame;  // result A, converted in the temporary document
+    std::vector<double> later;         // result B, converted in the flower's document, carries the plants
+    double firstQuadWeight;            // of each of its two triangles
+  };
+  const Case cases[] = {
+      {"the same points: areas measured on A", {1, 3}, {1, 1}, 1.0 / 8},
+      {"fewer points in A: areas measured on B", {1}, {3, 1}, 3.0 / 8},
+      {"more points in A: areas measured on B", {1, 1, 1}, {3, 1}, 3.0 / 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FrameMesh::atFirstFrame = c.atFirstFrame;
+    FrameMesh::later = c.later;
+    host::BaseDocument document;
+    document.SetTime(host::BaseTime::FromFrame(5, document.GetFps()));
+    host::BaseObject* linked = document.InsertObject(host::AllocObject(kFrameMeshId));
+    host::BaseContainer data;
+    data.SetLink(FLOWER_DISTRIBUTION_OBJECT, linked->AsLink());
+    DistributionSettings settings;
+    settings.useObject = true;
+    DistributionMesh mesh;
+    ASSERT_EQ(PrepareDistribution(settings, data, document, mesh), DistributionMode::kMesh);
+    EXPECT_EQ(mesh.points.Count(), static_cast<std::int64_t>(4 * c.later.size())) << "the plants stand on B";
+    ASSERT_EQ(mesh.triangles.Count(), 4);
+    EXPECT_DOUBLE_EQ(mesh.triangles[0].weight, c.firstQuadWeight);
+    EXPECT_DOUBLE_EQ(mesh.triangles[1].weight, c.firstQuadWeight);
+    EXPECT_DOUBLE_EQ(mesh.triangles[2].weight + mesh.triangles[3].weight, 1.0 - 2 * c.firstQuadWeight);
+  }
 }
 
 TEST_F(FlowerBuilderTest, APolygonObjectWithoutPolygonsPlacesNoPlantAndAHopelessMeshStops) {

@@ -180,8 +180,12 @@ TEST_F(FlowerButtons, UndoAfterPresetFiveAndPresetThirtyGivesBackTheObjectAsBefo
     ASSERT_EQ(document->Undo().Steps().back().entries.size(), 1u);
     EXPECT_EQ(object->GetName(), FindFlowerPresetButton(button)->objectName);
     ASSERT_TRUE(host::DoUndo(*document));
-    // The step's one entry was taken before the preset wrote anything: name, settings and texture tags
-    // come back; the materials the press made stay in the document.
+    // Preset 5 closes its step right after the preset's settings, so the seed bump, the texture tags and
+    // the rename happen outside it; preset 30 keeps the step open until after the rename. Both undo
+    // alike all the same: the step's one change entry is a snapshot of the whole object taken before the
+    // preset wrote anything, and undo puts that snapshot back, later writes included. Which writes fall
+    // inside the step is shown by when it is open (the test above). The materials the press made are new
+    // document elements without an entry and stay.
     EXPECT_EQ(object->GetName(), "Bed");
     EXPECT_EQ(object->Data().GetInt32(FLOWER_SEED), 77);
     EXPECT_EQ(TextureRestrictions(*object), (Names{"mine"}));

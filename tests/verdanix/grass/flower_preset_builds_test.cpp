@@ -2,14 +2,13 @@
 // geometry library installed: a polygon object with polygons, finite points and polygon corners among its points.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "flower_preset_expectations.h"
 #include "grass/builder/build_flower.h"
 #include "grass/grass.h"
 #include "host/document.h"
 #include "host/plugin_objects.h"
 #include "verdanix/flower_builder/flower_builder_fixture.h"
+#include "verdanix/grass/sound_polygons.h"
 
 namespace verdanix {
 namespace {
@@ -36,13 +35,7 @@ TEST_P(FlowerPresetBuild, GivesFinitePolygonsWithCornersAmongThePoints) {
   ASSERT_EQ(build.object->GetType(), host::HOST_POLYGON_OBJECT) << name;
   const auto& mesh = static_cast<const host::PolygonObject&>(*build.object);
   EXPECT_GT(mesh.GetPolygonCount(), 0) << name;
-  for (const host::Vector& p : mesh.Points()) {
-    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << name;
-  }
-  const std::int32_t points = mesh.GetPointCount();
-  for (const host::Polygon& q : mesh.Polygons()) {
-    for (std::int32_t corner : {q.a, q.b, q.c, q.d}) ASSERT_TRUE(corner >= 0 && corner < points) << name;
-  }
+  testing::ExpectSoundPolygons(mesh, name);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPreset, FlowerPresetBuild, ::testing::Range(1, 55));

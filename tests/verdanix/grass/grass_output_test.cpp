@@ -1,12 +1,14 @@
 // The flower object's output pass and wind time step, through the host's evaluation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "grass/flower_params.h"
+#include "host/button_press.h"
 #include "grass/flower_selections.h"
 #include "host/console.h"
 #include "host/document.h"
@@ -218,20 +220,50 @@ TEST_F(GrassOutput, OutOfRangeCountsBuildSoundObjects) {
          d.SetInt32(FLOWER_RENDER_COUNT_MULTIPLIER, 2000000000);
        },
        host::HOST_NULL_OBJECT, 0},
+      {"periodic wind over a period of no frames",
+       [](host::BaseContainer& d) {
+         d.SetBool(FLOWER_WIND_ANIMATE, true);
+         d.SetBool(FLOWER_WIND_ALT_MODE, true);
+         d.SetInt32(FLOWER_WIND_ALT_PERIOD, 0);
+       },
+       host::HOST_POLYGON_OBJECT, 600},
+      {"noise and gust scales of 0",
+       [](host::BaseContainer& d) {
+         d.SetBool(FLOWER_WIND_ANIMATE, true);
+         d.SetFloat(FLOWER_WIND_GUST_SCALE, 0.0);
+         d.SetFloat(FLOWER_GRASS1_NOISE_SCALE, 0.0);
+       },
+       host::HOST_POLYGON_OBJECT, 600},
   };
   for (const Case& c : cases) {
     c.set(Data());
-    ASSERT_TRUE(EvaluateAt(0)) << c.what;
+    ASSERT_TRUE(EvaluateAt(3)) << c.what;
     const host::BaseObject* output = flower_->GetCache();
     ASSERT_NE(output, nullptr) << c.what;
     EXPECT_EQ(output->GetType(), c.type) << c.what;
     if (c.type == host::HOST_POLYGON_OBJECT) {
-      EXPECT_EQ(static_cast<const host::PolygonObject*>(output)->GetPolygonCount(), c.polygons) << c.what;
+      const auto& mesh = static_cast<const host::PolygonObject&>(*output);
+      EXPECT_EQ(mesh.GetPolygonCount(), c.polygons) << c.what;
+      for (const host::Vector& p : mesh.Points()) ASSERT_TRUE(std::isfinite(p.x + p.y + p.z)) << c.what;
     }
     EXPECT_EQ(Flower().grassPolygonCount, c.polygons) << c.what;
     EXPECT_EQ(SelectionNames().empty(), c.polygons == 0) << c.what;
     FreshFlower();
   }
+}
+
+TEST_F(GrassOutput, ARebuildWithoutMemoryForItsMeshLeavesNoPartCountsForTheButtons) {
+  ASSERT_TRUE(EvaluateAt(0));
+  ASSERT_EQ(Flower().grassPolygonCount, 600);
+  Data().SetInt32(FLOWER_SEED, Data().GetInt32(FLOWER_SEED) + 1);
+  host::FailNextPolygonObjectAllocations(1);
+  ASSERT_TRUE(EvaluateAt(0));
+  host::FailNextPolygonObjectAllocations(0);
+  EXPECT_EQ(flower_->GetCache()->GetType(), host::HOST_NULL_OBJECT);
+  EXPECT_EQ(Flower().grassPolygonCount, 0) << "not the 600 of the build before";
+  EXPECT_TRUE(SelectionNames().empty());
+  ASSERT_TRUE(host::PressButton(*flower_, FLOWER_CREATE_PART_TEXTURE_TAGS));
+  for (const auto& tag : flower_->Tags()) EXPECT_NE(tag->GetType(), host::HOST_TEXTURE_TAG) << "no part to texture";
 }
 
 TEST_F(GrassOutput, WithoutTheGeometryLibraryTheOutputIsAnEmptyObject) {

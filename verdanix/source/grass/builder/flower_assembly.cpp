@@ -69,14 +69,13 @@ Assembly AssembleFlower(const AssemblyInput& input) {
     totalPolygons += result.polygonCounts[p];
     overflowed = overflowed || input.blocks[p].overflowed;
   }
-  if (overflowed || totalPoints > MAX_FLOWER_POINTS || totalPolygons > MAX_FLOWER_POLYGONS) {
-    result.polygonCounts = {};
-    result.object = EmptyObject();
-    return result;
-  }
-  auto mesh =
-      host::PolygonObject::Alloc(static_cast<std::int32_t>(totalPoints), static_cast<std::int32_t>(totalPolygons));
+  const bool fits = !overflowed && totalPoints <= MAX_FLOWER_POINTS && totalPolygons <= MAX_FLOWER_POLYGONS;
+  auto mesh = fits ? host::PolygonObject::Alloc(static_cast<std::int32_t>(totalPoints),
+                                                static_cast<std::int32_t>(totalPolygons))
+                   : nullptr;
   if (!mesh) {
+    // No output: the part counts must not describe polygons that were never made.
+    result.polygonCounts = {};
     result.object = EmptyObject();
     return result;
   }
