@@ -70,10 +70,9 @@ VectorArray OrientPoints(const VectorArray& points, Vector direction, Vector up)
   VectorArray result;
   if (points.Empty()) return result;
   const Matrix f = FrameOfDirection(direction, up);
-  detail::ReserveFor(result, points.Count());
-  for (const Vector& p : points) {
-    if (!result.Append(f.xAxis * p.x + f.yAxis * p.y + f.zAxis * p.z)) break;
-  }
+  if (!result.ResizeForOverwrite(points.Count())) return result;
+  Vector* out = result.Data();
+  for (const Vector& p : points) *out++ = f.xAxis * p.x + f.yAxis * p.y + f.zAxis * p.z;
   return result;
 }
 

@@ -25,9 +25,10 @@ double Rad(double degrees) { return shapeworks::DegreesToRadians(degrees); }
 }  // namespace
 
 bool detail::AppendRing(VectorArray& result, const VectorArray& oriented, const Vector& centre) {
-  for (const Vector& o : oriented) {
-    if (!result.Append(o + centre)) return false;
-  }
+  const std::int64_t at = result.Count();
+  if (!result.ResizeForOverwrite(at + oriented.Count())) return false;
+  Vector* out = result.Data() + at;
+  for (const Vector& o : oriented) *out++ = o + centre;
   return true;
 }
 
