@@ -128,13 +128,35 @@ bool Noise::PrepareOctaves(std::int32_t type, double time, double octaves, std::
   return true;
 }
 
-void Noise::PrepareCellValues(const TimeAxis& time, CellValues& r_cells) const {
+const Noise::CellValues& Noise::CellValuesOf(const TimeAxis& time) const {
+  // The tables depend on nothing but the seed and the time cells, and a build samples one time (or a few)
+  // many times over: each thread keeps the tables it made last.
+  struct Kept {
+    bool made = false;
+    std::uint32_t seed = 0;
+    std::uint32_t cells[2] = {0, 0};
+    bool secondCell = false;
+    CellValues values;
+  };
+  thread_local Kept kept;
   // The second cell is read only off whole times.
-  const int cells = time.fade == 0.0 ? 1 : 2;
-  for (int w = 0; w < cells; ++w) {
-    const auto cell = static_cast<std::uint32_t>(time.cell[w]);
-    for (std::uint32_t t = 0; t < 256; ++t) r_cells.byCell[w][t] = permutedValues_[(permutation_[t] + cell) & 255u];
+  const bool secondCell = time.fade != 0.0;
+  const std::uint32_t cells[2] = {static_cast<std::uint32_t>(time.cell[0]), static_cast<std::uint32_t>(time.cell[1])};
+  if (kept.made && kept.seed == seed_ && kept.cells[0] == cells[0] &&
+      (!secondCell || (kept.secondCell && kept.cells[1] == cells[1]))) {
+    return kept.values;
   }
+  for (int w = 0; w < (secondCell ? 2 : 1); ++w) {
+    for (std::uint32_t t = 0; t < 256; ++t) {
+      kept.values.byCell[w][t] = permutedValues_[(permutation_[t] + cells[w]) & 255u];
+    }
+  }
+  kept.made = true;
+  kept.seed = seed_;
+  kept.cells[0] = cells[0];
+  kept.cells[1] = cells[1];
+  kept.secondCell = secondCell;
+  return kept.values;
 }
 
 double Noise::SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const {
@@ -179,8 +201,7 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
   std::size_t i = 0;
   // Too few samples do not repay laying the cell values out; they are sampled one at a time.
   if (FourAtATime() && count >= MIN_SAMPLES_FOUR_AT_A_TIME) {
-    CellValues cells;
-    PrepareCellValues(setup.time, cells);
+    const CellValues& cells = CellValuesOf(setup.time);
     // Groups of four; the last group is filled up with copies of its first point, whose extra values are
     // dropped. A group with a point that is not finite is sampled one at a time instead.
     for (; i < count; i += 4) {

@@ -237,6 +237,23 @@ TEST(NoiseBits, SampleManyOfALongFiniteRunGivesEachSampleBitForBit) {
   ExpectSampleManyMatchesSample(noise, points);
 }
 
+// Generators of other seeds sampled in turn at one time each get their own values.
+TEST(NoiseBits, SampleManyOfSeveralSeedsInTurnGivesEachItsOwnValues) {
+  std::vector<Vector> points;
+  for (int i = 0; i < 40; ++i) points.push_back({i * 0.61, 3.0 - i * 0.27, i * 1.9});
+  for (double time : {0.0, 1.5}) {
+    for (std::uint32_t seed : {3u, 4u, 3u}) {
+      const Noise noise(seed);
+      std::vector<double> many(points.size(), -1.0);
+      noise.SampleMany(NOISE_TYPE_DEFAULT, false, points, time, 2.0, false, 0, many);
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const double one = noise.Sample(NOISE_TYPE_DEFAULT, false, points[i], time, 2.0, false, 0.0, 0.0, 0);
+        ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << "seed " << seed << " time " << time << " point " << i;
+      }
+    }
+  }
+}
+
 TEST(NoiseBits, SampleManyWithoutTheLibraryGivesZero) {
   const Noise noise(5);
   SetNoiseLibraryAvailable(false);

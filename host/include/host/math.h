@@ -55,8 +55,8 @@ constexpr Vector operator*(const Matrix& m, const Vector& p) {
 constexpr Vector TransformDirection(const Matrix& m, const Vector& d) {
   return m.xAxis * d.x + m.yAxis * d.y + m.zAxis * d.z;
 }
-// The product a*b applies b first.
-constexpr Matrix operator*(const Matrix& a, const Matrix& b) {
+// The product a*b applies b first. Inlined wherever frames are chained, as the leaf frames are.
+[[gnu::always_inline]] constexpr Matrix operator*(const Matrix& a, const Matrix& b) {
   return {a * b.offset, TransformDirection(a, b.xAxis), TransformDirection(a, b.yAxis), TransformDirection(a, b.zAxis)};
 }
 

@@ -87,7 +87,8 @@ class Noise {
   struct CellValues {
     double byCell[2][256];
   };
-  void PrepareCellValues(const TimeAxis& time, CellValues& r_cells) const;
+  // The cell values of `time`'s cells (the second only when its fade is not 0).
+  const CellValues& CellValuesOf(const TimeAxis& time) const;
   // Whether this processor runs SampleFour.
   static bool FourAtATime();
   // SampleOctaves of four finite points at once, lane for lane the same operations and lookups.

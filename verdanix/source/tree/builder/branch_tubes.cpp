@@ -44,7 +44,7 @@ void SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const Bra
     const host::VectorArray rings = shapeworks::RingSweep(r_path, start.branchSides, radius, level.params.taper,
                                                           settings.taperExponent, tubeUpWeight);
     const std::int64_t at = r_tubePoints.Count();
-    if (rings.Empty() || !r_tubePoints.Resize(at + rings.Count())) continue;
+    if (rings.Empty() || !r_tubePoints.ResizeForOverwrite(at + rings.Count())) continue;
     std::memcpy(static_cast<void*>(r_tubePoints.Data() + at), rings.Data(),
                 static_cast<std::size_t>(rings.Count()) * sizeof(host::Vector));
   }
