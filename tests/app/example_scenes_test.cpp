@@ -289,6 +289,18 @@ TEST(ExampleScenes, TheTreePackSceneDressesItsTreeInVRayMaterials) {
   }
 }
 
+// The shrub pack rewrites its bush with the one preset whose grass blades have an image of their own and
+// dresses it: the grass blades (all a default plant grows without the pack's preset files) show it.
+TEST(ExampleScenes, TheBlossomBushShowsItsGrassBladeMaterial) {
+  ScratchFolder folder;
+  const auto objects = RunExample("blossom_bush", folder);
+  EXPECT_EQ(objects.count("Bloomweave"), 1u);
+  const std::string obj = ReadWholeFile(folder.Path() / "scene.obj");
+  EXPECT_TRUE(std::regex_search(obj, std::regex("\ng grass1\nusemtl grass-24-\\d+\n")));
+  const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
+  EXPECT_TRUE(std::regex_search(mtl, std::regex("newmtl grass-24-\\d+\n(.+\n)*?map_Kd .*/grass-24\\.jpg\n"))) << mtl;
+}
+
 TEST(ExampleScenes, HelpListsTheExitCodes) {
   ScratchFolder folder;
   const ProgramRun run = RunHostProgram("--help", folder.Path());

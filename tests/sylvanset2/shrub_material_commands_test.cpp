@@ -97,15 +97,19 @@ TEST_F(PlantMaterialCommands, ATulipGetsSharedMaterialsInOneUndoStep) {
   EXPECT_EQ(Restriction(*TextureTags()[0]), "petal");
 }
 
-TEST_F(PlantMaterialCommands, IndexesWithoutTexturesBuildNothing) {
+// 100 and 152 name no textures: the plant is treated as one the pack did not make and keeps its own
+// texture tags, instead of losing them to nothing.
+TEST_F(PlantMaterialCommands, IndexesWithoutTexturesBuildNothingAndKeepTheTags) {
+  AddUserTag("petal");
   for (std::int32_t index : {100, 152}) {
-    AddUserTag("petal");
     plant->Data().SetInt32(FLOWER_PACK_PRESET_INDEX, index);
+    host::ClearStatusTextHistory();
     EXPECT_TRUE(AddPlantMaterials(document.get(), kStandard)) << index;
-    EXPECT_TRUE(TextureTags().empty()) << index;
-    EXPECT_EQ(document->SearchMaterial("user"), document->Materials()[0].get());
+    EXPECT_EQ(CountStatus(kNotPackPlantText), 1) << index;
+    ASSERT_EQ(TextureTags().size(), 1u) << index;
+    EXPECT_EQ(Restriction(*TextureTags()[0]), "petal");
   }
-  EXPECT_EQ(document->Materials().size(), 2u);
+  EXPECT_EQ(document->Materials().size(), 1u);
 }
 
 TEST_F(PlantMaterialCommands, AMissingEngineKeepsTheTagsAndTheStoredEngine) {
