@@ -354,9 +354,12 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
             host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * rowRoot[row] * leaf.noiseAmount;
       }
       const host::Vector& anchor = anchors.points[a];
-      for (std::int64_t j = 0; j < gridCount; ++j) {
-        const host::Vector p = F * (grid[j] * size) + anchor;
-        result.vertices.Append(p + rowNoise[j / (cols + 1)]);
+      const host::Vector* gridPoint = grid.Data();
+      for (std::int32_t row = 0; row <= rows; ++row) {
+        for (std::int32_t col = 0; col <= cols; ++col) {
+          const host::Vector p = F * (*gridPoint++ * size) + anchor;
+          result.vertices.Append(p + rowNoise[row]);
+        }
       }
       ++result.keptLeafCount;
     }
