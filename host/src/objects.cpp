@@ -186,6 +186,18 @@ std::unique_ptr<PolygonObject> PolygonObject::Alloc(std::int32_t pointCount, std
   }
 }
 
+std::unique_ptr<PolygonObject> PolygonObject::AllocReserved(std::int32_t pointCapacity, std::int32_t polygonCapacity) {
+  if (pointCapacity < 0 || polygonCapacity < 0 || FailingPolygonObject()) return nullptr;
+  try {
+    auto object = std::make_unique<PolygonObject>(0, 0);
+    object->points_.reserve(static_cast<std::size_t>(pointCapacity));
+    object->polygons_.reserve(static_cast<std::size_t>(polygonCapacity));
+    return object;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
 SplineObject::SplineObject(std::int32_t pointCount) : PointObject(HOST_SPLINE_OBJECT) {
   points_.resize(static_cast<std::size_t>(std::max(pointCount, 0)));
 }

@@ -194,6 +194,10 @@ class PolygonObject : public PointObject {
   PolygonObject(std::int32_t pointCount, std::int32_t polygonCount);
   // A polygon object with exactly these counts, or nullptr when the counts are negative or memory fails.
   static std::unique_ptr<PolygonObject> Alloc(std::int32_t pointCount, std::int32_t polygonCount);
+  // A polygon object without points or polygons but with room for these counts, for a caller that appends
+  // every point and polygon (nothing is zero-filled first); nullptr when the counts are negative or memory
+  // fails.
+  static std::unique_ptr<PolygonObject> AllocReserved(std::int32_t pointCapacity, std::int32_t polygonCapacity);
   std::int32_t GetPolygonCount() const { return static_cast<std::int32_t>(polygons_.size()); }
   const Polygon* GetPolygonR() const { return polygons_.data(); }
   Polygon* GetPolygonW() { return polygons_.data(); }

@@ -38,9 +38,8 @@ TEST(BranchesObject, SixtyPointsAndFiftyFiveQuadsPerDefaultBranch) {
     const std::vector<double> growth(static_cast<std::size_t>(branches), 1.0);
     host::Vector lo{1e9, 0.0, 1e9};
     host::Vector hi{-1e9, 0.0, -1e9};
-    auto object = MakeBranchesObject(tubes, P, Sb, growth, {1.0, 1.0, false, false, false}, 2.0);
+    auto object = MakeBranchesObject(tubes, P, Sb, growth, {1.0, 1.0, false, false, false}, 2.0, lo, hi);
     ASSERT_NE(object, nullptr);
-    ExtendExtentsOver(object->Points(), lo, hi);
     EXPECT_EQ(object->GetName(), "Branches");
     EXPECT_EQ(object->GetPointCount(), 60 * branches);
     EXPECT_EQ(object->GetPolygonCount(), 55 * branches);
@@ -57,7 +56,9 @@ TEST(BranchesObject, SixtyPointsAndFiftyFiveQuadsPerDefaultBranch) {
 TEST(BranchesObject, UvsScaleWithEachBranchsGrowth) {
   const BranchTubes tubes = Tubes(2, 4, 3);
   const std::vector<double> growth{1.0, 0.5};
-  auto object = MakeBranchesObject(tubes, 4, 3, growth, {2.0, 1.0, false, false, false}, 1.0);
+  host::Vector lo;
+  host::Vector hi;
+  auto object = MakeBranchesObject(tubes, 4, 3, growth, {2.0, 1.0, false, false, false}, 1.0, lo, hi);
   const host::UVWTag* uvw = UvwOf(*object);
   ASSERT_NE(uvw, nullptr);
   const std::int32_t perBranch = 4 * 3;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -86,6 +90,40 @@ TEST_F(BuilderTest, FollowPathTurnsTheRingsWheneverThePathLinkIsSet) {
     EXPECT_NEAR(linked[k].x, -plain[k].z, 1e-6) << k;
     EXPECT_NEAR(linked[k].z, plain[k].x, 1e-6) << k;
     EXPECT_NEAR(linked[k].y, plain[k].y, 1e-6) << k;
+  }
+}
+
+// Extents taken over some points apart and merged must equal extending point by point, to the bit: a
+// signed zero tied with the extents so far must not replace them, and a point that is not a number is
+// passed over either way.
+TEST(Extents, MergingEqualsExtendingPointByPoint) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const double nan = std::nan("");
+  const std::vector<std::vector<host::Vector>> cases = {
+      {},
+      {{1.0, -2.0, 3.0}},
+      {{-0.0, 0.0, -0.0}, {0.0, -0.0, 0.0}},
+      {{0.0, -0.0, 5.0}, {-0.0, 0.0, -5.0}, {2.0, -3.0, 0.0}},
+      {{nan, 1.0, -1.0}, {4.0, nan, 0.0}},
+  };
+  const std::pair<host::Vector, host::Vector> starts[] = {{{0.0, -0.0, 0.0}, {-0.0, 0.0, -0.0}},
+                                                          {{-1.0, -1.0, -1.0}, {1.0, 1.0, 1.0}}};
+  const auto bits = [](const host::Vector& v) {
+    std::array<std::uint64_t, 3> b;
+    std::memcpy(b.data(), &v, sizeof b);
+    return b;
+  };
+  for (const auto& [startMin, startMax] : starts) {
+    for (const std::vector<host::Vector>& points : cases) {
+      host::Vector stepMin = startMin, stepMax = startMax;
+      for (const host::Vector& p : points) ExtendExtents(p, stepMin, stepMax);
+      host::Vector apartMin{INF, INF, INF}, apartMax{-INF, -INF, -INF};
+      for (const host::Vector& p : points) ExtendExtents(p, apartMin, apartMax);
+      host::Vector mergedMin = startMin, mergedMax = startMax;
+      MergeExtents(apartMin, apartMax, mergedMin, mergedMax);
+      EXPECT_EQ(bits(mergedMin), bits(stepMin)) << points.size();
+      EXPECT_EQ(bits(mergedMax), bits(stepMax)) << points.size();
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -68,6 +69,10 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   GrownBranches grown = GrowBranchLevels(settings, start, trunk, &progress);
   LeafAnchors anchors;
   std::unique_ptr<host::PolygonObject> branches;
+  // The branches' extents, taken while their points are written and joined to the trunk's below.
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  host::Vector branchExtentsMin{INF, INF, INF};
+  host::Vector branchExtentsMax{-INF, -INF, -INF};
   const bool levelPassesRan = !grown.levels.empty();
   {
     const std::span<const GrownLevel> levels(grown.levels);
@@ -82,7 +87,8 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
     grown.levels.clear();
     if (start.buildBranches) {
       branches = MakeBranchesObject(tubes, start.branchPointCount, start.branchSides, grown.branchGrowthList.Span(),
-                                    mesh.branchUv, settings.derived.overallScale);
+                                    mesh.branchUv, settings.derived.overallScale, branchExtentsMin,
+                                    branchExtentsMax);
     }
   }
   snowPoints = std::move(grown.allBranchPoints);
@@ -96,7 +102,7 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   trunkTopRing = std::move(trunkMesh.topRing);
   capPolygonCount = trunkMesh.capCount;
   if (!trunkMesh.object) return nullptr;
-  if (branches) ExtendExtentsOver(branches->Points(), extentsMin, extentsMax);
+  if (branches) MergeExtents(branchExtentsMin, branchExtentsMax, extentsMin, extentsMax);
 
   std::unique_ptr<host::PolygonObject> leafObject;
   {

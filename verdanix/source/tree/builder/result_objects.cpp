@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/mesh_command.h"
 #include "host/tags.h"
@@ -23,19 +24,12 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
   return static_cast<host::SelectionTag*>(object.InsertTag(std::move(tag)));
 }
 
-}  // namespace
-
-void ExtendExtentsOver(std::span<const host::Vector> points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
-  for (const host::Vector& p : points) ExtendExtents(p, r_extentsMin, r_extentsMax);
-}
-
-namespace {
-
-void ScalePoints(std::span<const host::Vector> source, double scale, host::Vector* r_points, host::Vector& r_extentsMin,
-                 host::Vector& r_extentsMax) {
-  for (std::size_t i = 0; i < source.size(); ++i) {
-    r_points[i] = source[i] * scale;
-    ExtendExtents(r_points[i], r_extentsMin, r_extentsMax);
+// Appends the scaled points to `r_points`, which has room for them, extending the extents over each.
+void AppendScaledPoints(std::span<const host::Vector> source, double scale, std::vector<host::Vector>& r_points,
+                        host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+  for (const host::Vector& p : source) {
+    r_points.push_back(p * scale);
+    ExtendExtents(r_points.back(), r_extentsMin, r_extentsMax);
   }
 }
 
@@ -57,7 +51,8 @@ LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32
 
 std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes, std::int32_t pointsPerBranch,
                                                         std::int32_t sides, std::span<const double> branchGrowth,
-                                                        const TubeUvSettings& uv, double scale) {
+                                                        const TubeUvSettings& uv, double scale,
+                                                        host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
   const std::int32_t P = pointsPerBranch;
   const std::int32_t Sb = sides;
   const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
@@ -65,8 +60,8 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
       tubes.totalBranchCount, tubes.branchTubePoints.Count() / std::max<std::int64_t>(pointsPerTube, 1));
   const std::int64_t quadsPerTube = static_cast<std::int64_t>(P) * Sb;
   const std::int64_t polygonCount = branchCount * quadsPerTube;
-  auto object = host::PolygonObject::Alloc(static_cast<std::int32_t>(branchCount * pointsPerTube),
-                                           static_cast<std::int32_t>(polygonCount));
+  auto object = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(branchCount * pointsPerTube),
+                                                   static_cast<std::int32_t>(polygonCount));
   if (!object) return nullptr;
   std::unique_ptr<host::UVWTag> uvw = host::UVWTag::AllocForOverwrite(static_cast<std::int32_t>(polygonCount));
   // Every tube has the same quads shifted by its first point, and every tube of one growth value the same
@@ -83,16 +78,17 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
   double uvGrowth = 0.0;
   bool uvLaidOut = false;
   const host::Vector* tubePoints = tubes.branchTubePoints.Data();
-  host::Vector* points = object->GetPointW();
-  host::Polygon* polygons = object->GetPolygonW();
+  // Points and polygons are appended into the room the object was made with, each written once.
+  std::vector<host::Vector>& points = object->Points();
+  std::vector<host::Polygon>& polygons = object->Polygons();
   host::UVWPolygon* uvs = uvw ? uvw->GetDataAddressW() : nullptr;
   for (std::int64_t branch = 0; branch < branchCount; ++branch) {
     const std::int64_t first = branch * pointsPerTube;
-    for (std::int64_t i = first; i < first + pointsPerTube; ++i) points[i] = tubePoints[i] * scale;
+    AppendScaledPoints({tubePoints + first, static_cast<std::size_t>(pointsPerTube)}, scale, points, r_extentsMin,
+                       r_extentsMax);
     const auto base = static_cast<std::int32_t>(first);
-    host::Polygon* tubeQuads = polygons + branch * quadsPerTube;
     for (std::int64_t q = 0; q < quadsPerTube; ++q) {
-      tubeQuads[q] = {quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base};
+      polygons.push_back({quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base});
     }
     if (uvs == nullptr) continue;
     const double growth = branch < static_cast<std::int64_t>(branchGrowth.size()) ? branchGrowth[branch] : 1.0;
@@ -119,10 +115,10 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
   const std::int32_t gridPoints = (rows + 1) * (cols + 1);
   const std::int32_t quadsPerLeaf = rows * cols;
   const std::int64_t polygonCount = static_cast<std::int64_t>(leafCount) * quadsPerLeaf;
-  auto object = host::PolygonObject::Alloc(leafCount * gridPoints, static_cast<std::int32_t>(polygonCount));
+  auto object = host::PolygonObject::AllocReserved(leafCount * gridPoints, static_cast<std::int32_t>(polygonCount));
   if (!object) return nullptr;
-  ScalePoints(leaves.vertices.Span().first(static_cast<std::size_t>(leafCount) * gridPoints), scale,
-              object->GetPointW(), r_extentsMin, r_extentsMax);
+  AppendScaledPoints(leaves.vertices.Span().first(static_cast<std::size_t>(leafCount) * gridPoints), scale,
+                     object->Points(), r_extentsMin, r_extentsMax);
   // Every leaf has the same grid of quads shifted by its first point and the whole texture: both are laid
   // out once and copied leaf after leaf.
   host::HostArray<host::Polygon> quads;
@@ -151,12 +147,11 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
                     {c0 * fu, r0 * fv, 0.0}, {c0 * fu, r1 * fv, 0.0}, {c1 * fu, r1 * fv, 0.0}, {c1 * fu, r0 * fv, 0.0}};
     }
   }
-  host::Polygon* polygons = object->GetPolygonW();
+  std::vector<host::Polygon>& polygons = object->Polygons();
   for (std::int32_t l = 0; l < leafCount; ++l) {
     const std::int32_t base = l * gridPoints;
-    host::Polygon* leafQuads = polygons + static_cast<std::int64_t>(l) * quadsPerLeaf;
     for (std::int32_t q = 0; q < quadsPerLeaf; ++q) {
-      leafQuads[q] = {quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base};
+      polygons.push_back({quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base});
     }
   }
   std::unique_ptr<host::UVWTag> uvw = host::UVWTag::AllocForOverwrite(static_cast<std::int32_t>(polygonCount));

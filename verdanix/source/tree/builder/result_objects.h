@@ -38,13 +38,11 @@ struct LeafGroupRange {
 LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32_t leafCount);
 
 // The "Branches" object: the tube rings scaled, (P + 1) x Sb points and P x Sb quads a branch, with UVs
-// along each branch scaled by its growth value.
+// along each branch scaled by its growth value. The extents are extended over the scaled points.
 std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes, std::int32_t pointsPerBranch,
                                                         std::int32_t sides, std::span<const double> branchGrowth,
-                                                        const TubeUvSettings& uv, double scale);
-
-// Extends the extents by every point, in order.
-void ExtendExtentsOver(std::span<const host::Vector> points, host::Vector& r_extentsMin, host::Vector& r_extentsMax);
+                                                        const TubeUvSettings& uv, double scale,
+                                                        host::Vector& r_extentsMin, host::Vector& r_extentsMax);
 
 // The "Leaves" object: one rows x cols grid of quads a leaf, each leaf with the whole texture.
 std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std::int32_t rows, std::int32_t cols,

@@ -59,4 +59,16 @@ inline void ExtendExtents(const host::Vector& p, host::Vector& r_min, host::Vect
   r_max.z = std::max(r_max.z, p.z);
 }
 
+// Extends the extents by extents taken over further points, starting from +infinity and -infinity. The
+// result is the one extending point by point over those points gives, to the bit: of equal values either
+// way the first one met stays.
+inline void MergeExtents(const host::Vector& min, const host::Vector& max, host::Vector& r_min, host::Vector& r_max) {
+  r_min.x = std::min(r_min.x, min.x);
+  r_min.y = std::min(r_min.y, min.y);
+  r_min.z = std::min(r_min.z, min.z);
+  r_max.x = std::max(r_max.x, max.x);
+  r_max.y = std::max(r_max.y, max.y);
+  r_max.z = std::max(r_max.z, max.z);
+}
+
 }  // namespace verdanix
