@@ -27,10 +27,16 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
 // Appends the scaled points to `r_points`, which has room for them, extending the extents over each.
 void AppendScaledPoints(std::span<const host::Vector> source, double scale, std::vector<host::Vector>& r_points,
                         host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+  // Kept in locals: the compiler cannot tell the extents from the points being written and would store
+  // them on every point.
+  host::Vector extentsMin = r_extentsMin;
+  host::Vector extentsMax = r_extentsMax;
   for (const host::Vector& p : source) {
     r_points.push_back(p * scale);
-    ExtendExtents(r_points.back(), r_extentsMin, r_extentsMax);
+    ExtendExtents(r_points.back(), extentsMin, extentsMax);
   }
+  r_extentsMin = extentsMin;
+  r_extentsMax = extentsMax;
 }
 
 // The update message of this host: the object's points and polygons changed.
