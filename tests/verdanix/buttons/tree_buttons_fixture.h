@@ -5,47 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
-#include "host/animation.h"
 #include "host/button_press.h"
-#include "host/console.h"
 #include "host/document.h"
-#include "host/events.h"
-#include "host/messages.h"
-#include "host/status_bar.h"
-#include "host/timer.h"
-#include "install.h"
-#include "module_state.h"
-#include "shapeworks_client.h"
 #include "tree/verdanix.h"
+#include "verdanix/button_host_state.h"
 #include "verdanix/tree_fixture.h"
 
 namespace verdanix {
-
-inline const std::string kTestModuleFolder = "/opt/plugins/verdanix";
 
 class TreeButtons : public TreeFixture {
  protected:
   void SetUp() override {
     TreeFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    ASSERT_TRUE(shapeworks::InstallShapeworks());
-    sdk::BeginLoad(kTestModuleFolder);
-    host::ClearConsole();
-    host::ClearSentMessages();
-    host::ClearStatus();
-    host::ResetUpdateEventCount();
-    host::FailKeyAdditionsAfter(-1);
+    ASSERT_NO_FATAL_FAILURE(StartButtonHostState());
     document = std::make_unique<host::BaseDocument>();
     tree = AddTree();
   }
   void TearDown() override {
     document.reset();
-    host::SetTimerSource({});
-    host::FailKeyAdditionsAfter(-1);
-    sdk::EndLoad();
-    shapeworks::testing::ForgetShapeworksTable();
+    EndButtonHostState();
     TreeFixture::TearDown();
   }
 

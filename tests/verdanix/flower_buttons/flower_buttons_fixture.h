@@ -32,10 +32,9 @@
 #include "module_state.h"
 #include "shapeworks_client.h"
 #include "tree/verdanix.h"
+#include "verdanix/button_host_state.h"
 
 namespace verdanix {
-
-inline const std::string kFlowerTestModuleFolder = "/opt/plugins/verdanix";
 
 // Polygon counts of the parts, as a build leaves them in Grass.
 struct FlowerPartCounts {
@@ -91,23 +90,13 @@ class FlowerButtons : public ::testing::Test {
     RegisterFlower(&FlowerWithSetParts::Alloc);
     ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
                                            "oVerdanix", nullptr, 0));
-    shapeworks::testing::ForgetShapeworksTable();
-    ASSERT_TRUE(shapeworks::InstallShapeworks());
-    sdk::BeginLoad(kFlowerTestModuleFolder);
-    host::ClearConsole();
-    host::ClearSentMessages();
-    host::ClearStatus();
-    host::ResetUpdateEventCount();
-    host::FailKeyAdditionsAfter(-1);
+    ASSERT_NO_FATAL_FAILURE(StartButtonHostState());
     document = std::make_unique<host::BaseDocument>();
     flower = AddFlower();
   }
   void TearDown() override {
     document.reset();
-    host::SetTimerSource({});
-    host::FailKeyAdditionsAfter(-1);
-    sdk::EndLoad();
-    shapeworks::testing::ForgetShapeworksTable();
+    EndButtonHostState();
     host::ResetRegistry();
     host::ResetDescriptionResources();
   }

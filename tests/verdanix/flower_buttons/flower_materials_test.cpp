@@ -26,7 +26,7 @@ std::string ColorImage(const host::BaseMaterial& material) {
   return channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
 }
 
-std::string TextureFile(const std::string& image) { return kFlowerTestModuleFolder + "/res/textures/" + image; }
+std::string TextureFile(const std::string& image) { return kTestModuleFolder + "/res/textures/" + image; }
 
 void ApplyShortCutGrassImages(Grass& grass, host::BaseObject& op) {
   ApplyFlowerPresetTextures(&grass, &op, "grass5.jpg", "grass11.jpg", "grass3.jpg", "grass4.jpg", "grass5.jpg",
