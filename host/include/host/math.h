@@ -60,19 +60,16 @@ constexpr Vector TransformDirection(const Matrix& m, const Vector& d) {
   return {a * b.offset, TransformDirection(a, b.xAxis), TransformDirection(a, b.yAxis), TransformDirection(a, b.zAxis)};
 }
 
+// Rotations with zero offset given the cosine c and sine s of their angle, for callers that already hold
+// them; RotX(a) is RotXCosSin(cos a, sin a), and so on.
+constexpr Matrix RotXCosSin(double c, double s) { return {{0, 0, 0}, {1, 0, 0}, {0, c, -s}, {0, s, c}}; }
+constexpr Matrix RotYCosSin(double c, double s) { return {{0, 0, 0}, {c, 0, s}, {0, 1, 0}, {-s, 0, c}}; }
+constexpr Matrix RotZCosSin(double c, double s) { return {{0, 0, 0}, {c, -s, 0}, {s, c, 0}, {0, 0, 1}}; }
+
 // Rotations with zero offset, angle in radians; a frame F turns about its own axes by F*R.
-inline Matrix RotX(double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return {{0, 0, 0}, {1, 0, 0}, {0, c, -s}, {0, s, c}};
-}
-inline Matrix RotY(double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return {{0, 0, 0}, {c, 0, s}, {0, 1, 0}, {-s, 0, c}};
-}
-inline Matrix RotZ(double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return {{0, 0, 0}, {c, -s, 0}, {s, c, 0}, {0, 0, 1}};
-}
+inline Matrix RotX(double a) { return RotXCosSin(std::cos(a), std::sin(a)); }
+inline Matrix RotY(double a) { return RotYCosSin(std::cos(a), std::sin(a)); }
+inline Matrix RotZ(double a) { return RotZCosSin(std::cos(a), std::sin(a)); }
 
 // A diagonal scale matrix with zero offset.
 constexpr Matrix ScaleMatrix(const Vector& s) { return {{0, 0, 0}, {s.x, 0, 0}, {0, s.y, 0}, {0, 0, s.z}}; }

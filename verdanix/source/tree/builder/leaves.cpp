@@ -1,6 +1,8 @@
 #include "tree/builder/leaves.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -54,6 +56,7 @@ struct LeafStage {
   host::FloatArray growthRamp;
   double align = 0.0;
   host::Vector up;
+  host::Vector fixedUp;  // the up of every leaf frame while it is not taken from the branch
   double animate = 0.0;
   double phaseBase = 0.0;
   double noiseX = 0.0;
@@ -97,6 +100,7 @@ LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& le
     ShuffleValues(stage.growthRamp, settings.noise.seed);
   }
   stage.up = shapeworks::LerpVector({0.01, 1.0, -0.01}, {0.01, 0.01, 1.0}, leaf.flatten);
+  stage.fixedUp = host::Matrix{} * stage.up;
   stage.animate = wind.animate ? 1.0 : 0.0;
   const auto period = static_cast<std::int32_t>(wind.period);
   const float periodValue = period != 0 ? static_cast<float>(period) : 1.0f;
@@ -121,45 +125,107 @@ host::Vector WindNoisePosition(const host::Vector& p, double scale) {
   return scale == 0.0 ? host::Vector{} : p / scale;
 }
 
+// Values computed from one double, remembered by the double's bits in a small table: many leaves ask for
+// the same values (every leaf the same turns while the wind is still, every branch the same few tilts).
+// The computations are pure, so a remembered value has the bits a fresh one would have.
+template <typename Value>
+class RememberedValues {
+ public:
+  template <typename Compute>
+  Value Of(double key, Compute compute) {
+    const auto bits = std::bit_cast<std::uint64_t>(key);
+    Entry& entry = entries_[(bits * HASH_MULTIPLIER) >> (64 - INDEX_BITS)];
+    if (!entry.filled || entry.keyBits != bits) entry = {bits, true, compute(key)};
+    return entry.value;
+  }
+
+ private:
+  static constexpr int INDEX_BITS = 6;
+  static constexpr std::uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ULL;
+  struct Entry {
+    std::uint64_t keyBits = 0;
+    bool filled = false;
+    Value value{};
+  };
+  std::array<Entry, std::size_t{1} << INDEX_BITS> entries_{};
+};
+
+struct CosSin {
+  double c = 1.0;
+  double s = 0.0;
+};
+
+CosSin CosSinOf(double radians) { return {std::cos(radians), std::sin(radians)}; }
+
+// What the leaf frames of one stage remember, one table per kind of turn or value: the turns by their
+// angle in degrees, the flutter phase by its radians, the falloff and gust factors by what they are
+// interpolated from.
+struct LeafFrameMemory {
+  RememberedValues<CosSin> spin;     // about the branch: rotation step (alternate) or spiral (not)
+  RememberedValues<CosSin> tilt;     // away from the branch
+  RememberedValues<CosSin> pitch;
+  RememberedValues<CosSin> phase;
+  RememberedValues<CosSin> flutterX;
+  RememberedValues<CosSin> flutterZ;
+  RememberedValues<CosSin> noiseX;
+  RememberedValues<CosSin> noiseZ;
+  RememberedValues<double> fall;
+  RememberedValues<double> gust;
+};
+
 // The frame of leaf `a`: oriented along its branch, arranged about it, fluttering in the wind.
 host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf, const LeafAnchors& anchors,
                        const LeafStage& stage, std::int32_t a, double signedNoise, double gust01,
-                       double flutterSample) {
+                       double flutterSample, LeafFrameMemory& memory) {
   const WindSettings& wind = settings.wind;
-  const host::Matrix base = leaf.upFromBranch ? anchors.frames[a] : host::Matrix{};
-  const host::Vector upA = base * stage.up;
+  const host::Vector upA = leaf.upFromBranch ? anchors.frames[a] * stage.up : stage.fixedUp;
   const host::Vector dir =
       shapeworks::LerpVector(anchors.directions[a], anchors.restDirections[a], leaf.directionBeforeGravity);
   host::Matrix F = shapeworks::MatrixFromDirection(dir, upA);
 
   const double sgn = AlternatingSign(a);
-  const double fall = shapeworks::Lerp(1.0, std::sqrt(1.0 - anchors.positions[a]), leaf.angleFalloff);
+  const double fall = memory.fall.Of(anchors.positions[a], [&](double position) {
+    return shapeworks::Lerp(1.0, std::sqrt(1.0 - position), leaf.angleFalloff);
+  });
   const double align = stage.align;
   const double SN = signedNoise;
+  const auto turn = [](double degrees) { return CosSinOf(Rad(degrees)); };
+  const auto alignedTurn = [align](double degrees) { return CosSinOf(Rad(degrees) * align); };
   if (leaf.alternate) {
-    F = F * host::RotY(Rad(a * leaf.rotationStep));
+    const CosSin spin = memory.spin.Of(a * leaf.rotationStep, turn);
+    F = F * host::RotYCosSin(spin.c, spin.s);
     F = F * stage.offsetTurn;
-    const double tilt = fall * 2.0 * sgn * leaf.angle + SN * leaf.angleRandom;
-    F = F * host::RotZ(Rad(tilt) * align);
-    F = F * host::RotX(Rad(-leaf.pitch - SN * leaf.pitchRandom) * align);
+    const CosSin tilt = memory.tilt.Of(fall * 2.0 * sgn * leaf.angle + SN * leaf.angleRandom, alignedTurn);
+    F = F * host::RotZCosSin(tilt.c, tilt.s);
+    const CosSin pitch = memory.pitch.Of(-leaf.pitch - SN * leaf.pitchRandom, alignedTurn);
+    F = F * host::RotXCosSin(pitch.c, pitch.s);
     F = F * stage.alternateTurn[a % 2];
   } else {
-    F = F * host::RotY(Rad(a * leaf.spiralAngle + leaf.rotationOffset + a * leaf.rotationStep));
-    F = F * host::RotX(Rad(fall * leaf.angle) * align);
+    const CosSin spin =
+        memory.spin.Of(a * leaf.spiralAngle + leaf.rotationOffset + a * leaf.rotationStep, turn);
+    F = F * host::RotYCosSin(spin.c, spin.s);
+    const CosSin tilt = memory.tilt.Of(fall * leaf.angle, alignedTurn);
+    F = F * host::RotXCosSin(tilt.c, tilt.s);
     F = F * stage.halfTurn;
-    F = F * host::RotZ(Rad(-leaf.pitch - 2.0 * sgn * SN * leaf.pitchRandom) * align);
+    const CosSin pitch = memory.pitch.Of(-leaf.pitch - 2.0 * sgn * SN * leaf.pitchRandom, alignedTurn);
+    F = F * host::RotZCosSin(pitch.c, pitch.s);
     F = F * stage.alternateTurn[a % 2];
   }
 
   const double SN3 = 2.0 * (flutterSample - 0.5);
-  const double phase = (a * leaf.windPhaseStep + stage.phaseBase) * stage.animate;
-  const double gust = shapeworks::Lerp(1.0, gust01, leaf.windGust);
+  const CosSin phase = memory.phase.Of((a * leaf.windPhaseStep + stage.phaseBase) * stage.animate, CosSinOf);
+  const double gust =
+      memory.gust.Of(gust01, [&](double g) { return shapeworks::Lerp(1.0, g, leaf.windGust); });
   const double flutterX = settings.derived.leafFlutterX;
   const double flutterZ = settings.derived.leafFlutterZ;
-  F = F * host::RotX(Rad(gust * std::sin(phase) * LEAF_FLUTTER_SCALE * flutterX * wind.speed));
-  F = F * host::RotZ(Rad(gust * std::cos(phase) * LEAF_FLUTTER_SCALE * flutterZ * wind.speed));
-  F = F * host::RotX(Rad(gust * stage.noiseX * SN3 * wind.amount));
-  F = F * host::RotZ(Rad(gust * stage.noiseZ * SN3 * wind.amount));
+  const CosSin turnX = memory.flutterX.Of(gust * phase.s * LEAF_FLUTTER_SCALE * flutterX * wind.speed, turn);
+  F = F * host::RotXCosSin(turnX.c, turnX.s);
+  const CosSin turnZ = memory.flutterZ.Of(gust * phase.c * LEAF_FLUTTER_SCALE * flutterZ * wind.speed, turn);
+  F = F * host::RotZCosSin(turnZ.c, turnZ.s);
+  const CosSin noiseX = memory.noiseX.Of(gust * stage.noiseX * SN3 * wind.amount, turn);
+  F = F * host::RotXCosSin(noiseX.c, noiseX.s);
+  const CosSin noiseZ = memory.noiseZ.Of(gust * stage.noiseZ * SN3 * wind.amount, turn);
+  F = F * host::RotZCosSin(noiseZ.c, noiseZ.s);
   return F;
 }
 
@@ -276,7 +342,6 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const double randomScale = std::max(leaf.randomScale, MIN_LEAF_RANDOM_SCALE);
   const double surfaceScale = randomScale / LEAF_NOISE_SCALE_DIVISOR;
   const std::int64_t gridCount = grid.Count();
-  result.vertices.Reserve((M / std::max(leaf.interval, 1) + 1) * gridCount);
   // The surface noise depends only on the row of a grid point, so it is sampled once per row.
   host::VectorArray rowNoise;
   const std::int64_t rowCount = rows + 1;
@@ -301,17 +366,25 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const std::int64_t keptCount = kept.Count();
   host::VectorArray leafAt;
   host::FloatArray leafSamples;
-  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount)) return result;
+  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount) ||
+      !result.vertices.ResizeForOverwrite(keptCount * gridCount)) {
+    return result;
+  }
   const std::span<const host::Vector> gustAt = leafAt.Span().subspan(0, static_cast<std::size_t>(keptCount));
   const std::span<const host::Vector> randomAt =
       leafAt.Span().subspan(static_cast<std::size_t>(keptCount), static_cast<std::size_t>(keptCount));
   const std::span<const host::Vector> flutterAt =
       leafAt.Span().subspan(2 * static_cast<std::size_t>(keptCount), static_cast<std::size_t>(keptCount));
+  // Positions along one axis: the other two coordinates, scaled, are the same for every leaf.
+  const double windScale = settings.wind.noiseScale;
+  const double windZero = WindNoisePosition({}, windScale).x;
+  const double randomZero = 0.0 / randomScale;
   for (std::int64_t k = 0; k < keptCount; ++k) {
     const double q = 100.0 * kept[k];
-    leafAt[k] = WindNoisePosition({0.0, q, 0.0}, settings.wind.noiseScale);
-    leafAt[keptCount + k] = host::Vector{0.0, q, 0.0} / randomScale;
-    leafAt[2 * keptCount + k] = WindNoisePosition({q, 0.0, 0.0}, settings.wind.noiseScale);
+    const double windQ = WindNoisePosition({q, 0.0, 0.0}, windScale).x;
+    leafAt[k] = {windZero, windQ, windZero};
+    leafAt[keptCount + k] = {randomZero, q / randomScale, randomZero};
+    leafAt[2 * keptCount + k] = {windQ, windZero, windZero};
   }
   const auto samplesOf = [&](std::int64_t part) {
     return leafSamples.Span().subspan(static_cast<std::size_t>(part * keptCount), static_cast<std::size_t>(keptCount));
@@ -320,16 +393,22 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   start.treeNoise.SampleMany(start.noiseType, randomAt, 0.0, octaves, samplesOf(1));
   start.treeNoise.SampleMany(start.windNoiseType, flutterAt, stage.flutterTime, settings.wind.noiseOctaves,
                              samplesOf(2), stage.repeat);
+  // The surface samples run along one axis each; their other coordinates, scaled, are the same for all.
+  const host::Vector surfaceA = host::Vector{0.0, 1000.0, 5000.0} / surfaceScale;
+  const host::Vector surfaceB = host::Vector{500.0, 0.0, 2500.0} / surfaceScale;
+  const host::Vector surfaceC = host::Vector{100.0, 700.0, 0.0} / surfaceScale;
+  LeafFrameMemory memory;
+  host::Vector* out = result.vertices.Data();
   for (std::int64_t chunk = 0; chunk < keptCount; chunk += LEAF_NOISE_CHUNK) {
     const std::int64_t chunkCount = std::min(LEAF_NOISE_CHUNK, keptCount - chunk);
     for (std::int64_t l = 0; l < chunkCount; ++l) {
       const double q = 100.0 * kept[chunk + l];
       host::Vector* at = rowAt.Data() + l * samplesPerLeaf;
       for (std::int32_t row = 0; row <= rows; ++row) {
-        const double u = rowRoot[row] + q;
-        at[row] = host::Vector{u, 1000.0, 5000.0} / surfaceScale;
-        at[rowCount + row] = host::Vector{500.0, u, 2500.0} / surfaceScale;
-        at[2 * rowCount + row] = host::Vector{100.0, 700.0, u} / surfaceScale;
+        const double u = (rowRoot[row] + q) / surfaceScale;
+        at[row] = {u, surfaceA.y, surfaceA.z};
+        at[rowCount + row] = {surfaceB.x, u, surfaceB.z};
+        at[2 * rowCount + row] = {surfaceC.x, surfaceC.y, u};
       }
     }
     const auto chunkSamples = static_cast<std::size_t>(chunkCount * samplesPerLeaf);
@@ -342,7 +421,7 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
       const double SN = 2.0 * (leafSamples[keptCount + k] - 0.5);
       const double sizeRandom = shapeworks::Lerp(1.0, 1.0 + SN, leaf.sizeRandom);
       const host::Matrix F =
-          LeafFrame(settings, leaf, anchors, stage, a, SN, gust01, leafSamples[2 * keptCount + k]);
+          LeafFrame(settings, leaf, anchors, stage, a, SN, gust01, leafSamples[2 * keptCount + k], memory);
       const double size =
           sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
       const double* samples = rowSamples.Data() + l * samplesPerLeaf;
@@ -358,7 +437,7 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
       for (std::int32_t row = 0; row <= rows; ++row) {
         for (std::int32_t col = 0; col <= cols; ++col) {
           const host::Vector p = F * (*gridPoint++ * size) + anchor;
-          result.vertices.Append(p + rowNoise[row]);
+          *out++ = p + rowNoise[row];
         }
       }
       ++result.keptLeafCount;
