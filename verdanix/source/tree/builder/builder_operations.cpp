@@ -13,12 +13,6 @@ double SmoothStep(double lower, double upper, double x) {
   return t * t * (3.0 - 2.0 * t);
 }
 
-host::Vector Normalised(const host::Vector& v) {
-  const double length = host::Length(v);
-  if (length == 0.0) return {};
-  return v * (1.0 / length);
-}
-
 void ShuffleValues(host::FloatArray& values, std::int32_t seed) {
   shapeworks::SeededRandom random;
   random.Seed(seed);

@@ -13,8 +13,13 @@ namespace verdanix {
 double SmoothStep(double lower, double upper, double x);
 
 // The unit vector of v as the geometry library forms it: each component multiplied by the reciprocal of
-// the length (a division rounds differently in the last bit); the zero vector stays zero.
-host::Vector Normalised(const host::Vector& v);
+// the length (a division rounds differently in the last bit); the zero vector stays zero. Inline: the
+// leaf anchors normalise two directions each.
+inline host::Vector Normalised(const host::Vector& v) {
+  const double length = host::Length(v);
+  if (length == 0.0) return {};
+  return v * (1.0 / length);
+}
 
 // Shuffles in place with a generator seeded by `seed`: for i from n - 1 down to 1, swaps element i with
 // element trunc(u * n), u uniform in [0, 1). The partner comes from the whole array, not from 0 .. i.

@@ -39,6 +39,22 @@ void AppendScaledPoints(std::span<const host::Vector> source, double scale, std:
   r_extentsMax = extentsMax;
 }
 
+// Leaves' texture coordinates copied at once by RepeatLeafUv: a block that stays in the nearest cache.
+constexpr std::int64_t UV_BLOCK_LEAVES = 64;
+
+// Writes `leafUv` `leafCount` times in a row into `r_uvs`. The copies already written are copied again,
+// doubling the block up to UV_BLOCK_LEAVES leaves: a few long copies instead of one short copy per leaf.
+void RepeatLeafUv(std::span<const host::UVWPolygon> leafUv, std::int32_t leafCount, host::UVWPolygon* r_uvs) {
+  if (leafCount <= 0 || leafUv.empty()) return;
+  const auto perLeaf = static_cast<std::int64_t>(leafUv.size());
+  std::copy(leafUv.begin(), leafUv.end(), r_uvs);
+  for (std::int64_t written = 1; written < leafCount;) {
+    const std::int64_t copied = std::min({written, leafCount - written, UV_BLOCK_LEAVES});
+    std::copy(r_uvs, r_uvs + copied * perLeaf, r_uvs + written * perLeaf);
+    written += copied;
+  }
+}
+
 // The update message of this host: the object's points and polygons changed.
 void FinishChild(host::PolygonObject& object, const char* name) {
   object.MarkChanged(host::HOST_DIRTY_POINTS);
@@ -162,10 +178,7 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
   }
   std::unique_ptr<host::UVWTag> uvw = host::UVWTag::AllocForOverwrite(static_cast<std::int32_t>(polygonCount));
   if (uvw) {
-    host::UVWPolygon* uvs = uvw->GetDataAddressW();
-    for (std::int32_t l = 0; l < leafCount; ++l) {
-      std::copy(leafUv.begin(), leafUv.end(), uvs + static_cast<std::int64_t>(l) * quadsPerLeaf);
-    }
+    RepeatLeafUv(leafUv.Span(), leafCount, uvw->GetDataAddressW());
     object->InsertTag(std::move(uvw));
   }
   FinishChild(*object, "Leaves");
