@@ -23,13 +23,20 @@ BranchFactorArray ComputeBranchFactors(const LevelSettings& level, std::int32_t 
   if (branchCount <= 0 || siblingCount <= 0 || !factors.Resize(branchCount)) return factors;
   const float scale = static_cast<float>(std::max(level.randomScale, 0.01));
   const float exponent = static_cast<float>(level.angleFalloffExponent);
+  // Every branch's noise, sampled together: branch i's lies on the y axis at 100 (i + 1) / scale.
+  host::VectorArray at;
+  host::FloatArray values;
+  if (!at.ResizeForOverwrite(branchCount) || !values.ResizeForOverwrite(branchCount)) return BranchFactorArray{};
+  for (std::int32_t i = 0; i < branchCount; ++i) {
+    at[i] = {0.0, BRANCH_NOISE_SPACING * static_cast<float>(i + 1) / scale, 0.0};
+  }
+  noise.SampleMany(noiseType, at.Span(), 0.0, octaves, values.Span());
   for (std::int32_t i = 0; i < branchCount; ++i) {
     const std::int32_t s = i % siblingCount;
     BranchFactor& f = factors[i];
     const float order = branchCount == 1 ? 0.0f : std::sqrt(1.0f - Ratio(i, branchCount - 1));
     const float sibling = siblingCount == 1 ? 1.0f : 1.0f - Ratio(s, siblingCount - 1);
-    const float y = BRANCH_NOISE_SPACING * static_cast<float>(i + 1) / scale;
-    const auto value = static_cast<float>(noise.Sample(noiseType, {0.0, y, 0.0}, 0.0, octaves));
+    const auto value = static_cast<float>(values[i]);
     const auto orderWeight = static_cast<float>(shapeworks::Lerp(1.0, order, level.orderWeight));
     const auto siblingWeight = static_cast<float>(shapeworks::Lerp(1.0, sibling, level.siblingWeight));
     f.order = order;
