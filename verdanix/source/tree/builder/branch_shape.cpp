@@ -86,11 +86,16 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
     shared[static_cast<std::size_t>(j)] = {a.x / scale, (POINT_NOISE_Y_OFFSET + a.y) / scale, a.z / scale,
                                            Ratio(j, p), j * g / (l.waveLength * p * WAVE_LENGTH_UNIT)};
   }
+  // A wave without amplitude adds a signed zero, which changes no coordinate but a zero one (-0 + +0 is
+  // +0): its sine is only taken where it can show, or where an infinite factor makes it NaN.
+  const bool finiteFactors = std::isfinite(g) && std::isfinite(waveSign);
+  const bool flatX = l.waveX == 0.0 && finiteFactors;
+  const bool flatZ = l.waveZ == 0.0 && finiteFactors;
   // The two noise samples of every point of a run of branches, taken together: per branch the first
   // samples of all its points, then the second ones.
   const std::int64_t samplesPerBranch = 2 * std::int64_t{p};
-  const std::int32_t branchesPerCall = static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(NOISE_SAMPLES_PER_CALL / std::max<std::int64_t>(samplesPerBranch, 1), 1, n));
+  const std::int32_t branchesPerCall = static_cast<std::int32_t>(std::max<std::int64_t>(
+      1, std::min<std::int64_t>(NOISE_SAMPLES_PER_CALL / std::max<std::int64_t>(samplesPerBranch, 1), n)));
   host::VectorArray at;
   host::FloatArray noise;
   const std::int64_t room = std::int64_t{branchesPerCall} * samplesPerBranch;
@@ -130,8 +135,9 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
                  (nz - 0.5) * w * settings.noise.amountScale * l.noiseAmount * c.along * g};
         const double wave = j * orderWeight * siblingWeight / p;
         const double phase = c.phase + branchPhase;
-        d.x += std::sin(phase) * wave * l.waveX * waveSign * g;
-        d.z += std::cos(phase) * wave * l.waveZ * waveSign * g;
+        const bool zeroWave = std::isfinite(phase) && std::isfinite(wave);
+        if (!(flatX && zeroWave) || d.x == 0.0) d.x += std::sin(phase) * wave * l.waveX * waveSign * g;
+        if (!(flatZ && zeroWave) || d.z == 0.0) d.z += std::cos(phase) * wave * l.waveZ * waveSign * g;
         const std::int64_t b = std::int64_t{i} * p + j;
         r_pass.branchPoints[b] = d;
         r_pass.restBranchPoints[b] = d;
