@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/description.h"
 #include "host/evaluation.h"
@@ -15,6 +18,7 @@
 #include "install.h"
 #include "shapeworks_client.h"
 #include "tree/presets/tree_species_presets.h"
+#include "tree/tree_default_preset.h"
 #include "tree/verdanix.h"
 
 namespace verdanix {
@@ -24,12 +28,12 @@ class TreeFixture : public ::testing::Test {
   void SetUp() override {
     host::ResetRegistry();
     host::ResetDescriptionResources();
-    ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR,
-                                           &Verdanix::Alloc, "oVerdanix", nullptr, 0));
+    ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
+                                           "oVerdanix", nullptr, 0));
     host::Description resource;
     std::string error;
-    ASSERT_TRUE(host::ReadDescriptionFile(
-        std::string(VX_PLUGIN_DIR) + "/verdanix/res/description/oVerdanix.res", resource, error))
+    ASSERT_TRUE(host::ReadDescriptionFile(std::string(VX_PLUGIN_DIR) + "/verdanix/res/description/oVerdanix.res",
+                                          resource, error))
         << error;
     host::RegisterDescriptionResource(resource);
   }
@@ -66,6 +70,28 @@ inline void ApplySpecies(const char* species, Verdanix* instance, host::BaseObje
     }
   }
   ADD_FAILURE() << "no species " << species;
+}
+
+// One of the 72 preset buttons: the default tree's, then every species' in button order.
+struct TreePresetCase {
+  std::string species;
+  std::function<void(Verdanix*, host::BaseObject&)> apply;
+};
+
+inline std::vector<TreePresetCase> AllTreePresets() {
+  std::vector<TreePresetCase> cases;
+  cases.push_back({"Default", [](Verdanix* v, host::BaseObject& o) { ApplyTreePresetDefault(v, &o); }});
+  for (const TreeSpeciesButton& b : TreeSpeciesButtons()) cases.push_back({b.species, b.apply});
+  return cases;
+}
+
+// "<index>_<species>" with every character that is not a letter or digit as '_': a test name.
+inline std::string TreePresetTestName(int index) {
+  std::string name = AllTreePresets()[static_cast<std::size_t>(index)].species;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return std::to_string(index) + "_" + name;
 }
 
 }  // namespace verdanix

@@ -15,18 +15,6 @@
 namespace verdanix {
 namespace {
 
-struct PresetCase {
-  std::string species;
-  std::function<void(Verdanix*, host::BaseObject&)> apply;
-};
-
-std::vector<PresetCase> AllPresets() {
-  std::vector<PresetCase> cases;
-  cases.push_back({"Default", [](Verdanix* v, host::BaseObject& o) { ApplyTreePresetDefault(v, &o); }});
-  for (const TreeSpeciesButton& b : TreeSpeciesButtons()) cases.push_back({b.species, b.apply});
-  return cases;
-}
-
 void ExpectSoundObjects(const host::BaseObject& object, const std::string& species) {
   if (object.GetType() == host::HOST_POLYGON_OBJECT) {
     const auto& mesh = static_cast<const host::PolygonObject&>(object);
@@ -45,10 +33,10 @@ void ExpectSoundObjects(const host::BaseObject& object, const std::string& speci
 
 class PresetBuild : public TreeBuildFixture, public ::testing::WithParamInterface<int> {};
 
-TEST(PresetTable, HoldsTheSeventyTwoButtons) { EXPECT_EQ(AllPresets().size(), 72u); }
+TEST(PresetTable, HoldsTheSeventyTwoButtons) { EXPECT_EQ(AllTreePresets().size(), 72u); }
 
 TEST_P(PresetBuild, GivesFiniteGeometryWithinTheBranchCeiling) {
-  const PresetCase preset = AllPresets()[static_cast<std::size_t>(GetParam())];
+  const TreePresetCase preset = AllTreePresets()[static_cast<std::size_t>(GetParam())];
   host::BaseDocument document;
   host::BaseObject* tree = document.InsertObject(NewTree());
   Verdanix* instance = Instance(*tree);
@@ -67,13 +55,7 @@ TEST_P(PresetBuild, GivesFiniteGeometryWithinTheBranchCeiling) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPresetButton, PresetBuild, ::testing::Range(0, 72),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           std::string name = AllPresets()[static_cast<std::size_t>(info.param)].species;
-                           for (char& c : name) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           }
-                           return std::to_string(info.param) + "_" + name;
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return TreePresetTestName(info.param); });
 
 }  // namespace
 }  // namespace verdanix

@@ -20,25 +20,30 @@ const host::UVWTag* UvwOf(const host::BaseObject& object) {
   return nullptr;
 }
 
-BranchTubes Tubes(std::int32_t branches, std::int32_t P, std::int32_t Sb) {
-  BranchTubes tubes;
-  tubes.totalBranchCount = branches;
-  tubes.branchTubePoints.Resize(static_cast<std::int64_t>(branches) * (P + 1) * Sb);
-  for (std::int64_t i = 0; i < tubes.branchTubePoints.Count(); ++i) {
-    tubes.branchTubePoints[i] = {static_cast<double>(i), 1.0, -2.0};
+// The branches object of `branches` tubes whose point i is (i, 1, -2), appended tube by tube.
+std::unique_ptr<host::PolygonObject> BranchesOf(std::int32_t branches, std::int32_t P, std::int32_t Sb,
+                                                std::span<const double> growth, const TubeUvSettings& uv,
+                                                double scale, host::Vector& r_lo, host::Vector& r_hi) {
+  BranchesObjectBuilder builder(branches, P, Sb, scale);
+  const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
+  std::vector<host::Vector> tube(static_cast<std::size_t>(pointsPerTube));
+  for (std::int32_t b = 0; b < branches; ++b) {
+    for (std::int64_t k = 0; k < pointsPerTube; ++k) {
+      tube[static_cast<std::size_t>(k)] = {static_cast<double>(b * pointsPerTube + k), 1.0, -2.0};
+    }
+    builder.AppendTube(tube);
   }
-  return tubes;
+  return builder.Finish(growth, uv, r_lo, r_hi);
 }
 
 TEST(BranchesObject, SixtyPointsAndFiftyFiveQuadsPerDefaultBranch) {
   const std::int32_t P = 11;
   const std::int32_t Sb = 5;
   for (std::int32_t branches : {1, 3}) {
-    const BranchTubes tubes = Tubes(branches, P, Sb);
     const std::vector<double> growth(static_cast<std::size_t>(branches), 1.0);
     host::Vector lo{1e9, 0.0, 1e9};
     host::Vector hi{-1e9, 0.0, -1e9};
-    auto object = MakeBranchesObject(tubes, P, Sb, growth, {1.0, 1.0, false, false, false}, 2.0, lo, hi);
+    auto object = BranchesOf(branches, P, Sb, growth, {1.0, 1.0, false, false, false}, 2.0, lo, hi);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetName(), "Branches");
     EXPECT_EQ(object->GetPointCount(), 60 * branches);
@@ -46,6 +51,8 @@ TEST(BranchesObject, SixtyPointsAndFiftyFiveQuadsPerDefaultBranch) {
     EXPECT_EQ(object->Points()[3], (host::Vector{6.0, 2.0, -4.0}));
     EXPECT_EQ(hi.x, 2.0 * (60 * branches - 1));
     EXPECT_EQ(lo.z, -4.0);
+    EXPECT_EQ(lo.y, 0.0);
+    EXPECT_EQ(hi.y, 2.0);
     EXPECT_EQ(object->Polygons()[4], (host::Polygon{4, 0, 5, 9}));
     EXPECT_EQ(object->Polygons()[54], (host::Polygon{54, 50, 55, 59}));
     ASSERT_NE(UvwOf(*object), nullptr);
@@ -53,12 +60,35 @@ TEST(BranchesObject, SixtyPointsAndFiftyFiveQuadsPerDefaultBranch) {
   }
 }
 
+TEST(BranchesObject, TubesOfTheWrongSizeOrPastTheBranchCountAreLeftOut) {
+  const std::int32_t P = 2;
+  const std::int32_t Sb = 3;
+  BranchesObjectBuilder builder(2, P, Sb, 1.0);
+  const std::vector<host::Vector> whole(9, host::Vector{1.0, 2.0, 3.0});
+  const std::vector<host::Vector> cutShort(6, host::Vector{-50.0, -50.0, -50.0});
+  const std::vector<host::Vector> extra(9, host::Vector{70.0, 70.0, 70.0});
+  builder.AppendTube(whole);
+  builder.AppendTube(cutShort);
+  builder.AppendTube(whole);
+  builder.AppendTube(extra);
+  host::Vector lo{10.0, 10.0, 10.0};
+  host::Vector hi{-10.0, -10.0, -10.0};
+  const std::vector<double> growth{1.0, 1.0};
+  auto object = builder.Finish(growth, {1.0, 1.0, false, false, false}, lo, hi);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->GetPointCount(), 18);
+  EXPECT_EQ(object->GetPolygonCount(), 12);
+  EXPECT_EQ(object->Polygons()[6], (host::Polygon{9, 10, 13, 12}));
+  EXPECT_EQ(lo, (host::Vector{1.0, 2.0, 3.0}));
+  EXPECT_EQ(hi, (host::Vector{1.0, 2.0, 3.0}));
+}
+
 TEST(BranchesObject, UvsScaleWithEachBranchsGrowth) {
-  const BranchTubes tubes = Tubes(2, 4, 3);
   const std::vector<double> growth{1.0, 0.5};
   host::Vector lo;
   host::Vector hi;
-  auto object = MakeBranchesObject(tubes, 4, 3, growth, {2.0, 1.0, false, false, false}, 1.0, lo, hi);
+  auto object = BranchesOf(2, 4, 3, growth, {2.0, 1.0, false, false, false}, 1.0, lo, hi);
+  ASSERT_NE(object, nullptr);
   const host::UVWTag* uvw = UvwOf(*object);
   ASSERT_NE(uvw, nullptr);
   const std::int32_t perBranch = 4 * 3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,19 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
   return static_cast<host::SelectionTag*>(object.InsertTag(std::move(tag)));
 }
 
+// Grows `r_values` by `count` elements and gives the first of them, for a caller that writes each one.
+// The new elements are zeroed first; done a few at a time that costs little, the elements being in the
+// cache anyway, while appending one by one would store the vector's end again on every element.
+template <typename T>
+T* GrowBy(std::vector<T>& r_values, std::size_t count) {
+  const std::size_t at = r_values.size();
+  r_values.resize(at + count);
+  return r_values.data() + at;
+}
+
+// Points zeroed and then written by AppendScaledPoints at a time, while they are in the first-level cache.
+constexpr std::size_t SCALED_POINTS_CHUNK = 512;
+
 // Appends the scaled points to `r_points`, which has room for them, extending the extents over each.
 void AppendScaledPoints(std::span<const host::Vector> source, double scale, std::vector<host::Vector>& r_points,
                         host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
@@ -31,9 +45,14 @@ void AppendScaledPoints(std::span<const host::Vector> source, double scale, std:
   // them on every point.
   host::Vector extentsMin = r_extentsMin;
   host::Vector extentsMax = r_extentsMax;
-  for (const host::Vector& p : source) {
-    r_points.push_back(p * scale);
-    ExtendExtents(r_points.back(), extentsMin, extentsMax);
+  for (std::size_t first = 0; first < source.size(); first += SCALED_POINTS_CHUNK) {
+    const std::size_t count = std::min(SCALED_POINTS_CHUNK, source.size() - first);
+    host::Vector* out = GrowBy(r_points, count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const host::Vector p = source[first + i] * scale;
+      out[i] = p;
+      ExtendExtents(p, extentsMin, extentsMax);
+    }
   }
   r_extentsMin = extentsMin;
   r_extentsMax = extentsMax;
@@ -55,20 +74,41 @@ LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32
   return {static_cast<std::int32_t>((group - 1) * L / G), static_cast<std::int32_t>(group * L / G)};
 }
 
-std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes, std::int32_t pointsPerBranch,
-                                                        std::int32_t sides, std::span<const double> branchGrowth,
-                                                        const TubeUvSettings& uv, double scale,
-                                                        host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
-  const std::int32_t P = pointsPerBranch;
-  const std::int32_t Sb = sides;
+BranchesObjectBuilder::BranchesObjectBuilder(std::int32_t branchCount, std::int32_t pointsPerBranch,
+                                             std::int32_t sides, double scale)
+    : pointsPerBranch_(pointsPerBranch), sides_(sides), scale_(scale) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  extentsMin_ = {INF, INF, INF};
+  extentsMax_ = {-INF, -INF, -INF};
+  const std::int64_t pointsPerTube = static_cast<std::int64_t>(pointsPerBranch + 1) * sides;
+  if (branchCount <= 0 || pointsPerTube <= 0) {
+    object_ = host::PolygonObject::AllocReserved(0, 0);
+    return;
+  }
+  branchCount_ = branchCount;
+  const std::int64_t quadsPerTube = static_cast<std::int64_t>(pointsPerBranch) * sides;
+  object_ = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(branchCount_ * pointsPerTube),
+                                               static_cast<std::int32_t>(branchCount_ * quadsPerTube));
+}
+
+void BranchesObjectBuilder::AppendTube(std::span<const host::Vector> rings) {
+  const auto pointsPerTube = static_cast<std::size_t>(pointsPerBranch_ + 1) * static_cast<std::size_t>(sides_);
+  if (!object_ || tubeCount_ >= branchCount_ || rings.size() != pointsPerTube) return;
+  AppendScaledPoints(rings, scale_, object_->Points(), extentsMin_, extentsMax_);
+  ++tubeCount_;
+}
+
+std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<const double> branchGrowth,
+                                                                   const TubeUvSettings& uv,
+                                                                   host::Vector& r_extentsMin,
+                                                                   host::Vector& r_extentsMax) {
+  if (!object_) return nullptr;
+  const std::int32_t P = pointsPerBranch_;
+  const std::int32_t Sb = sides_;
   const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
-  const std::int64_t branchCount = std::min<std::int64_t>(
-      tubes.totalBranchCount, tubes.branchTubePoints.Count() / std::max<std::int64_t>(pointsPerTube, 1));
   const std::int64_t quadsPerTube = static_cast<std::int64_t>(P) * Sb;
+  const std::int64_t branchCount = tubeCount_;
   const std::int64_t polygonCount = branchCount * quadsPerTube;
-  auto object = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(branchCount * pointsPerTube),
-                                                   static_cast<std::int32_t>(polygonCount));
-  if (!object) return nullptr;
   std::unique_ptr<host::UVWTag> uvw = host::UVWTag::AllocForOverwrite(static_cast<std::int32_t>(polygonCount));
   // Every tube has the same quads shifted by its first point, and every tube of one growth value the same
   // texture coordinates: both are laid out once and copied tube after tube.
@@ -83,18 +123,14 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
   }
   double uvGrowth = 0.0;
   bool uvLaidOut = false;
-  const host::Vector* tubePoints = tubes.branchTubePoints.Data();
-  // Points and polygons are appended into the room the object was made with, each written once.
-  std::vector<host::Vector>& points = object->Points();
-  std::vector<host::Polygon>& polygons = object->Polygons();
+  // Polygons are appended into the room the object was made with.
+  std::vector<host::Polygon>& polygons = object_->Polygons();
   host::UVWPolygon* uvs = uvw ? uvw->GetDataAddressW() : nullptr;
   for (std::int64_t branch = 0; branch < branchCount; ++branch) {
-    const std::int64_t first = branch * pointsPerTube;
-    AppendScaledPoints({tubePoints + first, static_cast<std::size_t>(pointsPerTube)}, scale, points, r_extentsMin,
-                       r_extentsMax);
-    const auto base = static_cast<std::int32_t>(first);
+    const auto base = static_cast<std::int32_t>(branch * pointsPerTube);
+    host::Polygon* tubeQuads = GrowBy(polygons, static_cast<std::size_t>(quadsPerTube));
     for (std::int64_t q = 0; q < quadsPerTube; ++q) {
-      polygons.push_back({quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base});
+      tubeQuads[q] = {quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base};
     }
     if (uvs == nullptr) continue;
     const double growth = branch < static_cast<std::int64_t>(branchGrowth.size()) ? branchGrowth[branch] : 1.0;
@@ -107,9 +143,10 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
     }
     std::copy(tubeUv.begin(), tubeUv.end(), uvs + branch * quadsPerTube);
   }
-  if (uvw) object->InsertTag(std::move(uvw));
-  FinishChild(*object, "Branches");
-  return object;
+  if (uvw) object_->InsertTag(std::move(uvw));
+  FinishChild(*object_, "Branches");
+  MergeExtents(extentsMin_, extentsMax_, r_extentsMin, r_extentsMax);
+  return std::move(object_);
 }
 
 std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std::int32_t rows, std::int32_t cols,
