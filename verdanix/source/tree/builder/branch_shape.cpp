@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "shapeworks_client.h"
@@ -18,6 +19,12 @@ constexpr double GRAVITY_UNIT = 100.0;
 // Noise samples taken in one call: enough to keep them in full groups of four, few enough not to hold a
 // whole level's positions at once.
 constexpr std::int64_t NOISE_SAMPLES_PER_CALL = 4096;
+
+// Whether two values hold the same bits, so that the same steps on them give the same result.
+template <typename T>
+bool BitwiseEqual(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 float Ratio(std::int64_t a, std::int64_t b) { return static_cast<float>(a) / static_cast<float>(b); }
 
@@ -172,19 +179,24 @@ void ShapeBranches(const BuilderSettings& settings, LevelPass& r_pass) {
     const host::Matrix& restFrame = r_pass.restBranchFrames[i];
     const Vector attach = r_pass.attach.points[i];
     const Vector restAttach = r_pass.attach.restPoints[i];
+    // Where both versions start alike, a point that is alike in both is placed once.
+    const bool samePlacement = BitwiseEqual(frame, restFrame) && BitwiseEqual(attach, restAttach);
     for (std::int32_t j = 0; j < p; ++j) {
       const std::int64_t b = std::int64_t{i} * p + j;
       const Vector v = shapeworks::LerpVector(r_pass.straightTemplate[j], r_pass.bentTemplate[j], bendWeight);
       const Vector grown = v * lr * lo * ls;
       const double droop = droops[static_cast<std::size_t>(j)];
-      Vector point = frame * ((r_pass.branchPoints[b] + grown) * lengthScale);
-      Vector rest = restFrame * ((r_pass.restBranchPoints[b] + grown) * lengthScale);
-      point.z = point.z * flatten;
-      rest.z = rest.z * flatten;
-      point.y = point.y * droop;
-      rest.y = rest.y * droop;
-      r_pass.branchPoints[b] = point + attach;
-      r_pass.restBranchPoints[b] = rest + restAttach;
+      const auto place = [&](const host::Matrix& m, const Vector& displacement, const Vector& start) {
+        Vector point = m * ((displacement + grown) * lengthScale);
+        point.z = point.z * flatten;
+        point.y = point.y * droop;
+        return point + start;
+      };
+      const bool sameDisplacement = BitwiseEqual(r_pass.branchPoints[b], r_pass.restBranchPoints[b]);
+      r_pass.branchPoints[b] = place(frame, r_pass.branchPoints[b], attach);
+      r_pass.restBranchPoints[b] = samePlacement && sameDisplacement
+                                       ? r_pass.branchPoints[b]
+                                       : place(restFrame, r_pass.restBranchPoints[b], restAttach);
     }
   }
 }

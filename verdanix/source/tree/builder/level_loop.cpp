@@ -72,10 +72,8 @@ LevelPass BeginLevelPass(const BuilderSettings& settings, const BuildStart& star
   pass.factors = ComputeBranchFactors(pass.params, pass.branchCount, pass.siblingCount, start.treeNoise,
                                       start.noiseType, settings.noise.octaves);
   if (pass.factors.Count() != pass.branchCount) pass.branchCount = 0;
-  BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(),
-                    pass.attach.frames, pass.branchFrames);
-  BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(),
-                    pass.attach.restFrames, pass.restBranchFrames);
+  BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(), pass.attach.frames,
+                    pass.attach.restFrames, pass.branchFrames, pass.restBranchFrames);
   if (pass.branchFrames.Count() != pass.branchCount || pass.restBranchFrames.Count() != pass.branchCount) {
     pass.branchCount = 0;
   }
