@@ -66,13 +66,15 @@ VectorArray PolylineDirectionsBack(const VectorArray& points) {
 
 Matrix MatrixFromDirection(Vector direction, Vector up) { return FrameOfDirection(direction, up); }
 
+Matrix detail::OrientationFrame(const Vector& direction, const Vector& up) { return FrameOfDirection(direction, up); }
+
 VectorArray OrientPoints(const VectorArray& points, Vector direction, Vector up) {
   VectorArray result;
   if (points.Empty()) return result;
-  const Matrix f = FrameOfDirection(direction, up);
+  const Matrix f = detail::OrientationFrame(direction, up);
   if (!result.ResizeForOverwrite(points.Count())) return result;
   Vector* out = result.Data();
-  for (const Vector& p : points) *out++ = f.xAxis * p.x + f.yAxis * p.y + f.zAxis * p.z;
+  for (const Vector& p : points) *out++ = detail::Oriented(f, p);
   return result;
 }
 

@@ -1,10 +1,11 @@
-// Tube ring sweeps. Lerp, LerpVector, DegreesToRadians, PolylineDirections and OrientPoints are reached
-// through the client side, like every caller of the table.
+// Tube ring sweeps. Lerp, LerpVector, DegreesToRadians and PolylineDirections are reached through the
+// client side, like every caller of the table.
 //
-// OrientPoints transforms every point on its own with one frame, so a ring is oriented once after its N
-// template points are set: the same points as orienting it point by point, at 1/N of the cost. Values that
-// depend only on the ring (the taper factor, the twist and section rotations) are computed once per ring;
-// they are pure functions of the same arguments, so the results are the same.
+// Each ring is oriented as OrientPoints orients it, with the same frame and the same arithmetic per
+// point, and written straight into the result with its centre added: no ring is kept in a working array
+// of its own. Values that depend only on the ring (the taper factor, the twist and section rotations, the
+// frame) are computed once per ring; they are pure functions of the same arguments, so the results are the
+// same. A ring whose direction is bit for bit that of the ring before it reuses that ring's frame.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -32,9 +33,7 @@ bool detail::AppendRing(VectorArray& result, const VectorArray& oriented, const 
   return true;
 }
 
-VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegrees) {
-  VectorArray ring;
-  if (N <= 0 || !ring.Reserve(N)) return ring;
+void detail::WriteTemplateRing(std::int32_t N, double radius, double startDegrees, Vector* r_ring) {
   // Every branch of a tree asks for the same N angles: their cos and sin are remembered per point.
   thread_local std::vector<SinCosMemo> angles;
   if (angles.size() < static_cast<std::size_t>(N)) angles.resize(static_cast<std::size_t>(N));
@@ -44,8 +43,14 @@ VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegr
     double s;
     RememberedSinCos(Rad(theta), angles[static_cast<std::size_t>(i)], c, s);
     const Matrix turn{{0.0, 0.0, 0.0}, {c, 0.0, s}, {0.0, 1.0, 0.0}, {-s, 0.0, c}};  // RotY
-    ring.Append(turn * Vector{radius, 0.0, 0.0});
+    r_ring[i] = turn * Vector{radius, 0.0, 0.0};
   }
+}
+
+VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegrees) {
+  VectorArray ring;
+  if (N <= 0 || !ring.ResizeForOverwrite(N)) return ring;
+  WriteTemplateRing(N, radius, startDegrees, ring.Data());
   return ring;
 }
 
@@ -81,11 +86,11 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   if (N <= 0 || n < 2 || n > kMaxRings) return result;
   const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
 
-  const VectorArray T0 = detail::TemplateRing(N, radius, detail::RingStartAngle(N));
-  if (T0.Count() != N) return result;
-  VectorArray T;
-  if (!T.Resize(N)) return result;
-  for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k];
+  // The template ring, in storage each thread keeps for its sweeps rather than a new array per tube.
+  thread_local std::vector<Vector> templateRing;
+  if (templateRing.size() < static_cast<std::size_t>(N)) templateRing.resize(static_cast<std::size_t>(N));
+  const Vector* T0 = templateRing.data();
+  detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), templateRing.data());
 
   const VectorArray D = shapeworks::PolylineDirections(path);
   if (D.Count() != n) return result;  // the directions could not be made
@@ -104,18 +109,26 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   const double e = static_cast<double>(static_cast<float>(taperExponent));
   const std::vector<double>& powers = TaperPowers(R, e);
   detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
+  double f = 1.0;  // the taper factor of the ring being written; the last ring keeps the one before it
+  Matrix frame;
+  const Vector* framed = nullptr;  // the direction `frame` was made for
   for (std::int32_t j = 0; j < R; ++j) {
-    if (j == R - 1) {
-      for (Vector& p : T) p = p * 0.0;
-    } else {
-      const double f = shapeworks::Lerp(1.0, powers[static_cast<std::size_t>(j)], taperAmount);
-      for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k] * f;
-    }
+    const bool collapsed = j == R - 1;
+    if (!collapsed) f = shapeworks::Lerp(1.0, powers[static_cast<std::size_t>(j)], taperAmount);
     const Vector& direction = D[j < n ? j : n - 1];
     const Vector& centre = path[j < n ? j : n - 1];
-    const Vector side = host::Cross(direction, c);
-    const VectorArray O = shapeworks::OrientPoints(T, direction, side);
-    if (!detail::AppendRing(result, O, centre)) break;
+    if (framed == nullptr || !detail::SameBits(direction, *framed)) {
+      frame = detail::OrientationFrame(direction, host::Cross(direction, c));
+      framed = &direction;
+    }
+    Vector* out = detail::AppendRoom(result, N);
+    if (out == nullptr) break;
+    // The collapsed ring is the tapered points of the ring before it multiplied by 0.0, which keeps their
+    // signs of zero (and turns infinities into not-a-number) exactly as zeroing them in place does.
+    for (std::int32_t k = 0; k < N; ++k) {
+      const Vector p = collapsed ? (T0[k] * f) * 0.0 : T0[k] * f;
+      out[k] = detail::Oriented(frame, p) + centre;
+    }
   }
   return result;
 }
@@ -197,9 +210,10 @@ VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radi
       const Vector L = shapeworks::LerpVector(T0[k], A[k], 1.0 - p) * factor;
       T[k] = sectionTurn * (twistTurn * L);
     }
-    const Vector side = host::Cross(D[j], u);
-    const VectorArray O = shapeworks::OrientPoints(T, D[j], side);
-    if (!detail::AppendRing(result, O, path[j])) break;
+    const Matrix frame = detail::OrientationFrame(D[j], host::Cross(D[j], u));
+    Vector* out = detail::AppendRoom(result, N);
+    if (out == nullptr) break;
+    for (std::int32_t k = 0; k < N; ++k) out[k] = detail::Oriented(frame, T[k]) + path[j];
   }
   return result;
 }

@@ -70,11 +70,33 @@ inline void RememberedSinCos(double radians, SinCosMemo& slot, double& r_cos, do
 // The template ring of the ring sweeps: point i is RotY(rad(i*360.0/N + startDegrees))*(radius, 0, 0), a
 // circle in the XZ plane, with rad through the client side. Empty for N <= 0 (or when it cannot grow).
 host::VectorArray TemplateRing(std::int32_t N, double radius, double startDegrees);
+// Writes the N > 0 points of that template ring to `r_ring`.
+void WriteTemplateRing(std::int32_t N, double radius, double startDegrees, host::Vector* r_ring);
 // The start angle of RingSweep's and RingSweepB's template: 0 for four points, -45 degrees otherwise.
 inline double RingStartAngle(std::int32_t N) { return N == 4 ? 0.0 : -45.0; }
 
 // Appends oriented[k] + centre for every point of a ring; false when the result cannot grow.
 bool AppendRing(host::VectorArray& result, const host::VectorArray& oriented, const host::Vector& centre);
+
+// The frame OrientPoints turns its points with: the frame of `direction` with `up` as MatrixFromDirection
+// gives it. A pure function of its arguments, so a frame made once serves every ring of the same arguments.
+host::Matrix OrientationFrame(const host::Vector& direction, const host::Vector& up);
+// `p` turned by `frame` as OrientPoints turns each point: frame.xAxis*p.x + frame.yAxis*p.y + frame.zAxis*p.z,
+// summed in that order (the offset is not added).
+inline host::Vector Oriented(const host::Matrix& frame, const host::Vector& p) {
+  return frame.xAxis * p.x + frame.yAxis * p.y + frame.zAxis * p.z;
+}
+
+// Room for `count` more points at the end of `result`, whose count grows by `count`; nullptr (result
+// unchanged) when it cannot grow. The sweeps write each ring straight into this room.
+inline host::Vector* AppendRoom(host::VectorArray& result, std::int64_t count) {
+  const std::int64_t at = result.Count();
+  if (!result.ResizeForOverwrite(at + count)) return nullptr;
+  return result.Data() + at;
+}
+
+// Whether `a` and `b` are the same bit for bit (so a pure function gives the same result for both).
+inline bool SameBits(const host::Vector& a, const host::Vector& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Reserves room for `count` elements; on failure the array grows element by element as far as it can.
 template <typename T>

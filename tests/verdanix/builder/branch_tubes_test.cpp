@@ -70,13 +70,21 @@ TEST_F(BuilderTest, EveryBranchGetsATubeOfPPlusOneRings) {
     v.push_back(std::move(level));
     return v;
   }();
-  const BranchTubes tubes = SweepBranchTubes(levels, start, {0.0, 1.0, false}, 1.0);
-  EXPECT_EQ(tubes.totalBranchCount, 2);
-  ASSERT_EQ(tubes.branchTubePoints.Count(), 2 * 5 * 5);
-  for (std::int64_t k = 0; k < 5; ++k) {
-    EXPECT_NEAR(host::Length(tubes.branchTubePoints[k] - host::Vector{}), 2.0, 1e-9);
-    EXPECT_EQ(tubes.branchTubePoints[20 + k], (host::Vector{0.0, 15.0, 0.0}));
+  std::vector<std::vector<host::Vector>> tubes;
+  SweepBranchTubes(levels, start, {0.0, 1.0, false}, 1.0, [&tubes](std::span<const host::Vector> rings) {
+    tubes.emplace_back(rings.begin(), rings.end());
+  });
+  EXPECT_EQ(BranchTubeCount(levels, start), 2);
+  ASSERT_EQ(tubes.size(), 2u);
+  for (const std::vector<host::Vector>& tube : tubes) ASSERT_EQ(tube.size(), 5u * 5u);
+  for (std::size_t k = 0; k < 5; ++k) {
+    EXPECT_NEAR(host::Length(tubes[0][k] - host::Vector{}), 2.0, 1e-9);
+    EXPECT_EQ(tubes[0][20 + k], (host::Vector{0.0, 15.0, 0.0}));
+    EXPECT_NEAR(host::Length(tubes[1][k] - host::Vector{10.0, 0.0, 0.0}), 2.0, 1e-9);
+    EXPECT_EQ(tubes[1][20 + k], (host::Vector{10.0, 15.0, 0.0}));
   }
+  start.buildBranches = false;
+  EXPECT_EQ(BranchTubeCount(levels, start), 0);
 }
 
 }  // namespace

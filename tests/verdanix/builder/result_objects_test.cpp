@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "builder_fixture.h"
 #include "host/mesh_command.h"
 #include "host/uvw_tag.h"
+#include "tree/builder/trunk_mesh.h"
 
 namespace verdanix {
 namespace {
@@ -20,25 +23,30 @@ const host::UVWTag* UvwOf(const host::BaseObject& object) {
   return nullptr;
 }
 
-BranchTubes Tubes(std::int32_t branches, std::int32_t P, std::int32_t Sb) {
-  BranchTubes tubes;
-  tubes.totalBranchCount = branches;
-  tubes.branchTubePoints.Resize(static_cast<std::int64_t>(branches) * (P + 1) * Sb);
-  for (std::int64_t i = 0; i < tubes.branchTubePoints.Count(); ++i) {
-    tubes.branchTubePoints[i] = {static_cast<double>(i), 1.0, -2.0};
+// The branches object of `branches` tubes whose point i is (i, 1, -2), appended tube by tube.
+std::unique_ptr<host::PolygonObject> BranchesOf(std::int32_t branches, std::int32_t P, std::int32_t Sb,
+                                                std::span<const double> growth, const TubeUvSettings& uv,
+                                                double scale, host::Vector& r_lo, host::Vector& r_hi) {
+  BranchesObjectBuilder builder(branches, P, Sb, scale);
+  const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
+  std::vector<host::Vector> tube(static_cast<std::size_t>(pointsPerTube));
+  for (std::int32_t b = 0; b < branches; ++b) {
+    for (std::int64_t k = 0; k < pointsPerTube; ++k) {
+      tube[static_cast<std::size_t>(k)] = {static_cast<double>(b * pointsPerTube + k), 1.0, -2.0};
+    }
+    builder.AppendTube(tube);
   }
-  return tubes;
+  return builder.Finish(growth, uv, r_lo, r_hi);
 }
 
 TEST(BranchesObject, SixtyPointsAndFiftyFiveQuadsPerDefaultBranch) {
   const std::int32_t P = 11;
   const std::int32_t Sb = 5;
   for (std::int32_t branches : {1, 3}) {
-    const BranchTubes tubes = Tubes(branches, P, Sb);
     const std::vector<double> growth(static_cast<std::size_t>(branches), 1.0);
     host::Vector lo{1e9, 0.0, 1e9};
     host::Vector hi{-1e9, 0.0, -1e9};
-    auto object = MakeBranchesObject(tubes, P, Sb, growth, {1.0, 1.0, false, false, false}, 2.0, lo, hi);
+    auto object = BranchesOf(branches, P, Sb, growth, {1.0, 1.0, false, false, false}, 2.0, lo, hi);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetName(), "Branches");
     EXPECT_EQ(object->GetPointCount(), 60 * branches);
@@ -46,6 +54,8 @@ TEST(BranchesObject, SixtyPointsAndFiftyFiveQuadsPerDefaultBranch) {
     EXPECT_EQ(object->Points()[3], (host::Vector{6.0, 2.0, -4.0}));
     EXPECT_EQ(hi.x, 2.0 * (60 * branches - 1));
     EXPECT_EQ(lo.z, -4.0);
+    EXPECT_EQ(lo.y, 0.0);
+    EXPECT_EQ(hi.y, 2.0);
     EXPECT_EQ(object->Polygons()[4], (host::Polygon{4, 0, 5, 9}));
     EXPECT_EQ(object->Polygons()[54], (host::Polygon{54, 50, 55, 59}));
     ASSERT_NE(UvwOf(*object), nullptr);
@@ -53,12 +63,76 @@ TEST(BranchesObject, SixtyPointsAndFiftyFiveQuadsPerDefaultBranch) {
   }
 }
 
+TEST(BranchesObject, TubesOfTheWrongSizeOrPastTheBranchCountAreLeftOut) {
+  const std::int32_t P = 2;
+  const std::int32_t Sb = 3;
+  BranchesObjectBuilder builder(2, P, Sb, 1.0);
+  const std::vector<host::Vector> whole(9, host::Vector{1.0, 2.0, 3.0});
+  const std::vector<host::Vector> cutShort(6, host::Vector{-50.0, -50.0, -50.0});
+  const std::vector<host::Vector> extra(9, host::Vector{70.0, 70.0, 70.0});
+  builder.AppendTube(whole);
+  builder.AppendTube(cutShort);
+  builder.AppendTube(whole);
+  builder.AppendTube(extra);
+  host::Vector lo{10.0, 10.0, 10.0};
+  host::Vector hi{-10.0, -10.0, -10.0};
+  const std::vector<double> growth{1.0, 1.0};
+  auto object = builder.Finish(growth, {1.0, 1.0, false, false, false}, lo, hi);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->GetPointCount(), 18);
+  EXPECT_EQ(object->GetPolygonCount(), 12);
+  EXPECT_EQ(object->Polygons()[6], (host::Polygon{9, 10, 13, 12}));
+  EXPECT_EQ(lo, (host::Vector{1.0, 2.0, 3.0}));
+  EXPECT_EQ(hi, (host::Vector{1.0, 2.0, 3.0}));
+}
+
+bool SameBits(const host::Vector& a, const host::Vector& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The extents must be those of extending them point by point over the scaled points, to the bit: the
+// first of equal zeros met stays, not-a-number never enters, infinities do.
+TEST(BranchesObject, ExtentsAreThoseOfExtendingPointByPoint) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<host::Vector> tubes[] = {
+      {{0.0, -0.0, 1.0}, {-0.0, 0.0, -1.0}, {nan, 2.0, -0.0}, {3.0, nan, 0.0}, {-INF, 0.0, nan}, {1e300, -1e300, 5.0}},
+      {{-0.0, -0.0, -0.0}, {0.0, 0.0, 0.0}, {nan, nan, nan}, {0.5, -0.5, 0.0}, {-0.0, 0.0, -0.0}, {2.0, INF, -3.0}},
+  };
+  struct Case {
+    double scale;
+    host::Vector lo;
+    host::Vector hi;
+  };
+  const Case cases[] = {{1.0, {INF, INF, INF}, {-INF, -INF, -INF}},
+                        {-1.0, {INF, INF, INF}, {-INF, -INF, -INF}},
+                        {0.5, {0.0, -0.0, 0.0}, {-0.0, 0.0, -0.0}},
+                        {1e10, {-1.0, nan, 0.0}, {1.0, nan, -0.0}}};
+  for (const Case& c : cases) {
+    host::Vector expectedLo = c.lo;
+    host::Vector expectedHi = c.hi;
+    BranchesObjectBuilder builder(2, 1, 3, c.scale);
+    for (const std::vector<host::Vector>& tube : tubes) {
+      for (const host::Vector& p : tube) ExtendExtents(p * c.scale, expectedLo, expectedHi);
+      builder.AppendTube(tube);
+    }
+    host::Vector lo = c.lo;
+    host::Vector hi = c.hi;
+    const std::vector<double> growth{1.0, 1.0};
+    auto object = builder.Finish(growth, {1.0, 1.0, false, false, false}, lo, hi);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(SameBits(lo, expectedLo)) << "scale " << c.scale;
+    EXPECT_TRUE(SameBits(hi, expectedHi)) << "scale " << c.scale;
+    for (std::size_t k = 0; k < tubes[1].size(); ++k) {
+      EXPECT_TRUE(SameBits(object->Points()[6 + k], tubes[1][k] * c.scale)) << k;
+    }
+  }
+}
+
 TEST(BranchesObject, UvsScaleWithEachBranchsGrowth) {
-  const BranchTubes tubes = Tubes(2, 4, 3);
   const std::vector<double> growth{1.0, 0.5};
   host::Vector lo;
   host::Vector hi;
-  auto object = MakeBranchesObject(tubes, 4, 3, growth, {2.0, 1.0, false, false, false}, 1.0, lo, hi);
+  auto object = BranchesOf(2, 4, 3, growth, {2.0, 1.0, false, false, false}, 1.0, lo, hi);
+  ASSERT_NE(object, nullptr);
   const host::UVWTag* uvw = UvwOf(*object);
   ASSERT_NE(uvw, nullptr);
   const std::int32_t perBranch = 4 * 3;

@@ -65,7 +65,8 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   }
 
   // Working arrays are given back as soon as the phases that read them are done, so that the largest
-  // trees do not hold their skeleton, tube rings, leaf anchors and leaf grids beside the finished objects.
+  // trees do not hold their skeleton, leaf anchors and leaf grids beside the finished objects; the tube
+  // rings are never held at all, each goes into the branches object as it is swept.
   GrownBranches grown = GrowBranchLevels(settings, start, trunk, &progress);
   LeafAnchors anchors;
   std::unique_ptr<host::PolygonObject> branches;
@@ -83,12 +84,16 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
       ApplyLeafSizeFalloff(mesh.leaves.sizeFalloff, anchors.levelGrowth);
     }
     StoreFruitPoints(levels, mesh.branches.fruitsOn, fruitPoints, fruitFrames);
-    const BranchTubes tubes = SweepBranchTubes(levels, start, mesh.branches, settings.derived.tubeUpWeight);
+    // Each tube goes straight into the branches object as it is swept.
+    BranchesObjectBuilder builder(BranchTubeCount(levels, start), start.branchPointCount, start.branchSides,
+                                  settings.derived.overallScale);
+    if (start.buildBranches) {
+      SweepBranchTubes(levels, start, mesh.branches, settings.derived.tubeUpWeight,
+                       [&builder](std::span<const host::Vector> rings) { builder.AppendTube(rings); });
+    }
     grown.levels.clear();
     if (start.buildBranches) {
-      branches = MakeBranchesObject(tubes, start.branchPointCount, start.branchSides, grown.branchGrowthList.Span(),
-                                    mesh.branchUv, settings.derived.overallScale, branchExtentsMin,
-                                    branchExtentsMax);
+      branches = builder.Finish(grown.branchGrowthList.Span(), mesh.branchUv, branchExtentsMin, branchExtentsMax);
     }
   }
   snowPoints = std::move(grown.allBranchPoints);

@@ -28,7 +28,7 @@ void UpdateBranchRadiusFactors(const GrownLevel& level, host::FloatArray& r_fact
 
 void SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const BranchTubeSettings& settings,
                      double tubeUpWeight, const host::FloatArray& radiusFactors, host::VectorArray& r_path,
-                     host::VectorArray& r_tubePoints) {
+                     const TubeSink& sink) {
   const std::int32_t P = level.pointsPerBranch;
   const std::int32_t L = level.levelIndex;
   const std::int32_t G = std::max(start.grownLevels, 1);
@@ -43,28 +43,25 @@ void SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const Bra
     const double radius = radiusFactors[b] * levelRadius * curve;
     const host::VectorArray rings = shapeworks::RingSweep(r_path, start.branchSides, radius, level.params.taper,
                                                           settings.taperExponent, tubeUpWeight);
-    const std::int64_t at = r_tubePoints.Count();
-    if (rings.Empty() || !r_tubePoints.ResizeForOverwrite(at + rings.Count())) continue;
-    std::memcpy(static_cast<void*>(r_tubePoints.Data() + at), rings.Data(),
-                static_cast<std::size_t>(rings.Count()) * sizeof(host::Vector));
+    if (!rings.Empty()) sink(rings.Span());
   }
 }
 
-BranchTubes SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& start,
-                             const BranchTubeSettings& settings, double tubeUpWeight) {
-  BranchTubes tubes;
+std::int32_t BranchTubeCount(std::span<const GrownLevel> levels, const BuildStart& start) {
+  if (!start.buildBranches) return 0;
   std::int64_t totalPoints = 0;
   for (const GrownLevel& level : levels) totalPoints += level.branchPoints.Count();
-  const std::int32_t P = std::max(start.branchPointCount, 1);
-  tubes.branchTubePoints.Reserve(totalPoints / P * (P + 1) * start.branchSides);
+  return static_cast<std::int32_t>(totalPoints / std::max(start.branchPointCount, 1));
+}
+
+void SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& start,
+                      const BranchTubeSettings& settings, double tubeUpWeight, const TubeSink& sink) {
   host::FloatArray radiusFactors;
   host::VectorArray path;
   for (const GrownLevel& level : levels) {
     UpdateBranchRadiusFactors(level, radiusFactors);
-    SweepLevelTubes(level, start, settings, tubeUpWeight, radiusFactors, path, tubes.branchTubePoints);
+    SweepLevelTubes(level, start, settings, tubeUpWeight, radiusFactors, path, sink);
   }
-  tubes.totalBranchCount = start.buildBranches ? static_cast<std::int32_t>(totalPoints / P) : 0;
-  return tubes;
 }
 
 void StoreLevelSkeletons(std::span<const GrownLevel> levels,

@@ -1,9 +1,11 @@
 // The outputs of every grown level: its skeleton for the viewport, its fruit points and the tapered tube
-// around each of its branches. The tubes of all levels collect into one ring list, in build order.
+// around each of its branches. The tubes of all levels are handed on one by one, in build order, to be
+// written into the branches object as they are swept.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "host/array.h"
@@ -13,11 +15,9 @@
 
 namespace verdanix {
 
-struct BranchTubes {
-  // (P + 1) x Sb ring points of every branch, level after level, branch after branch, ring after ring.
-  host::VectorArray branchTubePoints;
-  std::int32_t totalBranchCount = 0;
-};
+// Receives the ring points of one branch tube, (P + 1) x Sb of them, ring after ring. The points are only
+// valid during the call.
+using TubeSink = std::function<void(std::span<const host::Vector>)>;
 
 // The radius factor of sibling `branch` among `siblings`: 1 for the first sibling, thinner for later
 // ones by up to `falloff`.
@@ -27,16 +27,19 @@ double SiblingRadiusFactor(std::int32_t branch, std::int32_t siblings, double fa
 // sibling factor and the inherit weight of `level`; level 1 starts every entry at 1.
 void UpdateBranchRadiusFactors(const GrownLevel& level, host::FloatArray& r_factors);
 
-// Sweeps the tube of every branch of `level` and appends its rings to `r_tubePoints`. `path` is working
-// storage for one branch's points.
+// Sweeps the tube of every branch of `level` and hands each to `sink`, branch after branch. `r_path` is
+// working storage for one branch's points.
 void SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const BranchTubeSettings& settings,
                      double tubeUpWeight, const host::FloatArray& radiusFactors, host::VectorArray& r_path,
-                     host::VectorArray& r_tubePoints);
+                     const TubeSink& sink);
 
-// The tubes of all levels in order. The branch count is that of `allBranchPoints` / P when branches are
-// built.
-BranchTubes SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& start,
-                             const BranchTubeSettings& settings, double tubeUpWeight);
+// The number of branch tubes the branches object holds: all branch points of `levels` / P when branches
+// are built, else 0.
+std::int32_t BranchTubeCount(std::span<const GrownLevel> levels, const BuildStart& start);
+
+// Sweeps the tubes of all levels in order, level after level, and hands each to `sink`.
+void SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& start,
+                      const BranchTubeSettings& settings, double tubeUpWeight, const TubeSink& sink);
 
 // The level skeletons kept for the viewport: levels 1 to 7 get their final points, the rest are emptied.
 void StoreLevelSkeletons(std::span<const GrownLevel> levels,

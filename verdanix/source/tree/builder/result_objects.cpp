@@ -1,7 +1,10 @@
 #include "tree/builder/result_objects.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "host/tags.h"
 #include "host/uvw_tag.h"
 #include "shapeworks_client.h"
+#include "tree/builder/stream_copy.h"
 #include "tree/builder/trunk_mesh.h"
 #include "tree/builder/tube_uv.h"
 
@@ -24,19 +28,42 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
   return static_cast<host::SelectionTag*>(object.InsertTag(std::move(tag)));
 }
 
-// Appends the scaled points to `r_points`, which has room for them, extending the extents over each.
-void AppendScaledPoints(std::span<const host::Vector> source, double scale, std::vector<host::Vector>& r_points,
-                        host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
-  // Kept in locals: the compiler cannot tell the extents from the points being written and would store
-  // them on every point.
-  host::Vector extentsMin = r_extentsMin;
-  host::Vector extentsMax = r_extentsMax;
-  for (const host::Vector& p : source) {
-    r_points.push_back(p * scale);
-    ExtendExtents(r_points.back(), extentsMin, extentsMax);
+// Appends the scaled points to `r_points`, which has room for them, extending the extents over each; the
+// points pass through `r_stage`, which the caller flushes into `r_points` at the end.
+//
+// x and y are scaled and compared side by side in one register. MINPD(p, e) and MAXPD(p, e) pick p only
+// when p is below (above) the extent e and keep e on ties and against not-a-number, which is what
+// std::min(e, p) and std::max(e, p) of ExtendExtents pick, so the extents are the same to the bit (signs
+// of zero included); the products are the same scalar products.
+void AppendScaledPoints(std::span<const host::Vector> source, double scale, StagedAppend<host::Vector>& r_stage,
+                        std::vector<host::Vector>& r_points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+  const __m128d factor = _mm_set1_pd(scale);
+  __m128d minXY = _mm_setr_pd(r_extentsMin.x, r_extentsMin.y);
+  __m128d maxXY = _mm_setr_pd(r_extentsMax.x, r_extentsMax.y);
+  __m128d minZ = _mm_set_sd(r_extentsMin.z);
+  __m128d maxZ = _mm_set_sd(r_extentsMax.z);
+  constexpr std::size_t PIECE = StagedAppend<host::Vector>::CAPACITY;
+  for (std::size_t first = 0; first < source.size(); first += PIECE) {
+    const std::size_t count = std::min(PIECE, source.size() - first);
+    host::Vector* out = r_stage.Room(count, r_points);
+    const host::Vector* in = source.data() + first;
+    for (std::size_t i = 0; i < count; ++i) {
+      const __m128d xy = _mm_mul_pd(_mm_loadu_pd(&in[i].x), factor);
+      const __m128d z = _mm_mul_sd(_mm_load_sd(&in[i].z), factor);
+      _mm_storeu_pd(&out[i].x, xy);
+      _mm_store_sd(&out[i].z, z);
+      minXY = _mm_min_pd(xy, minXY);
+      maxXY = _mm_max_pd(xy, maxXY);
+      minZ = _mm_min_sd(z, minZ);
+      maxZ = _mm_max_sd(z, maxZ);
+    }
   }
-  r_extentsMin = extentsMin;
-  r_extentsMax = extentsMax;
+  _mm_storel_pd(&r_extentsMin.x, minXY);
+  _mm_storeh_pd(&r_extentsMin.y, minXY);
+  _mm_store_sd(&r_extentsMin.z, minZ);
+  _mm_storel_pd(&r_extentsMax.x, maxXY);
+  _mm_storeh_pd(&r_extentsMax.y, maxXY);
+  _mm_store_sd(&r_extentsMax.z, maxZ);
 }
 
 // Leaves' texture coordinates copied at once by RepeatLeafUv: a block that stays in the nearest cache.
@@ -71,20 +98,42 @@ LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32
   return {static_cast<std::int32_t>((group - 1) * L / G), static_cast<std::int32_t>(group * L / G)};
 }
 
-std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes, std::int32_t pointsPerBranch,
-                                                        std::int32_t sides, std::span<const double> branchGrowth,
-                                                        const TubeUvSettings& uv, double scale,
-                                                        host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
-  const std::int32_t P = pointsPerBranch;
-  const std::int32_t Sb = sides;
+BranchesObjectBuilder::BranchesObjectBuilder(std::int32_t branchCount, std::int32_t pointsPerBranch,
+                                             std::int32_t sides, double scale)
+    : pointsPerBranch_(pointsPerBranch), sides_(sides), scale_(scale) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  extentsMin_ = {INF, INF, INF};
+  extentsMax_ = {-INF, -INF, -INF};
+  const std::int64_t pointsPerTube = static_cast<std::int64_t>(pointsPerBranch + 1) * sides;
+  if (branchCount <= 0 || pointsPerTube <= 0) {
+    object_ = host::PolygonObject::AllocReserved(0, 0);
+    return;
+  }
+  branchCount_ = branchCount;
+  const std::int64_t quadsPerTube = static_cast<std::int64_t>(pointsPerBranch) * sides;
+  object_ = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(branchCount_ * pointsPerTube),
+                                               static_cast<std::int32_t>(branchCount_ * quadsPerTube));
+}
+
+void BranchesObjectBuilder::AppendTube(std::span<const host::Vector> rings) {
+  const auto pointsPerTube = static_cast<std::size_t>(pointsPerBranch_ + 1) * static_cast<std::size_t>(sides_);
+  if (!object_ || tubeCount_ >= branchCount_ || rings.size() != pointsPerTube) return;
+  AppendScaledPoints(rings, scale_, points_, object_->Points(), extentsMin_, extentsMax_);
+  ++tubeCount_;
+}
+
+std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<const double> branchGrowth,
+                                                                   const TubeUvSettings& uv,
+                                                                   host::Vector& r_extentsMin,
+                                                                   host::Vector& r_extentsMax) {
+  if (!object_) return nullptr;
+  points_.Flush(object_->Points());
+  const std::int32_t P = pointsPerBranch_;
+  const std::int32_t Sb = sides_;
   const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
-  const std::int64_t branchCount = std::min<std::int64_t>(
-      tubes.totalBranchCount, tubes.branchTubePoints.Count() / std::max<std::int64_t>(pointsPerTube, 1));
   const std::int64_t quadsPerTube = static_cast<std::int64_t>(P) * Sb;
+  const std::int64_t branchCount = tubeCount_;
   const std::int64_t polygonCount = branchCount * quadsPerTube;
-  auto object = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(branchCount * pointsPerTube),
-                                                   static_cast<std::int32_t>(polygonCount));
-  if (!object) return nullptr;
   std::unique_ptr<host::UVWTag> uvw = host::UVWTag::AllocForOverwrite(static_cast<std::int32_t>(polygonCount));
   // Every tube has the same quads shifted by its first point, and every tube of one growth value the same
   // texture coordinates: both are laid out once and copied tube after tube.
@@ -99,18 +148,20 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
   }
   double uvGrowth = 0.0;
   bool uvLaidOut = false;
-  const host::Vector* tubePoints = tubes.branchTubePoints.Data();
-  // Points and polygons are appended into the room the object was made with, each written once.
-  std::vector<host::Vector>& points = object->Points();
-  std::vector<host::Polygon>& polygons = object->Polygons();
+  // Polygons are appended into the room the object was made with.
+  std::vector<host::Polygon>& polygons = object_->Polygons();
+  StagedAppend<host::Polygon> stage;
+  constexpr std::int64_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
   host::UVWPolygon* uvs = uvw ? uvw->GetDataAddressW() : nullptr;
   for (std::int64_t branch = 0; branch < branchCount; ++branch) {
-    const std::int64_t first = branch * pointsPerTube;
-    AppendScaledPoints({tubePoints + first, static_cast<std::size_t>(pointsPerTube)}, scale, points, r_extentsMin,
-                       r_extentsMax);
-    const auto base = static_cast<std::int32_t>(first);
-    for (std::int64_t q = 0; q < quadsPerTube; ++q) {
-      polygons.push_back({quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base});
+    const auto base = static_cast<std::int32_t>(branch * pointsPerTube);
+    for (std::int64_t first = 0; first < quadsPerTube; first += PIECE) {
+      const std::int64_t count = std::min(PIECE, quadsPerTube - first);
+      host::Polygon* out = stage.Room(static_cast<std::size_t>(count), polygons);
+      for (std::int64_t q = 0; q < count; ++q) {
+        const host::Polygon& quad = quads[first + q];
+        out[q] = {quad.a + base, quad.b + base, quad.c + base, quad.d + base};
+      }
     }
     if (uvs == nullptr) continue;
     const double growth = branch < static_cast<std::int64_t>(branchGrowth.size()) ? branchGrowth[branch] : 1.0;
@@ -121,11 +172,13 @@ std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes
       uvGrowth = growth;
       uvLaidOut = true;
     }
-    std::copy(tubeUv.begin(), tubeUv.end(), uvs + branch * quadsPerTube);
+    StreamCopy(tubeUv.Data(), static_cast<std::size_t>(quadsPerTube), uvs + branch * quadsPerTube);
   }
-  if (uvw) object->InsertTag(std::move(uvw));
-  FinishChild(*object, "Branches");
-  return object;
+  stage.Flush(polygons);
+  if (uvw) object_->InsertTag(std::move(uvw));
+  FinishChild(*object_, "Branches");
+  MergeExtents(extentsMin_, extentsMax_, r_extentsMin, r_extentsMax);
+  return std::move(object_);
 }
 
 std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std::int32_t rows, std::int32_t cols,
@@ -139,8 +192,10 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
   const std::int64_t polygonCount = static_cast<std::int64_t>(leafCount) * quadsPerLeaf;
   auto object = host::PolygonObject::AllocReserved(leafCount * gridPoints, static_cast<std::int32_t>(polygonCount));
   if (!object) return nullptr;
-  AppendScaledPoints(leaves.vertices.Span().first(static_cast<std::size_t>(leafCount) * gridPoints), scale,
+  StagedAppend<host::Vector> stage;
+  AppendScaledPoints(leaves.vertices.Span().first(static_cast<std::size_t>(leafCount) * gridPoints), scale, stage,
                      object->Points(), r_extentsMin, r_extentsMax);
+  stage.Flush(object->Points());
   // Every leaf has the same grid of quads shifted by its first point and the whole texture: both are laid
   // out once and copied leaf after leaf.
   host::HostArray<host::Polygon> quads;

@@ -15,6 +15,7 @@
 #include "tree/builder/branch_tubes.h"
 #include "tree/builder/leaves.h"
 #include "tree/builder/mesh_settings.h"
+#include "tree/builder/staged_append.h"
 
 namespace verdanix {
 
@@ -37,12 +38,34 @@ struct LeafGroupRange {
 };
 LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32_t leafCount);
 
-// The "Branches" object: the tube rings scaled, (P + 1) x Sb points and P x Sb quads a branch, with UVs
-// along each branch scaled by its growth value. The extents are extended over the scaled points.
-std::unique_ptr<host::PolygonObject> MakeBranchesObject(const BranchTubes& tubes, std::int32_t pointsPerBranch,
-                                                        std::int32_t sides, std::span<const double> branchGrowth,
-                                                        const TubeUvSettings& uv, double scale,
-                                                        host::Vector& r_extentsMin, host::Vector& r_extentsMax);
+// The "Branches" object, filled while the branch tubes are swept: each tube's rings scaled, (P + 1) x Sb
+// points and P x Sb quads a branch, with UVs along each branch scaled by its growth value. The extents
+// are extended over the scaled points.
+class BranchesObjectBuilder {
+ public:
+  // Room for `branchCount` tubes of P = `pointsPerBranch` rings of `sides` points and the collapsed end ring.
+  BranchesObjectBuilder(std::int32_t branchCount, std::int32_t pointsPerBranch, std::int32_t sides, double scale);
+
+  // Appends one tube's points, scaled, in the room made for them. A tube of another size (one cut short
+  // when memory failed) is left out, as is every tube past the branch count.
+  void AppendTube(std::span<const host::Vector> rings);
+
+  // The object with the quads and UVs of every appended tube, its extents joined to `r_extentsMin` and
+  // `r_extentsMax`; nullptr when memory failed.
+  std::unique_ptr<host::PolygonObject> Finish(std::span<const double> branchGrowth, const TubeUvSettings& uv,
+                                              host::Vector& r_extentsMin, host::Vector& r_extentsMax);
+
+ private:
+  std::unique_ptr<host::PolygonObject> object_;
+  std::int64_t branchCount_ = 0;
+  std::int64_t tubeCount_ = 0;  // tubes appended
+  std::int32_t pointsPerBranch_ = 0;
+  std::int32_t sides_ = 0;
+  double scale_ = 1.0;
+  host::Vector extentsMin_;
+  host::Vector extentsMax_;
+  StagedAppend<host::Vector> points_;  // the scaled points on their way into the object
+};
 
 // The "Leaves" object: one rows x cols grid of quads a leaf, each leaf with the whole texture.
 std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std::int32_t rows, std::int32_t cols,
