@@ -1,6 +1,7 @@
 #include "noise_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <bit>
 #include <memory>
 
@@ -66,9 +67,13 @@ Noise::Batch::Batch(const Noise& noise, const Octaves& octaves, bool twoDimensio
 
 void Noise::Batch::AddLine(int axis, std::size_t begin, std::size_t end) {
   Kind& kind = KindOf(axis, At(begin));
-  for (std::size_t i = begin; i < end; ++i) {
-    if (kind.points->Full()) SampleKind(kind);
-    kind.points->indices[kind.points->count++] = static_cast<std::uint32_t>(i);
+  PointList& points = *kind.points;
+  for (std::size_t i = begin; i < end;) {
+    if (points.Full()) SampleKind(kind);
+    const std::size_t part = std::min(end - i, POINT_LIST_CAPACITY - points.count);
+    for (std::size_t k = 0; k < part; ++k) points.indices[points.count + k] = static_cast<std::uint32_t>(i + k);
+    points.count += part;
+    i += part;
   }
 }
 
@@ -206,7 +211,14 @@ void Noise::Batch::SampleKind(Kind& kind) {
   PointList& points = *kind.points;
   if (points.count == 0) return;
   if (points.count < MIN_POINTS_FOR_TABLES) {
-    for (const std::uint32_t i : points.Span()) AddScattered(i);
+    for (const std::uint32_t i : points.Span()) {
+      // A point whose own coordinate is not finite gives the centre.
+      if (std::isfinite(Coordinate(positions_[i], kind.axis))) {
+        AddScattered(i);
+      } else {
+        r_values_[i] = 0.5;
+      }
+    }
     points.count = 0;
     return;
   }
@@ -242,6 +254,10 @@ void Noise::Batch::SampleOneByOne(const Kind& kind, const OctaveLine* lines, Lin
   const TimeAxis& time = octaves_.time;
   for (const std::uint32_t i : kind.points->Span()) {
     const double coordinate = Coordinate(positions_[i], AXIS);
+    if (!std::isfinite(coordinate)) {
+      r_values_[i] = 0.5;
+      continue;
+    }
     double sum = 0.0;
     for (int o = 0; o < octaves_.stepCount; ++o) {
       const OctaveStep& step = octaves_.steps[o];

@@ -133,6 +133,9 @@ template <int AXIS>
     __m512d value = ClampEight(
         _mm512_add_pd(Splat(0.5), _mm512_mul_pd(Splat(0.5), _mm512_div_pd(sum, Splat(octaves_.weight)))), 0.0, 1.0);
     if (absolute_) value = _mm512_abs_pd(_mm512_sub_pd(_mm512_mul_pd(value, Splat(2.0)), Splat(1.0)));
+    // A point whose own coordinate is not finite gives the centre.
+    const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(c, c), _mm512_setzero_pd(), _CMP_EQ_OQ);
+    value = _mm512_mask_blend_pd(finite, Splat(0.5), value);
     alignas(64) double values[LANES];
     _mm512_store_pd(values, value);
     for (std::size_t k = 0; k < lanes; ++k) r_values_[points[start + k]] = values[k];

@@ -18,8 +18,6 @@ using namespace noise_detail;
 
 // SampleMany takes its samples four at a time or along lines from this many on.
 constexpr std::size_t MIN_SAMPLES_MANY_AT_A_TIME = 16;
-// Runs along one axis at least this long read the line tables.
-constexpr std::size_t MIN_LINE_RUN = 2;
 
 std::atomic<bool> gVectorInstructionsAllowed{true};
 
@@ -82,18 +80,18 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
       ++i;
       continue;
     }
-    std::size_t end = i + 1;
-    const int axis = end < count && Finite(at(end)) ? LineAxis(p, at(end)) : -1;
-    if (axis >= 0) {
-      while (end < count && Finite(at(end)) && SameLine(p, at(end), axis)) ++end;
-    }
-    if (axis >= 0 && end - i >= MIN_LINE_RUN) {
-      batch.AddLine(axis, i, end);
-      i = end;
-    } else {
+    // A point and those after it on one line through it form a run. Their shared coordinates are p's and
+    // finite; the line sampler gives the centre to a point whose own coordinate is not.
+    const int axis = i + 1 < count ? LineAxis(p, at(i + 1)) : -1;
+    if (axis < 0) {
       batch.AddScattered(i);
       ++i;
+      continue;
     }
+    std::size_t end = i + 2;
+    while (end < count && SameLine(p, at(end), axis)) ++end;
+    batch.AddLine(axis, i, end);
+    i = end;
   }
   batch.SampleAll();
 }

@@ -350,13 +350,16 @@ TEST(NoiseLines, FewPointsManyKindsAndLongLinesGiveEachSampleBitForBit) {
   ExpectLinesMatchSample(Runs({{1, 0.0, 0.0}}, 4500, 1), "a line longer than a list");
 }
 
-// Points that are not finite break the runs they fall in; positions past the double range after the
-// octave frequencies, lattice edges and points repeated exactly stay on their lines.
+// A point not finite in a shared coordinate breaks its run; one not finite along its line stays on it and
+// gives the centre. Positions past the double range after the octave frequencies, lattice edges and points
+// repeated exactly stay on their lines.
 TEST(NoiseLines, RunsWithPointsNotFiniteOrFarOutGiveEachSampleBitForBit) {
   std::vector<Vector> points = Runs(LEAF_SURFACE_KINDS, 6, 30);
   points[7].x = std::nan("");
   points[20] = {HUGE_VAL, points[20].y, points[20].z};
   points[44].z = -HUGE_VAL;
+  points[50].z = std::nan("");
+  points[51].z = -HUGE_VAL;
   for (int k = 60; k < 66; ++k) points[k] = {1.0e300 * (k - 62), 3.0, 4.0};
   for (int k = 66; k < 72; ++k) points[k] = {5.0, 255.999999 + k * 1.0e-7, -256.0};
   for (int k = 72; k < 78; ++k) points[k] = {-1.0e-300, 2.0, 9.0};
