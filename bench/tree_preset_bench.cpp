@@ -79,7 +79,10 @@ void BM_AllPresets(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& tree : trees) {
       const std::unique_ptr<host::BaseObject> result = tree->Build();
+      // Counting the triangles is the benchmark's own bookkeeping; giving the result back stays timed.
+      state.PauseTiming();
       if (result) triangles += tree_bench::TriangleCount(*result);
+      state.ResumeTiming();
     }
   }
   state.counters["tris_per_ms"] =

@@ -13,9 +13,90 @@
 namespace host {
 namespace {
 
-std::atomic<std::int64_t> gAllocations{0};
-std::atomic<std::int64_t> gFrees{0};
 std::atomic<int> gFailuresLeft{0};
+
+// Allocations and frees are counted by each thread in counters of its own: one shared counter would take
+// a locked increment per allocation, which waits for all of the thread's pending stores and costs more
+// than a small allocation itself. Only the owning thread writes its counters (a plain load and store);
+// the totals add up the counters of every thread that counted, and a thread's counts are kept when it
+// ends.
+struct ThreadCounts {
+  std::atomic<std::int64_t> allocations{0};
+  std::atomic<std::int64_t> frees{0};
+  bool registered = false;
+  bool ended = false;  // counts that come later go to the totals of ended threads directly
+};
+
+class CountRegistry {
+ public:
+  void Add(ThreadCounts* counts) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    counts_.push_back(counts);
+  }
+
+  // Keeps the counts of a thread that ends and forgets its counters.
+  void Retire(ThreadCounts* counts) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    endedAllocations_ += counts->allocations.load(std::memory_order_relaxed);
+    endedFrees_ += counts->frees.load(std::memory_order_relaxed);
+    counts->ended = true;
+    counts_.erase(std::find(counts_.begin(), counts_.end(), counts));
+  }
+
+  // A count that comes after its thread's counters were retired.
+  void AddEnded(bool allocation) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++(allocation ? endedAllocations_ : endedFrees_);
+  }
+
+  void Totals(std::int64_t& r_allocations, std::int64_t& r_frees) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    r_allocations = endedAllocations_;
+    r_frees = endedFrees_;
+    for (const ThreadCounts* counts : counts_) {
+      r_allocations += counts->allocations.load(std::memory_order_relaxed);
+      r_frees += counts->frees.load(std::memory_order_relaxed);
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<ThreadCounts*> counts_;
+  std::int64_t endedAllocations_ = 0;
+  std::int64_t endedFrees_ = 0;
+};
+
+// Never destroyed: threads may count while the process exits.
+CountRegistry& Registry() {
+  static auto* registry = new CountRegistry;
+  return *registry;
+}
+
+// The counters of this thread. Plain data, so that they outlive every other object of the thread;
+// `Retirer` hands their counts to the registry when the thread ends.
+[[gnu::tls_model("initial-exec")]] constinit thread_local ThreadCounts tCounts;
+
+struct Retirer {
+  ~Retirer() { Registry().Retire(&tCounts); }
+};
+
+[[gnu::noinline]] void RegisterThread() {
+  tCounts.registered = true;
+  Registry().Add(&tCounts);
+  thread_local Retirer retirer;
+  (void)retirer;
+}
+
+void Count(bool allocation) {
+  ThreadCounts& counts = tCounts;
+  if (!counts.registered) [[unlikely]] RegisterThread();
+  if (counts.ended) [[unlikely]] {
+    Registry().AddEnded(allocation);
+    return;
+  }
+  std::atomic<std::int64_t>& counter = allocation ? counts.allocations : counts.frees;
+  counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
 
 // Blocks from this size on are laid out on huge pages.
 constexpr std::size_t HUGE_PAGE_BYTES = std::size_t{2} << 20;
@@ -123,7 +204,7 @@ bool ForcedFailure() {
 }
 
 void* Counted(void* p) {
-  if (p != nullptr) ++gAllocations;
+  if (p != nullptr) Count(true);
   return p;
 }
 
@@ -162,7 +243,7 @@ void* AllocUninitialized(std::size_t bytes) {
 
 void Free(void* p) {
   if (p == nullptr) return;
-  ++gFrees;
+  Count(false);
   const std::size_t capacity = malloc_usable_size(p);
   if (capacity >= LARGE_BLOCK_BYTES) {
     Reserve().Keep(p, capacity);
@@ -173,8 +254,7 @@ void Free(void* p) {
 
 AllocatorStats GetAllocatorStats() {
   AllocatorStats s;
-  s.allocations = gAllocations.load();
-  s.frees = gFrees.load();
+  Registry().Totals(s.allocations, s.frees);
   s.live = s.allocations - s.frees;
   s.reservedBytes = static_cast<std::int64_t>(Reserve().ReservedBytes());
   return s;

@@ -64,6 +64,9 @@ const SplineKnot* SplineData::GetKnot(std::int32_t index) const {
 
 namespace {
 
+// Halvings of the span parameter; an even count, taken two at a time.
+constexpr int BISECTION_STEPS = 60;
+
 double Bezier(double p0, double p1, double p2, double p3, double s) {
   const double u = 1.0 - s;
   return u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
@@ -83,10 +86,25 @@ double SplineData::Evaluate(double x) const {
   const double ax = a.x + a.rightTangent.x, bx = b.x + b.leftTangent.x;
   const double ay = a.y + a.rightTangent.y, by = b.y + b.leftTangent.y;
   // Bisection on the span parameter: x(s) is monotonic for tangents that stay inside the span.
+  const auto below = [&](double s) { return Bezier(a.x, ax, bx, b.x, s) < x; };
   double lo = 0.0, hi = 1.0;
-  for (int step = 0; step < 60; ++step) {
+  for (int step = 0; step < BISECTION_STEPS; step += 2) {
     const double mid = 0.5 * (lo + hi);
-    (Bezier(a.x, ax, bx, b.x, mid) < x ? lo : hi) = mid;
+    if (mid == lo || mid == hi) {
+      // The interval is down to neighbouring values: one more step leaves it where every later one would.
+      (below(mid) ? lo : hi) = mid;
+      break;
+    }
+    // Two steps at once: the midpoint and both points the second step may halve at are independent, so
+    // their curve points are computed side by side. The pick is what two single steps would do.
+    const double lowQuarter = 0.5 * (lo + mid);
+    const double highQuarter = 0.5 * (mid + hi);
+    const bool midBelow = below(mid);
+    const bool lowBelow = below(lowQuarter);
+    const bool highBelow = below(highQuarter);
+    (midBelow ? lo : hi) = mid;
+    const double next = midBelow ? highQuarter : lowQuarter;
+    ((midBelow ? highBelow : lowBelow) ? lo : hi) = next;
   }
   return Bezier(a.y, ay, by, b.y, 0.5 * (lo + hi));
 }

@@ -33,9 +33,7 @@ bool detail::AppendRing(VectorArray& result, const VectorArray& oriented, const 
   return true;
 }
 
-VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegrees) {
-  VectorArray ring;
-  if (N <= 0 || !ring.Reserve(N)) return ring;
+void detail::WriteTemplateRing(std::int32_t N, double radius, double startDegrees, Vector* r_ring) {
   // Every branch of a tree asks for the same N angles: their cos and sin are remembered per point.
   thread_local std::vector<SinCosMemo> angles;
   if (angles.size() < static_cast<std::size_t>(N)) angles.resize(static_cast<std::size_t>(N));
@@ -45,8 +43,14 @@ VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegr
     double s;
     RememberedSinCos(Rad(theta), angles[static_cast<std::size_t>(i)], c, s);
     const Matrix turn{{0.0, 0.0, 0.0}, {c, 0.0, s}, {0.0, 1.0, 0.0}, {-s, 0.0, c}};  // RotY
-    ring.Append(turn * Vector{radius, 0.0, 0.0});
+    r_ring[i] = turn * Vector{radius, 0.0, 0.0};
   }
+}
+
+VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegrees) {
+  VectorArray ring;
+  if (N <= 0 || !ring.ResizeForOverwrite(N)) return ring;
+  WriteTemplateRing(N, radius, startDegrees, ring.Data());
   return ring;
 }
 
@@ -82,8 +86,11 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   if (N <= 0 || n < 2 || n > kMaxRings) return result;
   const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
 
-  const VectorArray T0 = detail::TemplateRing(N, radius, detail::RingStartAngle(N));
-  if (T0.Count() != N) return result;
+  // The template ring, in storage each thread keeps for its sweeps rather than a new array per tube.
+  thread_local std::vector<Vector> templateRing;
+  if (templateRing.size() < static_cast<std::size_t>(N)) templateRing.resize(static_cast<std::size_t>(N));
+  const Vector* T0 = templateRing.data();
+  detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), templateRing.data());
 
   const VectorArray D = shapeworks::PolylineDirections(path);
   if (D.Count() != n) return result;  // the directions could not be made

@@ -70,6 +70,8 @@ inline void RememberedSinCos(double radians, SinCosMemo& slot, double& r_cos, do
 // The template ring of the ring sweeps: point i is RotY(rad(i*360.0/N + startDegrees))*(radius, 0, 0), a
 // circle in the XZ plane, with rad through the client side. Empty for N <= 0 (or when it cannot grow).
 host::VectorArray TemplateRing(std::int32_t N, double radius, double startDegrees);
+// Writes the N > 0 points of that template ring to `r_ring`.
+void WriteTemplateRing(std::int32_t N, double radius, double startDegrees, host::Vector* r_ring);
 // The start angle of RingSweep's and RingSweepB's template: 0 for four points, -45 degrees otherwise.
 inline double RingStartAngle(std::int32_t N) { return N == 4 ? 0.0 : -45.0; }
 

@@ -282,7 +282,7 @@ TEST(ExampleScenes, TheTreePackSceneDressesItsTreeInVRayMaterials) {
   const auto objects = RunExample("tree_pack", folder);
   EXPECT_EQ(objects.count("Verdanix"), 1u);
   const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
-  for (const std::regex material : {std::regex("newmtl V2S-leaf-28-summer-1\n"),
+  for (const std::regex& material : {std::regex("newmtl V2S-leaf-28-summer-1\n"),
                                     std::regex("newmtl VA-leaf-28-summer-1\n"),
                                     std::regex("newmtl VA-bark-16-\\d+\n")}) {
     EXPECT_TRUE(std::regex_search(mtl, material)) << mtl;

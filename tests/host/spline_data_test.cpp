@@ -62,6 +62,44 @@ TEST(SplineData, EvaluationPassesThroughEveryKnot) {
   EXPECT_EQ(curve.Evaluate(2.0), 1.0);
 }
 
+// The plain search the evaluation must match bit for bit: sixty single halvings of the span parameter
+// of a two-knot curve from (0, 0) to (1, 1) with the given inner control values.
+double HalvingSearch(double x1, double x2, double y1, double y2, double x) {
+  const auto bezier = [](double p0, double p1, double p2, double p3, double s) {
+    const double u = 1.0 - s;
+    return u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
+  };
+  double lo = 0.0, hi = 1.0;
+  for (int step = 0; step < 60; ++step) {
+    const double mid = 0.5 * (lo + hi);
+    (bezier(0.0, x1, x2, 1.0, mid) < x ? lo : hi) = mid;
+  }
+  return bezier(0.0, y1, y2, 1.0, 0.5 * (lo + hi));
+}
+
+TEST(SplineData, EvaluationLandsExactlyWhereSingleHalvingsDo) {
+  struct Tangents {
+    Vector right;  // of the first knot
+    Vector left;   // of the second knot
+  };
+  const Tangents cases[] = {
+      {{}, {}},
+      {{0.3, 0.5, 0.0}, {-0.1, -0.4, 0.0}},
+      {{0.0, 1.0, 0.0}, {0.0, 1.0, 0.0}},
+      {{0.45, -0.2, 0.0}, {-0.45, 0.2, 0.0}},
+  };
+  const double xs[] = {1e-300, 1e-9, 0.001, 0.1, 0.25, 1.0 / 3.0, 0.5, 0.7, 0.999999, 1.0 - 1e-16};
+  for (const Tangents& t : cases) {
+    SplineData curve;
+    curve.GetKnot(0)->rightTangent = t.right;
+    curve.GetKnot(1)->leftTangent = t.left;
+    for (double x : xs) {
+      const double expected = HalvingSearch(t.right.x, 1.0 + t.left.x, t.right.y, 1.0 + t.left.y, x);
+      EXPECT_EQ(curve.Evaluate(x), expected) << t.right.x << " " << x;
+    }
+  }
+}
+
 TEST(SplineData, ContainersKeepTheirOwnCopy) {
   BaseContainer data;
   SplineData curve;

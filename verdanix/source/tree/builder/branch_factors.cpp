@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "shapeworks_client.h"
 
@@ -23,13 +24,20 @@ BranchFactorArray ComputeBranchFactors(const LevelSettings& level, std::int32_t 
   if (branchCount <= 0 || siblingCount <= 0 || !factors.Resize(branchCount)) return factors;
   const float scale = static_cast<float>(std::max(level.randomScale, 0.01));
   const float exponent = static_cast<float>(level.angleFalloffExponent);
+  // Every branch's noise, sampled together: branch i's lies on the y axis at 100 (i + 1) / scale.
+  host::VectorArray at;
+  host::FloatArray values;
+  if (!at.ResizeForOverwrite(branchCount) || !values.ResizeForOverwrite(branchCount)) return BranchFactorArray{};
+  for (std::int32_t i = 0; i < branchCount; ++i) {
+    at[i] = {0.0, BRANCH_NOISE_SPACING * static_cast<float>(i + 1) / scale, 0.0};
+  }
+  noise.SampleMany(noiseType, at.Span(), 0.0, octaves, values.Span());
   for (std::int32_t i = 0; i < branchCount; ++i) {
     const std::int32_t s = i % siblingCount;
     BranchFactor& f = factors[i];
     const float order = branchCount == 1 ? 0.0f : std::sqrt(1.0f - Ratio(i, branchCount - 1));
     const float sibling = siblingCount == 1 ? 1.0f : 1.0f - Ratio(s, siblingCount - 1);
-    const float y = BRANCH_NOISE_SPACING * static_cast<float>(i + 1) / scale;
-    const auto value = static_cast<float>(noise.Sample(noiseType, {0.0, y, 0.0}, 0.0, octaves));
+    const auto value = static_cast<float>(values[i]);
     const auto orderWeight = static_cast<float>(shapeworks::Lerp(1.0, order, level.orderWeight));
     const auto siblingWeight = static_cast<float>(shapeworks::Lerp(1.0, sibling, level.siblingWeight));
     f.order = order;
@@ -43,10 +51,15 @@ BranchFactorArray ComputeBranchFactors(const LevelSettings& level, std::int32_t 
 
 void BuildBranchFrames(const LevelSettings& level, const AllLevelSettings& all, std::int32_t siblingCount,
                        std::span<const BranchFactor> factors, const host::MatrixArray& attachFrames,
-                       host::MatrixArray& r_frames) {
+                       const host::MatrixArray& restAttachFrames, host::MatrixArray& r_frames,
+                       host::MatrixArray& r_restFrames) {
   const auto count = static_cast<std::int64_t>(factors.size());
   r_frames.Clear();
-  if (count == 0 || siblingCount <= 0 || attachFrames.Count() < count || !r_frames.Reserve(count)) return;
+  r_restFrames.Clear();
+  if (count == 0 || siblingCount <= 0) return;
+  const bool animated = attachFrames.Count() >= count && r_frames.Reserve(count);
+  const bool rest = restAttachFrames.Count() >= count && r_restFrames.Reserve(count);
+  if (!animated && !rest) return;
   const host::Matrix offset = host::RotY(shapeworks::DegreesToRadians(level.rotationOffset));
   const double angle = level.angle;
   for (std::int64_t i = 0; i < count; ++i) {
@@ -59,9 +72,17 @@ void BuildBranchFrames(const LevelSettings& level, const AllLevelSettings& all, 
     const double sign = s % 2 == 1 ? 1.0 : -1.0;
     const double tilt =
         sign * level.alternateTilt * shapeworks::Lerp(1.0, f.sibling, all.alternateTiltSiblingWeight);
-    r_frames.Append(attachFrames[i] * offset * host::RotY(shapeworks::DegreesToRadians(turn)) *
-                    host::RotX(shapeworks::DegreesToRadians(tiltAngle)) *
-                    host::RotZ(shapeworks::DegreesToRadians(tilt)));
+    // Both versions turn the same way; each product starts from its own attach frame.
+    const host::Matrix turnY = host::RotY(shapeworks::DegreesToRadians(turn));
+    const host::Matrix turnX = host::RotX(shapeworks::DegreesToRadians(tiltAngle));
+    const host::Matrix turnZ = host::RotZ(shapeworks::DegreesToRadians(tilt));
+    const auto frameOn = [&](const host::Matrix& attach) { return attach * offset * turnY * turnX * turnZ; };
+    if (animated) r_frames.Append(frameOn(attachFrames[i]));
+    if (rest) {
+      // An attach frame equal to the animated one gives the same frame again.
+      const bool same = animated && std::memcmp(&attachFrames[i], &restAttachFrames[i], sizeof(host::Matrix)) == 0;
+      r_restFrames.Append(same ? r_frames[i] : frameOn(restAttachFrames[i]));
+    }
   }
 }
 

@@ -27,9 +27,11 @@ BranchFactorArray ComputeBranchFactors(const LevelSettings& level, std::int32_t 
                                        std::int32_t noiseType, double octaves);
 
 // frame_i = attach_i . RotY(rotation offset) . RotY(turn about the parent) . RotX(branch angle) .
-// RotZ(alternate tilt), for every branch. `level` holds the adjusted parameters (wind-scaled angle).
+// RotZ(alternate tilt), for every branch, on the animated and on the rest attach frames. `level` holds
+// the adjusted parameters (wind-scaled angle). A version whose attach frames are too few stays empty.
 void BuildBranchFrames(const LevelSettings& level, const AllLevelSettings& all, std::int32_t siblingCount,
                        std::span<const BranchFactor> factors, const host::MatrixArray& attachFrames,
-                       host::MatrixArray& r_frames);
+                       const host::MatrixArray& restAttachFrames, host::MatrixArray& r_frames,
+                       host::MatrixArray& r_restFrames);
 
 }  // namespace verdanix

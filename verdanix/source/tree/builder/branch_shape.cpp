@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "shapeworks_client.h"
 
@@ -14,7 +16,26 @@ constexpr double POINT_NOISE_Y_OFFSET = 1000.0;
 constexpr double WAVE_LENGTH_UNIT = 0.1;
 constexpr double GRAVITY_UNIT = 100.0;
 
+// Noise samples taken in one call: enough to keep them in full groups of four, few enough not to hold a
+// whole level's positions at once.
+constexpr std::int64_t NOISE_SAMPLES_PER_CALL = 4096;
+
+// Whether two values hold the same bits, so that the same steps on them give the same result.
+template <typename T>
+bool BitwiseEqual(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 float Ratio(std::int64_t a, std::int64_t b) { return static_cast<float>(a) / static_cast<float>(b); }
+
+// What the point noise and waves of all branches of a level share at point j.
+struct PointConstants {
+  double x;      // the bent template's x over the noise scale: the second sample's x
+  double y;      // its offset y over the noise scale: both samples' y
+  double z;      // its z over the noise scale: the first sample's z
+  double along;  // j / P
+  double phase;  // the wave phase before the branch's own
+};
 
 // The weights through which the order and sibling factors act on a branch.
 double OrderWeight(const LevelSettings& l, const BranchFactor& f) {
@@ -64,40 +85,72 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
   const double g = r_pass.growth;
   const double height = start.trunkHeight;
   const double scale = std::max(l.noiseScale, 0.01);
-  r_pass.branchPoints.Resize(std::int64_t{n} * p);
-  // The two noise samples of every point of a branch, taken together.
+  const std::int64_t total = std::int64_t{n} * p;
+  r_pass.branchPoints.Resize(total);
+  std::vector<PointConstants> shared(static_cast<std::size_t>(std::max(p, 0)));
+  for (std::int32_t j = 0; j < p; ++j) {
+    const Vector& a = r_pass.bentTemplate[j];
+    shared[static_cast<std::size_t>(j)] = {a.x / scale, (POINT_NOISE_Y_OFFSET + a.y) / scale, a.z / scale,
+                                           Ratio(j, p), j * g / (l.waveLength * p * WAVE_LENGTH_UNIT)};
+  }
+  // A wave without amplitude adds a signed zero, which changes no coordinate but a zero one (-0 + +0 is
+  // +0): its sine is only taken where it can show, or where an infinite factor makes it NaN.
+  const bool finiteFactors = std::isfinite(g) && std::isfinite(waveSign);
+  const bool flatX = l.waveX == 0.0 && finiteFactors;
+  const bool flatZ = l.waveZ == 0.0 && finiteFactors;
+  // The two noise samples of every point of a run of branches, taken together: per branch the first
+  // samples of all its points, then the second ones.
+  const std::int64_t samplesPerBranch = 2 * std::int64_t{p};
+  const std::int32_t branchesPerCall = static_cast<std::int32_t>(std::max<std::int64_t>(
+      1, std::min<std::int64_t>(NOISE_SAMPLES_PER_CALL / std::max<std::int64_t>(samplesPerBranch, 1), n)));
   host::VectorArray at;
   host::FloatArray noise;
-  if (!at.ResizeForOverwrite(2 * std::int64_t{p}) || !noise.ResizeForOverwrite(2 * std::int64_t{p})) return;
-  for (std::int32_t i = 0; i < n; ++i) {
-    const BranchFactor& f = r_pass.factors[i];
-    const double orderWeight = OrderWeight(l, f);
-    const double siblingWeight = SiblingWeight(l, f);
-    const double lo = LengthOrderFactor(l, f);
-    const double ls = LengthSiblingFactor(l, f);
-    const double w = siblingWeight * orderWeight * (lo * lo * lo) * (ls * ls);
-    const double shift = (i + lv) * height;
-    for (std::int32_t j = 0; j < p; ++j) {
-      const Vector& a = r_pass.bentTemplate[j];
-      at[j] = Vector{shift + a.x, POINT_NOISE_Y_OFFSET + a.y, a.z} / scale;
-      at[p + j] = Vector{a.x, POINT_NOISE_Y_OFFSET + a.y, shift + a.z} / scale;
+  const std::int64_t room = std::int64_t{branchesPerCall} * samplesPerBranch;
+  if (!at.ResizeForOverwrite(room) || !noise.ResizeForOverwrite(room) ||
+      !r_pass.restBranchPoints.ResizeForOverwrite(total)) {
+    return;
+  }
+  for (std::int32_t first = 0; first < n; first += branchesPerCall) {
+    const std::int32_t end = std::min(n, first + branchesPerCall);
+    Vector* position = at.Data();
+    for (std::int32_t i = first; i < end; ++i, position += samplesPerBranch) {
+      const double shift = (i + lv) * height;
+      for (std::int32_t j = 0; j < p; ++j) {
+        const Vector& a = r_pass.bentTemplate[j];
+        const PointConstants& c = shared[static_cast<std::size_t>(j)];
+        position[j] = {(shift + a.x) / scale, c.y, c.z};
+        position[p + j] = {c.x, c.y, (shift + a.z) / scale};
+      }
     }
-    start.treeNoise.SampleMany(start.noiseType, at.Span(), 0.0, settings.noise.octaves, noise.Span());
-    for (std::int32_t j = 0; j < p; ++j) {
-      const double nx = noise[j];
-      const double nz = noise[p + j];
-      const double along = Ratio(j, p);
-      Vector d{(nx - 0.5) * w * settings.noise.amountScale * l.noiseAmount * along * g, 0.0,
-               (nz - 0.5) * w * settings.noise.amountScale * l.noiseAmount * along * g};
-      const double wave = j * orderWeight * siblingWeight / p;
-      const double phase = j * g / (l.waveLength * p * WAVE_LENGTH_UNIT) + i * l.wavePhase;
-      d.x += std::sin(phase) * wave * l.waveX * waveSign * g;
-      d.z += std::cos(phase) * wave * l.waveZ * waveSign * g;
-      r_pass.branchPoints[std::int64_t{i} * p + j] = d;
+    const auto count = static_cast<std::size_t>(position - at.Data());
+    start.treeNoise.SampleMany(start.noiseType, at.Span().first(count), 0.0, settings.noise.octaves,
+                               noise.Span().first(count));
+    const double* value = noise.Data();
+    for (std::int32_t i = first; i < end; ++i, value += samplesPerBranch) {
+      const BranchFactor& f = r_pass.factors[i];
+      const double orderWeight = OrderWeight(l, f);
+      const double siblingWeight = SiblingWeight(l, f);
+      const double lo = LengthOrderFactor(l, f);
+      const double ls = LengthSiblingFactor(l, f);
+      const double w = siblingWeight * orderWeight * (lo * lo * lo) * (ls * ls);
+      const double branchPhase = i * l.wavePhase;
+      for (std::int32_t j = 0; j < p; ++j) {
+        const PointConstants& c = shared[static_cast<std::size_t>(j)];
+        const double nx = value[j];
+        const double nz = value[p + j];
+        Vector d{(nx - 0.5) * w * settings.noise.amountScale * l.noiseAmount * c.along * g, 0.0,
+                 (nz - 0.5) * w * settings.noise.amountScale * l.noiseAmount * c.along * g};
+        const double wave = j * orderWeight * siblingWeight / p;
+        const double phase = c.phase + branchPhase;
+        const bool zeroWave = std::isfinite(phase) && std::isfinite(wave);
+        if (!(flatX && zeroWave) || d.x == 0.0) d.x += std::sin(phase) * wave * l.waveX * waveSign * g;
+        if (!(flatZ && zeroWave) || d.z == 0.0) d.z += std::cos(phase) * wave * l.waveZ * waveSign * g;
+        const std::int64_t b = std::int64_t{i} * p + j;
+        r_pass.branchPoints[b] = d;
+        r_pass.restBranchPoints[b] = d;
+      }
     }
   }
-  r_pass.restBranchPoints.Resize(r_pass.branchPoints.Count());
-  std::copy(r_pass.branchPoints.begin(), r_pass.branchPoints.end(), r_pass.restBranchPoints.begin());
 }
 
 void ShapeBranches(const BuilderSettings& settings, LevelPass& r_pass) {
@@ -108,30 +161,42 @@ void ShapeBranches(const BuilderSettings& settings, LevelPass& r_pass) {
   const double flatten = 1.0 - settings.trunk.flatten;
   const double nominal = r_pass.step * r_pass.lengthFactor * g;
   const bool lastOfLevelOneScaled = r_pass.levelIndex == 0;
-  r_pass.maxSegmentLength.Resize(std::int64_t{n} * p);
+  std::vector<double> droops(static_cast<std::size_t>(std::max(p, 0)));
+  for (std::int32_t j = 0; j < p; ++j) {
+    droops[static_cast<std::size_t>(j)] = 1.0 - static_cast<double>(Ratio(j, p - 1)) * l.droop * g;
+  }
+  r_pass.maxSegmentLength.Resize(n);
   for (std::int32_t i = 0; i < n; ++i) {
     const BranchFactor& f = r_pass.factors[i];
     double lo = LengthOrderFactor(l, f);
     const double ls = LengthSiblingFactor(l, f);
     if (lastOfLevelOneScaled && i == n - 1) lo = lo * settings.allLevels.lengthScale;
+    const double lengthScale = ls * lo;
+    r_pass.maxSegmentLength[i] = nominal * ls * lo;
     const double bendWeight = OrderWeight(l, f) * SiblingWeight(l, f);
     const double lr = shapeworks::Lerp(1.0, 1.0 + f.weightedNoise, l.lengthRandom);
     const host::Matrix& frame = r_pass.branchFrames[i];
     const host::Matrix& restFrame = r_pass.restBranchFrames[i];
+    const Vector attach = r_pass.attach.points[i];
+    const Vector restAttach = r_pass.attach.restPoints[i];
+    // Where both versions start alike, a point that is alike in both is placed once.
+    const bool samePlacement = BitwiseEqual(frame, restFrame) && BitwiseEqual(attach, restAttach);
     for (std::int32_t j = 0; j < p; ++j) {
       const std::int64_t b = std::int64_t{i} * p + j;
-      r_pass.maxSegmentLength[b] = nominal * ls * lo;
       const Vector v = shapeworks::LerpVector(r_pass.straightTemplate[j], r_pass.bentTemplate[j], bendWeight);
       const Vector grown = v * lr * lo * ls;
-      const double droop = 1.0 - static_cast<double>(Ratio(j, p - 1)) * l.droop * g;
-      Vector point = frame * ((r_pass.branchPoints[b] + grown) * (ls * lo));
-      Vector rest = restFrame * ((r_pass.restBranchPoints[b] + grown) * (ls * lo));
-      point.z = point.z * flatten;
-      rest.z = rest.z * flatten;
-      point.y = point.y * droop;
-      rest.y = rest.y * droop;
-      r_pass.branchPoints[b] = point + r_pass.attach.points[i];
-      r_pass.restBranchPoints[b] = rest + r_pass.attach.restPoints[i];
+      const double droop = droops[static_cast<std::size_t>(j)];
+      const auto place = [&](const host::Matrix& m, const Vector& displacement, const Vector& start) {
+        Vector point = m * ((displacement + grown) * lengthScale);
+        point.z = point.z * flatten;
+        point.y = point.y * droop;
+        return point + start;
+      };
+      const bool sameDisplacement = BitwiseEqual(r_pass.branchPoints[b], r_pass.restBranchPoints[b]);
+      r_pass.branchPoints[b] = place(frame, r_pass.branchPoints[b], attach);
+      r_pass.restBranchPoints[b] = samePlacement && sameDisplacement
+                                       ? r_pass.branchPoints[b]
+                                       : place(restFrame, r_pass.restBranchPoints[b], restAttach);
     }
   }
 }
@@ -144,15 +209,19 @@ void AddGravity(const BuilderSettings& settings, LevelPass& r_pass) {
   const double e = settings.allLevels.gravityExponent;
   const double pull = (l.gravity + settings.allLevels.gravityOffset) * settings.wind.strength * GRAVITY_UNIT;
   const double growthTerm = std::pow(g, e);
+  std::vector<double> tips(static_cast<std::size_t>(std::max(p, 0)));
+  for (std::int32_t j = 0; j < p; ++j) {
+    tips[static_cast<std::size_t>(j)] = std::pow(Ratio(j, p - 1), static_cast<float>(e));
+  }
   double carried = pull;
   for (std::int32_t i = 0; i < n; ++i) {
     const BranchFactor& f = r_pass.factors[i];
     const double falloff = shapeworks::Lerp(1.0, -l.gravityFalloff, Ratio(i, std::max(n - 1, 1)));
     const double random = shapeworks::Lerp(1.0, f.weightedNoise, l.gravityRandom);
     const double branchPull = pull * OrderWeight(l, f) * SiblingWeight(l, f) * falloff;
+    const double branchDrop = -branchPull * random * growthTerm;
     for (std::int32_t j = 0; j < p; ++j) {
-      const double tip = std::pow(Ratio(j, p - 1), static_cast<float>(e));
-      const double drop = -branchPull * random * growthTerm * tip;
+      const double drop = branchDrop * tips[static_cast<std::size_t>(j)];
       const std::int64_t b = std::int64_t{i} * p + j;
       r_pass.branchPoints[b].y += drop;
       r_pass.restBranchPoints[b].y += drop;
@@ -167,10 +236,10 @@ void LimitBranchSegments(LevelPass& r_pass) {
   host::VectorArray& points = r_pass.branchPoints;
   for (std::int32_t i = 0; i < r_pass.branchCount; ++i) {
     const std::int64_t base = std::int64_t{i} * p;
+    const double limit = r_pass.maxSegmentLength[i];
     for (std::int32_t m = 1; m < p; ++m) {
       const Vector v = points[base + m] - points[base + m - 1];
       const double length = host::Length(v);
-      const double limit = r_pass.maxSegmentLength[base + m];
       if (length > limit) points[base + m] = points[base + m - 1] + v / length * limit;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "shapeworks_client.h"
 #include "tree/builder/builder_operations.h"
@@ -75,6 +76,16 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
     return start.treeNoise.Sample(start.windNoiseType, at * ks, time, octaves, rep);
   };
 
+  // What every branch shares at point j: the weight of the wind there and the wave phase before the
+  // branch's own.
+  std::vector<double> weights(static_cast<std::size_t>(std::max(p, 0)));
+  std::vector<double> phases(weights.size());
+  for (std::int32_t j = 0; j < p; ++j) {
+    const float along = static_cast<float>(j) / static_cast<float>(p - 1);
+    weights[static_cast<std::size_t>(j)] = std::pow(along, exponent);
+    phases[static_cast<std::size_t>(j)] = along * w.branchWaveFrequency * g;
+  }
+
   for (std::int32_t i = 0; i < n; ++i) {
     const double ramp = r_pass.windRamp[i];
     const double row = BRANCH_NOISE_STRIDE * i;
@@ -100,15 +111,14 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
     const double branchPhase = WAVE_BRANCH_PHASE * static_cast<float>(i);
     const host::Matrix& frame = r_pass.branchFrames[i];
     for (std::int32_t j = 0; j < p; ++j) {
-      const float along = static_cast<float>(j) / static_cast<float>(p - 1);
-      const double tw = std::pow(along, exponent);
+      const double tw = weights[static_cast<std::size_t>(j)];
       Vector& point = r_pass.branchPoints[std::int64_t{i} * p + j];
       const Vector sway{2.0 * (nx - 0.5) * swayAmount * tw / SWAY_DIVISOR, 0.0,
                         2.0 * (nz - 0.5) * swayAmount * tw / SWAY_DIVISOR};
       point += host::TransformDirection(frame, sway);
       const double m = np * PUSH_STRENGTH * f * w.amount * w.branchPush * ramp * gust * w.speed * tw;
       point += host::TransformDirection(pushTurn, {m, 0.0, 0.0});
-      const double phi0 = along * w.branchWaveFrequency * g;
+      const double phi0 = phases[static_cast<std::size_t>(j)];
       const double phi1 = phi0 - 0.5 * windTime + branchPhase;
       const double phi2 = phi0 - windTime + branchPhase * o;
       point += host::TransformDirection(

@@ -17,10 +17,22 @@ void CopyInto(const host::HostArray<T>& from, std::int64_t count, host::HostArra
   std::copy(from.begin(), from.begin() + count, r_to.begin());
 }
 
-template <typename T>
-void AppendAll(const host::HostArray<T>& from, host::HostArray<T>& r_to) {
-  if (!r_to.Reserve(r_to.Count() + from.Count())) return;
-  for (const T& v : from) r_to.Append(v);
+// Every level's points one after another and every level's growth once per branch, each array sized once.
+void GatherLevels(const std::vector<GrownLevel>& levels, host::VectorArray& r_points, host::FloatArray& r_growth) {
+  std::int64_t points = 0;
+  std::int64_t branches = 0;
+  for (const GrownLevel& level : levels) {
+    points += level.branchPoints.Count();
+    branches += level.branchCount;
+  }
+  if (r_points.ResizeForOverwrite(points)) {
+    host::Vector* to = r_points.Data();
+    for (const GrownLevel& level : levels) to = std::copy(level.branchPoints.begin(), level.branchPoints.end(), to);
+  }
+  if (r_growth.ResizeForOverwrite(branches)) {
+    double* to = r_growth.Data();
+    for (const GrownLevel& level : levels) to = std::fill_n(to, level.branchCount, level.growth);
+  }
 }
 
 bool WithinCeilings(std::int64_t branches, std::int64_t points) {
@@ -60,10 +72,8 @@ LevelPass BeginLevelPass(const BuilderSettings& settings, const BuildStart& star
   pass.factors = ComputeBranchFactors(pass.params, pass.branchCount, pass.siblingCount, start.treeNoise,
                                       start.noiseType, settings.noise.octaves);
   if (pass.factors.Count() != pass.branchCount) pass.branchCount = 0;
-  BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(),
-                    pass.attach.frames, pass.branchFrames);
-  BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(),
-                    pass.attach.restFrames, pass.restBranchFrames);
+  BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(), pass.attach.frames,
+                    pass.attach.restFrames, pass.branchFrames, pass.restBranchFrames);
   if (pass.branchFrames.Count() != pass.branchCount || pass.restBranchFrames.Count() != pass.branchCount) {
     pass.branchCount = 0;
   }
@@ -113,9 +123,6 @@ GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart
     const std::int32_t n = pass.branchCount;
     branchesSoFar += n;
     pointsSoFar += std::int64_t{n} * pass.pointsPerBranch;
-    out.branchGrowthList.Reserve(out.branchGrowthList.Count() + n);
-    for (std::int32_t i = 0; i < n; ++i) out.branchGrowthList.Append(pass.growth);
-    AppendAll(pass.branchPoints, out.allBranchPoints);
     out.levelBranchCounts.Append(n);
 
     const std::int32_t next = NextBranchCount(n, pass.params.childCount, pass.pointsPerBranch, branchesSoFar,
@@ -136,6 +143,7 @@ GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart
     level.restBranchPoints = std::move(pass.restBranchPoints);
     out.levels.push_back(std::move(level));
   }
+  GatherLevels(out.levels, out.allBranchPoints, out.branchGrowthList);
   return out;
 }
 

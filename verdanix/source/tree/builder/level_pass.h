@@ -39,7 +39,7 @@ struct LevelPass {
   BranchFactorArray factors;           // N entries
   host::MatrixArray branchFrames;      // N entries, one per branch
   host::MatrixArray restBranchFrames;  // N entries
-  host::FloatArray maxSegmentLength;   // K, N x P entries
+  host::FloatArray maxSegmentLength;   // K, N entries: every segment of a branch has the same limit
   host::FloatArray windRamp;           // N entries, filled when the branch wind runs
 
   // N x P points, branch after branch. Before shaping they hold each point's noise and wave

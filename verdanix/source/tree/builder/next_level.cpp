@@ -9,12 +9,9 @@
 namespace verdanix {
 namespace {
 
-// The frame of point b from the direction of the level's polyline there, with an up vector blended from
-// the branch frame's third axis toward +Y.
-host::Matrix CurveFrame(const host::VectorArray& directions, const host::Matrix& branchFrame, double upAlign,
-                        std::int64_t b) {
-  const host::Vector up = shapeworks::LerpVector(branchFrame.zAxis, {0.0, 1.0, 0.0}, upAlign);
-  return shapeworks::MatrixFromDirection(directions[b], up);
+// The up vector of the curve frames on a branch: the branch frame's third axis blended toward +Y.
+host::Vector CurveUp(const host::Matrix& branchFrame, double upAlign) {
+  return shapeworks::LerpVector(branchFrame.zAxis, {0.0, 1.0, 0.0}, upAlign);
 }
 
 // Directions along all points of the level, with the last point of every branch taking the direction
@@ -64,20 +61,28 @@ LevelAttachments PlaceNextLevel(const BuilderSettings& settings, const LevelPass
   const bool keepOrientation = settings.wind.keepChildOrientation;
   host::VectorArray directions, restDirections;
   if (followCurve) {
-    directions = BranchDirections(pass.branchPoints, p);
+    // The animated version's directions are only read when its own frames are kept.
+    if (!keepOrientation) directions = BranchDirections(pass.branchPoints, p);
     restDirections = BranchDirections(pass.restBranchPoints, p);
-    if (directions.Empty() || restDirections.Empty()) return next;
+    if ((!keepOrientation && directions.Empty()) || restDirections.Empty()) return next;
   }
+  host::Vector up, restUp;
   for (std::int32_t j = 0; j < nextCount; ++j) {
     const std::int32_t parent = j / c;
-    const std::int64_t b = std::int64_t{parent} * p + indices[j % c];
+    const std::int32_t child = j % c;
+    const std::int64_t b = std::int64_t{parent} * p + indices[child];
     next.points.Append(pass.branchPoints[b]);
     next.restPoints.Append(pass.restBranchPoints[b]);
     const host::Matrix& frame = pass.branchFrames[parent];
     const host::Matrix& restFrame = pass.restBranchFrames[parent];
     if (followCurve) {
-      const host::Matrix restCurve = CurveFrame(restDirections, restFrame, l.upAlign, b);
-      next.frames.Append(keepOrientation ? restCurve : CurveFrame(directions, frame, l.upAlign, b));
+      // Each point's frame looks along the parent's polyline there.
+      if (child == 0) {
+        restUp = CurveUp(restFrame, l.upAlign);
+        if (!keepOrientation) up = CurveUp(frame, l.upAlign);
+      }
+      const host::Matrix restCurve = shapeworks::MatrixFromDirection(restDirections[b], restUp);
+      next.frames.Append(keepOrientation ? restCurve : shapeworks::MatrixFromDirection(directions[b], up));
       next.restFrames.Append(restCurve);
     } else {
       next.frames.Append(keepOrientation ? restFrame : frame);

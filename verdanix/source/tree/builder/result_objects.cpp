@@ -1,5 +1,7 @@
 #include "tree/builder/result_objects.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -11,6 +13,7 @@
 #include "host/tags.h"
 #include "host/uvw_tag.h"
 #include "shapeworks_client.h"
+#include "tree/builder/stream_copy.h"
 #include "tree/builder/trunk_mesh.h"
 #include "tree/builder/tube_uv.h"
 
@@ -25,37 +28,42 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
   return static_cast<host::SelectionTag*>(object.InsertTag(std::move(tag)));
 }
 
-// Grows `r_values` by `count` elements and gives the first of them, for a caller that writes each one.
-// The new elements are zeroed first; done a few at a time that costs little, the elements being in the
-// cache anyway, while appending one by one would store the vector's end again on every element.
-template <typename T>
-T* GrowBy(std::vector<T>& r_values, std::size_t count) {
-  const std::size_t at = r_values.size();
-  r_values.resize(at + count);
-  return r_values.data() + at;
-}
-
-// Points zeroed and then written by AppendScaledPoints at a time, while they are in the first-level cache.
-constexpr std::size_t SCALED_POINTS_CHUNK = 512;
-
-// Appends the scaled points to `r_points`, which has room for them, extending the extents over each.
-void AppendScaledPoints(std::span<const host::Vector> source, double scale, std::vector<host::Vector>& r_points,
-                        host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
-  // Kept in locals: the compiler cannot tell the extents from the points being written and would store
-  // them on every point.
-  host::Vector extentsMin = r_extentsMin;
-  host::Vector extentsMax = r_extentsMax;
-  for (std::size_t first = 0; first < source.size(); first += SCALED_POINTS_CHUNK) {
-    const std::size_t count = std::min(SCALED_POINTS_CHUNK, source.size() - first);
-    host::Vector* out = GrowBy(r_points, count);
+// Appends the scaled points to `r_points`, which has room for them, extending the extents over each; the
+// points pass through `r_stage`, which the caller flushes into `r_points` at the end.
+//
+// x and y are scaled and compared side by side in one register. MINPD(p, e) and MAXPD(p, e) pick p only
+// when p is below (above) the extent e and keep e on ties and against not-a-number, which is what
+// std::min(e, p) and std::max(e, p) of ExtendExtents pick, so the extents are the same to the bit (signs
+// of zero included); the products are the same scalar products.
+void AppendScaledPoints(std::span<const host::Vector> source, double scale, StagedAppend<host::Vector>& r_stage,
+                        std::vector<host::Vector>& r_points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+  const __m128d factor = _mm_set1_pd(scale);
+  __m128d minXY = _mm_setr_pd(r_extentsMin.x, r_extentsMin.y);
+  __m128d maxXY = _mm_setr_pd(r_extentsMax.x, r_extentsMax.y);
+  __m128d minZ = _mm_set_sd(r_extentsMin.z);
+  __m128d maxZ = _mm_set_sd(r_extentsMax.z);
+  constexpr std::size_t PIECE = StagedAppend<host::Vector>::CAPACITY;
+  for (std::size_t first = 0; first < source.size(); first += PIECE) {
+    const std::size_t count = std::min(PIECE, source.size() - first);
+    host::Vector* out = r_stage.Room(count, r_points);
+    const host::Vector* in = source.data() + first;
     for (std::size_t i = 0; i < count; ++i) {
-      const host::Vector p = source[first + i] * scale;
-      out[i] = p;
-      ExtendExtents(p, extentsMin, extentsMax);
+      const __m128d xy = _mm_mul_pd(_mm_loadu_pd(&in[i].x), factor);
+      const __m128d z = _mm_mul_sd(_mm_load_sd(&in[i].z), factor);
+      _mm_storeu_pd(&out[i].x, xy);
+      _mm_store_sd(&out[i].z, z);
+      minXY = _mm_min_pd(xy, minXY);
+      maxXY = _mm_max_pd(xy, maxXY);
+      minZ = _mm_min_sd(z, minZ);
+      maxZ = _mm_max_sd(z, maxZ);
     }
   }
-  r_extentsMin = extentsMin;
-  r_extentsMax = extentsMax;
+  _mm_storel_pd(&r_extentsMin.x, minXY);
+  _mm_storeh_pd(&r_extentsMin.y, minXY);
+  _mm_store_sd(&r_extentsMin.z, minZ);
+  _mm_storel_pd(&r_extentsMax.x, maxXY);
+  _mm_storeh_pd(&r_extentsMax.y, maxXY);
+  _mm_store_sd(&r_extentsMax.z, maxZ);
 }
 
 // The update message of this host: the object's points and polygons changed.
@@ -94,7 +102,7 @@ BranchesObjectBuilder::BranchesObjectBuilder(std::int32_t branchCount, std::int3
 void BranchesObjectBuilder::AppendTube(std::span<const host::Vector> rings) {
   const auto pointsPerTube = static_cast<std::size_t>(pointsPerBranch_ + 1) * static_cast<std::size_t>(sides_);
   if (!object_ || tubeCount_ >= branchCount_ || rings.size() != pointsPerTube) return;
-  AppendScaledPoints(rings, scale_, object_->Points(), extentsMin_, extentsMax_);
+  AppendScaledPoints(rings, scale_, points_, object_->Points(), extentsMin_, extentsMax_);
   ++tubeCount_;
 }
 
@@ -103,6 +111,7 @@ std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<con
                                                                    host::Vector& r_extentsMin,
                                                                    host::Vector& r_extentsMax) {
   if (!object_) return nullptr;
+  points_.Flush(object_->Points());
   const std::int32_t P = pointsPerBranch_;
   const std::int32_t Sb = sides_;
   const std::int64_t pointsPerTube = static_cast<std::int64_t>(P + 1) * Sb;
@@ -125,12 +134,18 @@ std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<con
   bool uvLaidOut = false;
   // Polygons are appended into the room the object was made with.
   std::vector<host::Polygon>& polygons = object_->Polygons();
+  StagedAppend<host::Polygon> stage;
+  constexpr std::int64_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
   host::UVWPolygon* uvs = uvw ? uvw->GetDataAddressW() : nullptr;
   for (std::int64_t branch = 0; branch < branchCount; ++branch) {
     const auto base = static_cast<std::int32_t>(branch * pointsPerTube);
-    host::Polygon* tubeQuads = GrowBy(polygons, static_cast<std::size_t>(quadsPerTube));
-    for (std::int64_t q = 0; q < quadsPerTube; ++q) {
-      tubeQuads[q] = {quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base};
+    for (std::int64_t first = 0; first < quadsPerTube; first += PIECE) {
+      const std::int64_t count = std::min(PIECE, quadsPerTube - first);
+      host::Polygon* out = stage.Room(static_cast<std::size_t>(count), polygons);
+      for (std::int64_t q = 0; q < count; ++q) {
+        const host::Polygon& quad = quads[first + q];
+        out[q] = {quad.a + base, quad.b + base, quad.c + base, quad.d + base};
+      }
     }
     if (uvs == nullptr) continue;
     const double growth = branch < static_cast<std::int64_t>(branchGrowth.size()) ? branchGrowth[branch] : 1.0;
@@ -141,8 +156,9 @@ std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<con
       uvGrowth = growth;
       uvLaidOut = true;
     }
-    std::copy(tubeUv.begin(), tubeUv.end(), uvs + branch * quadsPerTube);
+    StreamCopy(tubeUv.Data(), static_cast<std::size_t>(quadsPerTube), uvs + branch * quadsPerTube);
   }
+  stage.Flush(polygons);
   if (uvw) object_->InsertTag(std::move(uvw));
   FinishChild(*object_, "Branches");
   MergeExtents(extentsMin_, extentsMax_, r_extentsMin, r_extentsMax);
@@ -160,8 +176,10 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
   const std::int64_t polygonCount = static_cast<std::int64_t>(leafCount) * quadsPerLeaf;
   auto object = host::PolygonObject::AllocReserved(leafCount * gridPoints, static_cast<std::int32_t>(polygonCount));
   if (!object) return nullptr;
-  AppendScaledPoints(leaves.vertices.Span().first(static_cast<std::size_t>(leafCount) * gridPoints), scale,
+  StagedAppend<host::Vector> stage;
+  AppendScaledPoints(leaves.vertices.Span().first(static_cast<std::size_t>(leafCount) * gridPoints), scale, stage,
                      object->Points(), r_extentsMin, r_extentsMax);
+  stage.Flush(object->Points());
   // Every leaf has the same grid of quads shifted by its first point and the whole texture: both are laid
   // out once and copied leaf after leaf.
   host::HostArray<host::Polygon> quads;

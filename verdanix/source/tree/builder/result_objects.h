@@ -15,6 +15,7 @@
 #include "tree/builder/branch_tubes.h"
 #include "tree/builder/leaves.h"
 #include "tree/builder/mesh_settings.h"
+#include "tree/builder/staged_append.h"
 
 namespace verdanix {
 
@@ -63,6 +64,7 @@ class BranchesObjectBuilder {
   double scale_ = 1.0;
   host::Vector extentsMin_;
   host::Vector extentsMax_;
+  StagedAppend<host::Vector> points_;  // the scaled points on their way into the object
 };
 
 // The "Leaves" object: one rows x cols grid of quads a leaf, each leaf with the whole texture.

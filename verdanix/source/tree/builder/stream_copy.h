@@ -1,0 +1,36 @@
+// Copying into a large output that is not read again soon.
+#pragma once
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+namespace verdanix {
+
+// Copies `count` values from `source` to `r_target`, bit for bit. Plain stores fetch every cache line of
+// the target from memory before overwriting it whole; the output arrays of a big tree are far larger than
+// the caches, so when the target lies on 16-byte boundaries the values are written with non-temporal
+// stores, which write whole lines without fetching them.
+template <typename T>
+void StreamCopy(const T* source, std::size_t count, T* r_target) {
+  static_assert(std::is_trivially_copyable_v<T>, "copied bit for bit");
+  if constexpr (sizeof(T) % 16 == 0) {
+    if (reinterpret_cast<std::uintptr_t>(r_target) % 16 == 0) {
+      const auto* from = reinterpret_cast<const char*>(source);
+      auto* to = reinterpret_cast<char*>(r_target);
+      const std::size_t bytes = count * sizeof(T);
+      for (std::size_t at = 0; at < bytes; at += 16) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+      }
+      _mm_sfence();
+      return;
+    }
+  }
+  std::copy(source, source + count, r_target);
+}
+
+}  // namespace verdanix
