@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "builder_fixture.h"
 #include "host/mesh_command.h"
 #include "host/uvw_tag.h"
+#include "tree/builder/trunk_mesh.h"
 
 namespace verdanix {
 namespace {
@@ -81,6 +84,47 @@ TEST(BranchesObject, TubesOfTheWrongSizeOrPastTheBranchCountAreLeftOut) {
   EXPECT_EQ(object->Polygons()[6], (host::Polygon{9, 10, 13, 12}));
   EXPECT_EQ(lo, (host::Vector{1.0, 2.0, 3.0}));
   EXPECT_EQ(hi, (host::Vector{1.0, 2.0, 3.0}));
+}
+
+bool SameBits(const host::Vector& a, const host::Vector& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The extents must be those of extending them point by point over the scaled points, to the bit: the
+// first of equal zeros met stays, not-a-number never enters, infinities do.
+TEST(BranchesObject, ExtentsAreThoseOfExtendingPointByPoint) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<host::Vector> tubes[] = {
+      {{0.0, -0.0, 1.0}, {-0.0, 0.0, -1.0}, {nan, 2.0, -0.0}, {3.0, nan, 0.0}, {-INF, 0.0, nan}, {1e300, -1e300, 5.0}},
+      {{-0.0, -0.0, -0.0}, {0.0, 0.0, 0.0}, {nan, nan, nan}, {0.5, -0.5, 0.0}, {-0.0, 0.0, -0.0}, {2.0, INF, -3.0}},
+  };
+  struct Case {
+    double scale;
+    host::Vector lo;
+    host::Vector hi;
+  };
+  const Case cases[] = {{1.0, {INF, INF, INF}, {-INF, -INF, -INF}},
+                        {-1.0, {INF, INF, INF}, {-INF, -INF, -INF}},
+                        {0.5, {0.0, -0.0, 0.0}, {-0.0, 0.0, -0.0}},
+                        {1e10, {-1.0, nan, 0.0}, {1.0, nan, -0.0}}};
+  for (const Case& c : cases) {
+    host::Vector expectedLo = c.lo;
+    host::Vector expectedHi = c.hi;
+    BranchesObjectBuilder builder(2, 1, 3, c.scale);
+    for (const std::vector<host::Vector>& tube : tubes) {
+      for (const host::Vector& p : tube) ExtendExtents(p * c.scale, expectedLo, expectedHi);
+      builder.AppendTube(tube);
+    }
+    host::Vector lo = c.lo;
+    host::Vector hi = c.hi;
+    const std::vector<double> growth{1.0, 1.0};
+    auto object = builder.Finish(growth, {1.0, 1.0, false, false, false}, lo, hi);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(SameBits(lo, expectedLo)) << "scale " << c.scale;
+    EXPECT_TRUE(SameBits(hi, expectedHi)) << "scale " << c.scale;
+    for (std::size_t k = 0; k < tubes[1].size(); ++k) {
+      EXPECT_TRUE(SameBits(object->Points()[6 + k], tubes[1][k] * c.scale)) << k;
+    }
+  }
 }
 
 TEST(BranchesObject, UvsScaleWithEachBranchsGrowth) {
