@@ -32,9 +32,6 @@ constexpr NoiseTypeEntry NOISE_TYPES[] = {
 // The highest type id in the table above.
 constexpr std::int32_t MAX_NOISE_TYPE = 99;
 
-// SampleMany takes its samples four at a time from this many on.
-constexpr std::size_t MIN_SAMPLES_FOUR_AT_A_TIME = 16;
-
 }  // namespace
 
 NoiseVariant NoiseVariantOf(std::int32_t type) {
@@ -70,13 +67,9 @@ Noise::Noise(std::uint32_t seed) : seed_(seed) {
 // The four lattice hashes chain x, y, z and w in that order, so the corners of one cell share their x,
 // xy and xyz prefixes: 2 + 4 + 8 + 16 permutation steps instead of 16 chains of 4.
 double Noise::Octave(std::uint32_t salt, double x, double y, double z, const TimeAxis& time) const {
-  x = ReduceToRepeat(x);
-  y = ReduceToRepeat(y);
-  z = ReduceToRepeat(z);
-  const double fx = std::floor(x), fy = std::floor(y), fz = std::floor(z);
-  const auto x0 = static_cast<std::int64_t>(fx), y0 = static_cast<std::int64_t>(fy);
-  const auto z0 = static_cast<std::int64_t>(fz);
-  const double tx = Fade(x - fx), ty = Fade(y - fy), tz = Fade(z - fz);
+  const AxisPoint px = AxisPointOf(x), py = AxisPointOf(y), pz = AxisPointOf(z);
+  const std::int64_t x0 = px.cell, y0 = py.cell, z0 = pz.cell;
+  const double tx = px.fade, ty = py.fade, tz = pz.fade;
   const auto step = [this](std::uint32_t h, std::int64_t coordinate) {
     return static_cast<std::uint32_t>(permutation_[(h + static_cast<std::uint32_t>(coordinate)) & 255u]);
   };
@@ -106,13 +99,33 @@ double Noise::Octave(std::uint32_t salt, double x, double y, double z, const Tim
   return Mix(cube(time.cell[0]), cube(time.cell[1]), time.fade);
 }
 
+double Noise::LatticeValue(std::uint32_t salt, std::uint32_t x, std::uint32_t y, std::uint32_t z,
+                           std::uint32_t w) const {
+  const std::uint32_t hx = permutation_[(salt + x) & 255u];
+  const std::uint32_t hxy = permutation_[(hx + y) & 255u];
+  const std::uint32_t hxyz = permutation_[(hxy + z) & 255u];
+  return permutedValues_[(hxyz + w) & 255u];
+}
+
 bool Noise::PrepareOctaves(std::int32_t type, double time, double octaves, std::int32_t repeat,
                            Octaves& r_octaves) const {
   if (!std::isfinite(time)) return false;
   r_octaves.variant = NoiseVariantOf(type);
   const double count = std::isnan(octaves) ? 1.0 : std::clamp(octaves, 1.0, NOISE_MAX_OCTAVES);
-  r_octaves.whole = static_cast<int>(count);
-  r_octaves.fraction = count - r_octaves.whole;
+  const int whole = static_cast<int>(count);
+  const double fraction = count - whole;
+  double amplitude = 1.0, frequency = 1.0;
+  r_octaves.stepCount = 0;
+  r_octaves.weight = 0.0;
+  for (int o = 0; o <= whole; ++o) {
+    const double share = o < whole ? 1.0 : fraction;
+    if (share <= 0.0) break;
+    const std::uint32_t salt = r_octaves.variant.salt + OCTAVE_SALT_STEP * static_cast<std::uint32_t>(o);
+    r_octaves.steps[r_octaves.stepCount++] = {salt, share, amplitude, frequency};
+    r_octaves.weight += amplitude * share;
+    amplitude *= r_octaves.variant.gain;
+    frequency *= r_octaves.variant.lacunarity;
+  }
   const std::int64_t period =
       repeat > 0 ? std::int64_t{1} << std::min(repeat, NOISE_MAX_REPEAT_EXPONENT) : std::int64_t{0};
 
@@ -160,21 +173,15 @@ const Noise::CellValues& Noise::CellValuesOf(const TimeAxis& time) const {
 }
 
 double Noise::SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const {
-  const NoiseVariant& variant = octaves.variant;
-  double sum = 0.0, weight = 0.0, amplitude = 1.0, frequency = 1.0;
-  for (int o = 0; o <= octaves.whole; ++o) {
-    const double share = o < octaves.whole ? 1.0 : octaves.fraction;
-    if (share <= 0.0) break;
-    const std::uint32_t salt = variant.salt + OCTAVE_SALT_STEP * static_cast<std::uint32_t>(o);
-    double v = Octave(salt, x * frequency, y * frequency, z * frequency, octaves.time);
-    if (variant.turbulent) v = std::clamp((std::fabs(v) - FOLDED_MEAN) / (1.0 - FOLDED_MEAN), -1.0, 1.0);
-    sum += v * amplitude * share;
-    weight += amplitude * share;
-    amplitude *= variant.gain;
-    frequency *= variant.lacunarity;
+  double sum = 0.0;
+  for (int o = 0; o < octaves.stepCount; ++o) {
+    const OctaveStep& step = octaves.steps[o];
+    const double f = step.frequency;
+    double v = Octave(step.salt, x * f, y * f, z * f, octaves.time);
+    if (octaves.variant.turbulent) v = FoldOctave(v);
+    sum += v * step.amplitude * step.share;
   }
-  const double value = std::clamp(0.5 + 0.5 * (sum / weight), 0.0, 1.0);
-  return absolute ? std::fabs(value * 2.0 - 1.0) : value;
+  return FinishSample(sum, octaves.weight, absolute);
 }
 
 double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time, double octaves,
@@ -187,46 +194,6 @@ double Noise::Sample(std::int32_t type, bool twoDimensional, const Vector& posit
     return 0.5;
   }
   return SampleOctaves(setup, position.x, position.y, z, absolute);
-}
-
-void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,
-                       double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const {
-  const std::size_t count = std::min(positions.size(), r_values.size());
-  Octaves setup;
-  if (!NoiseLibraryAvailable() || !PrepareOctaves(type, time, octaves, repeat, setup)) {
-    std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count),
-              NoiseLibraryAvailable() ? 0.5 : 0.0);
-    return;
-  }
-  std::size_t i = 0;
-  // Too few samples do not repay laying the cell values out; they are sampled one at a time.
-  if (FourAtATime() && count >= MIN_SAMPLES_FOUR_AT_A_TIME) {
-    const CellValues& cells = CellValuesOf(setup.time);
-    // Groups of four; the last group is filled up with copies of its first point, whose extra values are
-    // dropped. A group with a point that is not finite is sampled one at a time instead.
-    for (; i < count; i += 4) {
-      const std::size_t lanes = std::min<std::size_t>(4, count - i);
-      double x[4], y[4], z[4], values[4];
-      bool finite = true;
-      for (std::size_t k = 0; k < 4; ++k) {
-        const Vector& p = positions[i + (k < lanes ? k : 0)];
-        x[k] = p.x;
-        y[k] = p.y;
-        z[k] = twoDimensional ? 0.0 : p.z;
-        finite = finite && std::isfinite(x[k]) && std::isfinite(y[k]) && std::isfinite(z[k]);
-      }
-      if (!finite) break;
-      SampleFour(setup, cells, x, y, z, absolute, values);
-      std::copy(values, values + lanes, &r_values[i]);
-    }
-  }
-  for (; i < count; ++i) {
-    const Vector& p = positions[i];
-    const double z = twoDimensional ? 0.0 : p.z;
-    r_values[i] = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(z)
-                      ? SampleOctaves(setup, p.x, p.y, z, absolute)
-                      : 0.5;
-  }
 }
 
 bool NoiseLibraryAvailable() { return gNoiseLibraryAvailable.load(std::memory_order_relaxed); }

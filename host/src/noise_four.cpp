@@ -87,33 +87,24 @@ struct AxisFour {
 
 }  // namespace
 
-bool Noise::FourAtATime() {
-  static const bool supported = __builtin_cpu_supports("avx2");
-  return supported;
-}
-
 [[gnu::target("avx2")]] void Noise::SampleFour(const Octaves& octaves, const CellValues& cells, const double* x,
                                                const double* y, const double* z, bool absolute,
                                                double* r_values) const {
-  const NoiseVariant& variant = octaves.variant;
   const __m256d px = _mm256_loadu_pd(x);
   const __m256d py = _mm256_loadu_pd(y);
   const __m256d pz = _mm256_loadu_pd(z);
   const __m128i one = _mm_set1_epi32(1);
 
   __m256d sum = _mm256_setzero_pd();
-  double weight = 0.0, amplitude = 1.0, frequency = 1.0;
-  for (int o = 0; o <= octaves.whole; ++o) {
-    const double share = o < octaves.whole ? 1.0 : octaves.fraction;
-    if (share <= 0.0) break;
-    const std::uint32_t salt = variant.salt + OCTAVE_SALT_STEP * static_cast<std::uint32_t>(o);
-    const __m256d f = Splat(frequency);
+  for (int o = 0; o < octaves.stepCount; ++o) {
+    const OctaveStep& step = octaves.steps[o];
+    const __m256d f = Splat(step.frequency);
     const AxisFour ax = Axis(_mm256_mul_pd(px, f));
     const AxisFour ay = Axis(_mm256_mul_pd(py, f));
     const AxisFour az = Axis(_mm256_mul_pd(pz, f));
 
     __m128i byXy[2][2];
-    const __m128i saltLanes = _mm_set1_epi32(static_cast<int>(salt));
+    const __m128i saltLanes = _mm_set1_epi32(static_cast<int>(step.salt));
     for (int i = 0; i < 2; ++i) {
       const __m128i hx = Step(permutationWide_, saltLanes, i == 0 ? ax.cell : _mm_add_epi32(ax.cell, one));
       for (int j = 0; j < 2; ++j) {
@@ -125,16 +116,13 @@ bool Noise::FourAtATime() {
     if (octaves.time.fade != 0.0) {
       v = MixFour(v, Cube(cells.byCell[1], byXy, ax, ay, az), Splat(octaves.time.fade));
     }
-    if (variant.turbulent) {
+    if (octaves.variant.turbulent) {
       v = ClampFour(_mm256_div_pd(_mm256_sub_pd(AbsFour(v), Splat(FOLDED_MEAN)), Splat(1.0 - FOLDED_MEAN)), -1.0, 1.0);
     }
-    sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_mul_pd(v, Splat(amplitude)), Splat(share)));
-    weight += amplitude * share;
-    amplitude *= variant.gain;
-    frequency *= variant.lacunarity;
+    sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_mul_pd(v, Splat(step.amplitude)), Splat(step.share)));
   }
   __m256d value =
-      ClampFour(_mm256_add_pd(Splat(0.5), _mm256_mul_pd(Splat(0.5), _mm256_div_pd(sum, Splat(weight)))), 0.0, 1.0);
+      ClampFour(_mm256_add_pd(Splat(0.5), _mm256_mul_pd(Splat(0.5), _mm256_div_pd(sum, Splat(octaves.weight)))), 0.0, 1.0);
   if (absolute) value = AbsFour(_mm256_sub_pd(_mm256_mul_pd(value, Splat(2.0)), Splat(1.0)));
   _mm256_storeu_pd(r_values, value);
 }

@@ -2,6 +2,7 @@
 // every value the same way, operation for operation.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -30,6 +31,27 @@ inline double ReduceToRepeat(double v) {
   if (!std::isfinite(v)) return 0.0;
   // Multiplying by the exact reciprocal of the power of two is the division, bit for bit.
   return v - LATTICE_REPEAT * std::floor(v * (1.0 / LATTICE_REPEAT));
+}
+
+
+// One coordinate on the lattice: its cell (the floor of the reduced coordinate) and the fade within it.
+struct AxisPoint {
+  std::int64_t cell;
+  double fade;
+};
+inline AxisPoint AxisPointOf(double v) {
+  const double reduced = ReduceToRepeat(v);
+  const double floored = std::floor(reduced);
+  return {static_cast<std::int64_t>(floored), Fade(reduced - floored)};
+}
+
+// The fold of one octave of a turbulent type.
+inline double FoldOctave(double v) { return std::clamp((std::fabs(v) - FOLDED_MEAN) / (1.0 - FOLDED_MEAN), -1.0, 1.0); }
+
+// The sample from the weighted sum of its octaves.
+inline double FinishSample(double sum, double weight, bool absolute) {
+  const double value = std::clamp(0.5 + 0.5 * (sum / weight), 0.0, 1.0);
+  return absolute ? std::fabs(value * 2.0 - 1.0) : value;
 }
 
 }  // namespace host::noise_detail

@@ -266,3 +266,105 @@ TEST(NoiseBits, SampleManyWithoutTheLibraryGivesZero) {
 
 }  // namespace
 }  // namespace host
+
+namespace host {
+namespace {
+
+// Samples along lines (points that share two coordinates, as a tree's leaf noise samples do) read tables of
+// the lattice along the line; each must still equal its one-at-a-time Sample to the bit.
+
+// One line kind: the axis its points vary along and its two fixed coordinates.
+struct LineKindCase {
+  int axis;
+  double fixedA;
+  double fixedB;
+};
+
+Vector OnLine(const LineKindCase& kind, double along) {
+  switch (kind.axis) {
+    case 0:
+      return {along, kind.fixedA, kind.fixedB};
+    case 1:
+      return {kind.fixedA, along, kind.fixedB};
+    default:
+      return {kind.fixedA, kind.fixedB, along};
+  }
+}
+
+// `rounds` rounds of one run of `runLength` points on each kind in turn, every run further along its line.
+std::vector<Vector> Runs(const std::vector<LineKindCase>& kinds, int runLength, int rounds) {
+  std::vector<Vector> points;
+  for (int round = 0; round < rounds; ++round) {
+    for (const LineKindCase& kind : kinds) {
+      for (int k = 0; k < runLength; ++k) points.push_back(OnLine(kind, round * 13.7 + std::sqrt(k * 0.25) * 2.3 - 40.0));
+    }
+  }
+  return points;
+}
+
+// SampleMany of `points` against Sample of each for every switch that changes the line tables, with the
+// processor's vector instructions and without.
+void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what) {
+  const Noise noise(2024);
+  std::vector<double> many(points.size());
+  for (bool vectors : {true, false}) {
+    SetNoiseVectorInstructionsAllowed(vectors);
+    for (std::int32_t type : {12, 21, 29}) {
+      for (double octaves : {1.0, 2.5, 16.0}) {
+        for (double time : {0.0, 2.0, 0.4, -5.3}) {
+          for (bool flags : {false, true}) {
+            const std::int32_t repeat = flags ? 3 : 0;
+            std::fill(many.begin(), many.end(), -1.0);
+            noise.SampleMany(type, flags, points, time, octaves, flags, repeat, many);
+            for (std::size_t i = 0; i < points.size(); ++i) {
+              const double one = noise.Sample(type, flags, points[i], time, octaves, flags, 0.0, 0.0, repeat);
+              ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
+                  << what << ": vectors " << vectors << " type " << type << " octaves " << octaves << " time " << time
+                  << " flags " << flags << " point " << i;
+            }
+          }
+        }
+      }
+    }
+  }
+  SetNoiseVectorInstructionsAllowed(true);
+}
+
+const std::vector<LineKindCase> LEAF_SURFACE_KINDS = {{0, 1000.0, 5000.0}, {1, 500.0, 2500.0}, {2, 100.0, 700.0}};
+
+TEST(NoiseLines, ShortRunsAlongEachAxisGiveEachSampleBitForBit) {
+  ExpectLinesMatchSample(Runs(LEAF_SURFACE_KINDS, 5, 70), "leaf surface rows");
+}
+
+TEST(NoiseLines, OneLongLineAlongEachAxisGivesEachSampleBitForBit) {
+  for (const LineKindCase& kind : LEAF_SURFACE_KINDS) ExpectLinesMatchSample(Runs({kind}, 301, 1), "one long line");
+}
+
+// Kinds of few points are sampled with the scattered points; six kinds in turn push each other out of a
+// call's places; a line of more points than a list holds is sampled in parts.
+TEST(NoiseLines, FewPointsManyKindsAndLongLinesGiveEachSampleBitForBit) {
+  ExpectLinesMatchSample(Runs(LEAF_SURFACE_KINDS, 3, 5), "few points per kind");
+  const std::vector<LineKindCase> six = {{0, 1.5, 2.5},   {1, 1.5, 2.5},   {2, 1.5, 2.5},
+                                         {0, -3.0, 77.0}, {1, -3.0, 77.0}, {2, 0.0, -0.0}};
+  ExpectLinesMatchSample(Runs(six, 4, 40), "six kinds");
+  ExpectLinesMatchSample(Runs({{1, 0.0, 0.0}}, 4500, 1), "a line longer than a list");
+}
+
+// A point not finite in a shared coordinate breaks its run; one not finite along its line stays on it and
+// gives the centre. Positions past the double range after the octave frequencies, lattice edges and points
+// repeated exactly stay on their lines.
+TEST(NoiseLines, RunsWithPointsNotFiniteOrFarOutGiveEachSampleBitForBit) {
+  std::vector<Vector> points = Runs(LEAF_SURFACE_KINDS, 6, 30);
+  points[7].x = std::nan("");
+  points[20] = {HUGE_VAL, points[20].y, points[20].z};
+  points[44].z = -HUGE_VAL;
+  points[50].z = std::nan("");
+  points[51].z = -HUGE_VAL;
+  for (int k = 60; k < 66; ++k) points[k] = {1.0e300 * (k - 62), 3.0, 4.0};
+  for (int k = 66; k < 72; ++k) points[k] = {5.0, 255.999999 + k * 1.0e-7, -256.0};
+  for (int k = 72; k < 78; ++k) points[k] = {-1.0e-300, 2.0, 9.0};
+  ExpectLinesMatchSample(points, "not finite and far out");
+}
+
+}  // namespace
+}  // namespace host

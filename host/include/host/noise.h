@@ -56,8 +56,10 @@ class Noise {
                 bool absolute, double sampleRadius, double detailAttenuation, std::int32_t repeat) const;
 
   // `Sample` of every position into `r_values` (as many as both spans hold), with one type, time, octave
-  // count and set of switches for all: the same values, bit for bit, computed four at a time where the
-  // processor has the vector instructions for it.
+  // count and set of switches for all: the same values, bit for bit. Runs of positions that share two
+  // coordinates (lines along one axis) read tables of the lattice along their line, kept per thread from
+  // call to call; the other positions are computed four at a time where the processor has the vector
+  // instructions for it.
   void SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,
                   double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const;
 
@@ -69,17 +71,29 @@ class Noise {
     std::int64_t cell[2];
     double fade;
   };
-  // What every sample of one call shares: the type's variant, the octave count and the time axis.
+  // One octave of the sum: its permutation salt, its share (1, or the fraction of a last partial octave),
+  // amplitude and frequency.
+  struct OctaveStep {
+    std::uint32_t salt;
+    double share;
+    double amplitude;
+    double frequency;
+  };
+  // What every sample of one call shares: the type's variant, the time axis and the octaves to sum with
+  // the sum of their weights.
   struct Octaves {
     NoiseVariant variant;
-    int whole = 1;
-    double fraction = 0.0;
     TimeAxis time{};
+    OctaveStep steps[static_cast<int>(NOISE_MAX_OCTAVES) + 1];
+    int stepCount = 0;
+    double weight = 0.0;
   };
   // False for a time that is not finite.
   bool PrepareOctaves(std::int32_t type, double time, double octaves, std::int32_t repeat, Octaves& r_octaves) const;
   double SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const;
   double Octave(std::uint32_t salt, double x, double y, double z, const TimeAxis& time) const;
+  // The lattice value of the cell corner (x, y, z) (each taken modulo 256) at time cell w, for one salt.
+  double LatticeValue(std::uint32_t salt, std::uint32_t x, std::uint32_t y, std::uint32_t z, std::uint32_t w) const;
   // The last two steps of every hash chain for the time cells of one call: byCell[w][t] is the lattice
   // value a chain reaches from index t = (hash after x and y + z cell) & 255 through the z step and time
   // cell w, values[permutation[(permutation[t] + cell w) & 255]]. The same for every octave (they salt the
@@ -89,11 +103,16 @@ class Noise {
   };
   // The cell values of `time`'s cells (the second only when its fade is not 0).
   const CellValues& CellValuesOf(const TimeAxis& time) const;
-  // Whether this processor runs SampleFour.
+  // Whether this processor runs SampleFour, and the eight-lane line sampler (and vector instructions are
+  // allowed, see `SetNoiseVectorInstructionsAllowed`).
   static bool FourAtATime();
+  static bool EightAtATime();
   // SampleOctaves of four finite points at once, lane for lane the same operations and lookups.
   void SampleFour(const Octaves& octaves, const CellValues& cells, const double* x, const double* y, const double* z,
                   bool absolute, double* r_values) const;
+
+  // The points of one SampleMany call gathered to be sampled together (see noise_lines.h).
+  struct Batch;
 
   std::uint32_t seed_;
   std::uint8_t permutation_[256];
@@ -102,6 +121,10 @@ class Noise {
   // and its value lookup in one read.
   double permutedValues_[256];
 };
+
+// Whether `Noise::SampleMany` may use the processor's vector instructions (on by default). Off, it takes
+// every sample with plain instructions: the same values, for comparing the two.
+void SetNoiseVectorInstructionsAllowed(bool allowed);
 
 // Whether the noise library is present. While it is missing, `AllocNoise` gives nothing and every
 // sample (of an existing object and of `ScalarNoise`) is 0. For tests of the "library missing" paths.

@@ -1,0 +1,282 @@
+#include "noise_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <bit>
+#include <memory>
+
+#include "noise_internal.h"
+
+namespace host {
+namespace noise_detail {
+
+LineSpec::Key LineSpec::PackedKey() const {
+  return {seed | std::uint64_t{salt} << 32,
+          static_cast<std::uint64_t>(axis) | std::uint64_t{cells[0] & 255u} << 8 | std::uint64_t{cells[1] & 255u} << 16 |
+              std::uint64_t{cells[2] & 255u} << 24 | std::uint64_t{timeCells[0] & 255u} << 32 |
+              std::uint64_t{timeCells[1] & 255u} << 40 | static_cast<std::uint64_t>(timeCellCount) << 48,
+          std::bit_cast<std::uint64_t>(fades[0]), std::bit_cast<std::uint64_t>(fades[1])};
+}
+
+namespace {
+
+LineTableCache& ThreadLineTables() {
+  thread_local std::unique_ptr<LineTableCache> cache = std::make_unique<LineTableCache>();
+  return *cache;
+}
+
+}  // namespace
+}  // namespace noise_detail
+
+using namespace noise_detail;
+
+namespace {
+
+// The cube of one time cell of a sample on a line from the values of its two lattice points, mixed in the
+// one-at-a-time order: along x, y, z. `t` is the axis's fade, `fy` and `fz` the fixed y and z fades.
+template <int AXIS>
+double LineCube(const double* lo, const double* hi, int w, double t, double fy, double fz) {
+  if constexpr (AXIS == 0) {
+    const double* l = lo + 4 * w;
+    const double* h = hi + 4 * w;
+    double byZ[2];
+    for (int c = 0; c < 2; ++c) byZ[c] = Mix(Mix(l[c], h[c], t), Mix(l[2 + c], h[2 + c], t), fy);
+    return Mix(byZ[0], byZ[1], fz);
+  } else if constexpr (AXIS == 1) {
+    const double* l = lo + 2 * w;
+    const double* h = hi + 2 * w;
+    return Mix(Mix(l[0], h[0], t), Mix(l[1], h[1], t), fz);
+  } else {
+    return Mix(lo[w], hi[w], t);
+  }
+}
+
+}  // namespace
+
+Noise::Batch::Batch(const Noise& noise, const Octaves& octaves, bool twoDimensional, bool absolute,
+                    std::span<const Vector> positions, std::span<double> r_values)
+    : noise_(noise),
+      octaves_(octaves),
+      twoDimensional_(twoDimensional),
+      absolute_(absolute),
+      positions_(positions),
+      r_values_(r_values),
+      cache_(ThreadLineTables()) {
+  cache_.scatteredPoints.count = 0;
+}
+
+void Noise::Batch::AddLine(int axis, std::size_t begin, std::size_t end) {
+  Kind& kind = KindOf(axis, At(begin));
+  PointList& points = *kind.points;
+  for (std::size_t i = begin; i < end;) {
+    if (points.Full()) SampleKind(kind);
+    const std::size_t part = std::min(end - i, POINT_LIST_CAPACITY - points.count);
+    for (std::size_t k = 0; k < part; ++k) points.indices[points.count + k] = static_cast<std::uint32_t>(i + k);
+    points.count += part;
+    i += part;
+  }
+}
+
+void Noise::Batch::AddScattered(std::size_t i) {
+  PointList& scattered = cache_.scatteredPoints;
+  if (scattered.Full()) SampleScattered();
+  scattered.indices[scattered.count++] = static_cast<std::uint32_t>(i);
+}
+
+void Noise::Batch::SampleAll() {
+  for (int k = 0; k < kindCount_; ++k) SampleKind(kinds_[k]);
+  SampleScattered();
+}
+
+void Noise::Batch::SampleScattered() {
+  PointList& scattered = cache_.scatteredPoints;
+  const std::span<const std::uint32_t> points = scattered.Span();
+  if (!FourAtATime()) {
+    for (const std::uint32_t i : points) {
+      const Vector p = At(i);
+      r_values_[i] = noise_.SampleOctaves(octaves_, p.x, p.y, p.z, absolute_);
+    }
+  } else if (!points.empty()) {
+    const CellValues& cells = noise_.CellValuesOf(octaves_.time);
+    // The last group is filled up with copies of its first point, whose extra values are dropped.
+    for (std::size_t k = 0; k < points.size(); k += 4) {
+      const std::size_t lanes = std::min<std::size_t>(4, points.size() - k);
+      double x[4], y[4], z[4], values[4];
+      for (std::size_t lane = 0; lane < 4; ++lane) {
+        const Vector p = At(points[k + (lane < lanes ? lane : 0)]);
+        x[lane] = p.x;
+        y[lane] = p.y;
+        z[lane] = p.z;
+      }
+      noise_.SampleFour(octaves_, cells, x, y, z, absolute_, values);
+      for (std::size_t lane = 0; lane < lanes; ++lane) r_values_[points[k + lane]] = values[lane];
+    }
+  }
+  scattered.count = 0;
+}
+
+Noise::Batch::Kind& Noise::Batch::KindOf(int axis, const Vector& at) {
+  for (int k = 0; k < kindCount_; ++k) {
+    if (kinds_[k].axis == axis && SameLine(kinds_[k].fixed, at, axis)) return kinds_[k];
+  }
+  const bool full = kindCount_ == LINE_KINDS_PER_CALL;
+  const int place = full ? nextKind_ : kindCount_++;
+  Kind& kind = kinds_[place];
+  if (full) {
+    SampleKind(kind);
+    nextKind_ = (nextKind_ + 1) % LINE_KINDS_PER_CALL;
+  }
+  kind.points = &cache_.kindPoints[place];
+  kind.points->count = 0;
+  kind.axis = axis;
+  kind.fixed = at;
+  return kind;
+}
+
+OctaveLine Noise::Batch::LineOf(const Kind& kind, int o) const {
+  const OctaveStep& step = octaves_.steps[o];
+  OctaveLine line{};
+  line.spec.seed = noise_.seed_;
+  line.spec.salt = step.salt;
+  line.spec.axis = kind.axis;
+  for (int a = 0; a < 3; ++a) {
+    if (a == kind.axis) continue;
+    const AxisPoint point = AxisPointOf(Coordinate(kind.fixed, a) * step.frequency);
+    line.spec.cells[a] = static_cast<std::uint32_t>(point.cell);
+    line.fades[a] = point.fade;
+    if (a < kind.axis) line.spec.fades[a] = point.fade;
+  }
+  const TimeAxis& time = octaves_.time;
+  line.spec.timeCells[0] = static_cast<std::uint32_t>(time.cell[0]);
+  // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
+  line.spec.timeCellCount = time.fade != 0.0 ? 2 : 1;
+  if (line.spec.timeCellCount == 2) line.spec.timeCells[1] = static_cast<std::uint32_t>(time.cell[1]);
+  line.key = line.spec.PackedKey();
+  return line;
+}
+
+LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
+  for (LineTable& slot : cache_.slots) {
+    if (slot.generation != 0 && slot.key == line.key) {
+      slot.epoch = cache_.epoch;
+      return slot;
+    }
+  }
+  // One kind hands out fewer tables than there are slots, so a free one is always found.
+  while (cache_.slots[cache_.nextVictim].epoch == cache_.epoch) {
+    cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
+  }
+  LineTable& slot = cache_.slots[cache_.nextVictim];
+  cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
+  slot.spec = line.spec;
+  slot.key = line.key;
+  slot.filled = 0;
+  slot.epoch = cache_.epoch;
+  if (++slot.generation == 0) {
+    std::fill(std::begin(slot.stamps), std::end(slot.stamps), 0u);
+    slot.generation = 1;
+  }
+  return slot;
+}
+
+void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
+  const LineSpec& spec = table.spec;
+  const std::uint32_t* c = spec.cells;
+  const auto lattice = [&](std::uint32_t x, std::uint32_t y, std::uint32_t z, int w) {
+    return noise_.LatticeValue(spec.salt, x, y, z, spec.timeCells[w]);
+  };
+  double* out = table.values[p];
+  for (int w = 0; w < spec.timeCellCount; ++w) {
+    switch (spec.axis) {
+      case 0:
+        for (std::uint32_t j = 0; j < 2; ++j) {
+          for (std::uint32_t k = 0; k < 2; ++k) out[4 * w + 2 * j + k] = lattice(p, c[1] + j, c[2] + k, w);
+        }
+        break;
+      case 1:
+        for (std::uint32_t k = 0; k < 2; ++k) {
+          out[2 * w + k] = Mix(lattice(c[0], p, c[2] + k, w), lattice(c[0] + 1, p, c[2] + k, w), spec.fades[0]);
+        }
+        break;
+      default:
+        out[w] = Mix(Mix(lattice(c[0], c[1], p, w), lattice(c[0] + 1, c[1], p, w), spec.fades[0]),
+                     Mix(lattice(c[0], c[1] + 1, p, w), lattice(c[0] + 1, c[1] + 1, p, w), spec.fades[0]),
+                     spec.fades[1]);
+        break;
+    }
+  }
+}
+
+void Noise::Batch::SampleKind(Kind& kind) {
+  PointList& points = *kind.points;
+  if (points.count == 0) return;
+  if (points.count < MIN_POINTS_FOR_TABLES) {
+    for (const std::uint32_t i : points.Span()) {
+      // A point whose own coordinate is not finite gives the centre.
+      if (std::isfinite(Coordinate(positions_[i], kind.axis))) {
+        AddScattered(i);
+      } else {
+        r_values_[i] = 0.5;
+      }
+    }
+    points.count = 0;
+    return;
+  }
+  ++cache_.epoch;
+  OctaveLine lines[MAX_OCTAVE_STEPS];
+  LineTable* tables[MAX_OCTAVE_STEPS];
+  for (int o = 0; o < octaves_.stepCount; ++o) {
+    lines[o] = LineOf(kind, o);
+    tables[o] = &Acquire(lines[o]);
+    // A kind of at least as many points as a table has is likely to read most of them: its tables are
+    // filled at once, and then read without checks.
+    if (points.count >= LINE_POINTS && tables[o]->filled < LINE_POINTS) {
+      for (std::uint32_t p = 0; p < LINE_POINTS; ++p) EnsureFilled(*tables[o], p);
+    }
+  }
+  const bool eight = EightAtATime();
+  switch (kind.axis) {
+    case 0:
+      eight ? SampleEightByEight<0>(kind, lines, tables) : SampleOneByOne<0>(kind, lines, tables);
+      break;
+    case 1:
+      eight ? SampleEightByEight<1>(kind, lines, tables) : SampleOneByOne<1>(kind, lines, tables);
+      break;
+    default:
+      eight ? SampleEightByEight<2>(kind, lines, tables) : SampleOneByOne<2>(kind, lines, tables);
+      break;
+  }
+  points.count = 0;
+}
+
+template <int AXIS>
+void Noise::Batch::SampleOneByOne(const Kind& kind, const OctaveLine* lines, LineTable* const* tables) {
+  const TimeAxis& time = octaves_.time;
+  for (const std::uint32_t i : kind.points->Span()) {
+    const double coordinate = Coordinate(positions_[i], AXIS);
+    if (!std::isfinite(coordinate)) {
+      r_values_[i] = 0.5;
+      continue;
+    }
+    double sum = 0.0;
+    for (int o = 0; o < octaves_.stepCount; ++o) {
+      const OctaveStep& step = octaves_.steps[o];
+      const OctaveLine& line = lines[o];
+      LineTable& table = *tables[o];
+      const AxisPoint point = AxisPointOf(coordinate * step.frequency);
+      const auto p = static_cast<std::uint32_t>(point.cell) & 255u;
+      const std::uint32_t q = (p + 1) & 255u;
+      EnsureFilled(table, p);
+      EnsureFilled(table, q);
+      const double* lo = table.values[p];
+      const double* hi = table.values[q];
+      double v = LineCube<AXIS>(lo, hi, 0, point.fade, line.fades[1], line.fades[2]);
+      if (time.fade != 0.0) v = Mix(v, LineCube<AXIS>(lo, hi, 1, point.fade, line.fades[1], line.fades[2]), time.fade);
+      if (octaves_.variant.turbulent) v = FoldOctave(v);
+      sum += v * step.amplitude * step.share;
+    }
+    r_values_[i] = FinishSample(sum, octaves_.weight, absolute_);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,163 @@
+// Noise along lines: runs of points that share two coordinates and vary along the third (a tree's leaf
+// noise samples nearly all come so) read per-octave tables of the lattice values along that axis, kept per
+// thread across calls, instead of hashing every cell corner of every sample. Every value is computed with
+// the one-at-a-time sampler's operations in its order, so each sample is the same to the bit.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "host/noise.h"
+
+namespace host::noise_detail {
+
+// Line tables kept per thread: enough for the three kinds of line of a leaf's surface samples at every
+// octave of a usual count, plus those of the other calls in between.
+constexpr int LINE_TABLE_SLOTS = 32;
+// Line kinds (axis and fixed coordinates) one call gathers its points by.
+constexpr int LINE_KINDS_PER_CALL = 4;
+// A kind of fewer points than this is sampled with the scattered points: looking its tables up (and
+// filling new ones) would cost more than it saves.
+constexpr std::size_t MIN_POINTS_FOR_TABLES = 64;
+constexpr int MAX_OCTAVE_STEPS = static_cast<int>(NOISE_MAX_OCTAVES) + 1;
+// Lattice points along an axis before it repeats.
+constexpr std::uint32_t LINE_POINTS = 256;
+
+inline double Coordinate(const Vector& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// Whether q lies on the line along `axis` through p: the other two coordinates the same, bit for bit.
+inline bool SameLine(const Vector& p, const Vector& q, int axis) {
+  return (axis == 0 || SameBits(p.x, q.x)) && (axis == 1 || SameBits(p.y, q.y)) && (axis == 2 || SameBits(p.z, q.z));
+}
+
+// Everything the values of one line table depend on: the seed, the octave's salt, the axis, the cells of
+// the two fixed axes and the fades of those mixed into the table, and the time cells. Plain data, set
+// field by field where it is made (value-initialised first).
+struct LineSpec {
+  std::uint32_t seed;
+  std::uint32_t salt;
+  int axis;
+  std::uint32_t cells[3];      // the fixed axes' cells (the axis's own is unused)
+  double fades[3];             // the fades of the fixed axes before the axis (others unused, 0)
+  std::uint32_t timeCells[2];  // the second only with two time cells
+  int timeCellCount;
+
+  using Key = std::array<std::uint64_t, 4>;
+  Key PackedKey() const;
+};
+
+// The lattice along one line for one octave: per lattice point p of the axis and time cell, the lattice
+// values of the corners of the fixed axes after the axis in the mixing order (x, then y, then z), already
+// mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled point by point when
+// first read.
+struct LineTable {
+  static constexpr int STRIDE = 8;  // values per point: room for 4 values of 2 time cells
+  LineSpec spec;
+  LineSpec::Key key;
+  std::uint32_t generation;  // points stamped with it are filled; 0 for a slot never used
+  std::uint32_t filled;      // points filled since the slot was taken
+  std::uint64_t epoch;       // the cache's epoch when it was last handed out
+  std::uint32_t stamps[LINE_POINTS];
+  double values[LINE_POINTS][STRIDE];
+};
+
+// Points of one call gathered to be sampled together (indices into its positions); a full list is sampled
+// and emptied. Of a fixed size, so that sampling never allocates.
+constexpr std::size_t POINT_LIST_CAPACITY = 4096;
+struct PointList {
+  std::uint32_t indices[POINT_LIST_CAPACITY];
+  std::size_t count;
+
+  bool Full() const { return count == POINT_LIST_CAPACITY; }
+  std::span<const std::uint32_t> Span() const { return {indices, count}; }
+};
+
+// What each thread keeps: the line tables, and the point lists of one call.
+struct LineTableCache {
+  LineTable slots[LINE_TABLE_SLOTS];
+  int nextVictim;
+  // Counts the kinds sampled; a slot handed out in the current epoch is not taken over.
+  std::uint64_t epoch;
+  PointList kindPoints[LINE_KINDS_PER_CALL];
+  PointList scatteredPoints;
+};
+
+// What one line kind reads at one octave: the spec of its table and the fixed axes' fades at the octave's
+// frequency.
+struct OctaveLine {
+  LineSpec spec;
+  LineSpec::Key key;
+  double fades[3];
+};
+
+}  // namespace host::noise_detail
+
+namespace host {
+
+// The points of one SampleMany call gathered to be sampled together: per line kind (axis and fixed
+// coordinates) the points on it, read through one table per octave, and the points off lines (or of kinds
+// too few for new tables), sampled four at a time.
+struct Noise::Batch {
+  struct Kind {
+    int axis;
+    Vector fixed;
+    noise_detail::PointList* points;
+  };
+
+  Batch(const Noise& noise, const Octaves& octaves, bool twoDimensional, bool absolute, std::span<const Vector> positions,
+        std::span<double> r_values);
+  // Adds the finite points [begin, end), which lie on one line along `axis`.
+  void AddLine(int axis, std::size_t begin, std::size_t end);
+  // Adds the finite point i.
+  void AddScattered(std::size_t i);
+  // Samples the points added and not yet sampled.
+  void SampleAll();
+
+ private:
+  // The kind of the line along `axis` through `at`; a new kind takes a free place or that of the oldest,
+  // whose points are sampled first.
+  Kind& KindOf(int axis, const Vector& at);
+  void SampleKind(Kind& kind);
+  void SampleScattered();
+  // The table of `line` in the thread's cache, taking over the oldest slot not handed out in this epoch.
+  noise_detail::LineTable& Acquire(const noise_detail::OctaveLine& line);
+  // What the points of `kind` read at octave o.
+  noise_detail::OctaveLine LineOf(const Kind& kind, int o) const;
+  void Fill(noise_detail::LineTable& table, std::uint32_t p) const;
+  // Fills point p of `table` unless it is filled.
+  void EnsureFilled(noise_detail::LineTable& table, std::uint32_t p) const {
+    if (table.stamps[p] == table.generation) return;
+    Fill(table, p);
+    table.stamps[p] = table.generation;
+    ++table.filled;
+  }
+  template <int AXIS>
+  void SampleOneByOne(const Kind& kind, const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables);
+  template <int AXIS>
+  void SampleEightByEight(const Kind& kind, const noise_detail::OctaveLine* lines,
+                          noise_detail::LineTable* const* tables);
+  // Point i of the call, z set to 0 for two-dimensional noise.
+  Vector At(std::size_t i) const {
+    Vector p = positions_[i];
+    if (twoDimensional_) p.z = 0.0;
+    return p;
+  }
+
+  const Noise& noise_;
+  const Octaves& octaves_;
+  bool twoDimensional_;
+  bool absolute_;
+  std::span<const Vector> positions_;
+  std::span<double> r_values_;
+  noise_detail::LineTableCache& cache_;
+  Kind kinds_[noise_detail::LINE_KINDS_PER_CALL];
+  int kindCount_ = 0;
+  int nextKind_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,149 @@
+// The line tables read eight samples at a time in 512-bit vectors: each lane runs exactly the operations of
+// the one-at-a-time line sampler in the same order (no fused multiply-add, floor by rounding toward minus
+// infinity, table reads by gather), so every value is the same to the bit.
+#include <immintrin.h>
+
+#include <algorithm>
+
+#include "noise_internal.h"
+#include "noise_lines.h"
+
+namespace host {
+namespace {
+
+using namespace noise_detail;
+
+constexpr std::size_t LANES = 8;
+
+[[gnu::target("avx512f,avx512vl")]] __m512d Splat(double v) { return _mm512_set1_pd(v); }
+
+[[gnu::target("avx512f,avx512vl")]] __m512d MixEight(__m512d a, __m512d b, __m512d t) {
+  return _mm512_add_pd(a, _mm512_mul_pd(_mm512_sub_pd(b, a), t));
+}
+
+[[gnu::target("avx512f,avx512vl")]] __m512d FadeEight(__m512d t) {
+  const __m512d cube = _mm512_mul_pd(_mm512_mul_pd(t, t), t);
+  const __m512d inner = _mm512_mul_pd(t, _mm512_sub_pd(_mm512_mul_pd(t, Splat(6.0)), Splat(15.0)));
+  return _mm512_mul_pd(cube, _mm512_add_pd(inner, Splat(10.0)));
+}
+
+// The masked forms with every lane set are the plain instructions, without an undefined source vector.
+constexpr __mmask8 ALL_LANES = 0xFF;
+
+[[gnu::target("avx512f,avx512vl")]] __m512d FloorEight(__m512d v) {
+  return _mm512_maskz_roundscale_pd(ALL_LANES, v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+}
+
+// ReduceToRepeat lane by lane: lanes that are not finite become 0.
+[[gnu::target("avx512f,avx512vl")]] __m512d ReduceEight(__m512d v) {
+  const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(v, v), _mm512_setzero_pd(), _CMP_EQ_OQ);
+  v = _mm512_maskz_mov_pd(finite, v);
+  return _mm512_sub_pd(v, _mm512_mul_pd(Splat(LATTICE_REPEAT), FloorEight(_mm512_mul_pd(v, Splat(1.0 / LATTICE_REPEAT)))));
+}
+
+// std::clamp(v, lo, hi) lane by lane.
+[[gnu::target("avx512f,avx512vl")]] __m512d ClampEight(__m512d v, double lo, double hi) {
+  const __mmask8 low = _mm512_cmp_pd_mask(v, Splat(lo), _CMP_LT_OQ);
+  const __mmask8 high = _mm512_cmp_pd_mask(Splat(hi), v, _CMP_LT_OQ);
+  return _mm512_mask_blend_pd(low, _mm512_mask_blend_pd(high, v, Splat(hi)), Splat(lo));
+}
+
+// Eight values of a table, each at its lane's point index (point * STRIDE) plus `offset`.
+[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d Read(const LineTable& table, __m256i index, int offset) {
+  return _mm512_mask_i32gather_pd(_mm512_setzero_pd(), ALL_LANES, index, &table.values[0][offset], 8);
+}
+
+// The cube of time cell w of eight samples on a line along AXIS, as LineCube of the one-at-a-time sampler.
+template <int AXIS>
+[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d CubeEight(const LineTable& table, __m256i lo, __m256i hi, int w, __m512d t,
+                                             __m512d fy, __m512d fz) {
+  if constexpr (AXIS == 0) {
+    __m512d byZ[2];
+    for (int c = 0; c < 2; ++c) {
+      const __m512d a = MixEight(Read(table, lo, 4 * w + c), Read(table, hi, 4 * w + c), t);
+      const __m512d b = MixEight(Read(table, lo, 4 * w + 2 + c), Read(table, hi, 4 * w + 2 + c), t);
+      byZ[c] = MixEight(a, b, fy);
+    }
+    return MixEight(byZ[0], byZ[1], fz);
+  } else if constexpr (AXIS == 1) {
+    const __m512d a = MixEight(Read(table, lo, 2 * w), Read(table, hi, 2 * w), t);
+    const __m512d b = MixEight(Read(table, lo, 2 * w + 1), Read(table, hi, 2 * w + 1), t);
+    return MixEight(a, b, fz);
+  } else {
+    return MixEight(Read(table, lo, w), Read(table, hi, w), t);
+  }
+}
+
+// Whether the points p and q of every lane are filled.
+[[gnu::target("avx512f,avx512vl")]] bool Filled(const LineTable& table, __m256i p, __m256i q) {
+  const auto stamps = reinterpret_cast<const int*>(table.stamps);
+  const __m256i generation = _mm256_set1_epi32(static_cast<int>(table.generation));
+  const __m256i zero = _mm256_setzero_si256();
+  const __mmask8 atP = _mm256_cmpeq_epi32_mask(_mm256_mmask_i32gather_epi32(zero, ALL_LANES, p, stamps, 4), generation);
+  const __mmask8 atQ = _mm256_cmpeq_epi32_mask(_mm256_mmask_i32gather_epi32(zero, ALL_LANES, q, stamps, 4), generation);
+  return (atP & atQ) == ALL_LANES;
+}
+
+}  // namespace
+
+template <int AXIS>
+[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleEightByEight(const Kind& kind, const OctaveLine* lines, LineTable* const* tables) {
+  const std::span<const std::uint32_t> points = kind.points->Span();
+  const TimeAxis& time = octaves_.time;
+  const __m256i low = _mm256_set1_epi32(255);
+  // The last group is filled up with copies of its first point, whose extra values are dropped.
+  for (std::size_t start = 0; start < points.size(); start += LANES) {
+    const std::size_t lanes = std::min(LANES, points.size() - start);
+    alignas(64) double coordinates[LANES];
+    for (std::size_t k = 0; k < LANES; ++k) {
+      coordinates[k] = Coordinate(positions_[points[start + (k < lanes ? k : 0)]], AXIS);
+    }
+    const __m512d c = _mm512_load_pd(coordinates);
+    __m512d sum = _mm512_setzero_pd();
+    for (int o = 0; o < octaves_.stepCount; ++o) {
+      const OctaveStep& step = octaves_.steps[o];
+      const OctaveLine& line = lines[o];
+      LineTable& table = *tables[o];
+      const __m512d reduced = ReduceEight(_mm512_mul_pd(c, Splat(step.frequency)));
+      const __m512d floored = FloorEight(reduced);
+      const __m512d t = FadeEight(_mm512_sub_pd(reduced, floored));
+      const __m256i p = _mm256_and_si256(_mm512_maskz_cvttpd_epi32(ALL_LANES, floored), low);
+      const __m256i q = _mm256_and_si256(_mm256_add_epi32(p, _mm256_set1_epi32(1)), low);
+      if (table.filled < LINE_POINTS && !Filled(table, p, q)) {
+        alignas(32) std::uint32_t cells[LANES];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(cells), p);
+        for (const std::uint32_t cell : cells) {
+          EnsureFilled(table, cell);
+          EnsureFilled(table, (cell + 1) & 255u);
+        }
+      }
+      const __m256i lo = _mm256_slli_epi32(p, 3);
+      const __m256i hi = _mm256_slli_epi32(q, 3);
+      static_assert(LineTable::STRIDE == 8, "the point index is shifted by three");
+      const __m512d fy = Splat(line.fades[1]), fz = Splat(line.fades[2]);
+      __m512d v = CubeEight<AXIS>(table, lo, hi, 0, t, fy, fz);
+      // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
+      if (time.fade != 0.0) v = MixEight(v, CubeEight<AXIS>(table, lo, hi, 1, t, fy, fz), Splat(time.fade));
+      if (octaves_.variant.turbulent) {
+        v = ClampEight(_mm512_div_pd(_mm512_sub_pd(_mm512_abs_pd(v), Splat(FOLDED_MEAN)), Splat(1.0 - FOLDED_MEAN)),
+                       -1.0, 1.0);
+      }
+      sum = _mm512_add_pd(sum, _mm512_mul_pd(_mm512_mul_pd(v, Splat(step.amplitude)), Splat(step.share)));
+    }
+    __m512d value = ClampEight(
+        _mm512_add_pd(Splat(0.5), _mm512_mul_pd(Splat(0.5), _mm512_div_pd(sum, Splat(octaves_.weight)))), 0.0, 1.0);
+    if (absolute_) value = _mm512_abs_pd(_mm512_sub_pd(_mm512_mul_pd(value, Splat(2.0)), Splat(1.0)));
+    // A point whose own coordinate is not finite gives the centre.
+    const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(c, c), _mm512_setzero_pd(), _CMP_EQ_OQ);
+    value = _mm512_mask_blend_pd(finite, Splat(0.5), value);
+    alignas(64) double values[LANES];
+    _mm512_store_pd(values, value);
+    for (std::size_t k = 0; k < lanes; ++k) r_values_[points[start + k]] = values[k];
+  }
+}
+
+template void Noise::Batch::SampleEightByEight<0>(const Kind&, const OctaveLine*, LineTable* const*);
+template void Noise::Batch::SampleEightByEight<1>(const Kind&, const OctaveLine*, LineTable* const*);
+template void Noise::Batch::SampleEightByEight<2>(const Kind&, const OctaveLine*, LineTable* const*);
+
+}  // namespace host
