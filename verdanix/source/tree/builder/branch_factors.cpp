@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "shapeworks_client.h"
+#include "tree/builder/bitwise_equal.h"
 
 namespace verdanix {
 namespace {
@@ -80,7 +80,7 @@ void BuildBranchFrames(const LevelSettings& level, const AllLevelSettings& all, 
     if (animated) r_frames.Append(frameOn(attachFrames[i]));
     if (rest) {
       // An attach frame equal to the animated one gives the same frame again.
-      const bool same = animated && std::memcmp(&attachFrames[i], &restAttachFrames[i], sizeof(host::Matrix)) == 0;
+      const bool same = animated && BitwiseEqual(attachFrames[i], restAttachFrames[i]);
       r_restFrames.Append(same ? r_frames[i] : frameOn(restAttachFrames[i]));
     }
   }

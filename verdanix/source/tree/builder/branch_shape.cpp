@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "shapeworks_client.h"
+#include "tree/builder/bitwise_equal.h"
 
 namespace verdanix {
 namespace {
@@ -19,12 +19,6 @@ constexpr double GRAVITY_UNIT = 100.0;
 // Noise samples taken in one call: enough to keep them in full groups of four, few enough not to hold a
 // whole level's positions at once.
 constexpr std::int64_t NOISE_SAMPLES_PER_CALL = 4096;
-
-// Whether two values hold the same bits, so that the same steps on them give the same result.
-template <typename T>
-bool BitwiseEqual(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 float Ratio(std::int64_t a, std::int64_t b) { return static_cast<float>(a) / static_cast<float>(b); }
 

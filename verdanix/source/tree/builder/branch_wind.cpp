@@ -29,6 +29,9 @@ constexpr double PUSH_TURN_DEGREES = 30.0;
 constexpr double WAVE_STRENGTH = 30.0;
 constexpr double WAVE_BRANCH_PHASE = 45.0;
 constexpr double WIND_TIME_DIVISOR = 10.0;
+// Branches whose wind samples are taken in one call per kind.
+constexpr std::int32_t WIND_BRANCHES_PER_CALL = 1024;
+enum WindSample : std::int32_t { GUST, SWAY_X, SWAY_Z, PUSH, PUSH_TURN, WIND_SAMPLE_KINDS };
 
 // How strongly the wind pushes a branch lying at `along` (cosine to the wind direction): 1 across the
 // wind, 0 along it.
@@ -72,9 +75,41 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
   const float exponent = static_cast<float>(std::max(0.01, w.branchExponent));
   const Vector windAxis =
       host::TransformDirection(host::RotY(shapeworks::DegreesToRadians(w.direction)), {1, 0, 0});
-  const auto windNoise = [&](const Vector& at, double time, double octaves, std::int32_t rep) {
-    return start.treeNoise.Sample(start.windNoiseType, at * ks, time, octaves, rep);
+  // The five wind samples of a branch, each kind taken for a run of branches at once: where it lies,
+  // and its time, octaves and repeat.
+  struct WindSampleKind {
+    Vector (*at)(double o, std::int32_t i);
+    double time;
+    double octaves;
+    std::int32_t repeat;
   };
+  const WindSampleKind kinds[WIND_SAMPLE_KINDS] = {
+      {[](double o, std::int32_t i) { return Vector{o + GUST_OFFSET, o + GUST_OFFSET + i, o + GUST_OFFSET}; },
+       modeZero ? tau : 0.0, settings.noise.octaves, modeZero ? repeat : 0},
+      {[](double o, std::int32_t i) {
+         return Vector{o + SWAY_X_OFFSET + BRANCH_NOISE_STRIDE * i, o + SWAY_X_OFFSET, o + SWAY_X_OFFSET};
+       },
+       tau, w.noiseOctaves, repeat},
+      {[](double o, std::int32_t i) {
+         return Vector{o + SWAY_Z_OFFSET, o + SWAY_Z_OFFSET, o + SWAY_Z_OFFSET + BRANCH_NOISE_STRIDE * i};
+       },
+       tau, w.noiseOctaves, repeat},
+      {[](double o, std::int32_t i) {
+         return Vector{o + PUSH_OFFSET + BRANCH_NOISE_STRIDE * i, o + PUSH_OFFSET, o + PUSH_OFFSET};
+       },
+       -windTime / WIND_TIME_DIVISOR, w.noiseOctaves, 0},
+      {[](double o, std::int32_t i) {
+         return Vector{o + PUSH_TURN_OFFSET + BRANCH_NOISE_STRIDE * i, o + PUSH_TURN_OFFSET, o + PUSH_TURN_OFFSET};
+       },
+       0.0, w.noiseOctaves, 0},
+  };
+  const std::int32_t branchesPerCall = std::max(1, std::min(n, WIND_BRANCHES_PER_CALL));
+  host::VectorArray at;
+  host::FloatArray values;
+  if (!at.ResizeForOverwrite(branchesPerCall) ||
+      !values.ResizeForOverwrite(std::int64_t{WIND_SAMPLE_KINDS} * branchesPerCall)) {
+    return;
+  }
 
   // What every branch shares at point j: the weight of the wind there and the wave phase before the
   // branch's own.
@@ -87,22 +122,28 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
   }
 
   for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t k = i % branchesPerCall;
+    if (k == 0) {
+      const std::int32_t runLength = std::min(branchesPerCall, n - i);
+      for (std::int32_t kind = 0; kind < WIND_SAMPLE_KINDS; ++kind) {
+        const WindSampleKind& c = kinds[kind];
+        for (std::int32_t r = 0; r < runLength; ++r) at[r] = c.at(o, i + r) * ks;
+        start.treeNoise.SampleMany(
+            start.windNoiseType, at.Span().first(static_cast<std::size_t>(runLength)), c.time, c.octaves,
+            values.Span().subspan(static_cast<std::size_t>(kind) * static_cast<std::size_t>(branchesPerCall),
+                                  static_cast<std::size_t>(runLength)),
+            c.repeat);
+      }
+    }
+    const auto sample = [&](std::int32_t kind) { return values[std::int64_t{kind} * branchesPerCall + k]; };
     const double ramp = r_pass.windRamp[i];
-    const double row = BRANCH_NOISE_STRIDE * i;
-    const double ng = modeZero ? windNoise({o + GUST_OFFSET, o + GUST_OFFSET + i, o + GUST_OFFSET}, tau,
-                                           settings.noise.octaves, repeat)
-                               : windNoise({o + GUST_OFFSET, o + GUST_OFFSET + i, o + GUST_OFFSET}, 0.0,
-                                           settings.noise.octaves, 0);
+    const double ng = sample(GUST);
     const double gust = std::pow(shapeworks::Lerp(1.0, ng, w.gust), 3.0);
     const double amp = w.branchAmount * ramp * lw;
-    const double nx = windNoise({o + SWAY_X_OFFSET + row, o + SWAY_X_OFFSET, o + SWAY_X_OFFSET}, tau,
-                                w.noiseOctaves, repeat);
-    const double nz = windNoise({o + SWAY_Z_OFFSET, o + SWAY_Z_OFFSET, o + SWAY_Z_OFFSET + row}, tau,
-                                w.noiseOctaves, repeat);
-    const double np = windNoise({o + PUSH_OFFSET + row, o + PUSH_OFFSET, o + PUSH_OFFSET},
-                                -windTime / WIND_TIME_DIVISOR, w.noiseOctaves, 0);
-    const double nd = windNoise({o + PUSH_TURN_OFFSET + row, o + PUSH_TURN_OFFSET, o + PUSH_TURN_OFFSET}, 0.0,
-                                w.noiseOctaves, 0);
+    const double nx = sample(SWAY_X);
+    const double nz = sample(SWAY_Z);
+    const double np = sample(PUSH);
+    const double nd = sample(PUSH_TURN);
     const double f = modeZero ? 1.0 : DirectionFactor(host::Dot(windAxis, r_pass.restBranchFrames[i].yAxis));
     const double swayAmount = amp * SWAY_STRENGTH * w.amount * gust;
     const host::Matrix pushTurn =

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shapeworks_client.h"
+#include "tree/builder/bitwise_equal.h"
 #include "tree/builder/build_start.h"
 
 namespace verdanix {
@@ -59,13 +60,18 @@ LevelAttachments PlaceNextLevel(const BuilderSettings& settings, const LevelPass
 
   const bool followCurve = l.childFollowCurve;
   const bool keepOrientation = settings.wind.keepChildOrientation;
-  host::VectorArray directions, restDirections;
+  host::VectorArray ownDirections, restDirections;
   if (followCurve) {
-    // The animated version's directions are only read when its own frames are kept.
-    if (!keepOrientation) directions = BranchDirections(pass.branchPoints, p);
     restDirections = BranchDirections(pass.restBranchPoints, p);
-    if ((!keepOrientation && directions.Empty()) || restDirections.Empty()) return next;
+    if (restDirections.Empty()) return next;
+    // The animated version's directions are only read when its own frames are kept, and only differ
+    // from the rest version's when its points do.
+    if (!keepOrientation && !BitwiseEqual(pass.branchPoints, pass.restBranchPoints)) {
+      ownDirections = BranchDirections(pass.branchPoints, p);
+      if (ownDirections.Empty()) return next;
+    }
   }
+  const host::VectorArray& directions = ownDirections.Empty() ? restDirections : ownDirections;
   host::Vector up, restUp;
   for (std::int32_t j = 0; j < nextCount; ++j) {
     const std::int32_t parent = j / c;
@@ -82,7 +88,9 @@ LevelAttachments PlaceNextLevel(const BuilderSettings& settings, const LevelPass
         if (!keepOrientation) up = CurveUp(frame, l.upAlign);
       }
       const host::Matrix restCurve = shapeworks::MatrixFromDirection(restDirections[b], restUp);
-      next.frames.Append(keepOrientation ? restCurve : shapeworks::MatrixFromDirection(directions[b], up));
+      const bool sameCurve = keepOrientation || (BitwiseEqual(directions[b], restDirections[b]) &&
+                                                 BitwiseEqual(up, restUp));
+      next.frames.Append(sameCurve ? restCurve : shapeworks::MatrixFromDirection(directions[b], up));
       next.restFrames.Append(restCurve);
     } else {
       next.frames.Append(keepOrientation ? restFrame : frame);

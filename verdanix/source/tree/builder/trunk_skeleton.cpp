@@ -72,12 +72,20 @@ void AddNoise(const BuilderSettings& s, const BuildStart& start, VectorArray& r_
   const std::int32_t n = start.trunkPointCount;
   const double g = start.growthFactor;
   const double inverseSize = 1.0 / std::max(start.trunkNoiseSize, 0.01);
+  // Both sideways samples of every point, taken together: first all x samples, then all z samples.
+  VectorArray at;
+  host::FloatArray noise;
+  if (!at.ResizeForOverwrite(2 * std::int64_t{n}) || !noise.ResizeForOverwrite(2 * std::int64_t{n})) return;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const Vector& p = r_points[i];
+    at[i] = Vector{p.x, p.y + TRUNK_NOISE_X_OFFSET, p.z} * inverseSize;
+    at[n + i] = Vector{p.x, p.y + TRUNK_NOISE_Z_OFFSET, p.z} * inverseSize;
+  }
+  start.treeNoise.SampleMany(start.noiseType, at.Span(), 0.0, s.noise.octaves, noise.Span());
   for (std::int32_t i = 0; i < n; ++i) {
     Vector& p = r_points[i];
-    const double nX = start.treeNoise.Sample(
-        start.noiseType, Vector{p.x, p.y + TRUNK_NOISE_X_OFFSET, p.z} * inverseSize, 0.0, s.noise.octaves);
-    const double nZ = start.treeNoise.Sample(
-        start.noiseType, Vector{p.x, p.y + TRUNK_NOISE_Z_OFFSET, p.z} * inverseSize, 0.0, s.noise.octaves);
+    const double nX = noise[i];
+    const double nZ = noise[n + i];
     const double along = Fraction(i, n);
     const double d = TRUNK_NOISE_STRENGTH * (along * along) * s.noise.amountScale;
     const float base = 1.0f - Fraction(i, n - 1);
