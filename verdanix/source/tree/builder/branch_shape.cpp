@@ -104,16 +104,25 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
       !r_pass.restBranchPoints.ResizeForOverwrite(total)) {
     return;
   }
+  // A template without bend keeps one x and one z all along: the shifted coordinate is then divided once
+  // per branch.
+  const host::VectorArray& bent = r_pass.bentTemplate;
+  const bool uniformX =
+      std::all_of(bent.begin(), bent.end(), [&](const Vector& a) { return BitwiseEqual(a.x, bent[0].x); });
+  const bool uniformZ =
+      std::all_of(bent.begin(), bent.end(), [&](const Vector& a) { return BitwiseEqual(a.z, bent[0].z); });
   for (std::int32_t first = 0; first < n; first += branchesPerCall) {
     const std::int32_t end = std::min(n, first + branchesPerCall);
     Vector* position = at.Data();
-    for (std::int32_t i = first; i < end; ++i, position += samplesPerBranch) {
+    for (std::int32_t i = first; i < end && p > 0; ++i, position += samplesPerBranch) {
       const double shift = (i + lv) * height;
+      const double firstX = (shift + bent[0].x) / scale;
+      const double firstZ = (shift + bent[0].z) / scale;
       for (std::int32_t j = 0; j < p; ++j) {
-        const Vector& a = r_pass.bentTemplate[j];
+        const Vector& a = bent[j];
         const PointConstants& c = shared[static_cast<std::size_t>(j)];
-        position[j] = {(shift + a.x) / scale, c.y, c.z};
-        position[p + j] = {c.x, c.y, (shift + a.z) / scale};
+        position[j] = {uniformX ? firstX : (shift + a.x) / scale, c.y, c.z};
+        position[p + j] = {c.x, c.y, uniformZ ? firstZ : (shift + a.z) / scale};
       }
     }
     const auto count = static_cast<std::size_t>(position - at.Data());
@@ -160,6 +169,8 @@ void ShapeBranches(const BuilderSettings& settings, LevelPass& r_pass) {
     droops[static_cast<std::size_t>(j)] = 1.0 - static_cast<double>(Ratio(j, p - 1)) * l.droop * g;
   }
   r_pass.maxSegmentLength.Resize(n);
+  std::vector<Vector> blend(droops.size());
+  double blendWeight = 0.0;
   for (std::int32_t i = 0; i < n; ++i) {
     const BranchFactor& f = r_pass.factors[i];
     double lo = LengthOrderFactor(l, f);
@@ -175,9 +186,17 @@ void ShapeBranches(const BuilderSettings& settings, LevelPass& r_pass) {
     const Vector restAttach = r_pass.attach.restPoints[i];
     // Where both versions start alike, a point that is alike in both is placed once.
     const bool samePlacement = BitwiseEqual(frame, restFrame) && BitwiseEqual(attach, restAttach);
+    // Branches of one bend weight share the blend of the two templates.
+    if (i == 0 || !BitwiseEqual(bendWeight, blendWeight)) {
+      blendWeight = bendWeight;
+      for (std::int32_t j = 0; j < p; ++j) {
+        blend[static_cast<std::size_t>(j)] =
+            shapeworks::LerpVector(r_pass.straightTemplate[j], r_pass.bentTemplate[j], bendWeight);
+      }
+    }
     for (std::int32_t j = 0; j < p; ++j) {
       const std::int64_t b = std::int64_t{i} * p + j;
-      const Vector v = shapeworks::LerpVector(r_pass.straightTemplate[j], r_pass.bentTemplate[j], bendWeight);
+      const Vector& v = blend[static_cast<std::size_t>(j)];
       const Vector grown = v * lr * lo * ls;
       const double droop = droops[static_cast<std::size_t>(j)];
       const auto place = [&](const host::Matrix& m, const Vector& displacement, const Vector& start) {
