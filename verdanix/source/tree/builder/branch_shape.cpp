@@ -113,23 +113,26 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
       std::all_of(bent.begin(), bent.end(), [&](const Vector& a) { return BitwiseEqual(a.z, bent[0].z); });
   for (std::int32_t first = 0; first < n; first += branchesPerCall) {
     const std::int32_t end = std::min(n, first + branchesPerCall);
-    Vector* position = at.Data();
-    for (std::int32_t i = first; i < end && p > 0; ++i, position += samplesPerBranch) {
+    // Sample k of point j of the run's branch r sits at (k P + j) m + r: the samples of one point of all
+    // branches follow each other, on one line across the branches where the template has no bend.
+    const std::int64_t m = end - first;
+    for (std::int32_t i = first; i < end && p > 0; ++i) {
       const double shift = (i + lv) * height;
       const double firstX = (shift + bent[0].x) / scale;
       const double firstZ = (shift + bent[0].z) / scale;
+      Vector* position = at.Data() + (i - first);
       for (std::int32_t j = 0; j < p; ++j) {
         const Vector& a = bent[j];
         const PointConstants& c = shared[static_cast<std::size_t>(j)];
-        position[j] = {uniformX ? firstX : (shift + a.x) / scale, c.y, c.z};
-        position[p + j] = {c.x, c.y, uniformZ ? firstZ : (shift + a.z) / scale};
+        position[j * m] = {uniformX ? firstX : (shift + a.x) / scale, c.y, c.z};
+        position[(p + j) * m] = {c.x, c.y, uniformZ ? firstZ : (shift + a.z) / scale};
       }
     }
-    const auto count = static_cast<std::size_t>(position - at.Data());
+    const auto count = static_cast<std::size_t>(m * samplesPerBranch);
     start.treeNoise.SampleMany(start.noiseType, at.Span().first(count), 0.0, settings.noise.octaves,
                                noise.Span().first(count));
-    const double* value = noise.Data();
-    for (std::int32_t i = first; i < end; ++i, value += samplesPerBranch) {
+    for (std::int32_t i = first; i < end; ++i) {
+      const double* value = noise.Data() + (i - first);
       const BranchFactor& f = r_pass.factors[i];
       const double orderWeight = OrderWeight(l, f);
       const double siblingWeight = SiblingWeight(l, f);
@@ -139,8 +142,8 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
       const double branchPhase = i * l.wavePhase;
       for (std::int32_t j = 0; j < p; ++j) {
         const PointConstants& c = shared[static_cast<std::size_t>(j)];
-        const double nx = value[j];
-        const double nz = value[p + j];
+        const double nx = value[j * m];
+        const double nz = value[(p + j) * m];
         Vector d{(nx - 0.5) * w * settings.noise.amountScale * l.noiseAmount * c.along * g, 0.0,
                  (nz - 0.5) * w * settings.noise.amountScale * l.noiseAmount * c.along * g};
         const double wave = j * orderWeight * siblingWeight / p;
