@@ -92,8 +92,7 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
   const bool finiteFactors = std::isfinite(g) && std::isfinite(waveSign);
   const bool flatX = l.waveX == 0.0 && finiteFactors;
   const bool flatZ = l.waveZ == 0.0 && finiteFactors;
-  // The two noise samples of every point of a run of branches, taken together: per branch the first
-  // samples of all its points, then the second ones.
+  // The two noise samples of every point of a run of branches, taken together.
   const std::int64_t samplesPerBranch = 2 * std::int64_t{p};
   const std::int32_t branchesPerCall = static_cast<std::int32_t>(std::max<std::int64_t>(
       1, std::min<std::int64_t>(NOISE_SAMPLES_PER_CALL / std::max<std::int64_t>(samplesPerBranch, 1), n)));
