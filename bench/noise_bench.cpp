@@ -39,7 +39,9 @@ std::vector<Vector> LeafSurfaceRows() {
     for (int part = 0; part < 3; ++part) {
       for (int row = 0; row <= kRows; ++row) {
         const double u = std::sqrt(static_cast<double>(row) / kRows) + q;
-        const Vector at = part == 0 ? Vector{u, 1000.0, 5000.0} : part == 1 ? Vector{500.0, u, 2500.0} : Vector{100.0, 700.0, u};
+        const Vector at = part == 0   ? Vector{u, 1000.0, 5000.0}
+                          : part == 1 ? Vector{500.0, u, 2500.0}
+                                      : Vector{100.0, 700.0, u};
         points.push_back(at / kScale);
       }
     }
@@ -57,7 +59,8 @@ std::vector<Vector> GustLine() {
 // Points of a winding branch, every coordinate different from one point to the next.
 std::vector<Vector> ScatteredPoints() {
   std::vector<Vector> points;
-  for (int i = 0; i < 4000; ++i) points.push_back({std::sin(i * 0.1) * 7.0 + i * 0.05, i * 0.13 + 2000.0, std::cos(i * 0.07) * 5.0});
+  for (int i = 0; i < 4000; ++i)
+    points.push_back({std::sin(i * 0.1) * 7.0 + i * 0.05, i * 0.13 + 2000.0, std::cos(i * 0.07) * 5.0});
   return points;
 }
 

@@ -121,8 +121,8 @@ struct AxisFour {
     }
     sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_mul_pd(v, Splat(step.amplitude)), Splat(step.share)));
   }
-  __m256d value =
-      ClampFour(_mm256_add_pd(Splat(0.5), _mm256_mul_pd(Splat(0.5), _mm256_div_pd(sum, Splat(octaves.weight)))), 0.0, 1.0);
+  __m256d value = ClampFour(
+      _mm256_add_pd(Splat(0.5), _mm256_mul_pd(Splat(0.5), _mm256_div_pd(sum, Splat(octaves.weight)))), 0.0, 1.0);
   if (absolute) value = AbsFour(_mm256_sub_pd(_mm256_mul_pd(value, Splat(2.0)), Splat(1.0)));
   _mm256_storeu_pd(r_values, value);
 }

@@ -33,7 +33,6 @@ inline double ReduceToRepeat(double v) {
   return v - LATTICE_REPEAT * std::floor(v * (1.0 / LATTICE_REPEAT));
 }
 
-
 // One coordinate on the lattice: its cell (the floor of the reduced coordinate) and the fade within it.
 struct AxisPoint {
   std::int64_t cell;

@@ -1,8 +1,8 @@
 #include "noise_lines.h"
 
 #include <algorithm>
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <memory>
 
 #include "noise_internal.h"
@@ -12,9 +12,10 @@ namespace noise_detail {
 
 LineSpec::Key LineSpec::PackedKey() const {
   return {seed | std::uint64_t{salt} << 32,
-          static_cast<std::uint64_t>(axis) | std::uint64_t{cells[0] & 255u} << 8 | std::uint64_t{cells[1] & 255u} << 16 |
-              std::uint64_t{cells[2] & 255u} << 24 | std::uint64_t{timeCells[0] & 255u} << 32 |
-              std::uint64_t{timeCells[1] & 255u} << 40 | static_cast<std::uint64_t>(timeCellCount) << 48,
+          static_cast<std::uint64_t>(axis) | std::uint64_t{cells[0] & 255u} << 8 |
+              std::uint64_t{cells[1] & 255u} << 16 | std::uint64_t{cells[2] & 255u} << 24 |
+              std::uint64_t{timeCells[0] & 255u} << 32 | std::uint64_t{timeCells[1] & 255u} << 40 |
+              static_cast<std::uint64_t>(timeCellCount) << 48,
           std::bit_cast<std::uint64_t>(fades[0]), std::bit_cast<std::uint64_t>(fades[1])};
 }
 
@@ -91,28 +92,36 @@ void Noise::Batch::SampleAll() {
 void Noise::Batch::SampleScattered() {
   PointList& scattered = cache_.scatteredPoints;
   const std::span<const std::uint32_t> points = scattered.Span();
-  if (!FourAtATime()) {
+  if (points.empty()) return;
+  if (EightAtATime()) {
+    SampleInGroups<8>(points, &Noise::SampleEight);
+  } else if (FourAtATime()) {
+    SampleInGroups<4>(points, &Noise::SampleFour);
+  } else {
     for (const std::uint32_t i : points) {
       const Vector p = At(i);
       r_values_[i] = noise_.SampleOctaves(octaves_, p.x, p.y, p.z, absolute_);
     }
-  } else if (!points.empty()) {
-    const CellValues& cells = noise_.CellValuesOf(octaves_.time);
-    // The last group is filled up with copies of its first point, whose extra values are dropped.
-    for (std::size_t k = 0; k < points.size(); k += 4) {
-      const std::size_t lanes = std::min<std::size_t>(4, points.size() - k);
-      double x[4], y[4], z[4], values[4];
-      for (std::size_t lane = 0; lane < 4; ++lane) {
-        const Vector p = At(points[k + (lane < lanes ? lane : 0)]);
-        x[lane] = p.x;
-        y[lane] = p.y;
-        z[lane] = p.z;
-      }
-      noise_.SampleFour(octaves_, cells, x, y, z, absolute_, values);
-      for (std::size_t lane = 0; lane < lanes; ++lane) r_values_[points[k + lane]] = values[lane];
-    }
   }
   scattered.count = 0;
+}
+
+template <std::size_t LANES>
+void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points, GroupSampler sampleGroup) {
+  const CellValues& cells = noise_.CellValuesOf(octaves_.time);
+  // The last group is filled up with copies of its first point, whose extra values are dropped.
+  for (std::size_t k = 0; k < points.size(); k += LANES) {
+    const std::size_t lanes = std::min(LANES, points.size() - k);
+    double x[LANES], y[LANES], z[LANES], values[LANES];
+    for (std::size_t lane = 0; lane < LANES; ++lane) {
+      const Vector p = At(points[k + (lane < lanes ? lane : 0)]);
+      x[lane] = p.x;
+      y[lane] = p.y;
+      z[lane] = p.z;
+    }
+    (noise_.*sampleGroup)(octaves_, cells, x, y, z, absolute_, values);
+    for (std::size_t lane = 0; lane < lanes; ++lane) r_values_[points[k + lane]] = values[lane];
+  }
 }
 
 Noise::Batch::Kind& Noise::Batch::KindOf(int axis, const Vector& at) {
@@ -199,9 +208,9 @@ void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
         }
         break;
       default:
-        out[w] = Mix(Mix(lattice(c[0], c[1], p, w), lattice(c[0] + 1, c[1], p, w), spec.fades[0]),
-                     Mix(lattice(c[0], c[1] + 1, p, w), lattice(c[0] + 1, c[1] + 1, p, w), spec.fades[0]),
-                     spec.fades[1]);
+        out[w] =
+            Mix(Mix(lattice(c[0], c[1], p, w), lattice(c[0] + 1, c[1], p, w), spec.fades[0]),
+                Mix(lattice(c[0], c[1] + 1, p, w), lattice(c[0] + 1, c[1] + 1, p, w), spec.fades[0]), spec.fades[1]);
         break;
     }
   }
@@ -236,15 +245,9 @@ void Noise::Batch::SampleKind(Kind& kind) {
   }
   const bool eight = EightAtATime();
   switch (kind.axis) {
-    case 0:
-      eight ? SampleEightByEight<0>(kind, lines, tables) : SampleOneByOne<0>(kind, lines, tables);
-      break;
-    case 1:
-      eight ? SampleEightByEight<1>(kind, lines, tables) : SampleOneByOne<1>(kind, lines, tables);
-      break;
-    default:
-      eight ? SampleEightByEight<2>(kind, lines, tables) : SampleOneByOne<2>(kind, lines, tables);
-      break;
+    case 0: eight ? SampleEightByEight<0>(kind, lines, tables) : SampleOneByOne<0>(kind, lines, tables); break;
+    case 1: eight ? SampleEightByEight<1>(kind, lines, tables) : SampleOneByOne<1>(kind, lines, tables); break;
+    default: eight ? SampleEightByEight<2>(kind, lines, tables) : SampleOneByOne<2>(kind, lines, tables); break;
   }
   points.count = 0;
 }

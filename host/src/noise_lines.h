@@ -109,8 +109,8 @@ struct Noise::Batch {
     noise_detail::PointList* points;
   };
 
-  Batch(const Noise& noise, const Octaves& octaves, bool twoDimensional, bool absolute, std::span<const Vector> positions,
-        std::span<double> r_values);
+  Batch(const Noise& noise, const Octaves& octaves, bool twoDimensional, bool absolute,
+        std::span<const Vector> positions, std::span<double> r_values);
   // Adds the finite points [begin, end), which lie on one line along `axis`.
   void AddLine(int axis, std::size_t begin, std::size_t end);
   // Adds the finite point i.
@@ -124,6 +124,11 @@ struct Noise::Batch {
   Kind& KindOf(int axis, const Vector& at);
   void SampleKind(Kind& kind);
   void SampleScattered();
+  using GroupSampler = void (Noise::*)(const Octaves&, const CellValues&, const double*, const double*, const double*,
+                                       bool, double*) const;
+  // The scattered `points` LANES at a time with `sampleGroup`.
+  template <std::size_t LANES>
+  void SampleInGroups(std::span<const std::uint32_t> points, GroupSampler sampleGroup);
   // The table of `line` in the thread's cache, taking over the oldest slot not handed out in this epoch.
   noise_detail::LineTable& Acquire(const noise_detail::OctaveLine& line);
   // What the points of `kind` read at octave o.

@@ -19,7 +19,7 @@ using namespace noise_detail;
 // SampleMany takes its samples four at a time or along lines from this many on.
 constexpr std::size_t MIN_SAMPLES_MANY_AT_A_TIME = 16;
 
-std::atomic<bool> gVectorInstructionsAllowed{true};
+std::atomic<int> gMaxLanes{NOISE_MAX_LANES};
 
 bool Finite(const Vector& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
@@ -35,18 +35,16 @@ int LineAxis(const Vector& p, const Vector& q) {
 
 }  // namespace
 
-void SetNoiseVectorInstructionsAllowed(bool allowed) {
-  gVectorInstructionsAllowed.store(allowed, std::memory_order_relaxed);
-}
+void SetNoiseLanesAtMost(int lanes) { gMaxLanes.store(lanes, std::memory_order_relaxed); }
 
 bool Noise::FourAtATime() {
   static const bool supported = __builtin_cpu_supports("avx2");
-  return supported && gVectorInstructionsAllowed.load(std::memory_order_relaxed);
+  return supported && gMaxLanes.load(std::memory_order_relaxed) >= 4;
 }
 
 bool Noise::EightAtATime() {
   static const bool supported = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
-  return supported && gVectorInstructionsAllowed.load(std::memory_order_relaxed);
+  return supported && gMaxLanes.load(std::memory_order_relaxed) >= 8;
 }
 
 void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,

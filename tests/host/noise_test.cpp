@@ -200,21 +200,26 @@ namespace {
 // which make their own group fall back).
 // SampleMany of `points` against Sample of each, for several types, octave counts, times and switches.
 void ExpectSampleManyMatchesSample(const Noise& noise, const std::vector<Vector>& points) {
-  for (std::int32_t type : {12, 21, 29, 99}) {
-    for (double octaves : {1.0, 2.0, 3.5}) {
-      for (double time : {0.0, 2.0, 0.4, -5.3}) {
-        for (bool flags : {false, true}) {
-          std::vector<double> many(points.size(), -1.0);
-          noise.SampleMany(type, flags, points, time, octaves, flags, flags ? 3 : 0, many);
-          for (std::size_t i = 0; i < points.size(); ++i) {
-            const double one = noise.Sample(type, flags, points[i], time, octaves, flags, 0.0, 0.0, flags ? 3 : 0);
-            ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
-                << "type " << type << " octaves " << octaves << " time " << time << " point " << i;
+  for (int lanes : {8, 4, 1}) {
+    SetNoiseLanesAtMost(lanes);
+    for (std::int32_t type : {12, 21, 29, 99}) {
+      for (double octaves : {1.0, 2.0, 3.5}) {
+        for (double time : {0.0, 2.0, 0.4, -5.3}) {
+          for (bool flags : {false, true}) {
+            std::vector<double> many(points.size(), -1.0);
+            noise.SampleMany(type, flags, points, time, octaves, flags, flags ? 3 : 0, many);
+            for (std::size_t i = 0; i < points.size(); ++i) {
+              const double one = noise.Sample(type, flags, points[i], time, octaves, flags, 0.0, 0.0, flags ? 3 : 0);
+              ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
+                  << "lanes " << lanes << " type " << type << " octaves " << octaves << " time " << time << " point "
+                  << i;
+            }
           }
         }
       }
     }
   }
+  SetNoiseLanesAtMost(NOISE_MAX_LANES);
 }
 
 TEST(NoiseBits, SampleManyGivesEachSampleBitForBit) {
@@ -282,12 +287,9 @@ struct LineKindCase {
 
 Vector OnLine(const LineKindCase& kind, double along) {
   switch (kind.axis) {
-    case 0:
-      return {along, kind.fixedA, kind.fixedB};
-    case 1:
-      return {kind.fixedA, along, kind.fixedB};
-    default:
-      return {kind.fixedA, kind.fixedB, along};
+    case 0: return {along, kind.fixedA, kind.fixedB};
+    case 1: return {kind.fixedA, along, kind.fixedB};
+    default: return {kind.fixedA, kind.fixedB, along};
   }
 }
 
@@ -296,19 +298,20 @@ std::vector<Vector> Runs(const std::vector<LineKindCase>& kinds, int runLength, 
   std::vector<Vector> points;
   for (int round = 0; round < rounds; ++round) {
     for (const LineKindCase& kind : kinds) {
-      for (int k = 0; k < runLength; ++k) points.push_back(OnLine(kind, round * 13.7 + std::sqrt(k * 0.25) * 2.3 - 40.0));
+      for (int k = 0; k < runLength; ++k)
+        points.push_back(OnLine(kind, round * 13.7 + std::sqrt(k * 0.25) * 2.3 - 40.0));
     }
   }
   return points;
 }
 
-// SampleMany of `points` against Sample of each for every switch that changes the line tables, with the
-// processor's vector instructions and without.
+// SampleMany of `points` against Sample of each for every switch that changes the line tables, eight, four
+// and one at a time.
 void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what) {
   const Noise noise(2024);
   std::vector<double> many(points.size());
-  for (bool vectors : {true, false}) {
-    SetNoiseVectorInstructionsAllowed(vectors);
+  for (int lanes : {8, 4, 1}) {
+    SetNoiseLanesAtMost(lanes);
     for (std::int32_t type : {12, 21, 29}) {
       for (double octaves : {1.0, 2.5, 16.0}) {
         for (double time : {0.0, 2.0, 0.4, -5.3}) {
@@ -319,7 +322,7 @@ void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what)
             for (std::size_t i = 0; i < points.size(); ++i) {
               const double one = noise.Sample(type, flags, points[i], time, octaves, flags, 0.0, 0.0, repeat);
               ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
-                  << what << ": vectors " << vectors << " type " << type << " octaves " << octaves << " time " << time
+                  << what << ": lanes " << lanes << " type " << type << " octaves " << octaves << " time " << time
                   << " flags " << flags << " point " << i;
             }
           }
@@ -327,7 +330,7 @@ void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what)
       }
     }
   }
-  SetNoiseVectorInstructionsAllowed(true);
+  SetNoiseLanesAtMost(NOISE_MAX_LANES);
 }
 
 const std::vector<LineKindCase> LEAF_SURFACE_KINDS = {{0, 1000.0, 5000.0}, {1, 500.0, 2500.0}, {2, 100.0, 700.0}};

@@ -103,13 +103,15 @@ class Noise {
   };
   // The cell values of `time`'s cells (the second only when its fade is not 0).
   const CellValues& CellValuesOf(const TimeAxis& time) const;
-  // Whether this processor runs SampleFour, and the eight-lane line sampler (and vector instructions are
-  // allowed, see `SetNoiseVectorInstructionsAllowed`).
+  // Whether this processor runs SampleFour, and SampleEight and the eight-lane line sampler (and vector
+  // as many lanes are allowed, see `SetNoiseLanesAtMost`).
   static bool FourAtATime();
   static bool EightAtATime();
-  // SampleOctaves of four finite points at once, lane for lane the same operations and lookups.
+  // SampleOctaves of four (eight) finite points at once, lane for lane the same operations and lookups.
   void SampleFour(const Octaves& octaves, const CellValues& cells, const double* x, const double* y, const double* z,
                   bool absolute, double* r_values) const;
+  void SampleEight(const Octaves& octaves, const CellValues& cells, const double* x, const double* y, const double* z,
+                   bool absolute, double* r_values) const;
 
   // The points of one SampleMany call gathered to be sampled together (see noise_lines.h).
   struct Batch;
@@ -122,9 +124,10 @@ class Noise {
   double permutedValues_[256];
 };
 
-// Whether `Noise::SampleMany` may use the processor's vector instructions (on by default). Off, it takes
-// every sample with plain instructions: the same values, for comparing the two.
-void SetNoiseVectorInstructionsAllowed(bool allowed);
+// How many samples at once `Noise::SampleMany` may take with the processor's vector instructions: 8 (the
+// default), 4, or 1 for plain instructions only. The values are the same whichever is used; for comparing.
+constexpr int NOISE_MAX_LANES = 8;
+void SetNoiseLanesAtMost(int lanes);
 
 // Whether the noise library is present. While it is missing, `AllocNoise` gives nothing and every
 // sample (of an existing object and of `ScalarNoise`) is 0. For tests of the "library missing" paths.

@@ -92,8 +92,7 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
   const bool finiteFactors = std::isfinite(g) && std::isfinite(waveSign);
   const bool flatX = l.waveX == 0.0 && finiteFactors;
   const bool flatZ = l.waveZ == 0.0 && finiteFactors;
-  // The two noise samples of every point of a run of branches, taken together: per branch the first
-  // samples of all its points, then the second ones.
+  // The two noise samples of every point of a run of branches, taken together.
   const std::int64_t samplesPerBranch = 2 * std::int64_t{p};
   const std::int32_t branchesPerCall = static_cast<std::int32_t>(std::max<std::int64_t>(
       1, std::min<std::int64_t>(NOISE_SAMPLES_PER_CALL / std::max<std::int64_t>(samplesPerBranch, 1), n)));
@@ -104,23 +103,35 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
       !r_pass.restBranchPoints.ResizeForOverwrite(total)) {
     return;
   }
+  // A template without bend keeps one x and one z all along: the shifted coordinate is then divided once
+  // per branch.
+  const host::VectorArray& bent = r_pass.bentTemplate;
+  const bool uniformX =
+      std::all_of(bent.begin(), bent.end(), [&](const Vector& a) { return BitwiseEqual(a.x, bent[0].x); });
+  const bool uniformZ =
+      std::all_of(bent.begin(), bent.end(), [&](const Vector& a) { return BitwiseEqual(a.z, bent[0].z); });
   for (std::int32_t first = 0; first < n; first += branchesPerCall) {
     const std::int32_t end = std::min(n, first + branchesPerCall);
-    Vector* position = at.Data();
-    for (std::int32_t i = first; i < end; ++i, position += samplesPerBranch) {
+    // Sample k of point j of the run's branch r sits at (k P + j) m + r: the samples of one point of all
+    // branches follow each other, on one line across the branches where the template has no bend.
+    const std::int64_t m = end - first;
+    for (std::int32_t i = first; i < end && p > 0; ++i) {
       const double shift = (i + lv) * height;
+      const double firstX = (shift + bent[0].x) / scale;
+      const double firstZ = (shift + bent[0].z) / scale;
+      Vector* position = at.Data() + (i - first);
       for (std::int32_t j = 0; j < p; ++j) {
-        const Vector& a = r_pass.bentTemplate[j];
+        const Vector& a = bent[j];
         const PointConstants& c = shared[static_cast<std::size_t>(j)];
-        position[j] = {(shift + a.x) / scale, c.y, c.z};
-        position[p + j] = {c.x, c.y, (shift + a.z) / scale};
+        position[j * m] = {uniformX ? firstX : (shift + a.x) / scale, c.y, c.z};
+        position[(p + j) * m] = {c.x, c.y, uniformZ ? firstZ : (shift + a.z) / scale};
       }
     }
-    const auto count = static_cast<std::size_t>(position - at.Data());
+    const auto count = static_cast<std::size_t>(m * samplesPerBranch);
     start.treeNoise.SampleMany(start.noiseType, at.Span().first(count), 0.0, settings.noise.octaves,
                                noise.Span().first(count));
-    const double* value = noise.Data();
-    for (std::int32_t i = first; i < end; ++i, value += samplesPerBranch) {
+    for (std::int32_t i = first; i < end; ++i) {
+      const double* value = noise.Data() + (i - first);
       const BranchFactor& f = r_pass.factors[i];
       const double orderWeight = OrderWeight(l, f);
       const double siblingWeight = SiblingWeight(l, f);
@@ -130,8 +141,8 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
       const double branchPhase = i * l.wavePhase;
       for (std::int32_t j = 0; j < p; ++j) {
         const PointConstants& c = shared[static_cast<std::size_t>(j)];
-        const double nx = value[j];
-        const double nz = value[p + j];
+        const double nx = value[j * m];
+        const double nz = value[(p + j) * m];
         Vector d{(nx - 0.5) * w * settings.noise.amountScale * l.noiseAmount * c.along * g, 0.0,
                  (nz - 0.5) * w * settings.noise.amountScale * l.noiseAmount * c.along * g};
         const double wave = j * orderWeight * siblingWeight / p;
@@ -160,6 +171,8 @@ void ShapeBranches(const BuilderSettings& settings, LevelPass& r_pass) {
     droops[static_cast<std::size_t>(j)] = 1.0 - static_cast<double>(Ratio(j, p - 1)) * l.droop * g;
   }
   r_pass.maxSegmentLength.Resize(n);
+  std::vector<Vector> blend(droops.size());
+  double blendWeight = 0.0;
   for (std::int32_t i = 0; i < n; ++i) {
     const BranchFactor& f = r_pass.factors[i];
     double lo = LengthOrderFactor(l, f);
@@ -175,9 +188,17 @@ void ShapeBranches(const BuilderSettings& settings, LevelPass& r_pass) {
     const Vector restAttach = r_pass.attach.restPoints[i];
     // Where both versions start alike, a point that is alike in both is placed once.
     const bool samePlacement = BitwiseEqual(frame, restFrame) && BitwiseEqual(attach, restAttach);
+    // Branches of one bend weight share the blend of the two templates.
+    if (i == 0 || !BitwiseEqual(bendWeight, blendWeight)) {
+      blendWeight = bendWeight;
+      for (std::int32_t j = 0; j < p; ++j) {
+        blend[static_cast<std::size_t>(j)] =
+            shapeworks::LerpVector(r_pass.straightTemplate[j], r_pass.bentTemplate[j], bendWeight);
+      }
+    }
     for (std::int32_t j = 0; j < p; ++j) {
       const std::int64_t b = std::int64_t{i} * p + j;
-      const Vector v = shapeworks::LerpVector(r_pass.straightTemplate[j], r_pass.bentTemplate[j], bendWeight);
+      const Vector& v = blend[static_cast<std::size_t>(j)];
       const Vector grown = v * lr * lo * ls;
       const double droop = droops[static_cast<std::size_t>(j)];
       const auto place = [&](const host::Matrix& m, const Vector& displacement, const Vector& start) {

@@ -1,6 +1,7 @@
-// The line tables read eight samples at a time in 512-bit vectors: each lane runs exactly the operations of
-// the one-at-a-time line sampler in the same order (no fused multiply-add, floor by rounding toward minus
-// infinity, table reads by gather), so every value is the same to the bit.
+// Eight noise samples at once in 512-bit vectors, along lines (reading the line tables) and at scattered
+// points: each lane runs exactly the operations of the one-at-a-time samplers in the same order (no fused
+// multiply-add, floor by rounding toward minus infinity, table lookups by gather), so every value is the
+// same to the bit.
 #include <immintrin.h>
 
 #include <algorithm>
@@ -38,7 +39,8 @@ constexpr __mmask8 ALL_LANES = 0xFF;
 [[gnu::target("avx512f,avx512vl")]] __m512d ReduceEight(__m512d v) {
   const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(v, v), _mm512_setzero_pd(), _CMP_EQ_OQ);
   v = _mm512_maskz_mov_pd(finite, v);
-  return _mm512_sub_pd(v, _mm512_mul_pd(Splat(LATTICE_REPEAT), FloorEight(_mm512_mul_pd(v, Splat(1.0 / LATTICE_REPEAT)))));
+  return _mm512_sub_pd(v,
+                       _mm512_mul_pd(Splat(LATTICE_REPEAT), FloorEight(_mm512_mul_pd(v, Splat(1.0 / LATTICE_REPEAT)))));
 }
 
 // std::clamp(v, lo, hi) lane by lane.
@@ -49,14 +51,16 @@ constexpr __mmask8 ALL_LANES = 0xFF;
 }
 
 // Eight values of a table, each at its lane's point index (point * STRIDE) plus `offset`.
-[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d Read(const LineTable& table, __m256i index, int offset) {
+[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d Read(const LineTable& table, __m256i index,
+                                                                            int offset) {
   return _mm512_mask_i32gather_pd(_mm512_setzero_pd(), ALL_LANES, index, &table.values[0][offset], 8);
 }
 
 // The cube of time cell w of eight samples on a line along AXIS, as LineCube of the one-at-a-time sampler.
 template <int AXIS>
-[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d CubeEight(const LineTable& table, __m256i lo, __m256i hi, int w, __m512d t,
-                                             __m512d fy, __m512d fz) {
+[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d CubeEight(const LineTable& table, __m256i lo,
+                                                                                 __m256i hi, int w, __m512d t,
+                                                                                 __m512d fy, __m512d fz) {
   if constexpr (AXIS == 0) {
     __m512d byZ[2];
     for (int c = 0; c < 2; ++c) {
@@ -74,6 +78,59 @@ template <int AXIS>
   }
 }
 
+// One axis of eight points: the lattice cell (as 32-bit integers) and the fade within it.
+struct AxisEight {
+  __m256i cell;
+  __m512d fade;
+};
+
+[[gnu::target("avx512f,avx512vl")]] AxisEight Axis(__m512d v) {
+  const __m512d reduced = ReduceEight(v);
+  const __m512d floored = FloorEight(reduced);
+  return {_mm512_maskz_cvttpd_epi32(ALL_LANES, floored), FadeEight(_mm512_sub_pd(reduced, floored))};
+}
+
+// One permutation step of eight hash chains: table[(h + coordinate) & 255].
+[[gnu::target("avx512f,avx512vl")]] __m256i Step(const std::int32_t* table, __m256i h, __m256i coordinate) {
+  const __m256i index = _mm256_and_si256(_mm256_add_epi32(h, coordinate), _mm256_set1_epi32(255));
+  return _mm256_mmask_i32gather_epi32(_mm256_setzero_si256(), ALL_LANES, index, table, 4);
+}
+
+// The value noise of one lattice cube of eight scattered points, as the four-at-a-time Cube.
+[[gnu::target("avx512f,avx512vl")]] __m512d Cube(const double* cellValues, const __m256i (&byXy)[2][2],
+                                                 const AxisEight& ax, const AxisEight& ay, const AxisEight& az) {
+  const __m256i low = _mm256_set1_epi32(255);
+  __m512d byZ[2];
+  for (int c = 0; c < 2; ++c) {
+    const __m256i zCell = c == 0 ? az.cell : _mm256_add_epi32(az.cell, _mm256_set1_epi32(1));
+    __m512d lattice[2][2];
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        const __m256i index = _mm256_and_si256(_mm256_add_epi32(byXy[i][j], zCell), low);
+        lattice[i][j] = _mm512_mask_i32gather_pd(_mm512_setzero_pd(), ALL_LANES, index, cellValues, 8);
+      }
+    }
+    const __m512d a = MixEight(lattice[0][0], lattice[1][0], ax.fade);
+    const __m512d b = MixEight(lattice[0][1], lattice[1][1], ax.fade);
+    byZ[c] = MixEight(a, b, ay.fade);
+  }
+  return MixEight(byZ[0], byZ[1], az.fade);
+}
+
+// The octave sum's fold of a turbulent type, lane by lane.
+[[gnu::target("avx512f,avx512vl")]] __m512d FoldEight(__m512d v) {
+  return ClampEight(_mm512_div_pd(_mm512_sub_pd(_mm512_abs_pd(v), Splat(FOLDED_MEAN)), Splat(1.0 - FOLDED_MEAN)), -1.0,
+                    1.0);
+}
+
+// FinishSample lane by lane.
+[[gnu::target("avx512f,avx512vl")]] __m512d FinishEight(__m512d sum, double weight, bool absolute) {
+  __m512d value =
+      ClampEight(_mm512_add_pd(Splat(0.5), _mm512_mul_pd(Splat(0.5), _mm512_div_pd(sum, Splat(weight)))), 0.0, 1.0);
+  if (absolute) value = _mm512_abs_pd(_mm512_sub_pd(_mm512_mul_pd(value, Splat(2.0)), Splat(1.0)));
+  return value;
+}
+
 // Whether the points p and q of every lane are filled.
 [[gnu::target("avx512f,avx512vl")]] bool Filled(const LineTable& table, __m256i p, __m256i q) {
   const auto stamps = reinterpret_cast<const int*>(table.stamps);
@@ -87,7 +144,8 @@ template <int AXIS>
 }  // namespace
 
 template <int AXIS>
-[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleEightByEight(const Kind& kind, const OctaveLine* lines, LineTable* const* tables) {
+[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleEightByEight(const Kind& kind, const OctaveLine* lines,
+                                                                          LineTable* const* tables) {
   const std::span<const std::uint32_t> points = kind.points->Span();
   const TimeAxis& time = octaves_.time;
   const __m256i low = _mm256_set1_epi32(255);
@@ -124,15 +182,10 @@ template <int AXIS>
       __m512d v = CubeEight<AXIS>(table, lo, hi, 0, t, fy, fz);
       // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
       if (time.fade != 0.0) v = MixEight(v, CubeEight<AXIS>(table, lo, hi, 1, t, fy, fz), Splat(time.fade));
-      if (octaves_.variant.turbulent) {
-        v = ClampEight(_mm512_div_pd(_mm512_sub_pd(_mm512_abs_pd(v), Splat(FOLDED_MEAN)), Splat(1.0 - FOLDED_MEAN)),
-                       -1.0, 1.0);
-      }
+      if (octaves_.variant.turbulent) v = FoldEight(v);
       sum = _mm512_add_pd(sum, _mm512_mul_pd(_mm512_mul_pd(v, Splat(step.amplitude)), Splat(step.share)));
     }
-    __m512d value = ClampEight(
-        _mm512_add_pd(Splat(0.5), _mm512_mul_pd(Splat(0.5), _mm512_div_pd(sum, Splat(octaves_.weight)))), 0.0, 1.0);
-    if (absolute_) value = _mm512_abs_pd(_mm512_sub_pd(_mm512_mul_pd(value, Splat(2.0)), Splat(1.0)));
+    __m512d value = FinishEight(sum, octaves_.weight, absolute_);
     // A point whose own coordinate is not finite gives the centre.
     const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(c, c), _mm512_setzero_pd(), _CMP_EQ_OQ);
     value = _mm512_mask_blend_pd(finite, Splat(0.5), value);
@@ -140,6 +193,37 @@ template <int AXIS>
     _mm512_store_pd(values, value);
     for (std::size_t k = 0; k < lanes; ++k) r_values_[points[start + k]] = values[k];
   }
+}
+
+[[gnu::target("avx512f,avx512vl")]] void Noise::SampleEight(const Octaves& octaves, const CellValues& cells,
+                                                            const double* x, const double* y, const double* z,
+                                                            bool absolute, double* r_values) const {
+  const __m512d px = _mm512_loadu_pd(x);
+  const __m512d py = _mm512_loadu_pd(y);
+  const __m512d pz = _mm512_loadu_pd(z);
+  const __m256i one = _mm256_set1_epi32(1);
+  __m512d sum = _mm512_setzero_pd();
+  for (int o = 0; o < octaves.stepCount; ++o) {
+    const OctaveStep& step = octaves.steps[o];
+    const __m512d f = Splat(step.frequency);
+    const AxisEight ax = Axis(_mm512_mul_pd(px, f));
+    const AxisEight ay = Axis(_mm512_mul_pd(py, f));
+    const AxisEight az = Axis(_mm512_mul_pd(pz, f));
+    __m256i byXy[2][2];
+    const __m256i saltLanes = _mm256_set1_epi32(static_cast<int>(step.salt));
+    for (int i = 0; i < 2; ++i) {
+      const __m256i hx = Step(permutationWide_, saltLanes, i == 0 ? ax.cell : _mm256_add_epi32(ax.cell, one));
+      for (int j = 0; j < 2; ++j) {
+        byXy[i][j] = Step(permutationWide_, hx, j == 0 ? ay.cell : _mm256_add_epi32(ay.cell, one));
+      }
+    }
+    __m512d v = Cube(cells.byCell[0], byXy, ax, ay, az);
+    // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
+    if (octaves.time.fade != 0.0) v = MixEight(v, Cube(cells.byCell[1], byXy, ax, ay, az), Splat(octaves.time.fade));
+    if (octaves.variant.turbulent) v = FoldEight(v);
+    sum = _mm512_add_pd(sum, _mm512_mul_pd(_mm512_mul_pd(v, Splat(step.amplitude)), Splat(step.share)));
+  }
+  _mm512_storeu_pd(r_values, FinishEight(sum, octaves.weight, absolute));
 }
 
 template void Noise::Batch::SampleEightByEight<0>(const Kind&, const OctaveLine*, LineTable* const*);
