@@ -1,4 +1,4 @@
-// Pieces of the noise shared by the one-at-a-time and the four-at-a-time samplers, which must compute
+// Pieces of the noise shared by the one-at-a-time, the line and the vector samplers, which must compute
 // every value the same way, operation for operation.
 #pragma once
 

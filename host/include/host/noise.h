@@ -58,8 +58,8 @@ class Noise {
   // `Sample` of every position into `r_values` (as many as both spans hold), with one type, time, octave
   // count and set of switches for all: the same values, bit for bit. Runs of positions that share two
   // coordinates (lines along one axis) read tables of the lattice along their line, kept per thread from
-  // call to call; the other positions are computed four at a time where the processor has the vector
-  // instructions for it.
+  // call to call; the other positions are computed eight or four at a time where the processor has the
+  // vector instructions for it.
   void SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,
                   double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const;
 
