@@ -185,6 +185,25 @@ TEST(LeavesObject, EveryLeafGetsTheWholeTexture) {
   }
 }
 
+// The texture is laid out for one leaf and copied to the others in growing blocks: every leaf, the last
+// of a count that fills no whole block included, must get exactly the first leaf's coordinates.
+TEST(LeavesObject, EveryLeafOfManyGetsTheFirstLeafsTexture) {
+  const std::int32_t rows = 3;
+  const std::int32_t cols = 2;
+  for (const std::int32_t count : {1, 2, 3, 63, 64, 65, 129, 300}) {
+    host::Vector lo;
+    host::Vector hi;
+    auto object = MakeLeavesObject(LeafGrids(count, rows, cols), rows, cols, {false, true, false}, 1.0, lo, hi);
+    ASSERT_NE(object, nullptr);
+    const host::UVWTag* uvw = UvwOf(*object);
+    ASSERT_NE(uvw, nullptr);
+    ASSERT_EQ(uvw->GetPolygonCount(), count * rows * cols);
+    for (std::int32_t q = rows * cols; q < count * rows * cols; ++q) {
+      ASSERT_EQ(uvw->Get(q), uvw->Get(q % (rows * cols))) << count << " leaves, quad " << q;
+    }
+  }
+}
+
 TEST(LeafGroups, ConsecutiveRangesOfTheLeafOrder) {
   struct Case {
     std::int32_t group;
