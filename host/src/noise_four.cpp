@@ -68,6 +68,7 @@ struct AxisFour {
                                      const AxisFour& ay, const AxisFour& az) {
   const __m128i one = _mm_set1_epi32(1);
   const __m128i low = _mm_set1_epi32(255);
+  const __m256d allLanes = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
   __m256d byZ[2];
   for (int c = 0; c < 2; ++c) {
     const __m128i zCell = c == 0 ? az.cell : _mm_add_epi32(az.cell, one);
@@ -75,7 +76,9 @@ struct AxisFour {
     for (int i = 0; i < 2; ++i) {
       for (int j = 0; j < 2; ++j) {
         const __m128i index = _mm_and_si128(_mm_add_epi32(byXy[i][j], zCell), low);
-        lattice[i][j] = _mm256_i32gather_pd(cellValues, index, 8);
+        // The masked form with a zero source: the same loads, without the unmasked form's undefined
+        // source operand that this compiler warns of.
+        lattice[i][j] = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), cellValues, index, allLanes, 8);
       }
     }
     const __m256d a = MixFour(lattice[0][0], lattice[1][0], ax.fade);
