@@ -10,7 +10,7 @@
 namespace host {
 namespace noise_detail {
 
-LineSpec::Key LineSpec::PackedKey() const {
+LineIdentity::Key LineIdentity::PackedKey() const {
   return {seed | std::uint64_t{salt} << 32,
           static_cast<std::uint64_t>(axis) | std::uint64_t{cells[0] & 255u} << 8 |
               std::uint64_t{cells[1] & 255u} << 16 | std::uint64_t{cells[2] & 255u} << 24 |
@@ -145,22 +145,22 @@ Noise::Batch::Kind& Noise::Batch::KindOf(int axis, const Vector& at) {
 OctaveLine Noise::Batch::LineOf(const Kind& kind, int o) const {
   const OctaveStep& step = octaves_.steps[o];
   OctaveLine line{};
-  line.spec.seed = noise_.seed_;
-  line.spec.salt = step.salt;
-  line.spec.axis = kind.axis;
+  line.identity.seed = noise_.seed_;
+  line.identity.salt = step.salt;
+  line.identity.axis = kind.axis;
   for (int a = 0; a < 3; ++a) {
     if (a == kind.axis) continue;
     const AxisPoint point = AxisPointOf(Coordinate(kind.fixed, a) * step.frequency);
-    line.spec.cells[a] = static_cast<std::uint32_t>(point.cell);
+    line.identity.cells[a] = static_cast<std::uint32_t>(point.cell);
     line.fades[a] = point.fade;
-    if (a < kind.axis) line.spec.fades[a] = point.fade;
+    if (a < kind.axis) line.identity.fades[a] = point.fade;
   }
   const TimeAxis& time = octaves_.time;
-  line.spec.timeCells[0] = static_cast<std::uint32_t>(time.cell[0]);
+  line.identity.timeCells[0] = static_cast<std::uint32_t>(time.cell[0]);
   // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
-  line.spec.timeCellCount = time.fade != 0.0 ? 2 : 1;
-  if (line.spec.timeCellCount == 2) line.spec.timeCells[1] = static_cast<std::uint32_t>(time.cell[1]);
-  line.key = line.spec.PackedKey();
+  line.identity.timeCellCount = time.fade != 0.0 ? 2 : 1;
+  if (line.identity.timeCellCount == 2) line.identity.timeCells[1] = static_cast<std::uint32_t>(time.cell[1]);
+  line.key = line.identity.PackedKey();
   return line;
 }
 
@@ -177,7 +177,7 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
   }
   LineTable& slot = cache_.slots[cache_.nextVictim];
   cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
-  slot.spec = line.spec;
+  slot.identity = line.identity;
   slot.key = line.key;
   slot.filled = 0;
   slot.epoch = cache_.epoch;
@@ -189,14 +189,14 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
 }
 
 void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
-  const LineSpec& spec = table.spec;
-  const std::uint32_t* c = spec.cells;
+  const LineIdentity& identity = table.identity;
+  const std::uint32_t* c = identity.cells;
   const auto lattice = [&](std::uint32_t x, std::uint32_t y, std::uint32_t z, int w) {
-    return noise_.LatticeValue(spec.salt, x, y, z, spec.timeCells[w]);
+    return noise_.LatticeValue(identity.salt, x, y, z, identity.timeCells[w]);
   };
   double* out = table.values[p];
-  for (int w = 0; w < spec.timeCellCount; ++w) {
-    switch (spec.axis) {
+  for (int w = 0; w < identity.timeCellCount; ++w) {
+    switch (identity.axis) {
       case 0:
         for (std::uint32_t j = 0; j < 2; ++j) {
           for (std::uint32_t k = 0; k < 2; ++k) out[4 * w + 2 * j + k] = lattice(p, c[1] + j, c[2] + k, w);
@@ -204,13 +204,13 @@ void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
         break;
       case 1:
         for (std::uint32_t k = 0; k < 2; ++k) {
-          out[2 * w + k] = Mix(lattice(c[0], p, c[2] + k, w), lattice(c[0] + 1, p, c[2] + k, w), spec.fades[0]);
+          out[2 * w + k] = Mix(lattice(c[0], p, c[2] + k, w), lattice(c[0] + 1, p, c[2] + k, w), identity.fades[0]);
         }
         break;
       default:
-        out[w] =
-            Mix(Mix(lattice(c[0], c[1], p, w), lattice(c[0] + 1, c[1], p, w), spec.fades[0]),
-                Mix(lattice(c[0], c[1] + 1, p, w), lattice(c[0] + 1, c[1] + 1, p, w), spec.fades[0]), spec.fades[1]);
+        out[w] = Mix(Mix(lattice(c[0], c[1], p, w), lattice(c[0] + 1, c[1], p, w), identity.fades[0]),
+                     Mix(lattice(c[0], c[1] + 1, p, w), lattice(c[0] + 1, c[1] + 1, p, w), identity.fades[0]),
+                     identity.fades[1]);
         break;
     }
   }

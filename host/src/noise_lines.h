@@ -38,7 +38,7 @@ inline bool SameLine(const Vector& p, const Vector& q, int axis) {
 // Everything the values of one line table depend on: the seed, the octave's salt, the axis, the cells of
 // the two fixed axes and the fades of those mixed into the table, and the time cells. Plain data, set
 // field by field where it is made (value-initialised first).
-struct LineSpec {
+struct LineIdentity {
   std::uint32_t seed;
   std::uint32_t salt;
   int axis;
@@ -57,8 +57,8 @@ struct LineSpec {
 // first read.
 struct LineTable {
   static constexpr int STRIDE = 8;  // values per point: room for 4 values of 2 time cells
-  LineSpec spec;
-  LineSpec::Key key;
+  LineIdentity identity;
+  LineIdentity::Key key;
   std::uint32_t generation;  // points stamped with it are filled; 0 for a slot never used
   std::uint32_t filled;      // points filled since the slot was taken
   std::uint64_t epoch;       // the cache's epoch when it was last handed out
@@ -87,11 +87,11 @@ struct LineTableCache {
   PointList scatteredPoints;
 };
 
-// What one line kind reads at one octave: the spec of its table and the fixed axes' fades at the octave's
-// frequency.
+// What one line kind reads at one octave: the identity of its table and the fixed axes' fades at the
+// octave's frequency.
 struct OctaveLine {
-  LineSpec spec;
-  LineSpec::Key key;
+  LineIdentity identity;
+  LineIdentity::Key key;
   double fades[3];
 };
 
@@ -101,7 +101,7 @@ namespace host {
 
 // The points of one SampleMany call gathered to be sampled together: per line kind (axis and fixed
 // coordinates) the points on it, read through one table per octave, and the points off lines (or of kinds
-// too few for new tables), sampled four at a time.
+// too few for new tables), sampled eight or four at a time.
 struct Noise::Batch {
   struct Kind {
     int axis;

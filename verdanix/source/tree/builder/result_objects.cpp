@@ -3,7 +3,6 @@
 #include <emmintrin.h>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -13,6 +12,7 @@
 #include "host/tags.h"
 #include "host/uvw_tag.h"
 #include "shapeworks_client.h"
+#include "tree/builder/bitwise_equal.h"
 #include "tree/builder/stream_copy.h"
 #include "tree/builder/trunk_mesh.h"
 #include "tree/builder/tube_uv.h"
@@ -98,8 +98,8 @@ LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32
   return {static_cast<std::int32_t>((group - 1) * L / G), static_cast<std::int32_t>(group * L / G)};
 }
 
-BranchesObjectBuilder::BranchesObjectBuilder(std::int32_t branchCount, std::int32_t pointsPerBranch,
-                                             std::int32_t sides, double scale)
+BranchesObjectBuilder::BranchesObjectBuilder(std::int32_t branchCount, std::int32_t pointsPerBranch, std::int32_t sides,
+                                             double scale)
     : pointsPerBranch_(pointsPerBranch), sides_(sides), scale_(scale) {
   constexpr double INF = std::numeric_limits<double>::infinity();
   extentsMin_ = {INF, INF, INF};
@@ -123,8 +123,7 @@ void BranchesObjectBuilder::AppendTube(std::span<const host::Vector> rings) {
 }
 
 std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<const double> branchGrowth,
-                                                                   const TubeUvSettings& uv,
-                                                                   host::Vector& r_extentsMin,
+                                                                   const TubeUvSettings& uv, host::Vector& r_extentsMin,
                                                                    host::Vector& r_extentsMax) {
   if (!object_) return nullptr;
   points_.Flush(object_->Points());
@@ -165,7 +164,7 @@ std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<con
     }
     if (uvs == nullptr) continue;
     const double growth = branch < static_cast<std::int64_t>(branchGrowth.size()) ? branchGrowth[branch] : 1.0;
-    if (!uvLaidOut || std::memcmp(&growth, &uvGrowth, sizeof growth) != 0) {
+    if (!uvLaidOut || !BitwiseEqual(growth, uvGrowth)) {
       for (std::int32_t r = 0; r < P; ++r) {
         for (std::int32_t k = 0; k < Sb; ++k) tubeUv[r * Sb + k] = TubeQuadUv(uv, r, P, k, Sb, growth);
       }

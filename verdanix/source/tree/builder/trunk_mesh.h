@@ -49,16 +49,6 @@ void DisplaceTrunkTube(const TrunkMeshSettings& settings, std::span<const host::
 TrunkMesh BuildTrunkMesh(const BuilderSettings& settings, const MeshSettings& mesh, const BuildStart& start,
                          const TrunkSkeleton& trunk, host::Vector& r_extentsMin, host::Vector& r_extentsMax);
 
-// Lowers `r_min` and raises `r_max` to contain `p`, component by component.
-inline void ExtendExtents(const host::Vector& p, host::Vector& r_min, host::Vector& r_max) {
-  r_min.x = std::min(r_min.x, p.x);
-  r_min.y = std::min(r_min.y, p.y);
-  r_min.z = std::min(r_min.z, p.z);
-  r_max.x = std::max(r_max.x, p.x);
-  r_max.y = std::max(r_max.y, p.y);
-  r_max.z = std::max(r_max.z, p.z);
-}
-
 // Extends the extents by extents taken over further points, starting from +infinity and -infinity. The
 // result is the one extending point by point over those points gives, to the bit: of equal values either
 // way the first one met stays.
@@ -69,6 +59,11 @@ inline void MergeExtents(const host::Vector& min, const host::Vector& max, host:
   r_max.x = std::max(r_max.x, max.x);
   r_max.y = std::max(r_max.y, max.y);
   r_max.z = std::max(r_max.z, max.z);
+}
+
+// Lowers `r_min` and raises `r_max` to contain `p`, component by component: a point is its own extents.
+inline void ExtendExtents(const host::Vector& p, host::Vector& r_min, host::Vector& r_max) {
+  MergeExtents(p, p, r_min, r_max);
 }
 
 }  // namespace verdanix
