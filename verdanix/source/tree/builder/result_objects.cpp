@@ -36,7 +36,7 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
 // std::min(e, p) and std::max(e, p) of ExtendExtents pick, so the extents are the same to the bit (signs
 // of zero included); the products are the same scalar products.
 void AppendScaledPoints(std::span<const host::Vector> source, double scale, StagedAppend<host::Vector>& r_stage,
-                        std::vector<host::Vector>& r_points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+                        host::PointList& r_points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
   const __m128d factor = _mm_set1_pd(scale);
   __m128d minXY = _mm_setr_pd(r_extentsMin.x, r_extentsMin.y);
   __m128d maxXY = _mm_setr_pd(r_extentsMax.x, r_extentsMax.y);
@@ -148,7 +148,7 @@ std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<con
   double uvGrowth = 0.0;
   bool uvLaidOut = false;
   // Polygons are appended into the room the object was made with.
-  std::vector<host::Polygon>& polygons = object_->Polygons();
+  host::PolygonList& polygons = object_->Polygons();
   StagedAppend<host::Polygon> stage;
   constexpr std::int64_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
   host::UVWPolygon* uvs = uvw ? uvw->GetDataAddressW() : nullptr;
@@ -223,7 +223,7 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
                     {c0 * fu, r0 * fv, 0.0}, {c0 * fu, r1 * fv, 0.0}, {c1 * fu, r1 * fv, 0.0}, {c1 * fu, r0 * fv, 0.0}};
     }
   }
-  std::vector<host::Polygon>& polygons = object->Polygons();
+  host::PolygonList& polygons = object->Polygons();
   for (std::int32_t l = 0; l < leafCount; ++l) {
     const std::int32_t base = l * gridPoints;
     for (std::int32_t q = 0; q < quadsPerLeaf; ++q) {
