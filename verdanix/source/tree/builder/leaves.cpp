@@ -9,6 +9,7 @@
 #include "host/math.h"
 #include "shapeworks_client.h"
 #include "tree/builder/builder_operations.h"
+#include "tree/builder/leaf_points.h"
 
 namespace verdanix {
 namespace {
@@ -366,10 +367,10 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const std::int64_t keptCount = kept.Count();
   host::VectorArray leafAt;
   host::FloatArray leafSamples;
-  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount) ||
-      !result.vertices.ResizeForOverwrite(keptCount * gridCount)) {
-    return result;
-  }
+  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount)) return result;
+  result.object = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(keptCount * gridCount),
+                                                     static_cast<std::int32_t>(keptCount * result.polygonsPerLeaf));
+  if (!result.object) return result;
   const std::span<const host::Vector> gustAt = leafAt.Span().subspan(0, static_cast<std::size_t>(keptCount));
   const std::span<const host::Vector> randomAt =
       leafAt.Span().subspan(static_cast<std::size_t>(keptCount), static_cast<std::size_t>(keptCount));
@@ -398,7 +399,7 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const host::Vector surfaceB = host::Vector{500.0, 0.0, 2500.0} / surfaceScale;
   const host::Vector surfaceC = host::Vector{100.0, 700.0, 0.0} / surfaceScale;
   LeafFrameMemory memory;
-  host::Vector* out = result.vertices.Data();
+  LeafPointWriter points(grid.Span(), cols, settings.derived.overallScale, result.object->Points());
   for (std::int64_t chunk = 0; chunk < keptCount; chunk += LEAF_NOISE_CHUNK) {
     const std::int64_t chunkCount = std::min(LEAF_NOISE_CHUNK, keptCount - chunk);
     for (std::int64_t l = 0; l < chunkCount; ++l) {
@@ -432,17 +433,11 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
         rowNoise[row] =
             host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * rowRoot[row] * leaf.noiseAmount;
       }
-      const host::Vector& anchor = anchors.points[a];
-      const host::Vector* gridPoint = grid.Data();
-      for (std::int32_t row = 0; row <= rows; ++row) {
-        for (std::int32_t col = 0; col <= cols; ++col) {
-          const host::Vector p = F * (*gridPoint++ * size) + anchor;
-          *out++ = p + rowNoise[row];
-        }
-      }
+      points.AppendLeaf(F, size, anchors.points[a], rowNoise.Span());
       ++result.keptLeafCount;
     }
   }
+  points.Finish(result.extentsMin, result.extentsMax);
   return result;
 }
 
