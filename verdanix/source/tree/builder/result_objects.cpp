@@ -66,19 +66,24 @@ void AppendScaledPoints(std::span<const host::Vector> source, double scale, Stag
   _mm_store_sd(&r_extentsMax.z, maxZ);
 }
 
-// Appends `quads` with every corner raised by `base`: the same quads of the next tube or leaf.
+// The quad with every corner raised by `base`: the same quad of a later tube or leaf.
+host::Polygon Shifted(const host::Polygon& quad, std::int32_t base) {
+  return {quad.a + base, quad.b + base, quad.c + base, quad.d + base};
+}
+
+// Appends `quads`, every one Shifted by `base`.
 void AppendShiftedQuads(std::span<const host::Polygon> quads, std::int32_t base, StagedAppend<host::Polygon>& r_stage,
                         std::vector<host::Polygon>& r_polygons) {
   constexpr std::size_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
   for (std::size_t first = 0; first < quads.size(); first += PIECE) {
     const std::size_t count = std::min(PIECE, quads.size() - first);
     host::Polygon* out = r_stage.Room(count, r_polygons);
-    for (std::size_t q = 0; q < count; ++q) {
-      const host::Polygon& quad = quads[first + q];
-      out[q] = {quad.a + base, quad.b + base, quad.c + base, quad.d + base};
-    }
+    for (std::size_t q = 0; q < count; ++q) out[q] = Shifted(quads[first + q], base);
   }
 }
+
+// Leaf quads shifted in one go: a block of whole leaves of about this many quads.
+constexpr std::int64_t QUAD_BLOCK = static_cast<std::int64_t>(StagedAppend<host::Polygon>::CAPACITY);
 
 // Leaves' texture coordinates copied at once by RepeatLeafUv: a block that stays in the nearest cache.
 constexpr std::int64_t UV_BLOCK_LEAVES = 64;
@@ -200,10 +205,14 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(Leaves leaves, std::int32_
   if (!object) return nullptr;
   if (leafCount > 0) MergeExtents(leaves.extentsMin, leaves.extentsMax, r_extentsMin, r_extentsMax);
   // Every leaf has the same grid of quads shifted by its first point and the whole texture: both are laid
-  // out once and copied leaf after leaf.
+  // out once and copied, the quads for a block of leaves that is then shifted block after block.
+  const std::int64_t blockLeaves =
+      std::clamp<std::int64_t>(QUAD_BLOCK / std::max(quadsPerLeaf, 1), 1, std::max(leafCount, 1));
   host::HostArray<host::Polygon> quads;
   host::HostArray<host::UVWPolygon> leafUv;
-  if (!quads.ResizeForOverwrite(quadsPerLeaf) || !leafUv.ResizeForOverwrite(quadsPerLeaf)) return nullptr;
+  if (!quads.ResizeForOverwrite(blockLeaves * quadsPerLeaf) || !leafUv.ResizeForOverwrite(quadsPerLeaf)) {
+    return nullptr;
+  }
   const double fu = uv.flipU ? -1.0 : 1.0;
   const double fv = uv.flipV ? -1.0 : 1.0;
   const auto fraction = [](std::int32_t i, std::int32_t n) {
@@ -228,8 +237,17 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(Leaves leaves, std::int32_
     }
   }
   std::vector<host::Polygon>& polygons = object->Polygons();
+  for (std::int64_t l = 1; l < blockLeaves; ++l) {
+    for (std::int32_t q = 0; q < quadsPerLeaf; ++q) {
+      quads[l * quadsPerLeaf + q] = Shifted(quads[q], static_cast<std::int32_t>(l * gridPoints));
+    }
+  }
   StagedAppend<host::Polygon> stage;
-  for (std::int32_t l = 0; l < leafCount; ++l) AppendShiftedQuads(quads.Span(), l * gridPoints, stage, polygons);
+  for (std::int64_t first = 0; first < leafCount; first += blockLeaves) {
+    const std::int64_t count = std::min<std::int64_t>(blockLeaves, leafCount - first);
+    AppendShiftedQuads(quads.Span().first(static_cast<std::size_t>(count * quadsPerLeaf)),
+                       static_cast<std::int32_t>(first * gridPoints), stage, polygons);
+  }
   stage.Flush(polygons);
   std::unique_ptr<host::UVWTag> uvw = host::UVWTag::AllocForOverwrite(static_cast<std::int32_t>(polygonCount));
   if (uvw) {
