@@ -147,16 +147,14 @@ template <int AXIS>
 [[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleEightByEight(const Kind& kind, const OctaveLine* lines,
                                                                           LineTable* const* tables) {
   const std::span<const std::uint32_t> points = kind.points->Span();
+  const double* coordinates = kind.points->coordinates;
   const TimeAxis& time = octaves_.time;
   const __m256i low = _mm256_set1_epi32(255);
-  // The last group is filled up with copies of its first point, whose extra values are dropped.
   for (std::size_t start = 0; start < points.size(); start += LANES) {
     const std::size_t lanes = std::min(LANES, points.size() - start);
-    alignas(64) double coordinates[LANES];
-    for (std::size_t k = 0; k < LANES; ++k) {
-      coordinates[k] = Coordinate(positions_[points[start + (k < lanes ? k : 0)]], AXIS);
-    }
-    const __m512d c = _mm512_load_pd(coordinates);
+    // The last group is filled up with copies of its first point, whose extra values are dropped.
+    const __mmask8 present = static_cast<__mmask8>((1u << lanes) - 1u);
+    const __m512d c = _mm512_mask_loadu_pd(Splat(coordinates[start]), present, coordinates + start);
     __m512d sum = _mm512_setzero_pd();
     for (int o = 0; o < octaves_.stepCount; ++o) {
       const OctaveStep& step = octaves_.steps[o];

@@ -72,7 +72,10 @@ void Noise::Batch::AddLine(int axis, std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end;) {
     if (points.Full()) SampleKind(kind);
     const std::size_t part = std::min(end - i, POINT_LIST_CAPACITY - points.count);
-    for (std::size_t k = 0; k < part; ++k) points.indices[points.count + k] = static_cast<std::uint32_t>(i + k);
+    for (std::size_t k = 0; k < part; ++k) {
+      points.indices[points.count + k] = static_cast<std::uint32_t>(i + k);
+      points.coordinates[points.count + k] = Coordinate(At(i + k), axis);
+    }
     points.count += part;
     i += part;
   }
@@ -179,6 +182,13 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
   cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
   slot.identity = line.identity;
   slot.key = line.key;
+  const std::uint32_t* c = line.identity.cells;
+  for (std::uint32_t i = 0; i < 2; ++i) {
+    const std::uint32_t hx = noise_.permutation_[(line.identity.salt + c[0] + i) & 255u];
+    for (std::uint32_t j = 0; j < 2; ++j) {
+      slot.prefixes[i][j] = line.identity.axis == 1 ? hx : noise_.permutation_[(hx + c[1] + j) & 255u];
+    }
+  }
   slot.filled = 0;
   slot.epoch = cache_.epoch;
   if (++slot.generation == 0) {
@@ -191,27 +201,47 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
 void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
   const LineIdentity& identity = table.identity;
   const std::uint32_t* c = identity.cells;
-  const auto lattice = [&](std::uint32_t x, std::uint32_t y, std::uint32_t z, int w) {
-    return noise_.LatticeValue(identity.salt, x, y, z, identity.timeCells[w]);
+  const std::uint32_t* timeCells = identity.timeCells;
+  const int timeCellCount = identity.timeCellCount;
+  const std::uint8_t* permutation = noise_.permutation_;
+  const double* permutedValues = noise_.permutedValues_;
+  const auto step = [permutation](std::uint32_t h, std::uint32_t coordinate) -> std::uint32_t {
+    return permutation[(h + coordinate) & 255u];
+  };
+  const auto lattice = [permutedValues, timeCells](std::uint32_t hxyz, int w) {
+    return permutedValues[(hxyz + timeCells[w]) & 255u];
   };
   double* out = table.values[p];
-  for (int w = 0; w < identity.timeCellCount; ++w) {
-    switch (identity.axis) {
-      case 0:
-        for (std::uint32_t j = 0; j < 2; ++j) {
-          for (std::uint32_t k = 0; k < 2; ++k) out[4 * w + 2 * j + k] = lattice(p, c[1] + j, c[2] + k, w);
-        }
-        break;
-      case 1:
+  switch (identity.axis) {
+    case 0: {
+      const std::uint32_t hx = step(identity.salt, p);
+      for (std::uint32_t j = 0; j < 2; ++j) {
+        const std::uint32_t hxy = step(hx, c[1] + j);
         for (std::uint32_t k = 0; k < 2; ++k) {
-          out[2 * w + k] = Mix(lattice(c[0], p, c[2] + k, w), lattice(c[0] + 1, p, c[2] + k, w), identity.fades[0]);
+          const std::uint32_t hxyz = step(hxy, c[2] + k);
+          for (int w = 0; w < timeCellCount; ++w) out[4 * w + 2 * j + k] = lattice(hxyz, w);
         }
-        break;
-      default:
-        out[w] = Mix(Mix(lattice(c[0], c[1], p, w), lattice(c[0] + 1, c[1], p, w), identity.fades[0]),
-                     Mix(lattice(c[0], c[1] + 1, p, w), lattice(c[0] + 1, c[1] + 1, p, w), identity.fades[0]),
-                     identity.fades[1]);
-        break;
+      }
+      break;
+    }
+    case 1: {
+      const std::uint32_t hxy[2] = {step(table.prefixes[0][0], p), step(table.prefixes[1][0], p)};
+      for (std::uint32_t k = 0; k < 2; ++k) {
+        const std::uint32_t low = step(hxy[0], c[2] + k), high = step(hxy[1], c[2] + k);
+        for (int w = 0; w < timeCellCount; ++w) out[2 * w + k] = Mix(lattice(low, w), lattice(high, w), identity.fades[0]);
+      }
+      break;
+    }
+    default: {
+      std::uint32_t hxyz[2][2];
+      for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) hxyz[i][j] = step(table.prefixes[i][j], p);
+      }
+      for (int w = 0; w < timeCellCount; ++w) {
+        out[w] = Mix(Mix(lattice(hxyz[0][0], w), lattice(hxyz[1][0], w), identity.fades[0]),
+                     Mix(lattice(hxyz[0][1], w), lattice(hxyz[1][1], w), identity.fades[0]), identity.fades[1]);
+      }
+      break;
     }
   }
 }
@@ -220,12 +250,12 @@ void Noise::Batch::SampleKind(Kind& kind) {
   PointList& points = *kind.points;
   if (points.count == 0) return;
   if (points.count < MIN_POINTS_FOR_TABLES) {
-    for (const std::uint32_t i : points.Span()) {
+    for (std::size_t k = 0; k < points.count; ++k) {
       // A point whose own coordinate is not finite gives the centre.
-      if (std::isfinite(Coordinate(positions_[i], kind.axis))) {
-        AddScattered(i);
+      if (std::isfinite(points.coordinates[k])) {
+        AddScattered(points.indices[k]);
       } else {
-        r_values_[i] = 0.5;
+        r_values_[points.indices[k]] = 0.5;
       }
     }
     points.count = 0;
@@ -255,8 +285,10 @@ void Noise::Batch::SampleKind(Kind& kind) {
 template <int AXIS>
 void Noise::Batch::SampleOneByOne(const Kind& kind, const OctaveLine* lines, LineTable* const* tables) {
   const TimeAxis& time = octaves_.time;
-  for (const std::uint32_t i : kind.points->Span()) {
-    const double coordinate = Coordinate(positions_[i], AXIS);
+  const PointList& points = *kind.points;
+  for (std::size_t k = 0; k < points.count; ++k) {
+    const std::uint32_t i = points.indices[k];
+    const double coordinate = points.coordinates[k];
     if (!std::isfinite(coordinate)) {
       r_values_[i] = 0.5;
       continue;

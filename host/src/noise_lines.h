@@ -59,6 +59,9 @@ struct LineTable {
   static constexpr int STRIDE = 8;  // values per point: room for 4 values of 2 time cells
   LineIdentity identity;
   LineIdentity::Key key;
+  // The hash chains' steps before the axis's own, the same for every point of the line: after the x step
+  // (by x corner) for a line along y, after the x and y steps (by x and y corner) for a line along z.
+  std::uint32_t prefixes[2][2];
   std::uint32_t generation;  // points stamped with it are filled; 0 for a slot never used
   std::uint32_t filled;      // points filled since the slot was taken
   std::uint64_t epoch;       // the cache's epoch when it was last handed out
@@ -66,11 +69,13 @@ struct LineTable {
   double values[LINE_POINTS][STRIDE];
 };
 
-// Points of one call gathered to be sampled together (indices into its positions); a full list is sampled
-// and emptied. Of a fixed size, so that sampling never allocates.
+// Points of one call gathered to be sampled together (indices into its positions, and for the points of a
+// line their coordinate along it, read side by side); a full list is sampled and emptied. Of a fixed size,
+// so that sampling never allocates.
 constexpr std::size_t POINT_LIST_CAPACITY = 4096;
 struct PointList {
   std::uint32_t indices[POINT_LIST_CAPACITY];
+  double coordinates[POINT_LIST_CAPACITY];
   std::size_t count;
 
   bool Full() const { return count == POINT_LIST_CAPACITY; }
@@ -102,7 +107,7 @@ namespace host {
 // The points of one SampleMany call gathered to be sampled together: per line kind (axis and fixed
 // coordinates) the points on it, read through one table per octave, and the points off lines (or of kinds
 // too few for new tables), sampled eight or four at a time.
-struct Noise::Batch {
+struct [[gnu::visibility("hidden")]] Noise::Batch {
   struct Kind {
     int axis;
     Vector fixed;
