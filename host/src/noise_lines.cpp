@@ -33,6 +33,16 @@ using namespace noise_detail;
 
 namespace {
 
+// The axis along which q lies from p when they share the other two coordinates bit for bit (x for the
+// same point), -1 when they do not.
+int LineAxis(const Vector& p, const Vector& q) {
+  const bool x = SameBits(p.x, q.x), y = SameBits(p.y, q.y), z = SameBits(p.z, q.z);
+  if (y && z) return 0;
+  if (x && z) return 1;
+  if (x && y) return 2;
+  return -1;
+}
+
 // The cube of one time cell of a sample on a line from the values of its two lattice points, mixed in the
 // one-at-a-time order: along x, y, z. `t` is the axis's fade, `fy` and `fz` the fixed y and z fades.
 template <int AXIS>
@@ -66,19 +76,57 @@ Noise::Batch::Batch(const Noise& noise, const Octaves& octaves, bool twoDimensio
   cache_.scatteredPoints.count = 0;
 }
 
-void Noise::Batch::AddLine(int axis, std::size_t begin, std::size_t end) {
-  Kind& kind = KindOf(axis, At(begin));
-  PointList& points = *kind.points;
-  for (std::size_t i = begin; i < end;) {
-    if (points.Full()) SampleKind(kind);
-    const std::size_t part = std::min(end - i, POINT_LIST_CAPACITY - points.count);
-    for (std::size_t k = 0; k < part; ++k) {
-      points.indices[points.count + k] = static_cast<std::uint32_t>(i + k);
-      points.coordinates[points.count + k] = Coordinate(At(i + k), axis);
-    }
-    points.count += part;
-    i += part;
+void Noise::Batch::AddAll() {
+  if (EightAtATime()) {
+    AddAllEightAtATime();
+    return;
   }
+  int last = 0;
+  for (std::size_t i = 0; i < positions_.size(); ++i) AddOne(i, last);
+}
+
+void Noise::Batch::AddOne(std::size_t i, int& r_last) {
+  const Vector p = At(i);
+  if (!Finite(p)) {
+    r_values_[i] = 0.5;
+    return;
+  }
+  int place = KindHolding(p, r_last);
+  if (place < 0) {
+    const int axis = i + 1 < positions_.size() ? LineAxis(p, At(i + 1)) : -1;
+    if (axis < 0) {
+      AddScattered(i);
+      return;
+    }
+    place = NewKind(axis, p);
+  }
+  r_last = place;
+  Kind& kind = kinds_[place];
+  AddToKind(kind, i, Coordinate(p, kind.axis));
+}
+
+int Noise::Batch::KindHolding(const Vector& p, int first) const {
+  int place = first < kindCount_ ? first : 0;
+  for (int n = 0; n < kindCount_; ++n) {
+    if (SameLine(kinds_[place].fixed, p, kinds_[place].axis)) return place;
+    if (++place == kindCount_) place = 0;
+  }
+  return -1;
+}
+
+int Noise::Batch::NewKind(int axis, const Vector& p) {
+  const bool full = kindCount_ == LINE_KINDS_PER_CALL;
+  const int place = full ? nextKind_ : kindCount_++;
+  Kind& kind = kinds_[place];
+  if (full) {
+    SampleKind(kind);
+    nextKind_ = (nextKind_ + 1) % LINE_KINDS_PER_CALL;
+  }
+  kind.points = &cache_.kindPoints[place];
+  kind.points->count = 0;
+  kind.axis = axis;
+  kind.fixed = p;
+  return place;
 }
 
 void Noise::Batch::AddScattered(std::size_t i) {
@@ -125,24 +173,6 @@ void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points, GroupSa
     (noise_.*sampleGroup)(octaves_, cells, x, y, z, absolute_, values);
     for (std::size_t lane = 0; lane < lanes; ++lane) r_values_[points[k + lane]] = values[lane];
   }
-}
-
-Noise::Batch::Kind& Noise::Batch::KindOf(int axis, const Vector& at) {
-  for (int k = 0; k < kindCount_; ++k) {
-    if (kinds_[k].axis == axis && SameLine(kinds_[k].fixed, at, axis)) return kinds_[k];
-  }
-  const bool full = kindCount_ == LINE_KINDS_PER_CALL;
-  const int place = full ? nextKind_ : kindCount_++;
-  Kind& kind = kinds_[place];
-  if (full) {
-    SampleKind(kind);
-    nextKind_ = (nextKind_ + 1) % LINE_KINDS_PER_CALL;
-  }
-  kind.points = &cache_.kindPoints[place];
-  kind.points->count = 0;
-  kind.axis = axis;
-  kind.fixed = at;
-  return kind;
 }
 
 OctaveLine Noise::Batch::LineOf(const Kind& kind, int o) const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -29,6 +30,8 @@ constexpr std::uint32_t LINE_POINTS = 256;
 inline double Coordinate(const Vector& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
 inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+inline bool Finite(const Vector& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // Whether q lies on the line along `axis` through p: the other two coordinates the same, bit for bit.
 inline bool SameLine(const Vector& p, const Vector& q, int axis) {
@@ -116,17 +119,35 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
 
   Batch(const Noise& noise, const Octaves& octaves, bool twoDimensional, bool absolute,
         std::span<const Vector> positions, std::span<double> r_values);
-  // Adds the finite points [begin, end), which lie on one line along `axis`.
-  void AddLine(int axis, std::size_t begin, std::size_t end);
-  // Adds the finite point i.
-  void AddScattered(std::size_t i);
+  // Gathers every point of the call: a point on the line of a kind with that kind, a point with the next
+  // one on a line through it with a new kind, any other finite point with the scattered points. A point
+  // that is not finite gives the centre.
+  void AddAll();
   // Samples the points added and not yet sampled.
   void SampleAll();
 
  private:
-  // The kind of the line along `axis` through `at`; a new kind takes a free place or that of the oldest,
-  // whose points are sampled first.
-  Kind& KindOf(int axis, const Vector& at);
+  // AddAll eight points at a time: each goes to the first kind whose line holds it, compared in vectors;
+  // the others one by one.
+  void AddAllEightAtATime();
+  // Adds point i as AddAll does. `r_last` is the place of the kind the point before went to, and becomes
+  // that of point i's kind.
+  void AddOne(std::size_t i, int& r_last);
+  // Adds the finite point i to the scattered points.
+  void AddScattered(std::size_t i);
+  // Adds point i, whose coordinate along the kind's line is `coordinate`, to `kind`.
+  void AddToKind(Kind& kind, std::size_t i, double coordinate) {
+    noise_detail::PointList& points = *kind.points;
+    if (points.Full()) SampleKind(kind);
+    points.indices[points.count] = static_cast<std::uint32_t>(i);
+    points.coordinates[points.count] = coordinate;
+    ++points.count;
+  }
+  // The place of a kind whose line holds the finite point p, searched from `first` on, or -1.
+  int KindHolding(const Vector& p, int first) const;
+  // The place of a new kind, of the line along `axis` through p: a free place or that of the oldest, whose
+  // points are sampled first.
+  int NewKind(int axis, const Vector& p);
   void SampleKind(Kind& kind);
   void SampleScattered();
   using GroupSampler = void (Noise::*)(const Octaves&, const CellValues&, const double*, const double*, const double*,

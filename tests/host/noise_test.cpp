@@ -369,5 +369,31 @@ TEST(NoiseLines, RunsWithPointsNotFiniteOrFarOutGiveEachSampleBitForBit) {
   ExpectLinesMatchSample(points, "not finite and far out");
 }
 
+// Points are matched to kinds eight at a time, bit for bit on the two fixed coordinates: a point on the
+// lines of two kinds, fixed coordinates of either zero sign, runs broken by single scattered points, lines
+// along x and y whose z differs from point to point (two-dimensional noise ignores it) and a count that
+// leaves a part group.
+TEST(NoiseLines, PointsMatchedToKindsInGroupsGiveEachSampleBitForBit) {
+  const std::vector<LineKindCase> kinds = {{0, 0.0, 3.0}, {0, -0.0, 3.0}, {1, 2.5, 3.0}, {2, 2.5, 0.0}};
+  std::vector<Vector> points;
+  for (int round = 0; round < 40; ++round) {
+    for (const LineKindCase& kind : kinds) {
+      for (int k = 0; k < 3 + round % 5; ++k) points.push_back(OnLine(kind, round * 9.1 + k * 0.37 - 30.0));
+    }
+    // On the line along x through (., 0, 3) and on the one along y through (2.5, ., 3).
+    points.push_back({2.5, 0.0, 3.0});
+    if (round % 3 == 0) points.push_back({round * 0.7, -1.3 * round, 4.0 + round});
+  }
+  points.push_back({1.0, 2.0, 3.0});
+  ExpectLinesMatchSample(points, "kinds matched in groups");
+
+  std::vector<Vector> flat;
+  for (int k = 0; k < 203; ++k) {
+    const double along = k * 0.61 - 50.0;
+    flat.push_back(k % 2 == 0 ? Vector{along, 7.5, k * 0.1} : Vector{-4.0, along, -k * 0.3});
+  }
+  ExpectLinesMatchSample(flat, "lines whose z varies");
+}
+
 }  // namespace
 }  // namespace host
