@@ -133,16 +133,6 @@ struct AxisEight {
   return value;
 }
 
-// Whether the points p and q of every lane are filled.
-[[gnu::target("avx512f,avx512vl")]] bool Filled(const LineTable& table, __m256i p, __m256i q) {
-  const auto stamps = reinterpret_cast<const int*>(table.stamps);
-  const __m256i generation = _mm256_set1_epi32(static_cast<int>(table.generation));
-  const __m256i zero = _mm256_setzero_si256();
-  const __mmask8 atP = _mm256_cmpeq_epi32_mask(_mm256_mmask_i32gather_epi32(zero, ALL_LANES, p, stamps, 4), generation);
-  const __mmask8 atQ = _mm256_cmpeq_epi32_mask(_mm256_mmask_i32gather_epi32(zero, ALL_LANES, q, stamps, 4), generation);
-  return (atP & atQ) == ALL_LANES;
-}
-
 // The coordinates of eight points laid out one after the other (x, y, z, x, ...) by axis, each lane's bits
 // as they are.
 struct PointsEight {
@@ -228,20 +218,12 @@ template <int AXIS>
     for (int o = 0; o < octaves_.stepCount; ++o) {
       const OctaveStep& step = octaves_.steps[o];
       const OctaveLine& line = lines[o];
-      LineTable& table = *tables[o];
+      const LineTable& table = *tables[o];
       const __m512d reduced = ReduceEight(_mm512_mul_pd(c, Splat(step.frequency)));
       const __m512d floored = FloorEight(reduced);
       const __m512d t = FadeEight(_mm512_sub_pd(reduced, floored));
       const __m256i p = _mm256_and_si256(_mm512_maskz_cvttpd_epi32(ALL_LANES, floored), low);
       const __m256i q = _mm256_and_si256(_mm256_add_epi32(p, _mm256_set1_epi32(1)), low);
-      if (table.filled < LINE_POINTS && !Filled(table, p, q)) {
-        alignas(32) std::uint32_t cells[LANES];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(cells), p);
-        for (const std::uint32_t cell : cells) {
-          EnsureFilled(table, cell);
-          EnsureFilled(table, (cell + 1) & 255u);
-        }
-      }
       const __m256i lo = _mm256_slli_epi32(p, 3);
       const __m256i hi = _mm256_slli_epi32(q, 3);
       static_assert(LineTable::STRIDE == 8, "the point index is shifted by three");

@@ -197,12 +197,17 @@ OctaveLine Noise::Batch::LineOf(const Kind& kind, int o) const {
   return line;
 }
 
-LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
+LineTable* Noise::Batch::Kept(const OctaveLine& line) {
   for (LineTable& slot : cache_.slots) {
-    if (slot.generation != 0 && slot.key == line.key) {
-      slot.epoch = cache_.epoch;
-      return slot;
-    }
+    if (slot.used && slot.key == line.key) return &slot;
+  }
+  return nullptr;
+}
+
+LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
+  if (LineTable* kept = Kept(line)) {
+    kept->epoch = cache_.epoch;
+    return *kept;
   }
   // One kind hands out fewer tables than there are slots, so a free one is always found.
   while (cache_.slots[cache_.nextVictim].epoch == cache_.epoch) {
@@ -219,12 +224,9 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
       slot.prefixes[i][j] = line.identity.axis == 1 ? hx : noise_.permutation_[(hx + c[1] + j) & 255u];
     }
   }
-  slot.filled = 0;
+  slot.used = true;
   slot.epoch = cache_.epoch;
-  if (++slot.generation == 0) {
-    std::fill(std::begin(slot.stamps), std::end(slot.stamps), 0u);
-    slot.generation = 1;
-  }
+  for (std::uint32_t p = 0; p < LINE_POINTS; ++p) Fill(slot, p);
   return slot;
 }
 
@@ -276,33 +278,37 @@ void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
   }
 }
 
+void Noise::Batch::ScatterKind(Kind& kind) {
+  PointList& points = *kind.points;
+  for (std::size_t k = 0; k < points.count; ++k) {
+    // A point whose own coordinate is not finite gives the centre.
+    if (std::isfinite(points.coordinates[k])) {
+      AddScattered(points.indices[k]);
+    } else {
+      r_values_[points.indices[k]] = 0.5;
+    }
+  }
+  points.count = 0;
+}
+
 void Noise::Batch::SampleKind(Kind& kind) {
   PointList& points = *kind.points;
   if (points.count == 0) return;
   if (points.count < MIN_POINTS_FOR_TABLES) {
-    for (std::size_t k = 0; k < points.count; ++k) {
-      // A point whose own coordinate is not finite gives the centre.
-      if (std::isfinite(points.coordinates[k])) {
-        AddScattered(points.indices[k]);
-      } else {
-        r_values_[points.indices[k]] = 0.5;
-      }
-    }
-    points.count = 0;
+    ScatterKind(kind);
     return;
   }
-  ++cache_.epoch;
   OctaveLine lines[MAX_OCTAVE_STEPS];
-  LineTable* tables[MAX_OCTAVE_STEPS];
   for (int o = 0; o < octaves_.stepCount; ++o) {
     lines[o] = LineOf(kind, o);
-    tables[o] = &Acquire(lines[o]);
-    // A kind of at least as many points as a table has is likely to read most of them: its tables are
-    // filled at once, and then read without checks.
-    if (points.count >= LINE_POINTS && tables[o]->filled < LINE_POINTS) {
-      for (std::uint32_t p = 0; p < LINE_POINTS; ++p) EnsureFilled(*tables[o], p);
+    if (points.count < MIN_POINTS_FOR_NEW_TABLES && Kept(lines[o]) == nullptr) {
+      ScatterKind(kind);
+      return;
     }
   }
+  ++cache_.epoch;
+  LineTable* tables[MAX_OCTAVE_STEPS];
+  for (int o = 0; o < octaves_.stepCount; ++o) tables[o] = &Acquire(lines[o]);
   const bool eight = EightAtATime();
   switch (kind.axis) {
     case 0: eight ? SampleEightByEight<0>(kind, lines, tables) : SampleOneByOne<0>(kind, lines, tables); break;
@@ -327,12 +333,10 @@ void Noise::Batch::SampleOneByOne(const Kind& kind, const OctaveLine* lines, Lin
     for (int o = 0; o < octaves_.stepCount; ++o) {
       const OctaveStep& step = octaves_.steps[o];
       const OctaveLine& line = lines[o];
-      LineTable& table = *tables[o];
+      const LineTable& table = *tables[o];
       const AxisPoint point = AxisPointOf(coordinate * step.frequency);
       const auto p = static_cast<std::uint32_t>(point.cell) & 255u;
       const std::uint32_t q = (p + 1) & 255u;
-      EnsureFilled(table, p);
-      EnsureFilled(table, q);
       const double* lo = table.values[p];
       const double* hi = table.values[q];
       double v = LineCube<AXIS>(lo, hi, 0, point.fade, line.fades[1], line.fades[2]);

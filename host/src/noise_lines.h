@@ -20,12 +20,15 @@ namespace host::noise_detail {
 constexpr int LINE_TABLE_SLOTS = 32;
 // Line kinds (axis and fixed coordinates) one call gathers its points by.
 constexpr int LINE_KINDS_PER_CALL = 4;
-// A kind of fewer points than this is sampled with the scattered points: looking its tables up (and
-// filling new ones) would cost more than it saves.
+// A kind of fewer points than this is sampled with the scattered points: looking its tables up would cost
+// more than it saves.
 constexpr std::size_t MIN_POINTS_FOR_TABLES = 64;
 constexpr int MAX_OCTAVE_STEPS = static_cast<int>(NOISE_MAX_OCTAVES) + 1;
 // Lattice points along an axis before it repeats.
 constexpr std::uint32_t LINE_POINTS = 256;
+// A kind of fewer points than this reads tables only where they are kept already: filling new ones, every
+// lattice point of the line, would cost more than sampling its points scattered.
+constexpr std::size_t MIN_POINTS_FOR_NEW_TABLES = LINE_POINTS;
 
 inline double Coordinate(const Vector& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
@@ -56,8 +59,7 @@ struct LineIdentity {
 
 // The lattice along one line for one octave: per lattice point p of the axis and time cell, the lattice
 // values of the corners of the fixed axes after the axis in the mixing order (x, then y, then z), already
-// mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled point by point when
-// first read.
+// mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled in full when taken.
 struct LineTable {
   static constexpr int STRIDE = 8;  // values per point: room for 4 values of 2 time cells
   LineIdentity identity;
@@ -65,10 +67,8 @@ struct LineTable {
   // The hash chains' steps before the axis's own, the same for every point of the line: after the x step
   // (by x corner) for a line along y, after the x and y steps (by x and y corner) for a line along z.
   std::uint32_t prefixes[2][2];
-  std::uint32_t generation;  // points stamped with it are filled; 0 for a slot never used
-  std::uint32_t filled;      // points filled since the slot was taken
-  std::uint64_t epoch;       // the cache's epoch when it was last handed out
-  std::uint32_t stamps[LINE_POINTS];
+  bool used;            // false for a slot never taken
+  std::uint64_t epoch;  // the cache's epoch when it was last handed out
   double values[LINE_POINTS][STRIDE];
 };
 
@@ -155,18 +155,17 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   // The scattered `points` LANES at a time with `sampleGroup`.
   template <std::size_t LANES>
   void SampleInGroups(std::span<const std::uint32_t> points, GroupSampler sampleGroup);
-  // The table of `line` in the thread's cache, taking over the oldest slot not handed out in this epoch.
+  // Samples the points of `kind` with the scattered points.
+  void ScatterKind(Kind& kind);
+  // The table of `line` kept in the thread's cache, or nullptr.
+  noise_detail::LineTable* Kept(const noise_detail::OctaveLine& line);
+  // The table of `line` in the thread's cache; a new one takes over the oldest slot not handed out in this
+  // epoch and is filled.
   noise_detail::LineTable& Acquire(const noise_detail::OctaveLine& line);
   // What the points of `kind` read at octave o.
   noise_detail::OctaveLine LineOf(const Kind& kind, int o) const;
+  // Fills lattice point p of `table`.
   void Fill(noise_detail::LineTable& table, std::uint32_t p) const;
-  // Fills point p of `table` unless it is filled.
-  void EnsureFilled(noise_detail::LineTable& table, std::uint32_t p) const {
-    if (table.stamps[p] == table.generation) return;
-    Fill(table, p);
-    table.stamps[p] = table.generation;
-    ++table.filled;
-  }
   template <int AXIS>
   void SampleOneByOne(const Kind& kind, const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables);
   template <int AXIS>
