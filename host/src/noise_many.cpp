@@ -1,5 +1,6 @@
-// Many samples in one call: runs of points along one axis are gathered by line and read the line tables
-// (noise_lines.h); every other point is sampled eight or four at a time, as the processor allows.
+// Many samples in one call: points on lines along one axis are gathered by line, wherever they stand in
+// the call, and read the line tables (noise_lines.h); every other point is sampled eight or four at a time,
+// as the processor allows.
 #include <algorithm>
 #include <atomic>
 #include <bit>
