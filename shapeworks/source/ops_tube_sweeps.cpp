@@ -5,7 +5,8 @@
 // point, and written straight into the result with its centre added: no ring is kept in a working array
 // of its own. Values that depend only on the ring (the taper factor, the twist and section rotations, the
 // frame) are computed once per ring; they are pure functions of the same arguments, so the results are the
-// same. A ring whose direction is bit for bit that of the ring before it reuses that ring's frame.
+// same. RingSweep makes the frames of all its directions at once, side by side, before writing a ring; the
+// last ring, whose direction is the one before it, takes that ring's frame.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -109,18 +110,20 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   const double e = static_cast<double>(static_cast<float>(taperExponent));
   const std::vector<double>& powers = TaperPowers(R, e);
   detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
+  // The frame of every direction, made side by side before the rings are written (in storage each thread
+  // keeps for its sweeps).
+  thread_local std::vector<Vector> ups;
+  thread_local std::vector<Matrix> frames;
+  ups.resize(static_cast<std::size_t>(n));
+  frames.resize(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i) ups[static_cast<std::size_t>(i)] = host::Cross(D[i], c);
+  detail::FramesOfDirections(D.Span(), ups, frames);
   double f = 1.0;  // the taper factor of the ring being written; the last ring keeps the one before it
-  Matrix frame;
-  const Vector* framed = nullptr;  // the direction `frame` was made for
   for (std::int32_t j = 0; j < R; ++j) {
     const bool collapsed = j == R - 1;
     if (!collapsed) f = shapeworks::Lerp(1.0, powers[static_cast<std::size_t>(j)], taperAmount);
-    const Vector& direction = D[j < n ? j : n - 1];
     const Vector& centre = path[j < n ? j : n - 1];
-    if (framed == nullptr || !detail::SameBits(direction, *framed)) {
-      frame = detail::OrientationFrame(direction, host::Cross(direction, c));
-      framed = &direction;
-    }
+    const Matrix& frame = frames[static_cast<std::size_t>(j < n ? j : n - 1)];
     Vector* out = detail::AppendRoom(result, N);
     if (out == nullptr) break;
     // The collapsed ring is the tapered points of the ring before it multiplied by 0.0, which keeps their
