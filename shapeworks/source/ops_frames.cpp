@@ -86,12 +86,11 @@ VectorArray PolylineDirections(const VectorArray& points) {
     result.Append(Vector{});
     return result;
   }
-  detail::ReserveFor(result, n);
-  for (std::int64_t i = 0; i + 1 < n; ++i) {
-    if (!result.Append(NormaliseByReciprocal(points[i + 1] - points[i]))) return result;
-  }
-  const Vector last = result[result.Count() - 1];  // a copy: Append may move the storage
-  result.Append(last);
+  if (!result.ResizeForOverwrite(n)) return result;  // no room: no directions
+  const Vector* p = points.Data();
+  Vector* out = result.Data();
+  for (std::int64_t i = 0; i + 1 < n; ++i) out[i] = NormaliseByReciprocal(p[i + 1] - p[i]);
+  out[n - 1] = out[n - 2];
   return result;
 }
 
