@@ -22,6 +22,15 @@ constexpr std::size_t MIN_SAMPLES_MANY_AT_A_TIME = 16;
 
 std::atomic<int> gMaxLanes{NOISE_MAX_LANES};
 
+// Whether a call of many samples has octaves to sum (`prepare` makes them); where not, its values are
+// filled: with the centre, or with 0 without the library.
+template <typename Prepare>
+bool CallPrepared(Prepare prepare, std::span<double> r_values) {
+  if (NoiseLibraryAvailable() && prepare()) return true;
+  std::fill(r_values.begin(), r_values.end(), NoiseLibraryAvailable() ? 0.5 : 0.0);
+  return false;
+}
+
 }  // namespace
 
 void SetNoiseLanesAtMost(int lanes) { gMaxLanes.store(lanes, std::memory_order_relaxed); }
@@ -40,9 +49,7 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
                        double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const {
   const std::size_t count = std::min(positions.size(), r_values.size());
   Octaves setup;
-  if (!NoiseLibraryAvailable() || !PrepareOctaves(type, time, octaves, repeat, setup)) {
-    std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count),
-              NoiseLibraryAvailable() ? 0.5 : 0.0);
+  if (!CallPrepared([&] { return PrepareOctaves(type, time, octaves, repeat, setup); }, r_values.first(count))) {
     return;
   }
   const auto at = [&](std::size_t i) {
@@ -68,9 +75,7 @@ void Noise::SampleAlongLine(std::int32_t type, bool twoDimensional, const Vector
                             std::int32_t repeat, std::span<double> r_values) const {
   const std::size_t count = std::min(along.size(), r_values.size());
   Octaves setup;
-  if (!NoiseLibraryAvailable() || !PrepareOctaves(type, time, octaves, repeat, setup)) {
-    std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count),
-              NoiseLibraryAvailable() ? 0.5 : 0.0);
+  if (!CallPrepared([&] { return PrepareOctaves(type, time, octaves, repeat, setup); }, r_values.first(count))) {
     return;
   }
   const auto pointAt = [&](double coordinate) {
