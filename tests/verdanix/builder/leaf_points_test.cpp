@@ -28,7 +28,7 @@ struct Leaf {
 };
 
 struct Written {
-  std::vector<host::Vector> points;
+  ObjectPointList points;
   host::Vector min;
   host::Vector max;
 };

@@ -253,7 +253,7 @@ double& Component(host::Vector& v, int c) { return c == 0 ? v.x : c == 1 ? v.y :
 void SetLeafPointLanesAtMost(int lanes) { gMaxLanes.store(lanes, std::memory_order_relaxed); }
 
 LeafPointWriter::LeafPointWriter(std::span<const host::Vector> grid, std::int32_t cols, double scale,
-                                 std::vector<host::Vector>& r_points)
+                                 ObjectPointList& r_points)
     : points_(r_points),
       firstPoint_(r_points.size()),
       grid_(grid.begin(), grid.end()),

@@ -6,18 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "host/math.h"
+#include "host/objects.h"
 
 namespace verdanix {
+
+// The point list of a polygon object, which the leaf points go into.
+using ObjectPointList = std::remove_reference_t<decltype(std::declval<host::PolygonObject&>().Points())>;
 
 class LeafPointWriter {
  public:
   // Leaves of the template `grid` (rows of `cols` + 1 points, row after row) appended to `r_points`, every
   // point multiplied by `scale`.
   LeafPointWriter(std::span<const host::Vector> grid, std::int32_t cols, double scale,
-                  std::vector<host::Vector>& r_points);
+                  ObjectPointList& r_points);
 
   // Appends one leaf: its point j is (frame * (grid[j] * size) + anchor + rowNoise[row of j]) * scale, the
   // products and sums of host::Matrix * host::Vector in their order. `rowNoise` has one entry per row.
@@ -31,7 +37,7 @@ class LeafPointWriter {
  private:
   void Flush();
 
-  std::vector<host::Vector>& points_;
+  ObjectPointList& points_;
   std::size_t firstPoint_ = 0;  // the first point this writer appended to `points_`
   std::vector<host::Vector> grid_;
   std::int32_t cols_ = 0;
