@@ -43,8 +43,10 @@ Matrix FrameOfDirection(const Vector& direction, const Vector& up) {
 
 // FramesOfDirections works on blocks of LANES frames laid out component by component: the directions'
 // x, y, z and the ups' x, y, z in, the three axes' nine components out. A loop over a block's lanes
-// becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order.
-constexpr int LANES = 8;
+// becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order. A
+// block is two or more vectors wide, so that the chains of square roots and divisions of its vectors
+// overlap.
+constexpr int LANES = 16;
 struct FrameBlock {
   double in[6][LANES];
   double out[9][LANES];
@@ -124,12 +126,13 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
   static void (*const inLanes)(FrameBlock&, double, double) = __builtin_cpu_supports("avx512f") ? FramesInEightLanes
                                                               : __builtin_cpu_supports("avx2")  ? FramesInFourLanes
                                                                                                 : FramesInTwoLanes;
-  FrameBlock block{};  // the lanes past the end of the input work on zero vectors and are not read back
+  FrameBlock block;
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
-    for (std::size_t i = 0; i < lanes; ++i) {
-      const Vector& d = directions[first + i];
-      const Vector& u = ups[first + i];
+    for (std::size_t i = 0; i < LANES; ++i) {
+      // The lanes past the end of the input work on zero vectors and are not read back.
+      const Vector d = i < lanes ? directions[first + i] : Vector{};
+      const Vector u = i < lanes ? ups[first + i] : Vector{};
       block.in[0][i] = d.x;
       block.in[1][i] = d.y;
       block.in[2][i] = d.z;
