@@ -1,5 +1,6 @@
-// Many samples in one call: runs of points along one axis are gathered by line and read the line tables
-// (noise_lines.h); every other point is sampled eight or four at a time, as the processor allows.
+// Many samples in one call: points on lines along one axis are gathered by line, wherever they stand in
+// the call, and read the line tables (noise_lines.h); every other point is sampled eight or four at a time,
+// as the processor allows.
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -20,18 +21,6 @@ using namespace noise_detail;
 constexpr std::size_t MIN_SAMPLES_MANY_AT_A_TIME = 16;
 
 std::atomic<int> gMaxLanes{NOISE_MAX_LANES};
-
-bool Finite(const Vector& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-// The axis along which q lies from p when they share the other two coordinates bit for bit (x for the
-// same point), -1 when they do not.
-int LineAxis(const Vector& p, const Vector& q) {
-  const bool x = SameBits(p.x, q.x), y = SameBits(p.y, q.y), z = SameBits(p.z, q.z);
-  if (y && z) return 0;
-  if (x && z) return 1;
-  if (x && y) return 2;
-  return -1;
-}
 
 }  // namespace
 
@@ -70,27 +59,7 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
     return;
   }
   Batch batch(*this, setup, twoDimensional, absolute, positions.first(count), r_values.first(count));
-  std::size_t i = 0;
-  while (i < count) {
-    const Vector p = at(i);
-    if (!Finite(p)) {
-      r_values[i] = 0.5;
-      ++i;
-      continue;
-    }
-    // A point and those after it on one line through it form a run. Their shared coordinates are p's and
-    // finite; the line sampler gives the centre to a point whose own coordinate is not.
-    const int axis = i + 1 < count ? LineAxis(p, at(i + 1)) : -1;
-    if (axis < 0) {
-      batch.AddScattered(i);
-      ++i;
-      continue;
-    }
-    std::size_t end = i + 2;
-    while (end < count && SameLine(p, at(end), axis)) ++end;
-    batch.AddLine(axis, i, end);
-    i = end;
-  }
+  batch.AddAll();
   batch.SampleAll();
 }
 
