@@ -7,11 +7,14 @@
 #include <memory>
 #include <numbers>
 #include <span>
+#include <vector>
 
 #include "host/math.h"
 #include "shapeworks_client.h"
+#include "shapeworks_spacing.h"
 #include "tree/builder/builder_operations.h"
 #include "tree/builder/leaf_frame_turns.h"
+#include "tree/builder/leaf_points.h"
 
 namespace verdanix {
 namespace {
@@ -38,16 +41,30 @@ host::Vector Flattened(host::Vector direction, double flatten) {
   return Normalised(direction);
 }
 
-// The anchors of one segment: n points from its start, plus its end on the branch's last segment.
-host::VectorArray SegmentAnchors(const host::Vector& from, const host::Vector& to, std::int32_t n, bool last) {
-  return shapeworks::LinspaceVectorEx(from, to, last ? n + 1 : n, last, false);
+// Appends the anchors of one segment to `r_points`: n points from its start, plus its end on the branch's
+// last segment.
+void AppendSegmentAnchors(const host::Vector& from, const host::Vector& to, std::int32_t n, bool last,
+                          host::VectorArray& r_points) {
+  shapeworks::LinspaceVectorExEach(from, to, last ? n + 1 : n, last, false,
+                                   [&r_points](const host::Vector& p) { return r_points.Append(p); });
 }
 
-void AppendDirections(const host::VectorArray& points, double flatten, host::VectorArray& r_directions) {
-  host::VectorArray directions = shapeworks::PolylineDirections(points);
-  const std::int64_t count = directions.Count();
-  if (count >= 2) directions[count - 1] = directions[count - 2];
-  for (const host::Vector& d : directions) r_directions.Append(Flattened(d, flatten));
+// Appends the flattened directions of the anchors of every branch of a level, `points` holding them
+// branch after branch and `branchEnds` where each branch's anchors end: along the anchors, the last of a
+// branch repeating the one before (every branch has two anchors at least: its last segment gives n + 1).
+// The directions of the whole level are taken in one go; the one of a branch's last anchor, the only one
+// that would reach into the next branch, is not used.
+void AppendDirections(const host::VectorArray& points, std::span<const std::int64_t> branchEnds, double flatten,
+                      host::VectorArray& r_directions) {
+  const host::VectorArray directions = shapeworks::PolylineDirections(points);
+  if (directions.Count() != points.Count()) return;
+  std::int64_t first = 0;
+  for (const std::int64_t end : branchEnds) {
+    for (std::int64_t i = first; i < end; ++i) {
+      r_directions.Append(Flattened(directions[std::max(std::min(i, end - 2), first)], flatten));
+    }
+    first = end;
+  }
 }
 
 struct CosSin {
@@ -260,36 +277,39 @@ void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const 
   const std::int32_t n = std::max(start.leavesPerSegment, 1);
   const double growth = L < start.smoothedLevelGrowth.Count() ? start.smoothedLevelGrowth[L] : 1.0;
   const std::int32_t leafySegments = P - 1 - gap;
+  // The level's anchors on its branches and on their windless twins, branch after branch.
   host::VectorArray branchAnchors;
   host::VectorArray restAnchors;
+  std::vector<std::int64_t> branchEnds;
   if (leafySegments > 0) {
-    ReserveAnchors(static_cast<std::int64_t>(level.branchCount) * (leafySegments * n + 1), r_anchors);
+    const std::int64_t levelAnchors = static_cast<std::int64_t>(level.branchCount) * (leafySegments * n + 1);
+    ReserveAnchors(levelAnchors, r_anchors);
+    branchAnchors.Reserve(levelAnchors);
+    restAnchors.Reserve(levelAnchors);
+    branchEnds.reserve(static_cast<std::size_t>(level.branchCount));
   }
   for (std::int32_t b = 0; b < level.branchCount; ++b) {
     ++r_anchors.leafyBranchCount;
     if (leafySegments <= 0) continue;
-    branchAnchors.Clear();
-    restAnchors.Clear();
     const host::Matrix& frame = level.branchFrames[b];
     for (std::int32_t s = 0; s < leafySegments; ++s) {
       const std::int64_t i = static_cast<std::int64_t>(b) * P + gap + s;
       const bool last = s == leafySegments - 1;
-      const host::VectorArray points = SegmentAnchors(level.branchPoints[i], level.branchPoints[i + 1], n, last);
-      const host::VectorArray rest = SegmentAnchors(level.restBranchPoints[i], level.restBranchPoints[i + 1], n, last);
-      if (points.Count() != rest.Count()) continue;
-      for (std::int64_t k = 0; k < points.Count(); ++k) {
-        branchAnchors.Append(points[k]);
-        restAnchors.Append(rest[k]);
-        r_anchors.points.Append(points[k]);
+      const std::int64_t first = branchAnchors.Count();
+      AppendSegmentAnchors(level.branchPoints[i], level.branchPoints[i + 1], n, last, branchAnchors);
+      AppendSegmentAnchors(level.restBranchPoints[i], level.restBranchPoints[i + 1], n, last, restAnchors);
+      for (std::int64_t k = 0; first + k < branchAnchors.Count(); ++k) {
+        r_anchors.points.Append(branchAnchors[first + k]);
         r_anchors.frames.Append(frame);
         r_anchors.positions.Append(
             SingleQuotient(static_cast<std::int64_t>(s) * n + k, static_cast<std::int64_t>(leafySegments) * n));
         r_anchors.levelGrowth.Append(growth);
       }
     }
-    AppendDirections(branchAnchors, settings.directionFlatten, r_anchors.directions);
-    AppendDirections(restAnchors, settings.directionFlatten, r_anchors.restDirections);
+    branchEnds.push_back(branchAnchors.Count());
   }
+  AppendDirections(branchAnchors, branchEnds, settings.directionFlatten, r_anchors.directions);
+  AppendDirections(restAnchors, branchEnds, settings.directionFlatten, r_anchors.restDirections);
 }
 
 void ApplyLeafSizeFalloff(double falloff, host::FloatArray& r_levelGrowth) {
@@ -345,7 +365,10 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   result.polygonsPerLeaf = rows * cols;
   const LeafStage stage = StageConstants(settings, leaf, start, anchors);
   const std::int32_t M = stage.anchorCount;
-  if (M == 0 || stage.order.Count() != M || stage.growthRamp.Count() != M) return result;
+  if (M == 0 || stage.order.Count() != M || stage.growthRamp.Count() != M || anchors.directions.Count() != M ||
+      anchors.restDirections.Count() != M) {
+    return result;
+  }
 
   const double octaves = settings.noise.octaves;
   const double randomScale = std::max(leaf.randomScale, MIN_LEAF_RANDOM_SCALE);
@@ -375,10 +398,10 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const std::int64_t keptCount = kept.Count();
   host::VectorArray leafAt;
   host::FloatArray leafSamples;
-  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount) ||
-      !result.vertices.ResizeForOverwrite(keptCount * gridCount)) {
-    return result;
-  }
+  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount)) return result;
+  result.object = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(keptCount * gridCount),
+                                                     static_cast<std::int32_t>(keptCount * result.polygonsPerLeaf));
+  if (!result.object) return result;
   const std::span<const host::Vector> gustAt = leafAt.Span().subspan(0, static_cast<std::size_t>(keptCount));
   const std::span<const host::Vector> randomAt =
       leafAt.Span().subspan(static_cast<std::size_t>(keptCount), static_cast<std::size_t>(keptCount));
@@ -408,7 +431,7 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const host::Vector surfaceC = host::Vector{100.0, 700.0, 0.0} / surfaceScale;
   LeafFrameMemory memory;
   const auto frames = std::make_unique_for_overwrite<LeafFrameLanes>();
-  host::Vector* out = result.vertices.Data();
+  LeafPointWriter points(grid.Span(), cols, settings.derived.overallScale, result.object->Points());
   for (std::int64_t chunk = 0; chunk < keptCount; chunk += LEAF_NOISE_CHUNK) {
     const std::int64_t chunkCount = std::min(LEAF_NOISE_CHUNK, keptCount - chunk);
     for (std::int64_t l = 0; l < chunkCount; ++l) {
@@ -444,17 +467,11 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
         rowNoise[row] =
             host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * rowRoot[row] * leaf.noiseAmount;
       }
-      const host::Vector& anchor = anchors.points[a];
-      const host::Vector* gridPoint = grid.Data();
-      for (std::int32_t row = 0; row <= rows; ++row) {
-        for (std::int32_t col = 0; col <= cols; ++col) {
-          const host::Vector p = F * (*gridPoint++ * size) + anchor;
-          *out++ = p + rowNoise[row];
-        }
-      }
+      points.AppendLeaf(F, size, anchors.points[a], rowNoise.Span());
       ++result.keptLeafCount;
     }
   }
+  points.Finish(result.extentsMin, result.extentsMax);
   return result;
 }
 
