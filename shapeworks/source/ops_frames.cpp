@@ -43,8 +43,10 @@ Matrix FrameOfDirection(const Vector& direction, const Vector& up) {
 
 // FramesOfDirections works on blocks of LANES frames laid out component by component: the directions'
 // x, y, z and the ups' x, y, z in, the three axes' nine components out. A loop over a block's lanes
-// becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order.
-constexpr int LANES = 8;
+// becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order. A
+// block is two or more vectors wide, so that the chains of square roots and divisions of its vectors
+// overlap.
+constexpr int LANES = 16;
 struct FrameBlock {
   double in[6][LANES];
   double out[9][LANES];
@@ -76,6 +78,22 @@ struct FrameBlock {
 }
 [[gnu::noinline]] void FramesInTwoLanes(FrameBlock& r_block, double c, double s) { FramesInLanes(r_block, c, s); }
 
+// out[i] = the normalised segment from points[i] to points[i + 1], for every i + 1 < n. The loop runs in
+// vector lanes, one segment a lane, each lane doing NormaliseByReciprocal's scalar operations.
+[[gnu::always_inline]] inline void DirectionsInLanes(const Vector* points, std::int64_t n, Vector* out) {
+  for (std::int64_t i = 0; i + 1 < n; ++i) out[i] = NormaliseByReciprocal(points[i + 1] - points[i]);
+}
+[[gnu::target("avx512f"), gnu::noinline]] void DirectionsInEightLanes(const Vector* points, std::int64_t n,
+                                                                      Vector* out) {
+  DirectionsInLanes(points, n, out);
+}
+[[gnu::target("avx2"), gnu::noinline]] void DirectionsInFourLanes(const Vector* points, std::int64_t n, Vector* out) {
+  DirectionsInLanes(points, n, out);
+}
+[[gnu::noinline]] void DirectionsInTwoLanes(const Vector* points, std::int64_t n, Vector* out) {
+  DirectionsInLanes(points, n, out);
+}
+
 }  // namespace
 
 VectorArray PolylineDirections(const VectorArray& points) {
@@ -87,9 +105,10 @@ VectorArray PolylineDirections(const VectorArray& points) {
     return result;
   }
   if (!result.ResizeForOverwrite(n)) return result;  // no room: no directions
-  const Vector* p = points.Data();
+  const int width = detail::LaneWidth();
+  const auto inLanes = width == 8 ? DirectionsInEightLanes : width == 4 ? DirectionsInFourLanes : DirectionsInTwoLanes;
   Vector* out = result.Data();
-  for (std::int64_t i = 0; i + 1 < n; ++i) out[i] = NormaliseByReciprocal(p[i + 1] - p[i]);
+  inLanes(points.Data(), n, out);
   out[n - 1] = out[n - 2];
   return result;
 }
@@ -121,15 +140,15 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
   double c;
   double s;
   QuarterTurn(c, s);
-  static void (*const inLanes)(FrameBlock&, double, double) = __builtin_cpu_supports("avx512f") ? FramesInEightLanes
-                                                              : __builtin_cpu_supports("avx2")  ? FramesInFourLanes
-                                                                                                : FramesInTwoLanes;
-  FrameBlock block{};  // the lanes past the end of the input work on zero vectors and are not read back
+  const int width = detail::LaneWidth();
+  const auto inLanes = width == 8 ? FramesInEightLanes : width == 4 ? FramesInFourLanes : FramesInTwoLanes;
+  FrameBlock block;
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
-    for (std::size_t i = 0; i < lanes; ++i) {
-      const Vector& d = directions[first + i];
-      const Vector& u = ups[first + i];
+    for (std::size_t i = 0; i < LANES; ++i) {
+      // The lanes past the end of the input work on zero vectors and are not read back.
+      const Vector d = i < lanes ? directions[first + i] : Vector{};
+      const Vector u = i < lanes ? ups[first + i] : Vector{};
       block.in[0][i] = d.x;
       block.in[1][i] = d.y;
       block.in[2][i] = d.z;

@@ -164,7 +164,7 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   frames.resize(static_cast<std::size_t>(n));
   for (std::int64_t i = 0; i < n; ++i) ups[static_cast<std::size_t>(i)] = host::Cross(D[i], c);
   detail::FramesOfDirections(D.Span(), ups, frames);
-  static const bool fourWide = __builtin_cpu_supports("avx2");
+  const bool fourWide = detail::LaneWidth() >= 4;
   double f = 1.0;  // the taper factor of the ring being written; the last ring keeps the one before it
   for (std::int32_t j = 0; j < R; ++j) {
     const bool collapsed = j == R - 1;

@@ -4,13 +4,16 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "host/math.h"
 #include "shapeworks_client.h"
 #include "shapeworks_spacing.h"
 #include "tree/builder/builder_operations.h"
+#include "tree/builder/leaf_frame_turns.h"
 #include "tree/builder/leaf_points.h"
 
 namespace verdanix {
@@ -24,8 +27,8 @@ constexpr double LEAF_NOISE_SCALE_DIVISOR = 10.0;
 constexpr double MIN_LEAF_RANDOM_SCALE = 0.01;
 constexpr double LEAF_GROWTH_RAMP_STEPS = 500.0;
 constexpr double FRAME_TIME_STEP = 4.0;
-// Leaves whose surface noise is sampled in one call.
-constexpr std::int64_t LEAF_NOISE_CHUNK = 256;
+// Leaves whose surface noise is sampled in one call and whose frames are built together.
+constexpr std::int64_t LEAF_NOISE_CHUNK = LEAF_FRAME_LANES;
 
 double SingleQuotient(std::int64_t numerator, std::int64_t denominator) {
   return static_cast<double>(static_cast<float>(numerator) / static_cast<float>(denominator));
@@ -64,6 +67,13 @@ void AppendDirections(const host::VectorArray& points, std::span<const std::int6
   }
 }
 
+struct CosSin {
+  double c = 1.0;
+  double s = 0.0;
+};
+
+CosSin CosSinOf(double radians) { return {std::cos(radians), std::sin(radians)}; }
+
 // Constants of one leaf stage.
 struct LeafStage {
   std::int32_t anchorCount = 0;    // M
@@ -81,11 +91,11 @@ struct LeafStage {
   std::int32_t repeat = 0;
   double gustTime = 0.0;     // t1
   double flutterTime = 0.0;  // t3
-  // The turns every leaf frame takes with the same angle: by the rotation offset, by half a turn, and by
-  // the alternate rotation of even and of odd leaves.
-  host::Matrix offsetTurn;
-  host::Matrix halfTurn;
-  host::Matrix alternateTurn[2];
+  // The turns about Y every leaf frame takes with the same angle: by the rotation offset, by half a turn,
+  // and by the alternate rotation of even and of odd leaves.
+  CosSin offsetTurn;
+  CosSin halfTurn;
+  CosSin alternateTurn[2];
 };
 
 // The alternating sign of leaf `a`: -0.5 for even leaves, 0.5 for odd ones.
@@ -130,10 +140,10 @@ LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& le
   const float frameTime = -static_cast<float>(start.frames.current) * static_cast<float>(FRAME_TIME_STEP);
   stage.gustTime = static_cast<double>(frameTime / periodValue);
   stage.flutterTime = static_cast<double>(frameTime / static_cast<float>(halfPeriod));
-  stage.offsetTurn = host::RotY(Rad(leaf.rotationOffset));
-  stage.halfTurn = host::RotY(Rad(180.0));
+  stage.offsetTurn = CosSinOf(Rad(leaf.rotationOffset));
+  stage.halfTurn = CosSinOf(Rad(180.0));
   for (std::int32_t parity = 0; parity < 2; ++parity) {
-    stage.alternateTurn[parity] = host::RotY(Rad(2.0 * AlternatingSign(parity) * leaf.alternateRotation));
+    stage.alternateTurn[parity] = CosSinOf(Rad(2.0 * AlternatingSign(parity) * leaf.alternateRotation));
   }
   return stage;
 }
@@ -167,13 +177,6 @@ class RememberedValues {
   std::array<Entry, std::size_t{1} << INDEX_BITS> entries_{};
 };
 
-struct CosSin {
-  double c = 1.0;
-  double s = 0.0;
-};
-
-CosSin CosSinOf(double radians) { return {std::cos(radians), std::sin(radians)}; }
-
 // What the leaf frames of one stage remember, one table per kind of turn or value: the turns by their
 // angle in degrees, the flutter phase by its radians, the falloff and gust factors by what they are
 // interpolated from.
@@ -190,60 +193,66 @@ struct LeafFrameMemory {
   RememberedValues<double> gust;
 };
 
-// The frame of leaf `a`: oriented along its branch, arranged about it, fluttering in the wind.
-host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf, const LeafAnchors& anchors,
-                       const LeafStage& stage, std::int32_t a, double signedNoise, double gust01,
-                       double flutterSample, LeafFrameMemory& memory) {
-  const WindSettings& wind = settings.wind;
-  const host::Vector upA = leaf.upFromBranch ? anchors.frames[a] * stage.up : stage.fixedUp;
-  const host::Vector dir =
-      shapeworks::LerpVector(anchors.directions[a], anchors.restDirections[a], leaf.directionBeforeGravity);
-  host::Matrix F = shapeworks::MatrixFromDirection(dir, upA);
+// The samples of a chunk of kept leaves: the leaves, and their gust, random and flutter samples.
+struct LeafChunk {
+  std::span<const std::int32_t> leaves;
+  const double* gust = nullptr;
+  const double* random = nullptr;
+  const double* flutter = nullptr;
+};
 
-  const double sgn = AlternatingSign(a);
-  const double fall = memory.fall.Of(anchors.positions[a], [&](double position) {
-    return shapeworks::Lerp(1.0, std::sqrt(1.0 - position), leaf.angleFalloff);
-  });
+// The frames of a chunk of kept leaves into `r_lanes` (lane l: the chunk's leaf l): each oriented along
+// its branch, arranged about it, fluttering in the wind. The starting frames and the turns' cosines and
+// sines come leaf by leaf, then the rotation chains run side by side.
+void LeafFrames(const BuilderSettings& settings, const LeafSettings& leaf, const LeafAnchors& anchors,
+                const LeafStage& stage, const LeafChunk& chunk, LeafFrameMemory& memory, LeafFrameLanes& r_lanes) {
+  const WindSettings& wind = settings.wind;
   const double align = stage.align;
-  const double SN = signedNoise;
   const auto turn = [](double degrees) { return CosSinOf(Rad(degrees)); };
   const auto alignedTurn = [align](double degrees) { return CosSinOf(Rad(degrees) * align); };
-  if (leaf.alternate) {
-    const CosSin spin = memory.spin.Of(a * leaf.rotationStep, turn);
-    F = F * host::RotYCosSin(spin.c, spin.s);
-    F = F * stage.offsetTurn;
-    const CosSin tilt = memory.tilt.Of(fall * 2.0 * sgn * leaf.angle + SN * leaf.angleRandom, alignedTurn);
-    F = F * host::RotZCosSin(tilt.c, tilt.s);
-    const CosSin pitch = memory.pitch.Of(-leaf.pitch - SN * leaf.pitchRandom, alignedTurn);
-    F = F * host::RotXCosSin(pitch.c, pitch.s);
-    F = F * stage.alternateTurn[a % 2];
-  } else {
-    const CosSin spin =
-        memory.spin.Of(a * leaf.spiralAngle + leaf.rotationOffset + a * leaf.rotationStep, turn);
-    F = F * host::RotYCosSin(spin.c, spin.s);
-    const CosSin tilt = memory.tilt.Of(fall * leaf.angle, alignedTurn);
-    F = F * host::RotXCosSin(tilt.c, tilt.s);
-    F = F * stage.halfTurn;
-    const CosSin pitch = memory.pitch.Of(-leaf.pitch - 2.0 * sgn * SN * leaf.pitchRandom, alignedTurn);
-    F = F * host::RotZCosSin(pitch.c, pitch.s);
-    F = F * stage.alternateTurn[a % 2];
-  }
-
-  const double SN3 = 2.0 * (flutterSample - 0.5);
-  const CosSin phase = memory.phase.Of((a * leaf.windPhaseStep + stage.phaseBase) * stage.animate, CosSinOf);
-  const double gust =
-      memory.gust.Of(gust01, [&](double g) { return shapeworks::Lerp(1.0, g, leaf.windGust); });
   const double flutterX = settings.derived.leafFlutterX;
   const double flutterZ = settings.derived.leafFlutterZ;
-  const CosSin turnX = memory.flutterX.Of(gust * phase.s * LEAF_FLUTTER_SCALE * flutterX * wind.speed, turn);
-  F = F * host::RotXCosSin(turnX.c, turnX.s);
-  const CosSin turnZ = memory.flutterZ.Of(gust * phase.c * LEAF_FLUTTER_SCALE * flutterZ * wind.speed, turn);
-  F = F * host::RotZCosSin(turnZ.c, turnZ.s);
-  const CosSin noiseX = memory.noiseX.Of(gust * stage.noiseX * SN3 * wind.amount, turn);
-  F = F * host::RotXCosSin(noiseX.c, noiseX.s);
-  const CosSin noiseZ = memory.noiseZ.Of(gust * stage.noiseZ * SN3 * wind.amount, turn);
-  F = F * host::RotZCosSin(noiseZ.c, noiseZ.s);
-  return F;
+  const auto count = static_cast<std::int32_t>(chunk.leaves.size());
+  // The starting frames in a loop of their own: the frames of consecutive leaves overlap in the processor.
+  for (std::int32_t l = 0; l < count; ++l) {
+    const std::int32_t a = chunk.leaves[l];
+    const host::Vector upA = leaf.upFromBranch ? anchors.frames[a] * stage.up : stage.fixedUp;
+    const host::Vector dir =
+        shapeworks::LerpVector(anchors.directions[a], anchors.restDirections[a], leaf.directionBeforeGravity);
+    r_lanes.SetStart(l, shapeworks::MatrixFromDirection(dir, upA));
+  }
+  for (std::int32_t l = 0; l < count; ++l) {
+    const std::int32_t a = chunk.leaves[l];
+    const auto setTurn = [&](std::int32_t t, const CosSin& cs) { r_lanes.SetTurn(t, l, cs.c, cs.s); };
+    const double sgn = AlternatingSign(a);
+    const double fall = memory.fall.Of(anchors.positions[a], [&](double position) {
+      return shapeworks::Lerp(1.0, std::sqrt(1.0 - position), leaf.angleFalloff);
+    });
+    const double SN = 2.0 * (chunk.random[l] - 0.5);
+    if (leaf.alternate) {
+      setTurn(0, memory.spin.Of(a * leaf.rotationStep, turn));
+      setTurn(1, stage.offsetTurn);
+      setTurn(2, memory.tilt.Of(fall * 2.0 * sgn * leaf.angle + SN * leaf.angleRandom, alignedTurn));
+      setTurn(3, memory.pitch.Of(-leaf.pitch - SN * leaf.pitchRandom, alignedTurn));
+    } else {
+      setTurn(0, memory.spin.Of(a * leaf.spiralAngle + leaf.rotationOffset + a * leaf.rotationStep, turn));
+      setTurn(1, memory.tilt.Of(fall * leaf.angle, alignedTurn));
+      setTurn(2, stage.halfTurn);
+      setTurn(3, memory.pitch.Of(-leaf.pitch - 2.0 * sgn * SN * leaf.pitchRandom, alignedTurn));
+    }
+    setTurn(4, stage.alternateTurn[a % 2]);
+
+    const double gust01 = std::clamp(2.0 * (chunk.gust[l] - 0.5), 0.0, 1.0);
+    const double SN3 = 2.0 * (chunk.flutter[l] - 0.5);
+    const CosSin phase = memory.phase.Of((a * leaf.windPhaseStep + stage.phaseBase) * stage.animate, CosSinOf);
+    const double gust =
+        memory.gust.Of(gust01, [&](double g) { return shapeworks::Lerp(1.0, g, leaf.windGust); });
+    setTurn(5, memory.flutterX.Of(gust * phase.s * LEAF_FLUTTER_SCALE * flutterX * wind.speed, turn));
+    setTurn(6, memory.flutterZ.Of(gust * phase.c * LEAF_FLUTTER_SCALE * flutterZ * wind.speed, turn));
+    setTurn(7, memory.noiseX.Of(gust * stage.noiseX * SN3 * wind.amount, turn));
+    setTurn(8, memory.noiseZ.Of(gust * stage.noiseZ * SN3 * wind.amount, turn));
+  }
+  TurnLeafFrames(leaf.alternate ? LeafTurnOrder::ALTERNATE : LeafTurnOrder::SPIRAL, count, r_lanes);
 }
 
 // Room for `added` more anchors in every list.
@@ -421,6 +430,7 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const host::Vector surfaceB = host::Vector{500.0, 0.0, 2500.0} / surfaceScale;
   const host::Vector surfaceC = host::Vector{100.0, 700.0, 0.0} / surfaceScale;
   LeafFrameMemory memory;
+  const auto frames = std::make_unique_for_overwrite<LeafFrameLanes>();
   LeafPointWriter points(grid.Span(), cols, settings.derived.overallScale, result.object->Points());
   for (std::int64_t chunk = 0; chunk < keptCount; chunk += LEAF_NOISE_CHUNK) {
     const std::int64_t chunkCount = std::min(LEAF_NOISE_CHUNK, keptCount - chunk);
@@ -437,14 +447,16 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
     const auto chunkSamples = static_cast<std::size_t>(chunkCount * samplesPerLeaf);
     start.treeNoise.SampleMany(start.noiseType, rowAt.Span().first(chunkSamples), 0.0, octaves,
                                rowSamples.Span().first(chunkSamples));
+    const LeafChunk leafChunk{kept.Span().subspan(static_cast<std::size_t>(chunk), static_cast<std::size_t>(chunkCount)),
+                              leafSamples.Data() + chunk, leafSamples.Data() + keptCount + chunk,
+                              leafSamples.Data() + 2 * keptCount + chunk};
+    LeafFrames(settings, leaf, anchors, stage, leafChunk, memory, *frames);
     for (std::int64_t l = 0; l < chunkCount; ++l) {
       const std::int64_t k = chunk + l;
       const std::int32_t a = kept[k];
-      const double gust01 = std::clamp(2.0 * (leafSamples[k] - 0.5), 0.0, 1.0);
       const double SN = 2.0 * (leafSamples[keptCount + k] - 0.5);
       const double sizeRandom = shapeworks::Lerp(1.0, 1.0 + SN, leaf.sizeRandom);
-      const host::Matrix F =
-          LeafFrame(settings, leaf, anchors, stage, a, SN, gust01, leafSamples[2 * keptCount + k], memory);
+      const host::Matrix F = frames->Frame(static_cast<std::int32_t>(l));
       const double size =
           sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
       const double* samples = rowSamples.Data() + l * samplesPerLeaf;

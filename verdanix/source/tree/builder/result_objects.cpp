@@ -185,6 +185,7 @@ std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<con
     StreamCopy(tubeUv.Data(), static_cast<std::size_t>(quadsPerTube), uvs + branch * quadsPerTube);
   }
   stage.Flush(polygons);
+  EndStreamCopies();
   if (uvw) object_->InsertTag(std::move(uvw));
   FinishChild(*object_, "Branches");
   MergeExtents(extentsMin_, extentsMax_, r_extentsMin, r_extentsMax);
