@@ -42,17 +42,19 @@ BENCHMARK(BM_TreeBuilderDefaultTree)->Unit(benchmark::kMillisecond);
 namespace {
 
 // A whole build of the default tree (settings to the result objects), reported as triangles per
-// millisecond ("tris_per_ms").
+// millisecond ("tris_per_ms"). Every build gives the same tree, so its triangles are counted once, on a
+// build before the timed ones, and the timed loop measures the builds alone.
 void BM_TreeBuildGeometryDefaultTree(benchmark::State& state) {
   tree_bench::StartTreeHost();
   tree_bench::BenchTree tree;
   std::int64_t triangles = 0;
+  if (const std::unique_ptr<host::BaseObject> first = tree.Build()) triangles = tree_bench::TriangleCount(*first);
   for (auto _ : state) {
     const std::unique_ptr<host::BaseObject> result = tree.Build();
-    if (result) triangles += tree_bench::TriangleCount(*result);
+    benchmark::DoNotOptimize(result.get());
   }
   state.counters["tris_per_ms"] =
-      benchmark::Counter(static_cast<double>(triangles) / 1000.0, benchmark::Counter::kIsRate);
+      benchmark::Counter(static_cast<double>(triangles) * state.iterations() / 1000.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TreeBuildGeometryDefaultTree)->Unit(benchmark::kMillisecond);
 

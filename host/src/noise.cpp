@@ -99,14 +99,6 @@ double Noise::Octave(std::uint32_t salt, double x, double y, double z, const Tim
   return Mix(cube(time.cell[0]), cube(time.cell[1]), time.fade);
 }
 
-double Noise::LatticeValue(std::uint32_t salt, std::uint32_t x, std::uint32_t y, std::uint32_t z,
-                           std::uint32_t w) const {
-  const std::uint32_t hx = permutation_[(salt + x) & 255u];
-  const std::uint32_t hxy = permutation_[(hx + y) & 255u];
-  const std::uint32_t hxyz = permutation_[(hxy + z) & 255u];
-  return permutedValues_[(hxyz + w) & 255u];
-}
-
 bool Noise::PrepareOctaves(std::int32_t type, double time, double octaves, std::int32_t repeat,
                            Octaves& r_octaves) const {
   if (!std::isfinite(time)) return false;

@@ -5,6 +5,8 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "noise_internal.h"
 #include "noise_lines.h"
@@ -131,50 +133,97 @@ struct AxisEight {
   return value;
 }
 
-// Whether the points p and q of every lane are filled.
-[[gnu::target("avx512f,avx512vl")]] bool Filled(const LineTable& table, __m256i p, __m256i q) {
-  const auto stamps = reinterpret_cast<const int*>(table.stamps);
-  const __m256i generation = _mm256_set1_epi32(static_cast<int>(table.generation));
-  const __m256i zero = _mm256_setzero_si256();
-  const __mmask8 atP = _mm256_cmpeq_epi32_mask(_mm256_mmask_i32gather_epi32(zero, ALL_LANES, p, stamps, 4), generation);
-  const __mmask8 atQ = _mm256_cmpeq_epi32_mask(_mm256_mmask_i32gather_epi32(zero, ALL_LANES, q, stamps, 4), generation);
-  return (atP & atQ) == ALL_LANES;
+// The coordinates of eight points laid out one after the other (x, y, z, x, ...) by axis, each lane's bits
+// as they are.
+struct PointsEight {
+  __m512i byAxis[3];
+};
+
+[[gnu::target("avx512f,avx512vl")]] PointsEight Deinterleave(const double* xyz) {
+  const __m512i first = _mm512_loadu_si512(xyz);
+  const __m512i second = _mm512_loadu_si512(xyz + LANES);
+  const __m512i third = _mm512_loadu_si512(xyz + 2 * LANES);
+  PointsEight points;
+  for (int axis = 0; axis < 3; ++axis) {
+    // Lane k is element 3k + axis of the 24: of the first two vectors below 16, of the third from there.
+    alignas(64) std::int64_t index[LANES];
+    unsigned fromThird = 0;
+    for (std::size_t k = 0; k < LANES; ++k) {
+      const std::size_t element = 3 * k + static_cast<std::size_t>(axis);
+      index[k] = static_cast<std::int64_t>(element % (2 * LANES));
+      if (element >= 2 * LANES) fromThird |= 1u << k;
+    }
+    const __m512i indices = _mm512_load_si512(index);
+    points.byAxis[axis] = _mm512_mask_permutexvar_epi64(_mm512_permutex2var_epi64(first, indices, second),
+                                                        static_cast<__mmask8>(fromThird), indices, third);
+  }
+  return points;
+}
+
+[[gnu::target("avx512f,avx512vl")]] __m512i SplatBits(double v) {
+  return _mm512_set1_epi64(std::bit_cast<std::int64_t>(v));
 }
 
 }  // namespace
 
+[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::AddAllEightAtATime() {
+  static_assert(sizeof(Vector) == 3 * sizeof(double), "points are read as consecutive coordinates");
+  const std::size_t count = positions_.size();
+  const double* xyz = &positions_.data()->x;
+  const __m256i laneOffsets = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  int last = 0;
+  std::size_t i = 0;
+  for (; i + LANES <= count; i += LANES) {
+    const PointsEight points = Deinterleave(xyz + 3 * i);
+    const __m256i indices = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), laneOffsets);
+    __mmask8 left = ALL_LANES;
+    for (int place = 0; place < kindCount_ && left != 0; ++place) {
+      Kind& kind = kinds_[place];
+      // The two fixed axes, compared bit for bit; two-dimensional noise samples every point at z = 0.
+      const int first = kind.axis == 0 ? 1 : 0;
+      const int second = kind.axis == 2 ? 1 : 2;
+      __mmask8 on =
+          _mm512_mask_cmpeq_epi64_mask(left, points.byAxis[first], SplatBits(Coordinate(kind.fixed, first)));
+      if (second != 2 || !twoDimensional_) {
+        on = _mm512_mask_cmpeq_epi64_mask(on, points.byAxis[second], SplatBits(Coordinate(kind.fixed, second)));
+      }
+      if (on == 0) continue;
+      PointList& list = *kind.points;
+      // Whole vectors are stored, the lanes past the points taken included.
+      if (list.count > POINT_LIST_CAPACITY - LANES) SampleKind(kind);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(list.indices + list.count), _mm256_maskz_compress_epi32(on, indices));
+      _mm512_storeu_pd(list.coordinates + list.count,
+                       _mm512_maskz_compress_pd(on, _mm512_castsi512_pd(points.byAxis[kind.axis])));
+      list.count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(on)));
+      left = static_cast<__mmask8>(left & ~on);
+    }
+    for (unsigned rest = left; rest != 0; rest &= rest - 1) AddOne(i + static_cast<std::size_t>(std::countr_zero(rest)), last);
+  }
+  for (; i < count; ++i) AddOne(i, last);
+}
+
 template <int AXIS>
-[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleEightByEight(const Kind& kind, const OctaveLine* lines,
-                                                                          LineTable* const* tables) {
-  const std::span<const std::uint32_t> points = kind.points->Span();
+[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleEightByEight(const OctaveLine* lines,
+                                                                          LineTable* const* tables,
+                                                                          const LinePoints& points) {
+  const double* coordinates = points.coordinates;
   const TimeAxis& time = octaves_.time;
   const __m256i low = _mm256_set1_epi32(255);
-  // The last group is filled up with copies of its first point, whose extra values are dropped.
-  for (std::size_t start = 0; start < points.size(); start += LANES) {
-    const std::size_t lanes = std::min(LANES, points.size() - start);
-    alignas(64) double coordinates[LANES];
-    for (std::size_t k = 0; k < LANES; ++k) {
-      coordinates[k] = Coordinate(positions_[points[start + (k < lanes ? k : 0)]], AXIS);
-    }
-    const __m512d c = _mm512_load_pd(coordinates);
+  for (std::size_t start = 0; start < points.count; start += LANES) {
+    const std::size_t lanes = std::min(LANES, points.count - start);
+    // The last group is filled up with copies of its first point, whose extra values are dropped.
+    const __mmask8 present = static_cast<__mmask8>((1u << lanes) - 1u);
+    const __m512d c = _mm512_mask_loadu_pd(Splat(coordinates[start]), present, coordinates + start);
     __m512d sum = _mm512_setzero_pd();
     for (int o = 0; o < octaves_.stepCount; ++o) {
       const OctaveStep& step = octaves_.steps[o];
       const OctaveLine& line = lines[o];
-      LineTable& table = *tables[o];
+      const LineTable& table = *tables[o];
       const __m512d reduced = ReduceEight(_mm512_mul_pd(c, Splat(step.frequency)));
       const __m512d floored = FloorEight(reduced);
       const __m512d t = FadeEight(_mm512_sub_pd(reduced, floored));
       const __m256i p = _mm256_and_si256(_mm512_maskz_cvttpd_epi32(ALL_LANES, floored), low);
       const __m256i q = _mm256_and_si256(_mm256_add_epi32(p, _mm256_set1_epi32(1)), low);
-      if (table.filled < LINE_POINTS && !Filled(table, p, q)) {
-        alignas(32) std::uint32_t cells[LANES];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(cells), p);
-        for (const std::uint32_t cell : cells) {
-          EnsureFilled(table, cell);
-          EnsureFilled(table, (cell + 1) & 255u);
-        }
-      }
       const __m256i lo = _mm256_slli_epi32(p, 3);
       const __m256i hi = _mm256_slli_epi32(q, 3);
       static_assert(LineTable::STRIDE == 8, "the point index is shifted by three");
@@ -189,9 +238,13 @@ template <int AXIS>
     // A point whose own coordinate is not finite gives the centre.
     const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(c, c), _mm512_setzero_pd(), _CMP_EQ_OQ);
     value = _mm512_mask_blend_pd(finite, Splat(0.5), value);
+    if (points.indices == nullptr) {
+      _mm512_mask_storeu_pd(r_values_.data() + start, present, value);
+      continue;
+    }
     alignas(64) double values[LANES];
     _mm512_store_pd(values, value);
-    for (std::size_t k = 0; k < lanes; ++k) r_values_[points[start + k]] = values[k];
+    for (std::size_t k = 0; k < lanes; ++k) r_values_[points.indices[start + k]] = values[k];
   }
 }
 
@@ -226,8 +279,8 @@ template <int AXIS>
   _mm512_storeu_pd(r_values, FinishEight(sum, octaves.weight, absolute));
 }
 
-template void Noise::Batch::SampleEightByEight<0>(const Kind&, const OctaveLine*, LineTable* const*);
-template void Noise::Batch::SampleEightByEight<1>(const Kind&, const OctaveLine*, LineTable* const*);
-template void Noise::Batch::SampleEightByEight<2>(const Kind&, const OctaveLine*, LineTable* const*);
+template void Noise::Batch::SampleEightByEight<0>(const OctaveLine*, LineTable* const*, const LinePoints&);
+template void Noise::Batch::SampleEightByEight<1>(const OctaveLine*, LineTable* const*, const LinePoints&);
+template void Noise::Batch::SampleEightByEight<2>(const OctaveLine*, LineTable* const*, const LinePoints&);
 
 }  // namespace host

@@ -33,6 +33,16 @@ using namespace noise_detail;
 
 namespace {
 
+// The axis along which q lies from p when they share the other two coordinates bit for bit (x for the
+// same point), -1 when they do not.
+int LineAxis(const Vector& p, const Vector& q) {
+  const bool x = SameBits(p.x, q.x), y = SameBits(p.y, q.y), z = SameBits(p.z, q.z);
+  if (y && z) return 0;
+  if (x && z) return 1;
+  if (x && y) return 2;
+  return -1;
+}
+
 // The cube of one time cell of a sample on a line from the values of its two lattice points, mixed in the
 // one-at-a-time order: along x, y, z. `t` is the axis's fade, `fy` and `fz` the fixed y and z fades.
 template <int AXIS>
@@ -66,16 +76,57 @@ Noise::Batch::Batch(const Noise& noise, const Octaves& octaves, bool twoDimensio
   cache_.scatteredPoints.count = 0;
 }
 
-void Noise::Batch::AddLine(int axis, std::size_t begin, std::size_t end) {
-  Kind& kind = KindOf(axis, At(begin));
-  PointList& points = *kind.points;
-  for (std::size_t i = begin; i < end;) {
-    if (points.Full()) SampleKind(kind);
-    const std::size_t part = std::min(end - i, POINT_LIST_CAPACITY - points.count);
-    for (std::size_t k = 0; k < part; ++k) points.indices[points.count + k] = static_cast<std::uint32_t>(i + k);
-    points.count += part;
-    i += part;
+void Noise::Batch::AddAll() {
+  if (EightAtATime()) {
+    AddAllEightAtATime();
+    return;
   }
+  int last = 0;
+  for (std::size_t i = 0; i < positions_.size(); ++i) AddOne(i, last);
+}
+
+void Noise::Batch::AddOne(std::size_t i, int& r_last) {
+  const Vector p = At(i);
+  if (!Finite(p)) {
+    r_values_[i] = 0.5;
+    return;
+  }
+  int place = KindHolding(p, r_last);
+  if (place < 0) {
+    const int axis = i + 1 < positions_.size() ? LineAxis(p, At(i + 1)) : -1;
+    if (axis < 0) {
+      AddScattered(i);
+      return;
+    }
+    place = NewKind(axis, p);
+  }
+  r_last = place;
+  Kind& kind = kinds_[place];
+  AddToKind(kind, i, Coordinate(p, kind.axis));
+}
+
+int Noise::Batch::KindHolding(const Vector& p, int first) const {
+  int place = first < kindCount_ ? first : 0;
+  for (int n = 0; n < kindCount_; ++n) {
+    if (SameLine(kinds_[place].fixed, p, kinds_[place].axis)) return place;
+    if (++place == kindCount_) place = 0;
+  }
+  return -1;
+}
+
+int Noise::Batch::NewKind(int axis, const Vector& p) {
+  const bool full = kindCount_ == LINE_KINDS_PER_CALL;
+  const int place = full ? nextKind_ : kindCount_++;
+  Kind& kind = kinds_[place];
+  if (full) {
+    SampleKind(kind);
+    nextKind_ = (nextKind_ + 1) % LINE_KINDS_PER_CALL;
+  }
+  kind.points = &cache_.kindPoints[place];
+  kind.points->count = 0;
+  kind.axis = axis;
+  kind.fixed = p;
+  return place;
 }
 
 void Noise::Batch::AddScattered(std::size_t i) {
@@ -124,24 +175,6 @@ void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points, GroupSa
   }
 }
 
-Noise::Batch::Kind& Noise::Batch::KindOf(int axis, const Vector& at) {
-  for (int k = 0; k < kindCount_; ++k) {
-    if (kinds_[k].axis == axis && SameLine(kinds_[k].fixed, at, axis)) return kinds_[k];
-  }
-  const bool full = kindCount_ == LINE_KINDS_PER_CALL;
-  const int place = full ? nextKind_ : kindCount_++;
-  Kind& kind = kinds_[place];
-  if (full) {
-    SampleKind(kind);
-    nextKind_ = (nextKind_ + 1) % LINE_KINDS_PER_CALL;
-  }
-  kind.points = &cache_.kindPoints[place];
-  kind.points->count = 0;
-  kind.axis = axis;
-  kind.fixed = at;
-  return kind;
-}
-
 OctaveLine Noise::Batch::LineOf(const Kind& kind, int o) const {
   const OctaveStep& step = octaves_.steps[o];
   OctaveLine line{};
@@ -164,12 +197,17 @@ OctaveLine Noise::Batch::LineOf(const Kind& kind, int o) const {
   return line;
 }
 
-LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
+LineTable* Noise::Batch::Kept(const OctaveLine& line) {
   for (LineTable& slot : cache_.slots) {
-    if (slot.generation != 0 && slot.key == line.key) {
-      slot.epoch = cache_.epoch;
-      return slot;
-    }
+    if (slot.used && slot.key == line.key) return &slot;
+  }
+  return nullptr;
+}
+
+LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
+  if (LineTable* kept = Kept(line)) {
+    kept->epoch = cache_.epoch;
+    return *kept;
   }
   // One kind hands out fewer tables than there are slots, so a free one is always found.
   while (cache_.slots[cache_.nextVictim].epoch == cache_.epoch) {
@@ -179,84 +217,128 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
   cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
   slot.identity = line.identity;
   slot.key = line.key;
-  slot.filled = 0;
-  slot.epoch = cache_.epoch;
-  if (++slot.generation == 0) {
-    std::fill(std::begin(slot.stamps), std::end(slot.stamps), 0u);
-    slot.generation = 1;
+  const std::uint32_t* c = line.identity.cells;
+  for (std::uint32_t i = 0; i < 2; ++i) {
+    const std::uint32_t hx = noise_.permutation_[(line.identity.salt + c[0] + i) & 255u];
+    for (std::uint32_t j = 0; j < 2; ++j) {
+      slot.prefixes[i][j] = line.identity.axis == 1 ? hx : noise_.permutation_[(hx + c[1] + j) & 255u];
+    }
   }
+  slot.used = true;
+  slot.epoch = cache_.epoch;
+  for (std::uint32_t p = 0; p < LINE_POINTS; ++p) Fill(slot, p);
   return slot;
 }
 
 void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
   const LineIdentity& identity = table.identity;
   const std::uint32_t* c = identity.cells;
-  const auto lattice = [&](std::uint32_t x, std::uint32_t y, std::uint32_t z, int w) {
-    return noise_.LatticeValue(identity.salt, x, y, z, identity.timeCells[w]);
+  const std::uint32_t* timeCells = identity.timeCells;
+  const int timeCellCount = identity.timeCellCount;
+  const std::uint8_t* permutation = noise_.permutation_;
+  const double* permutedValues = noise_.permutedValues_;
+  const auto step = [permutation](std::uint32_t h, std::uint32_t coordinate) -> std::uint32_t {
+    return permutation[(h + coordinate) & 255u];
+  };
+  const auto lattice = [permutedValues, timeCells](std::uint32_t hxyz, int w) {
+    return permutedValues[(hxyz + timeCells[w]) & 255u];
   };
   double* out = table.values[p];
-  for (int w = 0; w < identity.timeCellCount; ++w) {
-    switch (identity.axis) {
-      case 0:
-        for (std::uint32_t j = 0; j < 2; ++j) {
-          for (std::uint32_t k = 0; k < 2; ++k) out[4 * w + 2 * j + k] = lattice(p, c[1] + j, c[2] + k, w);
-        }
-        break;
-      case 1:
+  switch (identity.axis) {
+    case 0: {
+      const std::uint32_t hx = step(identity.salt, p);
+      for (std::uint32_t j = 0; j < 2; ++j) {
+        const std::uint32_t hxy = step(hx, c[1] + j);
         for (std::uint32_t k = 0; k < 2; ++k) {
-          out[2 * w + k] = Mix(lattice(c[0], p, c[2] + k, w), lattice(c[0] + 1, p, c[2] + k, w), identity.fades[0]);
+          const std::uint32_t hxyz = step(hxy, c[2] + k);
+          for (int w = 0; w < timeCellCount; ++w) out[4 * w + 2 * j + k] = lattice(hxyz, w);
         }
-        break;
-      default:
-        out[w] = Mix(Mix(lattice(c[0], c[1], p, w), lattice(c[0] + 1, c[1], p, w), identity.fades[0]),
-                     Mix(lattice(c[0], c[1] + 1, p, w), lattice(c[0] + 1, c[1] + 1, p, w), identity.fades[0]),
-                     identity.fades[1]);
-        break;
+      }
+      break;
     }
+    case 1: {
+      const std::uint32_t hxy[2] = {step(table.prefixes[0][0], p), step(table.prefixes[1][0], p)};
+      for (std::uint32_t k = 0; k < 2; ++k) {
+        const std::uint32_t low = step(hxy[0], c[2] + k), high = step(hxy[1], c[2] + k);
+        for (int w = 0; w < timeCellCount; ++w) out[2 * w + k] = Mix(lattice(low, w), lattice(high, w), identity.fades[0]);
+      }
+      break;
+    }
+    default: {
+      std::uint32_t hxyz[2][2];
+      for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) hxyz[i][j] = step(table.prefixes[i][j], p);
+      }
+      for (int w = 0; w < timeCellCount; ++w) {
+        out[w] = Mix(Mix(lattice(hxyz[0][0], w), lattice(hxyz[1][0], w), identity.fades[0]),
+                     Mix(lattice(hxyz[0][1], w), lattice(hxyz[1][1], w), identity.fades[0]), identity.fades[1]);
+      }
+      break;
+    }
+  }
+}
+
+void Noise::Batch::ScatterKind(Kind& kind) {
+  PointList& points = *kind.points;
+  for (std::size_t k = 0; k < points.count; ++k) {
+    // A point whose own coordinate is not finite gives the centre.
+    if (std::isfinite(points.coordinates[k])) {
+      AddScattered(points.indices[k]);
+    } else {
+      r_values_[points.indices[k]] = 0.5;
+    }
+  }
+  points.count = 0;
+}
+
+bool Noise::Batch::TakeTables(const Kind& kind, std::size_t count, OctaveLine* r_lines, LineTable** r_tables) {
+  for (int o = 0; o < octaves_.stepCount; ++o) {
+    r_lines[o] = LineOf(kind, o);
+    if (count < MIN_POINTS_FOR_NEW_TABLES && Kept(r_lines[o]) == nullptr) return false;
+  }
+  ++cache_.epoch;
+  for (int o = 0; o < octaves_.stepCount; ++o) r_tables[o] = &Acquire(r_lines[o]);
+  return true;
+}
+
+void Noise::Batch::SampleAlong(int axis, const OctaveLine* lines, LineTable* const* tables,
+                               const LinePoints& points) {
+  const bool eight = EightAtATime();
+  switch (axis) {
+    case 0: eight ? SampleEightByEight<0>(lines, tables, points) : SampleOneByOne<0>(lines, tables, points); break;
+    case 1: eight ? SampleEightByEight<1>(lines, tables, points) : SampleOneByOne<1>(lines, tables, points); break;
+    default: eight ? SampleEightByEight<2>(lines, tables, points) : SampleOneByOne<2>(lines, tables, points); break;
   }
 }
 
 void Noise::Batch::SampleKind(Kind& kind) {
   PointList& points = *kind.points;
   if (points.count == 0) return;
-  if (points.count < MIN_POINTS_FOR_TABLES) {
-    for (const std::uint32_t i : points.Span()) {
-      // A point whose own coordinate is not finite gives the centre.
-      if (std::isfinite(Coordinate(positions_[i], kind.axis))) {
-        AddScattered(i);
-      } else {
-        r_values_[i] = 0.5;
-      }
-    }
-    points.count = 0;
-    return;
-  }
-  ++cache_.epoch;
   OctaveLine lines[MAX_OCTAVE_STEPS];
   LineTable* tables[MAX_OCTAVE_STEPS];
-  for (int o = 0; o < octaves_.stepCount; ++o) {
-    lines[o] = LineOf(kind, o);
-    tables[o] = &Acquire(lines[o]);
-    // A kind of at least as many points as a table has is likely to read most of them: its tables are
-    // filled at once, and then read without checks.
-    if (points.count >= LINE_POINTS && tables[o]->filled < LINE_POINTS) {
-      for (std::uint32_t p = 0; p < LINE_POINTS; ++p) EnsureFilled(*tables[o], p);
-    }
+  if (points.count < MIN_POINTS_FOR_TABLES || !TakeTables(kind, points.count, lines, tables)) {
+    ScatterKind(kind);
+    return;
   }
-  const bool eight = EightAtATime();
-  switch (kind.axis) {
-    case 0: eight ? SampleEightByEight<0>(kind, lines, tables) : SampleOneByOne<0>(kind, lines, tables); break;
-    case 1: eight ? SampleEightByEight<1>(kind, lines, tables) : SampleOneByOne<1>(kind, lines, tables); break;
-    default: eight ? SampleEightByEight<2>(kind, lines, tables) : SampleOneByOne<2>(kind, lines, tables); break;
-  }
+  SampleAlong(kind.axis, lines, tables, {points.coordinates, points.indices, points.count});
   points.count = 0;
 }
 
+bool Noise::Batch::SampleLine(int axis, const Vector& fixed, std::span<const double> along) {
+  const Kind kind{axis, fixed, nullptr};
+  OctaveLine lines[MAX_OCTAVE_STEPS];
+  LineTable* tables[MAX_OCTAVE_STEPS];
+  if (along.size() < MIN_POINTS_FOR_TABLES || !TakeTables(kind, along.size(), lines, tables)) return false;
+  SampleAlong(axis, lines, tables, {along.data(), nullptr, along.size()});
+  return true;
+}
+
 template <int AXIS>
-void Noise::Batch::SampleOneByOne(const Kind& kind, const OctaveLine* lines, LineTable* const* tables) {
+void Noise::Batch::SampleOneByOne(const OctaveLine* lines, LineTable* const* tables, const LinePoints& points) {
   const TimeAxis& time = octaves_.time;
-  for (const std::uint32_t i : kind.points->Span()) {
-    const double coordinate = Coordinate(positions_[i], AXIS);
+  for (std::size_t k = 0; k < points.count; ++k) {
+    const std::size_t i = points.indices != nullptr ? points.indices[k] : k;
+    const double coordinate = points.coordinates[k];
     if (!std::isfinite(coordinate)) {
       r_values_[i] = 0.5;
       continue;
@@ -265,12 +347,10 @@ void Noise::Batch::SampleOneByOne(const Kind& kind, const OctaveLine* lines, Lin
     for (int o = 0; o < octaves_.stepCount; ++o) {
       const OctaveStep& step = octaves_.steps[o];
       const OctaveLine& line = lines[o];
-      LineTable& table = *tables[o];
+      const LineTable& table = *tables[o];
       const AxisPoint point = AxisPointOf(coordinate * step.frequency);
       const auto p = static_cast<std::uint32_t>(point.cell) & 255u;
       const std::uint32_t q = (p + 1) & 255u;
-      EnsureFilled(table, p);
-      EnsureFilled(table, q);
       const double* lo = table.values[p];
       const double* hi = table.values[q];
       double v = LineCube<AXIS>(lo, hi, 0, point.fade, line.fades[1], line.fades[2]);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,16 +20,21 @@ namespace host::noise_detail {
 constexpr int LINE_TABLE_SLOTS = 32;
 // Line kinds (axis and fixed coordinates) one call gathers its points by.
 constexpr int LINE_KINDS_PER_CALL = 4;
-// A kind of fewer points than this is sampled with the scattered points: looking its tables up (and
-// filling new ones) would cost more than it saves.
+// A kind of fewer points than this is sampled with the scattered points: looking its tables up would cost
+// more than it saves.
 constexpr std::size_t MIN_POINTS_FOR_TABLES = 64;
 constexpr int MAX_OCTAVE_STEPS = static_cast<int>(NOISE_MAX_OCTAVES) + 1;
 // Lattice points along an axis before it repeats.
 constexpr std::uint32_t LINE_POINTS = 256;
+// A kind of fewer points than this reads tables only where they are kept already: filling new ones, every
+// lattice point of the line, would cost more than sampling its points scattered.
+constexpr std::size_t MIN_POINTS_FOR_NEW_TABLES = LINE_POINTS;
 
 inline double Coordinate(const Vector& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
 inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+inline bool Finite(const Vector& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // Whether q lies on the line along `axis` through p: the other two coordinates the same, bit for bit.
 inline bool SameLine(const Vector& p, const Vector& q, int axis) {
@@ -53,24 +59,26 @@ struct LineIdentity {
 
 // The lattice along one line for one octave: per lattice point p of the axis and time cell, the lattice
 // values of the corners of the fixed axes after the axis in the mixing order (x, then y, then z), already
-// mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled point by point when
-// first read.
+// mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled in full when taken.
 struct LineTable {
   static constexpr int STRIDE = 8;  // values per point: room for 4 values of 2 time cells
   LineIdentity identity;
   LineIdentity::Key key;
-  std::uint32_t generation;  // points stamped with it are filled; 0 for a slot never used
-  std::uint32_t filled;      // points filled since the slot was taken
-  std::uint64_t epoch;       // the cache's epoch when it was last handed out
-  std::uint32_t stamps[LINE_POINTS];
+  // The hash chains' steps before the axis's own, the same for every point of the line: after the x step
+  // (by x corner) for a line along y, after the x and y steps (by x and y corner) for a line along z.
+  std::uint32_t prefixes[2][2];
+  bool used;            // false for a slot never taken
+  std::uint64_t epoch;  // the cache's epoch when it was last handed out
   double values[LINE_POINTS][STRIDE];
 };
 
-// Points of one call gathered to be sampled together (indices into its positions); a full list is sampled
-// and emptied. Of a fixed size, so that sampling never allocates.
+// Points of one call gathered to be sampled together (indices into its positions, and for the points of a
+// line their coordinate along it, read side by side); a full list is sampled and emptied. Of a fixed size,
+// so that sampling never allocates.
 constexpr std::size_t POINT_LIST_CAPACITY = 4096;
 struct PointList {
   std::uint32_t indices[POINT_LIST_CAPACITY];
+  double coordinates[POINT_LIST_CAPACITY];
   std::size_t count;
 
   bool Full() const { return count == POINT_LIST_CAPACITY; }
@@ -102,7 +110,7 @@ namespace host {
 // The points of one SampleMany call gathered to be sampled together: per line kind (axis and fixed
 // coordinates) the points on it, read through one table per octave, and the points off lines (or of kinds
 // too few for new tables), sampled eight or four at a time.
-struct Noise::Batch {
+struct [[gnu::visibility("hidden")]] Noise::Batch {
   struct Kind {
     int axis;
     Vector fixed;
@@ -111,17 +119,39 @@ struct Noise::Batch {
 
   Batch(const Noise& noise, const Octaves& octaves, bool twoDimensional, bool absolute,
         std::span<const Vector> positions, std::span<double> r_values);
-  // Adds the finite points [begin, end), which lie on one line along `axis`.
-  void AddLine(int axis, std::size_t begin, std::size_t end);
-  // Adds the finite point i.
-  void AddScattered(std::size_t i);
+  // Gathers every point of the call: a point on the line of a kind with that kind, a point with the next
+  // one on a line through it with a new kind, any other finite point with the scattered points. A point
+  // that is not finite gives the centre.
+  void AddAll();
   // Samples the points added and not yet sampled.
   void SampleAll();
+  // Samples the points at the coordinates `along` on the line along `axis` through `fixed` (whose two
+  // fixed coordinates are finite) into the call's values, in their order, through the line's tables. False,
+  // with nothing sampled, for a line of too few points for new tables whose tables are not kept.
+  bool SampleLine(int axis, const Vector& fixed, std::span<const double> along);
 
  private:
-  // The kind of the line along `axis` through `at`; a new kind takes a free place or that of the oldest,
-  // whose points are sampled first.
-  Kind& KindOf(int axis, const Vector& at);
+  // AddAll eight points at a time: each goes to the first kind whose line holds it, compared in vectors;
+  // the others one by one.
+  void AddAllEightAtATime();
+  // Adds point i as AddAll does. `r_last` is the place of the kind the point before went to, and becomes
+  // that of point i's kind.
+  void AddOne(std::size_t i, int& r_last);
+  // Adds the finite point i to the scattered points.
+  void AddScattered(std::size_t i);
+  // Adds point i, whose coordinate along the kind's line is `coordinate`, to `kind`.
+  void AddToKind(Kind& kind, std::size_t i, double coordinate) {
+    noise_detail::PointList& points = *kind.points;
+    if (points.Full()) SampleKind(kind);
+    points.indices[points.count] = static_cast<std::uint32_t>(i);
+    points.coordinates[points.count] = coordinate;
+    ++points.count;
+  }
+  // The place of a kind whose line holds the finite point p, searched from `first` on, or -1.
+  int KindHolding(const Vector& p, int first) const;
+  // The place of a new kind, of the line along `axis` through p: a free place or that of the oldest, whose
+  // points are sampled first.
+  int NewKind(int axis, const Vector& p);
   void SampleKind(Kind& kind);
   void SampleScattered();
   using GroupSampler = void (Noise::*)(const Octaves&, const CellValues&, const double*, const double*, const double*,
@@ -129,23 +159,36 @@ struct Noise::Batch {
   // The scattered `points` LANES at a time with `sampleGroup`.
   template <std::size_t LANES>
   void SampleInGroups(std::span<const std::uint32_t> points, GroupSampler sampleGroup);
-  // The table of `line` in the thread's cache, taking over the oldest slot not handed out in this epoch.
+  // Samples the points of `kind` with the scattered points.
+  void ScatterKind(Kind& kind);
+  // The table of `line` kept in the thread's cache, or nullptr.
+  noise_detail::LineTable* Kept(const noise_detail::OctaveLine& line);
+  // The table of `line` in the thread's cache; a new one takes over the oldest slot not handed out in this
+  // epoch and is filled.
   noise_detail::LineTable& Acquire(const noise_detail::OctaveLine& line);
   // What the points of `kind` read at octave o.
   noise_detail::OctaveLine LineOf(const Kind& kind, int o) const;
+  // Fills lattice point p of `table`.
   void Fill(noise_detail::LineTable& table, std::uint32_t p) const;
-  // Fills point p of `table` unless it is filled.
-  void EnsureFilled(noise_detail::LineTable& table, std::uint32_t p) const {
-    if (table.stamps[p] == table.generation) return;
-    Fill(table, p);
-    table.stamps[p] = table.generation;
-    ++table.filled;
-  }
+  // The tables of every octave of the line of `kind` into r_lines and r_tables, for `count` points on it;
+  // false where there are too few points for new tables and the tables are not kept.
+  bool TakeTables(const Kind& kind, std::size_t count, noise_detail::OctaveLine* r_lines,
+                  noise_detail::LineTable** r_tables);
+  // The points on the line along `axis` at `coordinates` through the tables; the value of point k goes to
+  // the call's value indices[k], or k without indices.
+  struct LinePoints {
+    const double* coordinates;
+    const std::uint32_t* indices;
+    std::size_t count;
+  };
+  void SampleAlong(int axis, const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables,
+                   const LinePoints& points);
   template <int AXIS>
-  void SampleOneByOne(const Kind& kind, const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables);
+  void SampleOneByOne(const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables,
+                      const LinePoints& points);
   template <int AXIS>
-  void SampleEightByEight(const Kind& kind, const noise_detail::OctaveLine* lines,
-                          noise_detail::LineTable* const* tables);
+  void SampleEightByEight(const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables,
+                          const LinePoints& points);
   // Point i of the call, z set to 0 for two-dimensional noise.
   Vector At(std::size_t i) const {
     Vector p = positions_[i];

@@ -1,5 +1,6 @@
-// Many samples in one call: runs of points along one axis are gathered by line and read the line tables
-// (noise_lines.h); every other point is sampled eight or four at a time, as the processor allows.
+// Many samples in one call: points on lines along one axis are gathered by line, wherever they stand in
+// the call, and read the line tables (noise_lines.h); every other point is sampled eight or four at a time,
+// as the processor allows.
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -21,16 +22,13 @@ constexpr std::size_t MIN_SAMPLES_MANY_AT_A_TIME = 16;
 
 std::atomic<int> gMaxLanes{NOISE_MAX_LANES};
 
-bool Finite(const Vector& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
-
-// The axis along which q lies from p when they share the other two coordinates bit for bit (x for the
-// same point), -1 when they do not.
-int LineAxis(const Vector& p, const Vector& q) {
-  const bool x = SameBits(p.x, q.x), y = SameBits(p.y, q.y), z = SameBits(p.z, q.z);
-  if (y && z) return 0;
-  if (x && z) return 1;
-  if (x && y) return 2;
-  return -1;
+// Whether a call of many samples has octaves to sum (`prepare` makes them); where not, its values are
+// filled: with the centre, or with 0 without the library.
+template <typename Prepare>
+bool CallPrepared(Prepare prepare, std::span<double> r_values) {
+  if (NoiseLibraryAvailable() && prepare()) return true;
+  std::fill(r_values.begin(), r_values.end(), NoiseLibraryAvailable() ? 0.5 : 0.0);
+  return false;
 }
 
 }  // namespace
@@ -51,9 +49,7 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
                        double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const {
   const std::size_t count = std::min(positions.size(), r_values.size());
   Octaves setup;
-  if (!NoiseLibraryAvailable() || !PrepareOctaves(type, time, octaves, repeat, setup)) {
-    std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count),
-              NoiseLibraryAvailable() ? 0.5 : 0.0);
+  if (!CallPrepared([&] { return PrepareOctaves(type, time, octaves, repeat, setup); }, r_values.first(count))) {
     return;
   }
   const auto at = [&](std::size_t i) {
@@ -70,28 +66,45 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
     return;
   }
   Batch batch(*this, setup, twoDimensional, absolute, positions.first(count), r_values.first(count));
-  std::size_t i = 0;
-  while (i < count) {
-    const Vector p = at(i);
-    if (!Finite(p)) {
-      r_values[i] = 0.5;
-      ++i;
-      continue;
-    }
-    // A point and those after it on one line through it form a run. Their shared coordinates are p's and
-    // finite; the line sampler gives the centre to a point whose own coordinate is not.
-    const int axis = i + 1 < count ? LineAxis(p, at(i + 1)) : -1;
-    if (axis < 0) {
-      batch.AddScattered(i);
-      ++i;
-      continue;
-    }
-    std::size_t end = i + 2;
-    while (end < count && SameLine(p, at(end), axis)) ++end;
-    batch.AddLine(axis, i, end);
-    i = end;
-  }
+  batch.AddAll();
   batch.SampleAll();
+}
+
+void Noise::SampleAlongLine(std::int32_t type, bool twoDimensional, const Vector& through, int axis,
+                            std::span<const double> along, double time, double octaves, bool absolute,
+                            std::int32_t repeat, std::span<double> r_values) const {
+  const std::size_t count = std::min(along.size(), r_values.size());
+  Octaves setup;
+  if (!CallPrepared([&] { return PrepareOctaves(type, time, octaves, repeat, setup); }, r_values.first(count))) {
+    return;
+  }
+  const auto pointAt = [&](double coordinate) {
+    Vector p = through;
+    (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = coordinate;
+    return p;
+  };
+  Vector fixed = pointAt(0.0);
+  if (twoDimensional) fixed.z = 0.0;
+  const bool fixedFinite = Finite(fixed);
+  // Two-dimensional noise along z samples one point; a fixed coordinate that is not finite gives the centre.
+  if ((twoDimensional && axis == 2) || !fixedFinite) {
+    const double value = fixedFinite ? SampleOctaves(setup, fixed.x, fixed.y, fixed.z, absolute) : 0.5;
+    std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count), value);
+    return;
+  }
+  {
+    Batch batch(*this, setup, twoDimensional, absolute, {}, r_values.first(count));
+    if (batch.SampleLine(axis, fixed, along.first(count))) return;
+  }
+  // Too few points for tables of their own: they are sampled as the points they are, a part at a time.
+  constexpr std::size_t PART = 256;
+  Vector points[PART];
+  for (std::size_t start = 0; start < count; start += PART) {
+    const std::size_t part = std::min(PART, count - start);
+    for (std::size_t k = 0; k < part; ++k) points[k] = pointAt(along[start + k]);
+    SampleMany(type, twoDimensional, std::span<const Vector>(points, part), time, octaves, absolute, repeat,
+               r_values.subspan(start, part));
+  }
 }
 
 }  // namespace host

@@ -1,4 +1,5 @@
 // Directions and frames.
+#include <algorithm>
 #include <cmath>
 
 #include "ops.h"
@@ -10,23 +11,87 @@ namespace {
 
 using detail::NormaliseByReciprocal;
 
-// Steps 1 to 6 of the frame of a direction; DegreesToRadians is reached through the client side.
-Matrix FrameOfDirection(const Vector& direction, const Vector& up) {
+// The cosine `r_c` and sine `r_s` of the quarter turn every frame ends with; DegreesToRadians is reached
+// through the client side.
+void QuarterTurn(double& r_c, double& r_s) {
+  const double r = shapeworks::DegreesToRadians(-90.0);
+  thread_local detail::SinCosMemo turn;
+  detail::RememberedSinCos(r, turn, r_c, r_s);
+}
+
+// Steps 1 to 6 of the frame of a direction, given the quarter turn's cosine c and sine s. Free of
+// branches, so that the loop of FramesInLanes runs it lane by lane with the same operations.
+[[gnu::always_inline]] inline Matrix FrameWithTurn(const Vector& direction, const Vector& up, double c, double s) {
   const Vector d = NormaliseByReciprocal(direction);
   const Vector x = NormaliseByReciprocal(host::Cross(d, up));
   const Vector y = NormaliseByReciprocal(host::Cross(x, d));
   const Vector z = NormaliseByReciprocal(d);
-  const double r = shapeworks::DegreesToRadians(-90.0);
-  thread_local detail::SinCosMemo turn;
-  double c;
-  double s;
-  detail::RememberedSinCos(r, turn, c, s);
   Matrix m;
   m.offset = {0.0, 0.0, 0.0};
   m.xAxis = x;
   m.yAxis = y * c - z * s;
   m.zAxis = y * s + z * c;
   return m;
+}
+
+Matrix FrameOfDirection(const Vector& direction, const Vector& up) {
+  double c;
+  double s;
+  QuarterTurn(c, s);
+  return FrameWithTurn(direction, up, c, s);
+}
+
+// FramesOfDirections works on blocks of LANES frames laid out component by component: the directions'
+// x, y, z and the ups' x, y, z in, the three axes' nine components out. A loop over a block's lanes
+// becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order. A
+// block is two or more vectors wide, so that the chains of square roots and divisions of its vectors
+// overlap.
+constexpr int LANES = 16;
+struct FrameBlock {
+  double in[6][LANES];
+  double out[9][LANES];
+};
+
+[[gnu::always_inline]] inline void FramesInLanes(FrameBlock& r_block, double c, double s) {
+  for (int i = 0; i < LANES; ++i) {
+    const double(&in)[6][LANES] = r_block.in;
+    const Matrix m = FrameWithTurn({in[0][i], in[1][i], in[2][i]}, {in[3][i], in[4][i], in[5][i]}, c, s);
+    r_block.out[0][i] = m.xAxis.x;
+    r_block.out[1][i] = m.xAxis.y;
+    r_block.out[2][i] = m.xAxis.z;
+    r_block.out[3][i] = m.yAxis.x;
+    r_block.out[4][i] = m.yAxis.y;
+    r_block.out[5][i] = m.yAxis.z;
+    r_block.out[6][i] = m.zAxis.x;
+    r_block.out[7][i] = m.zAxis.y;
+    r_block.out[8][i] = m.zAxis.z;
+  }
+}
+
+// The same loop for processors with 8-lane and 4-lane vectors, chosen at run time, and the 2-lane form
+// every x86-64 processor has.
+[[gnu::target("avx512f"), gnu::noinline]] void FramesInEightLanes(FrameBlock& r_block, double c, double s) {
+  FramesInLanes(r_block, c, s);
+}
+[[gnu::target("avx2"), gnu::noinline]] void FramesInFourLanes(FrameBlock& r_block, double c, double s) {
+  FramesInLanes(r_block, c, s);
+}
+[[gnu::noinline]] void FramesInTwoLanes(FrameBlock& r_block, double c, double s) { FramesInLanes(r_block, c, s); }
+
+// out[i] = the normalised segment from points[i] to points[i + 1], for every i + 1 < n. The loop runs in
+// vector lanes, one segment a lane, each lane doing NormaliseByReciprocal's scalar operations.
+[[gnu::always_inline]] inline void DirectionsInLanes(const Vector* points, std::int64_t n, Vector* out) {
+  for (std::int64_t i = 0; i + 1 < n; ++i) out[i] = NormaliseByReciprocal(points[i + 1] - points[i]);
+}
+[[gnu::target("avx512f"), gnu::noinline]] void DirectionsInEightLanes(const Vector* points, std::int64_t n,
+                                                                      Vector* out) {
+  DirectionsInLanes(points, n, out);
+}
+[[gnu::target("avx2"), gnu::noinline]] void DirectionsInFourLanes(const Vector* points, std::int64_t n, Vector* out) {
+  DirectionsInLanes(points, n, out);
+}
+[[gnu::noinline]] void DirectionsInTwoLanes(const Vector* points, std::int64_t n, Vector* out) {
+  DirectionsInLanes(points, n, out);
 }
 
 }  // namespace
@@ -39,12 +104,12 @@ VectorArray PolylineDirections(const VectorArray& points) {
     result.Append(Vector{});
     return result;
   }
-  detail::ReserveFor(result, n);
-  for (std::int64_t i = 0; i + 1 < n; ++i) {
-    if (!result.Append(NormaliseByReciprocal(points[i + 1] - points[i]))) return result;
-  }
-  const Vector last = result[result.Count() - 1];  // a copy: Append may move the storage
-  result.Append(last);
+  if (!result.ResizeForOverwrite(n)) return result;  // no room: no directions
+  const int width = detail::LaneWidth();
+  const auto inLanes = width == 8 ? DirectionsInEightLanes : width == 4 ? DirectionsInFourLanes : DirectionsInTwoLanes;
+  Vector* out = result.Data();
+  inLanes(points.Data(), n, out);
+  out[n - 1] = out[n - 2];
   return result;
 }
 
@@ -67,6 +132,40 @@ VectorArray PolylineDirectionsBack(const VectorArray& points) {
 Matrix MatrixFromDirection(Vector direction, Vector up) { return FrameOfDirection(direction, up); }
 
 Matrix detail::OrientationFrame(const Vector& direction, const Vector& up) { return FrameOfDirection(direction, up); }
+
+void detail::FramesOfDirections(std::span<const Vector> directions, std::span<const Vector> ups,
+                                std::span<Matrix> r_frames) {
+  const std::size_t count = std::min({directions.size(), ups.size(), r_frames.size()});
+  if (count == 0) return;
+  double c;
+  double s;
+  QuarterTurn(c, s);
+  const int width = detail::LaneWidth();
+  const auto inLanes = width == 8 ? FramesInEightLanes : width == 4 ? FramesInFourLanes : FramesInTwoLanes;
+  FrameBlock block;
+  for (std::size_t first = 0; first < count; first += LANES) {
+    const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
+    for (std::size_t i = 0; i < LANES; ++i) {
+      // The lanes past the end of the input work on zero vectors and are not read back.
+      const Vector d = i < lanes ? directions[first + i] : Vector{};
+      const Vector u = i < lanes ? ups[first + i] : Vector{};
+      block.in[0][i] = d.x;
+      block.in[1][i] = d.y;
+      block.in[2][i] = d.z;
+      block.in[3][i] = u.x;
+      block.in[4][i] = u.y;
+      block.in[5][i] = u.z;
+    }
+    inLanes(block, c, s);
+    const double(&out)[9][LANES] = block.out;
+    for (std::size_t i = 0; i < lanes; ++i) {
+      r_frames[first + i] = {{0.0, 0.0, 0.0},
+                             {out[0][i], out[1][i], out[2][i]},
+                             {out[3][i], out[4][i], out[5][i]},
+                             {out[6][i], out[7][i], out[8][i]}};
+    }
+  }
+}
 
 VectorArray OrientPoints(const VectorArray& points, Vector direction, Vector up) {
   VectorArray result;

@@ -6,6 +6,7 @@
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
+#include "shapeworks_spacing.h"
 
 namespace shapeworks::ops {
 namespace {
@@ -22,20 +23,6 @@ static_assert(std::bit_cast<std::uint64_t>(kDegreesToRadians) == 0x3F91DF46A0000
 static_assert(kDegreesToRadians == static_cast<double>(static_cast<float>(3.14159265358979323846 / 180.0)));
 
 constexpr double kPi = 3.141592653589793;
-
-// The spacing rule: ((b - a) * i) / d + a, with the integer divisor d taken through single precision.
-double Spaced(double a, double b, std::int32_t i, std::int32_t d) {
-  const double divisor = static_cast<double>(static_cast<float>(d));
-  return ((b - a) * static_cast<double>(i)) / divisor + a;
-}
-
-Vector SpacedVector(const Vector& a, const Vector& b, std::int32_t i, std::int32_t d) {
-  return {Spaced(a.x, b.x, i, d), Spaced(a.y, b.y, i, d), Spaced(a.z, b.z, i, d)};
-}
-
-Vector Midpoint(const Vector& a, const Vector& b) {
-  return {(a.x + b.x) * 0.5, (a.y + b.y) * 0.5, (a.z + b.z) * 0.5};
-}
 
 // (a + b) / 2 in 32-bit integer arithmetic (wrapping sum), rounded toward zero.
 std::int32_t IntMidpoint(std::int32_t a, std::int32_t b) {
@@ -101,15 +88,10 @@ VectorArray LinspaceVector(Vector a, Vector b, std::int32_t count) {
 VectorArray LinspaceVectorEx(Vector a, Vector b, std::int32_t count, bool includeEnd,
                              bool midpointWhenSingle) {
   VectorArray result;
-  if (count <= 1) {
-    result.Append(midpointWhenSingle ? Midpoint(a, b) : a);
-    return result;
-  }
-  const std::int32_t d = includeEnd ? count - 1 : count;
-  detail::ReserveFor(result, count);
-  for (std::int32_t i = 0; i < count; ++i) {
-    if (!result.Append(SpacedVector(a, b, i, d))) break;
-  }
+  if (count > 1) detail::ReserveFor(result, count);
+  LinspaceVectorExEach(a, b, count, includeEnd, midpointWhenSingle, [&result](const Vector& p) {
+    return result.Append(p);
+  });
   return result;
 }
 

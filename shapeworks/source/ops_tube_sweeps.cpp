@@ -5,7 +5,10 @@
 // point, and written straight into the result with its centre added: no ring is kept in a working array
 // of its own. Values that depend only on the ring (the taper factor, the twist and section rotations, the
 // frame) are computed once per ring; they are pure functions of the same arguments, so the results are the
-// same. A ring whose direction is bit for bit that of the ring before it reuses that ring's frame.
+// same. RingSweep makes the frames of all its directions at once, side by side, before writing a ring; the
+// last ring, whose direction is the one before it, takes that ring's frame.
+#include <immintrin.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +79,50 @@ const std::vector<double>& TaperPowers(std::int32_t R, double e) {
   return powers;
 }
 
+// Writes the N points of one ring of RingSweep: out[k] = Oriented(frame, p) + centre with p the template
+// point T0[k] tapered by f. The collapsed ring is the tapered points multiplied by 0.0, which keeps their
+// signs of zero (and turns infinities into not-a-number) exactly as zeroing them in place does.
+void WriteRing(const Vector* T0, std::int32_t N, double f, bool collapsed, const Matrix& frame, const Vector& centre,
+               Vector* out) {
+  for (std::int32_t k = 0; k < N; ++k) {
+    const Vector p = collapsed ? (T0[k] * f) * 0.0 : T0[k] * f;
+    out[k] = detail::Oriented(frame, p) + centre;
+  }
+}
+
+// WriteRing with the x, y and z of a vector side by side in four lanes (the fourth unused): every lane
+// does the same products and sums as WriteRing does for its component, in the same order. Each point is
+// written with the first three lanes of a four-lane store, whose fourth lane the next point overwrites;
+// the last point of the ring is written in two pieces so that nothing past the ring is touched.
+[[gnu::target("avx2")]] void WriteRingFourWide(const Vector* T0, std::int32_t N, double f, bool collapsed,
+                                               const Matrix& frame, const Vector& centre, Vector* out) {
+  const __m256d X = _mm256_setr_pd(frame.xAxis.x, frame.xAxis.y, frame.xAxis.z, 0.0);
+  const __m256d Y = _mm256_setr_pd(frame.yAxis.x, frame.yAxis.y, frame.yAxis.z, 0.0);
+  const __m256d Z = _mm256_setr_pd(frame.zAxis.x, frame.zAxis.y, frame.zAxis.z, 0.0);
+  const __m256d C = _mm256_setr_pd(centre.x, centre.y, centre.z, 0.0);
+  const __m256d F = _mm256_set1_pd(f);
+  const __m256d zero = _mm256_setzero_pd();
+  for (std::int32_t k = 0; k < N; ++k) {
+    __m256d px = _mm256_mul_pd(_mm256_broadcast_sd(&T0[k].x), F);
+    __m256d py = _mm256_mul_pd(_mm256_broadcast_sd(&T0[k].y), F);
+    __m256d pz = _mm256_mul_pd(_mm256_broadcast_sd(&T0[k].z), F);
+    if (collapsed) {
+      px = _mm256_mul_pd(px, zero);
+      py = _mm256_mul_pd(py, zero);
+      pz = _mm256_mul_pd(pz, zero);
+    }
+    const __m256d turned =
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(X, px), _mm256_mul_pd(Y, py)), _mm256_mul_pd(Z, pz));
+    const __m256d point = _mm256_add_pd(turned, C);
+    if (k + 1 < N) {
+      _mm256_storeu_pd(&out[k].x, point);
+    } else {
+      _mm_storeu_pd(&out[k].x, _mm256_castpd256_pd128(point));
+      _mm_store_sd(&out[k].z, _mm256_extractf128_pd(point, 1));
+    }
+  }
+}
+
 }  // namespace
 
 VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
@@ -109,25 +156,27 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   const double e = static_cast<double>(static_cast<float>(taperExponent));
   const std::vector<double>& powers = TaperPowers(R, e);
   detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
+  // The frame of every direction, made side by side before the rings are written (in storage each thread
+  // keeps for its sweeps).
+  thread_local std::vector<Vector> ups;
+  thread_local std::vector<Matrix> frames;
+  ups.resize(static_cast<std::size_t>(n));
+  frames.resize(static_cast<std::size_t>(n));
+  for (std::int64_t i = 0; i < n; ++i) ups[static_cast<std::size_t>(i)] = host::Cross(D[i], c);
+  detail::FramesOfDirections(D.Span(), ups, frames);
+  const bool fourWide = detail::LaneWidth() >= 4;
   double f = 1.0;  // the taper factor of the ring being written; the last ring keeps the one before it
-  Matrix frame;
-  const Vector* framed = nullptr;  // the direction `frame` was made for
   for (std::int32_t j = 0; j < R; ++j) {
     const bool collapsed = j == R - 1;
     if (!collapsed) f = shapeworks::Lerp(1.0, powers[static_cast<std::size_t>(j)], taperAmount);
-    const Vector& direction = D[j < n ? j : n - 1];
     const Vector& centre = path[j < n ? j : n - 1];
-    if (framed == nullptr || !detail::SameBits(direction, *framed)) {
-      frame = detail::OrientationFrame(direction, host::Cross(direction, c));
-      framed = &direction;
-    }
+    const Matrix& frame = frames[static_cast<std::size_t>(j < n ? j : n - 1)];
     Vector* out = detail::AppendRoom(result, N);
     if (out == nullptr) break;
-    // The collapsed ring is the tapered points of the ring before it multiplied by 0.0, which keeps their
-    // signs of zero (and turns infinities into not-a-number) exactly as zeroing them in place does.
-    for (std::int32_t k = 0; k < N; ++k) {
-      const Vector p = collapsed ? (T0[k] * f) * 0.0 : T0[k] * f;
-      out[k] = detail::Oriented(frame, p) + centre;
+    if (fourWide) {
+      WriteRingFourWide(T0, N, f, collapsed, frame, centre, out);
+    } else {
+      WriteRing(T0, N, f, collapsed, frame, centre, out);
     }
   }
   return result;

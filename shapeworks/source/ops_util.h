@@ -1,10 +1,12 @@
 // Small helpers shared by the operation sources; internal to the shapeworks module.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "host/array.h"
 #include "host/math.h"
@@ -14,11 +16,24 @@ namespace shapeworks::ops::detail {
 // Normalising as the library does it: each component multiplied by the reciprocal of the
 // length sqrt(x*x + y*y + z*z); a vector of length 0 becomes (0, 0, 0). (host::Normalize divides instead,
 // which rounds differently.)
+//
+// The zero vector is masked in, not branched to, so that loops of normalisations run in vector lanes: the
+// reciprocal of a zero length is formed and its products cleared to +0.0 bit by bit, which changes no result.
 inline host::Vector NormaliseByReciprocal(const host::Vector& v) {
   const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  if (length == 0.0) return {};
   const double inverse = 1.0 / length;
-  return v * inverse;
+  const std::uint64_t keep = length == 0.0 ? 0 : ~std::uint64_t{0};
+  const auto masked = [keep](double product) {
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(product) & keep);
+  };
+  return {masked(v.x * inverse), masked(v.y * inverse), masked(v.z * inverse)};
+}
+
+// The widest vectors of doubles this processor computes with: 8 lanes (AVX-512), 4 (AVX2) or 2 (every
+// x86-64 processor). The operations that run lane by lane pick their form by it.
+inline int LaneWidth() {
+  static const int width = __builtin_cpu_supports("avx512f") ? 8 : __builtin_cpu_supports("avx2") ? 4 : 2;
+  return width;
 }
 
 // i / d formed in single precision (both converted to 32-bit floats and divided) and widened to double.
@@ -81,6 +96,10 @@ bool AppendRing(host::VectorArray& result, const host::VectorArray& oriented, co
 // The frame OrientPoints turns its points with: the frame of `direction` with `up` as MatrixFromDirection
 // gives it. A pure function of its arguments, so a frame made once serves every ring of the same arguments.
 host::Matrix OrientationFrame(const host::Vector& direction, const host::Vector& up);
+// r_frames[i] = OrientationFrame(directions[i], ups[i]) for every i below the shortest of the three spans,
+// the same to the bit; the frames are made side by side in vector lanes where the processor has them.
+void FramesOfDirections(std::span<const host::Vector> directions, std::span<const host::Vector> ups,
+                        std::span<host::Matrix> r_frames);
 // `p` turned by `frame` as OrientPoints turns each point: frame.xAxis*p.x + frame.yAxis*p.y + frame.zAxis*p.z,
 // summed in that order (the offset is not added).
 inline host::Vector Oriented(const host::Matrix& frame, const host::Vector& p) {
@@ -94,9 +113,6 @@ inline host::Vector* AppendRoom(host::VectorArray& result, std::int64_t count) {
   if (!result.ResizeForOverwrite(at + count)) return nullptr;
   return result.Data() + at;
 }
-
-// Whether `a` and `b` are the same bit for bit (so a pure function gives the same result for both).
-inline bool SameBits(const host::Vector& a, const host::Vector& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Reserves room for `count` elements; on failure the array grows element by element as far as it can.
 template <typename T>

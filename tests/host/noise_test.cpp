@@ -305,11 +305,10 @@ std::vector<Vector> Runs(const std::vector<LineKindCase>& kinds, int runLength, 
   return points;
 }
 
-// SampleMany of `points` against Sample of each for every switch that changes the line tables, eight, four
-// and one at a time.
-void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what) {
+// SampleMany of the points of each call in turn against Sample of each point, for every switch that
+// changes the line tables, eight, four and one at a time.
+void ExpectCallsMatchSample(const std::vector<std::vector<Vector>>& calls, const char* what) {
   const Noise noise(2024);
-  std::vector<double> many(points.size());
   for (int lanes : {8, 4, 1}) {
     SetNoiseLanesAtMost(lanes);
     for (std::int32_t type : {12, 21, 29}) {
@@ -317,13 +316,16 @@ void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what)
         for (double time : {0.0, 2.0, 0.4, -5.3}) {
           for (bool flags : {false, true}) {
             const std::int32_t repeat = flags ? 3 : 0;
-            std::fill(many.begin(), many.end(), -1.0);
-            noise.SampleMany(type, flags, points, time, octaves, flags, repeat, many);
-            for (std::size_t i = 0; i < points.size(); ++i) {
-              const double one = noise.Sample(type, flags, points[i], time, octaves, flags, 0.0, 0.0, repeat);
-              ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
-                  << what << ": lanes " << lanes << " type " << type << " octaves " << octaves << " time " << time
-                  << " flags " << flags << " point " << i;
+            for (std::size_t call = 0; call < calls.size(); ++call) {
+              const std::vector<Vector>& points = calls[call];
+              std::vector<double> many(points.size(), -1.0);
+              noise.SampleMany(type, flags, points, time, octaves, flags, repeat, many);
+              for (std::size_t i = 0; i < points.size(); ++i) {
+                const double one = noise.Sample(type, flags, points[i], time, octaves, flags, 0.0, 0.0, repeat);
+                ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
+                    << what << ": lanes " << lanes << " type " << type << " octaves " << octaves << " time " << time
+                    << " flags " << flags << " call " << call << " point " << i;
+              }
             }
           }
         }
@@ -331,6 +333,10 @@ void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what)
     }
   }
   SetNoiseLanesAtMost(NOISE_MAX_LANES);
+}
+
+void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what) {
+  ExpectCallsMatchSample({points}, what);
 }
 
 const std::vector<LineKindCase> LEAF_SURFACE_KINDS = {{0, 1000.0, 5000.0}, {1, 500.0, 2500.0}, {2, 100.0, 700.0}};
@@ -349,7 +355,7 @@ TEST(NoiseLines, FewPointsManyKindsAndLongLinesGiveEachSampleBitForBit) {
   ExpectLinesMatchSample(Runs(LEAF_SURFACE_KINDS, 3, 5), "few points per kind");
   const std::vector<LineKindCase> six = {{0, 1.5, 2.5},   {1, 1.5, 2.5},   {2, 1.5, 2.5},
                                          {0, -3.0, 77.0}, {1, -3.0, 77.0}, {2, 0.0, -0.0}};
-  ExpectLinesMatchSample(Runs(six, 4, 40), "six kinds");
+  ExpectLinesMatchSample(Runs(six, 4, 70), "six kinds");
   ExpectLinesMatchSample(Runs({{1, 0.0, 0.0}}, 4500, 1), "a line longer than a list");
 }
 
@@ -357,7 +363,7 @@ TEST(NoiseLines, FewPointsManyKindsAndLongLinesGiveEachSampleBitForBit) {
 // gives the centre. Positions past the double range after the octave frequencies, lattice edges and points
 // repeated exactly stay on their lines.
 TEST(NoiseLines, RunsWithPointsNotFiniteOrFarOutGiveEachSampleBitForBit) {
-  std::vector<Vector> points = Runs(LEAF_SURFACE_KINDS, 6, 30);
+  std::vector<Vector> points = Runs(LEAF_SURFACE_KINDS, 6, 50);
   points[7].x = std::nan("");
   points[20] = {HUGE_VAL, points[20].y, points[20].z};
   points[44].z = -HUGE_VAL;
@@ -367,6 +373,113 @@ TEST(NoiseLines, RunsWithPointsNotFiniteOrFarOutGiveEachSampleBitForBit) {
   for (int k = 66; k < 72; ++k) points[k] = {5.0, 255.999999 + k * 1.0e-7, -256.0};
   for (int k = 72; k < 78; ++k) points[k] = {-1.0e-300, 2.0, 9.0};
   ExpectLinesMatchSample(points, "not finite and far out");
+}
+
+// Points are matched to kinds eight at a time, bit for bit on the two fixed coordinates: a point on the
+// lines of two kinds, fixed coordinates of either zero sign, runs broken by single scattered points, lines
+// along x and y whose z differs from point to point (two-dimensional noise ignores it) and a count that
+// leaves a part group.
+TEST(NoiseLines, PointsMatchedToKindsInGroupsGiveEachSampleBitForBit) {
+  const std::vector<LineKindCase> kinds = {{0, 0.0, 3.0}, {0, -0.0, 3.0}, {1, 2.5, 3.0}, {2, 2.5, 0.0}};
+  std::vector<Vector> points;
+  for (int round = 0; round < 60; ++round) {
+    for (const LineKindCase& kind : kinds) {
+      for (int k = 0; k < 3 + round % 5; ++k) points.push_back(OnLine(kind, round * 9.1 + k * 0.37 - 30.0));
+    }
+    // On the line along x through (., 0, 3) and on the one along y through (2.5, ., 3).
+    points.push_back({2.5, 0.0, 3.0});
+    if (round % 3 == 0) points.push_back({round * 0.7, -1.3 * round, 4.0 + round});
+  }
+  points.push_back({1.0, 2.0, 3.0});
+  ExpectLinesMatchSample(points, "kinds matched in groups");
+
+  std::vector<Vector> flat;
+  for (int k = 0; k < 203; ++k) {
+    const double along = k * 0.61 - 50.0;
+    flat.push_back(k % 2 == 0 ? Vector{along, 7.5, k * 0.1} : Vector{-4.0, along, -k * 0.3});
+  }
+  ExpectLinesMatchSample(flat, "lines whose z varies");
+}
+
+// A line of too few points for new tables reads those a longer line of an earlier call left, and samples
+// its points scattered where there are none.
+TEST(NoiseLines, AShortLineReadsTheTablesOfALongerOneBitForBit) {
+  const LineKindCase kind = {1, 3.25, -7.5};
+  std::vector<Vector> shortLine, shortLineElsewhere;
+  for (int k = 0; k < 100; ++k) {
+    shortLine.push_back(OnLine(kind, k * 1.7 - 20.0));
+    shortLineElsewhere.push_back(OnLine({1, 3.25, 7.5}, k * 1.7 - 20.0));
+  }
+  ExpectCallsMatchSample({Runs({kind}, 300, 1), shortLine, shortLineElsewhere}, "a short line after a long one");
+}
+
+// SampleAlongLine takes the points of one line by their coordinate along it; each value must equal Sample
+// of its point to the bit, in each call of a sequence (later calls read the tables earlier ones left).
+struct AlongLineCall {
+  LineKindCase line;
+  std::vector<double> along;
+};
+
+void ExpectAlongLineMatchesSample(const std::vector<AlongLineCall>& calls, const char* what) {
+  const Noise noise(77);
+  for (int lanes : {8, 4, 1}) {
+    SetNoiseLanesAtMost(lanes);
+    for (std::int32_t type : {12, 21}) {
+      for (double octaves : {1.0, 2.5}) {
+        for (double time : {0.0, 0.4}) {
+          for (bool flags : {false, true}) {
+            const std::int32_t repeat = flags ? 3 : 0;
+            for (std::size_t call = 0; call < calls.size(); ++call) {
+              const AlongLineCall& c = calls[call];
+              // The coordinate along the line at `through` is not read.
+              const Vector through = OnLine(c.line, std::nan(""));
+              std::vector<double> values(c.along.size(), -1.0);
+              noise.SampleAlongLine(type, flags, through, c.line.axis, c.along, time, octaves, flags, repeat, values);
+              for (std::size_t k = 0; k < c.along.size(); ++k) {
+                const Vector point = OnLine(c.line, c.along[k]);
+                const double one = noise.Sample(type, flags, point, time, octaves, flags, 0.0, 0.0, repeat);
+                ASSERT_EQ(std::memcmp(&one, &values[k], sizeof one), 0)
+                    << what << ": lanes " << lanes << " type " << type << " octaves " << octaves << " time " << time
+                    << " flags " << flags << " call " << call << " point " << k;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  SetNoiseLanesAtMost(NOISE_MAX_LANES);
+}
+
+// `count` coordinates spread along a line, a few of them not finite or far out.
+std::vector<double> Along(int count, double spacing) {
+  std::vector<double> along;
+  for (int k = 0; k < count; ++k) along.push_back(std::sqrt(k % 7 * 0.25) + spacing * (k / 7) - 50.0);
+  if (count > 40) {
+    along[3] = std::nan("");
+    along[17] = -HUGE_VAL;
+    along[29] = 1.0e300;
+    along[31] = 255.99999999;
+  }
+  return along;
+}
+
+TEST(NoiseLines, PointsAlongOneLineGiveEachSampleBitForBit) {
+  for (const LineKindCase& line : LEAF_SURFACE_KINDS) {
+    // Long lines read tables of their own, a part group at the end; few points are sampled scattered.
+    ExpectAlongLineMatchesSample({{line, Along(300, 10.0)}, {line, Along(5003, 0.3)}, {line, Along(20, 3.0)}},
+                                 "lines of many and of few points");
+    // A line of too few points for new tables reads those a longer call left, or is sampled as points.
+    ExpectAlongLineMatchesSample({{line, Along(100, 7.0)}, {line, Along(260, 7.0)}, {line, Along(100, 5.0)}},
+                                 "a short line before and after a long one");
+  }
+}
+
+TEST(NoiseLines, PointsAlongALineThroughAPointNotFiniteGiveTheCentre) {
+  ExpectAlongLineMatchesSample({{{0, std::nan(""), 2.0}, Along(300, 1.0)},
+                                {{1, 1.0, HUGE_VAL}, Along(70, 1.0)},
+                                {{2, -HUGE_VAL, 3.0}, Along(300, 1.0)}},
+                               "lines through points not finite");
 }
 
 }  // namespace

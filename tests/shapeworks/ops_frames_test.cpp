@@ -1,5 +1,9 @@
 // Directions and frames.
+#include <cstring>
+#include <limits>
+
 #include "ops_fixture.h"
+#include "ops_util.h"
 
 namespace shapeworks::ops_test {
 namespace {
@@ -97,9 +101,33 @@ TEST_F(Ops, MatrixFromDirection) {
   EXPECT_EQ(m.zAxis.z, 1.2167964475066282e-08);
 }
 
+// The frames made side by side, in blocks of vector lanes, are the frames made one at a time, bit for bit:
+// ordinary, zero (of either sign), parallel, tiny, huge, infinite and not-a-number directions, more of
+// them than one block holds and a block left part empty.
+TEST_F(Ops, FramesOfDirectionsAreTheFramesOfEachDirection) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<Vector> directions = {{0, 0, 1},      {0, 0, 7},         {0, 1, 0},   {0, 0, 0},   {-0.0, -0.0, -0.0},
+                                    {1e-300, 0, 0}, {1e300, 1e300, 0}, {INF, 0, 0}, {nan, 1, 0}, {3, -4, 12}};
+  std::vector<Vector> ups = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0},
+                             {0, 1, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 0}, {-0.0, 0.5, 2}};
+  for (int i = 0; i < 11; ++i) {
+    directions.push_back({std::sin(i * 1.7), std::cos(i * 0.3) - 0.5, i * 0.25 - 1.0});
+    ups.push_back(host::Cross(directions.back(), {0.01, 1.0, 0.01}));
+  }
+  std::vector<Matrix> frames(directions.size());
+  ops::detail::FramesOfDirections(directions, ups, frames);
+  for (std::size_t i = 0; i < directions.size(); ++i) {
+    const Matrix expected = ops::MatrixFromDirection(directions[i], ups[i]);
+    EXPECT_EQ(std::memcmp(&frames[i], &expected, sizeof expected), 0) << "direction #" << i;
+  }
+  // A zero direction of negative zeros gives axes of positive zeros.
+  EXPECT_FALSE(std::signbit(frames[4].xAxis.x));
+  EXPECT_FALSE(std::signbit(ops::MatrixFromDirection({-0.0, -0.0, -0.0}, {0, 1, 0}).xAxis.x));
+}
+
 TEST_F(Ops, OrientPoints) {
-  const VectorArray r =
-      ops::OrientPoints(Points({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, -1, 3}}), {0, 0, 1}, {0, 1, 0});
+  const VectorArray r = ops::OrientPoints(Points({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {2, -1, 3}}), {0, 0, 1}, {0, 1, 0});
   ASSERT_EQ(r.Count(), 4);
   EXPECT_VEC_EQ(r[0], Vector(-1, 0, 0));
   EXPECT_VEC_NEAR(r[1], Vector(0, 0, 1), 1.3e-8);

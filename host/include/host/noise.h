@@ -62,6 +62,12 @@ class Noise {
   // vector instructions for it.
   void SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,
                   double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const;
+  // `SampleMany` of the points on the line along `axis` (0 for x, 1 for y, 2 for z) through `through`, at
+  // the coordinates `along` on that axis (`through`'s own is not read), into `r_values` (as many as both
+  // spans hold): the same values, bit for bit, without the points laid out or sorted by line.
+  void SampleAlongLine(std::int32_t type, bool twoDimensional, const Vector& through, int axis,
+                       std::span<const double> along, double time, double octaves, bool absolute,
+                       std::int32_t repeat, std::span<double> r_values) const;
 
   std::uint32_t Seed() const { return seed_; }
 
@@ -92,8 +98,6 @@ class Noise {
   bool PrepareOctaves(std::int32_t type, double time, double octaves, std::int32_t repeat, Octaves& r_octaves) const;
   double SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const;
   double Octave(std::uint32_t salt, double x, double y, double z, const TimeAxis& time) const;
-  // The lattice value of the cell corner (x, y, z) (each taken modulo 256) at time cell w, for one salt.
-  double LatticeValue(std::uint32_t salt, std::uint32_t x, std::uint32_t y, std::uint32_t z, std::uint32_t w) const;
   // The last two steps of every hash chain for the time cells of one call: byCell[w][t] is the lattice
   // value a chain reaches from index t = (hash after x and y + z cell) & 255 through the z step and time
   // cell w, values[permutation[(permutation[t] + cell w) & 255]]. The same for every octave (they salt the

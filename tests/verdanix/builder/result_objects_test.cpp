@@ -145,14 +145,15 @@ Leaves LeafGrids(std::int32_t count, std::int32_t rows, std::int32_t cols) {
   Leaves leaves;
   leaves.keptLeafCount = count;
   leaves.polygonsPerLeaf = rows * cols;
-  leaves.vertices.Resize(static_cast<std::int64_t>(count) * (rows + 1) * (cols + 1));
+  leaves.object = host::PolygonObject::AllocReserved(count * (rows + 1) * (cols + 1), count * rows * cols);
+  leaves.object->Points().resize(static_cast<std::size_t>(count) * (rows + 1) * (cols + 1));
   return leaves;
 }
 
 TEST(LeavesObject, EighteenPointsAndTenQuadsPerDefaultLeaf) {
   host::Vector lo;
   host::Vector hi;
-  auto object = MakeLeavesObject(LeafGrids(4, 5, 2), 5, 2, {false, false, false}, 1.0, lo, hi);
+  auto object = MakeLeavesObject(LeafGrids(4, 5, 2), 5, 2, {false, false, false}, lo, hi);
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(object->GetName(), "Leaves");
   EXPECT_EQ(object->GetPointCount(), 4 * 18);
@@ -176,7 +177,7 @@ TEST(LeavesObject, EveryLeafGetsTheWholeTexture) {
   for (const Case& c : cases) {
     host::Vector lo;
     host::Vector hi;
-    auto object = MakeLeavesObject(LeafGrids(2, 5, 2), 5, 2, c.uv, 1.0, lo, hi);
+    auto object = MakeLeavesObject(LeafGrids(2, 5, 2), 5, 2, c.uv, lo, hi);
     const host::UVWTag* uvw = UvwOf(*object);
     ASSERT_NE(uvw, nullptr);
     EXPECT_EQ(uvw->Get(0).a, c.a);
@@ -185,21 +186,29 @@ TEST(LeavesObject, EveryLeafGetsTheWholeTexture) {
   }
 }
 
-// The texture is laid out for one leaf and copied to the others in growing blocks: every leaf, the last
-// of a count that fills no whole block included, must get exactly the first leaf's coordinates.
-TEST(LeavesObject, EveryLeafOfManyGetsTheFirstLeafsTexture) {
+// The texture is laid out for one leaf and copied to the others in growing blocks, the quads for a block
+// of leaves shifted block after block: every leaf, the last of a count that fills no whole block
+// included, must get exactly the first leaf's coordinates and its quads moved to its own points.
+TEST(LeavesObject, EveryLeafOfManyGetsTheFirstLeafsQuadsAndTexture) {
   const std::int32_t rows = 3;
   const std::int32_t cols = 2;
-  for (const std::int32_t count : {1, 2, 3, 63, 64, 65, 129, 300}) {
+  for (const std::int32_t count : {1, 2, 3, 63, 64, 65, 129, 300, 341}) {
     host::Vector lo;
     host::Vector hi;
-    auto object = MakeLeavesObject(LeafGrids(count, rows, cols), rows, cols, {false, true, false}, 1.0, lo, hi);
+    auto object = MakeLeavesObject(LeafGrids(count, rows, cols), rows, cols, {false, true, false}, lo, hi);
     ASSERT_NE(object, nullptr);
     const host::UVWTag* uvw = UvwOf(*object);
     ASSERT_NE(uvw, nullptr);
     ASSERT_EQ(uvw->GetPolygonCount(), count * rows * cols);
     for (std::int32_t q = rows * cols; q < count * rows * cols; ++q) {
       ASSERT_EQ(uvw->Get(q), uvw->Get(q % (rows * cols))) << count << " leaves, quad " << q;
+    }
+    ASSERT_EQ(object->GetPolygonCount(), count * rows * cols);
+    for (std::int32_t q = 0; q < count * rows * cols; ++q) {
+      const std::int32_t shift = (q / (rows * cols)) * (rows + 1) * (cols + 1);
+      const host::Polygon& first = object->Polygons()[static_cast<std::size_t>(q % (rows * cols))];
+      const host::Polygon expected{first.a + shift, first.b + shift, first.c + shift, first.d + shift};
+      ASSERT_EQ(object->Polygons()[static_cast<std::size_t>(q)], expected) << count << " leaves, quad " << q;
     }
   }
 }

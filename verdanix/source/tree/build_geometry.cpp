@@ -65,8 +65,8 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   }
 
   // Working arrays are given back as soon as the phases that read them are done, so that the largest
-  // trees do not hold their skeleton, leaf anchors and leaf grids beside the finished objects; the tube
-  // rings are never held at all, each goes into the branches object as it is swept.
+  // trees do not hold their skeleton and leaf anchors beside the finished objects; the tube rings and
+  // leaf grids are never held at all, each goes into its object as it is made.
   GrownBranches grown = GrowBranchLevels(settings, start, trunk, &progress);
   LeafAnchors anchors;
   std::unique_ptr<host::PolygonObject> branches;
@@ -112,13 +112,13 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   std::unique_ptr<host::PolygonObject> leafObject;
   {
     progress.Leaves();
-    const Leaves leaves = BuildLeaves(settings, mesh.leaves, start, anchors);
+    Leaves leaves = BuildLeaves(settings, mesh.leaves, start, anchors);
     anchors = {};
     leafCount = leaves.keptLeafCount;
     if (mesh.leaves.leavesOn) leafPolygonCount = leaves.polygonsPerLeaf;
     if (start.buildBranches && mesh.leaves.leavesOn) {
-      leafObject = MakeLeavesObject(leaves, mesh.leaves.lengthSegments, mesh.leaves.widthSegments, mesh.leafUv,
-                                    settings.derived.overallScale, extentsMin, extentsMax);
+      leafObject = MakeLeavesObject(std::move(leaves), mesh.leaves.lengthSegments, mesh.leaves.widthSegments,
+                                    mesh.leafUv, extentsMin, extentsMax);
     }
   }
 

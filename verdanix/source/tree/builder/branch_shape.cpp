@@ -20,6 +20,9 @@ constexpr double GRAVITY_UNIT = 100.0;
 // whole level's positions at once.
 constexpr std::int64_t NOISE_SAMPLES_PER_CALL = 4096;
 
+// Branches whose segments LimitBranchSegments limits side by side.
+constexpr std::int32_t BRANCHES_SIDE_BY_SIDE = 8;
+
 float Ratio(std::int64_t a, std::int64_t b) { return static_cast<float>(a) / static_cast<float>(b); }
 
 // What the point noise and waves of all branches of a level share at point j.
@@ -84,8 +87,8 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
   std::vector<PointConstants> shared(static_cast<std::size_t>(std::max(p, 0)));
   for (std::int32_t j = 0; j < p; ++j) {
     const Vector& a = r_pass.bentTemplate[j];
-    shared[static_cast<std::size_t>(j)] = {a.x / scale, (POINT_NOISE_Y_OFFSET + a.y) / scale, a.z / scale,
-                                           Ratio(j, p), j * g / (l.waveLength * p * WAVE_LENGTH_UNIT)};
+    shared[static_cast<std::size_t>(j)] = {a.x / scale, (POINT_NOISE_Y_OFFSET + a.y) / scale, a.z / scale, Ratio(j, p),
+                                           j * g / (l.waveLength * p * WAVE_LENGTH_UNIT)};
   }
   // A wave without amplitude adds a signed zero, which changes no coordinate but a zero one (-0 + +0 is
   // +0): its sine is only taken where it can show, or where an infinite factor makes it NaN.
@@ -248,14 +251,21 @@ void AddGravity(const BuilderSettings& settings, LevelPass& r_pass) {
 
 void LimitBranchSegments(LevelPass& r_pass) {
   const std::int32_t p = r_pass.pointsPerBranch;
-  host::VectorArray& points = r_pass.branchPoints;
-  for (std::int32_t i = 0; i < r_pass.branchCount; ++i) {
-    const std::int64_t base = std::int64_t{i} * p;
-    const double limit = r_pass.maxSegmentLength[i];
+  const std::int32_t n = r_pass.branchCount;
+  Vector* points = r_pass.branchPoints.Data();
+  // Each segment starts where the limited segment before it ends: along a branch the square roots and
+  // divisions wait for each other. A run of branches is walked point by point across its branches, so
+  // that the runs' chains overlap; each branch's segments are still limited in their order.
+  for (std::int32_t first = 0; first < n; first += BRANCHES_SIDE_BY_SIDE) {
+    const std::int32_t end = std::min(n, first + BRANCHES_SIDE_BY_SIDE);
     for (std::int32_t m = 1; m < p; ++m) {
-      const Vector v = points[base + m] - points[base + m - 1];
-      const double length = host::Length(v);
-      if (length > limit) points[base + m] = points[base + m - 1] + v / length * limit;
+      for (std::int32_t i = first; i < end; ++i) {
+        Vector* branch = points + std::int64_t{i} * p;
+        const double limit = r_pass.maxSegmentLength[i];
+        const Vector v = branch[m] - branch[m - 1];
+        const double length = host::Length(v);
+        if (length > limit) branch[m] = branch[m - 1] + v / length * limit;
+      }
     }
   }
 }

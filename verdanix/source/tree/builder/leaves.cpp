@@ -4,11 +4,17 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #include "host/math.h"
 #include "shapeworks_client.h"
+#include "shapeworks_spacing.h"
 #include "tree/builder/builder_operations.h"
+#include "tree/builder/leaf_frame_turns.h"
+#include "tree/builder/leaf_points.h"
 
 namespace verdanix {
 namespace {
@@ -21,8 +27,8 @@ constexpr double LEAF_NOISE_SCALE_DIVISOR = 10.0;
 constexpr double MIN_LEAF_RANDOM_SCALE = 0.01;
 constexpr double LEAF_GROWTH_RAMP_STEPS = 500.0;
 constexpr double FRAME_TIME_STEP = 4.0;
-// Leaves whose surface noise is sampled in one call.
-constexpr std::int64_t LEAF_NOISE_CHUNK = 256;
+// Leaves whose surface noise is sampled in one call and whose frames are built together.
+constexpr std::int64_t LEAF_NOISE_CHUNK = LEAF_FRAME_LANES;
 
 double SingleQuotient(std::int64_t numerator, std::int64_t denominator) {
   return static_cast<double>(static_cast<float>(numerator) / static_cast<float>(denominator));
@@ -35,17 +41,38 @@ host::Vector Flattened(host::Vector direction, double flatten) {
   return Normalised(direction);
 }
 
-// The anchors of one segment: n points from its start, plus its end on the branch's last segment.
-host::VectorArray SegmentAnchors(const host::Vector& from, const host::Vector& to, std::int32_t n, bool last) {
-  return shapeworks::LinspaceVectorEx(from, to, last ? n + 1 : n, last, false);
+// Appends the anchors of one segment to `r_points`: n points from its start, plus its end on the branch's
+// last segment.
+void AppendSegmentAnchors(const host::Vector& from, const host::Vector& to, std::int32_t n, bool last,
+                          host::VectorArray& r_points) {
+  shapeworks::LinspaceVectorExEach(from, to, last ? n + 1 : n, last, false,
+                                   [&r_points](const host::Vector& p) { return r_points.Append(p); });
 }
 
-void AppendDirections(const host::VectorArray& points, double flatten, host::VectorArray& r_directions) {
-  host::VectorArray directions = shapeworks::PolylineDirections(points);
-  const std::int64_t count = directions.Count();
-  if (count >= 2) directions[count - 1] = directions[count - 2];
-  for (const host::Vector& d : directions) r_directions.Append(Flattened(d, flatten));
+// Appends the flattened directions of the anchors of every branch of a level, `points` holding them
+// branch after branch and `branchEnds` where each branch's anchors end: along the anchors, the last of a
+// branch repeating the one before (every branch has two anchors at least: its last segment gives n + 1).
+// The directions of the whole level are taken in one go; the one of a branch's last anchor, the only one
+// that would reach into the next branch, is not used.
+void AppendDirections(const host::VectorArray& points, std::span<const std::int64_t> branchEnds, double flatten,
+                      host::VectorArray& r_directions) {
+  const host::VectorArray directions = shapeworks::PolylineDirections(points);
+  if (directions.Count() != points.Count()) return;
+  std::int64_t first = 0;
+  for (const std::int64_t end : branchEnds) {
+    for (std::int64_t i = first; i < end; ++i) {
+      r_directions.Append(Flattened(directions[std::max(std::min(i, end - 2), first)], flatten));
+    }
+    first = end;
+  }
 }
+
+struct CosSin {
+  double c = 1.0;
+  double s = 0.0;
+};
+
+CosSin CosSinOf(double radians) { return {std::cos(radians), std::sin(radians)}; }
 
 // Constants of one leaf stage.
 struct LeafStage {
@@ -64,11 +91,11 @@ struct LeafStage {
   std::int32_t repeat = 0;
   double gustTime = 0.0;     // t1
   double flutterTime = 0.0;  // t3
-  // The turns every leaf frame takes with the same angle: by the rotation offset, by half a turn, and by
-  // the alternate rotation of even and of odd leaves.
-  host::Matrix offsetTurn;
-  host::Matrix halfTurn;
-  host::Matrix alternateTurn[2];
+  // The turns about Y every leaf frame takes with the same angle: by the rotation offset, by half a turn,
+  // and by the alternate rotation of even and of odd leaves.
+  CosSin offsetTurn;
+  CosSin halfTurn;
+  CosSin alternateTurn[2];
 };
 
 // The alternating sign of leaf `a`: -0.5 for even leaves, 0.5 for odd ones.
@@ -113,10 +140,10 @@ LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& le
   const float frameTime = -static_cast<float>(start.frames.current) * static_cast<float>(FRAME_TIME_STEP);
   stage.gustTime = static_cast<double>(frameTime / periodValue);
   stage.flutterTime = static_cast<double>(frameTime / static_cast<float>(halfPeriod));
-  stage.offsetTurn = host::RotY(Rad(leaf.rotationOffset));
-  stage.halfTurn = host::RotY(Rad(180.0));
+  stage.offsetTurn = CosSinOf(Rad(leaf.rotationOffset));
+  stage.halfTurn = CosSinOf(Rad(180.0));
   for (std::int32_t parity = 0; parity < 2; ++parity) {
-    stage.alternateTurn[parity] = host::RotY(Rad(2.0 * AlternatingSign(parity) * leaf.alternateRotation));
+    stage.alternateTurn[parity] = CosSinOf(Rad(2.0 * AlternatingSign(parity) * leaf.alternateRotation));
   }
   return stage;
 }
@@ -150,13 +177,6 @@ class RememberedValues {
   std::array<Entry, std::size_t{1} << INDEX_BITS> entries_{};
 };
 
-struct CosSin {
-  double c = 1.0;
-  double s = 0.0;
-};
-
-CosSin CosSinOf(double radians) { return {std::cos(radians), std::sin(radians)}; }
-
 // What the leaf frames of one stage remember, one table per kind of turn or value: the turns by their
 // angle in degrees, the flutter phase by its radians, the falloff and gust factors by what they are
 // interpolated from.
@@ -173,60 +193,66 @@ struct LeafFrameMemory {
   RememberedValues<double> gust;
 };
 
-// The frame of leaf `a`: oriented along its branch, arranged about it, fluttering in the wind.
-host::Matrix LeafFrame(const BuilderSettings& settings, const LeafSettings& leaf, const LeafAnchors& anchors,
-                       const LeafStage& stage, std::int32_t a, double signedNoise, double gust01,
-                       double flutterSample, LeafFrameMemory& memory) {
-  const WindSettings& wind = settings.wind;
-  const host::Vector upA = leaf.upFromBranch ? anchors.frames[a] * stage.up : stage.fixedUp;
-  const host::Vector dir =
-      shapeworks::LerpVector(anchors.directions[a], anchors.restDirections[a], leaf.directionBeforeGravity);
-  host::Matrix F = shapeworks::MatrixFromDirection(dir, upA);
+// The samples of a chunk of kept leaves: the leaves, and their gust, random and flutter samples.
+struct LeafChunk {
+  std::span<const std::int32_t> leaves;
+  const double* gust = nullptr;
+  const double* random = nullptr;
+  const double* flutter = nullptr;
+};
 
-  const double sgn = AlternatingSign(a);
-  const double fall = memory.fall.Of(anchors.positions[a], [&](double position) {
-    return shapeworks::Lerp(1.0, std::sqrt(1.0 - position), leaf.angleFalloff);
-  });
+// The frames of a chunk of kept leaves into `r_lanes` (lane l: the chunk's leaf l): each oriented along
+// its branch, arranged about it, fluttering in the wind. The starting frames and the turns' cosines and
+// sines come leaf by leaf, then the rotation chains run side by side.
+void LeafFrames(const BuilderSettings& settings, const LeafSettings& leaf, const LeafAnchors& anchors,
+                const LeafStage& stage, const LeafChunk& chunk, LeafFrameMemory& memory, LeafFrameLanes& r_lanes) {
+  const WindSettings& wind = settings.wind;
   const double align = stage.align;
-  const double SN = signedNoise;
   const auto turn = [](double degrees) { return CosSinOf(Rad(degrees)); };
   const auto alignedTurn = [align](double degrees) { return CosSinOf(Rad(degrees) * align); };
-  if (leaf.alternate) {
-    const CosSin spin = memory.spin.Of(a * leaf.rotationStep, turn);
-    F = F * host::RotYCosSin(spin.c, spin.s);
-    F = F * stage.offsetTurn;
-    const CosSin tilt = memory.tilt.Of(fall * 2.0 * sgn * leaf.angle + SN * leaf.angleRandom, alignedTurn);
-    F = F * host::RotZCosSin(tilt.c, tilt.s);
-    const CosSin pitch = memory.pitch.Of(-leaf.pitch - SN * leaf.pitchRandom, alignedTurn);
-    F = F * host::RotXCosSin(pitch.c, pitch.s);
-    F = F * stage.alternateTurn[a % 2];
-  } else {
-    const CosSin spin =
-        memory.spin.Of(a * leaf.spiralAngle + leaf.rotationOffset + a * leaf.rotationStep, turn);
-    F = F * host::RotYCosSin(spin.c, spin.s);
-    const CosSin tilt = memory.tilt.Of(fall * leaf.angle, alignedTurn);
-    F = F * host::RotXCosSin(tilt.c, tilt.s);
-    F = F * stage.halfTurn;
-    const CosSin pitch = memory.pitch.Of(-leaf.pitch - 2.0 * sgn * SN * leaf.pitchRandom, alignedTurn);
-    F = F * host::RotZCosSin(pitch.c, pitch.s);
-    F = F * stage.alternateTurn[a % 2];
-  }
-
-  const double SN3 = 2.0 * (flutterSample - 0.5);
-  const CosSin phase = memory.phase.Of((a * leaf.windPhaseStep + stage.phaseBase) * stage.animate, CosSinOf);
-  const double gust =
-      memory.gust.Of(gust01, [&](double g) { return shapeworks::Lerp(1.0, g, leaf.windGust); });
   const double flutterX = settings.derived.leafFlutterX;
   const double flutterZ = settings.derived.leafFlutterZ;
-  const CosSin turnX = memory.flutterX.Of(gust * phase.s * LEAF_FLUTTER_SCALE * flutterX * wind.speed, turn);
-  F = F * host::RotXCosSin(turnX.c, turnX.s);
-  const CosSin turnZ = memory.flutterZ.Of(gust * phase.c * LEAF_FLUTTER_SCALE * flutterZ * wind.speed, turn);
-  F = F * host::RotZCosSin(turnZ.c, turnZ.s);
-  const CosSin noiseX = memory.noiseX.Of(gust * stage.noiseX * SN3 * wind.amount, turn);
-  F = F * host::RotXCosSin(noiseX.c, noiseX.s);
-  const CosSin noiseZ = memory.noiseZ.Of(gust * stage.noiseZ * SN3 * wind.amount, turn);
-  F = F * host::RotZCosSin(noiseZ.c, noiseZ.s);
-  return F;
+  const auto count = static_cast<std::int32_t>(chunk.leaves.size());
+  // The starting frames in a loop of their own: the frames of consecutive leaves overlap in the processor.
+  for (std::int32_t l = 0; l < count; ++l) {
+    const std::int32_t a = chunk.leaves[l];
+    const host::Vector upA = leaf.upFromBranch ? anchors.frames[a] * stage.up : stage.fixedUp;
+    const host::Vector dir =
+        shapeworks::LerpVector(anchors.directions[a], anchors.restDirections[a], leaf.directionBeforeGravity);
+    r_lanes.SetStart(l, shapeworks::MatrixFromDirection(dir, upA));
+  }
+  for (std::int32_t l = 0; l < count; ++l) {
+    const std::int32_t a = chunk.leaves[l];
+    const auto setTurn = [&](std::int32_t t, const CosSin& cs) { r_lanes.SetTurn(t, l, cs.c, cs.s); };
+    const double sgn = AlternatingSign(a);
+    const double fall = memory.fall.Of(anchors.positions[a], [&](double position) {
+      return shapeworks::Lerp(1.0, std::sqrt(1.0 - position), leaf.angleFalloff);
+    });
+    const double SN = 2.0 * (chunk.random[l] - 0.5);
+    if (leaf.alternate) {
+      setTurn(0, memory.spin.Of(a * leaf.rotationStep, turn));
+      setTurn(1, stage.offsetTurn);
+      setTurn(2, memory.tilt.Of(fall * 2.0 * sgn * leaf.angle + SN * leaf.angleRandom, alignedTurn));
+      setTurn(3, memory.pitch.Of(-leaf.pitch - SN * leaf.pitchRandom, alignedTurn));
+    } else {
+      setTurn(0, memory.spin.Of(a * leaf.spiralAngle + leaf.rotationOffset + a * leaf.rotationStep, turn));
+      setTurn(1, memory.tilt.Of(fall * leaf.angle, alignedTurn));
+      setTurn(2, stage.halfTurn);
+      setTurn(3, memory.pitch.Of(-leaf.pitch - 2.0 * sgn * SN * leaf.pitchRandom, alignedTurn));
+    }
+    setTurn(4, stage.alternateTurn[a % 2]);
+
+    const double gust01 = std::clamp(2.0 * (chunk.gust[l] - 0.5), 0.0, 1.0);
+    const double SN3 = 2.0 * (chunk.flutter[l] - 0.5);
+    const CosSin phase = memory.phase.Of((a * leaf.windPhaseStep + stage.phaseBase) * stage.animate, CosSinOf);
+    const double gust =
+        memory.gust.Of(gust01, [&](double g) { return shapeworks::Lerp(1.0, g, leaf.windGust); });
+    setTurn(5, memory.flutterX.Of(gust * phase.s * LEAF_FLUTTER_SCALE * flutterX * wind.speed, turn));
+    setTurn(6, memory.flutterZ.Of(gust * phase.c * LEAF_FLUTTER_SCALE * flutterZ * wind.speed, turn));
+    setTurn(7, memory.noiseX.Of(gust * stage.noiseX * SN3 * wind.amount, turn));
+    setTurn(8, memory.noiseZ.Of(gust * stage.noiseZ * SN3 * wind.amount, turn));
+  }
+  TurnLeafFrames(leaf.alternate ? LeafTurnOrder::ALTERNATE : LeafTurnOrder::SPIRAL, count, r_lanes);
 }
 
 // Room for `added` more anchors in every list.
@@ -251,36 +277,39 @@ void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const 
   const std::int32_t n = std::max(start.leavesPerSegment, 1);
   const double growth = L < start.smoothedLevelGrowth.Count() ? start.smoothedLevelGrowth[L] : 1.0;
   const std::int32_t leafySegments = P - 1 - gap;
+  // The level's anchors on its branches and on their windless twins, branch after branch.
   host::VectorArray branchAnchors;
   host::VectorArray restAnchors;
+  std::vector<std::int64_t> branchEnds;
   if (leafySegments > 0) {
-    ReserveAnchors(static_cast<std::int64_t>(level.branchCount) * (leafySegments * n + 1), r_anchors);
+    const std::int64_t levelAnchors = static_cast<std::int64_t>(level.branchCount) * (leafySegments * n + 1);
+    ReserveAnchors(levelAnchors, r_anchors);
+    branchAnchors.Reserve(levelAnchors);
+    restAnchors.Reserve(levelAnchors);
+    branchEnds.reserve(static_cast<std::size_t>(level.branchCount));
   }
   for (std::int32_t b = 0; b < level.branchCount; ++b) {
     ++r_anchors.leafyBranchCount;
     if (leafySegments <= 0) continue;
-    branchAnchors.Clear();
-    restAnchors.Clear();
     const host::Matrix& frame = level.branchFrames[b];
     for (std::int32_t s = 0; s < leafySegments; ++s) {
       const std::int64_t i = static_cast<std::int64_t>(b) * P + gap + s;
       const bool last = s == leafySegments - 1;
-      const host::VectorArray points = SegmentAnchors(level.branchPoints[i], level.branchPoints[i + 1], n, last);
-      const host::VectorArray rest = SegmentAnchors(level.restBranchPoints[i], level.restBranchPoints[i + 1], n, last);
-      if (points.Count() != rest.Count()) continue;
-      for (std::int64_t k = 0; k < points.Count(); ++k) {
-        branchAnchors.Append(points[k]);
-        restAnchors.Append(rest[k]);
-        r_anchors.points.Append(points[k]);
+      const std::int64_t first = branchAnchors.Count();
+      AppendSegmentAnchors(level.branchPoints[i], level.branchPoints[i + 1], n, last, branchAnchors);
+      AppendSegmentAnchors(level.restBranchPoints[i], level.restBranchPoints[i + 1], n, last, restAnchors);
+      for (std::int64_t k = 0; first + k < branchAnchors.Count(); ++k) {
+        r_anchors.points.Append(branchAnchors[first + k]);
         r_anchors.frames.Append(frame);
         r_anchors.positions.Append(
             SingleQuotient(static_cast<std::int64_t>(s) * n + k, static_cast<std::int64_t>(leafySegments) * n));
         r_anchors.levelGrowth.Append(growth);
       }
     }
-    AppendDirections(branchAnchors, settings.directionFlatten, r_anchors.directions);
-    AppendDirections(restAnchors, settings.directionFlatten, r_anchors.restDirections);
+    branchEnds.push_back(branchAnchors.Count());
   }
+  AppendDirections(branchAnchors, branchEnds, settings.directionFlatten, r_anchors.directions);
+  AppendDirections(restAnchors, branchEnds, settings.directionFlatten, r_anchors.restDirections);
 }
 
 void ApplyLeafSizeFalloff(double falloff, host::FloatArray& r_levelGrowth) {
@@ -336,7 +365,10 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   result.polygonsPerLeaf = rows * cols;
   const LeafStage stage = StageConstants(settings, leaf, start, anchors);
   const std::int32_t M = stage.anchorCount;
-  if (M == 0 || stage.order.Count() != M || stage.growthRamp.Count() != M) return result;
+  if (M == 0 || stage.order.Count() != M || stage.growthRamp.Count() != M || anchors.directions.Count() != M ||
+      anchors.restDirections.Count() != M) {
+    return result;
+  }
 
   const double octaves = settings.noise.octaves;
   const double randomScale = std::max(leaf.randomScale, MIN_LEAF_RANDOM_SCALE);
@@ -366,10 +398,10 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const std::int64_t keptCount = kept.Count();
   host::VectorArray leafAt;
   host::FloatArray leafSamples;
-  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount) ||
-      !result.vertices.ResizeForOverwrite(keptCount * gridCount)) {
-    return result;
-  }
+  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount)) return result;
+  result.object = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(keptCount * gridCount),
+                                                     static_cast<std::int32_t>(keptCount * result.polygonsPerLeaf));
+  if (!result.object) return result;
   const std::span<const host::Vector> gustAt = leafAt.Span().subspan(0, static_cast<std::size_t>(keptCount));
   const std::span<const host::Vector> randomAt =
       leafAt.Span().subspan(static_cast<std::size_t>(keptCount), static_cast<std::size_t>(keptCount));
@@ -398,7 +430,8 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const host::Vector surfaceB = host::Vector{500.0, 0.0, 2500.0} / surfaceScale;
   const host::Vector surfaceC = host::Vector{100.0, 700.0, 0.0} / surfaceScale;
   LeafFrameMemory memory;
-  host::Vector* out = result.vertices.Data();
+  const auto frames = std::make_unique_for_overwrite<LeafFrameLanes>();
+  LeafPointWriter points(grid.Span(), cols, settings.derived.overallScale, result.object->Points());
   for (std::int64_t chunk = 0; chunk < keptCount; chunk += LEAF_NOISE_CHUNK) {
     const std::int64_t chunkCount = std::min(LEAF_NOISE_CHUNK, keptCount - chunk);
     for (std::int64_t l = 0; l < chunkCount; ++l) {
@@ -414,14 +447,16 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
     const auto chunkSamples = static_cast<std::size_t>(chunkCount * samplesPerLeaf);
     start.treeNoise.SampleMany(start.noiseType, rowAt.Span().first(chunkSamples), 0.0, octaves,
                                rowSamples.Span().first(chunkSamples));
+    const LeafChunk leafChunk{kept.Span().subspan(static_cast<std::size_t>(chunk), static_cast<std::size_t>(chunkCount)),
+                              leafSamples.Data() + chunk, leafSamples.Data() + keptCount + chunk,
+                              leafSamples.Data() + 2 * keptCount + chunk};
+    LeafFrames(settings, leaf, anchors, stage, leafChunk, memory, *frames);
     for (std::int64_t l = 0; l < chunkCount; ++l) {
       const std::int64_t k = chunk + l;
       const std::int32_t a = kept[k];
-      const double gust01 = std::clamp(2.0 * (leafSamples[k] - 0.5), 0.0, 1.0);
       const double SN = 2.0 * (leafSamples[keptCount + k] - 0.5);
       const double sizeRandom = shapeworks::Lerp(1.0, 1.0 + SN, leaf.sizeRandom);
-      const host::Matrix F =
-          LeafFrame(settings, leaf, anchors, stage, a, SN, gust01, leafSamples[2 * keptCount + k], memory);
+      const host::Matrix F = frames->Frame(static_cast<std::int32_t>(l));
       const double size =
           sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
       const double* samples = rowSamples.Data() + l * samplesPerLeaf;
@@ -432,17 +467,11 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
         rowNoise[row] =
             host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * rowRoot[row] * leaf.noiseAmount;
       }
-      const host::Vector& anchor = anchors.points[a];
-      const host::Vector* gridPoint = grid.Data();
-      for (std::int32_t row = 0; row <= rows; ++row) {
-        for (std::int32_t col = 0; col <= cols; ++col) {
-          const host::Vector p = F * (*gridPoint++ * size) + anchor;
-          *out++ = p + rowNoise[row];
-        }
-      }
+      points.AppendLeaf(F, size, anchors.points[a], rowNoise.Span());
       ++result.keptLeafCount;
     }
   }
+  points.Finish(result.extentsMin, result.extentsMax);
   return result;
 }
 

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <span>
 
 #include "host/array.h"
+#include "host/objects.h"
 #include "tree/builder/build_start.h"
 #include "tree/builder/builder_settings.h"
 #include "tree/builder/level_loop.h"
@@ -26,7 +29,12 @@ struct LeafAnchors {
 };
 
 struct Leaves {
-  host::VectorArray vertices;  // the grids of the kept leaves, leaf after leaf, in template order
+  static constexpr double INF = std::numeric_limits<double>::infinity();
+  // The "Leaves" object as far as its points: the grids of the kept leaves, scaled by the overall scale,
+  // leaf after leaf in template order. Its polygons come with MakeLeavesObject.
+  std::unique_ptr<host::PolygonObject> object;
+  host::Vector extentsMin{INF, INF, INF};  // of the points
+  host::Vector extentsMax{-INF, -INF, -INF};
   std::int32_t keptLeafCount = 0;
   std::int32_t polygonsPerLeaf = 0;  // rows x cols
 };
@@ -48,8 +56,8 @@ host::VectorArray LeafTemplate(const LeafSettings& settings, double width, doubl
 // rank.
 bool KeepLeaf(const LeafSettings& settings, std::int32_t a, std::int32_t order, std::int32_t count);
 
-// The leaf stage: every kept anchor becomes a leaf grid. Nothing while leaves are off, branches are not
-// built or the grid is empty.
+// The leaf stage: every kept anchor becomes a leaf grid, written into the leaves object. Nothing while
+// leaves are off, branches are not built or the grid is empty, and no object when memory failed.
 Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leafSettings, const BuildStart& start,
                    const LeafAnchors& anchors);
 

@@ -66,6 +66,25 @@ void AppendScaledPoints(std::span<const host::Vector> source, double scale, Stag
   _mm_store_sd(&r_extentsMax.z, maxZ);
 }
 
+// The quad with every corner raised by `base`: the same quad of a later tube or leaf.
+host::Polygon Shifted(const host::Polygon& quad, std::int32_t base) {
+  return {quad.a + base, quad.b + base, quad.c + base, quad.d + base};
+}
+
+// Appends `quads`, every one Shifted by `base`.
+void AppendShiftedQuads(std::span<const host::Polygon> quads, std::int32_t base, StagedAppend<host::Polygon>& r_stage,
+                        host::PolygonList& r_polygons) {
+  constexpr std::size_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
+  for (std::size_t first = 0; first < quads.size(); first += PIECE) {
+    const std::size_t count = std::min(PIECE, quads.size() - first);
+    host::Polygon* out = r_stage.Room(count, r_polygons);
+    for (std::size_t q = 0; q < count; ++q) out[q] = Shifted(quads[first + q], base);
+  }
+}
+
+// Leaf quads shifted in one go: a block of whole leaves of about this many quads.
+constexpr std::int64_t QUAD_BLOCK = static_cast<std::int64_t>(StagedAppend<host::Polygon>::CAPACITY);
+
 // Leaves' texture coordinates copied at once by RepeatLeafUv: a block that stays in the nearest cache.
 constexpr std::int64_t UV_BLOCK_LEAVES = 64;
 
@@ -150,18 +169,10 @@ std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<con
   // Polygons are appended into the room the object was made with.
   host::PolygonList& polygons = object_->Polygons();
   StagedAppend<host::Polygon> stage;
-  constexpr std::int64_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
   host::UVWPolygon* uvs = uvw ? uvw->GetDataAddressW() : nullptr;
   for (std::int64_t branch = 0; branch < branchCount; ++branch) {
     const auto base = static_cast<std::int32_t>(branch * pointsPerTube);
-    for (std::int64_t first = 0; first < quadsPerTube; first += PIECE) {
-      const std::int64_t count = std::min(PIECE, quadsPerTube - first);
-      host::Polygon* out = stage.Room(static_cast<std::size_t>(count), polygons);
-      for (std::int64_t q = 0; q < count; ++q) {
-        const host::Polygon& quad = quads[first + q];
-        out[q] = {quad.a + base, quad.b + base, quad.c + base, quad.d + base};
-      }
-    }
+    AppendShiftedQuads(quads.Span(), base, stage, polygons);
     if (uvs == nullptr) continue;
     const double growth = branch < static_cast<std::int64_t>(branchGrowth.size()) ? branchGrowth[branch] : 1.0;
     if (!uvLaidOut || !BitwiseEqual(growth, uvGrowth)) {
@@ -174,32 +185,35 @@ std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<con
     StreamCopy(tubeUv.Data(), static_cast<std::size_t>(quadsPerTube), uvs + branch * quadsPerTube);
   }
   stage.Flush(polygons);
+  EndStreamCopies();
   if (uvw) object_->InsertTag(std::move(uvw));
   FinishChild(*object_, "Branches");
   MergeExtents(extentsMin_, extentsMax_, r_extentsMin, r_extentsMax);
   return std::move(object_);
 }
 
-std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std::int32_t rows, std::int32_t cols,
-                                                      const LeafUvSettings& uv, double scale,
-                                                      host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
-  const std::int32_t leafCount = rows > 0 && cols > 0 ? leaves.keptLeafCount : 0;
+std::unique_ptr<host::PolygonObject> MakeLeavesObject(Leaves leaves, std::int32_t rows, std::int32_t cols,
+                                                      const LeafUvSettings& uv, host::Vector& r_extentsMin,
+                                                      host::Vector& r_extentsMax) {
+  const std::int32_t leafCount = rows > 0 && cols > 0 && leaves.object ? leaves.keptLeafCount : 0;
   // The output budget has bounded the grid of a build with leaves; without leaves no grid is laid out.
   if (leafCount == 0) rows = cols = 0;
   const std::int32_t gridPoints = (rows + 1) * (cols + 1);
   const std::int32_t quadsPerLeaf = rows * cols;
   const std::int64_t polygonCount = static_cast<std::int64_t>(leafCount) * quadsPerLeaf;
-  auto object = host::PolygonObject::AllocReserved(leafCount * gridPoints, static_cast<std::int32_t>(polygonCount));
+  std::unique_ptr<host::PolygonObject> object =
+      leafCount > 0 ? std::move(leaves.object) : host::PolygonObject::AllocReserved(0, 0);
   if (!object) return nullptr;
-  StagedAppend<host::Vector> stage;
-  AppendScaledPoints(leaves.vertices.Span().first(static_cast<std::size_t>(leafCount) * gridPoints), scale, stage,
-                     object->Points(), r_extentsMin, r_extentsMax);
-  stage.Flush(object->Points());
+  if (leafCount > 0) MergeExtents(leaves.extentsMin, leaves.extentsMax, r_extentsMin, r_extentsMax);
   // Every leaf has the same grid of quads shifted by its first point and the whole texture: both are laid
-  // out once and copied leaf after leaf.
+  // out once and copied, the quads for a block of leaves that is then shifted block after block.
+  const std::int64_t blockLeaves =
+      std::clamp<std::int64_t>(QUAD_BLOCK / std::max(quadsPerLeaf, 1), 1, std::max(leafCount, 1));
   host::HostArray<host::Polygon> quads;
   host::HostArray<host::UVWPolygon> leafUv;
-  if (!quads.ResizeForOverwrite(quadsPerLeaf) || !leafUv.ResizeForOverwrite(quadsPerLeaf)) return nullptr;
+  if (!quads.ResizeForOverwrite(blockLeaves * quadsPerLeaf) || !leafUv.ResizeForOverwrite(quadsPerLeaf)) {
+    return nullptr;
+  }
   const double fu = uv.flipU ? -1.0 : 1.0;
   const double fv = uv.flipV ? -1.0 : 1.0;
   const auto fraction = [](std::int32_t i, std::int32_t n) {
@@ -224,12 +238,18 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std:
     }
   }
   host::PolygonList& polygons = object->Polygons();
-  for (std::int32_t l = 0; l < leafCount; ++l) {
-    const std::int32_t base = l * gridPoints;
+  for (std::int64_t l = 1; l < blockLeaves; ++l) {
     for (std::int32_t q = 0; q < quadsPerLeaf; ++q) {
-      polygons.push_back({quads[q].a + base, quads[q].b + base, quads[q].c + base, quads[q].d + base});
+      quads[l * quadsPerLeaf + q] = Shifted(quads[q], static_cast<std::int32_t>(l * gridPoints));
     }
   }
+  StagedAppend<host::Polygon> stage;
+  for (std::int64_t first = 0; first < leafCount; first += blockLeaves) {
+    const std::int64_t count = std::min<std::int64_t>(blockLeaves, leafCount - first);
+    AppendShiftedQuads(quads.Span().first(static_cast<std::size_t>(count * quadsPerLeaf)),
+                       static_cast<std::int32_t>(first * gridPoints), stage, polygons);
+  }
+  stage.Flush(polygons);
   std::unique_ptr<host::UVWTag> uvw = host::UVWTag::AllocForOverwrite(static_cast<std::int32_t>(polygonCount));
   if (uvw) {
     RepeatLeafUv(leafUv.Span(), leafCount, uvw->GetDataAddressW());

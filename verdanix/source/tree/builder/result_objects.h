@@ -67,10 +67,12 @@ class BranchesObjectBuilder {
   StagedAppend<host::Vector> points_;  // the scaled points on their way into the object
 };
 
-// The "Leaves" object: one rows x cols grid of quads a leaf, each leaf with the whole texture.
-std::unique_ptr<host::PolygonObject> MakeLeavesObject(const Leaves& leaves, std::int32_t rows, std::int32_t cols,
-                                                      const LeafUvSettings& uv, double scale,
-                                                      host::Vector& r_extentsMin, host::Vector& r_extentsMax);
+// The "Leaves" object: the leaf stage's points with one rows x cols grid of quads a leaf, each leaf with
+// the whole texture; the points' extents joined to `r_extentsMin` and `r_extentsMax`. An empty object when
+// the stage made none.
+std::unique_ptr<host::PolygonObject> MakeLeavesObject(Leaves leaves, std::int32_t rows, std::int32_t cols,
+                                                      const LeafUvSettings& uv, host::Vector& r_extentsMin,
+                                                      host::Vector& r_extentsMax);
 
 // Adds the selections to the trunk and its "Branches" and "Leaves" children (either may be nullptr).
 ResultSelections AddSelections(host::PolygonObject& trunk, std::int32_t trunkQuadCount, std::int32_t capCount,

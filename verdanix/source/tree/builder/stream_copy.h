@@ -13,7 +13,8 @@ namespace verdanix {
 // Copies `count` values from `source` to `r_target`, bit for bit. Plain stores fetch every cache line of
 // the target from memory before overwriting it whole; the output arrays of a big tree are far larger than
 // the caches, so when the target lies on 16-byte boundaries the values are written with non-temporal
-// stores, which write whole lines without fetching them.
+// stores, which write whole lines without fetching them. Those stores are not ordered with later ones:
+// a run of copies ends with EndStreamCopies before the targets are handed on.
 template <typename T>
 void StreamCopy(const T* source, std::size_t count, T* r_target) {
   static_assert(std::is_trivially_copyable_v<T>, "copied bit for bit");
@@ -26,11 +27,14 @@ void StreamCopy(const T* source, std::size_t count, T* r_target) {
         _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
       }
-      _mm_sfence();
       return;
     }
   }
   std::copy(source, source + count, r_target);
 }
+
+// Orders the non-temporal stores of the StreamCopy calls before it before every later store, once for a
+// whole run of copies rather than after each (which would wait for each copy to reach memory).
+inline void EndStreamCopies() { _mm_sfence(); }
 
 }  // namespace verdanix
