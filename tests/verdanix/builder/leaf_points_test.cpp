@@ -1,5 +1,5 @@
 // The leaf points written straight into the leaves object: the same bits as the scalar steps, in the
-// eight-lane and the scalar form, over grids whose doubles fill no whole eight and leaves past a stage,
+// eight-lane, four-lane and scalar forms, over grids whose doubles fill no whole eight and leaves past a stage,
 // and extents that keep the first of equal extremes (signs of zero) and pass over not-a-number.
 #include "tree/builder/leaf_points.h"
 
@@ -28,7 +28,7 @@ struct Leaf {
 };
 
 struct Written {
-  std::vector<host::Vector> points;
+  ObjectPointList points;
   host::Vector min;
   host::Vector max;
 };
@@ -152,7 +152,7 @@ TEST_P(LeafPoints, NoLeavesGiveEmptyExtents) {
   EXPECT_TRUE(SameBits(w.max, {-INF, -INF, -INF}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lanes, LeafPoints, ::testing::Values(8, 1));
+INSTANTIATE_TEST_SUITE_P(Lanes, LeafPoints, ::testing::Values(8, 4, 1));
 
 }  // namespace
 }  // namespace verdanix

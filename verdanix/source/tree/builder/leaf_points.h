@@ -6,18 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "host/math.h"
+#include "host/objects.h"
 
 namespace verdanix {
+
+// The point list of a polygon object, which the leaf points go into.
+using ObjectPointList = std::remove_reference_t<decltype(std::declval<host::PolygonObject&>().Points())>;
 
 class LeafPointWriter {
  public:
   // Leaves of the template `grid` (rows of `cols` + 1 points, row after row) appended to `r_points`, every
   // point multiplied by `scale`.
   LeafPointWriter(std::span<const host::Vector> grid, std::int32_t cols, double scale,
-                  std::vector<host::Vector>& r_points);
+                  ObjectPointList& r_points);
 
   // Appends one leaf: its point j is (frame * (grid[j] * size) + anchor + rowNoise[row of j]) * scale, the
   // products and sums of host::Matrix * host::Vector in their order. `rowNoise` has one entry per row.
@@ -31,13 +37,13 @@ class LeafPointWriter {
  private:
   void Flush();
 
-  std::vector<host::Vector>& points_;
+  ObjectPointList& points_;
   std::size_t firstPoint_ = 0;  // the first point this writer appended to `points_`
   std::vector<host::Vector> grid_;
   std::int32_t cols_ = 0;
   double scale_ = 1.0;
-  bool eightLanes_ = false;
-  // The grid as it is read eight doubles at a time, a leaf's points being 3 x grid size doubles: the
+  int lanes_ = 1;  // 8 or 4 doubles at a time, or 1: point by point
+  // The grid as it is read several doubles at a time, a leaf's points being 3 x grid size doubles: the
   // coordinate of the point behind each double, and where that double's row noise is among a leaf's row
   // noises. Padded with zeros to whole eights.
   std::vector<double> flatX_;
@@ -47,15 +53,16 @@ class LeafPointWriter {
   // Whole leaves on their way into `points_` (see StagedAppend).
   std::vector<host::Vector> stage_;
   std::size_t staged_ = 0;
-  // The extents so far: in eight lanes per phase while eight lanes are used (the double in lane l of the
-  // k-th eight of a stage goes to phase k % 3), else point by point.
+  // The extents so far: in the lanes of each phase while lanes are used (the double in lane l of the k-th
+  // vector of a stage goes to phase k % 3), else point by point.
   double minLanes_[3][8];
   double maxLanes_[3][8];
   host::Vector min_;
   host::Vector max_;
 };
 
-// The widest lanes the leaf point writer may use: 8, or 1 for the scalar steps (for tests comparing them).
+// The widest lanes the leaf point writer may use: 8, 4, or 1 for the scalar steps (for tests comparing
+// them).
 void SetLeafPointLanesAtMost(int lanes);
 
 }  // namespace verdanix
