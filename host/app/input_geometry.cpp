@@ -52,8 +52,8 @@ std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppErr
   std::string text;
   if (error = ReadInputFile(path, "the mesh file", kMaxMeshFileBytes, text); error.Failed()) return nullptr;
   std::istringstream in(std::move(text));
-  std::vector<host::Vector> points;
-  std::vector<host::Polygon> polygons;
+  host::PointList points;
+  host::PolygonList polygons;
   std::string line;
   for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
     std::istringstream fields(line);
@@ -103,7 +103,7 @@ std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppErr
 
 std::unique_ptr<host::SplineObject> MakeSpline(const std::vector<host::Vector>& points, bool closed) {
   auto spline = std::make_unique<host::SplineObject>(static_cast<std::int32_t>(points.size()));
-  spline->Points() = points;
+  spline->Points().assign(points.begin(), points.end());
   spline->Segments().push_back({static_cast<std::int32_t>(points.size()), closed});
   return spline;
 }

@@ -189,6 +189,13 @@ class LargeBlockReserve {
   std::size_t reserved_ = 0;
 };
 
+// Fixes the system allocator's policy (see the header) once, when the host is loaded.
+const bool gSystemAllocatorPolicySet = [] {
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BLOCK_BYTES));
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(SYSTEM_HEAP_KEEP_BYTES));
+  return true;
+}();
+
 // Never destroyed: modules may free host memory while the process exits.
 LargeBlockReserve& Reserve() {
   static auto* reserve = new LargeBlockReserve;
@@ -240,6 +247,8 @@ void* AllocUninitialized(std::size_t bytes) {
   if (ForcedFailure()) return nullptr;
   return Counted(Fresh(bytes == 0 ? 1 : bytes, false));
 }
+
+void* AllocStorage(std::size_t bytes) { return Counted(Fresh(bytes == 0 ? 1 : bytes, false)); }
 
 void Free(void* p) {
   if (p == nullptr) return;

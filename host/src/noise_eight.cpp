@@ -203,14 +203,14 @@ struct PointsEight {
 }
 
 template <int AXIS>
-[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleEightByEight(const Kind& kind, const OctaveLine* lines,
-                                                                          LineTable* const* tables) {
-  const std::span<const std::uint32_t> points = kind.points->Span();
-  const double* coordinates = kind.points->coordinates;
+[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleEightByEight(const OctaveLine* lines,
+                                                                          LineTable* const* tables,
+                                                                          const LinePoints& points) {
+  const double* coordinates = points.coordinates;
   const TimeAxis& time = octaves_.time;
   const __m256i low = _mm256_set1_epi32(255);
-  for (std::size_t start = 0; start < points.size(); start += LANES) {
-    const std::size_t lanes = std::min(LANES, points.size() - start);
+  for (std::size_t start = 0; start < points.count; start += LANES) {
+    const std::size_t lanes = std::min(LANES, points.count - start);
     // The last group is filled up with copies of its first point, whose extra values are dropped.
     const __mmask8 present = static_cast<__mmask8>((1u << lanes) - 1u);
     const __m512d c = _mm512_mask_loadu_pd(Splat(coordinates[start]), present, coordinates + start);
@@ -238,9 +238,13 @@ template <int AXIS>
     // A point whose own coordinate is not finite gives the centre.
     const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(c, c), _mm512_setzero_pd(), _CMP_EQ_OQ);
     value = _mm512_mask_blend_pd(finite, Splat(0.5), value);
+    if (points.indices == nullptr) {
+      _mm512_mask_storeu_pd(r_values_.data() + start, present, value);
+      continue;
+    }
     alignas(64) double values[LANES];
     _mm512_store_pd(values, value);
-    for (std::size_t k = 0; k < lanes; ++k) r_values_[points[start + k]] = values[k];
+    for (std::size_t k = 0; k < lanes; ++k) r_values_[points.indices[start + k]] = values[k];
   }
 }
 
@@ -275,8 +279,8 @@ template <int AXIS>
   _mm512_storeu_pd(r_values, FinishEight(sum, octaves.weight, absolute));
 }
 
-template void Noise::Batch::SampleEightByEight<0>(const Kind&, const OctaveLine*, LineTable* const*);
-template void Noise::Batch::SampleEightByEight<1>(const Kind&, const OctaveLine*, LineTable* const*);
-template void Noise::Batch::SampleEightByEight<2>(const Kind&, const OctaveLine*, LineTable* const*);
+template void Noise::Batch::SampleEightByEight<0>(const OctaveLine*, LineTable* const*, const LinePoints&);
+template void Noise::Batch::SampleEightByEight<1>(const OctaveLine*, LineTable* const*, const LinePoints&);
+template void Noise::Batch::SampleEightByEight<2>(const OctaveLine*, LineTable* const*, const LinePoints&);
 
 }  // namespace host

@@ -291,39 +291,53 @@ void Noise::Batch::ScatterKind(Kind& kind) {
   points.count = 0;
 }
 
+bool Noise::Batch::TakeTables(const Kind& kind, std::size_t count, OctaveLine* r_lines, LineTable** r_tables) {
+  for (int o = 0; o < octaves_.stepCount; ++o) {
+    r_lines[o] = LineOf(kind, o);
+    if (count < MIN_POINTS_FOR_NEW_TABLES && Kept(r_lines[o]) == nullptr) return false;
+  }
+  ++cache_.epoch;
+  for (int o = 0; o < octaves_.stepCount; ++o) r_tables[o] = &Acquire(r_lines[o]);
+  return true;
+}
+
+void Noise::Batch::SampleAlong(int axis, const OctaveLine* lines, LineTable* const* tables,
+                               const LinePoints& points) {
+  const bool eight = EightAtATime();
+  switch (axis) {
+    case 0: eight ? SampleEightByEight<0>(lines, tables, points) : SampleOneByOne<0>(lines, tables, points); break;
+    case 1: eight ? SampleEightByEight<1>(lines, tables, points) : SampleOneByOne<1>(lines, tables, points); break;
+    default: eight ? SampleEightByEight<2>(lines, tables, points) : SampleOneByOne<2>(lines, tables, points); break;
+  }
+}
+
 void Noise::Batch::SampleKind(Kind& kind) {
   PointList& points = *kind.points;
   if (points.count == 0) return;
-  if (points.count < MIN_POINTS_FOR_TABLES) {
+  OctaveLine lines[MAX_OCTAVE_STEPS];
+  LineTable* tables[MAX_OCTAVE_STEPS];
+  if (points.count < MIN_POINTS_FOR_TABLES || !TakeTables(kind, points.count, lines, tables)) {
     ScatterKind(kind);
     return;
   }
-  OctaveLine lines[MAX_OCTAVE_STEPS];
-  for (int o = 0; o < octaves_.stepCount; ++o) {
-    lines[o] = LineOf(kind, o);
-    if (points.count < MIN_POINTS_FOR_NEW_TABLES && Kept(lines[o]) == nullptr) {
-      ScatterKind(kind);
-      return;
-    }
-  }
-  ++cache_.epoch;
-  LineTable* tables[MAX_OCTAVE_STEPS];
-  for (int o = 0; o < octaves_.stepCount; ++o) tables[o] = &Acquire(lines[o]);
-  const bool eight = EightAtATime();
-  switch (kind.axis) {
-    case 0: eight ? SampleEightByEight<0>(kind, lines, tables) : SampleOneByOne<0>(kind, lines, tables); break;
-    case 1: eight ? SampleEightByEight<1>(kind, lines, tables) : SampleOneByOne<1>(kind, lines, tables); break;
-    default: eight ? SampleEightByEight<2>(kind, lines, tables) : SampleOneByOne<2>(kind, lines, tables); break;
-  }
+  SampleAlong(kind.axis, lines, tables, {points.coordinates, points.indices, points.count});
   points.count = 0;
 }
 
+bool Noise::Batch::SampleLine(int axis, const Vector& fixed, std::span<const double> along) {
+  const Kind kind{axis, fixed, nullptr};
+  OctaveLine lines[MAX_OCTAVE_STEPS];
+  LineTable* tables[MAX_OCTAVE_STEPS];
+  if (along.size() < MIN_POINTS_FOR_TABLES || !TakeTables(kind, along.size(), lines, tables)) return false;
+  SampleAlong(axis, lines, tables, {along.data(), nullptr, along.size()});
+  return true;
+}
+
 template <int AXIS>
-void Noise::Batch::SampleOneByOne(const Kind& kind, const OctaveLine* lines, LineTable* const* tables) {
+void Noise::Batch::SampleOneByOne(const OctaveLine* lines, LineTable* const* tables, const LinePoints& points) {
   const TimeAxis& time = octaves_.time;
-  const PointList& points = *kind.points;
   for (std::size_t k = 0; k < points.count; ++k) {
-    const std::uint32_t i = points.indices[k];
+    const std::size_t i = points.indices != nullptr ? points.indices[k] : k;
     const double coordinate = points.coordinates[k];
     if (!std::isfinite(coordinate)) {
       r_values_[i] = 0.5;

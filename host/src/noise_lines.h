@@ -125,6 +125,10 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   void AddAll();
   // Samples the points added and not yet sampled.
   void SampleAll();
+  // Samples the points at the coordinates `along` on the line along `axis` through `fixed` (whose two
+  // fixed coordinates are finite) into the call's values, in their order, through the line's tables. False,
+  // with nothing sampled, for a line of too few points for new tables whose tables are not kept.
+  bool SampleLine(int axis, const Vector& fixed, std::span<const double> along);
 
  private:
   // AddAll eight points at a time: each goes to the first kind whose line holds it, compared in vectors;
@@ -166,11 +170,25 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   noise_detail::OctaveLine LineOf(const Kind& kind, int o) const;
   // Fills lattice point p of `table`.
   void Fill(noise_detail::LineTable& table, std::uint32_t p) const;
+  // The tables of every octave of the line of `kind` into r_lines and r_tables, for `count` points on it;
+  // false where there are too few points for new tables and the tables are not kept.
+  bool TakeTables(const Kind& kind, std::size_t count, noise_detail::OctaveLine* r_lines,
+                  noise_detail::LineTable** r_tables);
+  // The points on the line along `axis` at `coordinates` through the tables; the value of point k goes to
+  // the call's value indices[k], or k without indices.
+  struct LinePoints {
+    const double* coordinates;
+    const std::uint32_t* indices;
+    std::size_t count;
+  };
+  void SampleAlong(int axis, const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables,
+                   const LinePoints& points);
   template <int AXIS>
-  void SampleOneByOne(const Kind& kind, const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables);
+  void SampleOneByOne(const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables,
+                      const LinePoints& points);
   template <int AXIS>
-  void SampleEightByEight(const Kind& kind, const noise_detail::OctaveLine* lines,
-                          noise_detail::LineTable* const* tables);
+  void SampleEightByEight(const noise_detail::OctaveLine* lines, noise_detail::LineTable* const* tables,
+                          const LinePoints& points);
   // Point i of the call, z set to 0 for two-dimensional noise.
   Vector At(std::size_t i) const {
     Vector p = positions_[i];

@@ -22,6 +22,15 @@ constexpr std::size_t MIN_SAMPLES_MANY_AT_A_TIME = 16;
 
 std::atomic<int> gMaxLanes{NOISE_MAX_LANES};
 
+// Whether a call of many samples has octaves to sum (`prepare` makes them); where not, its values are
+// filled: with the centre, or with 0 without the library.
+template <typename Prepare>
+bool CallPrepared(Prepare prepare, std::span<double> r_values) {
+  if (NoiseLibraryAvailable() && prepare()) return true;
+  std::fill(r_values.begin(), r_values.end(), NoiseLibraryAvailable() ? 0.5 : 0.0);
+  return false;
+}
+
 }  // namespace
 
 void SetNoiseLanesAtMost(int lanes) { gMaxLanes.store(lanes, std::memory_order_relaxed); }
@@ -40,9 +49,7 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
                        double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const {
   const std::size_t count = std::min(positions.size(), r_values.size());
   Octaves setup;
-  if (!NoiseLibraryAvailable() || !PrepareOctaves(type, time, octaves, repeat, setup)) {
-    std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count),
-              NoiseLibraryAvailable() ? 0.5 : 0.0);
+  if (!CallPrepared([&] { return PrepareOctaves(type, time, octaves, repeat, setup); }, r_values.first(count))) {
     return;
   }
   const auto at = [&](std::size_t i) {
@@ -61,6 +68,43 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
   Batch batch(*this, setup, twoDimensional, absolute, positions.first(count), r_values.first(count));
   batch.AddAll();
   batch.SampleAll();
+}
+
+void Noise::SampleAlongLine(std::int32_t type, bool twoDimensional, const Vector& through, int axis,
+                            std::span<const double> along, double time, double octaves, bool absolute,
+                            std::int32_t repeat, std::span<double> r_values) const {
+  const std::size_t count = std::min(along.size(), r_values.size());
+  Octaves setup;
+  if (!CallPrepared([&] { return PrepareOctaves(type, time, octaves, repeat, setup); }, r_values.first(count))) {
+    return;
+  }
+  const auto pointAt = [&](double coordinate) {
+    Vector p = through;
+    (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = coordinate;
+    return p;
+  };
+  Vector fixed = pointAt(0.0);
+  if (twoDimensional) fixed.z = 0.0;
+  const bool fixedFinite = Finite(fixed);
+  // Two-dimensional noise along z samples one point; a fixed coordinate that is not finite gives the centre.
+  if ((twoDimensional && axis == 2) || !fixedFinite) {
+    const double value = fixedFinite ? SampleOctaves(setup, fixed.x, fixed.y, fixed.z, absolute) : 0.5;
+    std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count), value);
+    return;
+  }
+  {
+    Batch batch(*this, setup, twoDimensional, absolute, {}, r_values.first(count));
+    if (batch.SampleLine(axis, fixed, along.first(count))) return;
+  }
+  // Too few points for tables of their own: they are sampled as the points they are, a part at a time.
+  constexpr std::size_t PART = 256;
+  Vector points[PART];
+  for (std::size_t start = 0; start < count; start += PART) {
+    const std::size_t part = std::min(PART, count - start);
+    for (std::size_t k = 0; k < part; ++k) points[k] = pointAt(along[start + k]);
+    SampleMany(type, twoDimensional, std::span<const Vector>(points, part), time, octaves, absolute, repeat,
+               r_values.subspan(start, part));
+  }
 }
 
 }  // namespace host

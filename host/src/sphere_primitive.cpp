@@ -40,8 +40,8 @@ struct SphereBuilder {
   std::int32_t segments;
   double radius;
   std::unordered_map<std::uint64_t, std::int32_t> edgePoints;  // points shared between faces
-  std::vector<Vector>& points;
-  std::vector<Polygon>& polygons;
+  PointList& points;
+  PolygonList& polygons;
 
   // The index of lattice point (u, v) of `face`, made on first use.
   std::int32_t PointIndex(const CubeFace& face, std::int32_t u, std::int32_t v) {

@@ -14,7 +14,7 @@ bool gSamplerAvailable = true;
 bool SegmentPoints(const SplineObject& spline, std::int32_t segment, std::vector<Vector>& r_points, bool& r_closed) {
   r_points.clear();
   r_closed = false;
-  const std::vector<Vector>& points = spline.Points();
+  const PointList& points = spline.Points();
   std::int64_t first = 0;
   std::int64_t count = static_cast<std::int64_t>(points.size());
   const std::vector<SplineSegment>& segments = spline.Segments();

@@ -41,19 +41,22 @@ Matrix FrameOfDirection(const Vector& direction, const Vector& up) {
   return FrameWithTurn(direction, up, c, s);
 }
 
-// FramesOfDirections works on blocks of LANES frames laid out component by component: the directions'
-// x, y, z and the ups' x, y, z in, the three axes' nine components out. A loop over a block's lanes
-// becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order. A
-// block is two or more vectors wide, so that the chains of square roots and divisions of its vectors
-// overlap.
+// FramesOfDirections works on blocks of up to LANES frames laid out component by component: the
+// directions' x, y, z and the ups' x, y, z in, the three axes' nine components out. A loop over a block's
+// lanes becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order.
+// The square roots and divisions are most of the work and cost as much a lane in vectors of four lanes as
+// in wider ones, so the block is cut to the frames asked for, rounded up to four lanes; a block of several
+// vectors lets their chains of square roots and divisions overlap.
 constexpr int LANES = 16;
+constexpr int LANE_STEP = 4;
 struct FrameBlock {
   double in[6][LANES];
   double out[9][LANES];
 };
 
-[[gnu::always_inline]] inline void FramesInLanes(FrameBlock& r_block, double c, double s) {
-  for (int i = 0; i < LANES; ++i) {
+// The frames of the first `used` lanes of the block, a multiple of LANE_STEP.
+[[gnu::always_inline]] inline void FramesInLanes(FrameBlock& r_block, int used, double c, double s) {
+  for (int i = 0; i < used; ++i) {
     const double(&in)[6][LANES] = r_block.in;
     const Matrix m = FrameWithTurn({in[0][i], in[1][i], in[2][i]}, {in[3][i], in[4][i], in[5][i]}, c, s);
     r_block.out[0][i] = m.xAxis.x;
@@ -68,24 +71,19 @@ struct FrameBlock {
   }
 }
 
-// The same loop for processors with 8-lane and 4-lane vectors, chosen at run time, and the 2-lane form
-// every x86-64 processor has.
-[[gnu::target("avx512f"), gnu::noinline]] void FramesInEightLanes(FrameBlock& r_block, double c, double s) {
-  FramesInLanes(r_block, c, s);
+// The same loop for processors with 4-lane vectors, chosen at run time, and the 2-lane form every x86-64
+// processor has.
+[[gnu::target("avx2"), gnu::noinline]] void FramesInFourLanes(FrameBlock& r_block, int used, double c, double s) {
+  FramesInLanes(r_block, used, c, s);
 }
-[[gnu::target("avx2"), gnu::noinline]] void FramesInFourLanes(FrameBlock& r_block, double c, double s) {
-  FramesInLanes(r_block, c, s);
+[[gnu::noinline]] void FramesInTwoLanes(FrameBlock& r_block, int used, double c, double s) {
+  FramesInLanes(r_block, used, c, s);
 }
-[[gnu::noinline]] void FramesInTwoLanes(FrameBlock& r_block, double c, double s) { FramesInLanes(r_block, c, s); }
 
 // out[i] = the normalised segment from points[i] to points[i + 1], for every i + 1 < n. The loop runs in
 // vector lanes, one segment a lane, each lane doing NormaliseByReciprocal's scalar operations.
 [[gnu::always_inline]] inline void DirectionsInLanes(const Vector* points, std::int64_t n, Vector* out) {
   for (std::int64_t i = 0; i + 1 < n; ++i) out[i] = NormaliseByReciprocal(points[i + 1] - points[i]);
-}
-[[gnu::target("avx512f"), gnu::noinline]] void DirectionsInEightLanes(const Vector* points, std::int64_t n,
-                                                                      Vector* out) {
-  DirectionsInLanes(points, n, out);
 }
 [[gnu::target("avx2"), gnu::noinline]] void DirectionsInFourLanes(const Vector* points, std::int64_t n, Vector* out) {
   DirectionsInLanes(points, n, out);
@@ -105,8 +103,7 @@ VectorArray PolylineDirections(const VectorArray& points) {
     return result;
   }
   if (!result.ResizeForOverwrite(n)) return result;  // no room: no directions
-  const int width = detail::LaneWidth();
-  const auto inLanes = width == 8 ? DirectionsInEightLanes : width == 4 ? DirectionsInFourLanes : DirectionsInTwoLanes;
+  const auto inLanes = detail::HasFourLanes() ? DirectionsInFourLanes : DirectionsInTwoLanes;
   Vector* out = result.Data();
   inLanes(points.Data(), n, out);
   out[n - 1] = out[n - 2];
@@ -140,12 +137,12 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
   double c;
   double s;
   QuarterTurn(c, s);
-  const int width = detail::LaneWidth();
-  const auto inLanes = width == 8 ? FramesInEightLanes : width == 4 ? FramesInFourLanes : FramesInTwoLanes;
+  const auto inLanes = detail::HasFourLanes() ? FramesInFourLanes : FramesInTwoLanes;
   FrameBlock block;
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
-    for (std::size_t i = 0; i < LANES; ++i) {
+    const auto used = static_cast<int>((lanes + LANE_STEP - 1) / LANE_STEP * LANE_STEP);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(used); ++i) {
       // The lanes past the end of the input work on zero vectors and are not read back.
       const Vector d = i < lanes ? directions[first + i] : Vector{};
       const Vector u = i < lanes ? ups[first + i] : Vector{};
@@ -156,7 +153,7 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
       block.in[4][i] = u.y;
       block.in[5][i] = u.z;
     }
-    inLanes(block, c, s);
+    inLanes(block, used, c, s);
     const double(&out)[9][LANES] = block.out;
     for (std::size_t i = 0; i < lanes; ++i) {
       r_frames[first + i] = {{0.0, 0.0, 0.0},

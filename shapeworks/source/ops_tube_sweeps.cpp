@@ -162,9 +162,13 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   thread_local std::vector<Matrix> frames;
   ups.resize(static_cast<std::size_t>(n));
   frames.resize(static_cast<std::size_t>(n));
-  for (std::int64_t i = 0; i < n; ++i) ups[static_cast<std::size_t>(i)] = host::Cross(D[i], c);
-  detail::FramesOfDirections(D.Span(), ups, frames);
-  const bool fourWide = detail::LaneWidth() >= 4;
+  // The last direction repeats the one before it: a direction that is bit for bit the one before it
+  // takes that one's frame, which is the frame it would get.
+  const std::int64_t made = std::memcmp(&D[n - 1], &D[n - 2], sizeof(Vector)) == 0 ? n - 1 : n;
+  for (std::int64_t i = 0; i < made; ++i) ups[static_cast<std::size_t>(i)] = host::Cross(D[i], c);
+  detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(made)), ups, frames);
+  if (made < n) frames[static_cast<std::size_t>(n - 1)] = frames[static_cast<std::size_t>(n - 2)];
+  const bool fourWide = detail::HasFourLanes();
   double f = 1.0;  // the taper factor of the ring being written; the last ring keeps the one before it
   for (std::int32_t j = 0; j < R; ++j) {
     const bool collapsed = j == R - 1;

@@ -29,11 +29,11 @@ inline host::Vector NormaliseByReciprocal(const host::Vector& v) {
   return {masked(v.x * inverse), masked(v.y * inverse), masked(v.z * inverse)};
 }
 
-// The widest vectors of doubles this processor computes with: 8 lanes (AVX-512), 4 (AVX2) or 2 (every
-// x86-64 processor). The operations that run lane by lane pick their form by it.
-inline int LaneWidth() {
-  static const int width = __builtin_cpu_supports("avx512f") ? 8 : __builtin_cpu_supports("avx2") ? 4 : 2;
-  return width;
+// Whether this processor computes with vectors of four doubles (AVX2); every x86-64 processor has two.
+// The operations that run lane by lane pick their form by it.
+inline bool HasFourLanes() {
+  static const bool four = __builtin_cpu_supports("avx2");
+  return four;
 }
 
 // i / d formed in single precision (both converted to 32-bit floats and divided) and widened to double.

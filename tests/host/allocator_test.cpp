@@ -1,5 +1,7 @@
 #include "host/allocator.h"
 
+#include "host/objects.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -86,6 +88,32 @@ TEST_F(Allocator, TheReserveNeverHoldsMoreThanItsBound) {
 TEST_F(Allocator, SmallBlocksBypassTheReserve) {
   Free(AllocUninitialized(1000));
   EXPECT_EQ(GetAllocatorStats().reservedBytes, 0);
+}
+
+// The lists of a rebuilt object come back to the reserve and are found there by the next object of the
+// same size, and the failure injection aimed at other allocations never reaches their growth.
+TEST_F(Allocator, ObjectListsPassThroughTheReserveAndEscapeFailureInjection) {
+  constexpr std::int32_t kPoints = 100000;  // 2.4 MB of points, 1.6 MB of polygons
+  const Vector* firstPoints = nullptr;
+  {
+    auto first = PolygonObject::Alloc(kPoints, kPoints);
+    ASSERT_NE(first, nullptr);
+    firstPoints = first->GetPointR();
+  }
+  EXPECT_GE(GetAllocatorStats().reservedBytes, static_cast<std::int64_t>(kPoints * (sizeof(Vector) + sizeof(Polygon))));
+  const AllocatorStats before = GetAllocatorStats();
+  FailNextAllocations(1);
+  {
+    auto second = PolygonObject::AllocReserved(kPoints, kPoints);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Points().capacity(), static_cast<std::size_t>(kPoints));
+    EXPECT_EQ(second->GetPointR(), firstPoints) << "the freed point list's block is reused";
+    second->Points().resize(kPoints + 1);  // grows past its room
+    EXPECT_EQ(GetAllocatorStats().allocations - before.allocations, 3) << "the lists and their growth are counted";
+  }
+  EXPECT_EQ(AllocUninitialized(16), nullptr) << "the forced failure is still waiting for its target";
+  FailNextAllocations(0);
+  EXPECT_EQ(GetAllocatorStats().live, before.live);
 }
 
 TEST_F(Allocator, ThreadsAllocatingAndFreeingAtOnceLoseNothing) {

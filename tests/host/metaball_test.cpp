@@ -25,7 +25,7 @@ std::unique_ptr<BaseObject> Metaball(double hull, double cell, const std::vector
   metaball->Data().SetFloat(HOST_METABALL_EDITOR_SUBDIVISION, 99.0);
   metaball->Data().SetFloat(HOST_METABALL_RENDER_SUBDIVISION, cell);
   auto spline = std::make_unique<SplineObject>(static_cast<std::int32_t>(points.size()));
-  spline->Points() = points;
+  spline->Points().assign(points.begin(), points.end());
   metaball->InsertUnder(std::move(spline));
   return metaball;
 }

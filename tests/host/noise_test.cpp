@@ -413,5 +413,74 @@ TEST(NoiseLines, AShortLineReadsTheTablesOfALongerOneBitForBit) {
   ExpectCallsMatchSample({Runs({kind}, 300, 1), shortLine, shortLineElsewhere}, "a short line after a long one");
 }
 
+// SampleAlongLine takes the points of one line by their coordinate along it; each value must equal Sample
+// of its point to the bit, in each call of a sequence (later calls read the tables earlier ones left).
+struct AlongLineCall {
+  LineKindCase line;
+  std::vector<double> along;
+};
+
+void ExpectAlongLineMatchesSample(const std::vector<AlongLineCall>& calls, const char* what) {
+  const Noise noise(77);
+  for (int lanes : {8, 4, 1}) {
+    SetNoiseLanesAtMost(lanes);
+    for (std::int32_t type : {12, 21}) {
+      for (double octaves : {1.0, 2.5}) {
+        for (double time : {0.0, 0.4}) {
+          for (bool flags : {false, true}) {
+            const std::int32_t repeat = flags ? 3 : 0;
+            for (std::size_t call = 0; call < calls.size(); ++call) {
+              const AlongLineCall& c = calls[call];
+              // The coordinate along the line at `through` is not read.
+              const Vector through = OnLine(c.line, std::nan(""));
+              std::vector<double> values(c.along.size(), -1.0);
+              noise.SampleAlongLine(type, flags, through, c.line.axis, c.along, time, octaves, flags, repeat, values);
+              for (std::size_t k = 0; k < c.along.size(); ++k) {
+                const Vector point = OnLine(c.line, c.along[k]);
+                const double one = noise.Sample(type, flags, point, time, octaves, flags, 0.0, 0.0, repeat);
+                ASSERT_EQ(std::memcmp(&one, &values[k], sizeof one), 0)
+                    << what << ": lanes " << lanes << " type " << type << " octaves " << octaves << " time " << time
+                    << " flags " << flags << " call " << call << " point " << k;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  SetNoiseLanesAtMost(NOISE_MAX_LANES);
+}
+
+// `count` coordinates spread along a line, a few of them not finite or far out.
+std::vector<double> Along(int count, double spacing) {
+  std::vector<double> along;
+  for (int k = 0; k < count; ++k) along.push_back(std::sqrt(k % 7 * 0.25) + spacing * (k / 7) - 50.0);
+  if (count > 40) {
+    along[3] = std::nan("");
+    along[17] = -HUGE_VAL;
+    along[29] = 1.0e300;
+    along[31] = 255.99999999;
+  }
+  return along;
+}
+
+TEST(NoiseLines, PointsAlongOneLineGiveEachSampleBitForBit) {
+  for (const LineKindCase& line : LEAF_SURFACE_KINDS) {
+    // Long lines read tables of their own, a part group at the end; few points are sampled scattered.
+    ExpectAlongLineMatchesSample({{line, Along(300, 10.0)}, {line, Along(5003, 0.3)}, {line, Along(20, 3.0)}},
+                                 "lines of many and of few points");
+    // A line of too few points for new tables reads those a longer call left, or is sampled as points.
+    ExpectAlongLineMatchesSample({{line, Along(100, 7.0)}, {line, Along(260, 7.0)}, {line, Along(100, 5.0)}},
+                                 "a short line before and after a long one");
+  }
+}
+
+TEST(NoiseLines, PointsAlongALineThroughAPointNotFiniteGiveTheCentre) {
+  ExpectAlongLineMatchesSample({{{0, std::nan(""), 2.0}, Along(300, 1.0)},
+                                {{1, 1.0, HUGE_VAL}, Along(70, 1.0)},
+                                {{2, -HUGE_VAL, 3.0}, Along(300, 1.0)}},
+                               "lines through points not finite");
+}
+
 }  // namespace
 }  // namespace host

@@ -124,7 +124,7 @@ TEST_F(TreeOutputModule, TheSnowButtonCoversTheBranchesWithASurface) {
   EXPECT_GT(surface->GetPolygonCount(), 1000);
   const double reach = 2.0 * snow->Data().GetFloat(host::HOST_METABALL_HULL) +
                        snow->Data().GetFloat(host::HOST_METABALL_RENDER_SUBDIVISION);
-  const std::vector<host::Vector>& points = surface->Points();
+  const host::PointList& points = surface->Points();
   for (std::size_t k = 0; k < points.size(); k += 5) {  // every fifth point keeps the search quick
     const host::Vector& p = points[k];
     double nearest = 1e300;

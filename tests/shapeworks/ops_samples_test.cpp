@@ -194,8 +194,8 @@ TEST_F(Ops, VertexNormals) {
     SCOPED_TRACE(c.name);
     host::PolygonObject object(static_cast<std::int32_t>(c.points.size()),
                                static_cast<std::int32_t>(c.polygons.size()));
-    object.Points() = c.points;
-    object.Polygons() = c.polygons;
+    object.Points().assign(c.points.begin(), c.points.end());
+    object.Polygons().assign(c.polygons.begin(), c.polygons.end());
     const VectorArray r = ops::VertexNormals(object);
     ASSERT_EQ(r.Count(), static_cast<std::int64_t>(c.expected.size()));
     for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_VEC_NEAR(r[i], c.expected[i], 1e-15) << i;

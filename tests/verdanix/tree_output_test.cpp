@@ -309,7 +309,7 @@ TEST_F(TreeOutput, ATrunkShapeLinkThatIsNoSplineLeavesTheRoundSection) {
   host::BaseObject* notASpline = document_.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
   tree_->Data().SetBool(TREE_TRUNK_SHAPE_ON, true);
   Evaluate();
-  const std::vector<host::Vector> round = static_cast<const host::PolygonObject*>(Result())->Points();
+  const host::PointList round = static_cast<const host::PolygonObject*>(Result())->Points();
   tree_->Data().SetLink(TREE_TRUNK_SHAPE, notASpline->AsLink());
   EXPECT_TRUE(Evaluate());
   EXPECT_EQ(static_cast<const host::PolygonObject*>(Result())->Points(), round);
@@ -330,7 +330,10 @@ TEST_F(TreeOutput, ANegativeTrunkRadiusCountsAsZeroOnlyWhenALevelPassRuns) {
 
 std::vector<host::Vector> AllPoints(const host::BaseObject& object) {
   std::vector<host::Vector> points;
-  if (object.GetType() == host::HOST_POLYGON_OBJECT) points = static_cast<const host::PolygonObject&>(object).Points();
+  if (object.GetType() == host::HOST_POLYGON_OBJECT) {
+    const host::PointList& own = static_cast<const host::PolygonObject&>(object).Points();
+    points.assign(own.begin(), own.end());
+  }
   for (const auto& child : object.Children()) {
     const std::vector<host::Vector> more = AllPoints(*child);
     points.insert(points.end(), more.begin(), more.end());

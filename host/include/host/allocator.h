@@ -11,7 +11,11 @@
 // miss: a build asks for its working arrays, which no kept block fits, before its output arrays, and
 // would otherwise give back the very blocks the output arrays fit. When a freed block would push the
 // reserve past its bound, the oldest kept blocks go back to the system too. New blocks of 2 MiB and more
-// are aligned to huge pages and marked for them. Smaller blocks go straight back to the system allocator.
+// are aligned to huge pages and marked for them. Smaller blocks go straight back to the system allocator,
+// whose policy the host fixes when it loads: blocks from `LARGE_BLOCK_BYTES` on are mapped on their own,
+// smaller ones come from its heap, which keeps up to `SYSTEM_HEAP_KEEP_BYTES` of freed memory instead of
+// giving it back at once, so that a rebuild finds its small arrays' pages mapped too. (Left to itself the
+// system allocator keeps that much only after it has seen large blocks freed, which the reserve keeps.)
 // Every function here may be called from several threads at once.
 #pragma once
 
@@ -26,13 +30,20 @@ inline constexpr std::size_t LARGE_BLOCK_BYTES = std::size_t{256} << 10;
 inline constexpr std::size_t LARGE_BLOCK_RESERVE_BYTES = std::size_t{512} << 20;
 // What the reserve keeps when a request fits none of its blocks.
 inline constexpr std::size_t LARGE_BLOCK_RESERVE_FLOOR_BYTES = std::size_t{64} << 20;
+// The freed memory the system allocator's heap of smaller blocks keeps.
+inline constexpr std::size_t SYSTEM_HEAP_KEEP_BYTES = std::size_t{64} << 20;
 
 // Zero-filled storage of `bytes` bytes, or nullptr when the host has no memory (or a test forces failure).
 void* Alloc(std::size_t bytes);
 // Storage of `bytes` bytes with unspecified contents, for containers that initialise every element they
 // expose; fails, and is counted, like Alloc.
 void* AllocUninitialized(std::size_t bytes);
-// Returns storage from Alloc or AllocUninitialized; nullptr is ignored.
+// Storage for the host's own output containers (the point and polygon lists of objects): like
+// AllocUninitialized, counted and returned with Free, but the failure injection of FailNextAllocations does
+// not reach it, so that a test failing the next allocations fails what it aims at and not a list's growth
+// (those containers have failure injection of their own).
+void* AllocStorage(std::size_t bytes);
+// Returns storage from Alloc, AllocUninitialized or AllocStorage; nullptr is ignored.
 void Free(void* p);
 // Gives every block kept in the reserve back to the system.
 void ReleaseReserve();

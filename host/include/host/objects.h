@@ -9,6 +9,7 @@
 
 #include "host/container.h"
 #include "host/math.h"
+#include "host/storage_vector.h"
 
 namespace host {
 
@@ -60,6 +61,10 @@ struct Polygon {
   bool IsTriangle() const { return c == d; }
   bool operator==(const Polygon&) const = default;
 };
+
+// The point and polygon lists of objects, held in host memory.
+using PointList = StorageVector<Vector>;
+using PolygonList = StorageVector<Polygon>;
 
 class BaseObject {
  public:
@@ -182,11 +187,11 @@ class PointObject : public BaseObject {
   std::int32_t GetPointCount() const { return static_cast<std::int32_t>(points_.size()); }
   const Vector* GetPointR() const { return points_.data(); }
   Vector* GetPointW() { return points_.data(); }
-  std::vector<Vector>& Points() { return points_; }
-  const std::vector<Vector>& Points() const { return points_; }
+  PointList& Points() { return points_; }
+  const PointList& Points() const { return points_; }
 
  protected:
-  std::vector<Vector> points_;
+  PointList points_;
 };
 
 class PolygonObject : public PointObject {
@@ -201,15 +206,15 @@ class PolygonObject : public PointObject {
   std::int32_t GetPolygonCount() const { return static_cast<std::int32_t>(polygons_.size()); }
   const Polygon* GetPolygonR() const { return polygons_.data(); }
   Polygon* GetPolygonW() { return polygons_.data(); }
-  std::vector<Polygon>& Polygons() { return polygons_; }
-  const std::vector<Polygon>& Polygons() const { return polygons_; }
+  PolygonList& Polygons() { return polygons_; }
+  const PolygonList& Polygons() const { return polygons_; }
 
  private:
-  std::vector<Polygon> polygons_;
+  PolygonList polygons_;
 };
 
-// For tests: the next `count` calls of PolygonObject::Alloc fail (0 turns failure injection off). Polygon
-// objects keep their arrays outside the host allocator, so its failure injection does not reach them.
+// For tests: the next `count` calls of PolygonObject::Alloc fail (0 turns failure injection off). The host
+// allocator's failure injection does not reach polygon objects' lists (see AllocStorage).
 void FailNextPolygonObjectAllocations(int count);
 
 struct SplineSegment {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/storage_vector.h"
 #include "host/tags.h"
 
 namespace host {
@@ -30,7 +31,7 @@ class SelectionTag : public BaseTag {
 
  private:
   // One bit per polygon index: selections cover most of a mesh's polygons, in runs written in any order.
-  std::vector<std::uint64_t> words_;
+  StorageVector<std::uint64_t> words_;
   std::int32_t selectedCount_ = 0;
 };
 

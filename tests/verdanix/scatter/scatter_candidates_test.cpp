@@ -19,8 +19,8 @@ class ScatterCandidateTest : public ScatterFixture {
   static std::unique_ptr<host::PolygonObject> Mesh(std::vector<Vector> points, std::vector<host::Polygon> polygons) {
     auto mesh = host::PolygonObject::Alloc(static_cast<std::int32_t>(points.size()),
                                            static_cast<std::int32_t>(polygons.size()));
-    mesh->Points() = std::move(points);
-    mesh->Polygons() = std::move(polygons);
+    mesh->Points().assign(points.begin(), points.end());
+    mesh->Polygons().assign(polygons.begin(), polygons.end());
     return mesh;
   }
 };

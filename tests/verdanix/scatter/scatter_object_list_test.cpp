@@ -18,7 +18,7 @@ using host::Vector;
 
 std::unique_ptr<host::SplineObject> Spline(std::vector<Vector> points, bool closed = false) {
   auto spline = std::make_unique<host::SplineObject>(static_cast<std::int32_t>(points.size()));
-  spline->Points() = std::move(points);
+  spline->Points().assign(points.begin(), points.end());
   spline->Segments().push_back({spline->GetPointCount(), closed});
   return spline;
 }

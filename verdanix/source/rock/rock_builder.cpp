@@ -147,7 +147,7 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   const RockNoise noise(s.seed);
   std::unique_ptr<host::PolygonObject> rock = PolygonisedSphere(s.renderSubdivision);
   if (!rock) return nullptr;
-  std::vector<host::Vector>& q = rock->Points();
+  host::PointList& q = rock->Points();
   const std::size_t n = q.size();
 
   std::vector<double> detailFactor(n, 1.0);

@@ -89,7 +89,7 @@ DistributionMode PrepareDistribution(const DistributionSettings& settings, const
   }
   const host::PolygonObject* areaMesh = AsPolygonObject(resultA);
   const bool areasOnA = areaMesh != nullptr && areaMesh->GetPointCount() == mesh->GetPointCount();
-  const std::vector<host::Vector>& areaPoints = areasOnA ? areaMesh->Points() : mesh->Points();
+  const host::PointList& areaPoints = areasOnA ? areaMesh->Points() : mesh->Points();
   r_mesh.triangles = TriangulateWeighted(mesh->Polygons(), areaPoints, mesh->GetPointCount());
   return DistributionMode::kMesh;
 }

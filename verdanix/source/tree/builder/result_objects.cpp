@@ -36,7 +36,7 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
 // std::min(e, p) and std::max(e, p) of ExtendExtents pick, so the extents are the same to the bit (signs
 // of zero included); the products are the same scalar products.
 void AppendScaledPoints(std::span<const host::Vector> source, double scale, StagedAppend<host::Vector>& r_stage,
-                        std::vector<host::Vector>& r_points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
+                        host::PointList& r_points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
   const __m128d factor = _mm_set1_pd(scale);
   __m128d minXY = _mm_setr_pd(r_extentsMin.x, r_extentsMin.y);
   __m128d maxXY = _mm_setr_pd(r_extentsMax.x, r_extentsMax.y);
@@ -73,7 +73,7 @@ host::Polygon Shifted(const host::Polygon& quad, std::int32_t base) {
 
 // Appends `quads`, every one Shifted by `base`.
 void AppendShiftedQuads(std::span<const host::Polygon> quads, std::int32_t base, StagedAppend<host::Polygon>& r_stage,
-                        std::vector<host::Polygon>& r_polygons) {
+                        host::PolygonList& r_polygons) {
   constexpr std::size_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
   for (std::size_t first = 0; first < quads.size(); first += PIECE) {
     const std::size_t count = std::min(PIECE, quads.size() - first);
@@ -167,7 +167,7 @@ std::unique_ptr<host::PolygonObject> BranchesObjectBuilder::Finish(std::span<con
   double uvGrowth = 0.0;
   bool uvLaidOut = false;
   // Polygons are appended into the room the object was made with.
-  std::vector<host::Polygon>& polygons = object_->Polygons();
+  host::PolygonList& polygons = object_->Polygons();
   StagedAppend<host::Polygon> stage;
   host::UVWPolygon* uvs = uvw ? uvw->GetDataAddressW() : nullptr;
   for (std::int64_t branch = 0; branch < branchCount; ++branch) {
@@ -237,7 +237,7 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(Leaves leaves, std::int32_
                     {c0 * fu, r0 * fv, 0.0}, {c0 * fu, r1 * fv, 0.0}, {c1 * fu, r1 * fv, 0.0}, {c1 * fu, r0 * fv, 0.0}};
     }
   }
-  std::vector<host::Polygon>& polygons = object->Polygons();
+  host::PolygonList& polygons = object->Polygons();
   for (std::int64_t l = 1; l < blockLeaves; ++l) {
     for (std::int32_t q = 0; q < quadsPerLeaf; ++q) {
       quads[l * quadsPerLeaf + q] = Shifted(quads[q], static_cast<std::int32_t>(l * gridPoints));

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/storage_vector.h"
+
 namespace verdanix {
 
 template <typename T>
@@ -18,7 +20,7 @@ class StagedAppend {
 
   // Room for `count` values (at most CAPACITY) to be written by the caller before the next call; the
   // values staged so far go to `r_into` first when the stage cannot hold `count` more.
-  T* Room(std::size_t count, std::vector<T>& r_into) {
+  T* Room(std::size_t count, host::StorageVector<T>& r_into) {
     if (count_ + count > CAPACITY) Flush(r_into);
     T* room = stage_.data() + count_;
     count_ += count;
@@ -26,7 +28,7 @@ class StagedAppend {
   }
 
   // Appends the staged values to `r_into`, in the order they were staged, and empties the stage.
-  void Flush(std::vector<T>& r_into) {
+  void Flush(host::StorageVector<T>& r_into) {
     r_into.insert(r_into.end(), stage_.begin(), stage_.begin() + static_cast<std::ptrdiff_t>(count_));
     count_ = 0;
   }
