@@ -482,5 +482,15 @@ TEST(NoiseLines, PointsAlongALineThroughAPointNotFiniteGiveTheCentre) {
                                "lines through points not finite");
 }
 
+TEST(NoiseLines, PointsAlongAnAxisThatIsNoneGiveTheCentre) {
+  const Noise noise(3);
+  const std::vector<double> along = Along(300, 1.0);
+  for (int axis : {-1, 3}) {
+    std::vector<double> values(along.size(), -1.0);
+    noise.SampleAlongLine(NOISE_TYPE_DEFAULT, false, {1.0, 2.0, 3.0}, axis, along, 0.0, 2.0, false, 0, values);
+    for (double v : values) ASSERT_EQ(v, 0.5) << "axis " << axis;
+  }
+}
+
 }  // namespace
 }  // namespace host
