@@ -317,10 +317,20 @@ void Noise::Batch::SampleKind(Kind& kind) {
   OctaveLine lines[MAX_OCTAVE_STEPS];
   LineTable* tables[MAX_OCTAVE_STEPS];
   if (points.count < MIN_POINTS_FOR_TABLES || !TakeTables(kind, points.count, lines, tables)) {
-    ScatterKind(kind);
-    return;
+    // A kind that fills a group or more is still sampled along its line where the processor has eight
+    // lanes; fewer points join the scattered ones, to fill groups with them.
+    if (points.count < GROUP_LANES || !EightAtATime()) {
+      ScatterKind(kind);
+      return;
+    }
+    switch (kind.axis) {
+      case 0: SampleOnLineEightByEight<0>(kind); break;
+      case 1: SampleOnLineEightByEight<1>(kind); break;
+      default: SampleOnLineEightByEight<2>(kind); break;
+    }
+  } else {
+    SampleAlong(kind.axis, lines, tables, {points.coordinates, points.indices, points.count});
   }
-  SampleAlong(kind.axis, lines, tables, {points.coordinates, points.indices, points.count});
   points.count = 0;
 }
 

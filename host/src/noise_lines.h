@@ -161,6 +161,12 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   void SampleInGroups(std::span<const std::uint32_t> points, GroupSampler sampleGroup);
   // Samples the points of `kind` with the scattered points.
   void ScatterKind(Kind& kind);
+  // A group of points fills this many lanes of the vector samplers.
+  static constexpr std::size_t GROUP_LANES = 8;
+  // Samples the points of `kind` without tables, eight at a time: the fixed axes' cells, fades and hash
+  // steps are worked out once per octave, only the axis along the line per point.
+  template <int AXIS>
+  void SampleOnLineEightByEight(const Kind& kind);
   // The table of `line` kept in the thread's cache, or nullptr.
   noise_detail::LineTable* Kept(const noise_detail::OctaveLine& line);
   // The table of `line` in the thread's cache; a new one takes over the oldest slot not handed out in this
