@@ -99,8 +99,11 @@ struct AxisEight {
 }
 
 // The value noise of one lattice cube of eight scattered points, as the four-at-a-time Cube.
-[[gnu::target("avx512f,avx512vl")]] __m512d Cube(const double* cellValues, const __m256i (&byXy)[2][2],
-                                                 const AxisEight& ax, const AxisEight& ay, const AxisEight& az) {
+// Inlined: a call would pass the hash chains and axes through memory.
+[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d Cube(const double* cellValues,
+                                                                            const __m256i (&byXy)[2][2],
+                                                                            const AxisEight& ax, const AxisEight& ay,
+                                                                            const AxisEight& az) {
   const __m256i low = _mm256_set1_epi32(255);
   __m512d byZ[2];
   for (int c = 0; c < 2; ++c) {
@@ -190,8 +193,7 @@ struct PointsEight {
       // The two fixed axes, compared bit for bit; two-dimensional noise samples every point at z = 0.
       const int first = kind.axis == 0 ? 1 : 0;
       const int second = kind.axis == 2 ? 1 : 2;
-      __mmask8 on =
-          _mm512_mask_cmpeq_epi64_mask(left, points.byAxis[first], SplatBits(Coordinate(kind.fixed, first)));
+      __mmask8 on = _mm512_mask_cmpeq_epi64_mask(left, points.byAxis[first], SplatBits(Coordinate(kind.fixed, first)));
       if (second != 2 || !twoDimensional_) {
         on = _mm512_mask_cmpeq_epi64_mask(on, points.byAxis[second], SplatBits(Coordinate(kind.fixed, second)));
       }
@@ -199,13 +201,15 @@ struct PointsEight {
       PointList& list = *kind.points;
       // Whole vectors are stored, the lanes past the points taken included.
       if (list.count > POINT_LIST_CAPACITY - LANES) SampleKind(kind);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(list.indices + list.count), _mm256_maskz_compress_epi32(on, indices));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(list.indices + list.count),
+                          _mm256_maskz_compress_epi32(on, indices));
       _mm512_storeu_pd(list.coordinates + list.count,
                        _mm512_maskz_compress_pd(on, _mm512_castsi512_pd(points.byAxis[kind.axis])));
       list.count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(on)));
       left = static_cast<__mmask8>(left & ~on);
     }
-    for (unsigned rest = left; rest != 0; rest &= rest - 1) AddOne(i + static_cast<std::size_t>(std::countr_zero(rest)), last);
+    for (unsigned rest = left; rest != 0; rest &= rest - 1)
+      AddOne(i + static_cast<std::size_t>(std::countr_zero(rest)), last);
   }
   for (; i < count; ++i) AddOne(i, last);
 }
@@ -294,11 +298,9 @@ template <int AXIS>
       axes[AXIS] = Axis(_mm512_mul_pd(c, Splat(step.frequency)));
       __m256i byXy[2][2];
       for (int i = 0; i < 2; ++i) {
-        const __m256i hx =
-            AXIS == 0
-                ? Step(permutation, _mm256_set1_epi32(static_cast<int>(step.salt)),
-                       i == 0 ? axes[0].cell : _mm256_add_epi32(axes[0].cell, one))
-                : _mm256_set1_epi32(static_cast<int>(prefixes[o][i][0]));
+        const __m256i hx = AXIS == 0 ? Step(permutation, _mm256_set1_epi32(static_cast<int>(step.salt)),
+                                            i == 0 ? axes[0].cell : _mm256_add_epi32(axes[0].cell, one))
+                                     : _mm256_set1_epi32(static_cast<int>(prefixes[o][i][0]));
         for (int j = 0; j < 2; ++j) {
           byXy[i][j] = AXIS == 2 ? _mm256_set1_epi32(static_cast<int>(prefixes[o][i][j]))
                                  : Step(permutation, hx, j == 0 ? axes[1].cell : _mm256_add_epi32(axes[1].cell, one));

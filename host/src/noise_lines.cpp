@@ -260,7 +260,8 @@ void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
       const std::uint32_t hxy[2] = {step(table.prefixes[0][0], p), step(table.prefixes[1][0], p)};
       for (std::uint32_t k = 0; k < 2; ++k) {
         const std::uint32_t low = step(hxy[0], c[2] + k), high = step(hxy[1], c[2] + k);
-        for (int w = 0; w < timeCellCount; ++w) out[2 * w + k] = Mix(lattice(low, w), lattice(high, w), identity.fades[0]);
+        for (int w = 0; w < timeCellCount; ++w)
+          out[2 * w + k] = Mix(lattice(low, w), lattice(high, w), identity.fades[0]);
       }
       break;
     }
@@ -301,8 +302,7 @@ bool Noise::Batch::TakeTables(const Kind& kind, std::size_t count, OctaveLine* r
   return true;
 }
 
-void Noise::Batch::SampleAlong(int axis, const OctaveLine* lines, LineTable* const* tables,
-                               const LinePoints& points) {
+void Noise::Batch::SampleAlong(int axis, const OctaveLine* lines, LineTable* const* tables, const LinePoints& points) {
   const bool eight = EightAtATime();
   switch (axis) {
     case 0: eight ? SampleEightByEight<0>(lines, tables, points) : SampleOneByOne<0>(lines, tables, points); break;

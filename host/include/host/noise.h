@@ -67,8 +67,8 @@ class Noise {
   // spans hold): the same values, bit for bit, without the points laid out or sorted by line. Another axis
   // gives the centre, 0.5, for every value.
   void SampleAlongLine(std::int32_t type, bool twoDimensional, const Vector& through, int axis,
-                       std::span<const double> along, double time, double octaves, bool absolute,
-                       std::int32_t repeat, std::span<double> r_values) const;
+                       std::span<const double> along, double time, double octaves, bool absolute, std::int32_t repeat,
+                       std::span<double> r_values) const;
 
   std::uint32_t Seed() const { return seed_; }
 

@@ -444,8 +444,9 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
     const std::span<const double> chunkAlong = rowAlong.Span().first(chunkSamples);
     const host::Vector* surfaces[3] = {&surfaceA, &surfaceB, &surfaceC};
     for (int axis = 0; axis < 3; ++axis) {
-      start.treeNoise.SampleAlongLine(start.noiseType, *surfaces[axis], axis, chunkAlong, 0.0, octaves,
-                                      rowSamples.Span().subspan(static_cast<std::size_t>(axis * chunkRows), chunkSamples));
+      const std::span<double> axisSamples =
+          rowSamples.Span().subspan(static_cast<std::size_t>(axis * chunkRows), chunkSamples);
+      start.treeNoise.SampleAlongLine(start.noiseType, *surfaces[axis], axis, chunkAlong, 0.0, octaves, axisSamples);
     }
     const LeafChunk leafChunk{kept.Span().subspan(static_cast<std::size_t>(chunk), static_cast<std::size_t>(chunkCount)),
                               leafSamples.Data() + chunk, leafSamples.Data() + keptCount + chunk,
