@@ -1,12 +1,13 @@
 // The host noise sampled the way the tree builder samples it: leaf surface rows (short runs along one axis
-// each, their other two coordinates the same for every leaf), one long line at a moving time (leaf gusts)
-// and scattered points. Reported as samples per second ("items_per_second").
+// each, their other two coordinates the same for every leaf; as points, and by line), one long line at a
+// moving time (leaf gusts) and scattered points. Reported as samples per second ("items_per_second").
 //
 //   build/vx_bench --benchmark_filter=Noise
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/noise.h"
@@ -49,6 +50,31 @@ std::vector<Vector> LeafSurfaceRows() {
   return points;
 }
 
+// The same leaf surface samples as the tree builder takes them: per line its points by their coordinate
+// along it, the three lines of a chunk reading one array of coordinates.
+void BM_NoiseLeafSurfaceAlongLines(benchmark::State& state) {
+  constexpr int kLeaves = 256, kRows = 4;
+  constexpr double kScale = 0.1;
+  std::vector<double> along;
+  for (int leaf = 0; leaf < kLeaves; ++leaf) {
+    for (int row = 0; row <= kRows; ++row)
+      along.push_back((std::sqrt(static_cast<double>(row) / kRows) + 100.0 * leaf) / kScale);
+  }
+  const Vector through[3] = {Vector{0.0, 1000.0, 5000.0} / kScale, Vector{500.0, 0.0, 2500.0} / kScale,
+                             Vector{100.0, 700.0, 0.0} / kScale};
+  const host::Noise noise(kSeed);
+  std::vector<double> values(3 * along.size());
+  for (auto _ : state) {
+    for (int axis = 0; axis < 3; ++axis) {
+      noise.SampleAlongLine(
+          kType, false, through[axis], axis, along, 0.0, kOctaves, false, 0,
+          std::span<double>(values).subspan(static_cast<std::size_t>(axis) * along.size(), along.size()));
+    }
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(values.size()));
+}
+
 // One leaf gust sample per leaf: a long line along y.
 std::vector<Vector> GustLine() {
   std::vector<Vector> points;
@@ -70,6 +96,7 @@ void BM_NoiseScatteredPoints(benchmark::State& state) { SampleAll(state, Scatter
 void BM_NoiseScatteredPointsAtTime(benchmark::State& state) { SampleAll(state, ScatteredPoints(), 3.37, 3.5); }
 
 BENCHMARK(BM_NoiseLeafSurfaceRows);
+BENCHMARK(BM_NoiseLeafSurfaceAlongLines);
 BENCHMARK(BM_NoiseGustLineAtTime);
 BENCHMARK(BM_NoiseScatteredPoints);
 BENCHMARK(BM_NoiseScatteredPointsAtTime);

@@ -99,8 +99,11 @@ struct AxisEight {
 }
 
 // The value noise of one lattice cube of eight scattered points, as the four-at-a-time Cube.
-[[gnu::target("avx512f,avx512vl")]] __m512d Cube(const double* cellValues, const __m256i (&byXy)[2][2],
-                                                 const AxisEight& ax, const AxisEight& ay, const AxisEight& az) {
+// Inlined: a call would pass the hash chains and axes through memory.
+[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d Cube(const double* cellValues,
+                                                                            const __m256i (&byXy)[2][2],
+                                                                            const AxisEight& ax, const AxisEight& ay,
+                                                                            const AxisEight& az) {
   const __m256i low = _mm256_set1_epi32(255);
   __m512d byZ[2];
   for (int c = 0; c < 2; ++c) {
@@ -164,6 +167,14 @@ struct PointsEight {
   return _mm512_set1_epi64(std::bit_cast<std::int64_t>(v));
 }
 
+// The coordinates of the group of points from `start` on, of those before `end`; a last group of fewer is
+// filled up with copies of its first point, whose extra values are dropped.
+[[gnu::target("avx512f,avx512vl")]] __m512d GroupCoordinates(const double* coordinates, std::size_t start,
+                                                             std::size_t end) {
+  const auto present = static_cast<__mmask8>((1u << std::min(LANES, end - start)) - 1u);
+  return _mm512_mask_loadu_pd(Splat(coordinates[start]), present, coordinates + start);
+}
+
 }  // namespace
 
 [[gnu::target("avx512f,avx512vl")]] void Noise::Batch::AddAllEightAtATime() {
@@ -182,8 +193,7 @@ struct PointsEight {
       // The two fixed axes, compared bit for bit; two-dimensional noise samples every point at z = 0.
       const int first = kind.axis == 0 ? 1 : 0;
       const int second = kind.axis == 2 ? 1 : 2;
-      __mmask8 on =
-          _mm512_mask_cmpeq_epi64_mask(left, points.byAxis[first], SplatBits(Coordinate(kind.fixed, first)));
+      __mmask8 on = _mm512_mask_cmpeq_epi64_mask(left, points.byAxis[first], SplatBits(Coordinate(kind.fixed, first)));
       if (second != 2 || !twoDimensional_) {
         on = _mm512_mask_cmpeq_epi64_mask(on, points.byAxis[second], SplatBits(Coordinate(kind.fixed, second)));
       }
@@ -191,13 +201,15 @@ struct PointsEight {
       PointList& list = *kind.points;
       // Whole vectors are stored, the lanes past the points taken included.
       if (list.count > POINT_LIST_CAPACITY - LANES) SampleKind(kind);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(list.indices + list.count), _mm256_maskz_compress_epi32(on, indices));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(list.indices + list.count),
+                          _mm256_maskz_compress_epi32(on, indices));
       _mm512_storeu_pd(list.coordinates + list.count,
                        _mm512_maskz_compress_pd(on, _mm512_castsi512_pd(points.byAxis[kind.axis])));
       list.count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(on)));
       left = static_cast<__mmask8>(left & ~on);
     }
-    for (unsigned rest = left; rest != 0; rest &= rest - 1) AddOne(i + static_cast<std::size_t>(std::countr_zero(rest)), last);
+    for (unsigned rest = left; rest != 0; rest &= rest - 1)
+      AddOne(i + static_cast<std::size_t>(std::countr_zero(rest)), last);
   }
   for (; i < count; ++i) AddOne(i, last);
 }
@@ -211,9 +223,8 @@ template <int AXIS>
   const __m256i low = _mm256_set1_epi32(255);
   for (std::size_t start = 0; start < points.count; start += LANES) {
     const std::size_t lanes = std::min(LANES, points.count - start);
-    // The last group is filled up with copies of its first point, whose extra values are dropped.
     const __mmask8 present = static_cast<__mmask8>((1u << lanes) - 1u);
-    const __m512d c = _mm512_mask_loadu_pd(Splat(coordinates[start]), present, coordinates + start);
+    const __m512d c = GroupCoordinates(coordinates, start, points.count);
     __m512d sum = _mm512_setzero_pd();
     for (int o = 0; o < octaves_.stepCount; ++o) {
       const OctaveStep& step = octaves_.steps[o];
@@ -248,6 +259,71 @@ template <int AXIS>
   }
 }
 
+template <int AXIS>
+[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleOnLineEightByEight(const Kind& kind) {
+  static_assert(GROUP_LANES == LANES, "a group is one vector");
+  const PointList& list = *kind.points;
+  const Octaves& octaves = octaves_;
+  const CellValues& cells = noise_.CellValuesOf(octaves.time);
+  const std::int32_t* permutation = noise_.permutationWide_;
+  const __m256i one = _mm256_set1_epi32(1);
+  // Per octave the fixed axes as SampleEight's lanes would hold them, and the hash steps before the axis
+  // along the line: after x (by x corner) for a line along y, after x and y for one along z.
+  AxisEight fixedAxes[MAX_OCTAVE_STEPS][3];
+  std::uint32_t prefixes[MAX_OCTAVE_STEPS][2][2];
+  for (int o = 0; o < octaves.stepCount; ++o) {
+    const OctaveStep& step = octaves.steps[o];
+    std::uint32_t cell[3] = {0, 0, 0};
+    for (int axis = 0; axis < 3; ++axis) {
+      if (axis == AXIS) continue;
+      const AxisPoint point = AxisPointOf(Coordinate(kind.fixed, axis) * step.frequency);
+      cell[axis] = static_cast<std::uint32_t>(point.cell);
+      fixedAxes[o][axis] = {_mm256_set1_epi32(static_cast<int>(point.cell)), Splat(point.fade)};
+    }
+    for (std::uint32_t i = 0; i < 2; ++i) {
+      const auto hx = static_cast<std::uint32_t>(permutation[(step.salt + cell[0] + i) & 255u]);
+      for (std::uint32_t j = 0; j < 2; ++j) {
+        prefixes[o][i][j] = AXIS == 1 ? hx : static_cast<std::uint32_t>(permutation[(hx + cell[1] + j) & 255u]);
+      }
+    }
+  }
+  for (std::size_t start = 0; start < list.count; start += LANES) {
+    const std::size_t lanes = std::min(LANES, list.count - start);
+    const __m512d c = GroupCoordinates(list.coordinates, start, list.count);
+    __m512d sum = _mm512_setzero_pd();
+    for (int o = 0; o < octaves.stepCount; ++o) {
+      const OctaveStep& step = octaves.steps[o];
+      AxisEight axes[3];
+      for (int axis = 0; axis < 3; ++axis) axes[axis] = fixedAxes[o][axis];
+      axes[AXIS] = Axis(_mm512_mul_pd(c, Splat(step.frequency)));
+      __m256i byXy[2][2];
+      for (int i = 0; i < 2; ++i) {
+        const __m256i hx = AXIS == 0 ? Step(permutation, _mm256_set1_epi32(static_cast<int>(step.salt)),
+                                            i == 0 ? axes[0].cell : _mm256_add_epi32(axes[0].cell, one))
+                                     : _mm256_set1_epi32(static_cast<int>(prefixes[o][i][0]));
+        for (int j = 0; j < 2; ++j) {
+          byXy[i][j] = AXIS == 2 ? _mm256_set1_epi32(static_cast<int>(prefixes[o][i][j]))
+                                 : Step(permutation, hx, j == 0 ? axes[1].cell : _mm256_add_epi32(axes[1].cell, one));
+        }
+      }
+      __m512d v = Cube(cells.byCell[0], byXy, axes[0], axes[1], axes[2]);
+      // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
+      if (octaves.time.fade != 0.0) {
+        v = MixEight(v, Cube(cells.byCell[1], byXy, axes[0], axes[1], axes[2]), Splat(octaves.time.fade));
+      }
+      if (octaves.variant.turbulent) v = FoldEight(v);
+      sum = _mm512_add_pd(sum, _mm512_mul_pd(_mm512_mul_pd(v, Splat(step.amplitude)), Splat(step.share)));
+    }
+    __m512d value = FinishEight(sum, octaves.weight, absolute_);
+    // A point whose own coordinate is not finite gives the centre.
+    const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(c, c), _mm512_setzero_pd(), _CMP_EQ_OQ);
+    value = _mm512_mask_blend_pd(finite, Splat(0.5), value);
+    alignas(64) double values[LANES];
+    _mm512_store_pd(values, value);
+    for (std::size_t k = 0; k < lanes; ++k) r_values_[list.indices[start + k]] = values[k];
+  }
+}
+
 [[gnu::target("avx512f,avx512vl")]] void Noise::SampleEight(const Octaves& octaves, const CellValues& cells,
                                                             const double* x, const double* y, const double* z,
                                                             bool absolute, double* r_values) const {
@@ -279,6 +355,9 @@ template <int AXIS>
   _mm512_storeu_pd(r_values, FinishEight(sum, octaves.weight, absolute));
 }
 
+template void Noise::Batch::SampleOnLineEightByEight<0>(const Kind&);
+template void Noise::Batch::SampleOnLineEightByEight<1>(const Kind&);
+template void Noise::Batch::SampleOnLineEightByEight<2>(const Kind&);
 template void Noise::Batch::SampleEightByEight<0>(const OctaveLine*, LineTable* const*, const LinePoints&);
 template void Noise::Batch::SampleEightByEight<1>(const OctaveLine*, LineTable* const*, const LinePoints&);
 template void Noise::Batch::SampleEightByEight<2>(const OctaveLine*, LineTable* const*, const LinePoints&);

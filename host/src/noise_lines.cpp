@@ -260,7 +260,8 @@ void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
       const std::uint32_t hxy[2] = {step(table.prefixes[0][0], p), step(table.prefixes[1][0], p)};
       for (std::uint32_t k = 0; k < 2; ++k) {
         const std::uint32_t low = step(hxy[0], c[2] + k), high = step(hxy[1], c[2] + k);
-        for (int w = 0; w < timeCellCount; ++w) out[2 * w + k] = Mix(lattice(low, w), lattice(high, w), identity.fades[0]);
+        for (int w = 0; w < timeCellCount; ++w)
+          out[2 * w + k] = Mix(lattice(low, w), lattice(high, w), identity.fades[0]);
       }
       break;
     }
@@ -301,8 +302,7 @@ bool Noise::Batch::TakeTables(const Kind& kind, std::size_t count, OctaveLine* r
   return true;
 }
 
-void Noise::Batch::SampleAlong(int axis, const OctaveLine* lines, LineTable* const* tables,
-                               const LinePoints& points) {
+void Noise::Batch::SampleAlong(int axis, const OctaveLine* lines, LineTable* const* tables, const LinePoints& points) {
   const bool eight = EightAtATime();
   switch (axis) {
     case 0: eight ? SampleEightByEight<0>(lines, tables, points) : SampleOneByOne<0>(lines, tables, points); break;
@@ -317,10 +317,20 @@ void Noise::Batch::SampleKind(Kind& kind) {
   OctaveLine lines[MAX_OCTAVE_STEPS];
   LineTable* tables[MAX_OCTAVE_STEPS];
   if (points.count < MIN_POINTS_FOR_TABLES || !TakeTables(kind, points.count, lines, tables)) {
-    ScatterKind(kind);
-    return;
+    // A kind that fills a group or more is still sampled along its line where the processor has eight
+    // lanes; fewer points join the scattered ones, to fill groups with them.
+    if (points.count < GROUP_LANES || !EightAtATime()) {
+      ScatterKind(kind);
+      return;
+    }
+    switch (kind.axis) {
+      case 0: SampleOnLineEightByEight<0>(kind); break;
+      case 1: SampleOnLineEightByEight<1>(kind); break;
+      default: SampleOnLineEightByEight<2>(kind); break;
+    }
+  } else {
+    SampleAlong(kind.axis, lines, tables, {points.coordinates, points.indices, points.count});
   }
-  SampleAlong(kind.axis, lines, tables, {points.coordinates, points.indices, points.count});
   points.count = 0;
 }
 

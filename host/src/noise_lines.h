@@ -140,7 +140,7 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   // Adds the finite point i to the scattered points.
   void AddScattered(std::size_t i);
   // Adds point i, whose coordinate along the kind's line is `coordinate`, to `kind`.
-  void AddToKind(Kind& kind, std::size_t i, double coordinate) {
+  void AddToKind(Kind & kind, std::size_t i, double coordinate) {
     noise_detail::PointList& points = *kind.points;
     if (points.Full()) SampleKind(kind);
     points.indices[points.count] = static_cast<std::uint32_t>(i);
@@ -152,7 +152,7 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   // The place of a new kind, of the line along `axis` through p: a free place or that of the oldest, whose
   // points are sampled first.
   int NewKind(int axis, const Vector& p);
-  void SampleKind(Kind& kind);
+  void SampleKind(Kind & kind);
   void SampleScattered();
   using GroupSampler = void (Noise::*)(const Octaves&, const CellValues&, const double*, const double*, const double*,
                                        bool, double*) const;
@@ -160,7 +160,13 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   template <std::size_t LANES>
   void SampleInGroups(std::span<const std::uint32_t> points, GroupSampler sampleGroup);
   // Samples the points of `kind` with the scattered points.
-  void ScatterKind(Kind& kind);
+  void ScatterKind(Kind & kind);
+  // A group of points fills this many lanes of the vector samplers.
+  static constexpr std::size_t GROUP_LANES = 8;
+  // Samples the points of `kind` without tables, eight at a time: the fixed axes' cells, fades and hash
+  // steps are worked out once per octave, only the axis along the line per point.
+  template <int AXIS>
+  void SampleOnLineEightByEight(const Kind& kind);
   // The table of `line` kept in the thread's cache, or nullptr.
   noise_detail::LineTable* Kept(const noise_detail::OctaveLine& line);
   // The table of `line` in the thread's cache; a new one takes over the oldest slot not handed out in this
@@ -169,7 +175,7 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   // What the points of `kind` read at octave o.
   noise_detail::OctaveLine LineOf(const Kind& kind, int o) const;
   // Fills lattice point p of `table`.
-  void Fill(noise_detail::LineTable& table, std::uint32_t p) const;
+  void Fill(noise_detail::LineTable & table, std::uint32_t p) const;
   // The tables of every octave of the line of `kind` into r_lines and r_tables, for `count` points on it;
   // false where there are too few points for new tables and the tables are not kept.
   bool TakeTables(const Kind& kind, std::size_t count, noise_detail::OctaveLine* r_lines,

@@ -78,6 +78,11 @@ void Noise::SampleAlongLine(std::int32_t type, bool twoDimensional, const Vector
   if (!CallPrepared([&] { return PrepareOctaves(type, time, octaves, repeat, setup); }, r_values.first(count))) {
     return;
   }
+  // No line runs along another axis.
+  if (axis < 0 || axis > 2) {
+    std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count), 0.5);
+    return;
+  }
   const auto pointAt = [&](double coordinate) {
     Vector p = through;
     (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = coordinate;

@@ -1,7 +1,13 @@
 #include "host/spline_data.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+
+// The lanes of doubles below are only ever handed to inlined code, so how a call would pass them
+// without AVX does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace host {
 
@@ -64,31 +70,108 @@ const SplineKnot* SplineData::GetKnot(std::int32_t index) const {
 
 namespace {
 
-// Halvings of the span parameter; an even count, taken two at a time.
+// Halvings of the span parameter; the last ones are taken two at a time.
 constexpr int BISECTION_STEPS = 60;
+// The first halvings of [0, 1] are exact: every bound and midpoint they reach is a multiple of 2^-52 in
+// [0, 1] and the sum of two bounds one of 2^-51 in [0, 2], all of which a double holds exactly, so they
+// are followed in whole units of 2^-52. (An even count: the rest are taken in pairs.)
+constexpr int EXACT_STEPS = 52;
+constexpr double UNIT = 0x1p-52;
+constexpr std::uint64_t UNITS_BELOW_ONE = (std::uint64_t{1} << EXACT_STEPS) - 1;
+// Newton steps towards the parameter where the curve reaches x, and the step size at which they stop.
+constexpr int NEWTON_STEPS = 12;
+constexpr double NEWTON_TOLERANCE = 0x1p-40;
 
-double Bezier(double p0, double p1, double p2, double p3, double s) {
-  const double u = 1.0 - s;
+// One coordinate of a cubic Bezier curve at s, for one parameter or for lanes of them.
+template <typename Parameter>
+[[gnu::always_inline]] inline Parameter Bezier(double p0, double p1, double p2, double p3, Parameter s) {
+  const Parameter u = 1.0 - s;
   return u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
 }
 
-}  // namespace
+// One coordinate of a span: a cubic Bezier curve over the span parameter s in [0, 1].
+struct SpanCubic {
+  double p0, p1, p2, p3;
 
-double SplineData::Evaluate(double x) const {
-  if (knots_.empty()) return 0.0;
-  if (x <= knots_.front().x) return knots_.front().y;
-  if (x >= knots_.back().x) return knots_.back().y;
-  std::size_t i = 0;
-  while (i + 2 < knots_.size() && x > knots_[i + 1].x) ++i;
-  const SplineKnot& a = knots_[i];
-  const SplineKnot& b = knots_[i + 1];
-  if (b.x <= a.x) return b.y;
-  const double ax = a.x + a.rightTangent.x, bx = b.x + b.leftTangent.x;
-  const double ay = a.y + a.rightTangent.y, by = b.y + b.leftTangent.y;
-  // Bisection on the span parameter: x(s) is monotonic for tangents that stay inside the span.
-  const auto below = [&](double s) { return Bezier(a.x, ax, bx, b.x, s) < x; };
-  double lo = 0.0, hi = 1.0;
-  for (int step = 0; step < BISECTION_STEPS; step += 2) {
+  double At(double s) const { return Bezier(p0, p1, p2, p3, s); }
+  double Slope(double s) const {
+    const double u = 1.0 - s;
+    return 3.0 * (u * u * (p1 - p0) + 2.0 * u * s * (p2 - p1) + s * s * (p3 - p2));
+  }
+};
+
+// Where Newton's method, started on the chord, finds the curve reaching x: only a guess, good to the last
+// bits for a curve that rises through the span. The search checks every halving it takes from it.
+double GuessParameter(const SpanCubic& curve, double x) {
+  double s = (x - curve.p0) / (curve.p3 - curve.p0);
+  for (int step = 0; step < NEWTON_STEPS; ++step) {
+    const double next = std::clamp(s - (curve.At(s) - x) / curve.Slope(s), 0.0, 1.0);
+    const bool settled = !(std::abs(next - s) > NEWTON_TOLERANCE);
+    s = next;
+    if (settled) break;
+  }
+  return s;
+}
+
+// The guess as a whole number of units inside [0, 1), a NaN at 0.
+std::uint64_t UnitsOf(double s) {
+  if (!(s > 0.0)) return 0;
+  if (!(s < 1.0)) return UNITS_BELOW_ONE;
+  return std::min(static_cast<std::uint64_t>(s * (1.0 / UNIT)), UNITS_BELOW_ONE);
+}
+
+// Exact doubles from whole numbers below 2^52: the number's bits under the exponent of 2^52, less 2^52.
+constexpr std::uint64_t TWO_TO_52_BITS = 0x4330000000000000;
+constexpr double TWO_TO_52 = 0x1p52;
+
+// Four halvings side by side: each lane computes what a single one does, in the same order.
+constexpr int LANES = 4;
+using LaneDoubles = double __attribute__((vector_size(LANES * sizeof(double))));
+using LaneBits = std::uint64_t __attribute__((vector_size(LANES * sizeof(std::uint64_t))));
+static_assert(EXACT_STEPS % LANES == 0);
+
+// The exact halvings on the way to `target` (in units): bit 51 - d tells whether the curve is below x at
+// the midpoint halving d takes, all midpoints computed side by side. A midpoint is the target cut to d
+// binary places plus half the interval width.
+[[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]] std::uint64_t BelowOnTheWay(
+    const SpanCubic& curve, double x, std::uint64_t target) {
+  LaneBits below{};
+  for (int d = 0; d < EXACT_STEPS; d += LANES) {
+    const LaneBits shift = EXACT_STEPS - 1 - d - LaneBits{0, 1, 2, 3};
+    const LaneBits half = LaneBits{1, 1, 1, 1} << shift;
+    const LaneBits mid = (target & ~(2 * half - 1)) | half;
+    const auto s = (reinterpret_cast<LaneDoubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
+    below |= reinterpret_cast<LaneBits>(Bezier(curve.p0, curve.p1, curve.p2, curve.p3, s) < x) & half;
+  }
+  return below[0] | below[1] | below[2] | below[3];
+}
+
+// The span parameter the plain search lands at: sixty halvings of [0, 1], each keeping the upper half when
+// the curve at the midpoint is below x and the lower half otherwise, answering the middle of the last interval.
+//
+// Each halving waits for the one before it, so the exact first ones are taken on trust instead: the path
+// to a guessed parameter is laid out, the curve is computed at all its midpoints side by side, and the
+// path is followed up to the first halving that goes the other way; from there it is laid out again
+// towards the nearest end of the interval that halving kept. The halvings followed are the plain search's
+// own: the same midpoints, the same comparisons.
+double SearchSpan(const SpanCubic& curve, double x) {
+  const auto below = [&](double s) { return curve.At(s) < x; };
+  // The exact halvings: `target` lies in the interval reached at `depth`, and its bits from 51 - depth
+  // down are the way still to check (bit set: the upper half).
+  std::uint64_t target = UnitsOf(GuessParameter(curve, x));
+  int depth = 0;
+  while (depth < EXACT_STEPS) {
+    const std::uint64_t unchecked = (std::uint64_t{1} << (EXACT_STEPS - depth)) - 1;
+    const std::uint64_t wrong = (BelowOnTheWay(curve, x, target) ^ target) & unchecked;
+    if (wrong == 0) break;
+    const int bit = std::bit_width(wrong) - 1;  // the first halving that went the other way
+    const std::uint64_t half = std::uint64_t{1} << bit;
+    const std::uint64_t low = target & ~(2 * half - 1);
+    target = (target & half) != 0 ? low + half - 1 : low + half;
+    depth = EXACT_STEPS - bit;
+  }
+  double lo = static_cast<double>(target) * UNIT, hi = static_cast<double>(target + 1) * UNIT;
+  for (int step = EXACT_STEPS; step < BISECTION_STEPS; step += 2) {
     const double mid = 0.5 * (lo + hi);
     if (mid == lo || mid == hi) {
       // The interval is down to neighbouring values: one more step leaves it where every later one would.
@@ -106,7 +189,23 @@ double SplineData::Evaluate(double x) const {
     const double next = midBelow ? highQuarter : lowQuarter;
     ((midBelow ? highBelow : lowBelow) ? lo : hi) = next;
   }
-  return Bezier(a.y, ay, by, b.y, 0.5 * (lo + hi));
+  return 0.5 * (lo + hi);
+}
+
+}  // namespace
+
+double SplineData::Evaluate(double x) const {
+  if (knots_.empty()) return 0.0;
+  if (x <= knots_.front().x) return knots_.front().y;
+  if (x >= knots_.back().x) return knots_.back().y;
+  std::size_t i = 0;
+  while (i + 2 < knots_.size() && x > knots_[i + 1].x) ++i;
+  const SplineKnot& a = knots_[i];
+  const SplineKnot& b = knots_[i + 1];
+  if (b.x <= a.x) return b.y;
+  // x(s) is monotonic for tangents that stay inside the span.
+  const double s = SearchSpan({a.x, a.x + a.rightTangent.x, b.x + b.leftTangent.x, b.x}, x);
+  return Bezier(a.y, a.y + a.rightTangent.y, b.y + b.leftTangent.y, b.y, s);
 }
 
 }  // namespace host

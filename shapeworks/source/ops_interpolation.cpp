@@ -150,14 +150,27 @@ FloatArray SegmentFractions(double progress, std::int32_t count) {
 
 FloatArray PowerRamp(double base, std::int32_t count, double power, double steps) {
   FloatArray r = shapeworks::LinspaceFloat(0.0, base, count);
+  // A ramp often clamps a long run of values to the same end: a value with the bits of the one before it
+  // takes the step computed for that one.
+  std::uint64_t previousBits = 0;
+  double previousStep = 0.0;
+  bool hasPrevious = false;
   for (double& value : r) {
     value = base + value;
     if (value < 0.0) value = 0.0;
     if (value > 1.0) value = 1.0;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (hasPrevious && bits == previousBits) {
+      value = previousStep;
+      continue;
+    }
     value = std::floor(std::pow(value, power) * steps + 0.5) / steps;
     if (value < 0.0) value = 0.0;
     if (value > 1.0) value = 1.0;
     if (std::isnan(value)) value = 0.0;
+    previousBits = bits;
+    previousStep = value;
+    hasPrevious = true;
   }
   return r;
 }

@@ -79,46 +79,74 @@ const std::vector<double>& TaperPowers(std::int32_t R, double e) {
   return powers;
 }
 
-// Writes the N points of one ring of RingSweep: out[k] = Oriented(frame, p) + centre with p the template
-// point T0[k] tapered by f. The collapsed ring is the tapered points multiplied by 0.0, which keeps their
-// signs of zero (and turns infinities into not-a-number) exactly as zeroing them in place does.
-void WriteRing(const Vector* T0, std::int32_t N, double f, bool collapsed, const Matrix& frame, const Vector& centre,
-               Vector* out) {
-  for (std::int32_t k = 0; k < N; ++k) {
-    const Vector p = collapsed ? (T0[k] * f) * 0.0 : T0[k] * f;
-    out[k] = detail::Oriented(frame, p) + centre;
+// The rings of one RingSweep: ring j of R is the template ring T0 of N points tapered by tapers[j], turned
+// by frames[i] and moved to path[i], with i = j for the n path points and i = n - 1 for the last ring,
+// which is collapsed.
+struct SweepRings {
+  const Vector* T0;
+  std::int32_t N;
+  std::int32_t R;
+  std::int64_t n;
+  const double* tapers;
+  const Matrix* frames;
+  const Vector* path;
+};
+
+// Writes rings [first, end) to `out`: point k of ring j is Oriented(frame, p) + centre with p = T0[k]
+// times the taper. The collapsed ring is the tapered points multiplied by 0.0, which keeps their signs of
+// zero (and turns infinities into not-a-number) exactly as zeroing them in place does.
+void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
+  for (std::int32_t j = first; j < end; ++j) {
+    const bool collapsed = j == rings.R - 1;
+    const std::int64_t at = j < rings.n ? j : rings.n - 1;
+    const Matrix& frame = rings.frames[at];
+    const Vector& centre = rings.path[at];
+    const double f = rings.tapers[j];
+    for (std::int32_t k = 0; k < rings.N; ++k) {
+      const Vector p = collapsed ? (rings.T0[k] * f) * 0.0 : rings.T0[k] * f;
+      *out++ = detail::Oriented(frame, p) + centre;
+    }
   }
 }
 
-// WriteRing with the x, y and z of a vector side by side in four lanes (the fourth unused): every lane
-// does the same products and sums as WriteRing does for its component, in the same order. Each point is
+// WriteRings with the x, y and z of a vector side by side in four lanes (the fourth unused): every lane
+// does the same products and sums as WriteRings does for its component, in the same order. Each point is
 // written with the first three lanes of a four-lane store, whose fourth lane the next point overwrites;
-// the last point of the ring is written in two pieces so that nothing past the ring is touched.
-[[gnu::target("avx2")]] void WriteRingFourWide(const Vector* T0, std::int32_t N, double f, bool collapsed,
-                                               const Matrix& frame, const Vector& centre, Vector* out) {
-  const __m256d X = _mm256_setr_pd(frame.xAxis.x, frame.xAxis.y, frame.xAxis.z, 0.0);
-  const __m256d Y = _mm256_setr_pd(frame.yAxis.x, frame.yAxis.y, frame.yAxis.z, 0.0);
-  const __m256d Z = _mm256_setr_pd(frame.zAxis.x, frame.zAxis.y, frame.zAxis.z, 0.0);
-  const __m256d C = _mm256_setr_pd(centre.x, centre.y, centre.z, 0.0);
-  const __m256d F = _mm256_set1_pd(f);
+// the last point is written in two pieces so that nothing past the rings is touched.
+[[gnu::target("avx2")]] void WriteRingsFourWide(const SweepRings& rings, std::int32_t first, std::int32_t end,
+                                                Vector* out) {
   const __m256d zero = _mm256_setzero_pd();
-  for (std::int32_t k = 0; k < N; ++k) {
-    __m256d px = _mm256_mul_pd(_mm256_broadcast_sd(&T0[k].x), F);
-    __m256d py = _mm256_mul_pd(_mm256_broadcast_sd(&T0[k].y), F);
-    __m256d pz = _mm256_mul_pd(_mm256_broadcast_sd(&T0[k].z), F);
-    if (collapsed) {
-      px = _mm256_mul_pd(px, zero);
-      py = _mm256_mul_pd(py, zero);
-      pz = _mm256_mul_pd(pz, zero);
-    }
-    const __m256d turned =
-        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(X, px), _mm256_mul_pd(Y, py)), _mm256_mul_pd(Z, pz));
-    const __m256d point = _mm256_add_pd(turned, C);
-    if (k + 1 < N) {
-      _mm256_storeu_pd(&out[k].x, point);
-    } else {
-      _mm_storeu_pd(&out[k].x, _mm256_castpd256_pd128(point));
-      _mm_store_sd(&out[k].z, _mm256_extractf128_pd(point, 1));
+  Vector* const last = out + static_cast<std::int64_t>(end - first) * rings.N - 1;
+  for (std::int32_t j = first; j < end; ++j) {
+    const bool collapsed = j == rings.R - 1;
+    const std::int64_t at = j < rings.n ? j : rings.n - 1;
+    const Matrix& frame = rings.frames[at];
+    const Vector& centre = rings.path[at];
+    const __m256d X = _mm256_setr_pd(frame.xAxis.x, frame.xAxis.y, frame.xAxis.z, 0.0);
+    const __m256d Y = _mm256_setr_pd(frame.yAxis.x, frame.yAxis.y, frame.yAxis.z, 0.0);
+    const __m256d Z = _mm256_setr_pd(frame.zAxis.x, frame.zAxis.y, frame.zAxis.z, 0.0);
+    const __m256d C = _mm256_setr_pd(centre.x, centre.y, centre.z, 0.0);
+    const __m256d F = _mm256_set1_pd(rings.tapers[j]);
+    for (std::int32_t k = 0; k < rings.N; ++k) {
+      const Vector& t = rings.T0[k];
+      __m256d px = _mm256_mul_pd(_mm256_broadcast_sd(&t.x), F);
+      __m256d py = _mm256_mul_pd(_mm256_broadcast_sd(&t.y), F);
+      __m256d pz = _mm256_mul_pd(_mm256_broadcast_sd(&t.z), F);
+      if (collapsed) {
+        px = _mm256_mul_pd(px, zero);
+        py = _mm256_mul_pd(py, zero);
+        pz = _mm256_mul_pd(pz, zero);
+      }
+      const __m256d turned =
+          _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(X, px), _mm256_mul_pd(Y, py)), _mm256_mul_pd(Z, pz));
+      const __m256d point = _mm256_add_pd(turned, C);
+      if (out != last) {
+        _mm256_storeu_pd(&out->x, point);
+      } else {
+        _mm_storeu_pd(&out->x, _mm256_castpd256_pd128(point));
+        _mm_store_sd(&out->z, _mm256_extractf128_pd(point, 1));
+      }
+      ++out;
     }
   }
 }
@@ -168,20 +196,26 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   for (std::int64_t i = 0; i < made; ++i) ups[static_cast<std::size_t>(i)] = host::Cross(D[i], c);
   detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(made)), ups, frames);
   if (made < n) frames[static_cast<std::size_t>(n - 1)] = frames[static_cast<std::size_t>(n - 2)];
-  const bool fourWide = detail::HasFourLanes();
-  double f = 1.0;  // the taper factor of the ring being written; the last ring keeps the one before it
+  // The taper factor of every ring; the collapsed last ring keeps the one before it.
+  thread_local std::vector<double> tapers;
+  tapers.resize(static_cast<std::size_t>(R));
+  double f = 1.0;
+  for (std::int32_t j = 0; j + 1 < R; ++j) {
+    f = shapeworks::Lerp(1.0, powers[static_cast<std::size_t>(j)], taperAmount);
+    tapers[static_cast<std::size_t>(j)] = f;
+  }
+  tapers[static_cast<std::size_t>(R - 1)] = f;
+  const SweepRings rings{T0, N, R, n, tapers.data(), frames.data(), path.Data()};
+  const auto write = detail::HasFourLanes() ? WriteRingsFourWide : WriteRings;
+  if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
+    write(rings, 0, R, out);
+    return result;
+  }
+  // Without room for all rings at once, as many rings as there is room for, one at a time.
   for (std::int32_t j = 0; j < R; ++j) {
-    const bool collapsed = j == R - 1;
-    if (!collapsed) f = shapeworks::Lerp(1.0, powers[static_cast<std::size_t>(j)], taperAmount);
-    const Vector& centre = path[j < n ? j : n - 1];
-    const Matrix& frame = frames[static_cast<std::size_t>(j < n ? j : n - 1)];
     Vector* out = detail::AppendRoom(result, N);
     if (out == nullptr) break;
-    if (fourWide) {
-      WriteRingFourWide(T0, N, f, collapsed, frame, centre, out);
-    } else {
-      WriteRing(T0, N, f, collapsed, frame, centre, out);
-    }
+    write(rings, j, j + 1, out);
   }
   return result;
 }

@@ -401,6 +401,28 @@ TEST(NoiseLines, PointsMatchedToKindsInGroupsGiveEachSampleBitForBit) {
   ExpectLinesMatchSample(flat, "lines whose z varies");
 }
 
+// Lines of too few points for tables of their own are sampled along the line without tables (or, below a
+// group, with the scattered points): each line's fixed axes once, the axis along it per point.
+TEST(NoiseLines, LinesOfTooFewPointsForTablesGiveEachSampleBitForBit) {
+  std::vector<Vector> points;
+  const LineKindCase lines[] = {{0, 12.5, -3.25}, {1, -0.0, 1.0e9}, {2, 255.999, 0.5}};
+  for (const LineKindCase& through : lines) {
+    for (int count : {7, 8, 9, 63, 100, 255}) {
+      // A line of its own for each count.
+      const LineKindCase line = {through.axis, through.fixedA + count, through.fixedB};
+      const std::size_t first = points.size();
+      for (int k = 0; k < count; ++k) points.push_back(OnLine(line, k * 2.9 - 100.0 + count));
+      if (count > 60) {
+        Vector& notFinite = points[first + 5];
+        (line.axis == 0 ? notFinite.x : line.axis == 1 ? notFinite.y : notFinite.z) = std::nan("");
+        Vector& farOut = points[first + 11];
+        (line.axis == 0 ? farOut.x : line.axis == 1 ? farOut.y : farOut.z) = -1.0e300;
+      }
+    }
+  }
+  ExpectLinesMatchSample(points, "lines of too few points for tables");
+}
+
 // A line of too few points for new tables reads those a longer line of an earlier call left, and samples
 // its points scattered where there are none.
 TEST(NoiseLines, AShortLineReadsTheTablesOfALongerOneBitForBit) {
@@ -480,6 +502,16 @@ TEST(NoiseLines, PointsAlongALineThroughAPointNotFiniteGiveTheCentre) {
                                 {{1, 1.0, HUGE_VAL}, Along(70, 1.0)},
                                 {{2, -HUGE_VAL, 3.0}, Along(300, 1.0)}},
                                "lines through points not finite");
+}
+
+TEST(NoiseLines, PointsAlongAnAxisThatIsNoneGiveTheCentre) {
+  const Noise noise(3);
+  const std::vector<double> along = Along(300, 1.0);
+  for (int axis : {-1, 3}) {
+    std::vector<double> values(along.size(), -1.0);
+    noise.SampleAlongLine(NOISE_TYPE_DEFAULT, false, {1.0, 2.0, 3.0}, axis, along, 0.0, 2.0, false, 0, values);
+    for (double v : values) ASSERT_EQ(v, 0.5) << "axis " << axis;
+  }
 }
 
 }  // namespace

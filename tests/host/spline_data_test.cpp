@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "host/container.h"
 #include "host/data_types.h"
 
@@ -87,8 +91,17 @@ TEST(SplineData, EvaluationLandsExactlyWhereSingleHalvingsDo) {
       {{0.3, 0.5, 0.0}, {-0.1, -0.4, 0.0}},
       {{0.0, 1.0, 0.0}, {0.0, 1.0, 0.0}},
       {{0.45, -0.2, 0.0}, {-0.45, 0.2, 0.0}},
+      {{1.5, 0.2, 0.0}, {-1.5, -0.3, 0.0}},  // x turns back inside the span
+      {{0.0, 0.3, 0.0}, {-1.0, 0.0, 0.0}},   // flat at both ends
   };
-  const double xs[] = {1e-300, 1e-9, 0.001, 0.1, 0.25, 1.0 / 3.0, 0.5, 0.7, 0.999999, 1.0 - 1e-16};
+  std::vector<double> xs = {1e-300, 1e-9, 0.001, 0.1, 0.25, 1.0 / 3.0, 0.5, 0.7, 0.999999, 1.0 - 1e-16,
+                            std::numeric_limits<double>::quiet_NaN()};
+  // A dense sweep as curve samplers ask: evenly spaced, and just either side of binary fractions.
+  constexpr int SWEEP = 4096;
+  for (int i = 1; i < SWEEP; ++i) {
+    const double x = static_cast<double>(i) / SWEEP;
+    xs.insert(xs.end(), {static_cast<double>(i) / (SWEEP + 1), std::nextafter(x, 0.0), std::nextafter(x, 1.0)});
+  }
   for (const Tangents& t : cases) {
     SplineData curve;
     curve.GetKnot(0)->rightTangent = t.right;

@@ -204,6 +204,7 @@ TEST_F(Ops, PowerRamp) {
       {0.4, 2, 2, 4, {0.25, 0.75}},      // 0.16 and 0.64 rounded to quarters
       {0.9, 2, 1, 1.5, {1.0 / 1.5, 1}},  // a steps that is not whole quantises 1 to 2/1.5: clamped
       {-0.5, 3, 1, 500, {0, 0, 0}},
+      {0.75, 5, 2, 500, {0.562, 0.878, 1, 1, 1}},  // 0.5625 and 0.87890625 in 500ths, then a run clamped to 1
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToVector(ops::PowerRamp(c.base, c.count, c.power, c.steps)), c.expected)

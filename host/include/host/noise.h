@@ -64,10 +64,11 @@ class Noise {
                   double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const;
   // `SampleMany` of the points on the line along `axis` (0 for x, 1 for y, 2 for z) through `through`, at
   // the coordinates `along` on that axis (`through`'s own is not read), into `r_values` (as many as both
-  // spans hold): the same values, bit for bit, without the points laid out or sorted by line.
+  // spans hold): the same values, bit for bit, without the points laid out or sorted by line. Another axis
+  // gives the centre, 0.5, for every value.
   void SampleAlongLine(std::int32_t type, bool twoDimensional, const Vector& through, int axis,
-                       std::span<const double> along, double time, double octaves, bool absolute,
-                       std::int32_t repeat, std::span<double> r_values) const;
+                       std::span<const double> along, double time, double octaves, bool absolute, std::int32_t repeat,
+                       std::span<double> r_values) const;
 
   std::uint32_t Seed() const { return seed_; }
 

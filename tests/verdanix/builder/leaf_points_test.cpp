@@ -122,12 +122,10 @@ TEST_P(LeafPoints, ExtentsKeepTheFirstOfEqualZerosAndPassOverNotANumber) {
     double secondX;  // the first zero met; every other point has the other zero
     host::Vector anchor;
   };
-  const Case cases[] = {{"minimum +0 first", 5.0, 0.0, {-0.0, 1.0, 2.0}},
-                        {"minimum -0 first", 5.0, -0.0, {-0.0, 1.0, 2.0}},
-                        {"maximum +0 first", -5.0, 0.0, {-0.0, 1.0, 2.0}},
-                        {"maximum -0 first", -5.0, -0.0, {-0.0, 1.0, 2.0}},
-                        {"not-a-number y", 5.0, 0.0, {-0.0, NaN, 2.0}},
-                        {"infinite z", -5.0, -0.0, {-0.0, 1.0, -INF}}};
+  const Case cases[] = {
+      {"minimum +0 first", 5.0, 0.0, {-0.0, 1.0, 2.0}},  {"minimum -0 first", 5.0, -0.0, {-0.0, 1.0, 2.0}},
+      {"maximum +0 first", -5.0, 0.0, {-0.0, 1.0, 2.0}}, {"maximum -0 first", -5.0, -0.0, {-0.0, 1.0, 2.0}},
+      {"not-a-number y", 5.0, 0.0, {-0.0, NaN, 2.0}},    {"infinite z", -5.0, -0.0, {-0.0, 1.0, -INF}}};
   for (const Case& c : cases) {
     std::vector<host::Vector> grid;
     for (std::int32_t j = 0; j < 18; ++j) {

@@ -162,6 +162,33 @@ TEST(LeavesObject, EighteenPointsAndTenQuadsPerDefaultLeaf) {
   EXPECT_EQ(object->Polygons()[10], (host::Polygon{18, 21, 22, 19}));
 }
 
+// The leaf stage's extents join the tree's; a stage that made no object leaves them as they are and still
+// gives an empty "Leaves" object.
+TEST(LeavesObject, JoinsTheLeafExtentsToTheTreesOnlyWithLeaves) {
+  struct Case {
+    std::int32_t leaves;
+    bool object;
+    host::Vector lo;
+    host::Vector hi;
+  };
+  const Case cases[] = {{2, true, {-3.0, 1.0, -1.0}, {1.0, 4.0, 2.0}},
+                        {2, false, {-1.0, 1.0, -1.0}, {1.0, 2.0, 1.0}},
+                        {0, true, {-1.0, 1.0, -1.0}, {1.0, 2.0, 1.0}}};
+  for (const Case& c : cases) {
+    Leaves leaves = LeafGrids(c.leaves, 5, 2);
+    if (!c.object) leaves.object.reset();
+    leaves.extentsMin = {-3.0, 5.0, -0.5};
+    leaves.extentsMax = {0.5, 4.0, 2.0};
+    host::Vector lo{-1.0, 1.0, -1.0};
+    host::Vector hi{1.0, 2.0, 1.0};
+    auto object = MakeLeavesObject(std::move(leaves), 5, 2, {false, false, false}, lo, hi);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetPointCount(), c.object ? c.leaves * 18 : 0);
+    EXPECT_EQ(lo, c.lo) << c.leaves << " " << c.object;
+    EXPECT_EQ(hi, c.hi) << c.leaves << " " << c.object;
+  }
+}
+
 TEST(LeavesObject, EveryLeafGetsTheWholeTexture) {
   struct Case {
     LeafUvSettings uv;

@@ -101,17 +101,15 @@ struct PatternFour {
   return _mm512_permutex2var_pd(low, _mm512_load_si512(PATTERN_INDICES.lanes[m][phase]), high);
 }
 
-[[gnu::target("avx512f"), gnu::always_inline]] inline PatternEight PatternOf(__m512d low, __m512d high,
-                                                                                      int phase) {
+[[gnu::target("avx512f"), gnu::always_inline]] inline PatternEight PatternOf(__m512d low, __m512d high, int phase) {
   return {LanesOf(low, high, 0, phase), LanesOf(low, high, 1, phase), LanesOf(low, high, 2, phase),
           LanesOf(low, high, 3, phase), LanesOf(low, high, 4, phase)};
 }
 
 // The k-th eight doubles of one leaf: per lane the scalar steps of (F * (g * size) + anchor + noise) * scale.
-[[gnu::target("avx512f"), gnu::always_inline]] inline void WriteEight(const FlatLeaf& leaf,
-                                                                      const PatternEight& f, __m512d size,
-                                                                      __m512d scale, std::int64_t k, bool last,
-                                                                      double* r_out) {
+[[gnu::target("avx512f"), gnu::always_inline]] inline void WriteEight(const FlatLeaf& leaf, const PatternEight& f,
+                                                                      __m512d size, __m512d scale, std::int64_t k,
+                                                                      bool last, double* r_out) {
   const std::int64_t at = 8 * k;
   const __m512d x = _mm512_mul_pd(_mm512_loadu_pd(leaf.x + at), size);
   const __m512d y = _mm512_mul_pd(_mm512_loadu_pd(leaf.y + at), size);
@@ -295,9 +293,8 @@ void LeafPointWriter::AppendLeaf(const host::Matrix& frame, double size, const h
     alignas(64) double coefficients[16] = {};
     std::memcpy(coefficients, &frame, sizeof frame);
     std::memcpy(coefficients + 12, &anchor, sizeof anchor);
-    const FlatLeaf leaf{flatX_.data(),     flatY_.data(), flatZ_.data(),
-                        flatNoise_.data(), &rowNoise.data()->x,
-                        size,              scale_,        static_cast<std::int64_t>(3 * grid_.size())};
+    const FlatLeaf leaf{flatX_.data(),       flatY_.data(), flatZ_.data(), flatNoise_.data(),
+                        &rowNoise.data()->x, size,          scale_,        static_cast<std::int64_t>(3 * grid_.size())};
     if (lanes_ == 8) {
       WriteLeafEight(leaf, coefficients, &out->x);
     } else {
@@ -341,8 +338,8 @@ void LeafPointWriter::Finish(host::Vector& r_min, host::Vector& r_max) {
     }
     // Lanes that met equal extremes each keep their own first; the values are the same but for the sign
     // of zero, so extents of zero are taken again point by point to keep the first zero met.
-    const bool zero = min_.x == 0.0 || min_.y == 0.0 || min_.z == 0.0 || max_.x == 0.0 || max_.y == 0.0 ||
-                      max_.z == 0.0;
+    const bool zero =
+        min_.x == 0.0 || min_.y == 0.0 || min_.z == 0.0 || max_.x == 0.0 || max_.y == 0.0 || max_.z == 0.0;
     if (zero) {
       constexpr double INF = std::numeric_limits<double>::infinity();
       min_ = {INF, INF, INF};

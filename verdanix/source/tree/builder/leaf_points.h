@@ -22,8 +22,7 @@ class LeafPointWriter {
  public:
   // Leaves of the template `grid` (rows of `cols` + 1 points, row after row) appended to `r_points`, every
   // point multiplied by `scale`.
-  LeafPointWriter(std::span<const host::Vector> grid, std::int32_t cols, double scale,
-                  ObjectPointList& r_points);
+  LeafPointWriter(std::span<const host::Vector> grid, std::int32_t cols, double scale, ObjectPointList& r_points);
 
   // Appends one leaf: its point j is (frame * (grid[j] * size) + anchor + rowNoise[row of j]) * scale, the
   // products and sums of host::Matrix * host::Vector in their order. `rowNoise` has one entry per row.

@@ -379,14 +379,14 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const std::int64_t rowCount = rows + 1;
   // sqrt(row / rows) of every row: the surface noise's position along the leaf and its weight.
   host::FloatArray rowRoot;
-  // The three surface samples of every row of a chunk of leaves, taken together (per leaf: all rows'
-  // first samples, then the second, then the third).
-  const std::int64_t samplesPerLeaf = 3 * rowCount;
-  host::VectorArray rowAt;
+  // The three surface samples of every row of a chunk of leaves, taken together: each of the three runs
+  // along its own line, at the same coordinate per row (`rowAlong`, per leaf all its rows); the samples of
+  // the first line for the whole chunk, then those of the second, then the third.
+  const std::int64_t chunkRows = LEAF_NOISE_CHUNK * rowCount;
+  host::FloatArray rowAlong;
   host::FloatArray rowSamples;
   if (!rowNoise.Resize(rowCount) || !rowRoot.ResizeForOverwrite(rowCount) ||
-      !rowAt.ResizeForOverwrite(LEAF_NOISE_CHUNK * samplesPerLeaf) ||
-      !rowSamples.ResizeForOverwrite(LEAF_NOISE_CHUNK * samplesPerLeaf)) {
+      !rowAlong.ResizeForOverwrite(chunkRows) || !rowSamples.ResizeForOverwrite(3 * chunkRows)) {
     return result;
   }
   for (std::int32_t row = 0; row <= rows; ++row) rowRoot[row] = std::sqrt(static_cast<double>(row) / rows);
@@ -396,35 +396,36 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
     if (KeepLeaf(leaf, a, stage.order[a], M)) kept.Append(a);
   }
   const std::int64_t keptCount = kept.Count();
-  host::VectorArray leafAt;
+  // Per leaf its coordinate along the wind's lines (gust along y, flutter along x) and the random line (y).
+  host::FloatArray windAlong;
+  host::FloatArray randomAlong;
   host::FloatArray leafSamples;
-  if (!leafAt.ResizeForOverwrite(3 * keptCount) || !leafSamples.ResizeForOverwrite(3 * keptCount)) return result;
+  if (!windAlong.ResizeForOverwrite(keptCount) || !randomAlong.ResizeForOverwrite(keptCount) ||
+      !leafSamples.ResizeForOverwrite(3 * keptCount)) {
+    return result;
+  }
   result.object = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(keptCount * gridCount),
                                                      static_cast<std::int32_t>(keptCount * result.polygonsPerLeaf));
   if (!result.object) return result;
-  const std::span<const host::Vector> gustAt = leafAt.Span().subspan(0, static_cast<std::size_t>(keptCount));
-  const std::span<const host::Vector> randomAt =
-      leafAt.Span().subspan(static_cast<std::size_t>(keptCount), static_cast<std::size_t>(keptCount));
-  const std::span<const host::Vector> flutterAt =
-      leafAt.Span().subspan(2 * static_cast<std::size_t>(keptCount), static_cast<std::size_t>(keptCount));
   // Positions along one axis: the other two coordinates, scaled, are the same for every leaf.
   const double windScale = settings.wind.noiseScale;
   const double windZero = WindNoisePosition({}, windScale).x;
   const double randomZero = 0.0 / randomScale;
   for (std::int64_t k = 0; k < keptCount; ++k) {
     const double q = 100.0 * kept[k];
-    const double windQ = WindNoisePosition({q, 0.0, 0.0}, windScale).x;
-    leafAt[k] = {windZero, windQ, windZero};
-    leafAt[keptCount + k] = {randomZero, q / randomScale, randomZero};
-    leafAt[2 * keptCount + k] = {windQ, windZero, windZero};
+    windAlong[k] = WindNoisePosition({q, 0.0, 0.0}, windScale).x;
+    randomAlong[k] = q / randomScale;
   }
   const auto samplesOf = [&](std::int64_t part) {
     return leafSamples.Span().subspan(static_cast<std::size_t>(part * keptCount), static_cast<std::size_t>(keptCount));
   };
-  start.treeNoise.SampleMany(start.windNoiseType, gustAt, stage.gustTime, octaves, samplesOf(0), stage.repeat);
-  start.treeNoise.SampleMany(start.noiseType, randomAt, 0.0, octaves, samplesOf(1));
-  start.treeNoise.SampleMany(start.windNoiseType, flutterAt, stage.flutterTime, settings.wind.noiseOctaves,
-                             samplesOf(2), stage.repeat);
+  const host::Vector windThrough{windZero, windZero, windZero};
+  start.treeNoise.SampleAlongLine(start.windNoiseType, windThrough, 1, windAlong.Span(), stage.gustTime, octaves,
+                                  samplesOf(0), stage.repeat);
+  start.treeNoise.SampleAlongLine(start.noiseType, {randomZero, 0.0, randomZero}, 1, randomAlong.Span(), 0.0, octaves,
+                                  samplesOf(1));
+  start.treeNoise.SampleAlongLine(start.windNoiseType, windThrough, 0, windAlong.Span(), stage.flutterTime,
+                                  settings.wind.noiseOctaves, samplesOf(2), stage.repeat);
   // The surface samples run along one axis each; their other coordinates, scaled, are the same for all.
   const host::Vector surfaceA = host::Vector{0.0, 1000.0, 5000.0} / surfaceScale;
   const host::Vector surfaceB = host::Vector{500.0, 0.0, 2500.0} / surfaceScale;
@@ -436,17 +437,17 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
     const std::int64_t chunkCount = std::min(LEAF_NOISE_CHUNK, keptCount - chunk);
     for (std::int64_t l = 0; l < chunkCount; ++l) {
       const double q = 100.0 * kept[chunk + l];
-      host::Vector* at = rowAt.Data() + l * samplesPerLeaf;
-      for (std::int32_t row = 0; row <= rows; ++row) {
-        const double u = (rowRoot[row] + q) / surfaceScale;
-        at[row] = {u, surfaceA.y, surfaceA.z};
-        at[rowCount + row] = {surfaceB.x, u, surfaceB.z};
-        at[2 * rowCount + row] = {surfaceC.x, surfaceC.y, u};
-      }
+      double* along = rowAlong.Data() + l * rowCount;
+      for (std::int32_t row = 0; row <= rows; ++row) along[row] = (rowRoot[row] + q) / surfaceScale;
     }
-    const auto chunkSamples = static_cast<std::size_t>(chunkCount * samplesPerLeaf);
-    start.treeNoise.SampleMany(start.noiseType, rowAt.Span().first(chunkSamples), 0.0, octaves,
-                               rowSamples.Span().first(chunkSamples));
+    const auto chunkSamples = static_cast<std::size_t>(chunkCount * rowCount);
+    const std::span<const double> chunkAlong = rowAlong.Span().first(chunkSamples);
+    const host::Vector* surfaces[3] = {&surfaceA, &surfaceB, &surfaceC};
+    for (int axis = 0; axis < 3; ++axis) {
+      const std::span<double> axisSamples =
+          rowSamples.Span().subspan(static_cast<std::size_t>(axis * chunkRows), chunkSamples);
+      start.treeNoise.SampleAlongLine(start.noiseType, *surfaces[axis], axis, chunkAlong, 0.0, octaves, axisSamples);
+    }
     const LeafChunk leafChunk{kept.Span().subspan(static_cast<std::size_t>(chunk), static_cast<std::size_t>(chunkCount)),
                               leafSamples.Data() + chunk, leafSamples.Data() + keptCount + chunk,
                               leafSamples.Data() + 2 * keptCount + chunk};
@@ -459,11 +460,11 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
       const host::Matrix F = frames->Frame(static_cast<std::int32_t>(l));
       const double size =
           sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
-      const double* samples = rowSamples.Data() + l * samplesPerLeaf;
+      const double* samples = rowSamples.Data() + l * rowCount;
       for (std::int32_t row = 0; row <= rows; ++row) {
         const double nA = samples[row];
-        const double nB = samples[rowCount + row];
-        const double nC = samples[2 * rowCount + row];
+        const double nB = samples[chunkRows + row];
+        const double nC = samples[2 * chunkRows + row];
         rowNoise[row] =
             host::Vector{2.0 * (nA - 0.5), 2.0 * (nB - 0.5), 2.0 * (nC - 0.5)} * rowRoot[row] * leaf.noiseAmount;
       }

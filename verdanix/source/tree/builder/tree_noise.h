@@ -33,6 +33,16 @@ class TreeNoise {
     }
     noise_->SampleMany(type, false, positions, time, octaves, false, repeat, r_values);
   }
+  // SampleMany of the points on the line along `axis` (0, 1, 2: x, y, z) through `through`, at the
+  // coordinates `along` on that axis.
+  void SampleAlongLine(std::int32_t type, const host::Vector& through, int axis, std::span<const double> along,
+                       double time, double octaves, std::span<double> r_values, std::int32_t repeat = 0) const {
+    if (!noise_) {
+      std::fill(r_values.begin(), r_values.end(), 0.0);
+      return;
+    }
+    noise_->SampleAlongLine(type, false, through, axis, along, time, octaves, false, repeat, r_values);
+  }
   bool Present() const { return noise_ != nullptr; }
 
  private:
