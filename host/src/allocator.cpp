@@ -113,9 +113,8 @@ struct ReserveBlock {
 class LargeBlockReserve {
  public:
   // The smallest kept block that holds `bytes` without wasting more than a quarter of itself or one huge
-  // page, taken out of the reserve; nullptr when none fits. (A block aligned to a huge page can hold up to
-  // one huge page more than was asked for, depending on where the system placed it: that slack alone must
-  // not keep a block of the same request from being reused.)
+  // page, taken out of the reserve; nullptr when none fits. (Blocks of huge pages count in whole huge pages:
+  // the rounding alone must not keep a block of the same request from being reused.)
   // When none fits, kept blocks of at least `bytes` in all (the oldest first) go back to the system, so
   // that the memory a new block takes is not held twice; but the last `LARGE_BLOCK_RESERVE_FLOOR_BYTES`
   // of the reserve stay.
@@ -216,13 +215,25 @@ void* Counted(void* p) {
 }
 
 // A new block of many huge pages: aligned to one and marked for huge pages, so that filling it faults in
-// one page per huge page instead of one per small page.
+// one page per huge page instead of one per small page. It is asked for in whole huge pages, so that it
+// counts for the same capacity in the reserve wherever the system places it (see ReserveCapacity); only
+// the pages the request fills are marked.
 void* FreshHuge(std::size_t bytes, bool zeroed) {
   void* block = nullptr;
-  if (posix_memalign(&block, HUGE_PAGE_BYTES, bytes) != 0) return nullptr;
+  const std::size_t wholePages = bytes + (HUGE_PAGE_BYTES - bytes % HUGE_PAGE_BYTES) % HUGE_PAGE_BYTES;
+  if (posix_memalign(&block, HUGE_PAGE_BYTES, wholePages) != 0) return nullptr;
   madvise(block, bytes - bytes % HUGE_PAGE_BYTES, MADV_HUGEPAGE);
   if (zeroed) std::memset(block, 0, bytes);
   return block;
+}
+
+// The bytes a freed block of `usable` bytes counts for in the reserve. A block aligned to huge pages holds
+// up to one huge page more than it was asked for, depending on where the system placed it; counting its
+// whole huge pages only makes the blocks of equal requests equal. With uneven capacities a request could
+// take the block that a larger request of the same build found the build before, and the miss that
+// follows gives kept blocks back, which makes more misses in every later build.
+std::size_t ReserveCapacity(std::size_t usable) {
+  return usable >= HUGE_BLOCK_BYTES ? usable - usable % HUGE_PAGE_BYTES : usable;
 }
 
 void* Fresh(std::size_t bytes, bool zeroed) {
@@ -253,7 +264,7 @@ void* AllocStorage(std::size_t bytes) { return Counted(Fresh(bytes == 0 ? 1 : by
 void Free(void* p) {
   if (p == nullptr) return;
   Count(false);
-  const std::size_t capacity = malloc_usable_size(p);
+  const std::size_t capacity = ReserveCapacity(malloc_usable_size(p));
   if (capacity >= LARGE_BLOCK_BYTES) {
     Reserve().Keep(p, capacity);
   } else {

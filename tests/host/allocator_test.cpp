@@ -30,6 +30,22 @@ TEST_F(Allocator, AFreedLargeBlockIsReusedForAFittingRequest) {
   Free(second);
 }
 
+// Blocks of huge pages count in whole huge pages wherever the system placed them, so that the blocks of
+// equal requests are interchangeable and each finds one of them again.
+TEST_F(Allocator, BlocksOfEqualHugeRequestsCountEquallyInTheReserve) {
+  const std::size_t bytes = 3 * kMegabyte + 300000;  // not a whole number of huge pages
+  void* first = AllocUninitialized(bytes);
+  void* second = AllocUninitialized(bytes);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  Free(first);
+  Free(second);
+  EXPECT_EQ(GetAllocatorStats().reservedBytes, static_cast<std::int64_t>(2 * 4 * kMegabyte));
+  void* again = AllocUninitialized(bytes);
+  EXPECT_TRUE(again == first || again == second);
+  Free(again);
+}
+
 TEST_F(Allocator, AReusedBlockIsZeroFilledWhenAskedForZeroes) {
   auto* dirty = static_cast<unsigned char*>(AllocUninitialized(kMegabyte));
   ASSERT_NE(dirty, nullptr);
