@@ -165,6 +165,8 @@ class RememberedValues {
  public:
   template <typename Compute>
   Value Of(double key, Compute compute) {
+    // Keys that hardly ever come again (a turn by the leaf's own index) are not worth looking for.
+    if (misses_ > GIVE_UP_MISSES && hits_ * GIVE_UP_RATIO < misses_) return compute(key);
     const auto bits = std::bit_cast<std::uint64_t>(key);
     const std::size_t home = (bits * HASH_MULTIPLIER) >> (64 - INDEX_BITS);
     for (std::size_t probe = 0; probe < MAX_PROBES; ++probe) {
@@ -175,7 +177,10 @@ class RememberedValues {
         filledWord |= filledBit;
         return Store(i, bits, compute(key));
       }
-      if (slots_[i].entry.keyBits == bits) return slots_[i].entry.value;
+      if (slots_[i].entry.keyBits == bits) {
+        ++hits_;
+        return slots_[i].entry.value;
+      }
     }
     return Store(home, bits, compute(key));
   }
@@ -185,6 +190,10 @@ class RememberedValues {
   static constexpr std::size_t SIZE = std::size_t{1} << INDEX_BITS;
   static constexpr std::size_t MAX_PROBES = 4;
   static constexpr std::uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ULL;
+  // A table stops looking once it has missed more than half its slots' worth while finding fewer than
+  // one value in this many.
+  static constexpr std::int64_t GIVE_UP_MISSES = SIZE / 2;
+  static constexpr std::int64_t GIVE_UP_RATIO = 8;
   struct Entry {
     std::uint64_t keyBits;
     Value value;
@@ -196,10 +205,13 @@ class RememberedValues {
   };
 
   Value Store(std::size_t i, std::uint64_t bits, const Value& value) {
+    ++misses_;
     slots_[i].entry = {bits, value};
     return value;
   }
 
+  std::int64_t hits_ = 0;
+  std::int64_t misses_ = 0;
   std::array<std::uint64_t, SIZE / 64> filled_{};
   std::unique_ptr<Slot[]> slots_ = std::make_unique_for_overwrite<Slot[]>(SIZE);
 };
