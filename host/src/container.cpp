@@ -1,5 +1,6 @@
 #include "host/container.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -245,6 +246,7 @@ std::vector<std::int32_t> BaseContainer::Ids() const {
   std::vector<std::int32_t> ids;
   ids.reserve(values_.size());
   for (const auto& [id, entry] : values_) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
   return ids;
 }
 

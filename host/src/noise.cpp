@@ -196,9 +196,22 @@ std::unique_ptr<Noise> AllocNoise(std::uint32_t seed) {
   return std::make_unique<Noise>(seed);
 }
 
-double ScalarNoise(const Vector& position, double octaves, bool absolute) {
+namespace {
+
+// The generator behind the host's scalar noise routine: seed 0.
+const Noise& ScalarNoiseGenerator() {
   static const Noise scalarNoise(0);
-  return scalarNoise.Sample(NOISE_TYPE_DEFAULT, false, position, 0.0, octaves, absolute, 0.0, 0.0, 0);
+  return scalarNoise;
+}
+
+}  // namespace
+
+double ScalarNoise(const Vector& position, double octaves, bool absolute) {
+  return ScalarNoiseGenerator().Sample(NOISE_TYPE_DEFAULT, false, position, 0.0, octaves, absolute, 0.0, 0.0, 0);
+}
+
+void ScalarNoiseMany(std::span<const Vector> positions, double octaves, bool absolute, std::span<double> r_values) {
+  ScalarNoiseGenerator().SampleMany(NOISE_TYPE_DEFAULT, false, positions, 0.0, octaves, absolute, 0, r_values);
 }
 
 }  // namespace host

@@ -26,25 +26,29 @@ void SelectionTag::Select(std::int32_t index) {
   ++selectedCount_;
 }
 
-// Whole words are filled at once; the count grows by the bits that were not set before.
+// Whole words are filled at once; the count grows by the range's length less the bits of it that were
+// set before (counted only where a word had any).
 void SelectionTag::SelectRange(std::int32_t first, std::int32_t count) {
-  std::int64_t begin = first;
   // Indices are 32-bit: nothing past the largest one is selected.
   const std::int64_t end = std::min<std::int64_t>(std::int64_t{first} + std::max(count, 0),
                                                   std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
-  begin = std::max<std::int64_t>(begin, 0);
+  const std::int64_t begin = std::max<std::int64_t>(first, 0);
   if (begin >= end) return;
+  const auto firstWord = static_cast<std::size_t>(begin / BITS_PER_WORD);
   const auto lastWord = static_cast<std::size_t>((end - 1) / BITS_PER_WORD);
   if (lastWord >= words_.size()) words_.resize(lastWord + 1, 0);
-  while (begin < end) {
-    const auto word = static_cast<std::size_t>(begin / BITS_PER_WORD);
-    const auto bit = static_cast<int>(begin % BITS_PER_WORD);
-    const std::int64_t span = std::min<std::int64_t>(BITS_PER_WORD - bit, end - begin);
-    const std::uint64_t mask = (span == BITS_PER_WORD ? ~std::uint64_t{0} : (std::uint64_t{1} << span) - 1) << bit;
-    selectedCount_ += std::popcount(mask & ~words_[word]);
+  const std::uint64_t firstMask = ~std::uint64_t{0} << (begin % BITS_PER_WORD);
+  const std::uint64_t lastMask = ~std::uint64_t{0} >> (BITS_PER_WORD - 1 - (end - 1) % BITS_PER_WORD);
+  std::int64_t setBefore = 0;
+  for (std::size_t word = firstWord; word <= lastWord; ++word) {
+    std::uint64_t mask = ~std::uint64_t{0};
+    if (word == firstWord) mask &= firstMask;
+    if (word == lastWord) mask &= lastMask;
+    const std::uint64_t before = words_[word] & mask;
+    if (before != 0) setBefore += std::popcount(before);
     words_[word] |= mask;
-    begin += span;
   }
+  selectedCount_ += static_cast<std::int32_t>(end - begin - setBefore);
 }
 
 bool SelectionTag::IsSelected(std::int32_t index) const {

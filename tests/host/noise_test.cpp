@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace host {
@@ -512,6 +513,68 @@ TEST(NoiseLines, PointsAlongAnAxisThatIsNoneGiveTheCentre) {
     noise.SampleAlongLine(NOISE_TYPE_DEFAULT, false, {1.0, 2.0, 3.0}, axis, along, 0.0, 2.0, false, 0, values);
     for (double v : values) ASSERT_EQ(v, 0.5) << "axis " << axis;
   }
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// ScalarNoiseMany serves a whole trunk's bark at once; each value must equal its one-point ScalarNoise to
+// the bit, for awkward points too (signed zeros, lattice edges, negative, huge and non-finite coordinates),
+// for calls too short for the vector samplers and long ones, points along lines as a straight trunk's
+// sides give, at every lane width and octave count.
+std::vector<Vector> AwkwardBarkPoints() {
+  const double inf = HUGE_VAL;
+  const double nan = std::nan("");
+  std::vector<Vector> points = {
+      {0.0, 0.0, 0.0},         {-0.0, -0.0, -0.0},     {-0.0, 0.0, -0.0},         {1.0, 2.0, 3.0},
+      {255.0, 256.0, 257.0},   {-1.0, -256.0, -512.0}, {0.9999999999999999, 1.0000000000000002, -1.0e-300},
+      {-3.75, -0.5, -12.125},  {1.0e300, -1.0e300, 3.0}, {1.0e17, 2.0, -1.0e17}, {1.7e308, 0.5, 0.25},
+      {nan, 1.0, 2.0},         {1.0, -nan, 2.0},       {1.0, 2.0, inf},           {-inf, 0.0, 0.0},
+      {4.5e15, -4.5e15, 0.5},  {-255.5, 127.5, 63.25}, {5e-324, -5e-324, 0.0},
+  };
+  // A straight trunk's sides: points that share x and z, one per ring.
+  for (int side = 0; side < 3; ++side) {
+    for (int ring = 0; ring < 20; ++ring) points.push_back({side * 0.7 - 1.0, ring * 0.37 - 2.0, side * -0.4});
+  }
+  for (int i = 0; i < 45; ++i) points.push_back({std::sin(i * 0.5) * 3.0, i * 0.21, std::cos(i * 0.5) * -3.0});
+  points.push_back({nan, nan, nan});
+  points.push_back({-0.0, 256.0, -inf});
+  return points;
+}
+
+TEST(NoiseBits, ScalarNoiseManyGivesEachPointItsScalarNoiseBitForBit) {
+  const std::vector<Vector> all = AwkwardBarkPoints();
+  for (int lanes : {8, 4, 1}) {
+    SetNoiseLanesAtMost(lanes);
+    for (std::size_t count : {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{37}, all.size()}) {
+      const std::span<const Vector> points(all.data(), count);
+      for (double octaves : {5.0, 1.0, 2.5}) {
+        for (bool absolute : {true, false}) {
+          std::vector<double> many(count, -1.0);
+          ScalarNoiseMany(points, octaves, absolute, many);
+          for (std::size_t i = 0; i < count; ++i) {
+            const double one = ScalarNoise(points[i], octaves, absolute);
+            ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
+                << "lanes " << lanes << " count " << count << " octaves " << octaves << " absolute " << absolute
+                << " point " << i;
+          }
+        }
+      }
+    }
+  }
+  SetNoiseLanesAtMost(NOISE_MAX_LANES);
+}
+
+TEST(NoiseBits, ScalarNoiseManyWithoutTheLibraryGivesZeroAndFillsOnlyWhatBothSpansHold) {
+  const std::vector<Vector> points(20, Vector{1.5, 2.5, 3.5});
+  std::vector<double> values(24, -1.0);
+  SetNoiseLibraryAvailable(false);
+  ScalarNoiseMany(points, 5.0, true, values);
+  SetNoiseLibraryAvailable(true);
+  for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i], i < points.size() ? 0.0 : -1.0) << i;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <vector>
+
 #include "host/objects.h"
 #include "host/plugin_objects.h"
 #include "host/selection_tag.h"
@@ -20,6 +24,23 @@ TEST(SelectionTag, HoldsTheSelectedPolygonIndices) {
   tag.Clear();
   EXPECT_EQ(tag.SelectedCount(), 0);
   EXPECT_FALSE(tag.IsSelected(1));
+}
+
+TEST(SelectionTag, RangesAddEachIndexOnceWhereverTheyStartAndEnd) {
+  struct Range {
+    std::int32_t first, count;
+  };
+  // Across a word boundary, inside one word, overlapping earlier ranges, partly negative, empty, one
+  // whole word, and partly over indices already selected.
+  const Range ranges[] = {{60, 10}, {0, 3}, {62, 4}, {-5, 7}, {128, 64}, {150, 0}, {190, 5}, {7, -2}, {63, 1}};
+  SelectionTag tag;
+  std::set<std::int32_t> expected;
+  for (const Range& r : ranges) {
+    tag.SelectRange(r.first, r.count);
+    for (std::int32_t i = std::max(r.first, 0); i < r.first + r.count; ++i) expected.insert(i);
+    EXPECT_EQ(tag.SelectedCount(), static_cast<std::int32_t>(expected.size())) << r.first << " " << r.count;
+  }
+  EXPECT_EQ(tag.Selected(), std::vector<std::int32_t>(expected.begin(), expected.end()));
 }
 
 TEST(UVWTag, OneEntryPerPolygonAndNothingOutOfRange) {

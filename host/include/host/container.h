@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/custom_data.h"
@@ -86,7 +86,8 @@ class BaseContainer {
   void Store(std::int32_t id, Entry entry);
   const Entry* Find(std::int32_t id) const;
 
-  std::map<std::int32_t, Entry> values_;
+  // Looked up by id on every read (a build reads hundreds of settings), kept in no order.
+  std::unordered_map<std::int32_t, Entry> values_;
   std::uint32_t changeCount_ = 0;
 };
 

@@ -145,5 +145,8 @@ std::unique_ptr<Noise> AllocNoise(std::uint32_t seed);
 // The host's scalar noise routine of a point: type `NOISE_TYPE_DEFAULT` of a fixed seed (0) at time 0, in
 // [0, 1]; `absolute` folds it as `Noise::Sample` does. 0 while the library is missing.
 double ScalarNoise(const Vector& position, double octaves, bool absolute);
+// `ScalarNoise` of every position into `r_values` (as many as both spans hold): the same values, bit for
+// bit, with the octaves set up once for the whole call and the points sampled as `Noise::SampleMany` does.
+void ScalarNoiseMany(std::span<const Vector> positions, double octaves, bool absolute, std::span<double> r_values);
 
 }  // namespace host

@@ -152,29 +152,56 @@ host::Vector WindNoisePosition(const host::Vector& p, double scale) {
   return scale == 0.0 ? host::Vector{} : p / scale;
 }
 
-// Values computed from one double, remembered by the double's bits in a small table: many leaves ask for
-// the same values (every leaf the same turns while the wind is still, every branch the same few tilts).
-// The computations are pure, so a remembered value has the bits a fresh one would have.
+// Values computed from one double, remembered by the double's bits: many leaves ask for the same values
+// (every leaf the same turns while the wind is still, every branch the same tilts at the same places
+// along it). The computations are pure, so a remembered value has the bits a fresh one would have.
+//
+// An open table with room for a few thousand values: a value is looked for in the few slots from its
+// home slot on; when they are all taken by others, it replaces the one at home. Slots are written before
+// they are read (a bit per slot says which are), so they are made without clearing, in a block of their
+// own that the heap hands out again build after build.
 template <typename Value>
 class RememberedValues {
  public:
   template <typename Compute>
   Value Of(double key, Compute compute) {
     const auto bits = std::bit_cast<std::uint64_t>(key);
-    Entry& entry = entries_[(bits * HASH_MULTIPLIER) >> (64 - INDEX_BITS)];
-    if (!entry.filled || entry.keyBits != bits) entry = {bits, true, compute(key)};
-    return entry.value;
+    const std::size_t home = (bits * HASH_MULTIPLIER) >> (64 - INDEX_BITS);
+    for (std::size_t probe = 0; probe < MAX_PROBES; ++probe) {
+      const std::size_t i = (home + probe) & (SIZE - 1);
+      std::uint64_t& filledWord = filled_[i / 64];
+      const std::uint64_t filledBit = std::uint64_t{1} << (i % 64);
+      if ((filledWord & filledBit) == 0) {
+        filledWord |= filledBit;
+        return Store(i, bits, compute(key));
+      }
+      if (slots_[i].entry.keyBits == bits) return slots_[i].entry.value;
+    }
+    return Store(home, bits, compute(key));
   }
 
  private:
-  static constexpr int INDEX_BITS = 6;
+  static constexpr int INDEX_BITS = 12;
+  static constexpr std::size_t SIZE = std::size_t{1} << INDEX_BITS;
+  static constexpr std::size_t MAX_PROBES = 4;
   static constexpr std::uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ULL;
   struct Entry {
-    std::uint64_t keyBits = 0;
-    bool filled = false;
-    Value value{};
+    std::uint64_t keyBits;
+    Value value;
   };
-  std::array<Entry, std::size_t{1} << INDEX_BITS> entries_{};
+  // Storage of an entry that starts unwritten.
+  union Slot {
+    Slot() {}
+    Entry entry;
+  };
+
+  Value Store(std::size_t i, std::uint64_t bits, const Value& value) {
+    slots_[i].entry = {bits, value};
+    return value;
+  }
+
+  std::array<std::uint64_t, SIZE / 64> filled_{};
+  std::unique_ptr<Slot[]> slots_ = std::make_unique_for_overwrite<Slot[]>(SIZE);
 };
 
 // What the leaf frames of one stage remember, one table per kind of turn or value: the turns by their

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/noise.h"
 #include "host/uvw_tag.h"
@@ -111,16 +112,24 @@ void DisplaceTrunkTube(const TrunkMeshSettings& settings, std::span<const host::
   const std::int64_t perRing = std::max(sides, 1);
   const double fadeDivisor = static_cast<double>(std::max<std::int64_t>(n - 1, 1));
   const double k = 1.0 / std::max(settings.barkScale, 0.01);
+  // The bark noise of the whole tube in one call, which sets its octaves up once and samples many points
+  // at a time.
+  const std::size_t barkCount = bark ? std::min(r_tube.size(), plainTube.size()) : 0;
+  std::vector<host::Vector> barkPoints(barkCount);
+  for (std::size_t i = 0; i < barkCount; ++i) {
+    const host::Vector& p = plainTube[i];
+    barkPoints[i] = {k * p.x, k * p.y * settings.barkStretchY, k * p.z};
+  }
+  std::vector<double> barkNoise(barkCount);
+  host::ScalarNoiseMany(barkPoints, BARK_NOISE_OCTAVES, true, barkNoise);
   for (std::int64_t i = 0; i < n; ++i) {
     const std::int64_t ring = std::clamp<std::int64_t>(i / perRing, 0, lastRing);
     host::Vector d = Normalised(r_tube[i] - trunkPoints[ring]);
     d.y += settings.displaceLift;
     const double fade = std::pow(1.0 - static_cast<double>(i) / fadeDivisor, settings.displaceFalloffExponent);
-    if (bark && i < static_cast<std::int64_t>(plainTube.size())) {
-      const host::Vector& p = plainTube[i];
-      const host::Vector q{k * p.x, k * p.y * settings.barkStretchY, k * p.z};
-      const double m = shapeworks::MapRangeClamped(host::ScalarNoise(q, BARK_NOISE_OCTAVES, true),
-                                                   settings.barkNoiseMin, settings.barkNoiseMax, 0.0, 1.0);
+    if (static_cast<std::size_t>(i) < barkCount) {
+      const double m = shapeworks::MapRangeClamped(barkNoise[static_cast<std::size_t>(i)], settings.barkNoiseMin,
+                                                   settings.barkNoiseMax, 0.0, 1.0);
       r_tube[i] = r_tube[i] + d * (m * 2.0 * fade) * settings.barkAmount;
     }
     if (settings.nodesOn) {
