@@ -112,7 +112,7 @@ struct ReserveBlock {
 // per tree build, so threads allocating at once rarely meet there.
 class LargeBlockReserve {
  public:
-  // The smallest kept block that holds `bytes` without wasting more than a quarter of itself or one huge
+  // The smallest kept block that holds `bytes` without wasting more than half of itself or one huge
   // page, taken out of the reserve; nullptr when none fits. (Blocks of huge pages count in whole huge pages:
   // the rounding alone must not keep a block of the same request from being reused.)
   // When none fits, kept blocks of at least `bytes` in all (the oldest first) go back to the system, so
@@ -125,7 +125,7 @@ class LargeBlockReserve {
       const std::lock_guard<std::mutex> lock(mutex_);
       auto best = blocks_.end();
       for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
-        if (it->capacity < bytes || it->capacity - bytes > std::max(it->capacity / 4, HUGE_PAGE_BYTES)) continue;
+        if (it->capacity < bytes || it->capacity - bytes > std::max(it->capacity / 2, HUGE_PAGE_BYTES)) continue;
         if (best == blocks_.end() || it->capacity < best->capacity) best = it;
       }
       if (best != blocks_.end()) {
