@@ -82,11 +82,20 @@ constexpr std::uint64_t UNITS_BELOW_ONE = (std::uint64_t{1} << EXACT_STEPS) - 1;
 constexpr int NEWTON_STEPS = 12;
 constexpr double NEWTON_TOLERANCE = 0x1p-40;
 
-// One coordinate of a cubic Bezier curve at s, for one parameter or for lanes of them.
+// One coordinate of a cubic Bezier curve at s, for one parameter or for lanes of them, written to
+// `r_value`. Lanes pass by reference: some compilers refuse lanes of four doubles passed or returned by
+// value where the processor target has no AVX, even to inlined code.
 template <typename Parameter>
-[[gnu::always_inline]] inline Parameter Bezier(double p0, double p1, double p2, double p3, Parameter s) {
+[[gnu::always_inline]] inline void WriteBezier(double p0, double p1, double p2, double p3, const Parameter& s,
+                                               Parameter& r_value) {
   const Parameter u = 1.0 - s;
-  return u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
+  r_value = u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
+}
+
+double Bezier(double p0, double p1, double p2, double p3, double s) {
+  double value;
+  WriteBezier(p0, p1, p2, p3, s, value);
+  return value;
 }
 
 // One coordinate of a span: a cubic Bezier curve over the span parameter s in [0, 1].
@@ -141,7 +150,9 @@ static_assert(EXACT_STEPS % LANES == 0);
     const LaneBits half = LaneBits{1, 1, 1, 1} << shift;
     const LaneBits mid = (target & ~(2 * half - 1)) | half;
     const auto s = (reinterpret_cast<LaneDoubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
-    below |= reinterpret_cast<LaneBits>(Bezier(curve.p0, curve.p1, curve.p2, curve.p3, s) < x) & half;
+    LaneDoubles curveAtMid;
+    WriteBezier(curve.p0, curve.p1, curve.p2, curve.p3, s, curveAtMid);
+    below |= reinterpret_cast<LaneBits>(curveAtMid < x) & half;
   }
   return below[0] | below[1] | below[2] | below[3];
 }
