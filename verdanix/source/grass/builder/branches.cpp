@@ -92,7 +92,10 @@ class BranchBuilder {
     const std::int64_t nb = field_.perStem;
     for (std::int64_t s = 0; s < N; ++s) {
       const double qs = SingleFraction(s, std::max<std::int64_t>(N - 1, 1));
-      for (std::int64_t b = 0; b < nb; ++b) BuildBranch(s, b, qs, r_points);
+      for (std::int64_t b = 0; b < nb; ++b) {
+        if (field_.branches.overflowed || field_.subBranches.overflowed) return;
+        BuildBranch(s, b, qs, r_points);
+      }
     }
   }
 
@@ -181,6 +184,9 @@ class BranchBuilder {
 
   void BuildSubBranches(std::int64_t s, std::int64_t b, double tb, double qs, double gust,
                         const host::VectorArray& directions) {
+    const std::int64_t nsb = field_.perBranch;
+    // Without a sub-branch per node the nodes would be laid out for nothing.
+    if (nsb < 1) return;
     std::span<const host::Vector> p = spine_.Span();
     const host::IntArray nodes = NodeIndices(sub_.count, P_ * Placement(sub_.placementEnd), P_ - 1, P_);
     const double bf = static_cast<double>(b);
@@ -196,9 +202,8 @@ class BranchBuilder {
       subNodes_.Append(shapeworks::MatrixFromDirection(d, start_.axis) *
                        RotationYDegrees(sub_.rotation + 90.0 + 10.0 * sub_.rotationVariation * n));
     }
-    const std::int64_t nsb = field_.perBranch;
-    const double step = sub_.perNode >= 1 ? 360.0 / sub_.perNode : 0.0;
-    for (std::int64_t j = 0; j < nsb; ++j) {
+    const double step = 360.0 / sub_.perNode;
+    for (std::int64_t j = 0; j < nsb && !field_.subBranches.overflowed; ++j) {
       const std::int64_t node = j / sub_.perNode;
       const host::Matrix frame = subNodes_[node] * RotationYDegrees(static_cast<double>(j % sub_.perNode) * step);
       BuildSubBranch(s, b, j, tb, qs, gust, p[nodes[node]], frame);
@@ -323,8 +328,9 @@ BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& sta
   field.perBranch = settings[Part::kSubBranch].enabled
                         ? static_cast<std::int64_t>(std::max(sub.count, 0)) * std::max(sub.perNode, 0)
                         : 0;
-  field.branchesBuilt = stems.built * field.perStem;
-  field.subBranchesBuilt = field.branchesBuilt * field.perBranch;
+  // Formed also with the branches off, where the output budget does not bound them.
+  field.branchesBuilt = SaturatedProduct(stems.built, field.perStem);
+  field.subBranchesBuilt = SaturatedProduct(field.branchesBuilt, field.perBranch);
   if (!settings[Part::kBranch].enabled || !stems.Present() || field.perStem < 1) return field;
 
   BranchBuilder builder(settings, start, stems, noise, clock, field);

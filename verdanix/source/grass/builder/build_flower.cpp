@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "grass/builder/branches.h"
 #include "grass/builder/distribution_mesh.h"
 #include "grass/builder/flower_assembly.h"
+#include "grass/builder/flower_build_notes.h"
 #include "grass/builder/flower_heads.h"
+#include "grass/builder/flower_output_budget.h"
 #include "grass/builder/flower_start.h"
 #include "grass/builder/grass_blades.h"
 #include "grass/builder/leaves.h"
 #include "grass/builder/plant_positions.h"
 #include "grass/builder/stems.h"
+#include "host/console.h"
 #include "host/noise.h"
 #include "tree/builder/build_start.h"
 
@@ -122,13 +127,33 @@ void BuildBranchDressing(const FlowerSettings& settings, const FlowerStart& star
   }
 }
 
+// Says why parts or the whole output have no polygons: the grids without polygons of the parts that are
+// on, or else the reason the output is empty.
+void ReportMissingPolygons(const FlowerSettings& settings, const PlantField& field, const host::BaseContainer& data,
+                           const host::BaseObject& result) {
+  const std::vector<std::string> lines = GridWithoutPolygonLines(settings);
+  for (const std::string& line : lines) host::ConsolePrint(line);
+  const bool polygons = result.GetType() == host::HOST_POLYGON_OBJECT &&
+                        static_cast<const host::PolygonObject&>(result).GetPolygonCount() > 0;
+  if (!polygons && (lines.empty() || result.GetType() != host::HOST_POLYGON_OBJECT)) {
+    host::ConsolePrint(EmptyOutputLine(settings, field, data));
+  }
+}
+
 }  // namespace
 
 FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock) {
   const FlowerSettings settings = ReadFlowerSettings(object.Data());
   const FlowerStart start = StartFlowerBuild(settings);
   FlowerBuild build = EmptyBuild(settings, start);
-  if (!BuilderLibraryPresent() || !start.counts.inRange) return build;
+  if (!BuilderLibraryPresent()) return build;
+  // Refused before anything is allocated; the refusal also covers the ceilings of the plant counts.
+  const std::string refusal = OutputBudgetRefusal(EstimateFlowerOutput(settings, start), object.Data());
+  if (!refusal.empty()) {
+    host::ConsolePrint(refusal);
+    return build;
+  }
+  for (const std::string& line : HeldSettingLines(settings)) host::ConsolePrint(line);
 
   const TreeNoise noise(host::AllocNoise(static_cast<std::uint32_t>(settings.global.seed)));
   PlantField field;
@@ -159,6 +184,7 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   input.branchStigmaFractions = &build.branchStigmaLengthFractions;
   Assembly assembly = AssembleFlower(input);
   build.object = std::move(assembly.object);
+  ReportMissingPolygons(settings, field, object.Data(), *build.object);
   if (build.object->GetType() != host::HOST_POLYGON_OBJECT) return build;
   for (int p = 0; p < kPartCount; ++p) build.polygonCounts[p] = Saturated(assembly.polygonCounts[p]);
   build.grassBladeCount = Saturated(grass.bladesBuilt);

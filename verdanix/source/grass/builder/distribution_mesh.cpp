@@ -78,7 +78,10 @@ DistributionMode PrepareDistribution(const DistributionSettings& settings, const
     host::ConsolePrint(kNotAPolygonMeshError);
     return DistributionMode::kNotPolygon;
   }
-  if (mesh->GetPointCount() < 3) return DistributionMode::kTooFewPoints;
+  if (mesh->GetPointCount() < 3) {
+    host::ConsolePrint(kTooFewPointsError);
+    return DistributionMode::kTooFewPoints;
+  }
 
   r_mesh.polygonCount = mesh->GetPolygonCount();
   r_mesh.filtersBySelection = ReadSelection(settings, data, document, r_mesh);

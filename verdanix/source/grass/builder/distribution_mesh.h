@@ -14,6 +14,8 @@ namespace verdanix::flower {
 
 inline constexpr char kNotAPolygonMeshError[] =
     "Bloomweave Error: Please select a polygon mesh as a distribution geometry!";
+inline constexpr char kTooFewPointsError[] =
+    "Bloomweave: the distribution geometry has fewer than three points; nothing is built";
 
 // One triangle of the mesh: corner point indices and its share of the mesh's whole area (not a number
 // when every triangle has zero area).

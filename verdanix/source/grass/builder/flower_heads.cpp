@@ -66,7 +66,7 @@ PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, do
   const double seglen = L / static_cast<double>(S);
   host::VectorArray spine;
   if (!spine.Resize(S)) return block;
-  for (std::int64_t s = 0; s < sites.Count(); ++s) {
+  for (std::int64_t s = 0; s < sites.Count() && !block.overflowed; ++s) {
     const host::Matrix& T = sites.frames[s];
     const host::Vector base = sites.positions[s] + host::TransformDirection(T, {0.0, offset, 0.0});
     for (std::int32_t i = 0; i < S; ++i) spine[i] = host::TransformDirection(T, {0.0, i * seglen, 0.0}) + base;
@@ -112,6 +112,7 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
         spine[i] = host::TransformDirection(R, curled) + base;
       }
       AppendGrid(HalfCircleSweep(spine, part, W, T), r_points, block);
+      if (block.overflowed) return block;
     }
   }
   return block;
@@ -152,6 +153,7 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
       for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
       ClampSegments(P, seglen * DF);
       AppendGrid(RingSweep(spine, part, sepal, W, F), r_points, block);
+      if (block.overflowed) return block;
     }
   }
   return block;
@@ -229,6 +231,7 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
       for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
       ClampSegments(P, seglen * DF);
       AppendGrid(RingSweep(spine, part, strip, W, F), r_points, block);
+      if (block.overflowed) return block;
     }
   }
   return block;

@@ -90,7 +90,7 @@ class BladeBuilder {
       ApplyPartWind(P, settings_.wind, grass_.wind, kGrassWind, detail_, instance, clock_, noise_);
     }
     ClampSegments(P, seglen * detail_);
-    return shapeworks::ArcSweep(spine_, 2 * part_.widthSegments + 1, W, start_.profiles[Index(Part::kGrass)],
+    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kGrass)].columns, W, start_.profiles[Index(Part::kGrass)],
                                 grass_.foldAngle, grass_.foldFadeStart, grass_.foldFadeEnd, grass_.foldTip, bladeFrame,
                                 grass_.sectionRotation, grass_.profileAmount, false);
   }
@@ -151,6 +151,7 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
       const std::int64_t m = p * perPlant + b;
       ++result.bladesBuilt;
       AppendGrid(builder.Build(m, b, p, plants.positions[p], plants.frames[p], bend), r_points, result.block);
+      if (result.block.overflowed) return result;
     }
   }
   return result;

@@ -55,7 +55,7 @@ class LeafBuilder {
     }
     AddStripNoise(P, noise_, kf, leaf_.noiseStep, leaf_.noiseScale, leaf_.noiseAmount, detail_);
     if (wind_.animate && leaf_.wind) {
-      const std::int64_t stem = k / std::max<std::int64_t>(1, n_ * form_.parentsPerStem);
+      const std::int64_t stem = k / std::max<std::int64_t>(1, SaturatedProduct(n_, form_.parentsPerStem));
       FlutterInstance flutter;
       flutter.amount = leaf_.flutter;
       flutter.speed = leaf_.flutterSpeed;
@@ -151,7 +151,7 @@ PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form,
   PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
   if (places.positions.Empty() || places.perParent < 1) return block;
   LeafBuilder builder(leaf, part, form, start, wind, gusts, noise, clock, places.perParent);
-  for (std::int64_t k = 0; k < places.positions.Count(); ++k) {
+  for (std::int64_t k = 0; k < places.positions.Count() && !block.overflowed; ++k) {
     AppendGrid(builder.Build(k, places.positions[k], places.frames[k]), r_points, block);
   }
   return block;

@@ -14,8 +14,12 @@ bool AppendGrid(const host::VectorArray& grid, host::VectorArray& r_points, Part
     return false;
   }
   // Grows by doubling, so that appending instance after instance stays linear.
-  if (at + n > r_points.Capacity() && !r_points.Reserve(std::max(at + n, 2 * r_points.Capacity()))) return false;
-  if (!r_points.Resize(at + n)) return false;
+  const bool grown = (at + n <= r_points.Capacity() || r_points.Reserve(std::max(at + n, 2 * r_points.Capacity()))) &&
+                     r_points.Resize(at + n);
+  if (!grown) {
+    r_block.overflowed = true;
+    return false;
+  }
   std::memcpy(static_cast<void*>(r_points.Data() + at), grid.Data(),
               static_cast<std::size_t>(n) * sizeof(host::Vector));
   ++r_block.instances;

@@ -22,7 +22,9 @@ struct PartBlock {
   std::int32_t columns = 0;    // points per row
   std::int64_t firstPoint = 0;
   std::int64_t pointCount = 0;
-  bool overflowed = false;  // an instance was refused because the points would pass MAX_FLOWER_POINTS
+  // An instance was refused because the points would pass MAX_FLOWER_POINTS or memory ran out: the list
+  // takes no more, and the part's loop stops.
+  bool overflowed = false;
 
   std::int64_t PointsPerInstance() const { return static_cast<std::int64_t>(rows) * columns; }
   // Quadrangles of one instance: a strip's rows x (columns - 1), a tube's rows x columns.
@@ -36,7 +38,7 @@ struct PartBlock {
 
 // Appends one instance's swept grid. A grid that is not rows x columns long (a sweep that could not run)
 // is not appended; the part then keeps only the instances that were. A grid that would take the list past
-// MAX_FLOWER_POINTS is refused and marks the block as overflowed.
+// MAX_FLOWER_POINTS, or that memory cannot hold, is refused and marks the block as overflowed.
 bool AppendGrid(const host::VectorArray& grid, host::VectorArray& r_points, PartBlock& r_block);
 
 }  // namespace verdanix::flower

@@ -1,11 +1,17 @@
 #include "grass/builder/part_pattern.h"
 
 #include <cmath>
+#include <limits>
 
 #include "shapeworks_client.h"
 #include "tree/builder/builder_operations.h"
 
 namespace verdanix::flower {
+
+std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  return a != 0 && b > kLargest / a ? kLargest : a * b;
+}
 
 double SingleFraction(std::int64_t a, std::int64_t b) {
   if (b == 0) return 0.0;

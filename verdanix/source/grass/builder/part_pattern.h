@@ -15,6 +15,8 @@ inline constexpr std::int32_t PART_NOISE_TYPE = 21;
 inline constexpr std::int32_t WIND_NOISE_TYPE = 22;
 inline constexpr double PART_NOISE_OCTAVES = 5.0;
 
+// a x b of two counts at or above 0, held to the largest 64-bit number instead of overflowing.
+std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b);
 // a / b formed in single precision and widened; 0 when b is 0.
 double SingleFraction(std::int64_t a, std::int64_t b);
 // The index fraction of instance k among n: k / (n - 1) for n >= 2, else k / n (0 for n = 0).

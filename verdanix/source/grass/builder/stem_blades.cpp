@@ -116,7 +116,7 @@ PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& sta
   const std::int64_t nB = r_stems.bladeFrames.Count();
   if (!settings[Part::kBlade].enabled || !r_stems.Present() || nB < 1 || settings.blade.perStem < 1) return block;
   StemBladeBuilder builder(settings, start, noise, clock, nB);
-  for (std::int64_t b = 0; b < nB; ++b) AppendGrid(builder.Build(b, r_stems), r_points, block);
+  for (std::int64_t b = 0; b < nB && !block.overflowed; ++b) AppendGrid(builder.Build(b, r_stems), r_points, block);
   return block;
 }
 

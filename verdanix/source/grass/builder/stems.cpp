@@ -203,6 +203,7 @@ StemField BuildStems(const FlowerSettings& settings, const FlowerStart& start, c
   for (std::int64_t k = 0; k < plants.Count(); ++k) {
     if (plants.keep[k] == 0) continue;
     builder.Build(k, plants.positions[k], plants.frames[k], field, r_points);
+    if (field.block.overflowed) break;
   }
   return field;
 }

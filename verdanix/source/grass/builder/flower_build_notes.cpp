@@ -1,0 +1,160 @@
+#include "grass/builder/flower_build_notes.h"
+
+#include <array>
+#include <optional>
+#include <set>
+#include <span>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "grass/builder/flower_start.h"
+#include "grass/builder/part_param_ids.h"
+#include "grass/flower_param_table.h"
+#include "grass/flower_params.h"
+
+namespace verdanix::flower {
+namespace {
+
+// The parts as a user names them, in part order.
+constexpr std::array<std::string_view, kPartCount> kPartNames = {
+    "grass blades", "stems",        "stem blades",   "leaves",         "stigmas",
+    "filaments",    "sepals",       "petals",        "branches",       "sub-branches",
+    "branch leaves", "branch stigmas", "branch filaments", "branch petals",
+};
+
+// The counts a part needs at 1 or more to have an instance, beside those of the part it grows on.
+constexpr std::int32_t kGrassCounts[] = {FLOWER_COUNT, FLOWER_COUNT_MULTIPLIER, FLOWER_RENDER_COUNT_MULTIPLIER};
+constexpr std::int32_t kStemCounts[] = {FLOWER_STEM_PLANT_COUNT, FLOWER_RENDER_STEM_PLANT_MULTIPLIER,
+                                        FLOWER_STEM_SIDES};
+constexpr std::int32_t kBladeCounts[] = {FLOWER_BLADES_PER_STEM};
+constexpr std::int32_t kLeafCounts[] = {FLOWER_LEAF_COUNT, FLOWER_LEAF_PER_NODE};
+constexpr std::int32_t kFilamentCounts[] = {FLOWER_FILAMENT_COUNT};
+constexpr std::int32_t kSepalCounts[] = {FLOWER_SEPAL_COUNT};
+constexpr std::int32_t kPetalCounts[] = {FLOWER_PETAL_COUNT};
+constexpr std::int32_t kBranchCounts[] = {FLOWER_BRANCH_COUNT, FLOWER_BRANCH_PER_NODE, FLOWER_BRANCH_SIDES};
+constexpr std::int32_t kSubBranchCounts[] = {FLOWER_SUBBRANCH_COUNT, FLOWER_SUBBRANCH_PER_NODE};
+constexpr std::int32_t kBranchLeafCounts[] = {FLOWER_BRANCH_LEAF_COUNT, FLOWER_BRANCH_LEAF_PER_NODE};
+constexpr std::int32_t kBranchFilamentCounts[] = {FLOWER_BRANCH_FILAMENT_COUNT};
+constexpr std::int32_t kBranchPetalCounts[] = {FLOWER_BRANCH_PETAL_COUNT};
+
+// In part order; the stigmas need nothing of their own.
+constexpr std::array<std::span<const std::int32_t>, kPartCount> kCounts = {
+    kGrassCounts, kStemCounts,      kBladeCounts,      kLeafCounts,       {},
+    kFilamentCounts, kSepalCounts,  kPetalCounts,      kBranchCounts,     kSubBranchCounts,
+    kBranchLeafCounts, {},          kBranchFilamentCounts, kBranchPetalCounts,
+};
+
+// The part another grows on: the stems carry the heads, leaves, blades and branches; the branch flowers
+// sit on the sub-branch tips when the sub-branches are on.
+std::optional<Part> ParentOf(const FlowerSettings& settings, Part part) {
+  switch (part) {
+    case Part::kGrass:
+    case Part::kStem: return std::nullopt;
+    case Part::kSubBranch:
+    case Part::kBranchLeaf: return Part::kBranch;
+    case Part::kBranchStigma:
+    case Part::kBranchFilament:
+    case Part::kBranchPetal:
+      return settings[Part::kSubBranch].enabled ? Part::kSubBranch : Part::kBranch;
+    default: return Part::kStem;
+  }
+}
+
+std::string NameOf(std::int32_t id) {
+  const FlowerParam* param = FindFlowerParam(id);
+  return param != nullptr ? std::string(param->name) : std::to_string(id);
+}
+
+// "NAME is off" or "NAME is value" for the first thing `part` lacks to have an instance; empty when it
+// lacks nothing.
+std::string Lack(const FlowerSettings& settings, Part part, const host::BaseContainer& data) {
+  if (!settings[part].enabled) return NameOf(PartParamIdsOf(part).enabled) + " is off";
+  if (const std::optional<Part> parent = ParentOf(settings, part)) {
+    std::string lack = Lack(settings, *parent, data);
+    if (!lack.empty()) return lack;
+  }
+  for (std::int32_t id : kCounts[static_cast<std::size_t>(Index(part))]) {
+    if (data.GetInt32(id) < 1) return NameOf(id) + " is " + std::to_string(data.GetInt32(id));
+  }
+  return {};
+}
+
+bool IsTube(Part part) { return part == Part::kStem || part == Part::kBranch || part == Part::kSubBranch; }
+
+std::int64_t KeptPlants(const PlantSet& plants) {
+  std::int64_t kept = 0;
+  for (std::int64_t i = 0; i < plants.keep.Count(); ++i) kept += plants.keep[i];
+  return kept;
+}
+
+}  // namespace
+
+std::vector<std::string> HeldSettingLines(const FlowerSettings& settings) {
+  std::vector<std::string> lines;
+  std::set<std::int32_t> named;  // the sub-branches share the branches' sides
+  for (int p = 0; p < kPartCount; ++p) {
+    const auto part = static_cast<Part>(p);
+    const PartSettings& s = settings[part];
+    if (!s.enabled) continue;
+    const PartParamIds& ids = PartParamIdsOf(part);
+    const std::array<std::pair<std::int32_t, std::int32_t>, 2> grid = {
+        std::pair{ids.segments, s.segments},
+        IsTube(part) ? std::pair{ids.sides, s.sides} : std::pair{ids.widthSegments, s.widthSegments}};
+    for (const auto& [id, value] : grid) {
+      if (value <= MAX_PART_SUBDIVISIONS || !named.insert(id).second) continue;
+      lines.push_back("Bloomweave: " + NameOf(id) + " is " + std::to_string(value) + ", beyond its ceiling of " +
+                      std::to_string(MAX_PART_SUBDIVISIONS) + "; the " + std::string(kPartNames[p]) +
+                      " are built with " + std::to_string(MAX_PART_SUBDIVISIONS));
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> GridWithoutPolygonLines(const FlowerSettings& settings) {
+  std::vector<std::string> lines;
+  for (int p = 0; p < kPartCount; ++p) {
+    const auto part = static_cast<Part>(p);
+    const PartSettings& s = settings[part];
+    if (!s.enabled) continue;
+    const PartParamIds& ids = PartParamIdsOf(part);
+    std::int32_t id = 0;
+    std::int32_t value = 0;
+    if (IsTube(part)) {
+      if (s.sides < 1) std::tie(id, value) = std::pair{ids.sides, s.sides};
+    } else if (s.segments < 1) {
+      std::tie(id, value) = std::pair{ids.segments, s.segments};
+    } else if (s.widthSegments < 1) {
+      std::tie(id, value) = std::pair{ids.widthSegments, s.widthSegments};
+    }
+    if (id == 0) continue;
+    lines.push_back("Bloomweave: the " + std::string(kPartNames[p]) + " have no polygons (" + NameOf(id) + " is " +
+                    std::to_string(value) + ")");
+  }
+  return lines;
+}
+
+std::string EmptyOutputLine(const FlowerSettings& settings, const PlantField& plants, const host::BaseContainer& data) {
+  constexpr std::string_view kEmpty = "Bloomweave: the flower has no polygons; the output is empty (";
+  // A part that lacks nothing was emptied by the filters or the memory; otherwise the first lack says why.
+  std::string firstLack;
+  bool anyOn = false;
+  bool everyPartLacks = true;
+  for (int p = 0; p < kPartCount; ++p) {
+    const auto part = static_cast<Part>(p);
+    if (!settings[part].enabled) continue;
+    anyOn = true;
+    const std::string lack = Lack(settings, part, data);
+    everyPartLacks = everyPartLacks && !lack.empty();
+    if (firstLack.empty()) firstLack = lack;
+  }
+  if (!anyOn) return std::string(kEmpty) + "no part is switched on)";
+  if (everyPartLacks) return std::string(kEmpty) + firstLack + ")";
+  const bool placed = plants.grass.Count() + plants.stems.Count() > 0;
+  if (placed && KeptPlants(plants.grass) + KeptPlants(plants.stems) == 0) {
+    return std::string(kEmpty) + "the distribution filters keep no plant)";
+  }
+  return std::string(kEmpty) + "its points and polygons could not be allocated)";
+}
+
+}  // namespace verdanix::flower

@@ -1,0 +1,26 @@
+// The console lines of a flower build whose settings hold, reduce or empty its output: a user who gets
+// less than asked for is told which setting did it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "grass/builder/flower_settings.h"
+#include "grass/builder/plant_positions.h"
+#include "host/container.h"
+
+namespace verdanix::flower {
+
+// One line per grid setting of a part that is on whose value lies beyond MAX_PART_SUBDIVISIONS and is
+// built with that ceiling instead.
+std::vector<std::string> HeldSettingLines(const FlowerSettings& settings);
+
+// One line per part that is on whose grid has no polygons (a strip without segments or width segments, a
+// tube without sides), naming the setting.
+std::vector<std::string> GridWithoutPolygonLines(const FlowerSettings& settings);
+
+// Why a build gave an empty object: the first part that is on and lacks what it grows from (a part it
+// grows on switched off, a count below 1), else distribution filters that kept no plant, else the memory.
+std::string EmptyOutputLine(const FlowerSettings& settings, const PlantField& plants, const host::BaseContainer& data);
+
+}  // namespace verdanix::flower
