@@ -18,9 +18,8 @@ namespace {
 
 // The parts as a user names them, in part order.
 constexpr std::array<std::string_view, kPartCount> kPartNames = {
-    "grass blades", "stems",        "stem blades",   "leaves",         "stigmas",
-    "filaments",    "sepals",       "petals",        "branches",       "sub-branches",
-    "branch leaves", "branch stigmas", "branch filaments", "branch petals",
+    "grass blades", "stems",    "stem blades",  "leaves",        "stigmas",        "filaments",        "sepals",
+    "petals",       "branches", "sub-branches", "branch leaves", "branch stigmas", "branch filaments", "branch petals",
 };
 
 // The counts a part needs at 1 or more to have an instance, beside those of the part it grows on.
@@ -40,9 +39,8 @@ constexpr std::int32_t kBranchPetalCounts[] = {FLOWER_BRANCH_PETAL_COUNT};
 
 // In part order; the stigmas need nothing of their own.
 constexpr std::array<std::span<const std::int32_t>, kPartCount> kCounts = {
-    kGrassCounts, kStemCounts,      kBladeCounts,      kLeafCounts,       {},
-    kFilamentCounts, kSepalCounts,  kPetalCounts,      kBranchCounts,     kSubBranchCounts,
-    kBranchLeafCounts, {},          kBranchFilamentCounts, kBranchPetalCounts,
+    kGrassCounts, kStemCounts,   kBladeCounts,     kLeafCounts,       {}, kFilamentCounts,       kSepalCounts,
+    kPetalCounts, kBranchCounts, kSubBranchCounts, kBranchLeafCounts, {}, kBranchFilamentCounts, kBranchPetalCounts,
 };
 
 // The part another grows on: the stems carry the heads, leaves, blades and branches; the branch flowers
@@ -55,8 +53,7 @@ std::optional<Part> ParentOf(const FlowerSettings& settings, Part part) {
     case Part::kBranchLeaf: return Part::kBranch;
     case Part::kBranchStigma:
     case Part::kBranchFilament:
-    case Part::kBranchPetal:
-      return settings[Part::kSubBranch].enabled ? Part::kSubBranch : Part::kBranch;
+    case Part::kBranchPetal: return settings[Part::kSubBranch].enabled ? Part::kSubBranch : Part::kBranch;
     default: return Part::kStem;
   }
 }

@@ -31,14 +31,12 @@ constexpr std::int32_t kSepalSizes[] = {FLOWER_SEPAL_COUNT, FLOWER_SEPAL_SEGMENT
                                         FLOWER_STEM_PLANT_COUNT, FLOWER_RENDER_STEM_PLANT_MULTIPLIER};
 constexpr std::int32_t kPetalSizes[] = {FLOWER_PETAL_COUNT, FLOWER_PETAL_SEGMENTS, FLOWER_PETAL_WIDTH_SEGMENTS,
                                         FLOWER_STEM_PLANT_COUNT, FLOWER_RENDER_STEM_PLANT_MULTIPLIER};
-constexpr std::int32_t kBranchSizes[] = {FLOWER_BRANCH_COUNT,      FLOWER_BRANCH_PER_NODE,
-                                         FLOWER_BRANCH_SEGMENTS,   FLOWER_BRANCH_SIDES,
-                                         FLOWER_SUBBRANCH_COUNT,   FLOWER_BRANCH_LEAF_COUNT,
-                                         FLOWER_STEM_PLANT_COUNT,  FLOWER_RENDER_STEM_PLANT_MULTIPLIER};
-constexpr std::int32_t kSubBranchSizes[] = {FLOWER_SUBBRANCH_COUNT,    FLOWER_SUBBRANCH_PER_NODE,
-                                            FLOWER_SUBBRANCH_SEGMENTS, FLOWER_BRANCH_SIDES,
-                                            FLOWER_BRANCH_COUNT,       FLOWER_BRANCH_PER_NODE,
-                                            FLOWER_STEM_PLANT_COUNT,   FLOWER_RENDER_STEM_PLANT_MULTIPLIER};
+constexpr std::int32_t kBranchSizes[] = {
+    FLOWER_BRANCH_COUNT,    FLOWER_BRANCH_PER_NODE,   FLOWER_BRANCH_SEGMENTS,  FLOWER_BRANCH_SIDES,
+    FLOWER_SUBBRANCH_COUNT, FLOWER_BRANCH_LEAF_COUNT, FLOWER_STEM_PLANT_COUNT, FLOWER_RENDER_STEM_PLANT_MULTIPLIER};
+constexpr std::int32_t kSubBranchSizes[] = {
+    FLOWER_SUBBRANCH_COUNT, FLOWER_SUBBRANCH_PER_NODE, FLOWER_SUBBRANCH_SEGMENTS, FLOWER_BRANCH_SIDES,
+    FLOWER_BRANCH_COUNT,    FLOWER_BRANCH_PER_NODE,    FLOWER_STEM_PLANT_COUNT,   FLOWER_RENDER_STEM_PLANT_MULTIPLIER};
 constexpr std::int32_t kBranchLeafSizes[] = {FLOWER_BRANCH_LEAF_COUNT,    FLOWER_BRANCH_LEAF_PER_NODE,
                                              FLOWER_BRANCH_LEAF_SEGMENTS, FLOWER_BRANCH_LEAF_WIDTH_SEGMENTS,
                                              FLOWER_BRANCH_COUNT,         FLOWER_BRANCH_PER_NODE,
@@ -58,8 +56,8 @@ constexpr std::int32_t kBranchPetalSizes[] = {
 
 // In part order.
 constexpr std::array<std::span<const std::int32_t>, kPartCount> kSizeSettings = {
-    kGrassSizes,     kStemSizes,       kBladeSizes,        kLeafSizes,           kStigmaSizes,
-    kFilamentSizes,  kSepalSizes,      kPetalSizes,        kBranchSizes,         kSubBranchSizes,
+    kGrassSizes,      kStemSizes,         kBladeSizes,          kLeafSizes,        kStigmaSizes,
+    kFilamentSizes,   kSepalSizes,        kPetalSizes,          kBranchSizes,      kSubBranchSizes,
     kBranchLeafSizes, kBranchStigmaSizes, kBranchFilamentSizes, kBranchPetalSizes,
 };
 

@@ -90,9 +90,10 @@ class BladeBuilder {
       ApplyPartWind(P, settings_.wind, grass_.wind, kGrassWind, detail_, instance, clock_, noise_);
     }
     ClampSegments(P, seglen * detail_);
-    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kGrass)].columns, W, start_.profiles[Index(Part::kGrass)],
-                                grass_.foldAngle, grass_.foldFadeStart, grass_.foldFadeEnd, grass_.foldTip, bladeFrame,
-                                grass_.sectionRotation, grass_.profileAmount, false);
+    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kGrass)].columns, W,
+                                start_.profiles[Index(Part::kGrass)], grass_.foldAngle, grass_.foldFadeStart,
+                                grass_.foldFadeEnd, grass_.foldTip, bladeFrame, grass_.sectionRotation,
+                                grass_.profileAmount, false);
   }
 
  private:
