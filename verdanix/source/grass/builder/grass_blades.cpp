@@ -37,7 +37,6 @@ class BladeBuilder {
                std::int32_t spinePoints)
       : settings_(settings),
         grass_(settings.grass),
-        part_(settings[Part::kGrass]),
         start_(start),
         noise_(noise),
         clock_(clock),
@@ -116,7 +115,6 @@ class BladeBuilder {
 
   const FlowerSettings& settings_;
   const GrassSettings& grass_;
-  const PartSettings& part_;
   const FlowerStart& start_;
   const TreeNoise& noise_;
   const WindClock& clock_;
