@@ -67,9 +67,11 @@ struct DocumentBefore {
   std::size_t dialogs = 0;
 };
 
-void AddName(std::vector<std::string>& names, const host::BaseObject& object) {
-  const std::string quoted = "'" + object.GetName() + "'";
-  if (std::find(names.begin(), names.end(), quoted) == names.end()) names.push_back(quoted);
+// Adds the object's name, with the name it had before the command when the command renamed it.
+void AddName(std::vector<std::string>& names, const host::BaseObject& object, const std::string& nameBefore) {
+  const std::string now = "'" + object.GetName() + "'";
+  const std::string shown = nameBefore == object.GetName() ? now : "'" + nameBefore + "' (now " + now + ")";
+  if (std::find(names.begin(), names.end(), shown) == names.end()) names.push_back(shown);
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -88,8 +90,8 @@ std::string DescribeChanges(const host::BaseDocument& document, const DocumentBe
     for (const host::UndoEntry& entry : steps[s].entries) {
       const host::BaseObject* object = document.ResolveLink(host::Link{entry.object});
       if (object == nullptr) continue;
-      if (entry.kind == host::HOST_UNDO_NEW) AddName(made, *object);
-      if (entry.kind == host::HOST_UNDO_CHANGE) AddName(modified, *object);
+      if (entry.kind == host::HOST_UNDO_NEW) AddName(made, *object, object->GetName());
+      if (entry.kind == host::HOST_UNDO_CHANGE) AddName(modified, *object, entry.name);
     }
   }
   std::erase_if(modified, [&made](const std::string& n) { return std::find(made.begin(), made.end(), n) != made.end(); });

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "obj_objects.h"
 #include "program_runner.h"
 
 namespace vxhost {
@@ -132,34 +133,6 @@ TEST(ExampleScenes, WithNoSceneTheDefaultTreeIsWrittenWhereTheSummarySays) {
   ASSERT_NE(branches, std::string::npos);
   ASSERT_NE(leaves, std::string::npos);
   EXPECT_LT(trunk, branches);
-}
-
-// The objects of an OBJ file by name, each written object with its points and face count; an object
-// written several times (copies placed on a tree) has one entry per copy.
-struct ObjObject {
-  std::vector<std::array<double, 3>> points;
-  long long faces = 0;
-};
-
-std::map<std::string, std::vector<ObjObject>> ReadObjects(const fs::path& path) {
-  std::map<std::string, std::vector<ObjObject>> objects;
-  std::ifstream lines(path);
-  ObjObject* current = nullptr;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("o ")) {
-      auto& copies = objects[line.substr(2)];
-      copies.emplace_back();
-      current = &copies.back();
-    } else if (current != nullptr && line.starts_with("v ")) {
-      std::istringstream fields(line.substr(2));
-      std::array<double, 3> p{};
-      fields >> p[0] >> p[1] >> p[2];
-      current->points.push_back(p);
-    } else if (current != nullptr && line.starts_with("f ")) {
-      ++current->faces;
-    }
-  }
-  return objects;
 }
 
 std::map<std::string, std::vector<ObjObject>> RunExample(const char* scene, ScratchFolder& folder) {
