@@ -94,12 +94,14 @@ std::string DescribeChanges(const host::BaseDocument& document, const DocumentBe
       if (entry.kind == host::HOST_UNDO_CHANGE) AddName(modified, *object, entry.name);
     }
   }
-  std::erase_if(modified, [&made](const std::string& n) { return std::find(made.begin(), made.end(), n) != made.end(); });
+  std::erase_if(modified,
+                [&made](const std::string& n) { return std::find(made.begin(), made.end(), n) != made.end(); });
   std::vector<std::string> parts;
   if (!made.empty()) parts.push_back("made " + Joined(made));
   if (!modified.empty()) parts.push_back("modified " + Joined(modified));
   const std::size_t materials = document.Materials().size();
-  if (materials > before.materials) parts.push_back("added " + std::to_string(materials - before.materials) + " materials");
+  if (materials > before.materials)
+    parts.push_back("added " + std::to_string(materials - before.materials) + " materials");
   if (materials < before.materials) {
     parts.push_back("removed " + std::to_string(before.materials - materials) + " materials");
   }

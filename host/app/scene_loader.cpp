@@ -456,7 +456,8 @@ class SceneBuilder {
     for (std::size_t i = 0; i < actions.size(); ++i) {
       const std::string where = origin_ + ".actions[" + std::to_string(i) + "]";
       const json& node = actions[i];
-      if (AppError e = CheckKeys(node, {"press", "object", "evaluate", "undo", "command", "set", "file", "select"}, where);
+      if (AppError e =
+              CheckKeys(node, {"press", "object", "evaluate", "undo", "command", "set", "file", "select"}, where);
           e.Failed()) {
         return e;
       }

@@ -62,8 +62,9 @@ AppError ReadIndexList(const json& list, std::int32_t count, const char* element
     }
     std::int64_t first = 0;
     std::int64_t last = 0;
-    const bool inside = range ? WholeNumberIn(entry[0], 0, count - 1, first) && WholeNumberIn(entry[1], 0, count - 1, last)
-                              : WholeNumberIn(entry, 0, count - 1, first);
+    const bool inside =
+        range ? WholeNumberIn(entry[0], 0, count - 1, first) && WholeNumberIn(entry[1], 0, count - 1, last)
+              : WholeNumberIn(entry, 0, count - 1, first);
     if (!inside) {
       return Fail(kExitScene, at + ": " + entry.dump() + " is out of range: the mesh has " + std::to_string(count) +
                                   " " + element + (count == 1 ? "" : "s") +
@@ -86,8 +87,9 @@ AppError ReadVertexMap(const json& node, const host::PolygonObject& mesh, const 
   const std::int32_t count = mesh.GetPointCount();
   const int rules = int(node.contains("weights")) + int(node.contains("height")) + int(node.contains("points"));
   if (rules != 1) {
-    return Fail(kExitScene, where + ": a \"VertexMap\" needs one of \"weights\": [one weight per point], "
-                                    "\"height\": [low, high] or \"points\": [indices]");
+    return Fail(kExitScene, where +
+                                ": a \"VertexMap\" needs one of \"weights\": [one weight per point], "
+                                "\"height\": [low, high] or \"points\": [indices]");
   }
   weights.assign(static_cast<std::size_t>(count), 0.0f);
   if (node.contains("weights")) {
@@ -98,8 +100,8 @@ AppError ReadVertexMap(const json& node, const host::PolygonObject& mesh, const 
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
       if (!list[i].is_number() || !(list[i].get<double>() >= 0.0 && list[i].get<double>() <= 1.0)) {
-        return Fail(kExitScene, where + ".weights[" + std::to_string(i) + "]: needs a weight from 0 to 1, not " +
-                                    list[i].dump());
+        return Fail(kExitScene,
+                    where + ".weights[" + std::to_string(i) + "]: needs a weight from 0 to 1, not " + list[i].dump());
       }
       weights[i] = static_cast<float>(list[i].get<double>());
     }
@@ -132,8 +134,9 @@ AppError ReadTag(const json& node, host::PolygonObject& mesh, const std::string&
                                 (node.contains("type") ? node["type"].dump() : "nothing"));
   }
   const bool vertexMap = found->type == host::HOST_VERTEX_MAP_TAG;
-  const std::vector<std::string> allowed = vertexMap ? std::vector<std::string>{"type", "name", "weights", "height", "points"}
-                                                     : std::vector<std::string>{"type", "name", "polygons"};
+  const std::vector<std::string> allowed = vertexMap
+                                               ? std::vector<std::string>{"type", "name", "weights", "height", "points"}
+                                               : std::vector<std::string>{"type", "name", "polygons"};
   for (const auto& [key, value] : node.items()) {
     if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
       return Fail(kExitScene, where + ": a \"" + typeName + "\" has no key '" + key +
@@ -146,7 +149,8 @@ AppError ReadTag(const json& node, host::PolygonObject& mesh, const std::string&
   }
   const std::string name = node["name"].get<std::string>();
   for (const auto& tag : mesh.Tags()) {
-    if (tag->GetName() == name) return Fail(kExitScene, where + ".name: the object already has a tag named '" + name + "'");
+    if (tag->GetName() == name)
+      return Fail(kExitScene, where + ".name: the object already has a tag named '" + name + "'");
   }
   std::unique_ptr<host::BaseTag> tag;
   if (vertexMap) {

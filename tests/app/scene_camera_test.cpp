@@ -63,15 +63,18 @@ TEST(SceneCamera, TheScatterKeepsOnlyClonesInTheViewOfTheDocumentsCamera) {
     std::ofstream(folder.Path() / "cube.obj") << kCubeObj;
     const std::string document =
         *c.documentCamera != '\0' ? std::string(R"("document": {"camera": ")") + c.documentCamera + R"("}, )" : "";
-    const std::string distance = c.distanceLimit > 0.0 ? R"("SCATTER_DISTANCE_CULL": true, "SCATTER_DISTANCE_LIMIT": )" +
-                                                             std::to_string(c.distanceLimit) + ", "
-                                                       : "";
+    const std::string distance =
+        c.distanceLimit > 0.0
+            ? R"("SCATTER_DISTANCE_CULL": true, "SCATTER_DISTANCE_LIMIT": )" + std::to_string(c.distanceLimit) + ", "
+            : "";
     std::ofstream(folder.Path() / "scene.json") << "{" + document + R"("objects": [
         {"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [400, 400], "segments": [4, 4]}}},
-        )" + CameraObject("Front", kFront) + ", " + CameraObject("Back", kBack) + R"(,
+        )" + CameraObject("Front", kFront) + ", " + CameraObject("Back", kBack) +
+                                                       R"(,
         {"type": "Scatterlace", "name": "Stones",
          "parameters": {"SCATTER_DISTRIBUTION_OBJECT": "Ground", "SCATTER_DISTRIBUTION_MODE": 10078,
-                        "SCATTER_OUTPUT_MODE": 10181, "SCATTER_CAMERA_CULL": true, )" + distance +
+                        "SCATTER_OUTPUT_MODE": 10181, "SCATTER_CAMERA_CULL": true, )" +
+                                                       distance +
                                                        R"("SCATTER_VIEW_THRESHOLD": 0.3},
          "children": [{"type": "Polygon", "name": "Stone", "geometry": {"obj": "cube.obj"}}]}]})";
     const ProgramRun run = RunHostProgram("scene.json --out scene.obj", folder.Path());

@@ -23,7 +23,8 @@ constexpr const char* kPackMessage =
 std::string OakScene(const std::string& oak, const std::string& actions) {
   return R"({"objects": [{"type": "Verdanix", "name": "Oak")" + oak + R"(},
                          {"type": "Null", "name": "Marker"}],
-             "actions": [{"command": "Verdanix Sylvan Set 1"}, )" + actions + "]}";
+             "actions": [{"command": "Verdanix Sylvan Set 1"}, )" +
+         actions + "]}";
 }
 
 constexpr const char* kModifyFirstPreset = R"({"command": 1041067, "set": {"11010": 1}, "press": 20000})";
@@ -46,8 +47,9 @@ TEST(SceneSelection, ThePackModifiesOnlyASelectedTreeOfAStampFrom130) {
        kExitRuntime, std::string("actions[1]: the dialog of '1041067' refused the press of 20000 ") + kPackMessage},
       {"nothing selected", OakScene("", kModifyFirstPreset), kExitRuntime,
        "refused the press of 20000 (status: Please select a Verdanix tree to modify)"},
-      {"the selection cleared", OakScene(R"(, "selected": true)", std::string(R"({"select": []}, )") + kModifyFirstPreset),
-       kExitRuntime, "(status: Please select a Verdanix tree to modify)"},
+      {"the selection cleared",
+       OakScene(R"(, "selected": true)", std::string(R"({"select": []}, )") + kModifyFirstPreset), kExitRuntime,
+       "(status: Please select a Verdanix tree to modify)"},
       {"something else selected", OakScene("", std::string(R"({"select": "Marker"}, )") + kModifyFirstPreset),
        kExitRuntime, "(status: Please select a Verdanix tree to modify)"},
   };

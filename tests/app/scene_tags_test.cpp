@@ -64,7 +64,8 @@ std::string ScatterScene(const std::string& ground, const std::string& settings)
   return R"({"objects": [)" + ground + R"(,
     {"type": "Scatterlace", "name": "Stones",
      "parameters": {"SCATTER_DISTRIBUTION_OBJECT": "Ground", "SCATTER_DISTRIBUTION_MODE": 10078,
-                    "SCATTER_OUTPUT_MODE": 10181, )" + settings + R"(},
+                    "SCATTER_OUTPUT_MODE": 10181, )" +
+         settings + R"(},
      "children": [{"type": "Polygon", "name": "Stone", "geometry": {"obj": "cube.obj"}}]}]})";
 }
 
@@ -80,10 +81,10 @@ TEST(SceneTags, AVertexMapKeepsAndSizesClonesByItsWeights) {
     double keptHeight;
   };
   const Case cases[] = {
-      {"weights, inverted: 0.3 keeps with weight 0.7, 0.6 drops", R"("weights": [0.3, 0.3, 0.3, 0.3, 0.6, 0.6, 0.6, 0.6])",
-       true, -100.0, 7.0},
-      {"weights: 0.6 keeps with its weight, 0.3 drops", R"("weights": [0.3, 0.3, 0.3, 0.3, 0.6, 0.6, 0.6, 0.6])",
-       false, 100.0, 6.0},
+      {"weights, inverted: 0.3 keeps with weight 0.7, 0.6 drops",
+       R"("weights": [0.3, 0.3, 0.3, 0.3, 0.6, 0.6, 0.6, 0.6])", true, -100.0, 7.0},
+      {"weights: 0.6 keeps with its weight, 0.3 drops", R"("weights": [0.3, 0.3, 0.3, 0.3, 0.6, 0.6, 0.6, 0.6])", false,
+       100.0, 6.0},
       {"heights 0 .. 100, inverted", R"("height": [0, 100])", true, -100.0, 7.0},
       {"heights 100 .. 0: the weight falls with height", R"("height": [100, 0])", false, -100.0, 7.0},
       {"marked points weigh 1", R"("points": [[0, 3]])", false, -100.0, 10.0},
@@ -91,12 +92,14 @@ TEST(SceneTags, AVertexMapKeepsAndSizesClonesByItsWeights) {
   for (const Case& c : cases) {
     ScratchFolder folder;
     const std::string ground = R"({"type": "Polygon", "name": "Ground", "geometry": {"obj": "quads.obj"},
-        "tags": [{"type": "VertexMap", "name": "weights", )" + std::string(c.map) + "}]}";
-    const ProgramRun run = RunScene(
-        ScatterScene(ground, R"("SCATTER_VERTEX_MAP": "Ground.weights", "SCATTER_USE_VERTEX_MAP": true,
+        "tags": [{"type": "VertexMap", "name": "weights", )" +
+                               std::string(c.map) + "}]}";
+    const ProgramRun run =
+        RunScene(ScatterScene(ground, R"("SCATTER_VERTEX_MAP": "Ground.weights", "SCATTER_USE_VERTEX_MAP": true,
                                 "SCATTER_VERTEX_MAP_THRESHOLD": 0.5, "SCATTER_VERTEX_MAP_SCALE_FALLOFF": 1000.0,
-                                "SCATTER_VERTEX_MAP_INVERT": )" + std::string(c.invert ? "true" : "false")),
-        folder);
+                                "SCATTER_VERTEX_MAP_INVERT": )" +
+                                          std::string(c.invert ? "true" : "false")),
+                 folder);
     ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
     const std::vector<Clone> clones = ClonesOf(folder.Path() / "scene.obj", "Stone");
     ASSERT_EQ(clones.size(), 1u) << c.what;
@@ -112,7 +115,8 @@ std::array<double, 3> GridCentre(int p) {
 
 std::string GridWithSelection(const std::string& polygons) {
   return R"({"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [400, 400], "segments": [4, 4]}},
-     "tags": [{"type": "PolygonSelection", "name": "band", "polygons": )" + polygons + "}]}";
+     "tags": [{"type": "PolygonSelection", "name": "band", "polygons": )" +
+         polygons + "}]}";
 }
 
 TEST(SceneTags, APolygonSelectionKeepsOnlyClonesOnItsPolygons) {
@@ -129,19 +133,22 @@ TEST(SceneTags, APolygonSelectionKeepsOnlyClonesOnItsPolygons) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const ProgramRun run =
-        RunScene(ScatterScene(GridWithSelection(c.polygons),
-                              R"("SCATTER_DISTRIBUTION_SELECTION": "Ground.band", "SCATTER_USE_DISTRIBUTION_SELECTION": true,
-                                 "SCATTER_INVERT_DISTRIBUTION_SELECTION": )" + std::string(c.invert ? "true" : "false")),
-                 folder);
+    const ProgramRun run = RunScene(
+        ScatterScene(GridWithSelection(c.polygons),
+                     R"("SCATTER_DISTRIBUTION_SELECTION": "Ground.band", "SCATTER_USE_DISTRIBUTION_SELECTION": true,
+                                 "SCATTER_INVERT_DISTRIBUTION_SELECTION": )" +
+                         std::string(c.invert ? "true" : "false")),
+        folder);
     ASSERT_EQ(run.exitCode, 0) << c.polygons << "\n" << run.err;
     const std::vector<Clone> clones = ClonesOf(folder.Path() / "scene.obj", "Stone");
     ASSERT_EQ(clones.size(), c.kept.size()) << c.polygons << (c.invert ? " inverted" : "");
     for (int p : c.kept) {
       const std::array<double, 3> centre = GridCentre(p);
-      EXPECT_TRUE(std::any_of(clones.begin(), clones.end(), [&centre](const Clone& clone) {
-        return std::hypot(clone.centre[0] - centre[0], clone.centre[2] - centre[2]) < 1e-3;
-      })) << c.polygons << ": no clone on polygon " << p;
+      EXPECT_TRUE(std::any_of(clones.begin(), clones.end(),
+                              [&centre](const Clone& clone) {
+                                return std::hypot(clone.centre[0] - centre[0], clone.centre[2] - centre[2]) < 1e-3;
+                              }))
+          << c.polygons << ": no clone on polygon " << p;
     }
   }
 }
@@ -156,15 +163,16 @@ TEST(SceneTags, TheFlowerGrowsOnlyOnItsPolygonSelection) {
          "parameters": {"FLOWER_COUNT": 4, "FLOWER_COUNT_MULTIPLIER": 200, "FLOWER_STEM_PLANT_COUNT": 0,
                         "FLOWER_USE_DISTRIBUTION_OBJECT": true, "FLOWER_DISTRIBUTION_OBJECT": "Ground",
                         "FLOWER_USE_DISTRIBUTION_SELECTION": true, "FLOWER_DISTRIBUTION_SELECTION": "Ground.band",
-                        "FLOWER_INVERT_DISTRIBUTION_SELECTION": )" + (invert ? "true" : "false") + "}}]}",
+                        "FLOWER_INVERT_DISTRIBUTION_SELECTION": )" +
+                                        (invert ? "true" : "false") + "}}]}",
                                     folder);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto objects = ReadObjects(folder.Path() / "scene.obj");
     ASSERT_EQ(objects.count("Grass"), 1u);
     const auto& points = objects.at("Grass")[0].points;
     ASSERT_FALSE(points.empty());
-    const auto [low, high] = std::minmax_element(points.begin(), points.end(),
-                                                 [](const auto& a, const auto& b) { return a[2] < b[2]; });
+    const auto [low, high] =
+        std::minmax_element(points.begin(), points.end(), [](const auto& a, const auto& b) { return a[2] < b[2]; });
     if (invert) {
       EXPECT_LT((*high)[2], 140.0);
       EXPECT_LT((*low)[2], -100.0);
