@@ -1,10 +1,17 @@
 #include "command_actions.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "host/command_data.h"
 #include "host/dialog.h"
+#include "host/document.h"
+#include "host/files.h"
+#include "host/message_dialog.h"
+#include "host/objects.h"
+#include "host/registry.h"
 #include "host/status_bar.h"
+#include "host/undo.h"
 
 namespace vxhost {
 namespace {
@@ -37,16 +44,89 @@ AppError ResolveCommand(const SceneAction& action, std::int32_t& id) {
   return {};
 }
 
-std::string WithStatus(std::string message) {
-  const std::string status = host::GetStatus().text;
-  return status.empty() ? message : message + " (status: " + status + ")";
+// The texts of the message dialogs shown since `shownBefore` were.
+std::string DialogsSince(std::size_t shownBefore) {
+  const std::vector<host::ShownMessageDialog> shown = host::ShownMessageDialogs();
+  std::string texts;
+  for (std::size_t i = shownBefore; i < shown.size(); ++i) texts += (texts.empty() ? "" : " / ") + shown[i].text;
+  return texts;
 }
 
-AppError RunCommand(const SceneAction& action) {
+std::string WithStatus(std::string message, std::size_t dialogsBefore) {
+  const std::string status = host::GetStatus().text;
+  const std::string dialogs = DialogsSince(dialogsBefore);
+  if (!status.empty()) message += " (status: " + status + ")";
+  if (!dialogs.empty()) message += " (message: " + dialogs + ")";
+  return message;
+}
+
+// What the document held before a command ran, to tell what the command changed.
+struct DocumentBefore {
+  std::size_t undoSteps = 0;
+  std::size_t materials = 0;
+  std::size_t dialogs = 0;
+};
+
+// Adds the object's name, with the name it had before the command when the command renamed it.
+void AddName(std::vector<std::string>& names, const host::BaseObject& object, const std::string& nameBefore) {
+  const std::string now = "'" + object.GetName() + "'";
+  const std::string shown = nameBefore == object.GetName() ? now : "'" + nameBefore + "' (now " + now + ")";
+  if (std::find(names.begin(), names.end(), shown) == names.end()) names.push_back(shown);
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
+  return text;
+}
+
+// "made 'A'; modified 'B'; added 4 materials", from the undo steps the command recorded; empty when it
+// changed nothing.
+std::string DescribeChanges(const host::BaseDocument& document, const DocumentBefore& before) {
+  std::vector<std::string> made;
+  std::vector<std::string> modified;
+  const std::vector<host::UndoStep>& steps = document.Undo().Steps();
+  for (std::size_t s = before.undoSteps; s < steps.size(); ++s) {
+    for (const host::UndoEntry& entry : steps[s].entries) {
+      const host::BaseObject* object = document.ResolveLink(host::Link{entry.object});
+      if (object == nullptr) continue;
+      if (entry.kind == host::HOST_UNDO_NEW) AddName(made, *object, object->GetName());
+      if (entry.kind == host::HOST_UNDO_CHANGE) AddName(modified, *object, entry.name);
+    }
+  }
+  std::erase_if(modified,
+                [&made](const std::string& n) { return std::find(made.begin(), made.end(), n) != made.end(); });
+  std::vector<std::string> parts;
+  if (!made.empty()) parts.push_back("made " + Joined(made));
+  if (!modified.empty()) parts.push_back("modified " + Joined(modified));
+  const std::size_t materials = document.Materials().size();
+  if (materials > before.materials)
+    parts.push_back("added " + std::to_string(materials - before.materials) + " materials");
+  if (materials < before.materials) {
+    parts.push_back("removed " + std::to_string(before.materials - materials) + " materials");
+  }
+  const std::string dialogs = DialogsSince(before.dialogs);
+  if (!dialogs.empty()) parts.push_back("showed the message: " + dialogs);
+  std::string text;
+  for (const std::string& p : parts) text += (text.empty() ? "" : "; ") + p;
+  return text;
+}
+
+// The command as a user knows it: its registered name, and the gadget pressed.
+std::string CommandLabel(const SceneAction& action, std::int32_t id) {
+  const host::PluginRecord* record = host::FindPlugin(id, host::HOST_PLUGIN_TYPE_COMMAND);
+  std::string label = record != nullptr && !record->name.empty() ? record->name : action.commandName;
+  if (action.pressGadget) label += ", press " + std::to_string(*action.pressGadget);
+  return label;
+}
+
+AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore) {
   std::int32_t id = 0;
   if (AppError e = ResolveCommand(action, id); e.Failed()) return e;
   if (action.gadgetValues.empty() && !action.pressGadget) {
-    if (!host::ExecuteCommand(id)) return Fail(kExitRuntime, WithStatus("command '" + action.commandName + "' failed"));
+    if (!host::ExecuteCommand(id)) {
+      return Fail(kExitRuntime, WithStatus("command '" + action.commandName + "' failed", dialogsBefore));
+    }
     return {};
   }
   host::GeDialog* dialog = host::FindOpenDialog(id);
@@ -60,7 +140,8 @@ AppError RunCommand(const SceneAction& action) {
   }
   if (action.pressGadget && !dialog->PressGadget(*action.pressGadget)) {
     return Fail(kExitRuntime, WithStatus("the dialog of '" + action.commandName + "' refused the press of " +
-                                         std::to_string(*action.pressGadget)));
+                                             std::to_string(*action.pressGadget),
+                                         dialogsBefore));
   }
   return {};
 }
@@ -118,10 +199,23 @@ AppError ReadEngines(const json& node, const std::string& where, std::vector<hos
   return {};
 }
 
-AppError RunCommandAction(const SceneAction& action) {
-  AppError error = RunCommand(action);
-  if (error.Failed() && !action.where.empty()) error.message = action.where + ": " + error.message;
-  return error;
+AppError RunCommandAction(const SceneAction& action, host::BaseDocument& document, std::vector<std::string>& changes) {
+  const DocumentBefore before{document.Undo().Steps().size(), document.Materials().size(),
+                              host::ShownMessageDialogs().size()};
+  if (action.dialogFile) host::ScriptFileDialog(*action.dialogFile);
+  AppError error = RunCommand(action, before.dialogs);
+  host::ResetFileDialog();
+  if (error.Failed()) {
+    if (!action.where.empty()) error.message = action.where + ": " + error.message;
+    return error;
+  }
+  const std::string changed = DescribeChanges(document, before);
+  if (!changed.empty()) {
+    std::int32_t id = 0;
+    ResolveCommand(action, id);
+    changes.push_back(CommandLabel(action, id) + ": " + changed);
+  }
+  return {};
 }
 
 }  // namespace vxhost

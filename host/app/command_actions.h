@@ -3,6 +3,7 @@
 //   {"command": "Verdanix Sylvan Set 1"}                     runs the command (it opens its dialog)
 //   {"command": 1041067, "set": {"10710": 3, "11052": 2}}    sets gadget values in its open dialog
 //   {"command": 1041067, "press": 20000}                     presses a gadget (after any "set")
+//   {"command": 1041067, "press": 10510, "file": "my.preset"}  the file dialog it opens answers this path
 // A scene also names the render engines whose stand-ins are installed before its actions run:
 //   "engines": ["Octane", "Arnold", "Redshift", "Corona", "VRay"]
 #pragma once
@@ -21,7 +22,9 @@ namespace vxhost {
 AppError ReadCommandAction(const nlohmann::json& node, const std::string& where, SceneAction& action);
 // Reads the scene's "engines" list.
 AppError ReadEngines(const nlohmann::json& node, const std::string& where, std::vector<host::RenderEngine>& engines);
-// Runs it; a command or a press that answers false stops the scene, with the status bar's text.
-AppError RunCommandAction(const SceneAction& action);
+// Runs it on `document` (the active one); a command or a press that answers false stops the scene, with
+// the status bar's text and the message dialogs it showed. When the command made or modified objects, or
+// changed the material list, a line saying so is added to `changes`.
+AppError RunCommandAction(const SceneAction& action, host::BaseDocument& document, std::vector<std::string>& changes);
 
 }  // namespace vxhost

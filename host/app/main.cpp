@@ -99,6 +99,7 @@ int RunScene(const vxhost::CommandLine& commandLine) {
     }
   }
   vxhost::PrintSummary(*scene.document, written.last, stdout);
+  for (const std::string& change : scene.commandChanges) std::printf("%s\n", change.c_str());
   vxhost::WarnOfEmptyGenerators(*scene.document, written.last, stderr);
   if (written.frameCount == 1) {
     std::printf("wrote %s\n", written.last.objPath.c_str());

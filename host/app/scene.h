@@ -17,9 +17,9 @@
 namespace vxhost {
 
 struct SceneAction {
-  enum class Kind { kPressButton, kEvaluate, kUndo, kCommand };
+  enum class Kind { kPressButton, kEvaluate, kUndo, kCommand, kSelect };
   Kind kind = Kind::kEvaluate;
-  host::BaseObject* object = nullptr;  // the object whose button is pressed
+  host::BaseObject* object = nullptr;  // the object whose button is pressed, or that is selected (none: nothing)
   std::int32_t buttonId = 0;
   std::string buttonName;  // as the scene wrote it, for messages
   std::int32_t frame = 0;  // the frame evaluated
@@ -31,6 +31,8 @@ struct SceneAction {
   std::string commandName;
   std::vector<std::pair<std::int32_t, std::int32_t>> gadgetValues;
   std::optional<std::int32_t> pressGadget;
+  // The path the host's file dialog answers while the command runs (a pack's user presets); none: cancel.
+  std::optional<std::string> dialogFile;
 };
 
 struct FrameRange {
@@ -46,6 +48,8 @@ struct Scene {
   std::optional<FrameRange> outputFrames;
   // Render engines whose stand-ins are installed before the actions run.
   std::vector<host::RenderEngine> engines;
+  // One line per command action that changed objects: which ones it made and which it modified.
+  std::vector<std::string> commandChanges;
 };
 
 }  // namespace vxhost

@@ -9,11 +9,13 @@
 #include "command_actions.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "host/view.h"
 #include "input_file.h"
 #include "input_geometry.h"
 #include "json_values.h"
 #include "nearest_names.h"
 #include "scene_parameters.h"
+#include "scene_tags.h"
 
 namespace vxhost {
 namespace {
@@ -36,7 +38,24 @@ constexpr HostType kHostTypes[] = {
     {"Null", host::HOST_NULL_OBJECT},
     {"Polygon", host::HOST_POLYGON_OBJECT},
     {"Spline", host::HOST_SPLINE_OBJECT},
+    {"Camera", host::HOST_CAMERA_OBJECT},
 };
+
+// Keys only some object types take, and the type that takes each.
+struct TypedKey {
+  const char* key;
+  std::int32_t type;
+};
+constexpr TypedKey kTypedKeys[] = {
+    {"geometry", host::HOST_POLYGON_OBJECT},
+    {"tags", host::HOST_POLYGON_OBJECT},
+    {"points", host::HOST_SPLINE_OBJECT},
+    {"closed", host::HOST_SPLINE_OBJECT},
+    {"field_of_view", host::HOST_CAMERA_OBJECT},
+};
+
+// The largest field of view a camera takes, in degrees (exclusive, as is 0).
+constexpr double kMaxFieldOfView = 180.0;
 
 // Line and column (from 1) of byte offset `byte` of `text`.
 std::string LineAndColumn(const std::string& text, std::size_t byte) {
@@ -175,6 +194,8 @@ class SceneBuilder {
         return e;
       }
     }
+    if (AppError e = ChooseViewCamera(root); e.Failed()) return e;
+    if (selected_ != nullptr) scene_.document->SetActiveObject(selected_);
     if (root.contains("actions")) {
       if (AppError e = ReadActions(root["actions"]); e.Failed()) return e;
     }
@@ -191,7 +212,12 @@ class SceneBuilder {
 
   AppError ReadDocument(const json& node) {
     const std::string where = origin_ + ".document";
-    if (AppError e = CheckKeys(node, {"fps", "first_frame", "last_frame", "frame"}, where); e.Failed()) return e;
+    if (AppError e = CheckKeys(node, {"fps", "first_frame", "last_frame", "frame", "camera"}, where); e.Failed()) {
+      return e;
+    }
+    if (node.contains("camera") && !node["camera"].is_string()) {
+      return Fail(kExitScene, where + ".camera: needs the name of a \"Camera\" object");
+    }
     std::int32_t fps = scene_.document->GetFps();
     std::int32_t first = 0;
     std::int32_t last = scene_.document->GetMaxTime().GetFrame(fps);
@@ -211,6 +237,40 @@ class SceneBuilder {
     document.SetMinTime(host::BaseTime::FromFrame(first, fps));
     document.SetMaxTime(host::BaseTime::FromFrame(last, fps));
     document.SetTime(host::BaseTime::FromFrame(frame, fps));
+    return {};
+  }
+
+  // The document's view looks through the camera the document names, else the scene's first camera.
+  AppError ChooseViewCamera(const json& root) {
+    host::BaseObject* camera = firstCamera_;
+    if (root.contains("document") && root["document"].contains("camera")) {
+      const std::string where = origin_ + ".document.camera";
+      const std::string name = root["document"]["camera"].get<std::string>();
+      std::vector<std::string> cameras;
+      for (const auto& [n, object] : scene_.objectsByName) {
+        if (object->GetType() == host::HOST_CAMERA_OBJECT) cameras.push_back(n);
+      }
+      const auto it = scene_.objectsByName.find(name);
+      if (it == scene_.objectsByName.end() || it->second->GetType() != host::HOST_CAMERA_OBJECT) {
+        return Fail(kExitScene, where + ": needs the name of a \"Camera\" object, and '" + name + "' is " +
+                                    (it == scene_.objectsByName.end() ? "no object" : "not a camera") +
+                                    (cameras.empty() ? " (the scene has no camera)"
+                                                     : " (nearest: " + NearestNames(name, cameras) + ")"));
+      }
+      camera = it->second;
+    }
+    if (camera != nullptr) scene_.document->GetActiveView().SetSceneCamera(camera);
+    return {};
+  }
+
+  AppError ReadFieldOfView(const json& node, host::BaseObject& camera, const std::string& where) {
+    if (!node.contains("field_of_view")) return {};
+    const json& value = node["field_of_view"];
+    if (!value.is_number() || !(value.get<double>() > 0.0 && value.get<double>() < kMaxFieldOfView)) {
+      return Fail(kExitScene, where + ".field_of_view: needs the horizontal angle in degrees, more than 0 and less "
+                                      "than 180, not " + value.dump());
+    }
+    camera.Data().SetFloat(host::HOST_CAMERA_FIELD_OF_VIEW, value.get<double>() * std::numbers::pi / 180.0);
     return {};
   }
 
@@ -239,8 +299,16 @@ class SceneBuilder {
     } else {
       return Fail(kExitScene, where + ".type: needs a type name or a plug-in id, not " + type.dump());
     }
-    if (node.contains("geometry") || node.contains("points")) {
-      return Fail(kExitScene, where + ": only \"Polygon\" objects take \"geometry\" and \"Spline\" objects \"points\"");
+    return {};
+  }
+
+  // Refuses a key that belongs to another object type than `object`'s.
+  AppError CheckTypedKeys(const json& node, const host::BaseObject& object, const std::string& where) {
+    for (const TypedKey& k : kTypedKeys) {
+      if (!node.contains(k.key) || object.GetType() == k.type) continue;
+      const auto owner = std::find_if(std::begin(kHostTypes), std::end(kHostTypes),
+                                      [&k](const HostType& h) { return h.id == k.type; });
+      return Fail(kExitScene, where + "." + k.key + ": only \"" + owner->name + "\" objects take \"" + k.key + "\"");
     }
     return {};
   }
@@ -322,14 +390,20 @@ class SceneBuilder {
   AppError CreateObject(const json& node, host::BaseObject* parent, const std::string& where,
                         host::BaseObject*& object) {
     if (AppError e = CheckKeys(node,
-                               {"type", "name", "enabled", "position", "rotation", "scale", "parameters", "children",
-                                "geometry", "points", "closed"},
+                               {"type", "name", "enabled", "selected", "position", "rotation", "scale", "parameters",
+                                "children", "geometry", "points", "closed", "tags", "field_of_view"},
                                where);
         e.Failed()) {
       return e;
     }
     std::unique_ptr<host::BaseObject> made;
     if (AppError e = MakeObject(node, where, made); e.Failed()) return e;
+    if (AppError e = CheckTypedKeys(node, *made, where); e.Failed()) return e;
+    if (AppError e = ReadFieldOfView(node, *made, where); e.Failed()) return e;
+    if (node.contains("tags")) {
+      auto& mesh = static_cast<host::PolygonObject&>(*made);
+      if (AppError e = ReadSceneTags(node["tags"], mesh, where + ".tags"); e.Failed()) return e;
+    }
     if (node.contains("name")) {
       if (!node["name"].is_string()) return Fail(kExitScene, where + ".name: needs text");
       made->SetName(node["name"].get<std::string>());
@@ -347,6 +421,8 @@ class SceneBuilder {
     }
     object =
         parent != nullptr ? parent->InsertUnderLast(std::move(made)) : scene_.document->InsertObject(std::move(made));
+    if (object->GetType() == host::HOST_CAMERA_OBJECT && firstCamera_ == nullptr) firstCamera_ = object;
+    if (AppError e = ReadSelected(node, *object, where); e.Failed()) return e;
     if (node.contains("parameters")) pending_.push_back({object, &node["parameters"], where});
     if (node.contains("children")) {
       const json& children = node["children"];
@@ -362,18 +438,36 @@ class SceneBuilder {
     return {};
   }
 
+  // The host works on one selected object: the pack commands and their modify modes act on it.
+  AppError ReadSelected(const json& node, host::BaseObject& object, const std::string& where) {
+    if (!node.contains("selected")) return {};
+    if (!node["selected"].is_boolean()) return Fail(kExitScene, where + ".selected: needs true or false");
+    if (!node["selected"].get<bool>()) return {};
+    if (selected_ != nullptr) {
+      return Fail(kExitScene, where + ".selected: '" + selected_->GetName() +
+                                  "' is already selected; the host works on one selected object");
+    }
+    selected_ = &object;
+    return {};
+  }
+
   AppError ReadActions(const json& actions) {
     if (!actions.is_array()) return Fail(kExitScene, origin_ + ".actions: expected a list [...]");
     for (std::size_t i = 0; i < actions.size(); ++i) {
       const std::string where = origin_ + ".actions[" + std::to_string(i) + "]";
       const json& node = actions[i];
-      if (AppError e = CheckKeys(node, {"press", "object", "evaluate", "undo", "command", "set"}, where); e.Failed()) {
+      if (AppError e =
+              CheckKeys(node, {"press", "object", "evaluate", "undo", "command", "set", "file", "select"}, where);
+          e.Failed()) {
         return e;
       }
       SceneAction action;
       action.where = where;
       if (node.contains("command")) {
         if (AppError e = ReadCommandAction(node, where, action); e.Failed()) return e;
+        if (AppError e = ReadDialogFile(node, where, action); e.Failed()) return e;
+      } else if (node.contains("select")) {
+        if (AppError e = ReadSelect(node["select"], where + ".select", action); e.Failed()) return e;
       } else if (node.contains("press")) {
         if (AppError e = ReadPress(node, where, action); e.Failed()) return e;
       } else if (node.contains("evaluate")) {
@@ -386,10 +480,43 @@ class SceneBuilder {
       } else {
         return Fail(kExitScene, where +
                                     ": an action is {\"press\": BUTTON, \"object\": NAME}, {\"evaluate\": FRAME}, "
-                                    "{\"undo\": STEPS} or {\"command\": COMMAND, \"set\": {...}, \"press\": GADGET}");
+                                    "{\"undo\": STEPS}, {\"select\": [NAME]} or {\"command\": COMMAND, \"set\": {...}, "
+                                    "\"press\": GADGET, \"file\": PATH}");
       }
       scene_.actions.push_back(action);
     }
+    return {};
+  }
+
+  // {"select": ["Oak"]} selects Oak, {"select": []} nothing; a name alone is taken as a list of one.
+  AppError ReadSelect(const json& value, const std::string& where, SceneAction& action) {
+    const json names = value.is_string() ? json::array({value}) : value;
+    if (!names.is_array() || names.size() > 1 || (names.size() == 1 && !names[0].is_string())) {
+      return Fail(kExitScene, where + ": needs [NAME] (the host works on one selected object) or [] for none, not " +
+                                  value.dump());
+    }
+    action.kind = SceneAction::Kind::kSelect;
+    if (names.empty()) return {};
+    const std::string name = names[0].get<std::string>();
+    const auto it = scene_.objectsByName.find(name);
+    if (it == scene_.objectsByName.end()) {
+      std::vector<std::string> known;
+      for (const auto& [n, o] : scene_.objectsByName) known.push_back(n);
+      return Fail(kExitScene, where + ": no object is named '" + name + "'" +
+                                  (known.empty() ? "" : " (nearest: " + NearestNames(name, known) + ")"));
+    }
+    action.object = it->second;
+    return {};
+  }
+
+  // The file a command's file dialog answers with (a pack's user preset to save or load), found relative
+  // to the scene file's folder.
+  AppError ReadDialogFile(const json& node, const std::string& where, SceneAction& action) {
+    if (!node.contains("file")) return {};
+    if (!node["file"].is_string() || node["file"].get<std::string>().empty()) {
+      return Fail(kExitScene, where + ".file: needs the path the command's file dialog answers with");
+    }
+    action.dialogFile = (std::filesystem::path(folder_) / node["file"].get<std::string>()).string();
     return {};
   }
 
@@ -449,6 +576,8 @@ class SceneBuilder {
   std::string folder_;
   Scene& scene_;
   std::vector<Pending> pending_;
+  host::BaseObject* firstCamera_ = nullptr;  // in file order
+  host::BaseObject* selected_ = nullptr;
 };
 
 }  // namespace

@@ -1,22 +1,25 @@
 // Reading a scene file (JSON) into a Scene.
 //
 //   {
-//     "document": {"fps": 30, "first_frame": 0, "last_frame": 90, "frame": 0},
+//     "document": {"fps": 30, "first_frame": 0, "last_frame": 90, "frame": 0, "camera": "Cam"},
 //     "objects": [
-//       {"type": "Verdanix" or 1035497, "name": "Tree", "enabled": true,
+//       {"type": "Verdanix" or 1035497, "name": "Tree", "enabled": true, "selected": true,
 //        "position": [x, y, z], "rotation": [x, y, z] (degrees, about X, then Y, then Z), "scale": [x, y, z],
 //        "parameters": {"TREE_SEED": 7, "10022": 7, "TREE_TRUNK_PATH": "Path", "TREE_FRUIT_OBJECTS": ["A"]},
 //        "children": [ ... ]},
 //       {"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [w, d], "segments": [nx, nz]}}},
 //       {"type": "Polygon", "name": "Rock", "geometry": {"obj": "rock.obj"}},
 //       {"type": "Spline", "name": "Path", "points": [[0, 0, 0], [0, 100, 0]], "closed": false},
-//       {"type": "Null", "name": "Group", "children": [ ... ]}
+//       {"type": "Null", "name": "Group", "children": [ ... ]},
+//       {"type": "Camera", "name": "Cam", "position": [x, y, z], "field_of_view": 50 (degrees)}
 //     ],
-//     "actions": [{"press": "TREE_NEW_SEED" or 10776, "object": "Tree"}, {"evaluate": 12}, {"undo": 1}],
+//     "actions": [{"press": "TREE_NEW_SEED" or 10776, "object": "Tree"}, {"evaluate": 12}, {"undo": 1},
+//                 {"select": ["Tree"]}],
 //     "output": {"frames": [0, 30]}
 //   }
 //
-// Parameters are named by their description name or id and checked against the declared type, cycle
+// Polygon objects take "tags" (scene_tags.h); the document's view looks through the named or the first
+// camera; one object is selected. Parameters are named by their description name or id and checked against the declared type, cycle
 // entries and limits; links and lists name other objects of the scene. Files are found relative to the
 // scene file's folder.
 #pragma once

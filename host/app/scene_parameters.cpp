@@ -10,6 +10,7 @@
 #include "host/plugin_objects.h"
 #include "json_values.h"
 #include "nearest_names.h"
+#include "scene_tags.h"
 
 namespace vxhost {
 namespace {
@@ -96,8 +97,14 @@ AppError ConvertValue(const host::DescEntry& entry, const json& value,
       out.SetVector({value[0].get<double>(), value[1].get<double>(), value[2].get<double>()});
       return {};
     case host::DescType::Link: {
-      if (!value.is_string()) return WrongType(entry, value, "the name of an object", where);
       AppError error;
+      if (const std::optional<std::int32_t> tagType = TagTypeOfLink(entry.name)) {
+        host::BaseTag* tag = NamedTag(value, *tagType, entry.name, objectsByName, where, error);
+        if (tag == nullptr) return error;
+        out.SetLink(tag->AsLink());
+        return {};
+      }
+      if (!value.is_string()) return WrongType(entry, value, "the name of an object", where);
       host::BaseObject* target = NamedObject(value, objectsByName, where, error);
       if (target == nullptr) return error;
       out.SetLink(target->AsLink());

@@ -109,7 +109,9 @@ AppError RunActions(Scene& scene) {
   for (std::size_t i = 0; i < scene.actions.size(); ++i) {
     const SceneAction& action = scene.actions[i];
     if (action.kind == SceneAction::Kind::kCommand) {
-      if (AppError e = RunCommandAction(action); e.Failed()) return e;
+      if (AppError e = RunCommandAction(action, *scene.document, scene.commandChanges); e.Failed()) return e;
+    } else if (action.kind == SceneAction::Kind::kSelect) {
+      scene.document->SetActiveObject(action.object);
     } else if (action.kind == SceneAction::Kind::kEvaluate) {
       if (AppError e = EvaluateAt(scene, action.frame, nullptr); e.Failed()) return e;
     } else if (action.kind == SceneAction::Kind::kUndo) {

@@ -12,7 +12,8 @@
 namespace vxhost {
 
 // Performs the scene's actions: button presses through the object's message operation, evaluations at
-// a frame, undoing the last steps of the document's undo history.
+// a frame, undoing the last steps of the document's undo history, selecting an object, running commands
+// (what each changed goes to the scene's commandChanges).
 AppError RunActions(Scene& scene);
 
 // What one scene object put in a written file.

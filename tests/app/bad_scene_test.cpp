@@ -29,6 +29,19 @@ std::string TreeWith(const std::string& parameters) {
   return R"({"objects": [{"type": "Verdanix", "name": "Tree", "parameters": {)" + parameters + "}}]}";
 }
 
+// A 2 x 2 grid "Ground" (9 points, 4 polygons) with `tags`, and a scatter over it with `parameters`.
+std::string GroundWith(const std::string& tags, const std::string& parameters = "") {
+  return R"({"objects": [{"type": "Polygon", "name": "Ground", "geometry": {"grid": {"segments": [2, 2]}},
+      "tags": [)" + tags + R"(]}, {"type": "Scatterlace", "name": "S", "parameters": {)" + parameters + "}}]}";
+}
+
+constexpr const char* kWeights = R"({"type": "VertexMap", "name": "w", "weights": [0, 0, 0, 0, 0, 0, 0, 0, 1]})";
+constexpr const char* kBand = R"({"type": "PolygonSelection", "name": "band", "polygons": [[0, 1]]})";
+
+std::string CameraWith(const std::string& keys) {
+  return R"({"objects": [{"type": "Camera", "name": "Cam")" + keys + "}]}";
+}
+
 TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
   struct Case {
     const char* what;
@@ -123,6 +136,63 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        R"({"objects": [{"type": "Polygon", "name": "Huge", "scale": [1e308, 1, 1], "geometry": {"grid": {}}}]})",
        "scene.json --out new/deeper/scene.obj", kExitRuntime,
        "'Huge' has a point that is not a finite number (point 0 of the object); nothing was written"},
+      {"an unknown tag name", GroundWith(kWeights, R"("SCATTER_VERTEX_MAP": "Ground.v")"), "scene.json", kExitScene,
+       "scene.json.objects[1].parameters.SCATTER_VERTEX_MAP: 'Ground' has no VertexMap tag named 'v' (nearest: 'w')"},
+      {"a tag of the other type", GroundWith(kBand, R"("SCATTER_VERTEX_MAP": "Ground.band")"), "scene.json",
+       kExitScene, "'Ground.band' is a PolygonSelection tag; SCATTER_VERTEX_MAP needs a VertexMap tag"},
+      {"a tag link without its object", GroundWith(kBand, R"("SCATTER_DISTRIBUTION_SELECTION": "band")"),
+       "scene.json", kExitScene,
+       "SCATTER_DISTRIBUTION_SELECTION links a PolygonSelection tag and needs \"OBJECT.TAG\", not \"band\""},
+      {"a weight list of the wrong length", GroundWith(R"({"type": "VertexMap", "name": "w", "weights": [0.5, 1]})"),
+       "scene.json", kExitScene,
+       "scene.json.objects[0].tags[0].weights: needs one weight from 0 to 1 per point, 9 in all, not 2"},
+      {"a weight above 1", GroundWith(R"({"type": "VertexMap", "name": "w", "weights": [0, 0, 0, 0, 2, 0, 0, 0, 0]})"),
+       "scene.json", kExitScene, "tags[0].weights[4]: needs a weight from 0 to 1, not 2"},
+      {"a vertex map with two rules",
+       GroundWith(R"({"type": "VertexMap", "name": "w", "height": [0, 1], "points": [0]})"), "scene.json", kExitScene,
+       "a \"VertexMap\" needs one of \"weights\": [one weight per point], \"height\": [low, high] or \"points\""},
+      {"a height rule of one height", GroundWith(R"({"type": "VertexMap", "name": "w", "height": [5, 5]})"),
+       "scene.json", kExitScene, "tags[0].height: needs [low, high], two different heights, not [5,5]"},
+      {"a polygon index out of range",
+       GroundWith(R"({"type": "PolygonSelection", "name": "band", "polygons": [0, [2, 4]]})"), "scene.json",
+       kExitScene, "tags[0].polygons[1]: [2,4] is out of range: the mesh has 4 polygons (0 .. 3)"},
+      {"a point index out of range", GroundWith(R"({"type": "VertexMap", "name": "w", "points": [-1]})"),
+       "scene.json", kExitScene, "tags[0].points[0]: -1 is out of range: the mesh has 9 points (0 .. 8)"},
+      {"a range backwards", GroundWith(R"({"type": "PolygonSelection", "name": "band", "polygons": [[3, 1]]})"),
+       "scene.json", kExitScene, "tags[0].polygons[0]: a range needs first <= last, not [3,1]"},
+      {"an index list of text", GroundWith(R"({"type": "PolygonSelection", "name": "band", "polygons": "all"})"),
+       "scene.json", kExitScene,
+       "tags[0].polygons: needs polygon indices: a list of whole numbers and [first, last] ranges from 0 to 3"},
+      {"an unknown tag type", GroundWith(R"({"type": "PointSelection", "name": "p"})"), "scene.json", kExitScene,
+       "tags[0].type: needs \"VertexMap\" or \"PolygonSelection\", not \"PointSelection\""},
+      {"two tags of one name", GroundWith(std::string(kBand) + ", " + kBand), "scene.json", kExitScene,
+       "tags[1].name: the object already has a tag named 'band'"},
+      {"tags on a null", R"({"objects": [{"type": "Null", "tags": []}]})", "scene.json", kExitScene,
+       "scene.json.objects[0].tags: only \"Polygon\" objects take \"tags\""},
+      {"a field of view of 0", CameraWith(R"(, "field_of_view": 0)"), "scene.json", kExitScene,
+       "scene.json.objects[0].field_of_view: needs the horizontal angle in degrees, more than 0 and less than 180, "
+       "not 0"},
+      {"a field of view of 180", CameraWith(R"(, "field_of_view": 180)"), "scene.json", kExitScene,
+       "field_of_view: needs the horizontal angle in degrees, more than 0 and less than 180, not 180"},
+      {"a field of view as text", CameraWith(R"(, "field_of_view": "wide")"), "scene.json", kExitScene,
+       "less than 180, not \"wide\""},
+      {"a field of view on a null", R"({"objects": [{"type": "Null", "field_of_view": 50}]})", "scene.json",
+       kExitScene, "only \"Camera\" objects take \"field_of_view\""},
+      {"a document camera that is no camera",
+       R"({"document": {"camera": "Box"},
+           "objects": [{"type": "Null", "name": "Box"}, {"type": "Camera", "name": "Cam"}]})",
+       "scene.json", kExitScene,
+       "scene.json.document.camera: needs the name of a \"Camera\" object, and 'Box' is not a camera (nearest: 'Cam')"},
+      {"two selected objects",
+       R"({"objects": [{"type": "Null", "name": "A", "selected": true},
+                       {"type": "Null", "name": "B", "selected": true}]})",
+       "scene.json", kExitScene,
+       "scene.json.objects[1].selected: 'A' is already selected; the host works on one selected object"},
+      {"a selection of two", R"({"objects": [{"type": "Null", "name": "A"}], "actions": [{"select": ["A", "A"]}]})",
+       "scene.json", kExitScene, "actions[0].select: needs [NAME] (the host works on one selected object) or []"},
+      {"a selection of an unknown object",
+       R"({"objects": [{"type": "Null", "name": "Oak"}], "actions": [{"select": ["Oat"]}]})", "scene.json",
+       kExitScene, "scene.json.actions[0].select: no object is named 'Oat' (nearest: 'Oak')"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <vector>
 
+#include "obj_objects.h"
 #include "program_runner.h"
 
 namespace vxhost {
@@ -132,34 +133,6 @@ TEST(ExampleScenes, WithNoSceneTheDefaultTreeIsWrittenWhereTheSummarySays) {
   ASSERT_NE(branches, std::string::npos);
   ASSERT_NE(leaves, std::string::npos);
   EXPECT_LT(trunk, branches);
-}
-
-// The objects of an OBJ file by name, each written object with its points and face count; an object
-// written several times (copies placed on a tree) has one entry per copy.
-struct ObjObject {
-  std::vector<std::array<double, 3>> points;
-  long long faces = 0;
-};
-
-std::map<std::string, std::vector<ObjObject>> ReadObjects(const fs::path& path) {
-  std::map<std::string, std::vector<ObjObject>> objects;
-  std::ifstream lines(path);
-  ObjObject* current = nullptr;
-  for (std::string line; std::getline(lines, line);) {
-    if (line.starts_with("o ")) {
-      auto& copies = objects[line.substr(2)];
-      copies.emplace_back();
-      current = &copies.back();
-    } else if (current != nullptr && line.starts_with("v ")) {
-      std::istringstream fields(line.substr(2));
-      std::array<double, 3> p{};
-      fields >> p[0] >> p[1] >> p[2];
-      current->points.push_back(p);
-    } else if (current != nullptr && line.starts_with("f ")) {
-      ++current->faces;
-    }
-  }
-  return objects;
 }
 
 std::map<std::string, std::vector<ObjObject>> RunExample(const char* scene, ScratchFolder& folder) {
@@ -299,6 +272,49 @@ TEST(ExampleScenes, TheBlossomBushShowsItsGrassBladeMaterial) {
   EXPECT_TRUE(std::regex_search(obj, std::regex("\ng grass1\nusemtl grass-24-\\d+\n")));
   const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
   EXPECT_TRUE(std::regex_search(mtl, std::regex("newmtl grass-24-\\d+\n(.+\n)*?map_Kd .*/grass-24\\.jpg\n"))) << mtl;
+}
+
+// The stones stand only on the selected band of the hill (rows 8 to 15 of 24, z from -333 to 333) and
+// in the camera's view; the vertex map painted by height thins them and sizes them, so they differ in size.
+TEST(ExampleScenes, TheWeightedScatterKeepsItsStonesOnTheBandInView) {
+  ScratchFolder folder;
+  const auto objects = RunExample("scatter_weights", folder);
+  std::vector<double> sizes;
+  for (const auto& [name, copies] : objects) {
+    if (!name.starts_with("Stone_")) continue;
+    double low = 1e300;
+    double high = -1e300;
+    std::array<double, 3> sum{};
+    for (const auto& p : copies[0].points) {
+      for (int a = 0; a < 3; ++a) sum[a] += p[a] / static_cast<double>(copies[0].points.size());
+      low = std::min(low, p[0]);
+      high = std::max(high, p[0]);
+    }
+    EXPECT_GE(sum[2], -340.0) << name;
+    EXPECT_LE(sum[2], 340.0) << name;
+    sizes.push_back(high - low);
+  }
+  ASSERT_GT(sizes.size(), 20u);
+  EXPECT_LT(sizes.size(), 800u);
+  EXPECT_LT(*std::min_element(sizes.begin(), sizes.end()), 0.7 * *std::max_element(sizes.begin(), sizes.end()));
+}
+
+// The pack rewrites the selected scene tree in modify mode and dresses it, then does the same to the tree
+// selected next; the summary names each tree a command changed.
+TEST(ExampleScenes, TheTreePackModifiesTheSelectedTrees) {
+  ScratchFolder folder;
+  const ProgramRun run =
+      RunHostProgram(std::string("'") + VX_SCENE_DIR + "/tree_pack_modify.json' --out scene.obj", folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const char* line : {"\nVerdanix Sylvan Set 1, press 20000: modified 'Oak'\n",
+                           "\nVerdanix Sylvan Set 1, press 10780: modified 'Oak'; added 2 materials\n",
+                           "\nVerdanix Sylvan Set 1, press 21004: modified 'Birch'\n",
+                           "\nVerdanix Sylvan Set 1, press 10780: modified 'Birch'; added 2 materials\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+  }
+  const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
+  EXPECT_TRUE(std::regex_search(mtl, std::regex("newmtl RS-leaf-28-fall-1\n"))) << mtl;
+  EXPECT_TRUE(std::regex_search(mtl, std::regex("newmtl RS-bark-7-\\d+\n"))) << mtl;
 }
 
 TEST(ExampleScenes, HelpListsTheExitCodes) {

@@ -14,6 +14,9 @@ class BaseObject;
 
 // The object type id of a camera.
 constexpr std::int32_t HOST_CAMERA_OBJECT = 5103;
+// A camera's horizontal field of view (float, radians; this host's number). A camera that was never given
+// one reads the container's empty value; the modules' view tests use thresholds of their own and never read it.
+constexpr std::int32_t HOST_CAMERA_FIELD_OF_VIEW = 1000;
 
 class BaseView {
  public:

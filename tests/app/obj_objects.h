@@ -1,0 +1,43 @@
+// The objects of an OBJ file the host program wrote, read back by name.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vxhost {
+
+// One written object: its points and face count.
+struct ObjObject {
+  std::vector<std::array<double, 3>> points;
+  long long faces = 0;
+};
+
+// The objects of an OBJ file by name; an object written several times (copies placed on a tree) has one
+// entry per copy.
+inline std::map<std::string, std::vector<ObjObject>> ReadObjects(const std::filesystem::path& path) {
+  std::map<std::string, std::vector<ObjObject>> objects;
+  std::ifstream lines(path);
+  ObjObject* current = nullptr;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("o ")) {
+      auto& copies = objects[line.substr(2)];
+      copies.emplace_back();
+      current = &copies.back();
+    } else if (current != nullptr && line.starts_with("v ")) {
+      std::istringstream fields(line.substr(2));
+      std::array<double, 3> p{};
+      fields >> p[0] >> p[1] >> p[2];
+      current->points.push_back(p);
+    } else if (current != nullptr && line.starts_with("f ")) {
+      ++current->faces;
+    }
+  }
+  return objects;
+}
+
+}  // namespace vxhost
