@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/console.h"
@@ -97,7 +99,8 @@ void CheckObject(const host::BaseObject& object, OutputCheck& r_check) {
   for (const auto& child : object.Children()) CheckObject(*child, r_check);
 }
 
-class TreeExtremeSettings : public ::testing::TestWithParam<int> {
+// The real modules loaded, and a small tree whose settings each case changes.
+class TreeExtremeBuild : public ::testing::Test {
  protected:
   void SetUp() override {
     host::ResetRegistry();
@@ -149,11 +152,33 @@ class TreeExtremeSettings : public ::testing::TestWithParam<int> {
     d.SetFloat(TREE_ATTACH_A_DENSITY, 0.5);
   }
 
+  // Builds the tree as its data stands: the build finishes within the budget with finite output, and a
+  // refusal names one of `changed`, the settings the case moved.
+  void ExpectSoundBuild(std::initializer_list<std::string_view> changed) {
+    host::ClearConsole();
+    ASSERT_TRUE(host::EvaluateDocument(*document_));
+    const host::BaseObject* result = tree_->GetCache();
+    ASSERT_NE(result, nullptr);
+    OutputCheck check;
+    CheckObject(*result, check);
+    EXPECT_EQ(check.fault, "");
+    EXPECT_LE(check.points, MAX_TREE_OUTPUT_POINTS);
+    EXPECT_LE(check.polygons, MAX_TREE_OUTPUT_POLYGONS);
+    for (const std::string& line : host::ConsoleLines()) {
+      if (line.find("nothing is built") == std::string::npos) continue;
+      bool named = false;
+      for (std::string_view name : changed) named = named || line.find(name) != std::string::npos;
+      EXPECT_TRUE(named) << line;
+    }
+  }
+
   host::ModuleSet modules_;
   std::unique_ptr<host::BaseDocument> document_;
   host::BaseObject* tree_ = nullptr;
   host::BaseContainer base_;
 };
+
+class TreeExtremeSettings : public TreeExtremeBuild, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TreeExtremeSettings, BuildsFinishWithinTheBudgetAndFinite) {
   const std::vector<const TreeParam*> params = NumericParams();
@@ -164,25 +189,62 @@ TEST_P(TreeExtremeSettings, BuildsFinishWithinTheBudgetAndFinite) {
       SCOPED_TRACE(::testing::Message() << param.name << " = " << value);
       tree_->Data() = base_;
       SetValue(tree_->Data(), param, value);
-      host::ClearConsole();
-      ASSERT_TRUE(host::EvaluateDocument(*document_));
-      const host::BaseObject* result = tree_->GetCache();
-      ASSERT_NE(result, nullptr);
-      OutputCheck check;
-      CheckObject(*result, check);
-      EXPECT_EQ(check.fault, "");
-      EXPECT_LE(check.points, MAX_TREE_OUTPUT_POINTS);
-      EXPECT_LE(check.polygons, MAX_TREE_OUTPUT_POLYGONS);
-      for (const std::string& line : host::ConsoleLines()) {
-        if (line.find("nothing is built") != std::string::npos) {
-          EXPECT_NE(line.find(param.name), std::string::npos) << line;
-        }
-      }
+      ExpectSoundBuild({param.name});
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, TreeExtremeSettings, ::testing::Range(0, kShards));
+
+// Whole-number settings that the tree multiplies with each other (a count by its render detail, the sides
+// of the trunk by its rings, rows by columns, a child count plus the extra children): each alone may be
+// sound while their product passes the range of whole numbers.
+struct SettingPair {
+  std::int32_t first;
+  std::int32_t second;
+};
+
+const SettingPair kMultipliedSettings[] = {
+    {TREE_TRUNK_SEGMENTS, TREE_TRUNK_RENDER_DETAIL},
+    {TREE_TRUNK_SIDES, TREE_TRUNK_RENDER_DETAIL},
+    {TREE_TRUNK_SIDES, TREE_TRUNK_SEGMENTS},
+    {TREE_BRANCH_SEGMENTS, TREE_BRANCH_RENDER_DETAIL},
+    {TREE_BRANCH_SIDES, TREE_BRANCH_RENDER_DETAIL},
+    {TREE_LEAF_PER_SEGMENT, TREE_BRANCH_RENDER_DETAIL},
+    {TREE_LEAF_LENGTH_SEGMENTS, TREE_LEAF_WIDTH_SEGMENTS},
+    {TREE_ATTACH_B_RINGS, TREE_TRUNK_SIDES},
+    {TREE_TRUNK_CHILD_COUNT, TREE_EXTRA_CHILD_COUNT},
+    {TREE_LEVEL1_CHILD_COUNT, TREE_EXTRA_CHILD_COUNT},
+};
+
+constexpr std::int32_t kWholeExtremes[] = {std::numeric_limits<std::int32_t>::min(), -1, 0,
+                                           std::numeric_limits<std::int32_t>::max()};
+
+class TreeExtremeSettingPairs : public TreeExtremeBuild, public ::testing::WithParamInterface<SettingPair> {};
+
+TEST_P(TreeExtremeSettingPairs, ProductsNeitherWrapNorEscapeTheBudget) {
+  const TreeParam* first = FindTreeParam(GetParam().first);
+  const TreeParam* second = FindTreeParam(GetParam().second);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  for (std::int32_t a : kWholeExtremes) {
+    for (std::int32_t b : kWholeExtremes) {
+      SCOPED_TRACE(::testing::Message() << first->name << " = " << a << ", " << second->name << " = " << b);
+      tree_->Data() = base_;
+      tree_->Data().SetInt32(first->id, a);
+      tree_->Data().SetInt32(second->id, b);
+      ExpectSoundBuild({first->name, second->name});
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, TreeExtremeSettingPairs, ::testing::ValuesIn(kMultipliedSettings),
+                         [](const ::testing::TestParamInfo<SettingPair>& info) {
+                           const TreeParam* first = FindTreeParam(info.param.first);
+                           const TreeParam* second = FindTreeParam(info.param.second);
+                           if (first == nullptr || second == nullptr) return std::to_string(info.index);
+                           return std::string(first->name) + "_x_" + std::string(second->name);
+                         });
 
 }  // namespace
 }  // namespace verdanix

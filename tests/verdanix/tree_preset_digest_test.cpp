@@ -25,17 +25,17 @@ struct PresetDigest {
 // Every preset as its button leaves it, built at frame 0.
 const PresetDigest kStill[] = {
     {0, 0x1ccc4268dc6a5897ull},  {1, 0x5a983d4e3a4b2d28ull},  {2, 0x6b3f2e5022ddb9a8ull},  {3, 0x1d7afaf489480a2bull},
-    {4, 0x40c61028ba14b78eull},  {5, 0x8871271743a60457ull},  {6, 0x864a818f504cf0ceull},  {7, 0xb79393178fa84fa8ull},
-    {8, 0xc00f4963c15ef07bull},  {9, 0xed15bb1e04ccf855ull},  {10, 0xf494632650b041c3ull}, {11, 0x2a9bde37a06082c4ull},
-    {12, 0x2bbab9c763f681dcull}, {13, 0x78bdc0e440a1b13bull}, {14, 0xcab2f65dc0efbf55ull}, {15, 0xe8389eaaeec0e804ull},
+    {4, 0x1446f5e323cd8c97ull},  {5, 0x8871271743a60457ull},  {6, 0x864a818f504cf0ceull},  {7, 0xb79393178fa84fa8ull},
+    {8, 0x9c7ac90b4d483a63ull},  {9, 0xed15bb1e04ccf855ull},  {10, 0xf494632650b041c3ull}, {11, 0x2a9bde37a06082c4ull},
+    {12, 0x2bbab9c763f681dcull}, {13, 0xb5751e97312b94c6ull}, {14, 0xcab2f65dc0efbf55ull}, {15, 0xe8389eaaeec0e804ull},
     {16, 0x1f28d5bc23910528ull}, {17, 0xa861fcbc36e48c02ull}, {18, 0xa46672ab89c92e26ull}, {19, 0xb4395e1081b078a6ull},
     {20, 0x060066c5e22ee767ull}, {21, 0xae3bb7ffd00e1765ull}, {22, 0x3c81b6a96019ec88ull}, {23, 0x868d7f078ac82d8eull},
     {24, 0x8ea1b220eb6c1661ull}, {25, 0xac7cff023d70b825ull}, {26, 0xbf41989ee4b0d3e6ull}, {27, 0x91accab83207d1efull},
-    {28, 0xd78942045161b809ull}, {29, 0x42d005b6bfd2a540ull}, {30, 0xda7d9d7fd8f93077ull}, {31, 0xda1dad1b894dcfa2ull},
-    {32, 0x1d2bbe452ca5784bull}, {33, 0xfb2dbda941fcba5aull}, {34, 0x29c3451543faef62ull}, {35, 0x0d337e6af2290813ull},
-    {36, 0xae0c71445127950aull}, {37, 0x80f97b2f3407c620ull}, {38, 0x3371bb9567ed5e71ull}, {39, 0xde060e09df188af0ull},
-    {40, 0xeee020720409881eull}, {41, 0x770a18dfe631c90eull}, {42, 0xdb965bdbc746844full}, {43, 0xc25d42b5b7ed2237ull},
-    {44, 0xc5fb18e924ab7ac1ull}, {45, 0x48a70e514ccb9c80ull}, {46, 0x5395b6c667819ac5ull}, {47, 0xccff87cb937e392bull},
+    {28, 0xd78942045161b809ull}, {29, 0x42d005b6bfd2a540ull}, {30, 0xda7d9d7fd8f93077ull}, {31, 0xa85edeb44431e636ull},
+    {32, 0x1d2bbe452ca5784bull}, {33, 0xfb2dbda941fcba5aull}, {34, 0x29c3451543faef62ull}, {35, 0x72010e558b643893ull},
+    {36, 0x82586a912c39c7afull}, {37, 0x80f97b2f3407c620ull}, {38, 0x3371bb9567ed5e71ull}, {39, 0xddf7c0317501723eull},
+    {40, 0xeee020720409881eull}, {41, 0x770a18dfe631c90eull}, {42, 0x76754af53ba57972ull}, {43, 0xc25d42b5b7ed2237ull},
+    {44, 0xc5fb18e924ab7ac1ull}, {45, 0x81fd72e8daf2de4dull}, {46, 0x5395b6c667819ac5ull}, {47, 0xccff87cb937e392bull},
     {48, 0x689855991e02816dull}, {49, 0x8714b1777f0fbf4eull}, {50, 0xa6ca0ea603b4a7b2ull}, {51, 0xa9c7a35a3adee3caull},
     {52, 0x381967635b998df1ull}, {53, 0x428658e83a36a13bull}, {54, 0x38181bbd804b8ffbull}, {55, 0xfb71d69e2347f671ull},
     {56, 0xc5f7f78b16dda611ull}, {57, 0x41c74f32b00b6aeaull}, {58, 0xafe19e6c711991edull}, {59, 0xc94b0b2d0272feb6ull},
@@ -48,7 +48,7 @@ const PresetDigest kStill[] = {
 // which covers palms, conifers, broadleaf and leafless trees.
 const PresetDigest kWind[] = {
     {0, 0x668a00ff32f7d6d2ull},  {6, 0x72201ae1e0b4b150ull},  {12, 0xa5766071285d8eb2ull}, {18, 0x7c61ba6827277501ull},
-    {24, 0x7edd88bcc2f91a5aull}, {30, 0x8d19960e68b46459ull}, {36, 0xc4c2cadf0f2e97e8ull}, {42, 0x4d67db8257f41d16ull},
+    {24, 0x7edd88bcc2f91a5aull}, {30, 0x8d19960e68b46459ull}, {36, 0xc090bee656ea3f1bull}, {42, 0x476cdfc9b0c7f36dull},
     {48, 0x817a089dcab502ecull}, {54, 0xd93ac6553ee368b2ull}, {60, 0xd5ba0be4a920259eull}, {66, 0x84aae3ffb4c8d32eull},
 };
 

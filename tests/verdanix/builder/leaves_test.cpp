@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <vector>
 
 #include "builder_fixture.h"
 #include "tree/builder/mesh_settings.h"
@@ -148,6 +151,80 @@ TEST(LeafKeep, ASingleLeafPassesTheTrim) {
   LeafSettings settings;
   settings.trim = 0.9;
   EXPECT_TRUE(KeepLeaf(settings, 0, 0, 1));
+}
+
+// A tree of straight branches whose leaves all have size 1 + (their profile sample's place along the
+// branch): every factor of the size but the profile is 1, and the profile runs from 1 at the base to 2 at
+// the tip, so a leaf's width tells which sample it took.
+struct ProfiledLeaves {
+  static constexpr double WIDTH = 2.0;
+  Leaves leaves;
+  std::int32_t samples = 0;  // K, the anchors of every branch
+};
+
+ProfiledLeaves BuildProfiledLeaves(std::int32_t interval, std::int32_t samples, std::int32_t branches) {
+  BuilderSettings settings = testing::PlainTree();
+  settings.trunk.profileFullLength = true;
+  settings.derived.overallScale = 1.0;
+  settings.derived.leafWidth = ProfiledLeaves::WIDTH;
+  settings.derived.leafLength = 3.0;
+  LeafSettings leaf;
+  leaf.leavesOn = true;
+  leaf.startLevel = 1;
+  leaf.widthSegments = 1;
+  leaf.lengthSegments = 1;
+  leaf.interval = interval;
+  leaf.growth = 1.0;
+  leaf.growthExponent = 1.0;
+  leaf.randomScale = 1.0;
+  leaf.sizeProfile = [](double t) { return 1.0 + t; };
+  const BuildStart start = StartWithLeaves(1);
+  LeafAnchors anchors;
+  // One anchor per point of each branch: `samples` points give `samples` anchors per branch.
+  CollectLeafAnchors(StraightLevel(branches, samples, 0), start, leaf, anchors);
+  return {BuildLeaves(settings, leaf, start, anchors), samples};
+}
+
+// The profile sample each leaf of `built` took, in order, read back from the width of its grid.
+std::vector<std::int32_t> SamplesTaken(const ProfiledLeaves& built) {
+  std::vector<std::int32_t> taken;
+  const host::Vector* points = built.leaves.object->GetPointR();
+  for (std::int32_t k = 0; k < built.leaves.keptLeafCount; ++k) {
+    const double size = host::Length(points[4 * k + 1] - points[4 * k]) / ProfiledLeaves::WIDTH;
+    taken.push_back(static_cast<std::int32_t>(std::lround((size - 1.0) * (built.samples - 1))));
+  }
+  return taken;
+}
+
+TEST_F(BuilderTest, KeptLeavesTakeEverySampleOfTheSizeProfileEvenly) {
+  struct Case {
+    std::int32_t interval;
+    std::int32_t samples;
+  };
+  // An interval that shares a factor with the branch's anchors (the oak's 5 and 5, the apple's 3 and 9, 4
+  // and 6), and two that share none.
+  const Case cases[] = {{5, 5}, {3, 9}, {4, 6}, {3, 5}, {2, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "interval " << c.interval << ", " << c.samples << " samples");
+    // 2 x interval branches: the kept leaves are two of every sample when each takes its share.
+    const ProfiledLeaves built = BuildProfiledLeaves(c.interval, c.samples, 2 * c.interval);
+    ASSERT_NE(built.leaves.object, nullptr);
+    ASSERT_EQ(built.leaves.keptLeafCount, 2 * c.samples);
+    const std::vector<std::int32_t> taken = SamplesTaken(built);
+    std::vector<int> count(static_cast<std::size_t>(c.samples), 0);
+    for (std::int32_t sample : taken) {
+      ASSERT_GE(sample, 0);
+      ASSERT_LT(sample, c.samples);
+      ++count[static_cast<std::size_t>(sample)];
+    }
+    for (std::int32_t s = 0; s < c.samples; ++s) EXPECT_EQ(count[static_cast<std::size_t>(s)], 2) << "sample " << s;
+    // Without a shared factor each kept leaf takes the sample of its own place along its branch.
+    if (std::gcd(c.interval, c.samples) == 1) {
+      for (std::size_t k = 0; k < taken.size(); ++k) {
+        EXPECT_EQ(taken[k], static_cast<std::int32_t>(k) * c.interval % c.samples) << "kept leaf " << k;
+      }
+    }
+  }
 }
 
 TEST(LeafSettingsRead, OutOfRangeValuesAreBounded) {

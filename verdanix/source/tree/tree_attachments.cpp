@@ -7,6 +7,7 @@
 #include "host/plugin_objects.h"
 #include "seeded_random.h"
 #include "shapeworks_client.h"
+#include "tree/builder/build_start.h"
 #include "tree/builder/builder_operations.h"
 #include "tree/builder/output_budget.h"
 #include "tree/tree_attachment_placement.h"
@@ -24,7 +25,6 @@ constexpr double kUprightLimit = 0.999;
 constexpr double kUprightNudge = 0.1;
 
 // The trunk mesh's layout as the attachment blocks see it.
-// Products of settings are formed in 64 bits: settings far beyond what the builder makes must not wrap.
 struct TrunkGrid {
   std::int64_t sides = 0;     // S
   std::int64_t rings = 0;     // R
@@ -34,11 +34,19 @@ struct TrunkGrid {
   double sizeFactor = 0.0;    // s0
 };
 
+// A count of the trunk grid: the product of two settings, formed in 64 bits and held to the limits the
+// builder holds the trunk mesh to, so that settings far beyond them neither wrap nor describe a mesh the
+// builder never makes.
+std::int64_t HeldGridCount(std::int32_t setting, std::int32_t detail, std::int32_t limit) {
+  return std::clamp<std::int64_t>(std::int64_t{setting} * detail, 0, limit);
+}
+
 TrunkGrid ReadTrunkGrid(const host::BaseContainer& data) {
   TrunkGrid grid;
-  grid.detail = data.GetInt32(TREE_TRUNK_RENDER_DETAIL);
-  grid.sides = data.GetInt32(TREE_TRUNK_SIDES) * grid.detail;
-  grid.rings = data.GetInt32(TREE_TRUNK_SEGMENTS) * grid.detail;
+  const std::int32_t detail = data.GetInt32(TREE_TRUNK_RENDER_DETAIL);
+  grid.detail = detail;
+  grid.sides = HeldGridCount(data.GetInt32(TREE_TRUNK_SIDES), detail, MAX_TUBE_SIDES);
+  grid.rings = HeldGridCount(data.GetInt32(TREE_TRUNK_SEGMENTS), detail, MAX_POLYLINE_POINTS);
   grid.total = grid.sides * grid.rings;
   grid.overallScale = data.GetFloat(TREE_PRESET_SCALE) * data.GetFloat(TREE_SCALE);
   grid.sizeFactor = data.GetFloat(TREE_SCALE);

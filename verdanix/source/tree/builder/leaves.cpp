@@ -15,6 +15,7 @@
 #include "tree/builder/builder_operations.h"
 #include "tree/builder/leaf_frame_turns.h"
 #include "tree/builder/leaf_points.h"
+#include "tree/builder/leaf_size_samples.h"
 
 namespace verdanix {
 namespace {
@@ -80,6 +81,7 @@ struct LeafStage {
   std::int32_t averageLeaves = 1;  // K
   host::IntArray order;
   host::FloatArray sizeProfile;
+  LeafSizeSamples sizeSamples{1, 1};  // which of sizeProfile each leaf takes
   host::FloatArray growthRamp;
   double align = 0.0;
   host::Vector up;
@@ -121,6 +123,7 @@ LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& le
       stage.sizeProfile[i] = leaf.sizeProfile ? leaf.sizeProfile(t) : 1.0;
     }
   }
+  stage.sizeSamples = LeafSizeSamples(leaf.interval, K);
   if (M > 0) {
     stage.growthRamp = shapeworks::PowerRamp(shapeworks::MapRangeClamped(leaf.growth, 0.0, 1.0, 0.3, 1.0), M,
                                              leaf.growthExponent, LEAF_GROWTH_RAMP_STEPS);
@@ -405,7 +408,7 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   const LeafStage stage = StageConstants(settings, leaf, start, anchors);
   const std::int32_t M = stage.anchorCount;
   if (M == 0 || stage.order.Count() != M || stage.growthRamp.Count() != M || anchors.directions.Count() != M ||
-      anchors.restDirections.Count() != M) {
+      anchors.restDirections.Count() != M || stage.sizeProfile.Count() != stage.averageLeaves) {
     return result;
   }
 
@@ -498,7 +501,7 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
       const double sizeRandom = shapeworks::Lerp(1.0, 1.0 + SN, leaf.sizeRandom);
       const host::Matrix F = frames->Frame(static_cast<std::int32_t>(l));
       const double size =
-          sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[a % stage.averageLeaves] * stage.growthRamp[a];
+          sizeRandom * anchors.levelGrowth[a] * stage.sizeProfile[stage.sizeSamples.Of(a)] * stage.growthRamp[a];
       const double* samples = rowSamples.Data() + l * rowCount;
       for (std::int32_t row = 0; row <= rows; ++row) {
         const double nA = samples[row];
