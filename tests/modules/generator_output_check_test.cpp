@@ -1,7 +1,7 @@
 // The last check of every generator's output through the real modules: settings that carry points beyond
 // the range of numbers leave that object an empty null object and name it and its setting on the console,
 // while the object beside it is built; exponents and fold angles a builder cannot use count as the nearest
-// value it can.
+// value it can; and no float setting at ±1e308 or 1e-308 gives points out of range.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,7 +14,9 @@
 #include "grass/flower_params.h"
 #include "grass/grass.h"
 #include "host/console.h"
+#include "host/description.h"
 #include "host/evaluation.h"
+#include "host/instance.h"
 #include "host/plugin_objects.h"
 #include "host/uvw_tag.h"
 #include "modules/loaded_modules_fixture.h"
@@ -205,6 +207,107 @@ TEST_F(GeneratorOutputCheck, ExponentsAndFoldAnglesABuilderCannotUseBuildAsTheNe
     EXPECT_TRUE(atValue.uvs == atHeld.uvs);
   }
 }
+
+// Every float setting of the rock, the scatter and the small flower with every part on, swept to ±1e308 and
+// 1e-308 one at a time: each build gives finite points and matrices within 1e15, or an empty null object
+// and a line naming the object and that setting.
+struct SweptSetting {
+  std::int32_t type;
+  std::int32_t id;
+  std::string name;
+};
+
+std::vector<SweptSetting> FloatSettings(const host::BaseObject& object) {
+  std::vector<SweptSetting> settings;
+  host::Description description;
+  if (!host::LoadObjectDescription(object, description)) return settings;
+  for (const host::DescEntry& entry : description.Entries()) {
+    if (entry.type == host::DescType::Float || entry.type == host::DescType::AnimatedFloat) {
+      settings.push_back({object.GetType(), entry.id.id, entry.name});
+    }
+  }
+  return settings;
+}
+
+bool Within(const host::Vector& v) {
+  return std::fabs(v.x) <= 1e15 && std::fabs(v.y) <= 1e15 && std::fabs(v.z) <= 1e15;
+}
+
+bool Within(const host::Matrix& m) { return Within(m.offset) && Within(m.xAxis) && Within(m.yAxis) && Within(m.zAxis); }
+
+// The first thing out of range below `object`, or "".
+std::string FirstFault(const host::BaseObject& object) {
+  if (!Within(object.GetMl())) return "the matrix of " + object.GetName();
+  if (object.GetType() == host::HOST_POLYGON_OBJECT) {
+    for (const host::Vector& p : static_cast<const host::PolygonObject&>(object).Points()) {
+      if (!Within(p)) return "a point of " + object.GetName();
+    }
+  }
+  if (const auto* instance = dynamic_cast<const host::InstanceObject*>(&object)) {
+    for (const host::Matrix& m : instance->InstanceMatrices()) {
+      if (!Within(m)) return "a clone matrix";
+    }
+  }
+  for (const auto& child : object.Children()) {
+    if (std::string fault = FirstFault(*child); !fault.empty()) return fault;
+  }
+  return "";
+}
+
+constexpr int kSweepShards = 4;
+
+class GeneratorFloatSweep : public testing::LoadedModules<::testing::TestWithParam<int>> {};
+
+TEST_P(GeneratorFloatSweep, EveryBuildIsWithinRangeOrRefusedByName) {
+  std::vector<SweptSetting> settings;
+  for (std::int32_t type : {ID_ROCK_OBJECT, ID_SCATTER_OBJECT, ID_FLOWER_OBJECT}) {
+    const std::unique_ptr<host::BaseObject> object = host::AllocObject(type);
+    ASSERT_NE(object, nullptr);
+    const std::vector<SweptSetting> own = FloatSettings(*object);
+    settings.insert(settings.end(), own.begin(), own.end());
+  }
+  ASSERT_GT(settings.size(), 400u);
+  for (std::size_t k = static_cast<std::size_t>(GetParam()); k < settings.size(); k += kSweepShards) {
+    const SweptSetting& setting = settings[k];
+    for (const double value : {1e308, -1e308, 1e-308}) {
+      SCOPED_TRACE(::testing::Message() << setting.name << " = " << value);
+      document_ = std::make_unique<host::BaseDocument>();
+      host::BaseObject* object = nullptr;
+      if (setting.type == ID_SCATTER_OBJECT) {
+        auto ground = host::PolygonObject::Alloc(4, 1);
+        ground->Points() = {{-500, 0, -500}, {-500, 0, 500}, {500, 0, 500}, {500, 0, -500}};
+        ground->Polygons() = {{0, 1, 2, 3}};
+        host::BaseObject* groundObject = document_->InsertObject(std::move(ground));
+        object = document_->InsertObject(host::AllocObject(ID_SCATTER_OBJECT));
+        object->Data().SetLink(SCATTER_DISTRIBUTION_OBJECT, groundObject->AsLink());
+        object->Data().SetInt32(SCATTER_COUNT, 20);
+        auto child = host::PolygonObject::Alloc(4, 1);
+        child->Points() = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+        child->Polygons() = {{0, 1, 2, 3}};
+        object->InsertUnder(std::move(child));
+      } else {
+        object = document_->InsertObject(host::AllocObject(setting.type));
+      }
+      object->SetName("Swept");
+      if (setting.type == ID_ROCK_OBJECT) object->Data().SetInt32(ROCK_RENDER_SUBDIVISION, 1);
+      if (setting.type == ID_FLOWER_OBJECT) EveryPart(object->Data());
+      object->Data().SetFloat(setting.id, value);
+      host::ClearConsole();
+      ASSERT_TRUE(host::EvaluateDocument(*document_));
+      const host::BaseObject* output = object->GetCache();
+      ASSERT_NE(output, nullptr);
+      EXPECT_EQ(FirstFault(*output), "");
+      for (const std::string& line : host::ConsoleLines()) {
+        if (line.find("out of the range of numbers") == std::string::npos) continue;
+        EXPECT_EQ(output->GetType(), host::HOST_NULL_OBJECT);
+        EXPECT_NE(line.find("'Swept'"), std::string::npos) << line;
+        EXPECT_NE(line.find("(" + setting.name + " is "), std::string::npos) << line;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, GeneratorFloatSweep, ::testing::Range(0, kSweepShards));
 
 }  // namespace
 }  // namespace verdanix
