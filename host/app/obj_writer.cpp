@@ -17,9 +17,14 @@ constexpr std::size_t kFaceLineChars = 4 * (2 * TextChunk::kMaxNumberChars + 2) 
 
 bool Finite(const host::Vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-AppError NotFinite(const std::string& object, const char* what, std::int64_t index) {
+// Names the scene object the mesh belongs to, and the mesh when it has a name of its own (the rock's "Rock",
+// a clone's numbered name).
+AppError NotFinite(const ExportedMesh& mesh, const char* what, std::int64_t index) {
+  const bool owned = mesh.source != nullptr && !mesh.source->GetName().empty();
+  const std::string& object = owned ? mesh.source->GetName() : mesh.name;
+  const std::string of = object == mesh.name ? "the object" : "its mesh '" + mesh.name + "'";
   return Fail(kExitRuntime, "'" + object + "' has a " + what + " that is not a finite number (" + what + " " +
-                                std::to_string(index) + " of the object); nothing was written");
+                                std::to_string(index) + " of " + of + "); nothing was written");
 }
 
 // A path kept on one line: control characters become '_' (spaces stay, as image paths have them).
@@ -107,7 +112,7 @@ AppError ObjText::FormatPoints(const Piece& piece, TextChunk& out) const {
   char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * kPointLineChars);
   for (std::int64_t i = piece.begin; i < piece.end; ++i) {
     const host::Vector p = mesh.world * points[i];
-    if (!Finite(p)) return NotFinite(layouts_[piece.mesh].name, "point", i);
+    if (!Finite(p)) return NotFinite(mesh, "point", i);
     *at++ = 'v';
     *at++ = ' ';
     at = WriteReal(at, p.x);
@@ -130,7 +135,7 @@ AppError ObjText::FormatUvs(const Piece& piece, TextChunk& out) const {
       const double u = uv.x;
       const double v = 1.0 - uv.y;
       if (!std::isfinite(u) || !std::isfinite(v))
-        return NotFinite(layouts_[piece.mesh].name, "texture coordinate", 4 * i);
+        return NotFinite(mesh, "texture coordinate", 4 * i);
       *at++ = 'v';
       *at++ = 't';
       *at++ = ' ';

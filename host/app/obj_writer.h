@@ -33,7 +33,7 @@ class ObjText {
 
   std::size_t PieceCount() const { return pieces_.size(); }
   // Appends piece `index` to `out`. A point or texture coordinate that is not a finite number is never
-  // written: the piece then fails (kExitRuntime), naming its object.
+  // written: the piece then fails (kExitRuntime), naming the scene object the mesh belongs to.
   AppError FormatPiece(std::size_t index, TextChunk& out) const;
   // The mesh piece `index` belongs to; nullptr for the file's header.
   const ExportedMesh* MeshOfPiece(std::size_t index) const;

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/uvw_tag.h"
+
 namespace host {
 namespace {
 
@@ -36,12 +38,50 @@ std::uint64_t LatticeKey(const std::array<std::int64_t, 3>& c) {
          static_cast<std::uint64_t>(c[2]);
 }
 
+constexpr double kPi = 3.141592653589793;
+
+// A direction from the centre: its unit vector and its place on the texture (see the header).
+struct SphereDirection {
+  Vector unit;
+  Vector uv;
+};
+
+// The longitude of a direction as u: 0.5 towards -z, rising towards +x, 0 and 1 towards +z.
+double LongitudeU(const Vector& d) { return 0.5 + std::atan2(d.x, -d.z) / (2.0 * kPi); }
+
+bool OnPoleAxis(const Vector& d) { return d.x == 0.0 && d.z == 0.0; }
+
+SphereDirection DirectionOf(const Vector& unit) {
+  const double latitude = std::acos(std::clamp(unit.y, -1.0, 1.0));
+  return {unit, {LongitudeU(unit), latitude / kPi, 0.0}};
+}
+
+// The corners of one quad on the texture: each corner's longitude is moved by whole turns to lie within half
+// a turn of the quad's own, so no quad spans the seam; a pole takes the quad's longitude.
+UVWPolygon QuadUvs(const std::vector<SphereDirection>& directions, const Polygon& quad) {
+  const SphereDirection* corners[4] = {&directions[static_cast<std::size_t>(quad.a)],
+                                       &directions[static_cast<std::size_t>(quad.b)],
+                                       &directions[static_cast<std::size_t>(quad.c)],
+                                       &directions[static_cast<std::size_t>(quad.d)]};
+  Vector middle;
+  for (const SphereDirection* corner : corners) middle = middle + corner->unit;
+  // A quad centred on a pole (odd segment counts) takes the longitude of its first corner.
+  const double quadU = OnPoleAxis(middle) ? corners[0]->uv.x : LongitudeU(middle);
+  Vector uv[4];
+  for (int k = 0; k < 4; ++k) {
+    uv[k] = corners[k]->uv;
+    uv[k].x = OnPoleAxis(corners[k]->unit) ? quadU : uv[k].x + std::round(quadU - uv[k].x);
+  }
+  return {uv[0], uv[1], uv[2], uv[3]};
+}
+
 struct SphereBuilder {
   std::int32_t segments;
   double radius;
   std::unordered_map<std::uint64_t, std::int32_t> edgePoints;  // points shared between faces
   PointList& points;
   PolygonList& polygons;
+  std::vector<SphereDirection>& directions;  // one per point
 
   // The index of lattice point (u, v) of `face`, made on first use.
   std::int32_t PointIndex(const CubeFace& face, std::int32_t u, std::int32_t v) {
@@ -60,6 +100,7 @@ struct SphereBuilder {
              static_cast<double>(c[2]) * scale - 1.0};
     const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
     points.push_back(p * (radius / length));
+    directions.push_back(DirectionOf(p / length));
     return static_cast<std::int32_t>(points.size() - 1);
   }
 
@@ -100,13 +141,22 @@ std::unique_ptr<PolygonObject> PolygonizeSphere(const BaseObject& sphere) {
   const std::int64_t quadsPerFace = static_cast<std::int64_t>(segments) * segments;
   auto result = PolygonObject::Alloc(0, 0);
   if (!result) return nullptr;
+  std::vector<SphereDirection> directions;
   try {
     result->Points().reserve(static_cast<std::size_t>(6 * quadsPerFace + 2));
     result->Polygons().reserve(static_cast<std::size_t>(6 * quadsPerFace));
-    SphereBuilder builder{segments, radius, {}, result->Points(), result->Polygons()};
+    directions.reserve(static_cast<std::size_t>(6 * quadsPerFace + 2));
+    SphereBuilder builder{segments, radius, {}, result->Points(), result->Polygons(), directions};
     for (const CubeFace& face : kFaces) builder.AddFace(face);
   } catch (const std::bad_alloc&) {
     return nullptr;
+  }
+  // Without the memory for the tag the sphere goes without texture coordinates.
+  if (std::unique_ptr<UVWTag> uvw = UVWTag::AllocForOverwrite(result->GetPolygonCount())) {
+    UVWPolygon* entries = uvw->GetDataAddressW();
+    const PolygonList& quads = result->Polygons();
+    for (std::size_t i = 0; i < quads.size(); ++i) entries[i] = QuadUvs(directions, quads[i]);
+    result->InsertTag(std::move(uvw));
   }
   result->SetName(sphere.GetName());
   return result;

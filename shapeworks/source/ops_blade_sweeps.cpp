@@ -83,16 +83,19 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   VectorArray A2c;
   if (!A1c.Resize(N) || !A2c.Resize(N)) return result;
   double depth = 0.0;
+  const double E = foldAngle == 0.0 ? 0.0 : -(width / kPi) * (180.0 / foldAngle);
+  // Mended: a fold angle too small to divide by puts the fold's radius E beyond the range of numbers; it
+  // folds nothing, as an angle of 0 does.
+  const bool folded = foldAngle != 0.0 && std::isfinite(E);
   for (std::int32_t i = 0; i < N; ++i) {
     // Mended: N = 1 would divide 0 by 0; its single cross point sits in the middle, on the spine.
     const double ti = N == 1 ? 0.5 : detail::SingleQuotient(i, N - 1);
     const double xi = (ti * width - width * 0.5) * 2.0;
     A2c[i] = {xi, 0.0, 0.0};
-    if (foldAngle == 0.0) {
+    if (!folded) {
       A1c[i] = {xi, 0.0, 0.0};
       continue;
     }
-    const double E = -(width / kPi) * (180.0 / foldAngle);
     // Mended: a width of 0 would divide 0 by 0; the strip is a point, its fold angle 0.
     const double theta = width == 0.0 ? 0.0 : (ti * width - width * 0.5) * 2.0 * foldAngle / width;
     const double a = Rad(theta);

@@ -200,6 +200,28 @@ TEST(ObjStreaming, TheFileIsTheSameForAnyNumberOfThreads) {
   EXPECT_NE(whole.find("\nv -499 2 353\n"), std::string::npos);  // the first corner, moved by (1, 2, 3)
 }
 
+TEST(ObjStreaming, ANumberThatIsNotFiniteNamesTheSceneObjectAndTheMeshWithANameOfItsOwn) {
+  host::BaseObject boulder(host::HOST_NULL_OBJECT);
+  boulder.SetName("Boulder");
+  auto rock = host::PolygonObject::Alloc(4, 1);
+  rock->Polygons() = {{0, 1, 2, 3}};
+  rock->Points()[2] = {std::numeric_limits<double>::quiet_NaN(), 0, 0};
+  const struct {
+    std::string mesh;
+    std::string message;
+  } cases[] = {
+      {"Rock", "'Boulder' has a point that is not a finite number (point 2 of its mesh 'Rock'); nothing was written"},
+      {"Boulder", "'Boulder' has a point that is not a finite number (point 2 of the object); nothing was written"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ExportedMesh> meshes = {ExportPolygons(*rock, host::Matrix{}, c.mesh, boulder)};
+    std::string text;
+    const AppError error = FormatObj(meshes, "scene.mtl", text);
+    EXPECT_EQ(error.exitCode, kExitRuntime);
+    EXPECT_EQ(error.message, c.message);
+  }
+}
+
 TEST(ObjStreaming, ANumberThatIsNotFiniteIsNeverWritten) {
   host::BaseObject owner(host::HOST_NULL_OBJECT);
   const std::unique_ptr<host::PolygonObject> grid = LargeGrid();

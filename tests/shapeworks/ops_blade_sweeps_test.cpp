@@ -127,6 +127,22 @@ TEST_F(Ops, ArcSweepFlatRibbon) {
   for (std::int64_t i = 0; i < r.Count(); ++i) EXPECT_VEC_EQ(other[i], r[i]);
 }
 
+TEST_F(Ops, ArcSweepMendedFoldAnglesTooSmallToDivideByLieFlat) {
+  // Mended: 180 / foldAngle beyond the range of numbers would make every cross point NaN; such an angle
+  // folds nothing, as 0 does. An angle that still divides keeps its (nearly flat) fold.
+  const VectorArray spine = StraightUp(3, 5);
+  const FloatArray profile{1.0, 0.5, 0.25};
+  const VectorArray flat = Arc(spine, 5, 2.0, profile, 0.0);
+  for (const double fold : {1e-308, -1e-308, 4.9e-324}) {
+    const VectorArray r = Arc(spine, 5, 2.0, profile, fold);
+    ASSERT_EQ(r.Count(), flat.Count()) << fold;
+    for (std::int64_t i = 0; i < r.Count(); ++i) EXPECT_VEC_EQ(r[i], flat[i]) << fold << " " << i;
+  }
+  // Tiny against a wide strip: the radius overflows although 180 / foldAngle does not.
+  EXPECT_TRUE(AllFinite(Arc(spine, 5, 1e6, profile, 1e-305)));
+  EXPECT_TRUE(AllFinite(Arc(spine, 5, 2.0, profile, 1e-300)));
+}
+
 TEST_F(Ops, ArcSweepHalfCircle) {
   // foldAngle 90: a half circle of radius 2 * width / pi, shifted by half its depth, so the edges and the
   // middle point lie at equal distances on either side of the spine.

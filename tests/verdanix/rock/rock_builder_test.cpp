@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "host/sphere_primitive.h"
+#include "host/uvw_tag.h"
 #include "rock/rock_params.h"
 #include "verdanix/rock/rock_fixture.h"
 
@@ -56,6 +57,29 @@ TEST_F(RockBuilder, WithoutStrengthsEachPointStillMovesInByOneAlongItsSecondNorm
     EXPECT_NEAR(got.z, want.z, 1e-9);
   }
   EXPECT_EQ(built->Polygons(), expected->Polygons());
+}
+
+// The UVW tag of the polygon form, or nullptr.
+const host::UVWTag* UvwOf(const host::BaseObject& object) {
+  for (const auto& tag : object.Tags()) {
+    if (tag->GetType() == host::HOST_UVW_TAG) return static_cast<const host::UVWTag*>(tag.get());
+  }
+  return nullptr;
+}
+
+TEST_F(RockBuilder, TheRockKeepsTheTextureCoordinatesOfItsSphereThroughEveryDisplacement) {
+  rock->Data().SetFloat(ROCK_LEAN, 60.0);
+  rock->Data().SetFloat(ROCK_TAPER, 0.5);
+  const auto built = Build();
+  ASSERT_NE(built, nullptr);
+  const auto sphere = StartSphere();
+  const host::UVWTag* kept = UvwOf(*built);
+  const host::UVWTag* made = UvwOf(*sphere);
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(made, nullptr);
+  ASSERT_EQ(kept->GetPolygonCount(), built->GetPolygonCount());
+  for (std::int32_t i = 0; i < made->GetPolygonCount(); ++i) ASSERT_EQ(kept->Get(i), made->Get(i)) << i;
+  EXPECT_NE(built->Points(), sphere->Points());
 }
 
 TEST_F(RockBuilder, TheDefaultShapeSpansItsScaledBoxWithItsBaseOnTheGround) {

@@ -1,9 +1,11 @@
 // The flower object's output pass: decides from the frame stamp, the object's data and the distribution
 // object's change count whether the cached output still holds; otherwise steps the wind time, builds, and
-// dresses the built object with copies of the generator's texture tags and one selection per plant part.
+// dresses the built object with copies of the generator's texture tags and one selection per plant part. A
+// build whose points the settings carry out of range gives an empty null object (output_check.h).
 #include <algorithm>
 #include <memory>
 
+#include "grass/flower_output_check.h"
 #include "grass/flower_selections.h"
 #include "grass/grass.h"
 #include "host/document.h"
@@ -67,6 +69,11 @@ host::BaseObject* Grass::GenerateOutput(host::BaseObject* op, const host::Hierar
   StepWindTime(*op);
   std::unique_ptr<host::BaseObject> result = BuildGeometry(*op, context);
   if (!result) return nullptr;
+  if (RefuseUnsoundOutput(*op, *result, FurthestFlowerSetting)) {
+    // The empty object replaces the earlier output and its selection tags.
+    selectionTags.fill(nullptr);
+    return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
+  }
   plantPositionCount = std::max(plantPositionCount, 1);
   // A failed copy gives no output this time; the built object is freed with `result`.
   if (!CopyTextureTags(*op, *result)) return nullptr;

@@ -1,9 +1,10 @@
 // The rock's output pass: the cached rock while nothing changed, else a new one carrying the generator's
-// tags.
+// tags, or an empty null object when the settings carry its points out of range (output_check.h).
 #include <memory>
 
 #include "host/messages.h"
 #include "host/tags.h"
+#include "output_check.h"
 #include "rock/rock.h"
 
 namespace verdanix {
@@ -14,7 +15,9 @@ host::BaseObject* Rock::GenerateOutput(host::BaseObject* op, const host::Hierarc
     return host::CachedOutput(*op, context);
   }
   std::unique_ptr<host::BaseObject> rock = BuildGeometry(*op);
-  if (!rock) return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
+  if (!rock || RefuseUnsoundOutput(*op, *rock)) {
+    return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
+  }
   host::SendObjectMessage(*rock, host::HOST_MSG_UPDATE);
   // The copy fails only when the host is out of memory; the rock is still sound without the tags.
   host::CopyTagsTo(*op, *rock, 1, 0, 0);

@@ -1,5 +1,5 @@
 // The scatter's output pass: settings and links, the change test, the checks on the distribution object,
-// the build phases in their order and the assembly of the output.
+// the build phases in their order, the assembly of the output and its last check (output_check.h).
 #include "scatter/scatter_output.h"
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "host/selection_tag.h"
 #include "host/vertex_map_tag.h"
 #include "current_state.h"
+#include "output_check.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_build.h"
 #include "scatter/scatter_candidates.h"
@@ -130,6 +131,7 @@ host::BaseObject* QvScatter::GenerateOutput(host::BaseObject* op, const host::Hi
   PlaceScatterListClones(inputs, *op, *document, *this);
 
   AssembleScatterOutput(*this, settings, childClones, *outputRoot);
+  if (RefuseUnsoundOutput(*op, *outputRoot)) return NewNull();
   return outputRoot.release();
 }
 

@@ -7,6 +7,7 @@
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "host/tags.h"
+#include "output_check.h"
 #include "tree/builder/build_start.h"
 #include "tree/tree_attachments.h"
 #include "tree/tree_output_check.h"
@@ -86,8 +87,8 @@ host::BaseObject* Verdanix::GenerateOutput(host::BaseObject* op, const host::Hie
   if (result->GetType() == host::HOST_POLYGON_OBJECT) {
     PlaceTreeAttachments(*this, *op, static_cast<host::PolygonObject&>(*result));
   }
-  if (!TreeOutputIsSound(*result)) {
-    host::ConsolePrint(UnsoundOutputLine(data));
+  if (!OutputIsSound(*result)) {
+    host::ConsolePrint(UnsoundTreeOutputLine(data));
     return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
   }
   return result.release();

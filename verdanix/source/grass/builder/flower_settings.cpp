@@ -2,6 +2,7 @@
 
 #include "grass/builder/part_param_ids.h"
 #include "grass/flower_params.h"
+#include "held_settings.h"
 
 namespace verdanix::flower {
 namespace {
@@ -136,7 +137,7 @@ StemSettings ReadStem(const host::BaseContainer& data) {
   s.lengthFalloff = data.GetFloat(FLOWER_STEM_LENGTH_FALLOFF);
   s.radius = data.GetFloat(FLOWER_STEM_RADIUS);
   s.taper = data.GetFloat(FLOWER_STEM_TAPER);
-  s.taperExponent = data.GetFloat(FLOWER_STEM_TAPER_EXPONENT);
+  s.taperExponent = NonNegativeExponent(data.GetFloat(FLOWER_STEM_TAPER_EXPONENT));
   s.ringUpBlend = data.GetFloat(FLOWER_STEM_RING_UP_BLEND);
   s.curl = data.GetFloat(FLOWER_STEM_CURL);
   s.curlRamp = data.GetFloat(FLOWER_STEM_CURL_RAMP);
@@ -332,7 +333,7 @@ PetalSettings ReadPetal(const host::BaseContainer& data) {
   s.alternateTilt = data.GetFloat(FLOWER_PETAL_ALTERNATE_TILT);
   s.angleStep = data.GetFloat(FLOWER_PETAL_ANGLE_STEP);
   s.evenSpacing = data.GetFloat(FLOWER_PETAL_EVEN_SPACING);
-  s.ringExponent = data.GetFloat(FLOWER_PETAL_RING_EXPONENT);
+  s.ringExponent = NonNegativeExponent(data.GetFloat(FLOWER_PETAL_RING_EXPONENT));
   s.ringRise = data.GetFloat(FLOWER_PETAL_RING_RISE);
   s.radialOffset = data.GetFloat(FLOWER_PETAL_RADIAL_OFFSET);
   s.wind = data.GetBool(FLOWER_PETAL_WIND);
@@ -494,7 +495,7 @@ PetalSettings ReadBranchPetal(const host::BaseContainer& data) {
   s.alternateTilt = data.GetFloat(FLOWER_BRANCH_PETAL_ALTERNATE_TILT);
   s.angleStep = data.GetFloat(FLOWER_BRANCH_PETAL_ANGLE_STEP);
   s.evenSpacing = data.GetFloat(FLOWER_BRANCH_PETAL_EVEN_SPACING);
-  s.ringExponent = data.GetFloat(FLOWER_BRANCH_PETAL_RING_EXPONENT);
+  s.ringExponent = NonNegativeExponent(data.GetFloat(FLOWER_BRANCH_PETAL_RING_EXPONENT));
   s.ringRise = data.GetFloat(FLOWER_BRANCH_PETAL_RING_RISE);
   s.radialOffset = data.GetFloat(FLOWER_BRANCH_PETAL_RADIAL_OFFSET);
   s.wind = data.GetBool(FLOWER_PETAL_WIND);

@@ -161,7 +161,7 @@ struct StemSettings {
   double lengthFalloff = 0.0;
   double radius = 0.0;
   double taper = 0.0;
-  double taperExponent = 0.0;
+  double taperExponent = 0.0;  // held at 0 and above (held_settings.h)
   double ringUpBlend = 0.0;
   double curl = 0.0;
   double curlRamp = 0.0;
@@ -350,7 +350,7 @@ struct PetalSettings {
   double alternateTilt = 0.0;
   double angleStep = 0.0;
   double evenSpacing = 0.0;
-  double ringExponent = 0.0;
+  double ringExponent = 0.0;  // held at 0 and above (held_settings.h)
   double ringRise = 0.0;
   double radialOffset = 0.0;
   bool wind = false;

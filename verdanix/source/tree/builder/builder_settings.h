@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "held_settings.h"
 #include "host/container.h"
 #include "host/document.h"
 #include "host/objects.h"
@@ -226,10 +227,6 @@ struct BuilderSettings {
   std::array<LevelSettings, SETTINGS_LEVEL_COUNT> levels{};
   DerivedSettings derived;
 };
-
-// An exponent applied to a position along the trunk or a branch, or to the growth: a negative one would
-// raise the zero at the base, the tip or no growth to infinity, so the exponent counts from 0.
-inline double NonNegativeExponent(double exponent) { return exponent > 0.0 ? exponent : 0.0; }
 
 // The curve settings as samplers, resolved by the caller from the container's spline-curve data.
 struct BuilderCurves {
