@@ -248,12 +248,12 @@ TEST(ExampleScenes, TheAttachmentsScenePlacesEveryBlock) {
   EXPECT_GT(heightsBySize[80][0], heightsBySize[60][0]);
 }
 
-// The tree pack makes a tree (named after its plug-in: no preset files ship), dresses it in V-Ray
-// materials and removes the unused ones: the inner materials that the two-sided leaf material links stay.
+// The tree pack makes a tree (named after the preset file it loads), dresses it in V-Ray materials and
+// removes the unused ones: the inner materials that the two-sided leaf material links stay.
 TEST(ExampleScenes, TheTreePackSceneDressesItsTreeInVRayMaterials) {
   ScratchFolder folder;
   const auto objects = RunExample("tree_pack", folder);
-  EXPECT_EQ(objects.count("Verdanix"), 1u);
+  EXPECT_EQ(objects.count("01-AbiesGrandis"), 1u);
   const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
   for (const std::regex& material : {std::regex("newmtl V2S-leaf-28-summer-1\n"),
                                     std::regex("newmtl VA-leaf-28-summer-1\n"),
@@ -263,13 +263,15 @@ TEST(ExampleScenes, TheTreePackSceneDressesItsTreeInVRayMaterials) {
 }
 
 // The shrub pack rewrites its bush with the one preset whose grass blades have an image of their own and
-// dresses it: the grass blades (all a default plant grows without the pack's preset files) show it.
+// dresses it: the preset's grass blades, stems and leaves each show their own material.
 TEST(ExampleScenes, TheBlossomBushShowsItsGrassBladeMaterial) {
   ScratchFolder folder;
   const auto objects = RunExample("blossom_bush", folder);
-  EXPECT_EQ(objects.count("Bloomweave"), 1u);
+  EXPECT_EQ(objects.count("10-Pennisetum"), 1u);
   const std::string obj = ReadWholeFile(folder.Path() / "scene.obj");
   EXPECT_TRUE(std::regex_search(obj, std::regex("\ng grass1\nusemtl grass-24-\\d+\n")));
+  EXPECT_TRUE(std::regex_search(obj, std::regex("\ng stem\nusemtl grass-612-\\d+\n")));
+  EXPECT_TRUE(std::regex_search(obj, std::regex("\ng leaf\nusemtl grass-18\n")));
   const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
   EXPECT_TRUE(std::regex_search(mtl, std::regex("newmtl grass-24-\\d+\n(.+\n)*?map_Kd .*/grass-24\\.jpg\n"))) << mtl;
 }

@@ -1,0 +1,107 @@
+#include "preset_writer.h"
+
+#include <array>
+#include <optional>
+
+#include "host/button_press.h"
+#include "host/files.h"
+#include "host/plugin_objects.h"
+#include "pack_preset_file.h"
+#include "shrub_parts.h"
+#include "shrub_pack_ids.h"
+#include "shrub_preset_order.h"
+#include "shrub_preset_table.h"
+#include "tree_pack_ids.h"
+#include "tree_preset_order.h"
+#include "tree_variants.h"
+
+namespace packpresets {
+namespace {
+
+constexpr std::int32_t kFirstShrubButton = 20000;  // + preset number 1..51
+constexpr std::int32_t kFirstShrubIndex = 100;     // + preset number
+
+constexpr std::array<sylvanset1::TreeVariant, 3> kTreeVariants = {
+    sylvanset1::TreeVariant::kAdult, sylvanset1::TreeVariant::kYoung, sylvanset1::TreeVariant::kLowPoly};
+
+std::int32_t TreeButton(std::int32_t species, sylvanset1::TreeVariant variant) {
+  switch (variant) {
+    case sylvanset1::TreeVariant::kAdult: return sylvanset1::PACK_PRESET_BUTTONS + species;
+    case sylvanset1::TreeVariant::kYoung: return sylvanset1::PACK_YOUNG_BUTTONS + species;
+    case sylvanset1::TreeVariant::kLowPoly: return sylvanset1::PACK_LOWPOLY_BUTTONS + species;
+  }
+  return 0;
+}
+
+// A new object of the generator with its preset button pressed.
+host::BaseObject* StartFromPreset(host::BaseDocument& document, std::int32_t pluginId, std::int32_t button) {
+  std::unique_ptr<host::BaseObject> made = host::AllocObject(pluginId);
+  if (!made) return nullptr;
+  host::BaseObject* object = document.InsertObject(std::move(made));
+  return host::PressButton(*object, button) ? object : nullptr;
+}
+
+bool Save(host::BaseObject& object, const sylvanset::PresetFormat& format, const std::filesystem::path& path,
+          std::string& error) {
+  host::ScriptFileDialog(path.string());
+  if (sylvanset::SavePresetFile(object, format)) return true;
+  error = "cannot write " + path.string();
+  return false;
+}
+
+}  // namespace
+
+host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t species, sylvanset1::TreeVariant variant) {
+  const std::span<const TreeRecipe> recipes = TreeRecipes();
+  if (species < 0 || species >= static_cast<std::int32_t>(recipes.size())) return nullptr;
+  const TreeRecipe& recipe = recipes[static_cast<std::size_t>(species)];
+  host::BaseObject* tree = StartFromPreset(document, sylvanset1::ID_TREE_OBJECT, recipe.speciesButton);
+  if (tree == nullptr) return nullptr;
+  ShapeAdultTree(tree->Data(), recipe);
+  if (variant == sylvanset1::TreeVariant::kYoung) MakeYoungTree(tree->Data());
+  if (variant == sylvanset1::TreeVariant::kLowPoly) MakeLowPolyTree(tree->Data());
+  return tree;
+}
+
+host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t preset) {
+  const std::span<const ShrubRecipe> recipes = ShrubRecipes();
+  if (preset < 1 || preset > static_cast<std::int32_t>(recipes.size())) return nullptr;
+  const ShrubRecipe& recipe = recipes[static_cast<std::size_t>(preset - 1)];
+  host::BaseObject* bush = StartFromPreset(document, sylvanset2::ID_FLOWER_OBJECT, recipe.flowerButton);
+  if (bush == nullptr) return nullptr;
+  ShapeBush(bush->Data(), recipe);
+  SetBushParts(bush->Data(), sylvanset2::ShrubTexturesByIndex(kFirstShrubIndex + preset));
+  return bush;
+}
+
+bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& error) {
+  for (std::int32_t species = 0; species < static_cast<std::int32_t>(TreeRecipes().size()); ++species) {
+    for (sylvanset1::TreeVariant variant : kTreeVariants) {
+      const std::optional<sylvanset1::TreePreset> preset = sylvanset1::FindTreePresetByButton(TreeButton(species, variant));
+      host::BaseDocument document;
+      host::BaseObject* tree = MakeTreePreset(document, species, variant);
+      if (!preset || tree == nullptr) {
+        error = "cannot make tree preset " + std::to_string(species);
+        return false;
+      }
+      if (!Save(*tree, sylvanset1::TreePresetFormat(), treeFolder / preset->file, error)) return false;
+    }
+  }
+  return true;
+}
+
+bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& error) {
+  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(ShrubRecipes().size()); ++n) {
+    const std::optional<sylvanset2::ShrubPreset> preset = sylvanset2::FindShrubPresetByButton(kFirstShrubButton + n);
+    host::BaseDocument document;
+    host::BaseObject* bush = MakeShrubPreset(document, n);
+    if (!preset || bush == nullptr) {
+      error = "cannot make bush preset " + std::to_string(n);
+      return false;
+    }
+    if (!Save(*bush, sylvanset2::ShrubPresetFormat(), shrubFolder / std::string(preset->file), error)) return false;
+  }
+  return true;
+}
+
+}  // namespace packpresets

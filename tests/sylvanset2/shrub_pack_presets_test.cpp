@@ -1,0 +1,113 @@
+// The shrub pack's 51 shipped presets, pressed in the pack's dialog with the real built modules as a user
+// presses them, and the bushes they grow.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/command_data.h"
+#include "host/dialog.h"
+#include "host/evaluation.h"
+#include "modules/loaded_modules_fixture.h"
+#include "shrub_pack_ids.h"
+#include "shrub_preset_table.h"
+#include "sylvanset/pack_preset_probes.h"
+
+namespace sylvanset2 {
+namespace {
+
+using sylvanset::OutputOf;
+using sylvanset::PresetOutput;
+
+constexpr std::int32_t kPresetCount = 51;
+constexpr std::int32_t kFirstButton = 20000;  // + preset number
+constexpr std::int32_t kFirstIndex = 100;     // + preset number
+
+// The polygon selection each texture column's part fills; grass1 is left out, since its texture is the
+// bush's ground cover rather than a part of the bush.
+struct PartSelection {
+  TextureSlot texture;
+  const char* selection;
+};
+constexpr PartSelection kPartSelections[] = {
+    {kStemTexture, "stem"},          {kBranchTexture, "branch"},
+    {kLeafTexture, "leaf"},          {kBladeTexture, "blade"},
+    {kStigmaTexture, "stigma"},      {kBranchStigmaTexture, "branchStigma"},
+    {kPetalTexture, "petal"},        {kBranchPetalTexture, "branchPetal"},
+    {kFilamentTexture, "filament"},  {kSepalTexture, "sepal"},
+};
+
+class ShrubPackPresets : public verdanix::testing::LoadedModules<::testing::TestWithParam<std::int32_t>> {
+ protected:
+  void SetUp() override {
+    LoadedModules::SetUp();
+    host::SetActiveDocument(document_.get());
+    ASSERT_TRUE(host::ExecuteCommand(ID_SHRUB_PACK_COMMAND));
+    dialog_ = host::FindOpenDialog(ID_SHRUB_PACK_COMMAND);
+    ASSERT_NE(dialog_, nullptr);
+  }
+  void TearDown() override {
+    host::SetActiveDocument(nullptr);
+    LoadedModules::TearDown();
+  }
+  host::BaseObject* Press(std::int32_t preset) {
+    if (!dialog_->PressGadget(kFirstButton + preset)) return nullptr;
+    return document_->GetFirstObject();
+  }
+  host::GeDialog* dialog_ = nullptr;
+};
+
+std::set<std::string> WithoutGrass(std::set<std::string> selections) {
+  selections.erase("grass1");
+  selections.erase("grass2");
+  return selections;
+}
+
+TEST_P(ShrubPackPresets, TheBushGrowsExactlyThePartsItsTexturesName) {
+  const std::int32_t preset = GetParam();
+  host::BaseObject* bush = Press(preset);
+  ASSERT_NE(bush, nullptr);
+  EXPECT_EQ(bush->GetName(), std::string(FindShrubPresetByButton(kFirstButton + preset)->file));
+  ASSERT_TRUE(host::EvaluateDocument(*document_));
+  const PresetOutput output = OutputOf(*bush);
+  EXPECT_GT(output.polygons, 0);
+  EXPECT_TRUE(output.finite);
+
+  const ShrubTextureNames textures = ShrubTexturesByIndex(kFirstIndex + preset);
+  std::set<std::string> named;
+  for (const PartSelection& part : kPartSelections) {
+    if (!textures[part.texture].empty()) named.insert(part.selection);
+  }
+  EXPECT_EQ(WithoutGrass(output.filledSelections), named);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllBushes, ShrubPackPresets, ::testing::Range(1, kPresetCount + 1),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                           std::string name(FindShrubPresetByButton(kFirstButton + info.param)->file);
+                           name[2] = '_';  // two presets share a plant name: keep the number
+                           return "Preset" + name;
+                         });
+
+using ShrubPackBushes = ShrubPackPresets;
+
+TEST_F(ShrubPackBushes, TheFiftyOneBushesArePairwiseDifferentMeshes) {
+  std::vector<PresetOutput> bushes;
+  for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
+    host::BaseObject* bush = Press(preset);
+    ASSERT_NE(bush, nullptr);
+    ASSERT_TRUE(host::EvaluateDocument(*document_));
+    bushes.push_back(OutputOf(*bush));
+    document_->RemoveObject(bush);
+  }
+  for (std::size_t i = 0; i < bushes.size(); ++i) {
+    for (std::size_t j = i + 1; j < bushes.size(); ++j) {
+      EXPECT_FALSE(bushes[i].polygons == bushes[j].polygons && bushes[i].digest == bushes[j].digest)
+          << "presets " << i + 1 << " and " << j + 1;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sylvanset2
