@@ -301,17 +301,17 @@ TEST(ExampleScenes, TheWeightedScatterKeepsItsStonesOnTheBandInView) {
   EXPECT_LT(*std::min_element(sizes.begin(), sizes.end()), 0.7 * *std::max_element(sizes.begin(), sizes.end()));
 }
 
-// The pack rewrites the selected scene tree in modify mode and dresses it, then does the same to the tree
-// selected next; the summary names each tree a command changed.
+// The pack rewrites the selected scene tree in modify mode (its values and name from the preset file) and
+// dresses it, then does the same to the tree selected next; the summary names each tree a command changed.
 TEST(ExampleScenes, TheTreePackModifiesTheSelectedTrees) {
   ScratchFolder folder;
   const ProgramRun run =
       RunHostProgram(std::string("'") + VX_SCENE_DIR + "/tree_pack_modify.json' --out scene.obj", folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* line : {"\nVerdanix Sylvan Set 1, press 20000: modified 'Oak'\n",
-                           "\nVerdanix Sylvan Set 1, press 10780: modified 'Oak'; added 2 materials\n",
-                           "\nVerdanix Sylvan Set 1, press 21004: modified 'Birch'\n",
-                           "\nVerdanix Sylvan Set 1, press 10780: modified 'Birch'; added 2 materials\n"}) {
+  for (const char* line : {"\nVerdanix Sylvan Set 1, press 20000: modified 'Oak' (now '01-AbiesGrandis')\n",
+                           "\nVerdanix Sylvan Set 1, press 10780: modified '01-AbiesGrandis'; added 2 materials\n",
+                           "\nVerdanix Sylvan Set 1, press 21004: modified 'Birch' (now '05-FieldMaple-Y')\n",
+                           "\nVerdanix Sylvan Set 1, press 10780: modified '05-FieldMaple-Y'; added 2 materials\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
   }
   const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");

@@ -38,11 +38,11 @@ TEST(SceneSelection, ThePackModifiesOnlyASelectedTreeOfAStampFrom130) {
   };
   const Case cases[] = {
       {"selected in the scene", OakScene(R"(, "selected": true)", kModifyFirstPreset), kExitOk,
-       "\nVerdanix Sylvan Set 1, press 20000: modified 'Oak'\n"},
+       "\nVerdanix Sylvan Set 1, press 20000: modified 'Oak' (now '01-AbiesGrandis')\n"},
       {"selected by an action", OakScene("", std::string(R"({"select": ["Oak"]}, )") + kModifyFirstPreset), kExitOk,
-       "\nVerdanix Sylvan Set 1, press 20000: modified 'Oak'\n"},
+       "\nVerdanix Sylvan Set 1, press 20000: modified 'Oak' (now '01-AbiesGrandis')\n"},
       {"stamped 130", OakScene(R"(, "selected": true, "parameters": {"ID_DATA_VERSION": 130})", kModifyFirstPreset),
-       kExitOk, "\nVerdanix Sylvan Set 1, press 20000: modified 'Oak'\n"},
+       kExitOk, "\nVerdanix Sylvan Set 1, press 20000: modified 'Oak' (now '01-AbiesGrandis')\n"},
       {"stamped 129", OakScene(R"(, "selected": true, "parameters": {"ID_DATA_VERSION": 129})", kModifyFirstPreset),
        kExitRuntime, std::string("actions[1]: the dialog of '1041067' refused the press of 20000 ") + kPackMessage},
       {"nothing selected", OakScene("", kModifyFirstPreset), kExitRuntime,

@@ -141,7 +141,9 @@ TEST(SphereTextureLandmarks, TheFrontFacesTheMiddleOfTheImageAndThePolesItsEdges
       for (const auto& [index, uv] : corners) {
         if (Length(mesh->Points()[static_cast<std::size_t>(index)] - landmark.point) > 1e-9) continue;
         ++found;
-        if (landmark.u >= 0.0) EXPECT_NEAR(uv.x, landmark.u, 1e-12);
+        if (landmark.u >= 0.0) {
+          EXPECT_NEAR(uv.x, landmark.u, 1e-12);
+        }
         EXPECT_NEAR(uv.y, landmark.v, 1e-12);
       }
     }

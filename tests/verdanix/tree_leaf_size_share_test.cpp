@@ -73,7 +73,9 @@ TEST_F(LeafSizeShare, TheIntervalThinsLeavesWithoutChangingTheMixOfSizes) {
     const LeafShare every = Build(c.species, 1);
     ASSERT_GT(kept.leaves, 0);
     ASSERT_GT(every.leaves, kept.leaves);
-    if (c.leaves > 0) EXPECT_EQ(kept.leaves, c.leaves);
+    if (c.leaves > 0) {
+      EXPECT_EQ(kept.leaves, c.leaves);
+    }
     // Some leaves sit at the base of a branch, where the profile gives size 0.
     EXPECT_GT(every.sizeless, 0.0);
     // The removal by reduction and trim is random, so the shares agree only closely.
