@@ -1,6 +1,7 @@
 #include "scatter/scatter_relax.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 
@@ -15,6 +16,7 @@ using host::Vector;
 
 constexpr double kRayLift = 100000.0;
 constexpr double kRayLength = 1000000.0;
+constexpr std::int64_t kCubesAround = 27;  // a point's cube and the 26 around it
 
 struct CellKey {
   std::int64_t x, y, z;
@@ -126,16 +128,24 @@ class ReachGrid {
 
 }  // namespace
 
-void RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::int32_t iterations,
-                           std::int32_t neighbours) {
-  if (!(radius > 0.0) || positions.empty()) return;
+ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::int32_t iterations,
+                                          std::int32_t neighbours, std::int64_t workBudget) {
+  ScatterRelaxOutcome outcome;
+  if (!(radius > 0.0) || positions.empty()) return outcome;
   ReachGrid grid(positions, std::sqrt(radius));
   std::vector<std::int32_t> found;
   const auto cap = static_cast<std::int64_t>(neighbours) + 1;  // the first M + 1 within reach
-  for (std::int32_t pass = 0; pass < iterations; ++pass) {
+  std::int64_t work = 0;
+  for (std::int32_t pass = 0; pass < iterations; ++pass, ++outcome.passes) {
     for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (work > workBudget) {
+        outcome.stopped = true;
+        return outcome;
+      }
       const Vector p = positions[i];
       grid.Around(p, found);
+      const auto gathered = static_cast<std::int64_t>(found.size());
+      work += kCubesAround + gathered * static_cast<std::int64_t>(std::bit_width(static_cast<std::uint64_t>(gathered)));
       std::sort(found.begin(), found.end());
       Vector sum;
       std::int64_t count = 0;
@@ -155,6 +165,7 @@ void RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::i
       grid.Move(static_cast<std::int32_t>(i), positions[i]);
     }
   }
+  return outcome;
 }
 
 Vector ScatterProjectionDirection(std::int64_t index) {
@@ -164,12 +175,19 @@ Vector ScatterProjectionDirection(std::int64_t index) {
   return Vector{c * std::sin(a), c * c, -std::sin(a)} * s;
 }
 
-void RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates,
-                            std::vector<std::int32_t>& keep) {
+bool ScatterRelaxRuns(const ScatterSettings& s) {
+  return s.relaxRadius > 0.0 && s.relax && s.mode == SCATTER_MODE_SURFACE;
+}
+
+bool ScatterRelaxProjects(const ScatterSettings& s) { return ScatterRelaxRuns(s) && s.relaxProject; }
+
+ScatterRelaxOutcome RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates,
+                                           std::vector<std::int32_t>& keep) {
   const ScatterSettings& s = *inputs.settings;
-  if (!(s.relaxRadius > 0.0) || !s.relax || s.mode != SCATTER_MODE_SURFACE) return;
-  RelaxScatterPositions(candidates.positions, s.relaxRadius, s.relaxIterations, s.relaxNeighbours);
-  if (!s.relaxProject) return;
+  if (!ScatterRelaxRuns(s)) return {};
+  const ScatterRelaxOutcome outcome =
+      RelaxScatterPositions(candidates.positions, s.relaxRadius, s.relaxIterations, s.relaxNeighbours);
+  if (!s.relaxProject) return outcome;
 
   std::unique_ptr<host::RayCollider> collider = host::AllocRayCollider();
   if (collider && !collider->Init(*inputs.currentState, true)) collider.reset();
@@ -190,6 +208,7 @@ void RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& cand
       keep[i] = 0;
     }
   }
+  return outcome;
 }
 
 }  // namespace verdanix
