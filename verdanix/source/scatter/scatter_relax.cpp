@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "host/ray_collider.h"
@@ -126,6 +127,8 @@ class ReachGrid {
   std::vector<std::vector<std::int32_t>> members_;  // the points of every cube
 };
 
+bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, sizeof(Vector)) == 0; }
+
 }  // namespace
 
 ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::int32_t iterations,
@@ -136,7 +139,8 @@ ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double
   std::vector<std::int32_t> found;
   const auto cap = static_cast<std::int64_t>(neighbours) + 1;  // the first M + 1 within reach
   std::int64_t work = 0;
-  for (std::int32_t pass = 0; pass < iterations; ++pass, ++outcome.passes) {
+  for (std::int32_t pass = 0; pass < iterations; ++pass) {
+    bool moved = false;
     for (std::size_t i = 0; i < positions.size(); ++i) {
       if (work > workBudget) {
         outcome.stopped = true;
@@ -162,8 +166,12 @@ ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double
       const Vector average = sum / static_cast<double>(count);
       const double f = shapeworks::MapRangeClamped(host::Dot(average, average), 0.0, radius, 0.5, 0.0);
       positions[i] = p + average * f;
+      moved = moved || !SameBits(positions[i], p);
       grid.Move(static_cast<std::int32_t>(i), positions[i]);
     }
+    ++outcome.passes;
+    // A pass that moved no point leaves the grid as it was too: every pass after it would do the same.
+    if (!moved) break;
   }
   return outcome;
 }

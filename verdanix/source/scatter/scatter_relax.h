@@ -16,6 +16,8 @@ namespace verdanix {
 // the others, end within seconds.
 inline constexpr std::int64_t kMaxRelaxWork = 400'000'000;
 
+// A pass that moves no point ends the relax early (the passes after it would move nothing either); that
+// is no stop.
 struct ScatterRelaxOutcome {
   std::int64_t passes = 0;  // whole passes run
   bool stopped = false;     // at the work budget, before every pass asked for had run
