@@ -31,7 +31,7 @@ struct ScatterCase {
 const ScatterCase kCases[] = {
     {"a count at the top of its range",
      [](ScatterModuleScene& s, host::BaseDocument&) { s.scatter->Data().SetInt32(SCATTER_COUNT, kMaxInt); },
-     "'Scatter' would place 2147483647 clones, beyond the budget of 500000; nothing is built (SCATTER_COUNT is "
+     "'Scatter' would place 2147483647 clones, beyond the budget of 250000; nothing is built (SCATTER_COUNT is "
      "2147483647)",
      false},
     {"a render multiplier at the top of its range",
@@ -43,7 +43,7 @@ const ScatterCase kCases[] = {
      [](ScatterModuleScene& s, host::BaseDocument&) {
        s.scatter->Data().SetInt32(SCATTER_COUNT, static_cast<std::int32_t>(MAX_SCATTER_CLONES) + 1);
      },
-     "would place 500001 clones", false},
+     "would place 250001 clones", false},
     {"few clones of a child with many points",
      [](ScatterModuleScene& s, host::BaseDocument&) {
        auto heavy = testing::ScatterGround(250, 10.0);  // 63001 points
@@ -55,11 +55,11 @@ const ScatterCase kCases[] = {
      false},
     {"a clone at every point of a large mesh",
      [](ScatterModuleScene& s, host::BaseDocument& document) {
-       host::BaseObject* large = document.InsertObject(testing::ScatterGround(710, 1000.0));  // 505521 points
+       host::BaseObject* large = document.InsertObject(testing::ScatterGround(510, 1000.0));  // 261121 points
        s.scatter->Data().SetLink(SCATTER_DISTRIBUTION_OBJECT, large->AsLink());
        s.scatter->Data().SetInt32(SCATTER_DISTRIBUTION_MODE, SCATTER_MODE_POINTS);
      },
-     "would place 505521 clones, beyond the budget of 500000; nothing is built (SCATTER_DISTRIBUTION_MODE is 10077",
+     "would place 261121 clones, beyond the budget of 250000; nothing is built (SCATTER_DISTRIBUTION_MODE is 10077",
      false},
     {"a list spacing that fills a long path",
      [](ScatterModuleScene& s, host::BaseDocument&) {

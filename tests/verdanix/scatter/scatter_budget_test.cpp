@@ -114,7 +114,7 @@ TEST_F(ScatterBudget, ARefusalNamesTheSettingThatAsksForTheMostClones) {
       {100, kMaxInt, SCATTER_MODE_SURFACE, 0.0, false, "(SCATTER_RENDER_MULTIPLIER is 2147483647)"},
       // Ten times its default count against a thousand times its default multiplier.
       {1000, 1000, SCATTER_MODE_SURFACE, 0.0, false, "(SCATTER_RENDER_MULTIPLIER is 1000)"},
-      {600000, 2, SCATTER_MODE_SURFACE, 0.0, false, "(SCATTER_COUNT is 600000)"},
+      {300000, 2, SCATTER_MODE_SURFACE, 0.0, false, "(SCATTER_COUNT is 300000)"},
       {100, 1, SCATTER_MODE_SURFACE, 1e7, false, "(SCATTER_OBJECT_LIST_SPACING is 0.25)"},
       {100, 1, SCATTER_MODE_SURFACE, 1e7, true, "(SCATTER_OBJECT_LIST_POINTS is on"},
   };
@@ -129,10 +129,10 @@ TEST_F(ScatterBudget, ARefusalNamesTheSettingThatAsksForTheMostClones) {
     EXPECT_NE(line.find(c.named), std::string::npos) << line;
     EXPECT_EQ(line.rfind("Scatterlace: 'Field' would place ", 0), 0u) << line;
   }
-  mesh_ = Grid(800, 800, 1000.0);
+  mesh_ = Grid(600, 600, 1000.0);
   scene_->scatter->Data().SetInt32(SCATTER_DISTRIBUTION_MODE, SCATTER_MODE_POLYGON_CENTERS);
   EXPECT_EQ(Refusal(Estimate()),
-            "Scatterlace: 'Field' would place 640000 clones, beyond the budget of 500000; nothing is built "
+            "Scatterlace: 'Field' would place 360000 clones, beyond the budget of 250000; nothing is built "
             "(SCATTER_DISTRIBUTION_MODE is 10078: a clone at every polygon of the distribution object)");
 }
 

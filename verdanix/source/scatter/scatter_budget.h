@@ -14,10 +14,11 @@
 
 namespace verdanix {
 
-// Clones per build, at most. A clone costs about a kilobyte on its way out: its place in the clone
-// arrays and its candidate, an instance object or a multi-instance entry, and an object of its own in a
-// written file; half a million stay well under a gigabyte and within seconds.
-inline constexpr std::int64_t MAX_SCATTER_CLONES = 500'000;
+// Clones per build, at most. A clone costs one to two kilobytes and some 30 microseconds on its way out
+// (its candidate and its place in the clone arrays, an instance object or a multi-instance entry, and an
+// object of its own in a written file): a quarter of a million stay under half a gigabyte and within
+// seconds.
+inline constexpr std::int64_t MAX_SCATTER_CLONES = 250'000;
 // Child points the clones show together (each clone shows every point of its child), at most: as many
 // points as a tree may have.
 inline constexpr std::int64_t MAX_SCATTER_PLACED_POINTS = 10'000'000;
