@@ -35,9 +35,7 @@ const ScatterCase kCases[] = {
      "2147483647)",
      false},
     {"a render multiplier at the top of its range",
-     [](ScatterModuleScene& s, host::BaseDocument&) {
-       s.scatter->Data().SetInt32(SCATTER_RENDER_MULTIPLIER, kMaxInt);
-     },
+     [](ScatterModuleScene& s, host::BaseDocument&) { s.scatter->Data().SetInt32(SCATTER_RENDER_MULTIPLIER, kMaxInt); },
      "nothing is built (SCATTER_RENDER_MULTIPLIER is 2147483647)", false},
     {"one clone beyond the budget",
      [](ScatterModuleScene& s, host::BaseDocument&) {
@@ -68,8 +66,7 @@ const ScatterCase kCases[] = {
        s.scatter->Data().SetFloat(SCATTER_OBJECT_LIST_SPACING, 0.0);
      },
      "nothing is built (SCATTER_OBJECT_LIST_SPACING is 0)", false},
-    {"a count of 0",
-     [](ScatterModuleScene& s, host::BaseDocument&) { s.scatter->Data().SetInt32(SCATTER_COUNT, 0); },
+    {"a count of 0", [](ScatterModuleScene& s, host::BaseDocument&) { s.scatter->Data().SetInt32(SCATTER_COUNT, 0); },
      "'Scatter' places no clones: SCATTER_COUNT is 0", false},
     {"a negative count with an object list that places none",
      [](ScatterModuleScene& s, host::BaseDocument&) {

@@ -138,8 +138,13 @@ TEST_F(ScatterBudget, ARefusalNamesTheSettingThatAsksForTheMostClones) {
 
 TEST(ScatterNumberText, WholeNumbersPrintWholeAndOthersShortest) {
   const std::pair<double, const char*> cases[] = {
-      {2147483647.0, "2147483647"}, {-2147483648.0, "-2147483648"}, {0.0, "0"},        {0.25, "0.25"},
-      {1e308, "1e+308"},            {-1e-308, "-1e-308"},           {1e20, "1e+20"},
+      {2147483647.0, "2147483647"},
+      {-2147483648.0, "-2147483648"},
+      {0.0, "0"},
+      {0.25, "0.25"},
+      {1e308, "1e+308"},
+      {-1e-308, "-1e-308"},
+      {1e20, "1e+20"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(ScatterNumberText(value), text);
 }

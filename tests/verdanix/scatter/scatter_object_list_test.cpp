@@ -139,20 +139,18 @@ TEST_F(ScatterList, TheCountBeforeCollectingIsTheCountCollected) {
     bool uniform;
     double spacing;
   };
-  const Case cases[] = {{false, true, 100.0}, {false, false, 100.0}, {false, true, 0.0},   {false, true, -1e308},
+  const Case cases[] = {{false, true, 100.0}, {false, false, 100.0}, {false, true, 0.0}, {false, true, -1e308},
                         {false, true, 1e308}, {false, false, 7.5},   {true, true, 100.0}};
   for (const Case& c : cases) {
     host::BaseContainer& d = scene_->scatter->Data();
     d.SetBool(SCATTER_OBJECT_LIST_POINTS, c.points);
     d.SetBool(SCATTER_OBJECT_LIST_UNIFORM, c.uniform);
     d.SetFloat(SCATTER_OBJECT_LIST_SPACING, c.spacing);
-    const double counted =
-        CountScatterListPositions(ReadScatterSettings(d), *scene_->scatter, scene_->document);
+    const double counted = CountScatterListPositions(ReadScatterSettings(d), *scene_->scatter, scene_->document);
     EXPECT_EQ(counted, static_cast<double>(Points().positions.size())) << c.spacing;
   }
   scene_->scatter->Data().SetBool(SCATTER_USE_OBJECT_LIST, false);
-  EXPECT_EQ(CountScatterListPositions(ReadScatterSettings(scene_->scatter->Data()), *scene_->scatter,
-                                      scene_->document),
+  EXPECT_EQ(CountScatterListPositions(ReadScatterSettings(scene_->scatter->Data()), *scene_->scatter, scene_->document),
             0.0);
 }
 

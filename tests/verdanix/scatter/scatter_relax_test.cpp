@@ -100,8 +100,7 @@ TEST_F(ScatterRelax, UsualRelaxesRunEveryPassWithinTheWorkBudget) {
 
 TEST_F(ScatterRelax, APassThatMovesNothingEndsEvenEndlessPasses) {
   std::vector<Vector> apart{{0, 0, 0}, {10, 0, 0}, {0, 0, 10}};
-  const ScatterRelaxOutcome outcome =
-      RelaxScatterPositions(apart, 4.0, std::numeric_limits<std::int32_t>::max(), 5);
+  const ScatterRelaxOutcome outcome = RelaxScatterPositions(apart, 4.0, std::numeric_limits<std::int32_t>::max(), 5);
   EXPECT_FALSE(outcome.stopped);
   EXPECT_EQ(outcome.passes, 1);
   EXPECT_EQ(apart, (std::vector<Vector>{{0, 0, 0}, {10, 0, 0}, {0, 0, 10}}));

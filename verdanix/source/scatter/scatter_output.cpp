@@ -141,10 +141,10 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
   ResetClones();
   const bool placed = PlaceScatterClones(inputs, candidates, keep, grow, *this) &&
                       PlaceScatterListClones(inputs, *op, *document, *this);
-  const ScatterBuildTally tally = {static_cast<std::int64_t>(candidates.Count()),
-                                   std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }),
-                                   CloneCount(), !placed,
-                                   settings.useObjectList};
+  const ScatterBuildTally tally = {
+      static_cast<std::int64_t>(candidates.Count()),
+      std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }), CloneCount(), !placed,
+      settings.useObjectList};
   PrintScatterBuildLines(inputs, polygons, data, op->GetName(), tally, relax);
 
   AssembleScatterOutput(*this, settings, childClones, *outputRoot);

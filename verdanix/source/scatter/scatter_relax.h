@@ -26,9 +26,8 @@ struct ScatterRelaxOutcome {
 // The passes alone: `radius` is compared with squared distances; at most `neighbours` + 1 neighbours
 // (the first in index order within reach, the point itself among them) are averaged. A negative
 // neighbour cap moves nothing.
-ScatterRelaxOutcome RelaxScatterPositions(std::vector<host::Vector>& positions, double radius,
-                                          std::int32_t iterations, std::int32_t neighbours,
-                                          std::int64_t workBudget = kMaxRelaxWork);
+ScatterRelaxOutcome RelaxScatterPositions(std::vector<host::Vector>& positions, double radius, std::int32_t iterations,
+                                          std::int32_t neighbours, std::int64_t workBudget = kMaxRelaxWork);
 
 // The direction of the projection ray of candidate `index` when the rays are not vertical.
 host::Vector ScatterProjectionDirection(std::int64_t index);

@@ -84,8 +84,8 @@ std::string ScatterOutputModeLine(const ScatterSettings& settings, const Scatter
          " clones: SCATTER_OUTPUT_MODE is " + ScatterNumberText(settings.outputMode) + ", none of its entries";
 }
 
-std::string ScatterRelaxStopLine(std::int64_t passes, const ScatterSettings& settings,
-                                 const host::BaseContainer& data, const std::string& name) {
+std::string ScatterRelaxStopLine(std::int64_t passes, const ScatterSettings& settings, const host::BaseContainer& data,
+                                 const std::string& name) {
   std::string setting;
   if (passes == 0) {
     // Not one pass fits: every candidate has too many others within reach.
@@ -101,7 +101,9 @@ std::string ScatterRelaxStopLine(std::int64_t passes, const ScatterSettings& set
          " passes, at the relax work budget; the clones stand where the passes left them (" + setting + ")";
 }
 
-std::string ScatterOutOfMemoryLine(const std::string& name) { return Head(name) + "ran out of memory; nothing is built"; }
+std::string ScatterOutOfMemoryLine(const std::string& name) {
+  return Head(name) + "ran out of memory; nothing is built";
+}
 
 void PrintScatterBuildLines(const ScatterInputs& inputs, const ScatterPolygonData& polygons,
                             const host::BaseContainer& data, const std::string& name, const ScatterBuildTally& tally,

@@ -39,8 +39,8 @@ std::string ScatterOutputModeLine(const ScatterSettings& settings, const Scatter
                                   const std::string& name);
 
 // The line of a relax that stopped at its work budget after `passes` whole passes.
-std::string ScatterRelaxStopLine(std::int64_t passes, const ScatterSettings& settings,
-                                 const host::BaseContainer& data, const std::string& name);
+std::string ScatterRelaxStopLine(std::int64_t passes, const ScatterSettings& settings, const host::BaseContainer& data,
+                                 const std::string& name);
 
 // The line of a build that ran out of memory.
 std::string ScatterOutOfMemoryLine(const std::string& name);
