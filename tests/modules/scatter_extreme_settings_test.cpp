@@ -22,11 +22,11 @@ using testing::LinesWith;
 using testing::ScatterModuleScene;
 
 // The whole numbers every numeric setting takes in turn; settings of a float or vector also take the
-// largest numbers of either sign (their builds must finish and stay bounded; whether their points are
-// finite is the output check's matter).
+// largest numbers of either sign and the smallest above 0 (their builds must finish and stay bounded;
+// whether their points are finite is the output check's matter).
 constexpr double kWholeExtremes[] = {0.0, -1.0, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
                                      static_cast<double>(std::numeric_limits<std::int32_t>::max())};
-constexpr double kFloatExtremes[] = {1e308, -1e308};
+constexpr double kFloatExtremes[] = {1e308, -1e308, 1e-308};
 
 // The sweep is split into this many shards so that the test runner can spread it over its workers.
 constexpr int kShards = 4;
