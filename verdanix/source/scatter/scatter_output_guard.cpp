@@ -1,4 +1,6 @@
-// The boundary of the scatter's output pass: no allocation failure leaves the module.
+// The boundary of the scatter's output pass: no allocation failure leaves the module; a build that runs
+// out of memory gives an empty null object and a console line.
+#include <memory>
 #include <new>
 #include <string>
 
@@ -17,10 +19,11 @@ host::BaseObject* QvScatter::GenerateOutput(host::BaseObject* op, const host::Hi
     ResetClones();
     try {
       host::ConsolePrint(ScatterOutOfMemoryLine(op != nullptr ? op->GetName() : std::string()));
+      return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
     } catch (const std::bad_alloc&) {
-      // Not even the line fits: the missing output is the only sign.
+      // Not even an empty output fits: the missing output is the only sign.
+      return nullptr;
     }
-    return nullptr;
   }
 }
 
