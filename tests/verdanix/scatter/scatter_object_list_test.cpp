@@ -126,6 +126,34 @@ TEST_F(ScatterList, ASplineIsSampledEvenlyAlongItsLengthAndASinglePointGetsTheId
   EXPECT_EQ(p.frames[0], host::Matrix{});
 }
 
+// The count the budget takes before anything is collected is the count collected, with the spacing
+// carried from entry to entry as the collection carries it.
+TEST_F(ScatterList, TheCountBeforeCollectingIsTheCountCollected) {
+  AddToList(Spline({{0, 0, 0}, {250, 0, 0}}));
+  AddToList(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  AddToList(Spline({{0, 0, 0}, {0, 0, 30}}));
+  AddToList(Spline({{0, 0, 0}, {0, 0, 0}}));
+  AddToList(Spline({{0, 0, 0}, {1000, 0, 0}, {1000, 0, 700}}));
+  struct Case {
+    bool points;
+    bool uniform;
+    double spacing;
+  };
+  const Case cases[] = {{false, true, 100.0}, {false, false, 100.0}, {false, true, 0.0}, {false, true, -1e308},
+                        {false, true, 1e308}, {false, false, 7.5},   {true, true, 100.0}};
+  for (const Case& c : cases) {
+    host::BaseContainer& d = scene_->scatter->Data();
+    d.SetBool(SCATTER_OBJECT_LIST_POINTS, c.points);
+    d.SetBool(SCATTER_OBJECT_LIST_UNIFORM, c.uniform);
+    d.SetFloat(SCATTER_OBJECT_LIST_SPACING, c.spacing);
+    const double counted = CountScatterListPositions(ReadScatterSettings(d), *scene_->scatter, scene_->document);
+    EXPECT_EQ(counted, static_cast<double>(Points().positions.size())) << c.spacing;
+  }
+  scene_->scatter->Data().SetBool(SCATTER_USE_OBJECT_LIST, false);
+  EXPECT_EQ(CountScatterListPositions(ReadScatterSettings(scene_->scatter->Data()), *scene_->scatter, scene_->document),
+            0.0);
+}
+
 TEST_F(ScatterList, ObjectsWithoutASplineFormAndAMissingSamplerAddNothing) {
   AddToList(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
   EXPECT_TRUE(Points().positions.empty());

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <numeric>
 
 #include "host/inexclude.h"
 #include "host/instance.h"
+#include "host/tags.h"
+#include "host/texture_tag.h"
 #include "scatter_fixture.h"
 
 namespace verdanix {
@@ -265,6 +268,31 @@ TEST_F(ScatterOutput, ClonesLandWhereTheDistributionIsRelativeToTheGenerator) {
   const QvScatter* scatter = Instance(*scene->scatter);
   ASSERT_GT(scatter->CloneCount(), 0);
   for (const host::Matrix& m : scatter->cloneMatrices) EXPECT_DOUBLE_EQ(m.offset.y, 60.0);
+}
+
+// A tag whose copy finds no memory, as any allocation of a build may.
+class TagWithoutMemoryToCopy : public host::BaseTag {
+ public:
+  TagWithoutMemoryToCopy() : host::BaseTag(host::HOST_TEXTURE_TAG) {}
+  std::unique_ptr<host::BaseTag> Clone() const override { throw std::bad_alloc(); }
+};
+
+TEST_F(ScatterOutput, ABuildThatRunsOutOfMemoryGivesAnEmptyOutputAndSaysSo) {
+  auto scene = MakeScene(2);
+  Evaluate(*scene);
+  ASSERT_EQ(Clones(*scene), 100);
+  scene->scatter->SetName("Field");
+  host::BaseObject* child = scene->scatter->GetDown();
+  host::BaseTag* tag = child->InsertTag(std::make_unique<TagWithoutMemoryToCopy>());
+  host::ClearConsole();
+  EXPECT_TRUE(Evaluate(*scene));
+  ASSERT_NE(Output(*scene), nullptr);
+  EXPECT_TRUE(Output(*scene)->Children().empty());
+  EXPECT_EQ(Clones(*scene), 0);
+  EXPECT_EQ(host::ConsoleLines(), std::vector<std::string>{"Scatterlace: 'Field' ran out of memory; nothing is built"});
+  child->RemoveTag(tag);
+  Evaluate(*scene);
+  EXPECT_EQ(Clones(*scene), 100);
 }
 
 TEST_F(ScatterOutput, TheCountIsCappedInsteadOfOverflowing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "host/ray_collider.h"
@@ -85,6 +86,46 @@ TEST_F(ScatterRelax, TheSpatialLookupChoosesTheSameNeighboursAsAFullScan) {
     RelaxScatterPositions(p, radius, 3, neighbours);
     EXPECT_EQ(p, expected) << radius;
   }
+}
+
+TEST_F(ScatterRelax, UsualRelaxesRunEveryPassWithinTheWorkBudget) {
+  std::mt19937 engine(11);
+  std::uniform_real_distribution<double> coordinate(-50.0, 50.0);
+  std::vector<Vector> p(400);
+  for (Vector& v : p) v = {coordinate(engine), 0.0, coordinate(engine)};
+  const ScatterRelaxOutcome outcome = RelaxScatterPositions(p, 25.0, 10, 5);
+  EXPECT_FALSE(outcome.stopped);
+  EXPECT_EQ(outcome.passes, 10);
+}
+
+TEST_F(ScatterRelax, APassThatMovesNothingEndsEvenEndlessPasses) {
+  std::vector<Vector> apart{{0, 0, 0}, {10, 0, 0}, {0, 0, 10}};
+  const ScatterRelaxOutcome outcome = RelaxScatterPositions(apart, 4.0, std::numeric_limits<std::int32_t>::max(), 5);
+  EXPECT_FALSE(outcome.stopped);
+  EXPECT_EQ(outcome.passes, 1);
+  EXPECT_EQ(apart, (std::vector<Vector>{{0, 0, 0}, {10, 0, 0}, {0, 0, 10}}));
+}
+
+// Every point within reach of every other: each gathers them all on every pass. The relax stops where
+// its work runs out, with every pass before that one as the plain passes make it.
+TEST_F(ScatterRelax, ACrowdWithinOneReachStopsAtTheWorkBudget) {
+  std::mt19937 engine(3);
+  std::uniform_real_distribution<double> coordinate(-1.0, 1.0);
+  std::vector<Vector> start(300);
+  for (Vector& v : start) v = {coordinate(engine), 0.0, coordinate(engine)};
+  std::vector<Vector> p = start;
+  const ScatterRelaxOutcome outcome = RelaxScatterPositions(p, 1e300, 1000, 1000, 2'000'000);
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_GT(outcome.passes, 0);
+  EXPECT_LT(outcome.passes, 1000);
+  std::vector<Vector> wholePasses = start;
+  RelaxScatterPositions(wholePasses, 1e300, static_cast<std::int32_t>(outcome.passes), 1000);
+  EXPECT_EQ(wholePasses, RelaxByFullScan(start, 1e300, static_cast<int>(outcome.passes), 1000));
+  for (const Vector& v : p) EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.z));
+
+  std::vector<Vector> more = start;
+  const ScatterRelaxOutcome larger = RelaxScatterPositions(more, 1e300, 1000, 1000, 8'000'000);
+  EXPECT_GT(larger.passes, outcome.passes);
 }
 
 TEST_F(ScatterRelax, NonVerticalRaysTurnWithTheIndexAndAlternateInSign) {

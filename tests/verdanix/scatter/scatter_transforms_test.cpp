@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "host/allocator.h"
 #include "host/colour.h"
 #include "scatter/scatter_child_choice.h"
 #include "scatter/scatter_filters.h"
@@ -43,6 +44,22 @@ class ScatterTransforms : public ScatterFixture {
   ScatterCandidates candidates_;
   QvScatter scatter_;
 };
+
+TEST_F(ScatterTransforms, PlacingStopsAtTheFirstCloneTheArraysRefuse) {
+  for (std::size_t i = 0; i < 20; ++i) candidates_.Append({double(i), 0, 0}, {double(i), 0, 0}, {0, 1, 0}, 0);
+  const ScatterKeepData keep = StartScatterKeepData(20, 1);
+  // Room for eight clones; the growth the ninth needs fails.
+  ASSERT_TRUE(scatter_.cloneMatrices.Reserve(8) && scatter_.cloneChildIndex.Reserve(8) &&
+              scatter_.cloneColors.Reserve(8));
+  host::FailNextAllocations(1);
+  const bool placed = PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_);
+  host::FailNextAllocations(0);
+  EXPECT_FALSE(placed);
+  EXPECT_EQ(scatter_.CloneCount(), 8);
+  EXPECT_EQ(scatter_.cloneColors.Count(), 8);
+  EXPECT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_));
+  EXPECT_EQ(scatter_.CloneCount(), 28);
+}
 
 TEST_F(ScatterTransforms, SegmentFractionsFillTheCandidatesInOrder) {
   settings_.grow = 0.5;

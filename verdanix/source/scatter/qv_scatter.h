@@ -42,6 +42,8 @@ class QvScatter : public host::ObjectData {
   // One marker per clone of the last complete build, in its preview colour.
   std::int32_t Draw(host::BaseObject* op, std::int32_t pass, host::BaseDraw& view,
                     const host::DrawContext& context) override;
+  // The output of BuildOutput; a build that runs out of memory gives an empty null object and a console
+  // line.
   host::BaseObject* GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) override;
 
   // Appends one clone to the three clone arrays, or nothing when any of them cannot grow, so they
@@ -55,6 +57,10 @@ class QvScatter : public host::ObjectData {
   ScatterDirtyCounts dirtyCounts;
   host::MatrixArray cloneMatrices;  // each clone's matrix in the generator's own space
   host::IntArray cloneChildIndex;   // the child each clone copies
+
+ private:
+  // The output pass: the cached output, or a rebuild from the settings and inputs.
+  host::BaseObject* BuildOutput(host::BaseObject* op, const host::HierarchyContext& context);
 };
 
 bool RegisterQvScatter();

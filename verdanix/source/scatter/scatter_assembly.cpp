@@ -23,9 +23,18 @@ void AddCloneInstances(const QvScatter& scatter, std::int32_t instanceMode,
   }
 }
 
-// One multi-instance per child with the matrices and colours of the clones that copy it.
+// One multi-instance per child with the matrices and colours of the clones that copy it, in clone order.
+// The clones are sorted to their children in one pass, so that many children do not each walk every clone.
 void AddChildInstances(const QvScatter& scatter, bool showPreview, const std::vector<host::BaseObject*>& children,
                        host::BaseObject& outputRoot) {
+  std::vector<std::vector<host::Matrix>> matrices(children.size());
+  std::vector<std::vector<host::Vector>> colours(children.size());
+  for (std::int64_t i = 0; i < scatter.CloneCount(); ++i) {
+    const std::int32_t child = scatter.cloneChildIndex[i];
+    if (child < 0 || static_cast<std::size_t>(child) >= children.size()) continue;
+    matrices[static_cast<std::size_t>(child)].push_back(scatter.cloneMatrices[i]);
+    colours[static_cast<std::size_t>(child)].push_back(scatter.cloneColors[i]);
+  }
   for (std::size_t c = 0; c < children.size(); ++c) {
     std::unique_ptr<host::InstanceObject> instance = host::AllocInstanceObject();
     if (!instance) continue;
@@ -33,15 +42,8 @@ void AddChildInstances(const QvScatter& scatter, bool showPreview, const std::ve
     instance->Data().SetInt32(host::HOST_INSTANCE_DISPLAY,
                               showPreview ? host::HOST_INSTANCE_DISPLAY_OBJECT : host::HOST_INSTANCE_DISPLAY_POINTS);
     instance->SetReferenceObject(children[c]);
-    std::vector<host::Matrix> matrices;
-    std::vector<host::Vector> colours;
-    for (std::int64_t i = 0; i < scatter.CloneCount(); ++i) {
-      if (scatter.cloneChildIndex[i] != static_cast<std::int32_t>(c)) continue;
-      matrices.push_back(scatter.cloneMatrices[i]);
-      colours.push_back(scatter.cloneColors[i]);
-    }
-    instance->SetInstanceMatrices(std::move(matrices));
-    instance->SetInstanceColors(std::move(colours));
+    instance->SetInstanceMatrices(std::move(matrices[c]));
+    instance->SetInstanceColors(std::move(colours[c]));
     outputRoot.InsertUnderLast(std::move(instance));
   }
 }

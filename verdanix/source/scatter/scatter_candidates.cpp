@@ -124,7 +124,8 @@ ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::spa
   candidates.polygonIndex.reserve(static_cast<std::size_t>(count));
   const double countPlusOne = static_cast<double>(count) + 1.0;
   const double densityFactor = density * 0.01;
-  const std::int64_t maxAttempts = std::max(kMinSurfaceAttempts, count * kSurfaceAttemptsPerCandidate);
+  const std::int64_t maxAttempts = std::clamp(std::min(count, kMaxSurfaceAttempts) * kSurfaceAttemptsPerCandidate,
+                                              kMinSurfaceAttempts, kMaxSurfaceAttempts);
   std::int64_t accepted = 0;
   for (std::int64_t k = 1; accepted < count && k <= maxAttempts; ++k) {
     const auto j = static_cast<std::size_t>(k % T);

@@ -13,10 +13,11 @@
 
 namespace verdanix {
 
-// The surface sampling gives up after this many attempts per wanted candidate (and at least
-// kMinSurfaceAttempts), keeping the candidates accepted so far.
+// The surface sampling gives up after this many attempts per wanted candidate (at least
+// kMinSurfaceAttempts, at most kMaxSurfaceAttempts: a second or two), keeping the candidates accepted so far.
 inline constexpr std::int64_t kSurfaceAttemptsPerCandidate = 1000;
 inline constexpr std::int64_t kMinSurfaceAttempts = 10'000'000;
+inline constexpr std::int64_t kMaxSurfaceAttempts = 100'000'000;
 
 // The weights and lists of the vertex map (when `map` is given) and of the selection (when `selection`
 // is given) over the mesh's polygons.

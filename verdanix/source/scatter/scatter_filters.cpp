@@ -112,6 +112,28 @@ ScatterKeepData StartScatterKeepData(std::size_t count, std::int32_t seed) {
   return data;
 }
 
+std::vector<const char*> ScatterKeepTestNames(const ScatterInputs& inputs, const ScatterPolygonData& polygons) {
+  const ScatterSettings& s = *inputs.settings;
+  std::vector<const char*> names;
+  if (s.noiseMask) names.push_back("noise mask");
+  if (s.slopeLimit) names.push_back("slope limit");
+  if (s.heightLimit) names.push_back("height limit");
+  if (polygons.hasVertexMap) names.push_back("vertex map");
+  if (polygons.hasSelection) names.push_back("selection");
+  const host::BaseObject* distanceSource = nullptr;
+  if (s.cameraCull) {
+    if (inputs.camera != nullptr) names.push_back("camera view");
+    distanceSource = inputs.camera;
+  } else if (inputs.viewObject != nullptr) {
+    if (s.viewObjectCull) names.push_back("view object");
+    distanceSource = inputs.viewObject;
+  }
+  if (distanceSource != nullptr && s.distanceCull) names.push_back("distance limit");
+  if (inputs.viewObject != nullptr && s.facingCull) names.push_back("facing");
+  if (inputs.referenceObject != nullptr && s.referenceLimit) names.push_back("reference distance");
+  return names;
+}
+
 bool PassesScatterViewTest(const Vector& w, const Vector& sourcePosition, const Vector& sourceRotation,
                            double threshold) {
   const Vector u = host::Normalize(w - sourcePosition);

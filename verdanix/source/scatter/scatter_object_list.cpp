@@ -79,6 +79,13 @@ void ProjectListPoints(const ScatterInputs& inputs, const Vector& reference, Sca
   }
 }
 
+// The object list when the pass runs: switched on and holding entries.
+const host::InExcludeData* ActiveList(const ScatterSettings& s, const host::BaseObject& op) {
+  const auto* list = static_cast<const host::InExcludeData*>(
+      op.Data().GetCustomData(SCATTER_OBJECT_LIST, host::ID_HOST_INEXCLUDE_DATA));
+  return s.useObjectList && list != nullptr && list->Count() > 0 ? list : nullptr;
+}
+
 }  // namespace
 
 ScatterListSpacing ScatterListSpacingFor(double length, double carriedSpacing) {
@@ -153,12 +160,34 @@ ScatterListPoints CollectScatterListPoints(const ScatterSettings& s, const host:
   return out;
 }
 
-void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op, const host::BaseDocument& document,
+double CountScatterListPositions(const ScatterSettings& s, const host::BaseObject& op,
+                                 const host::BaseDocument& document) {
+  const host::InExcludeData* list = ActiveList(s, op);
+  if (list == nullptr) return 0.0;
+  double positions = 0.0;
+  double spacing = std::max(kMinSpacing, s.listSpacing);
+  for (std::int32_t e = 0; e < list->Count(); ++e) {
+    const host::BaseObject* object = list->ObjectAt(e, &document);
+    const host::SplineObject* form = object != nullptr ? host::GetSplineForm(*object) : nullptr;
+    if (form == nullptr) continue;
+    if (s.listPoints) {
+      positions += form->GetPointCount();
+      continue;
+    }
+    host::SplineLengthData measure;
+    const double length = measure.Init(*form, 0, 0) ? measure.GetLength() : 0.0;
+    const ScatterListSpacing step = ScatterListSpacingFor(length, spacing);
+    spacing = step.spacing;
+    positions += static_cast<double>(step.count);
+  }
+  return positions;
+}
+
+bool PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op, const host::BaseDocument& document,
                             QvScatter& scatter) {
   const ScatterSettings& s = *inputs.settings;
-  const auto* list = static_cast<const host::InExcludeData*>(
-      op.Data().GetCustomData(SCATTER_OBJECT_LIST, host::ID_HOST_INEXCLUDE_DATA));
-  if (!s.useObjectList || list == nullptr || list->Count() == 0) return;
+  const host::InExcludeData* list = ActiveList(s, op);
+  if (list == nullptr) return true;
 
   ScatterListPoints points = CollectScatterListPoints(s, *list, document, host::Inverse(op.GetMg()));
   const std::size_t count = points.positions.size();
@@ -219,8 +248,9 @@ void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject&
         children > 0 ? 1.0 + (byIndex / std::max(1.0, children - 1.0)) * s.displayChildShade / children : 1.0;
     const Vector colour =
         ShadeScatterColour(s.displayColor, factor, transformRandom.UniformSigned() * s.displayHueVariation);
-    scatter.AppendClone(m, children > 0 ? child : 0, colour);
+    if (!scatter.AppendClone(m, children > 0 ? child : 0, colour)) return false;
   }
+  return true;
 }
 
 }  // namespace verdanix

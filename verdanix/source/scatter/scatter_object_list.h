@@ -37,9 +37,15 @@ double ScatterListParameter(std::int64_t k, std::int64_t count, bool closed);
 ScatterListPoints CollectScatterListPoints(const ScatterSettings& settings, const host::InExcludeData& list,
                                            const host::BaseDocument& document, const host::Matrix& toGenerator);
 
+// The number of positions CollectScatterListPoints would give (a spline whose sampler fails counts as
+// if it did not), in a double so that no sum of entries can overflow; 0 while the list is off or empty.
+double CountScatterListPositions(const ScatterSettings& settings, const host::BaseObject& op,
+                                 const host::BaseDocument& document);
+
 // The whole pass: runs when the list is switched on and holds entries. Appends one clone per kept list
-// point; the child comes by index (with the child randomness), not by the child mode.
-void PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op, const host::BaseDocument& document,
+// point; the child comes by index (with the child randomness), not by the child mode. Stops at the first
+// clone the clone arrays refuse, and then answers false.
+bool PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op, const host::BaseDocument& document,
                             QvScatter& scatter);
 
 }  // namespace verdanix

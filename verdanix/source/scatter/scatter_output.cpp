@@ -2,7 +2,9 @@
 // the build phases in their order, the assembly of the output and its last check (output_check.h).
 #include "scatter/scatter_output.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/console.h"
@@ -14,12 +16,14 @@
 #include "current_state.h"
 #include "output_check.h"
 #include "scatter/qv_scatter.h"
+#include "scatter/scatter_budget.h"
 #include "scatter/scatter_build.h"
 #include "scatter/scatter_candidates.h"
 #include "scatter/scatter_filters.h"
 #include "scatter/scatter_object_list.h"
 #include "scatter/scatter_params.h"
 #include "scatter/scatter_relax.h"
+#include "scatter/scatter_reports.h"
 #include "scatter/scatter_transforms.h"
 
 namespace verdanix {
@@ -58,7 +62,7 @@ const Tag* LinkedTag(const host::BaseContainer& data, const host::BaseDocument& 
 
 }  // namespace
 
-host::BaseObject* QvScatter::GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) {
+host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::HierarchyContext& context) {
   host::BaseDocument* document = context.GetDocument();
   if (op == nullptr || document == nullptr) return NewNull();
   const host::BaseContainer& data = op->Data();
@@ -116,6 +120,15 @@ host::BaseObject* QvScatter::GenerateOutput(host::BaseObject* op, const host::Hi
   inputs.referenceObject = links.referenceObject;
   inputs.childCount = static_cast<std::int32_t>(childClones.size());
 
+  const double listPositions = CountScatterListPositions(settings, *op, *document);
+  const std::string refusal = ScatterBudgetRefusal(
+      EstimateScatterOutput(settings, data, mesh, listPositions, childClones), settings, data, op->GetName());
+  if (!refusal.empty()) {
+    host::ConsolePrint(refusal);
+    ResetClones();
+    return outputRoot.release();
+  }
+
   const auto* vertexMap = LinkedTag<host::VertexMapTag>(data, *document, SCATTER_VERTEX_MAP, host::HOST_VERTEX_MAP_TAG,
                                                         settings.useVertexMap);
   const auto* selection = LinkedTag<host::SelectionTag>(data, *document, SCATTER_DISTRIBUTION_SELECTION,
@@ -125,10 +138,15 @@ host::BaseObject* QvScatter::GenerateOutput(host::BaseObject* op, const host::Hi
   const std::vector<double> grow = ScatterGrowRamp(settings, static_cast<std::int64_t>(candidates.Count()));
   ScatterKeepData keep = StartScatterKeepData(candidates.Count(), settings.seed);
   ApplyScatterFilters(inputs, candidates, polygons, keep);
-  RelaxScatterCandidates(inputs, candidates, keep.keep);
+  const ScatterRelaxOutcome relax = RelaxScatterCandidates(inputs, candidates, keep.keep);
   ResetClones();
-  PlaceScatterClones(inputs, candidates, keep, grow, *this);
-  PlaceScatterListClones(inputs, *op, *document, *this);
+  const bool placed = PlaceScatterClones(inputs, candidates, keep, grow, *this) &&
+                      PlaceScatterListClones(inputs, *op, *document, *this);
+  const ScatterBuildTally tally = {
+      static_cast<std::int64_t>(candidates.Count()),
+      std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }), CloneCount(), !placed,
+      settings.useObjectList};
+  PrintScatterBuildLines(inputs, polygons, data, op->GetName(), tally, relax);
 
   AssembleScatterOutput(*this, settings, childClones, *outputRoot);
   if (RefuseUnsoundOutput(*op, *outputRoot)) return NewNull();

@@ -1,7 +1,9 @@
 #include "scatter/scatter_relax.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "host/ray_collider.h"
@@ -15,6 +17,7 @@ using host::Vector;
 
 constexpr double kRayLift = 100000.0;
 constexpr double kRayLength = 1000000.0;
+constexpr std::int64_t kCubesAround = 27;  // a point's cube and the 26 around it
 
 struct CellKey {
   std::int64_t x, y, z;
@@ -124,18 +127,29 @@ class ReachGrid {
   std::vector<std::vector<std::int32_t>> members_;  // the points of every cube
 };
 
+bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, sizeof(Vector)) == 0; }
+
 }  // namespace
 
-void RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::int32_t iterations,
-                           std::int32_t neighbours) {
-  if (!(radius > 0.0) || positions.empty()) return;
+ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::int32_t iterations,
+                                          std::int32_t neighbours, std::int64_t workBudget) {
+  ScatterRelaxOutcome outcome;
+  if (!(radius > 0.0) || positions.empty()) return outcome;
   ReachGrid grid(positions, std::sqrt(radius));
   std::vector<std::int32_t> found;
   const auto cap = static_cast<std::int64_t>(neighbours) + 1;  // the first M + 1 within reach
+  std::int64_t work = 0;
   for (std::int32_t pass = 0; pass < iterations; ++pass) {
+    bool moved = false;
     for (std::size_t i = 0; i < positions.size(); ++i) {
+      if (work > workBudget) {
+        outcome.stopped = true;
+        return outcome;
+      }
       const Vector p = positions[i];
       grid.Around(p, found);
+      const auto gathered = static_cast<std::int64_t>(found.size());
+      work += kCubesAround + gathered * static_cast<std::int64_t>(std::bit_width(static_cast<std::uint64_t>(gathered)));
       std::sort(found.begin(), found.end());
       Vector sum;
       std::int64_t count = 0;
@@ -152,9 +166,14 @@ void RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::i
       const Vector average = sum / static_cast<double>(count);
       const double f = shapeworks::MapRangeClamped(host::Dot(average, average), 0.0, radius, 0.5, 0.0);
       positions[i] = p + average * f;
+      moved = moved || !SameBits(positions[i], p);
       grid.Move(static_cast<std::int32_t>(i), positions[i]);
     }
+    ++outcome.passes;
+    // A pass that moved no point leaves the grid as it was too: every pass after it would do the same.
+    if (!moved) break;
   }
+  return outcome;
 }
 
 Vector ScatterProjectionDirection(std::int64_t index) {
@@ -164,12 +183,19 @@ Vector ScatterProjectionDirection(std::int64_t index) {
   return Vector{c * std::sin(a), c * c, -std::sin(a)} * s;
 }
 
-void RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates,
-                            std::vector<std::int32_t>& keep) {
+bool ScatterRelaxRuns(const ScatterSettings& s) {
+  return s.relaxRadius > 0.0 && s.relax && s.mode == SCATTER_MODE_SURFACE;
+}
+
+bool ScatterRelaxProjects(const ScatterSettings& s) { return ScatterRelaxRuns(s) && s.relaxProject; }
+
+ScatterRelaxOutcome RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates,
+                                           std::vector<std::int32_t>& keep) {
   const ScatterSettings& s = *inputs.settings;
-  if (!(s.relaxRadius > 0.0) || !s.relax || s.mode != SCATTER_MODE_SURFACE) return;
-  RelaxScatterPositions(candidates.positions, s.relaxRadius, s.relaxIterations, s.relaxNeighbours);
-  if (!s.relaxProject) return;
+  if (!ScatterRelaxRuns(s)) return {};
+  const ScatterRelaxOutcome outcome =
+      RelaxScatterPositions(candidates.positions, s.relaxRadius, s.relaxIterations, s.relaxNeighbours);
+  if (!s.relaxProject) return outcome;
 
   std::unique_ptr<host::RayCollider> collider = host::AllocRayCollider();
   if (collider && !collider->Init(*inputs.currentState, true)) collider.reset();
@@ -190,6 +216,7 @@ void RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& cand
       keep[i] = 0;
     }
   }
+  return outcome;
 }
 
 }  // namespace verdanix

@@ -8,7 +8,8 @@
 
 namespace verdanix {
 
-// At most this many candidates per build: SCATTER_COUNT times the render multiplier is capped here.
+// SCATTER_COUNT times the render multiplier is capped here, so that the count the phases read is sound
+// whatever the settings; the output budget (scatter_budget.h) refuses such counts long before.
 inline constexpr std::int64_t kMaxScatterCandidates = 10'000'000;
 
 struct ScatterSettings {

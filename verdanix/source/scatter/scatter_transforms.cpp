@@ -39,7 +39,7 @@ host::Matrix ScatterCloneFrame(const Vector& up, const Vector& reference, const 
   return ScatterTurnFrame(shapeworks::MatrixFromDirection(up, reference), angles);
 }
 
-void PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,
+bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,
                         const std::vector<double>& grow, QvScatter& scatter) {
   const ScatterSettings& s = *inputs.settings;
   const double o = s.noiseOffset;
@@ -73,8 +73,9 @@ void PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidat
 
     const std::int32_t child = chooser.Choose(candidates.referencePositions[i], w);
     const std::int32_t childIndex = inputs.childCount >= 1 ? child : 0;
-    scatter.AppendClone(m, childIndex, chooser.Colour(child, keep.hueJitter[i]));
+    if (!scatter.AppendClone(m, childIndex, chooser.Colour(child, keep.hueJitter[i]))) return false;
   }
+  return true;
 }
 
 }  // namespace verdanix

@@ -24,8 +24,8 @@ host::Matrix ScatterTurnFrame(const host::Matrix& frame, const host::Vector& ang
 host::Matrix ScatterCloneFrame(const host::Vector& up, const host::Vector& reference, const host::Vector& angles);
 
 // Places a clone for every kept candidate in candidate order (normals are turned in place when the
-// normals are global).
-void PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,
+// normals are global). Stops at the first clone the clone arrays refuse, and then answers false.
+bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,
                         const std::vector<double>& grow, QvScatter& scatter);
 
 }  // namespace verdanix

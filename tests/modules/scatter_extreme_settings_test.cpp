@@ -1,0 +1,142 @@
+// Every numeric scatter setting swept over extreme values through the real modules, on a scatter with
+// its relax, object list, grow ramp and keep tests on: each build finishes, stays within the scatter's
+// budget, and a refused or reduced build names a setting that asks for it on the console.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "host/console.h"
+#include "host/description.h"
+#include "host/evaluation.h"
+#include "modules/loaded_modules_fixture.h"
+#include "modules/scatter_module_scene.h"
+#include "scatter/scatter_budget.h"
+
+namespace verdanix {
+namespace {
+
+using testing::LinesWith;
+using testing::ScatterModuleScene;
+
+// The whole numbers every numeric setting takes in turn; settings of a float or vector also take the
+// largest numbers of either sign and the smallest above 0 (their builds must finish and stay bounded;
+// whether their points are finite is the output check's matter).
+constexpr double kWholeExtremes[] = {0.0, -1.0, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                                     static_cast<double>(std::numeric_limits<std::int32_t>::max())};
+constexpr double kFloatExtremes[] = {1e308, -1e308, 1e-308};
+
+// The sweep is split into this many shards so that the test runner can spread it over its workers.
+constexpr int kShards = 4;
+
+std::vector<host::DescEntry> NumericSettings() {
+  host::Description description;
+  std::string error;
+  EXPECT_TRUE(host::ReadDescriptionFile(std::string(VX_PLUGIN_DIR) + "/verdanix/res/description/oQvScatter.res",
+                                        description, error))
+      << error;
+  std::vector<host::DescEntry> numeric;
+  for (const host::DescEntry& entry : description.Entries()) {
+    switch (entry.type) {
+      case host::DescType::Int32:
+      case host::DescType::Float:
+      case host::DescType::AnimatedFloat:
+      case host::DescType::Vector:
+      case host::DescType::Cycle: numeric.push_back(entry); break;
+      default: break;
+    }
+  }
+  return numeric;
+}
+
+bool TakesFloats(const host::DescEntry& entry) {
+  return entry.type != host::DescType::Int32 && entry.type != host::DescType::Cycle;
+}
+
+void SetValue(host::BaseContainer& data, const host::DescEntry& entry, double value) {
+  switch (entry.type) {
+    case host::DescType::Int32:
+    case host::DescType::Cycle: data.SetInt32(entry.id.id, static_cast<std::int32_t>(value)); break;
+    case host::DescType::Vector: data.SetVector(entry.id.id, {value, value, value}); break;
+    default: data.SetFloat(entry.id.id, value); break;
+  }
+}
+
+class ScatterExtremeSettings : public testing::LoadedModules<::testing::TestWithParam<int>> {
+ public:
+  // Relax with projection, the object list along the path, the grow ramp, a density in place of the
+  // count's share, and keep tests that keep the flat ground (inverted slope and height limits, the noise
+  // mask at threshold 0, distance and facing tests from the view object, the reference distance).
+  static void TurnEverythingOn(const ScatterModuleScene& scene) {
+    host::BaseContainer& d = scene.scatter->Data();
+    scene.ListThePath();
+    d.SetBool(SCATTER_RELAX, true);
+    d.SetFloat(SCATTER_RELAX_RADIUS, 900.0);
+    d.SetBool(SCATTER_RELAX_PROJECT, true);
+    d.SetBool(SCATTER_GROW_RAMP, true);
+    d.SetBool(SCATTER_DISTRIBUTION_BY_COUNT, false);
+    d.SetBool(SCATTER_NOISE_MASK, true);
+    d.SetBool(SCATTER_SLOPE_LIMIT, true);
+    d.SetBool(SCATTER_SLOPE_LIMIT_INVERT, true);
+    d.SetBool(SCATTER_HEIGHT_LIMIT, true);
+    d.SetBool(SCATTER_HEIGHT_LIMIT_INVERT, true);
+    d.SetLink(SCATTER_VIEW_OBJECT, scene.viewer->AsLink());
+    d.SetBool(SCATTER_DISTANCE_CULL, true);
+    d.SetBool(SCATTER_FACING_CULL, true);
+    d.SetLink(SCATTER_REFERENCE_OBJECT, scene.reference->AsLink());
+    d.SetBool(SCATTER_REFERENCE_DISTANCE_LIMIT, true);
+  }
+};
+
+class ScatterExtremeSettingsScene : public testing::LoadedModules<> {};
+
+// The swept scene itself: every keep test keeps some of the ground's candidates, the relax moves them
+// and the path adds its own, without a line.
+TEST_F(ScatterExtremeSettingsScene, ShowsClonesOfTheGroundAndOfThePathSilently) {
+  ScatterModuleScene scene(*document_, 2);
+  ScatterExtremeSettings::TurnEverythingOn(scene);
+  host::ClearConsole();
+  ASSERT_TRUE(host::EvaluateDocument(*document_));
+  const std::int64_t both = testing::ShownClones(scene.scatter->GetCache());
+  scene.scatter->Data().SetBool(SCATTER_USE_OBJECT_LIST, false);
+  ASSERT_TRUE(host::EvaluateDocument(*document_));
+  const std::int64_t ground = testing::ShownClones(scene.scatter->GetCache());
+  EXPECT_GT(ground, 20);
+  EXPECT_GT(both, ground);
+  EXPECT_TRUE(LinesWith("Scatterlace").empty());
+}
+
+TEST_P(ScatterExtremeSettings, BuildsFinishWithinTheBudgetAndNameWhatTheyRefuse) {
+  const std::vector<host::DescEntry> settings = NumericSettings();
+  ASSERT_GT(settings.size(), 60u);
+  for (std::size_t k = static_cast<std::size_t>(GetParam()); k < settings.size(); k += kShards) {
+    const host::DescEntry& setting = settings[k];
+    std::vector<double> values(std::begin(kWholeExtremes), std::end(kWholeExtremes));
+    if (TakesFloats(setting)) values.insert(values.end(), std::begin(kFloatExtremes), std::end(kFloatExtremes));
+    for (double value : values) {
+      SCOPED_TRACE(::testing::Message() << setting.name << " = " << value);
+      document_ = std::make_unique<host::BaseDocument>();
+      ScatterModuleScene scene(*document_, 2);
+      ASSERT_NE(scene.scatter, nullptr);
+      TurnEverythingOn(scene);
+      SetValue(scene.scatter->Data(), setting, value);
+      host::ClearConsole();
+      ASSERT_TRUE(host::EvaluateDocument(*document_));
+      EXPECT_LE(testing::ShownClones(scene.scatter->GetCache()), MAX_SCATTER_CLONES);
+      EXPECT_TRUE(LinesWith("out of memory").empty());
+      for (const std::string& line : LinesWith("nothing is built")) {
+        EXPECT_NE(line.find(setting.name), std::string::npos) << line;
+      }
+      for (const std::string& line : LinesWith("stopped relaxing")) {
+        EXPECT_NE(line.find("(SCATTER_RELAX_"), std::string::npos) << line;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ScatterExtremeSettings, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace verdanix

@@ -1,0 +1,97 @@
+// The lines that say why a scatter build placed no clones or fewer than it asked for, and which setting
+// a stopped relax names.
+#include "scatter/scatter_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "scatter/scatter_params.h"
+
+namespace verdanix {
+namespace {
+
+constexpr const char* kNoTests[] = {"none"};
+
+TEST(ScatterReports, EachEmptyBuildGivesItsReasonAndAFullOneNone) {
+  struct Case {
+    std::int32_t mode;
+    std::int32_t count;
+    ScatterBuildTally tally;
+    const char* line;
+  };
+  const Case cases[] = {
+      {SCATTER_MODE_SURFACE, 100, {100, 100, 100, false, false}, ""},
+      {SCATTER_MODE_SURFACE, 0, {0, 0, 40, false, true}, ""},
+      {SCATTER_MODE_POINTS,
+       100,
+       {0, 0, 0, false, false},
+       "Scatterlace: 'Field' places no clones: the distribution object gives no candidates"},
+      {SCATTER_MODE_POLYGON_CENTERS,
+       100,
+       {12, 0, 0, false, true},
+       "Scatterlace: 'Field' places no clones: the keep tests (none) removed all 12 candidates, and the object list "
+       "places none"},
+      {SCATTER_MODE_SURFACE,
+       std::numeric_limits<std::int32_t>::min(),
+       {0, 0, 0, false, false},
+       "Scatterlace: 'Field' places no clones: SCATTER_COUNT is -2147483648"},
+      {SCATTER_MODE_SURFACE,
+       100,
+       {100, 100, 0, true, false},
+       "Scatterlace: 'Field' ran out of memory; nothing is built"},
+  };
+  for (const Case& c : cases) {
+    ScatterSettings settings;
+    settings.mode = c.mode;
+    host::BaseContainer data;
+    data.SetInt32(SCATTER_COUNT, c.count);
+    EXPECT_EQ(ScatterNoClonesLine(settings, data, c.tally, kNoTests, "Field"), c.line);
+  }
+}
+
+TEST(ScatterReports, DroppedClonesAndAnUnknownOutputModeSayHowManyClones) {
+  const ScatterBuildTally dropped{100, 100, 8, true, false};
+  EXPECT_EQ(ScatterDroppedClonesLine(dropped, "Field"),
+            "Scatterlace: 'Field' placed only 8 clones: out of memory for more");
+  EXPECT_EQ(ScatterDroppedClonesLine({100, 100, 100, false, false}, "Field"), "");
+  ScatterSettings settings;
+  settings.outputMode = SCATTER_OUTPUT_PER_CLONE;
+  EXPECT_EQ(ScatterOutputModeLine(settings, dropped, "Field"), "");
+  settings.outputMode = -7;
+  EXPECT_EQ(ScatterOutputModeLine(settings, dropped, "Field"),
+            "Scatterlace: 'Field' shows none of its 8 clones: SCATTER_OUTPUT_MODE is -7, none of its entries");
+  EXPECT_EQ(ScatterOutputModeLine(settings, {0, 0, 0, false, false}, "Field"), "");
+}
+
+TEST(ScatterReports, ARelaxStoppedInItsFirstPassNamesItsReachAndALaterStopItsPasses) {
+  struct Case {
+    std::int64_t passes;
+    double radius;
+    std::int32_t factor;
+    const char* named;
+  };
+  const Case cases[] = {
+      {0, 1e308, 1, "(SCATTER_RELAX_RADIUS is 1e+308)"},
+      {0, 900.0, std::numeric_limits<std::int32_t>::max(), "(SCATTER_RELAX_RADIUS_FACTOR is 2147483647)"},
+      {7, 1e308, 1, "(SCATTER_RELAX_ITERATIONS is 2147483647)"},
+  };
+  for (const Case& c : cases) {
+    ScatterSettings settings;
+    settings.relaxIterations = std::numeric_limits<std::int32_t>::max();
+    host::BaseContainer data;
+    data.SetFloat(SCATTER_RELAX_RADIUS, c.radius);
+    data.SetInt32(SCATTER_RELAX_RADIUS_FACTOR, c.factor);
+    const std::string line = ScatterRelaxStopLine(c.passes, settings, data, "Field");
+    EXPECT_EQ(line.rfind("Scatterlace: 'Field' stopped relaxing after " + std::to_string(c.passes) +
+                             " of 2147483647 passes, at the relax work budget",
+                         0),
+              0u)
+        << line;
+    EXPECT_NE(line.find(c.named), std::string::npos) << line;
+  }
+}
+
+}  // namespace
+}  // namespace verdanix

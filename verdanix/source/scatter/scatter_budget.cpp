@@ -1,0 +1,89 @@
+#include "scatter/scatter_budget.h"
+
+#include <algorithm>
+
+#include "scatter/scatter_params.h"
+#include "scatter/scatter_reports.h"
+
+namespace verdanix {
+namespace {
+
+// A setting that asks for clones, with the value a new scatter holds.
+struct CloneSetting {
+  std::int32_t id;
+  const char* name;
+  double usual;
+};
+
+constexpr CloneSetting kCount = {SCATTER_COUNT, "SCATTER_COUNT", 100.0};
+constexpr CloneSetting kMultiplier = {SCATTER_RENDER_MULTIPLIER, "SCATTER_RENDER_MULTIPLIER", 1.0};
+
+// The clones the surface count asks for: SCATTER_COUNT times the multiplier (below 2 it counts as 1).
+double RequestedSurfaceClones(const host::BaseContainer& data) {
+  const double count = data.GetInt32(SCATTER_COUNT);
+  const double multiplier = std::max(data.GetInt32(SCATTER_RENDER_MULTIPLIER), 1);
+  return std::max(count * multiplier, 0.0);
+}
+
+// "(NAME is VALUE)" for the setting that asks for the most clones.
+std::string ResponsibleSetting(const ScatterOutputEstimate& estimate, const ScatterSettings& settings,
+                               const host::BaseContainer& data) {
+  if (estimate.listClones > estimate.distributionClones) {
+    if (settings.listPoints) return "(SCATTER_OBJECT_LIST_POINTS is on: a clone at every point of the listed splines)";
+    return "(SCATTER_OBJECT_LIST_SPACING is " + ScatterNumberText(data.GetFloat(SCATTER_OBJECT_LIST_SPACING)) + ")";
+  }
+  if (settings.mode != SCATTER_MODE_SURFACE) {
+    const char* where = settings.mode == SCATTER_MODE_POINTS ? "point" : "polygon";
+    return "(SCATTER_DISTRIBUTION_MODE is " + ScatterNumberText(settings.mode) + ": a clone at every " + where +
+           " of the distribution object)";
+  }
+  const auto ratio = [&data](const CloneSetting& s) { return data.GetInt32(s.id) / s.usual; };
+  const CloneSetting& setting = ratio(kMultiplier) > ratio(kCount) ? kMultiplier : kCount;
+  return std::string("(") + setting.name + " is " + ScatterNumberText(data.GetInt32(setting.id)) + ")";
+}
+
+}  // namespace
+
+double ScatterShownPoints(const host::BaseObject& object) {
+  double points = 0.0;
+  if (object.GetType() == host::HOST_POLYGON_OBJECT) {
+    points += static_cast<const host::PolygonObject&>(object).GetPointCount();
+  }
+  if (const host::BaseObject* cache = object.GetCache()) points += ScatterShownPoints(*cache);
+  for (const auto& child : object.Children()) points += ScatterShownPoints(*child);
+  return points;
+}
+
+ScatterOutputEstimate EstimateScatterOutput(const ScatterSettings& settings, const host::BaseContainer& data,
+                                            const host::PolygonObject& mesh, double listPositions,
+                                            const std::vector<std::unique_ptr<host::BaseObject>>& children) {
+  ScatterOutputEstimate e;
+  switch (settings.mode) {
+    case SCATTER_MODE_SURFACE: e.distributionClones = RequestedSurfaceClones(data); break;
+    case SCATTER_MODE_POINTS: e.distributionClones = mesh.GetPointCount(); break;
+    case SCATTER_MODE_POLYGON_CENTERS: e.distributionClones = mesh.GetPolygonCount(); break;
+    default: break;
+  }
+  e.listClones = std::max(listPositions, 0.0);
+  for (const auto& child : children) e.largestChildPoints = std::max(e.largestChildPoints, ScatterShownPoints(*child));
+  return e;
+}
+
+std::string ScatterBudgetRefusal(const ScatterOutputEstimate& estimate, const ScatterSettings& settings,
+                                 const host::BaseContainer& data, const std::string& name) {
+  const double clones = estimate.Clones();
+  const double points = estimate.PlacedPoints();
+  const std::string prefix = "Scatterlace: '" + name + "' would place " + ScatterNumberText(clones) + " clones";
+  const std::string suffix = "; nothing is built " + ResponsibleSetting(estimate, settings, data);
+  if (clones > static_cast<double>(MAX_SCATTER_CLONES)) {
+    return prefix + ", beyond the budget of " + ScatterNumberText(MAX_SCATTER_CLONES) + suffix;
+  }
+  if (points > static_cast<double>(MAX_SCATTER_PLACED_POINTS)) {
+    return prefix + " of children with up to " + ScatterNumberText(estimate.largestChildPoints) + " points, " +
+           ScatterNumberText(points) + " points in all, beyond the budget of " +
+           ScatterNumberText(MAX_SCATTER_PLACED_POINTS) + suffix;
+  }
+  return {};
+}
+
+}  // namespace verdanix
