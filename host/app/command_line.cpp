@@ -64,7 +64,7 @@ std::string DefaultOutPath(const std::string& sceneFile) {
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: vxhost [SCENE.json] [--out FILE.obj] [--plugins DIR] [--jobs N]\n"
-               "       vxhost --list | --describe OBJECT | --dump-defaults OBJECT | --help\n"
+               "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
                "With no scene file it builds the default scene: one tree with its default settings.\n"
@@ -77,10 +77,11 @@ void PrintUsage(std::FILE* out) {
                "                           the output (default: the number of cores); the files are the\n"
                "                           same for any N\n"
                "  --list                   list the loaded modules and the plug-ins each registered\n"
-               "  --describe OBJECT        print each parameter of OBJECT: id, name, type, default, limits\n"
+               "  --describe OBJECT        print each parameter of OBJECT: id, name, type, default, declared limits\n"
+               "  --describe COMMAND       print the gadgets of the dialog COMMAND opens: id, kind, label, values\n"
                "  --dump-defaults OBJECT   print the parameter container of a new OBJECT\n"
                "  --help                   this text\n"
-               "OBJECT is a plug-in id or the registered name of an object plug-in.\n"
+               "OBJECT and COMMAND are a plug-in id or the registered name of an object or command plug-in.\n"
                "\n"
                "exit codes:\n"
                "  0  done\n"
@@ -89,7 +90,9 @@ void PrintUsage(std::FILE* out) {
                "     a value of the wrong type or outside its limits)\n"
                "  4  a file cannot be read (the scene file or a mesh it names)\n"
                "  5  the output cannot be written (nothing is left behind)\n"
-               "  6  an object cannot be created, refuses a button press, or the document cannot be evaluated\n");
+               "  6  an object cannot be created, refuses a button press, the document cannot be evaluated, or\n"
+               "     memory runs out\n"
+               "  129, 130, 143  ended by SIGHUP, SIGINT or SIGTERM (nothing is left behind)\n");
 }
 
 }  // namespace vxhost

@@ -12,7 +12,7 @@
 namespace vxhost {
 
 // A flat grid in the XZ plane centred on the origin, facing +Y: `width` x `depth` units split into
-// `columns` x `rows` quads. nullptr when a count is below 1 or the sizes are not positive.
+// `columns` x `rows` quads. nullptr when a count is below 1, the sizes are not positive or memory runs out.
 std::unique_ptr<host::PolygonObject> MakeGrid(double width, double depth, std::int32_t columns, std::int32_t rows);
 
 // The polygon mesh of an OBJ file (its "v" and "f" lines; faces of more than four corners are split

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 namespace vxhost {
@@ -30,33 +29,58 @@ void WriteError(const char* text) {
   [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
 }
 
+struct InterruptSignal {
+  int signal;
+  int exitCode;
+  const char* message;
+};
+
+constexpr InterruptSignal kInterruptSignals[] = {
+    {SIGINT, kExitInterrupted, "\nvxhost: interrupted; no output was written\n"},
+    {SIGTERM, kExitTerminated, "\nvxhost: terminated; no output was written\n"},
+    {SIGHUP, kExitHungUp, "\nvxhost: hung up; no output was written\n"},
+};
+
 // Only async-signal-safe calls: unlink, rmdir, write, _exit.
 void OnInterrupt(int signal) {
-  for (const std::string& file : TemporaryFiles()) ::unlink(file.c_str());
-  const std::vector<std::string>& folders = CreatedFolders();
-  for (auto it = folders.rbegin(); it != folders.rend(); ++it) ::rmdir(it->c_str());
-  WriteError(signal == SIGINT ? "\nvxhost: interrupted; no output was written\n"
-                              : "\nvxhost: terminated; no output was written\n");
-  ::_exit(signal == SIGINT ? kExitInterrupted : kExitTerminated);
+  RemoveLeftovers();
+  for (const InterruptSignal& s : kInterruptSignals) {
+    if (s.signal != signal) continue;
+    WriteError(s.message);
+    ::_exit(s.exitCode);
+  }
+  ::_exit(128 + signal);
 }
 
 }  // namespace
 
+sigset_t InterruptSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const InterruptSignal& s : kInterruptSignals) sigaddset(&signals, s.signal);
+  return signals;
+}
+
 void InstallInterruptCleanup() {
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
-  sigemptyset(&action.sa_mask);
-  sigaddset(&action.sa_mask, SIGINT);
-  sigaddset(&action.sa_mask, SIGTERM);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
+  action.sa_mask = InterruptSignals();
+  for (const InterruptSignal& s : kInterruptSignals) {
+    // A signal ignored from the start stays ignored: `nohup vxhost ...` must outlive its terminal.
+    struct sigaction current {};
+    if (sigaction(s.signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    sigaction(s.signal, &action, nullptr);
+  }
+}
+
+void RemoveLeftovers() {
+  for (const std::string& file : TemporaryFiles()) ::unlink(file.c_str());
+  const std::vector<std::string>& folders = CreatedFolders();
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) ::rmdir(it->c_str());
 }
 
 InterruptsHeld::InterruptsHeld() {
-  sigset_t interrupts;
-  sigemptyset(&interrupts);
-  sigaddset(&interrupts, SIGINT);
-  sigaddset(&interrupts, SIGTERM);
+  const sigset_t interrupts = InterruptSignals();
   pthread_sigmask(SIG_BLOCK, &interrupts, &previous_);
 }
 
@@ -67,10 +91,12 @@ void AddTemporaryFile(const std::string& path) {
   TemporaryFiles().push_back(path);
 }
 
+// Allocates nothing: it also runs while the stack unwinds from an allocation failure.
 void ForgetTemporaryFiles(const std::vector<std::string>& paths) {
-  const std::unordered_set<std::string> gone(paths.begin(), paths.end());
   const InterruptsHeld held;
-  std::erase_if(TemporaryFiles(), [&gone](const std::string& file) { return gone.count(file) != 0; });
+  std::erase_if(TemporaryFiles(), [&paths](const std::string& file) {
+    return std::find(paths.begin(), paths.end(), file) != paths.end();
+  });
 }
 
 void AddCreatedFolder(const std::string& path) {

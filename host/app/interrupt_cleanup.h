@@ -1,6 +1,7 @@
-// What an interrupted run leaves behind: nothing. When SIGINT or SIGTERM ends the program, the temporary
-// files and the folders the run created are removed and the program exits with 130 (SIGINT) or 143
-// (SIGTERM).
+// What an interrupted run leaves behind: nothing. When SIGINT, SIGTERM or SIGHUP (the terminal closed)
+// ends the program, the temporary files and the folders the run created are removed and the program exits
+// with 130 (SIGINT), 143 (SIGTERM) or 129 (SIGHUP). A run that stops for lack of memory removes them the
+// same way.
 //
 // The lists are changed on the main thread with the interrupt signals held back, and the threads the host
 // program starts block those signals, so the handler never sees a list half changed.
@@ -12,11 +13,19 @@
 
 namespace vxhost {
 
+inline constexpr int kExitHungUp = 129;       // 128 + SIGHUP
 inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT
 inline constexpr int kExitTerminated = 143;   // 128 + SIGTERM
 
-// Installs the handler for SIGINT and SIGTERM.
+// The signals whose handler removes what the run left: SIGINT, SIGTERM and SIGHUP.
+sigset_t InterruptSignals();
+
+// Installs the handler for the interrupt signals, except those ignored when the program started (nohup).
 void InstallInterruptCleanup();
+
+// Removes the temporary files and the folders the run created (when empty), as the handler does; it
+// allocates nothing, so it also serves when memory has run out.
+void RemoveLeftovers();
 
 // Files removed, and folders removed when empty (newest first), if the run is interrupted.
 void AddTemporaryFile(const std::string& path);
@@ -24,7 +33,7 @@ void ForgetTemporaryFiles(const std::vector<std::string>& paths);
 void AddCreatedFolder(const std::string& path);
 void ForgetCreatedFolder(const std::string& path);
 
-// Holds SIGINT and SIGTERM back for its lifetime (the files being renamed into place are then all
+// Holds the interrupt signals back for its lifetime (the files being renamed into place are then all
 // renamed, or all left); a signal that came meanwhile is handled when it ends.
 class InterruptsHeld {
  public:

@@ -4,16 +4,22 @@
 
 #include <charconv>
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
+#include "activity.h"
 #include "command_line.h"
+#include "dialog_report.h"
+#include "host/command_data.h"
 #include "host/console.h"
 #include "host/evaluation.h"
 #include "host/modules.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "host/timer.h"
 #include "interrupt_cleanup.h"
 #include "nearest_names.h"
 #include "object_report.h"
@@ -52,16 +58,45 @@ std::unique_ptr<host::BaseObject> CreateObject(const std::string& which) {
   return host::AllocObjectByName(which);
 }
 
+// The id of the command plug-in named by `which` (its id or its name), or 0.
+std::int32_t FindCommandPlugin(const std::string& which) {
+  std::int32_t id = 0;
+  const auto [end, ec] = std::from_chars(which.data(), which.data() + which.size(), id);
+  if (ec == std::errc{} && end == which.data() + which.size()) {
+    return host::FindPlugin(id, host::HOST_PLUGIN_TYPE_COMMAND) != nullptr ? id : 0;
+  }
+  return host::FindCommandId(which);
+}
+
+int DescribeCommand(std::int32_t id, const std::string& which) {
+  const host::PluginRecord* record = host::FindPlugin(id, host::HOST_PLUGIN_TYPE_COMMAND);
+  std::printf("command %d %s\n", id, record != nullptr ? record->name.c_str() : which.c_str());
+  if (!vxhost::PrintCommandDialog(id, stdout)) {
+    std::fprintf(stderr, "vxhost: the command '%s' opens no dialog to describe\n", which.c_str());
+    return vxhost::kExitRuntime;
+  }
+  return vxhost::kExitOk;
+}
+
 int Report(const vxhost::CommandLine& commandLine) {
+  const bool describing = commandLine.mode == vxhost::Mode::kDescribe;
   std::unique_ptr<host::BaseObject> object = CreateObject(commandLine.objectName);
+  if (!object && describing) {
+    if (const std::int32_t command = FindCommandPlugin(commandLine.objectName); command != 0) {
+      return DescribeCommand(command, commandLine.objectName);
+    }
+  }
   if (!object) {
     std::vector<std::string> known;
     for (const host::PluginRecord& p : host::RegisteredPlugins()) {
-      if (p.type == host::HOST_PLUGIN_TYPE_OBJECT) known.push_back(p.name);
+      if (p.type == host::HOST_PLUGIN_TYPE_OBJECT || (describing && p.type == host::HOST_PLUGIN_TYPE_COMMAND)) {
+        known.push_back(p.name);
+      }
     }
-    std::fprintf(
-        stderr, "vxhost: no object plug-in is named '%s'%s; --list shows them\n", commandLine.objectName.c_str(),
-        known.empty() ? "" : (" (nearest: " + vxhost::NearestNames(commandLine.objectName, known) + ")").c_str());
+    const std::string nearest =
+        known.empty() ? "" : " (nearest: " + vxhost::NearestNames(commandLine.objectName, known) + ")";
+    std::fprintf(stderr, "vxhost: no %s plug-in is named '%s'%s; --list shows them\n",
+                 describing ? "object or command" : "object", commandLine.objectName.c_str(), nearest.c_str());
     return vxhost::kExitUsage;
   }
   if (commandLine.mode == vxhost::Mode::kDumpDefaults) {
@@ -81,9 +116,15 @@ int Fail(const vxhost::AppError& error) {
 int RunScene(const vxhost::CommandLine& commandLine) {
   vxhost::InstallInterruptCleanup();
   vxhost::Scene scene;
-  const vxhost::AppError loaded = commandLine.sceneFile.empty() ? vxhost::MakeDefaultScene(scene)
-                                                                : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
-  if (loaded.Failed()) return Fail(loaded);
+  {
+    const vxhost::Activity reading(commandLine.sceneFile.empty() ? "making the default scene"
+                                                                 : "reading the scene '" + commandLine.sceneFile + "'");
+    const vxhost::AppError loaded = commandLine.sceneFile.empty()
+                                        ? vxhost::MakeDefaultScene(scene)
+                                        : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
+    if (loaded.Failed()) return Fail(loaded);
+  }
+  host::UseSteppingTimer(scene.timer.start, scene.timer.step);
   const std::string outPath =
       commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
   vxhost::WriteReport written;
@@ -110,9 +151,7 @@ int RunScene(const vxhost::CommandLine& commandLine) {
   return vxhost::kExitOk;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   vxhost::CommandLine commandLine;
   if (vxhost::AppError e = vxhost::ParseCommandLine(argc, argv, VX_DEFAULT_PLUGIN_DIR, commandLine); e.Failed()) {
     return Fail(e);
@@ -135,4 +174,27 @@ int main(int argc, char** argv) {
     case vxhost::Mode::kHelp: break;
   }
   return RunScene(commandLine);
+}
+
+// The run cannot go on (memory ran out, no thread could be started): what it made is removed, as after an
+// interrupt, and it fails. Prints without building strings: memory may still be short.
+int Abandon(const char* what, const char* doing, const char* name = "") {
+  vxhost::RemoveLeftovers();
+  std::fprintf(stderr, "vxhost: %s while %s%s%s; no output was written\n", what, doing, name,
+               *name != '\0' ? "'" : "");
+  return vxhost::kExitRuntime;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const host::BuildOutOfMemory& e) {
+    return Abandon("out of memory", "building '", e.ObjectName());
+  } catch (const std::bad_alloc&) {
+    return Abandon("out of memory", vxhost::CurrentActivity().c_str());
+  } catch (const std::exception& e) {
+    return Abandon(e.what(), vxhost::CurrentActivity().c_str());
+  }
 }

@@ -4,9 +4,13 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "interrupt_cleanup.h"
 
 namespace vxhost {
 namespace {
@@ -14,6 +18,7 @@ namespace {
 struct Slot {
   TextChunk text;
   AppError error;
+  std::exception_ptr thrown;  // an allocation failure while producing, handed on to the calling thread
   bool ready = false;
 };
 
@@ -31,7 +36,11 @@ class OrderedRun {
       Slot& slot = slots_[index % window_];
       lock.unlock();
       slot.text.Clear();
-      slot.error = produce_(index, slot.text);
+      try {
+        slot.error = produce_(index, slot.text);
+      } catch (...) {
+        slot.thrown = std::current_exception();
+      }
       lock.lock();
       slot.ready = true;
       pieceReady_.notify_all();
@@ -46,6 +55,7 @@ class OrderedRun {
         std::unique_lock lock(mutex_);
         pieceReady_.wait(lock, [&slot] { return slot.ready; });
       }
+      if (slot.thrown) std::rethrow_exception(slot.thrown);
       result = slot.error.Failed() ? slot.error : consume(index, slot.text);
       std::lock_guard lock(mutex_);
       slot.ready = false;
@@ -75,29 +85,39 @@ class OrderedRun {
   bool stop_ = false;
 };
 
+AppError RunOnThisThread(std::size_t count, const ProducePiece& produce, const ConsumePiece& consume) {
+  TextChunk text;
+  for (std::size_t index = 0; index < count; ++index) {
+    text.Clear();
+    if (AppError e = produce(index, text); e.Failed()) return e;
+    if (AppError e = consume(index, text); e.Failed()) return e;
+  }
+  return {};
+}
+
 }  // namespace
 
 AppError RunInOrder(std::size_t count, unsigned jobs, const ProducePiece& produce, const ConsumePiece& consume) {
-  if (jobs <= 1 || count <= 1) {
-    TextChunk text;
-    for (std::size_t index = 0; index < count; ++index) {
-      text.Clear();
-      if (AppError e = produce(index, text); e.Failed()) return e;
-      if (AppError e = consume(index, text); e.Failed()) return e;
-    }
-    return {};
-  }
+  if (jobs <= 1 || count <= 1) return RunOnThisThread(count, produce, consume);
   OrderedRun run(count, jobs, produce);
   std::vector<std::jthread> workers;
-  sigset_t interrupts;
+  workers.reserve(jobs);
+  const sigset_t interrupts = InterruptSignals();
   sigset_t previous;
-  sigemptyset(&interrupts);
-  sigaddset(&interrupts, SIGINT);
-  sigaddset(&interrupts, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &interrupts, &previous);
-  for (unsigned j = 0; j < jobs; ++j) workers.emplace_back([&run] { run.Work(); });
+  try {
+    for (unsigned j = 0; j < jobs; ++j) workers.emplace_back([&run] { run.Work(); });
+  } catch (const std::system_error&) {
+    // A thread that cannot start (no memory for its stack): the ones started do the work.
+  }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  return run.Consume(consume);
+  if (workers.empty()) return RunOnThisThread(count, produce, consume);
+  try {
+    return run.Consume(consume);
+  } catch (...) {
+    run.Stop();  // the workers must not wait for room that is never freed: they are joined next
+    throw;
+  }
 }
 
 }  // namespace vxhost

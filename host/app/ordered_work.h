@@ -15,7 +15,8 @@ using ConsumePiece = std::function<AppError(std::size_t index, const TextChunk& 
 
 // Calls `produce` for every index below `count` on `jobs` threads (at most 2 * jobs pieces are held at
 // a time) and `consume` for each piece on the calling thread, in index order. Stops at the first failure
-// in index order and answers it. With one job everything runs on the calling thread. The worker threads
+// in index order and answers it; an exception thrown by `produce` (memory running out) is thrown again on
+// the calling thread in its piece's turn. With one job everything runs on the calling thread. The worker threads
 // take no interrupt signals: those reach the calling thread.
 AppError RunInOrder(std::size_t count, unsigned jobs, const ProducePiece& produce, const ConsumePiece& consume);
 

@@ -1,8 +1,8 @@
 #include "progress_display.h"
 
 #include <string>
+#include <utility>
 
-#include "host/timer.h"
 
 namespace vxhost {
 namespace {
@@ -24,11 +24,17 @@ std::string TerminalLine(const host::StatusBarState& state) {
 
 }  // namespace
 
-ProgressDisplay::ProgressDisplay(std::FILE* out, bool terminal, double quietMilliseconds)
+double SteadyMilliseconds() {
+  static const auto start = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+ProgressDisplay::ProgressDisplay(std::FILE* out, bool terminal, double quietMilliseconds, Clock clock)
     : out_(out),
       terminal_(terminal),
+      clock_(std::move(clock)),
       quietMilliseconds_(quietMilliseconds),
-      showFrom_(host::GetTimer() + quietMilliseconds),
+      showFrom_(clock_() + quietMilliseconds),
       statusHandle_(host::AddStatusObserver([this](const auto& s) { ShowStatus(s); })) {
   if (terminal_) buildHandle_ = host::AddBuildProgressObserver([this](const auto& p) { ShowBuild(p); });
 }
@@ -43,13 +49,13 @@ ProgressDisplay::~ProgressDisplay() {
 
 void ProgressDisplay::Refresh() {
   if (!terminal_) return;
-  const double now = host::GetTimer();
+  const double now = clock_();
   const std::lock_guard<std::mutex> lock(mutex_);
   Redraw(now);
 }
 
 void ProgressDisplay::ShowStatus(const host::StatusBarState& state) {
-  const double now = host::GetTimer();
+  const double now = clock_();
   const std::lock_guard<std::mutex> lock(mutex_);
   status_ = state;
   if (terminal_) {
@@ -60,7 +66,7 @@ void ProgressDisplay::ShowStatus(const host::StatusBarState& state) {
 }
 
 void ProgressDisplay::ShowBuild(const host::BuildProgress& progress) {
-  const double now = host::GetTimer();
+  const double now = clock_();
   const std::lock_guard<std::mutex> lock(mutex_);
   builds_.Update(progress, now);
   Redraw(now);

@@ -10,12 +10,15 @@
 // Without a terminal builds show nothing, so logs and tests stay quiet, and the status bar shows a plain
 // line when its text changes and every quarter of the way.
 //
-// Times are the host's timer (host/timer.h), which tests replace. Passes report from the threads they run
-// on; the display takes them in under its own lock.
+// Times come from the display's own clock (milliseconds; a steady clock unless a test gives another), not
+// from the host's timer, which the host program makes step by a fixed amount at every call so that the
+// values modules draw from it are reproducible. Passes report from the threads they run on; the display
+// takes them in under its own lock.
 #pragma once
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -26,9 +29,15 @@ namespace vxhost {
 
 inline constexpr std::chrono::milliseconds kRedrawInterval{100};
 
+// Milliseconds on a steady clock since the program started.
+double SteadyMilliseconds();
+
 class ProgressDisplay {
  public:
-  ProgressDisplay(std::FILE* out, bool terminal, double quietMilliseconds = 1000.0);
+  using Clock = std::function<double()>;
+
+  ProgressDisplay(std::FILE* out, bool terminal, double quietMilliseconds = 1000.0,
+                  Clock clock = SteadyMilliseconds);
   ~ProgressDisplay();
   ProgressDisplay(const ProgressDisplay&) = delete;
   ProgressDisplay& operator=(const ProgressDisplay&) = delete;
@@ -44,6 +53,7 @@ class ProgressDisplay {
 
   std::FILE* out_;
   bool terminal_;
+  Clock clock_;
   double quietMilliseconds_;
   double showFrom_;  // the timer value from which the status bar is shown
 

@@ -40,6 +40,13 @@ struct FrameRange {
   std::int32_t last = 0;
 };
 
+// The host's timer during the run: `start` milliseconds at its first call and `step` more at every call
+// after it, so that what modules draw from it (new seeds, names of materials) is the same on every run.
+struct TimerSettings {
+  double start = 1000.0;
+  double step = 250.0;
+};
+
 struct Scene {
   std::unique_ptr<host::BaseDocument> document = std::make_unique<host::BaseDocument>();
   std::map<std::string, host::BaseObject*> objectsByName;
@@ -50,6 +57,7 @@ struct Scene {
   std::vector<host::RenderEngine> engines;
   // One line per command action that changed objects: which ones it made and which it modified.
   std::vector<std::string> commandChanges;
+  TimerSettings timer;
 };
 
 }  // namespace vxhost

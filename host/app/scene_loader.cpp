@@ -156,6 +156,17 @@ AppError ReadInt(const json& node, const char* key, std::int32_t& out, const std
   return {};
 }
 
+// A number of milliseconds of the host's timer: 0 or more.
+AppError ReadMilliseconds(const json& node, const char* key, double& out, const std::string& where) {
+  if (!node.contains(key)) return {};
+  const json& value = node[key];
+  if (!value.is_number() || value.get<double>() < 0.0) {
+    return Fail(kExitScene, where + "." + key + ": needs a number of milliseconds, 0 or more, not " + value.dump());
+  }
+  out = value.get<double>();
+  return {};
+}
+
 class SceneBuilder {
  public:
   SceneBuilder(std::string origin, std::string folder, Scene& scene)
@@ -212,12 +223,16 @@ class SceneBuilder {
 
   AppError ReadDocument(const json& node) {
     const std::string where = origin_ + ".document";
-    if (AppError e = CheckKeys(node, {"fps", "first_frame", "last_frame", "frame", "camera"}, where); e.Failed()) {
+    if (AppError e = CheckKeys(node, {"fps", "first_frame", "last_frame", "frame", "camera", "timer_start", "timer_step"},
+                               where);
+        e.Failed()) {
       return e;
     }
     if (node.contains("camera") && !node["camera"].is_string()) {
       return Fail(kExitScene, where + ".camera: needs the name of a \"Camera\" object");
     }
+    if (AppError e = ReadMilliseconds(node, "timer_start", scene_.timer.start, where); e.Failed()) return e;
+    if (AppError e = ReadMilliseconds(node, "timer_step", scene_.timer.step, where); e.Failed()) return e;
     std::int32_t fps = scene_.document->GetFps();
     std::int32_t first = 0;
     std::int32_t last = scene_.document->GetMaxTime().GetFrame(fps);
@@ -361,9 +376,15 @@ class SceneBuilder {
     if (!WholeNumberIn(segments[0], 1, kMaxSegments, columns) || !WholeNumberIn(segments[1], 1, kMaxSegments, rows)) {
       return Fail(kExitScene, at + ".grid.segments: each count must be 1 .. " + std::to_string(kMaxSegments));
     }
+    if (!(size[0].get<double>() > 0.0) || !(size[1].get<double>() > 0.0)) {
+      return Fail(kExitScene, at + ".grid.size: width and depth must be positive");
+    }
     out = MakeGrid(size[0].get<double>(), size[1].get<double>(), static_cast<std::int32_t>(columns),
                    static_cast<std::int32_t>(rows));
-    if (!out) return Fail(kExitScene, at + ".grid.size: width and depth must be positive");
+    if (!out) {
+      return Fail(kExitRuntime, "out of memory while making the grid of " + where + " (" +
+                                    std::to_string((columns + 1) * (rows + 1)) + " points)");
+    }
     return {};
   }
 

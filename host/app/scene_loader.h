@@ -1,7 +1,8 @@
 // Reading a scene file (JSON) into a Scene.
 //
 //   {
-//     "document": {"fps": 30, "first_frame": 0, "last_frame": 90, "frame": 0, "camera": "Cam"},
+//     "document": {"fps": 30, "first_frame": 0, "last_frame": 90, "frame": 0, "camera": "Cam",
+//                  "timer_start": 1000, "timer_step": 250 (the host's timer, milliseconds: scene.h)},
 //     "objects": [
 //       {"type": "Verdanix" or 1035497, "name": "Tree", "enabled": true, "selected": true,
 //        "position": [x, y, z], "rotation": [x, y, z] (degrees, about X, then Y, then Z), "scale": [x, y, z],

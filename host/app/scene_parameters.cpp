@@ -28,12 +28,21 @@ std::optional<double> Limit(const std::string& text) {
   return value;
 }
 
+// A number as a message shows it: the shortest text that reads back as the same double ("10.5", "1e+300"),
+// and a whole number without a fraction ("2147483647").
+std::string ShownNumber(double value) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc{} ? std::string(text, end) : std::to_string(value);
+}
+
 AppError CheckLimits(const host::DescEntry& entry, double value, const std::string& where) {
   const std::optional<double> min = Limit(entry.min);
   const std::optional<double> max = Limit(entry.max);
   if ((min && value < *min) || (max && value > *max)) {
-    return Fail(kExitScene, where + ": " + std::to_string(value) + " is outside the limits " +
-                                (min ? entry.min : "-inf") + " .. " + (max ? entry.max : "inf") + " of " + entry.name);
+    return Fail(kExitScene, where + ": " + ShownNumber(value) + " is outside the limits " +
+                                (min ? ShownNumber(*min) : "-inf") + " .. " + (max ? ShownNumber(*max) : "inf") +
+                                " of " + entry.name);
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 
+#include "activity.h"
 #include "command_actions.h"
 #include "file_sink.h"
 #include "frame_snapshot.h"
@@ -59,13 +60,8 @@ std::vector<MeshCount> CountMeshes(const std::vector<ExportedMesh>& meshes) {
   return counts;
 }
 
-// The scene object a mesh belongs to, and the mesh when it is one of the object's parts ("Oak: Leaves").
-std::string WhatIsWritten(const ExportedMesh& mesh) {
-  const std::string& object = mesh.source->GetName();
-  return mesh.name == object ? object : object + ": " + mesh.name;
-}
-
-// Streams the OBJ of `meshes` into `sink`; with a single frame the status bar follows the objects.
+// Streams the OBJ of `meshes` into `sink`; with a single frame the status bar follows the scene objects
+// (not their meshes: a scatter writes thousands of clones, and a log gets a line per object).
 AppError WriteObj(const std::vector<ExportedMesh>& meshes, const std::string& objPath, const std::string& mtlName,
                   unsigned jobs, bool showObjects, FileSink& sink) {
   const ObjText text(meshes, mtlName);
@@ -76,7 +72,7 @@ AppError WriteObj(const std::vector<ExportedMesh>& meshes, const std::string& ob
       [&](std::size_t index, const TextChunk& piece) {
         if (showObjects) {
           const ExportedMesh* mesh = text.MeshOfPiece(index);
-          host::SetStatusText("Writing " + shownPath + (mesh != nullptr ? ": " + WhatIsWritten(*mesh) : ""));
+          host::SetStatusText("Writing " + shownPath + (mesh != nullptr ? ": " + mesh->source->GetName() : ""));
           host::SetStatusPercentage(static_cast<int>(100 * (index + 1) / count));
         }
         return sink.Write(piece.View());
@@ -108,6 +104,7 @@ AppError RunActions(Scene& scene) {
   for (host::RenderEngine engine : scene.engines) host::InstallEngine(engine);
   for (std::size_t i = 0; i < scene.actions.size(); ++i) {
     const SceneAction& action = scene.actions[i];
+    const Activity doing("running the action " + action.where);
     if (action.kind == SceneAction::Kind::kCommand) {
       if (AppError e = RunCommandAction(action, *scene.document, scene.commandChanges); e.Failed()) return e;
     } else if (action.kind == SceneAction::Kind::kSelect) {
@@ -158,6 +155,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     out.frame = frame;
     out.objPath = scene.outputFrames ? FramePath(objPath, frame) : objPath;
     host::SetStatusText(count > 1 ? "Writing frames" : "Building the scene");
+    const Activity doing("building frame " + std::to_string(frame));
     if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
     const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document);
     out.meshes = CountMeshes(meshes);
@@ -168,6 +166,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
       }
     }
     if (report.frameCount++ == 0) report.firstPath = out.objPath;
+    const Activity writingFrame("writing '" + out.objPath + "'");
     if (count == 1) {
       FileSink sink;
       if (AppError e = files.Open(out.objPath, sink); e.Failed()) return e;
@@ -184,8 +183,12 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     host::SetStatusPercentage(static_cast<int>(100 * (std::int64_t{frame} - range.first) / count));
     if (frame == range.last) break;
   }
-  if (AppError e = finishWriting(); e.Failed()) return e;
+  {
+    const Activity writingFrame("writing '" + report.last.objPath + "'");
+    if (AppError e = finishWriting(); e.Failed()) return e;
+  }
   if (count > 1) host::SetStatusPercentage(100);
+  const Activity writingMtl("writing '" + mtlPath + "'");
   std::string mtl;
   std::vector<ExportedMaterial> materials = CollectMaterials(*scene.document);
   materials.insert(materials.end(), cloneMaterials.begin(), cloneMaterials.end());

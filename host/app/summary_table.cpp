@@ -72,6 +72,14 @@ void WarnOfEmptyGenerators(const host::BaseDocument& document, const WrittenFram
   for (const auto& object : document.Objects()) {
     VisitSceneObjects(*object, [&](const host::BaseObject& o) {
       if (!host::IsGenerator(o) || !o.IsEnabled() || CountOf(o, frame).points > 0) return;
+      bool said = false;
+      for (const std::string& line : o.BuildMessages()) {
+        if (line.empty()) continue;
+        std::fprintf(out, "vxhost: warning: '%s' (%s) built no geometry: %s\n", o.GetName().c_str(),
+                     TypeName(o).c_str(), line.c_str());
+        said = true;
+      }
+      if (said) return;
       std::fprintf(out,
                    "vxhost: warning: '%s' (%s) built no geometry; is every module it needs in the plug-in folder?\n",
                    o.GetName().c_str(), TypeName(o).c_str());

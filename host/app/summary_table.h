@@ -14,8 +14,9 @@ namespace vxhost {
 // the output was kept).
 void PrintSummary(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out);
 
-// A warning line for every enabled generator that put no geometry in `frame` (a module it needs may be
-// missing from the plug-in folder).
+// A warning for every enabled generator that put no geometry in `frame`: the console lines its build
+// printed (a refusal says why), or, when it printed none, the question whether a module it needs is
+// missing from the plug-in folder.
 void WarnOfEmptyGenerators(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out);
 
 }  // namespace vxhost

@@ -10,10 +10,12 @@ std::mutex gMutex;
 std::vector<std::string> gLines;
 std::vector<ApplicationOutputLine> gAppLines;
 bool gEcho = false;
+thread_local ConsoleSource* tSource = nullptr;
 
 }  // namespace
 
 void ConsolePrint(const std::string& line) {
+  if (tSource != nullptr) tSource->Record(line);
   std::lock_guard lock(gMutex);
   gLines.push_back(line);
   if (gEcho) std::printf("%s\n", line.c_str());
@@ -29,6 +31,10 @@ std::vector<std::string> ConsoleLines() {
   std::lock_guard lock(gMutex);
   return gLines;
 }
+
+ConsoleSource::ConsoleSource() : outer_(tSource) { tSource = this; }
+
+ConsoleSource::~ConsoleSource() { tSource = outer_; }
 
 std::vector<ApplicationOutputLine> ApplicationOutputLines() {
   std::lock_guard lock(gMutex);

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <system_error>
 #include <thread>
 #include <utility>
 
 #include "host/animation.h"
 #include "host/build_progress.h"
+#include "host/console.h"
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "host/metaball.h"
@@ -51,14 +55,36 @@ bool IsBuilding(const BaseObject& object) {
   return std::find(gBuilding.begin(), gBuilding.end(), &object) != gBuilding.end();
 }
 
-void SetBuilding(const BaseObject& object, bool building) {
-  const std::lock_guard<std::mutex> lock(gBuildingMutex);
-  if (building) {
-    gBuilding.push_back(&object);
-  } else {
-    gBuilding.erase(std::find(gBuilding.begin(), gBuilding.end(), &object));
+// Marks the object's pass as running for its lifetime, also when the pass throws.
+class BuildingMark {
+ public:
+  explicit BuildingMark(const BaseObject& object) : object_(&object) {
+    const std::lock_guard<std::mutex> lock(gBuildingMutex);
+    gBuilding.push_back(object_);
   }
-}
+  ~BuildingMark() {
+    const std::lock_guard<std::mutex> lock(gBuildingMutex);
+    gBuilding.erase(std::find(gBuilding.begin(), gBuilding.end(), object_));
+  }
+  BuildingMark(const BuildingMark&) = delete;
+  BuildingMark& operator=(const BuildingMark&) = delete;
+
+ private:
+  const BaseObject* object_;
+};
+
+// One level of evaluation nesting for its lifetime, also when a pass throws.
+class NestingLevel {
+ public:
+  NestingLevel() : depth_(++gEvaluationDepth) {}
+  ~NestingLevel() { --gEvaluationDepth; }
+  NestingLevel(const NestingLevel&) = delete;
+  NestingLevel& operator=(const NestingLevel&) = delete;
+  int Depth() const { return depth_; }
+
+ private:
+  int depth_;
+};
 
 // Whether `object` or anything below it names another object of the document: a link or an in/exclude
 // entry that resolves. Such an object may read what others build, so it keeps its place in the order.
@@ -119,19 +145,34 @@ class Evaluator {
   void EvaluateInParallel(std::span<BaseObject* const> run, unsigned threads) {
     std::vector<std::vector<OutputTiming>> timings(run.size());
     std::atomic<std::size_t> next{0};
+    std::mutex failureMutex;
+    std::exception_ptr failure;  // the first pass that threw; the others stop taking objects
     const auto work = [&] {
       tInParallelRun = true;
-      for (std::size_t k = next++; k < run.size(); k = next++) {
-        Evaluator(*context_.GetDocument(), context_.Depth(), timings_ != nullptr ? &timings[k] : nullptr)
-            .EvaluateObject(*run[k], 0);
+      try {
+        for (std::size_t k = next++; k < run.size(); k = next++) {
+          Evaluator(*context_.GetDocument(), context_.Depth(), timings_ != nullptr ? &timings[k] : nullptr)
+              .EvaluateObject(*run[k], 0);
+        }
+      } catch (...) {
+        next = run.size();
+        const std::lock_guard<std::mutex> lock(failureMutex);
+        if (!failure) failure = std::current_exception();
       }
       tInParallelRun = false;
     };
-    std::vector<std::thread> workers;
-    const std::size_t count = std::min<std::size_t>(threads, run.size());
-    for (std::size_t t = 1; t < count; ++t) workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers) worker.join();
+    {
+      std::vector<std::jthread> workers;
+      const std::size_t count = std::min<std::size_t>(threads, run.size());
+      workers.reserve(count);
+      try {
+        for (std::size_t t = 1; t < count; ++t) workers.emplace_back(work);
+      } catch (const std::system_error&) {
+        // A thread that cannot start (no memory for its stack): the threads started and this one share the run.
+      }
+      work();
+    }
+    if (failure) std::rethrow_exception(failure);
     if (timings_ == nullptr) return;
     for (const std::vector<OutputTiming>& object : timings)
       timings_->insert(timings_->end(), object.begin(), object.end());
@@ -151,17 +192,24 @@ class Evaluator {
     }
     auto* generator = dynamic_cast<ObjectData*>(GetNodeData(object));
     if (generator == nullptr) return;
-    SetBuilding(object, true);
     const auto start = std::chrono::steady_clock::now();
     BaseObject* output = nullptr;
-    {
+    std::vector<std::string> printed;
+    try {
+      const BuildingMark building(object);
       const BuildProgressScope progress(object);
+      const ConsoleSource console;
       output = generator->GenerateOutput(&object, context_);
+      printed = console.Lines();
+    } catch (const BuildOutOfMemory&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      throw BuildOutOfMemory(object.GetName());
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    SetBuilding(object, false);
     const bool rebuilt = output != object.GetCache();
     if (rebuilt) object.SetCache(std::unique_ptr<BaseObject>(output));
+    if (rebuilt || output == nullptr) object.SetBuildMessages(std::move(printed));
     if (timings_ != nullptr) timings_->push_back({&object, rebuilt, elapsed.count()});
     // Outputs can hold generators of their own (copies of scene objects placed on a tree).
     if (object.GetCache() != nullptr && cacheDepth < HOST_MAX_EVALUATION_DEPTH) {
@@ -173,9 +221,13 @@ class Evaluator {
   void RunMetaballPass(BaseObject& object) {
     const auto start = std::chrono::steady_clock::now();
     bool rebuilt = false;
-    {
+    try {
       const BuildProgressScope progress(object);
       rebuilt = EvaluateMetaball(object);
+    } catch (const BuildOutOfMemory&) {
+      throw;
+    } catch (const std::bad_alloc&) {
+      throw BuildOutOfMemory(object.GetName());
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (timings_ != nullptr) timings_->push_back({&object, rebuilt, elapsed.count()});
@@ -186,6 +238,12 @@ class Evaluator {
 };
 
 }  // namespace
+
+BuildOutOfMemory::BuildOutOfMemory(const std::string& objectName) noexcept {
+  const std::size_t length = std::min(objectName.size(), kNameBytes - 1);
+  std::memcpy(objectName_, objectName.data(), length);
+  objectName_[length] = '\0';
+}
 
 bool IsGenerator(const BaseObject& object) {
   return object.GetType() == HOST_METABALL_OBJECT || (InfoFlags(object) & HOST_OBJECT_GENERATOR) != 0;
@@ -217,7 +275,8 @@ unsigned EvaluationThreads() { return gEvaluationThreads.load(); }
 
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings) {
   if (tInParallelRun || gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
-  const int depth = ++gEvaluationDepth;
+  const NestingLevel level;
+  const int depth = level.Depth();
   // Tracks drive their parameters first, so that steps and generators read the values at this time.
   ApplyAnimationTracks(document);
   // A step may add or remove steps; run the ones present at the start.
@@ -230,7 +289,6 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
   } else {
     evaluator.EvaluateLevel(document.Objects(), 0);
   }
-  --gEvaluationDepth;
   return true;
 }
 

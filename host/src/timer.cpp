@@ -1,6 +1,9 @@
 #include "host/timer.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 
 namespace host {
@@ -25,6 +28,11 @@ double GetTimer() {
 void SetTimerSource(std::function<double()> source) {
   std::lock_guard lock(gMutex);
   gSource = std::move(source);
+}
+
+void UseSteppingTimer(double start, double step) {
+  auto calls = std::make_shared<std::atomic<std::int64_t>>(0);
+  SetTimerSource([start, step, calls] { return start + step * static_cast<double>((*calls)++); });
 }
 
 }  // namespace host

@@ -30,7 +30,8 @@ class MainDialog : public host::GeDialog {
 
  private:
   void RememberCreationMode();
-  // The user-preset commands save or load the selected generator; false when nothing is selected.
+  // The user-preset commands save or load the selected generator; false when nothing is selected or the
+  // chosen preset file is too short to load.
   bool RunUserPresetCommand(std::int32_t id, host::BaseObject* selection) const;
   // The selected generator in modify mode, checked; nullptr (with the message shown) when there is none.
   host::BaseObject* ModifyTarget(host::BaseObject* selection) const;

@@ -44,10 +44,10 @@ bool MainDialog::RunUserPresetCommand(std::int32_t id, host::BaseObject* selecti
   if (!IsGenerator(selection, pack_.generator)) return true;
   if (id == PACK_SAVE_PRESET) {
     SavePresetFile(*selection, pack_.presetFormat());
-  } else {
-    LoadUserPresetFile(*selection, pack_.presetFormat());
+    return true;
   }
-  return true;
+  // A cancelled load is the user's choice; a refused file is a failure the user must hear of.
+  return LoadUserPresetFile(*selection, pack_.presetFormat()) != PresetLoad::kTooShort;
 }
 
 host::BaseObject* MainDialog::ModifyTarget(host::BaseObject* selection) const {

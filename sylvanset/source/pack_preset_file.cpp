@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "host/console.h"
 #include "host/events.h"
 #include "host/messages.h"
+#include "host/status_bar.h"
 #include "pack_paths.h"
 
 namespace sylvanset {
@@ -53,15 +55,25 @@ bool ReadValue(host::BaseFile& file, host::BaseContainer& data, const PresetOrde
   return false;
 }
 
-// Opens `path` and checks that it holds the whole order; nullptr when it does not.
-std::unique_ptr<host::BaseFile> OpenForReading(const PresetFormat& format, const host::Filename& path) {
+std::unique_ptr<host::BaseFile> Open(const host::Filename& path) {
   std::unique_ptr<host::BaseFile> file = host::BaseFile::Alloc();
   if (!file || !file->Open(path, host::HOST_FILE_READ, host::HOST_FILE_ERROR_DIALOG_NOT_OPEN,
                            host::HOST_BYTE_ORDER_INTEL, kTypeCode, kCreatorCode)) {
     return nullptr;
   }
-  if (file->GetLength() < PresetFileSize(format.order)) return nullptr;
   return file;
+}
+
+// True when the open file holds the whole order; otherwise the status bar and the console say why nothing
+// is loaded.
+bool HoldsTheOrder(const PresetFormat& format, const host::BaseFile& file, const host::Filename& path) {
+  const std::int64_t needed = PresetFileSize(format.order);
+  if (file.GetLength() >= needed) return true;
+  const std::string refusal = "The preset file \"" + path.GetString() + "\" is " + std::to_string(file.GetLength()) +
+                              " bytes long; a preset needs " + std::to_string(needed) + " bytes. Nothing was loaded.";
+  host::SetStatusText(refusal);
+  host::ConsolePrint(refusal);
+  return false;
 }
 
 // Reads the values in order, each stored as soon as it is read; renames the object after the file and
@@ -105,19 +117,25 @@ bool SavePresetFile(host::BaseObject& object, const PresetFormat& format) {
   return file->Close() && written;
 }
 
-bool LoadUserPresetFile(host::BaseObject& object, const PresetFormat& format) {
+PresetLoad LoadUserPresetFile(host::BaseObject& object, const PresetFormat& format) {
   host::Filename path = UserPresetFolder(format) + kLoadProposal;
-  if (!host::FileSelect(path, host::HOST_FILE_DIALOG_LOAD, kLoadTitle)) return false;
-  std::unique_ptr<host::BaseFile> file = OpenForReading(format, path);
-  if (!file) return false;
+  if (!host::FileSelect(path, host::HOST_FILE_DIALOG_LOAD, kLoadTitle)) return PresetLoad::kNotLoaded;
+  std::unique_ptr<host::BaseFile> file = Open(path);
+  if (!file) return PresetLoad::kNotLoaded;
+  if (!HoldsTheOrder(format, *file, path)) return PresetLoad::kTooShort;
   if (format.userLoadSeedId) object.Data().SetInt32(*format.userLoadSeedId, format.userLoadSeedValue);
-  return ReadInto(object, format, *file, path);
+  return ReadInto(object, format, *file, path) ? PresetLoad::kLoaded : PresetLoad::kNotLoaded;
 }
 
 bool LoadPresetFile(host::BaseObject& object, const PresetFormat& format, const host::Filename& path) {
-  std::unique_ptr<host::BaseFile> file = OpenForReading(format, path);
-  if (!file) return false;
+  std::unique_ptr<host::BaseFile> file = Open(path);
+  if (!file || !HoldsTheOrder(format, *file, path)) return false;
   return ReadInto(object, format, *file, path);
+}
+
+bool PresetFileIsWhole(const PresetFormat& format, const host::Filename& path) {
+  std::unique_ptr<host::BaseFile> file = Open(path);
+  return !file || HoldsTheOrder(format, *file, path);
 }
 
 }  // namespace sylvanset

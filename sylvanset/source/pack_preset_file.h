@@ -58,13 +58,23 @@ struct PresetFormat {
 // reduced to one path component. False when the user cancels, the file cannot be opened or any value
 // could not be written.
 bool SavePresetFile(host::BaseObject& object, const PresetFormat& format);
-// Reads a file the user chooses ("My_Preset_", proposing "Select Your Preset") into the object. False when
-// the user cancels or the file cannot be read; the object is then unchanged.
-bool LoadUserPresetFile(host::BaseObject& object, const PresetFormat& format);
+// What a load from a file the user chose did.
+enum class PresetLoad : std::uint8_t {
+  kLoaded,
+  kNotLoaded,  // the user cancelled, or the file cannot be opened or read
+  kTooShort,   // refused: the file holds fewer bytes than the order (the status bar and console say so)
+};
+
+// Reads a file the user chooses ("My_Preset_", proposing "Select Your Preset") into the object. Unless it
+// is loaded the object is unchanged.
+PresetLoad LoadUserPresetFile(host::BaseObject& object, const PresetFormat& format);
 // Reads the file at `path` into the object, names the object after the file, sends it the update message
-// and asks for a redraw. False, with the object unchanged and no message, when the file cannot be opened or
-// is shorter than the order.
+// and asks for a redraw. False, with the object unchanged, when the file cannot be opened (no message) or
+// is shorter than the order (the status bar and the console name the file and its length).
 bool LoadPresetFile(host::BaseObject& object, const PresetFormat& format, const host::Filename& path);
+// False, with the status bar and the console naming the file and its length, when the file at `path` opens
+// but is shorter than the order; true otherwise (also when it does not open).
+bool PresetFileIsWhole(const PresetFormat& format, const host::Filename& path);
 
 // The proposal for a file name taken from an object's name: its last path component only.
 std::string SingleComponent(const std::string& name);

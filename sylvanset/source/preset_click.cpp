@@ -37,16 +37,18 @@ host::BaseObject* MainDialog::CreateGenerator(host::BaseDocument& document) cons
 bool MainDialog::ClickPreset(std::int32_t buttonId, const std::string& file, host::BaseDocument* document,
                              host::BaseObject* target) const {
   if (document == nullptr) return false;
+  const host::Filename path = PresetsFolder() + file;
+  const bool presetPresent = PresetFileOpens(path);
+  if (presetPresent && !PresetFileIsWhole(pack_.presetFormat(), path)) return false;
   host::StartUndo(*document);
   // Only an existing object can be recorded as changed; a new one is recorded as new once inserted.
   if (target != nullptr) host::AddUndo(*document, host::HOST_UNDO_CHANGE, target);
-  const host::Filename path = PresetsFolder() + file;
   if (target == nullptr) target = CreateGenerator(*document);
   if (target == nullptr) {
     host::EndUndo(*document);
     return false;
   }
-  if (PresetFileOpens(path)) LoadPresetFile(*target, pack_.presetFormat(), path);
+  if (presetPresent) LoadPresetFile(*target, pack_.presetFormat(), path);
   pack_.writePresetValues(*target, buttonId);
   host::SendObjectMessage(*target, host::HOST_MSG_UPDATE);
   document->SetActiveObject(target);

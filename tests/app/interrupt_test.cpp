@@ -1,5 +1,5 @@
-// Interrupting the host program while it writes: every temporary file and every folder the run made are
-// removed, and the exit code tells which signal ended it.
+// Interrupting the host program while it writes (Ctrl-C, a kill, the terminal closing): every temporary
+// file and every folder the run made are removed, and the exit code tells which signal ended it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -27,14 +27,16 @@ bool HasTemporaryFile(const fs::path& folder) {
   return false;
 }
 
-// Starts the host program on a long frame range in `folder`, sends `signal` once the first temporary
-// file is there, and answers the exit status.
-int InterruptedRun(const fs::path& folder, int signal) {
+// Starts the host program on a long frame range in `folder` (with SIGHUP ignored from the start, as
+// `nohup` does, when asked), sends `signals` in order once the first temporary file is there, and answers
+// the exit status.
+int InterruptedRun(const fs::path& folder, std::initializer_list<int> signals, bool hangUpIgnored = false) {
   std::ofstream(folder / "scene.json")
       << R"({"objects": [{"type": "Verdanix", "name": "Tree", "parameters": {"TREE_WIND_ANIMATE": true}}],
             "output": {"frames": [0, 400]}})";
   const pid_t child = ::fork();
   if (child == 0) {
+    if (hangUpIgnored) std::signal(SIGHUP, SIG_IGN);
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
     std::freopen("/dev/null", "w", stdout);
     std::freopen("stderr.txt", "w", stderr);
@@ -46,20 +48,29 @@ int InterruptedRun(const fs::path& folder, int signal) {
   while (!HasTemporaryFile(folder) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  ::kill(child, signal);
+  for (int signal : signals) ::kill(child, signal);
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(Interrupts, LeaveNothingBehindAndExitWithTheSignalsCode) {
-  for (auto [signal, code] : {std::pair{SIGINT, kExitInterrupted}, {SIGTERM, kExitTerminated}}) {
+  for (auto [signal, code] :
+       {std::pair{SIGINT, kExitInterrupted}, {SIGTERM, kExitTerminated}, {SIGHUP, kExitHungUp}}) {
     ScratchFolder folder;
-    EXPECT_EQ(InterruptedRun(folder.Path(), signal), code) << ReadWholeFile(folder.Path() / "stderr.txt");
+    EXPECT_EQ(InterruptedRun(folder.Path(), {signal}), code) << ReadWholeFile(folder.Path() / "stderr.txt");
     EXPECT_FALSE(fs::exists(folder.Path() / "made")) << "signal " << signal;
     EXPECT_FALSE(HasTemporaryFile(folder.Path())) << "signal " << signal;
     EXPECT_NE(ReadWholeFile(folder.Path() / "stderr.txt").find("no output was written"), std::string::npos);
   }
+}
+
+// Pending signals arrive lowest first: a hang-up that was handled would end the run before the SIGTERM.
+TEST(Interrupts, AHangUpIgnoredFromTheStartStaysIgnored) {
+  ScratchFolder folder;
+  EXPECT_EQ(InterruptedRun(folder.Path(), {SIGHUP, SIGTERM}, true), kExitTerminated)
+      << ReadWholeFile(folder.Path() / "stderr.txt");
+  EXPECT_FALSE(fs::exists(folder.Path() / "made"));
 }
 
 }  // namespace

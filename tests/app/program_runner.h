@@ -1,6 +1,7 @@
 // Running the built host program in a folder of its own and reading back what it did.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,13 +45,31 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-// Runs vxhost with `arguments` (already quoted for the shell) in `folder`.
-inline ProgramRun RunHostProgram(const std::string& arguments, const std::filesystem::path& folder) {
+// Runs `command` through the shell in a child process whose address space is limited to
+// `addressSpaceBytes` (0: no limit), and answers its wait status.
+inline int RunLimited(const std::string& command, rlim_t addressSpaceBytes) {
+  if (addressSpaceBytes == 0) return std::system(command.c_str());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit limit{addressSpaceBytes, addressSpaceBytes};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(127);
+    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = -1;
+  if (child > 0) ::waitpid(child, &status, 0);
+  return status;
+}
+
+// Runs vxhost with `arguments` (already quoted for the shell) in `folder`, with at most
+// `addressSpaceBytes` of address space when that is not 0.
+inline ProgramRun RunHostProgram(const std::string& arguments, const std::filesystem::path& folder,
+                                 rlim_t addressSpaceBytes = 0) {
   const std::filesystem::path out = folder / ".stdout";
   const std::filesystem::path err = folder / ".stderr";
   const std::string command = "cd '" + folder.string() + "' && '" + VX_HOST_PROGRAM + "' --plugins '" + VX_PLUGIN_DIR +
                               "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-  const int status = std::system(command.c_str());
+  const int status = RunLimited(command, addressSpaceBytes);
   ProgramRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = ReadWholeFile(out);

@@ -9,7 +9,6 @@
 #include "build_activity.h"
 #include "host/build_progress.h"
 #include "host/objects.h"
-#include "host/timer.h"
 
 namespace vxhost {
 namespace {
@@ -39,15 +38,16 @@ class Output {
   std::size_t read_ = 0;
 };
 
-// Replaces the host's timer with a clock the test moves, for its lifetime.
+// A clock the test moves, for a display to read.
 class InjectedClock {
  public:
-  InjectedClock() {
-    host::SetTimerSource([this] { return now; });
-  }
-  ~InjectedClock() { host::SetTimerSource({}); }
+  InjectedClock() = default;
   InjectedClock(const InjectedClock&) = delete;
   InjectedClock& operator=(const InjectedClock&) = delete;
+
+  ProgressDisplay::Clock Source() {
+    return [this] { return now; };
+  }
 
   double now = 0.0;
 };
@@ -98,7 +98,7 @@ TEST(ProgressDisplay, WorkDoneWithinTheQuietTimeShowsNothing) {
   InjectedClock clock;
   Output out;
   {
-    ProgressDisplay display(out.File(), false, 1000.0);
+    ProgressDisplay display(out.File(), false, 1000.0, clock.Source());
     host::SetStatusText("Writing a.obj: Trunk");
     host::SetStatusPercentage(50);
     clock.now = 1000.0;
@@ -112,7 +112,7 @@ TEST(ProgressDisplay, ARedrawnBarOnATerminal) {
   InjectedClock clock;
   Output out;
   {
-    ProgressDisplay display(out.File(), true, 0.0);
+    ProgressDisplay display(out.File(), true, 0.0, clock.Source());
     host::SetStatusText("Caching Wind Simulation");
     EXPECT_EQ(out.Take(), std::string(kClear) + "Caching Wind Simulation");  // no percentage yet: no bar
     clock.now = 100.0;
@@ -130,7 +130,7 @@ TEST(ProgressDisplay, ARedrawnBarOnATerminal) {
 TEST(ProgressDisplay, ATerminalLineChangesAtMostEveryRedrawInterval) {
   InjectedClock clock;
   Output out;
-  ProgressDisplay display(out.File(), true, 0.0);
+  ProgressDisplay display(out.File(), true, 0.0, clock.Source());
   host::SetStatusText("Writing a.obj: Trunk");
   host::SetStatusPercentage(1);
   EXPECT_EQ(out.Take(), std::string(kClear) + "Writing a.obj: Trunk");
@@ -152,7 +152,7 @@ TEST(ProgressDisplay, ABuildShowsItsObjectPhaseAndPercentageOnceItRunsLongerThan
   Output out;
   const auto oak = Named("Oak tree");
   {
-    ProgressDisplay display(out.File(), true, 1000.0);
+    ProgressDisplay display(out.File(), true, 1000.0, clock.Source());
     {
       const host::BuildProgressScope pass(*oak);
       host::ReportBuildPhase("trunk", 0);
@@ -205,7 +205,7 @@ TEST(ProgressDisplay, BuildsShowNothingWithoutATerminal) {
   Output out;
   const auto oak = Named("Oak");
   {
-    ProgressDisplay display(out.File(), false, 0.0);
+    ProgressDisplay display(out.File(), false, 0.0, clock.Source());
     const host::BuildProgressScope pass(*oak);
     host::ReportBuildPhase("trunk", 0);
     clock.now = 5000.0;

@@ -84,9 +84,13 @@ TEST_F(SceneParameters, ValuesOutsideTheirTypeOrLimitsAreRefusedUnwritten) {
     std::string parameters;
     std::string message;
   } cases[] = {
-      {R"({"HEIGHT": 10.5})", "s.parameters.HEIGHT: 10.500000 is outside the limits 0 .. 10 of HEIGHT"},
-      {R"({"HEIGHT": -1})", "outside the limits 0 .. 10 of HEIGHT"},
-      {R"({"COUNT": 0})", "outside the limits 1 .. 5 of COUNT"},
+      {R"({"HEIGHT": 10.5})", "s.parameters.HEIGHT: 10.5 is outside the limits 0 .. 10 of HEIGHT"},
+      {R"({"HEIGHT": -1})", ": -1 is outside the limits 0 .. 10 of HEIGHT"},
+      {R"({"HEIGHT": 1e300})", ": 1e+300 is outside the limits 0 .. 10 of HEIGHT"},
+      {R"({"HEIGHT": 10.000000000000002})", ": 10.000000000000002 is outside the limits 0 .. 10 of HEIGHT"},
+      {R"({"COUNT": 0})", ": 0 is outside the limits 1 .. 5 of COUNT"},
+      {R"({"COUNT": 2147483647})", ": 2147483647 is outside the limits 1 .. 5 of COUNT"},
+      {R"({"COUNT": -2147483648})", ": -2147483648 is outside the limits 1 .. 5 of COUNT"},
       {R"({"COUNT": 2.5})", "COUNT is int32 and needs a whole number, not 2.5"},
       {R"({"ON": 1})", "ON is bool and needs true or false, not 1"},
       {R"({"OFFSET": [1, 2]})", "OFFSET is vector and needs three numbers [x, y, z]"},

@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "host/allocator.h"
+#include "host/console.h"
 #include "host/document.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
@@ -337,6 +340,79 @@ TEST_F(Evaluation, ACopyKeepsTheEnabledStateAndLeavesTheCacheBehind) {
   EXPECT_FALSE(copy->IsEnabled());
   EXPECT_EQ(copy->GetCache(), nullptr);
   EXPECT_EQ(tree->ChangeCount(HOST_DIRTY_ALL), before);
+}
+
+// Lines printed during a pass are kept with the object whose pass printed them, whichever thread it ran on.
+TEST_F(Evaluation, TheLinesAPassPrintsStayWithItsObjectOnEveryThread) {
+  std::vector<BaseObject*> objects;
+  for (int i = 0; i < 12; ++i) {
+    BaseObject* object = AddGenerator();
+    object->SetName("G" + std::to_string(i));
+    Instance(*object).duringPass = [](BaseObject& op) {
+      ConsolePrint(op.GetName() + " says a");
+      ConsolePrint(op.GetName() + " says b");
+    };
+    objects.push_back(object);
+  }
+  for (unsigned threads : {1u, 4u}) {
+    SetEvaluationThreads(threads);
+    for (BaseObject* object : objects) object->MarkChanged(HOST_DIRTY_ALL);
+    EXPECT_TRUE(EvaluateDocument(*document_));
+    for (const BaseObject* object : objects) {
+      EXPECT_EQ(object->BuildMessages(),
+                (std::vector<std::string>{object->GetName() + " says a", object->GetName() + " says b"}))
+          << threads << " threads";
+    }
+  }
+  SetEvaluationThreads(1);
+}
+
+// What the object's output is now is explained by the pass that made it: a pass that keeps the cache
+// leaves the lines of the pass before; a pass that gives no output replaces them.
+TEST_F(Evaluation, BuildMessagesComeFromThePassThatMadeTheOutput) {
+  BaseObject* tree = AddGenerator();
+  Instance(*tree).duringPass = [](BaseObject& op) { ConsolePrint("pass " + std::to_string(Instance(op).passes)); };
+  const auto lines = [](std::initializer_list<const char*> l) { return std::vector<std::string>(l.begin(), l.end()); };
+  EvaluateDocument(*document_);
+  EXPECT_EQ(tree->BuildMessages(), lines({"pass 1"}));
+  EvaluateDocument(*document_);  // the cache is kept
+  EXPECT_EQ(tree->BuildMessages(), lines({"pass 1"}));
+  tree->Data().SetBool(kSettingId + 1, true);  // no output from now on
+  EvaluateDocument(*document_);
+  EXPECT_EQ(tree->BuildMessages(), lines({"pass 3"}));
+  EvaluateDocument(*document_);
+  EXPECT_EQ(tree->BuildMessages(), lines({"pass 4"}));
+  tree->Data().SetBool(kSettingId + 1, false);
+  Instance(*tree).duringPass = nullptr;
+  EvaluateDocument(*document_);
+  EXPECT_TRUE(tree->BuildMessages().empty());
+}
+
+// Memory that runs out in a pass reaches the caller as BuildOutOfMemory naming the object, from a worker
+// thread too; the evaluation is left in a state where the next one runs as usual.
+TEST_F(Evaluation, MemoryRunningOutInAPassNamesTheObjectOnAnyThread) {
+  for (unsigned threads : {1u, 4u}) {
+    document_ = std::make_unique<BaseDocument>();
+    BaseObject* hungry = nullptr;
+    for (int i = 0; i < 6; ++i) {
+      BaseObject* object = AddGenerator();
+      object->SetName(i == 3 ? "Hungry" : "Fine");
+      if (i == 3) hungry = object;
+    }
+    Instance(*hungry).duringPass = [](BaseObject&) { throw std::bad_alloc(); };
+    SetEvaluationThreads(threads);
+    std::string named;
+    try {
+      EvaluateDocument(*document_);
+    } catch (const BuildOutOfMemory& e) {
+      named = e.ObjectName();
+    }
+    EXPECT_EQ(named, "Hungry") << threads << " threads";
+    Instance(*hungry).duringPass = nullptr;
+    EXPECT_TRUE(EvaluateDocument(*document_));
+    EXPECT_EQ(Instance(*hungry).builds, 1) << threads << " threads";
+    SetEvaluationThreads(1);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/spline_data.h"
+#include "host/status_bar.h"
 #include "host/undo.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree/tree_params.h"
@@ -38,6 +39,16 @@ TEST_F(TreePresetClick, CreateModeInsertsOneSelectedTreePerClickAndUndoRemovesTh
   ASSERT_TRUE(host::DoUndo(*document));
   ASSERT_EQ(document->Objects().size(), 1u);
   EXPECT_EQ(document->GetFirstObject(), first);
+}
+
+// A preset file too short to hold a tree is refused before anything changes, and the click says why.
+TEST_F(TreePresetClick, APresetFileTooShortIsRefusedWithItsNameAndLength) {
+  WriteText(PresetsPath("01-AbiesGrandis"), std::string(100, '\0'));
+  EXPECT_FALSE(Press(PACK_PRESET_BUTTONS));
+  EXPECT_EQ(host::GetStatus().text, "The preset file \"" + PresetsPath("01-AbiesGrandis") +
+                                        "\" is 100 bytes long; a preset needs 1721 bytes. Nothing was loaded.");
+  EXPECT_TRUE(document->Objects().empty());
+  EXPECT_TRUE(document->Undo().Steps().empty());
 }
 
 TEST_F(TreePresetClick, WritesTheSpeciesSplineSizeAndIndex) {

@@ -13,6 +13,7 @@ namespace {
 
 using sylvanset::LoadPresetFile;
 using sylvanset::LoadUserPresetFile;
+using sylvanset::PresetLoad;
 using sylvanset::SavePresetFile;
 
 // 49 one-byte booleans, 48 four-byte integers, 370 four-byte floats.
@@ -143,14 +144,14 @@ TEST_F(TreePresetFile, AUserLoadTakesTheSeedFromTheFileAndACancelKeepsTheSeed) {
 
   host::BaseObject* target = InsertTree();
   target->Data().SetInt32(verdanix::TREE_SEED, 99);
-  EXPECT_FALSE(LoadUserPresetFile(*target, TreePresetFormat()));  // cancelled
+  EXPECT_EQ(LoadUserPresetFile(*target, TreePresetFormat()), PresetLoad::kNotLoaded);  // cancelled
   EXPECT_EQ(target->Data().GetInt32(verdanix::TREE_SEED), 99);
   host::ScriptFileDialog(PresetsPath("no such file"));
-  EXPECT_FALSE(LoadUserPresetFile(*target, TreePresetFormat()));
+  EXPECT_EQ(LoadUserPresetFile(*target, TreePresetFormat()), PresetLoad::kNotLoaded);
   EXPECT_EQ(target->Data().GetInt32(verdanix::TREE_SEED), 99);
 
   host::ScriptFileDialog(path);
-  EXPECT_TRUE(LoadUserPresetFile(*target, TreePresetFormat()));
+  EXPECT_EQ(LoadUserPresetFile(*target, TreePresetFormat()), PresetLoad::kLoaded);
   EXPECT_EQ(target->Data().GetInt32(verdanix::TREE_SEED), 4321);
   EXPECT_EQ(target->GetName(), "seeded.preset");
   const host::FileDialogRequest request = host::FileDialogRequests().back();

@@ -67,17 +67,18 @@ TEST_F(ShrubPresetFile, RoundTripsTheFlowerSettingsAtSinglePrecision) {
 TEST_F(ShrubPresetFile, ACancelledOrFailedUserLoadLeavesTheSeedAlone) {
   host::BaseObject flower(ID_FLOWER_OBJECT);
   flower.Data().SetInt32(kSeed, 99);
-  EXPECT_FALSE(sylvanset::LoadUserPresetFile(flower, ShrubPresetFormat()));  // cancelled
+  // Cancelled.
+  EXPECT_EQ(sylvanset::LoadUserPresetFile(flower, ShrubPresetFormat()), sylvanset::PresetLoad::kNotLoaded);
   EXPECT_EQ(flower.Data().GetInt32(kSeed), 99);
   const host::FileDialogRequest load = host::FileDialogRequests().back();
   EXPECT_EQ(load.title, "My_Preset_");
   EXPECT_EQ(load.proposed.GetString(), PresetsPath("Select Your Preset"));
   host::ScriptFileDialog(PresetsPath("no such file"));
-  EXPECT_FALSE(sylvanset::LoadUserPresetFile(flower, ShrubPresetFormat()));
+  EXPECT_EQ(sylvanset::LoadUserPresetFile(flower, ShrubPresetFormat()), sylvanset::PresetLoad::kNotLoaded);
   EXPECT_EQ(flower.Data().GetInt32(kSeed), 99);
   std::ofstream(PresetsPath("short"), std::ios::binary) << "abc";
   host::ScriptFileDialog(PresetsPath("short"));
-  EXPECT_FALSE(sylvanset::LoadUserPresetFile(flower, ShrubPresetFormat()));
+  EXPECT_EQ(sylvanset::LoadUserPresetFile(flower, ShrubPresetFormat()), sylvanset::PresetLoad::kTooShort);
   EXPECT_EQ(flower.Data().GetInt32(kSeed), 99);
 }
 

@@ -6,6 +6,7 @@
 
 #include "grass/flower_params.h"
 #include "host/files.h"
+#include "host/status_bar.h"
 #include "host/undo.h"
 #include "sylvanset2/shrub_pack_fixture.h"
 
@@ -67,19 +68,27 @@ TEST_F(ShrubUserPreset, LoadReadsTheChosenFileIntoTheSelectedPlant) {
 TEST_F(ShrubUserPreset, ACancelledOrFailedLoadLeavesEverythingAsItWas) {
   const host::BaseContainer before = plant->Data();
   std::ofstream(PresetsPath("short"), std::ios::binary) << "abc";
+  const std::string refusal = "The preset file \"" + PresetsPath("short") + "\" is 3 bytes long; a preset needs " +
+                              std::to_string(sylvanset::PresetFileSize(ShrubPresetOrder())) +
+                              " bytes. Nothing was loaded.";
+  // A cancel is the user's choice; a file too short is refused: the command fails and says why.
   struct Case {
     const char* name;
     std::optional<std::string> answer;
+    bool commandAnswer;
+    std::string status;
   };
   const Case cases[] = {
-      {"cancelled", std::nullopt},
-      {"missing file", PresetsPath("no such file")},
-      {"file shorter than the order", PresetsPath("short")},
+      {"cancelled", std::nullopt, true, ""},
+      {"missing file", PresetsPath("no such file"), true, ""},
+      {"file shorter than the order", PresetsPath("short"), false, refusal},
   };
   for (const Case& c : cases) {
     host::ClearSentMessages();
+    host::ClearStatus();
     if (c.answer) host::ScriptFileDialog(*c.answer);
-    EXPECT_TRUE(Press(PACK_LOAD_PRESET)) << c.name;
+    EXPECT_EQ(Press(PACK_LOAD_PRESET), c.commandAnswer) << c.name;
+    EXPECT_EQ(host::GetStatus().text, c.status) << c.name;
     EXPECT_TRUE(plant->Data() == before) << c.name;
     EXPECT_EQ(plant->GetName(), "Mine") << c.name;
     EXPECT_EQ(host::CountSentMessages(plant->Serial(), host::HOST_MSG_UPDATE), 0) << c.name;

@@ -20,6 +20,28 @@ struct ApplicationOutputLine {
 };
 
 std::vector<std::string> ConsoleLines();
+
+// Collects the console lines printed on the calling thread during its lifetime (they are printed as
+// always). The evaluation opens one around every output pass and keeps what the pass printed with the
+// object (BaseObject::BuildMessages), so that a front end can tell which object printed what while passes
+// run on several threads. Scopes nest; the innermost collects the lines.
+class ConsoleSource {
+ public:
+  ConsoleSource();
+  ~ConsoleSource();
+  ConsoleSource(const ConsoleSource&) = delete;
+  ConsoleSource& operator=(const ConsoleSource&) = delete;
+
+  // The console lines printed on this thread since the scope began, in order.
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  friend void ConsolePrint(const std::string& line);
+  void Record(const std::string& line) { lines_.push_back(line); }
+
+  std::vector<std::string> lines_;
+  ConsoleSource* outer_;
+};
 std::vector<ApplicationOutputLine> ApplicationOutputLines();
 void ClearConsole();
 // When on, console and application-output lines are also written to stdout as they arrive.

@@ -14,8 +14,11 @@
 // generator reports meanwhile.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -81,5 +84,21 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
 // answers false); nested evaluations and evaluations from a message run in order as before.
 void SetEvaluationThreads(unsigned threads);
 unsigned EvaluationThreads();
+
+// Memory that runs out during an output pass (a std::bad_alloc thrown by the generator or the host)
+// leaves EvaluateDocument as this exception, on the calling thread also when the pass ran on another one;
+// it names the innermost object whose pass was running. The evaluation is then abandoned: a front end
+// reports it and ends.
+class BuildOutOfMemory : public std::bad_alloc {
+ public:
+  // Keeps up to kNameBytes - 1 bytes of the name; allocates nothing.
+  explicit BuildOutOfMemory(const std::string& objectName) noexcept;
+  const char* ObjectName() const noexcept { return objectName_; }
+  const char* what() const noexcept override { return "out of memory during an output pass"; }
+
+ private:
+  static constexpr std::size_t kNameBytes = 256;
+  char objectName_[kNameBytes];
+};
 
 }  // namespace host

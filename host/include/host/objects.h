@@ -155,6 +155,10 @@ class BaseObject {
   // The generator output the host keeps for this object, or nullptr. The object owns it.
   BaseObject* GetCache() const { return cache_.get(); }
   void SetCache(std::unique_ptr<BaseObject> cache);
+  // The console lines printed by the output pass that made the current cache, or by the last pass when
+  // it made none: why the output is what it is (a refusal, a missing input). Set by the evaluation.
+  const std::vector<std::string>& BuildMessages() const { return buildMessages_; }
+  void SetBuildMessages(std::vector<std::string> lines) { buildMessages_ = std::move(lines); }
 
  private:
   std::int32_t type_;
@@ -179,6 +183,7 @@ class BaseObject {
   bool evaluated_ = false;
   std::uint32_t countAtEvaluation_ = 0;
   std::unique_ptr<BaseObject> cache_;
+  std::vector<std::string> buildMessages_;
 };
 
 class PointObject : public BaseObject {

@@ -1,4 +1,5 @@
-// The host's timer. Tests replace its source so that values drawn from it are reproducible.
+// The host's timer. The real host's is a clock; values drawn from it (new seeds, names of materials) then
+// differ from run to run. Tests and the host program replace its source so that they are reproducible.
 #pragma once
 
 #include <functional>
@@ -9,5 +10,9 @@ namespace host {
 double GetTimer();
 // Replaces the timer's source; an empty function restores the clock.
 void SetTimerSource(std::function<double()> source);
+
+// Replaces the timer's source by one that answers `start` at its first call and `step` more at every call
+// after it. Calls from several threads at once get distinct values, in an order the threads decide.
+void UseSteppingTimer(double start, double step);
 
 }  // namespace host

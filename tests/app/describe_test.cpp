@@ -1,0 +1,93 @@
+// `vxhost --describe`: an object plug-in's parameters with every limit its description declares, and a
+// command plug-in's dialog with the gadget ids a scene's "set" and "press" name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "app_error.h"
+#include "program_runner.h"
+
+namespace vxhost {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Describe, ACommandShowsItsDialogsGadgets) {
+  struct Case {
+    const char* which;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"1041067",
+       {"command 1041067 Verdanix Sylvan Set 1\n", "dialog \"Verdanix Sylvan Set 1: Timber Stands\"\n",
+        // Values are the dialog's kept state (none before a creation mode was chosen); the entries are fixed.
+        "      combo 11010 \"\" ", "entries=0:\"Create New Tree\",1:\"Modify Selected Tree\"\n",
+        "entries=0:\"Cinema 4D\",1:\"Octane\",2:\"Arnold\",3:\"Redshift\",4:\"Corona\",5:\"VRay\"\n",
+        "      combo 11052 \"\" value=", "      number 10810 \"\" value=", " range=1..3\n",
+        "    button 10780 \"Add Materials To Selected Tree\"\n", "    button 11070 \"Remove Unused Materials\"\n",
+        "            bitmap-button 20000 ", "            text 30000 \"01-Abies Grandis\"\n"}},
+      {"Verdanix Sylvan Set 2",
+       {"command 1050372 Verdanix Sylvan Set 2\n", "dialog \"Verdanix Sylvan Set 2: Blossom Bushes\"\n",
+        "entries=0:\"Create New Plant\",1:\"Modify Selected Plant\"\n", "            text 30000 \"01-Baccharis\"\n"}},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const ProgramRun run = RunHostProgram(std::string("--describe '") + c.which + "'", folder.Path());
+    EXPECT_EQ(run.exitCode, kExitOk) << c.which << "\n" << run.err;
+    for (const std::string& line : c.lines) EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+  }
+  // A command has no parameter container to dump.
+  ScratchFolder folder;
+  const ProgramRun dump = RunHostProgram("--dump-defaults 1041067", folder.Path());
+  EXPECT_EQ(dump.exitCode, kExitUsage);
+  EXPECT_NE(dump.err.find("no object plug-in is named '1041067'"), std::string::npos) << dump.err;
+}
+
+struct DeclaredLimit {
+  std::string line;  // "<id> <NAME>"
+  std::string limits;  // " min=1 max=50", as declared
+};
+
+// The limits declared in the description resources of the generators module, by description name.
+std::map<std::string, std::vector<DeclaredLimit>> DeclaredLimits() {
+  std::map<std::string, std::vector<DeclaredLimit>> limits;
+  for (const auto& entry : fs::directory_iterator(fs::path(VX_PLUGIN_DIR) / "verdanix" / "res" / "description")) {
+    std::ifstream in(entry.path());
+    std::string description;
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("description ")) description = line.substr(12);
+      std::smatch parts;
+      if (!std::regex_search(line, parts, std::regex(R"(^(\d+ \S+) .*?( min=\S+)?( max=\S+)?$)"))) continue;
+      if (!parts[2].matched && !parts[3].matched) continue;
+      limits[description].push_back({parts[1], parts[2].str() + parts[3].str()});
+    }
+  }
+  return limits;
+}
+
+TEST(Describe, AnObjectShowsEveryLimitItsDescriptionDeclares) {
+  const std::map<std::string, std::vector<DeclaredLimit>> declared = DeclaredLimits();
+  ASSERT_EQ(declared.at("orock").size(), 2u);  // the rock's subdivisions, 1 .. 50
+  int shown = 0;
+  for (const char* plugin : {"Verdanix", "Bloomweave", "Scatterlace", "Rock"}) {
+    ScratchFolder folder;
+    const ProgramRun run = RunHostProgram(std::string("--describe ") + plugin, folder.Path());
+    ASSERT_EQ(run.exitCode, kExitOk) << plugin << "\n" << run.err;
+    std::smatch name;
+    ASSERT_TRUE(std::regex_search(run.out, name, std::regex("^description (\\S+)\n"))) << run.out;
+    if (!declared.contains(name[1])) continue;
+    for (const DeclaredLimit& limit : declared.at(name[1])) {
+      const std::regex row("\n" + limit.line + " [^\n]*" + limit.limits + "[^\n]*\n");
+      EXPECT_TRUE(std::regex_search(run.out, row)) << plugin << ": " << limit.line << limit.limits;
+      ++shown;
+    }
+  }
+  EXPECT_GE(shown, 2);
+}
+
+}  // namespace
+}  // namespace vxhost

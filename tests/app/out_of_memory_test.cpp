@@ -1,0 +1,61 @@
+// Memory running out while the host program runs: it ends with exit code 6, says what it was doing, and
+// leaves no temporary file and no folder it made, as an interrupted run does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app_error.h"
+#include "program_runner.h"
+
+namespace vxhost {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasTemporaryFile(const fs::path& folder) {
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".partial-") != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string GridScene(int segments, bool twoFrames) {
+  return R"({"objects": [{"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [3000, 3000],
+             "segments": [)" +
+         std::to_string(segments) + ", " + std::to_string(segments) + "]}}}]" +
+         (twoFrames ? R"(, "output": {"frames": [0, 1]})" : "") + "}";
+}
+
+TEST(OutOfMemory, TheRunEndsWithExit6AndLeavesNothingBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, which RLIMIT_AS cannot bound";
+#endif
+  struct Case {
+    const char* what;
+    std::string scene;
+    rlim_t addressSpace;
+    std::string message;
+  };
+  const Case cases[] = {
+      // 2.4 million points: the first frame is being written (its temporary file and folders exist) when the
+      // copy of the second frame's meshes, which the writer takes, finds no room (about 225 to 310 MB).
+      {"the second frame's copy", GridScene(1536, true), rlim_t{265} << 20,
+       "vxhost: out of memory while writing 'made/here/g_0001.obj'; no output was written\n"},
+      // 16.8 million points do not fit in 200 MB.
+      {"a grid too large", GridScene(4096, false), rlim_t{200} << 20,
+       "vxhost: out of memory while making the grid of scene.json.objects[0] (16785409 points)\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    std::ofstream(folder.Path() / "scene.json") << c.scene;
+    const ProgramRun run = RunHostProgram("scene.json --jobs 1 --out made/here/g.obj", folder.Path(), c.addressSpace);
+    EXPECT_EQ(run.exitCode, kExitRuntime) << c.what << "\n" << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << "\n" << run.err;
+    EXPECT_FALSE(fs::exists(folder.Path() / "made")) << c.what;
+    EXPECT_FALSE(HasTemporaryFile(folder.Path())) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace vxhost
