@@ -14,6 +14,8 @@ namespace host {
 namespace {
 
 std::atomic<int> gFailuresLeft{0};
+// Requests larger than this many bytes fail; 0 for no limit (FailAllocationsLargerThan).
+std::atomic<std::size_t> gSizeLimit{0};
 
 // Allocations and frees are counted by each thread in counters of its own: one shared counter would take
 // a locked increment per allocation, which waits for all of the thread's pending stores and costs more
@@ -201,6 +203,12 @@ LargeBlockReserve& Reserve() {
   return *reserve;
 }
 
+// Whether a request of `bytes` bytes lies beyond the test's size limit.
+bool BeyondSizeLimit(std::size_t bytes) {
+  const std::size_t limit = gSizeLimit.load();
+  return limit != 0 && bytes > limit;
+}
+
 bool ForcedFailure() {
   int left = gFailuresLeft.load();
   while (left > 0) {
@@ -250,16 +258,19 @@ void* Fresh(std::size_t bytes, bool zeroed) {
 }  // namespace
 
 void* Alloc(std::size_t bytes) {
-  if (ForcedFailure()) return nullptr;
+  if (BeyondSizeLimit(bytes) || ForcedFailure()) return nullptr;
   return Counted(Fresh(bytes == 0 ? 1 : bytes, true));
 }
 
 void* AllocUninitialized(std::size_t bytes) {
-  if (ForcedFailure()) return nullptr;
+  if (BeyondSizeLimit(bytes) || ForcedFailure()) return nullptr;
   return Counted(Fresh(bytes == 0 ? 1 : bytes, false));
 }
 
-void* AllocStorage(std::size_t bytes) { return Counted(Fresh(bytes == 0 ? 1 : bytes, false)); }
+void* AllocStorage(std::size_t bytes) {
+  if (BeyondSizeLimit(bytes)) return nullptr;
+  return Counted(Fresh(bytes == 0 ? 1 : bytes, false));
+}
 
 void Free(void* p) {
   if (p == nullptr) return;
@@ -283,5 +294,7 @@ AllocatorStats GetAllocatorStats() {
 void ReleaseReserve() { Reserve().ReleaseAll(); }
 
 void FailNextAllocations(int count) { gFailuresLeft.store(count < 0 ? 0 : count); }
+
+void FailAllocationsLargerThan(std::size_t bytes) { gSizeLimit.store(bytes); }
 
 }  // namespace host

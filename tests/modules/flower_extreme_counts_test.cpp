@@ -13,20 +13,11 @@
 #include "host/console.h"
 #include "host/evaluation.h"
 #include "host/plugin_objects.h"
+#include "modules/flower_every_part.h"
 #include "modules/loaded_modules_fixture.h"
 
 namespace verdanix {
 namespace {
-
-constexpr std::int32_t kEveryPart[] = {
-    FLOWER_GRASS1_ENABLED,          FLOWER_STEM_ENABLED,
-    FLOWER_BLADE_ENABLED,           FLOWER_LEAF_ENABLED,
-    FLOWER_STIGMA_ENABLED,          FLOWER_FILAMENT_ENABLED,
-    FLOWER_SEPAL_ENABLED,           FLOWER_PETAL_ENABLED,
-    FLOWER_BRANCH_ENABLED,          FLOWER_SUBBRANCH_ENABLED,
-    FLOWER_BRANCH_LEAF_ENABLED,     FLOWER_BRANCH_STIGMA_ENABLED,
-    FLOWER_BRANCH_FILAMENT_ENABLED, FLOWER_BRANCH_PETAL_ENABLED,
-};
 
 // A refused build allocates only what the evaluation keeps (its empty object, the sampled profile curves),
 // never a list of the flower's parts; a flower of one grass blade already takes more allocations than this.
@@ -78,9 +69,7 @@ class FlowerExtremeCounts : public testing::LoadedModules<> {
   host::BaseObject* NewFlower(Base base) {
     host::BaseObject* flower = document_->InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
     host::BaseContainer& data = flower->Data();
-    if (base == Base::kEveryPart) {
-      for (std::int32_t id : kEveryPart) data.SetBool(id, true);
-    }
+    if (base == Base::kEveryPart) testing::TurnEveryFlowerPartOn(data);
     if (base == Base::kStemsAndBranches) {
       data.SetBool(FLOWER_GRASS1_ENABLED, false);
       data.SetBool(FLOWER_STEM_ENABLED, true);

@@ -10,21 +10,12 @@
 #include "host/plugin_objects.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
+#include "modules/flower_every_part.h"
 #include "modules/loaded_modules_fixture.h"
 #include "verdanix/grass/sound_polygons.h"
 
 namespace verdanix {
 namespace {
-
-constexpr std::int32_t kEveryPart[] = {
-    FLOWER_GRASS1_ENABLED,          FLOWER_STEM_ENABLED,
-    FLOWER_BLADE_ENABLED,           FLOWER_LEAF_ENABLED,
-    FLOWER_STIGMA_ENABLED,          FLOWER_FILAMENT_ENABLED,
-    FLOWER_SEPAL_ENABLED,           FLOWER_PETAL_ENABLED,
-    FLOWER_BRANCH_ENABLED,          FLOWER_SUBBRANCH_ENABLED,
-    FLOWER_BRANCH_LEAF_ENABLED,     FLOWER_BRANCH_STIGMA_ENABLED,
-    FLOWER_BRANCH_FILAMENT_ENABLED, FLOWER_BRANCH_PETAL_ENABLED,
-};
 
 class FlowerOutputModule : public testing::LoadedModules<> {
  protected:
@@ -53,7 +44,7 @@ TEST_F(FlowerOutputModule, PlantsWithEveryPartOnInBothWindModesBuildSoundMeshes)
   host::BaseObject* flower = document_->InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
   ASSERT_NE(flower, nullptr);
   host::BaseContainer& data = flower->Data();
-  for (std::int32_t part : kEveryPart) data.SetBool(part, true);
+  testing::TurnEveryFlowerPartOn(data);
   data.SetInt32(FLOWER_STEM_PLANT_COUNT, 2);
   data.SetInt32(FLOWER_COUNT_MULTIPLIER, 3);
   data.SetInt32(FLOWER_SUBBRANCH_COUNT, 2);

@@ -19,7 +19,10 @@
 #include "host/instance.h"
 #include "host/plugin_objects.h"
 #include "host/uvw_tag.h"
+#include "modules/extreme_settings_sweep.h"
+#include "modules/flower_every_part.h"
 #include "modules/loaded_modules_fixture.h"
+#include "output_check.h"
 #include "rock/rock.h"
 #include "rock/rock_params.h"
 #include "scatter/qv_scatter.h"
@@ -33,19 +36,9 @@ namespace {
 
 using Settings = std::function<void(host::BaseContainer&)>;
 
-constexpr std::int32_t kEveryPart[] = {
-    FLOWER_GRASS1_ENABLED,          FLOWER_STEM_ENABLED,
-    FLOWER_BLADE_ENABLED,           FLOWER_LEAF_ENABLED,
-    FLOWER_STIGMA_ENABLED,          FLOWER_FILAMENT_ENABLED,
-    FLOWER_SEPAL_ENABLED,           FLOWER_PETAL_ENABLED,
-    FLOWER_BRANCH_ENABLED,          FLOWER_SUBBRANCH_ENABLED,
-    FLOWER_BRANCH_LEAF_ENABLED,     FLOWER_BRANCH_STIGMA_ENABLED,
-    FLOWER_BRANCH_FILAMENT_ENABLED, FLOWER_BRANCH_PETAL_ENABLED,
-};
-
 // A small flower with every part on.
 void EveryPart(host::BaseContainer& data) {
-  for (std::int32_t part : kEveryPart) data.SetBool(part, true);
+  testing::TurnEveryFlowerPartOn(data);
   data.SetInt32(FLOWER_STEM_PLANT_COUNT, 2);
   data.SetInt32(FLOWER_SUBBRANCH_COUNT, 2);
   data.SetInt32(FLOWER_SUBBRANCH_PER_NODE, 1);
@@ -229,31 +222,6 @@ std::vector<SweptSetting> FloatSettings(const host::BaseObject& object) {
   return settings;
 }
 
-bool Within(const host::Vector& v) {
-  return std::fabs(v.x) <= 1e15 && std::fabs(v.y) <= 1e15 && std::fabs(v.z) <= 1e15;
-}
-
-bool Within(const host::Matrix& m) { return Within(m.offset) && Within(m.xAxis) && Within(m.yAxis) && Within(m.zAxis); }
-
-// The first thing out of range below `object`, or "".
-std::string FirstFault(const host::BaseObject& object) {
-  if (!Within(object.GetMl())) return "the matrix of " + object.GetName();
-  if (object.GetType() == host::HOST_POLYGON_OBJECT) {
-    for (const host::Vector& p : static_cast<const host::PolygonObject&>(object).Points()) {
-      if (!Within(p)) return "a point of " + object.GetName();
-    }
-  }
-  if (const auto* instance = dynamic_cast<const host::InstanceObject*>(&object)) {
-    for (const host::Matrix& m : instance->InstanceMatrices()) {
-      if (!Within(m)) return "a clone matrix";
-    }
-  }
-  for (const auto& child : object.Children()) {
-    if (std::string fault = FirstFault(*child); !fault.empty()) return fault;
-  }
-  return "";
-}
-
 constexpr int kSweepShards = 4;
 
 class GeneratorFloatSweep : public testing::LoadedModules<::testing::TestWithParam<int>> {};
@@ -296,7 +264,7 @@ TEST_P(GeneratorFloatSweep, EveryBuildIsWithinRangeOrRefusedByName) {
       ASSERT_TRUE(host::EvaluateDocument(*document_));
       const host::BaseObject* output = object->GetCache();
       ASSERT_NE(output, nullptr);
-      EXPECT_EQ(FirstFault(*output), "");
+      EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
       for (const std::string& line : host::ConsoleLines()) {
         if (line.find("out of the range of numbers") == std::string::npos) continue;
         EXPECT_EQ(output->GetType(), host::HOST_NULL_OBJECT);

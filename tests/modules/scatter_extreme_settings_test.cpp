@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "host/console.h"
 #include "host/description.h"
 #include "host/evaluation.h"
+#include "modules/extreme_settings_sweep.h"
 #include "modules/loaded_modules_fixture.h"
 #include "modules/scatter_module_scene.h"
 #include "scatter/scatter_budget.h"
@@ -21,48 +21,8 @@ namespace {
 using testing::LinesWith;
 using testing::ScatterModuleScene;
 
-// The whole numbers every numeric setting takes in turn; settings of a float or vector also take the
-// largest numbers of either sign and the smallest above 0 (their builds must finish and stay bounded;
-// whether their points are finite is the output check's matter).
-constexpr double kWholeExtremes[] = {0.0, -1.0, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                                     static_cast<double>(std::numeric_limits<std::int32_t>::max())};
-constexpr double kFloatExtremes[] = {1e308, -1e308, 1e-308};
-
 // The sweep is split into this many shards so that the test runner can spread it over its workers.
 constexpr int kShards = 4;
-
-std::vector<host::DescEntry> NumericSettings() {
-  host::Description description;
-  std::string error;
-  EXPECT_TRUE(host::ReadDescriptionFile(std::string(VX_PLUGIN_DIR) + "/verdanix/res/description/oQvScatter.res",
-                                        description, error))
-      << error;
-  std::vector<host::DescEntry> numeric;
-  for (const host::DescEntry& entry : description.Entries()) {
-    switch (entry.type) {
-      case host::DescType::Int32:
-      case host::DescType::Float:
-      case host::DescType::AnimatedFloat:
-      case host::DescType::Vector:
-      case host::DescType::Cycle: numeric.push_back(entry); break;
-      default: break;
-    }
-  }
-  return numeric;
-}
-
-bool TakesFloats(const host::DescEntry& entry) {
-  return entry.type != host::DescType::Int32 && entry.type != host::DescType::Cycle;
-}
-
-void SetValue(host::BaseContainer& data, const host::DescEntry& entry, double value) {
-  switch (entry.type) {
-    case host::DescType::Int32:
-    case host::DescType::Cycle: data.SetInt32(entry.id.id, static_cast<std::int32_t>(value)); break;
-    case host::DescType::Vector: data.SetVector(entry.id.id, {value, value, value}); break;
-    default: data.SetFloat(entry.id.id, value); break;
-  }
-}
 
 class ScatterExtremeSettings : public testing::LoadedModules<::testing::TestWithParam<int>> {
  public:
@@ -109,19 +69,16 @@ TEST_F(ScatterExtremeSettingsScene, ShowsClonesOfTheGroundAndOfThePathSilently) 
 }
 
 TEST_P(ScatterExtremeSettings, BuildsFinishWithinTheBudgetAndNameWhatTheyRefuse) {
-  const std::vector<host::DescEntry> settings = NumericSettings();
+  const std::vector<host::DescEntry> settings = testing::NumericSettings("oQvScatter.res");
   ASSERT_GT(settings.size(), 60u);
-  for (std::size_t k = static_cast<std::size_t>(GetParam()); k < settings.size(); k += kShards) {
-    const host::DescEntry& setting = settings[k];
-    std::vector<double> values(std::begin(kWholeExtremes), std::end(kWholeExtremes));
-    if (TakesFloats(setting)) values.insert(values.end(), std::begin(kFloatExtremes), std::end(kFloatExtremes));
-    for (double value : values) {
+  for (const host::DescEntry& setting : testing::ShardOf(settings, GetParam(), kShards)) {
+    for (double value : testing::ExtremesOf(setting)) {
       SCOPED_TRACE(::testing::Message() << setting.name << " = " << value);
       document_ = std::make_unique<host::BaseDocument>();
       ScatterModuleScene scene(*document_, 2);
       ASSERT_NE(scene.scatter, nullptr);
       TurnEverythingOn(scene);
-      SetValue(scene.scatter->Data(), setting, value);
+      testing::SetValue(scene.scatter->Data(), setting, value);
       host::ClearConsole();
       ASSERT_TRUE(host::EvaluateDocument(*document_));
       EXPECT_LE(testing::ShownClones(scene.scatter->GetCache()), MAX_SCATTER_CLONES);

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "host/console.h"
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "host/instance.h"
 #include "host/objects.h"
 #include "host/plugin_objects.h"
+#include "modules/console_lines.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
 
@@ -89,15 +89,6 @@ inline std::int64_t ShownClones(const host::BaseObject* output) {
     clones += multi ? static_cast<std::int64_t>(instance.InstanceMatrices().size()) : 1;
   }
   return clones;
-}
-
-// The console lines that contain `text`.
-inline std::vector<std::string> LinesWith(const std::string& text) {
-  std::vector<std::string> found;
-  for (const std::string& line : host::ConsoleLines()) {
-    if (line.find(text) != std::string::npos) found.push_back(line);
-  }
-  return found;
 }
 
 }  // namespace verdanix::testing

@@ -42,7 +42,7 @@ void* AllocUninitialized(std::size_t bytes);
 // Storage for the host's own output containers (the point and polygon lists of objects): like
 // AllocUninitialized, counted and returned with Free, but the failure injection of FailNextAllocations does
 // not reach it, so that a test failing the next allocations fails what it aims at and not a list's growth
-// (those containers have failure injection of their own).
+// (those containers have failure injection of their own). The size limit of FailAllocationsLargerThan does.
 void* AllocStorage(std::size_t bytes);
 // Returns storage from Alloc, AllocUninitialized or AllocStorage; nullptr is ignored.
 void Free(void* p);
@@ -59,5 +59,8 @@ struct AllocatorStats {
 AllocatorStats GetAllocatorStats();
 // The next `count` allocations fail (0 turns failure injection off).
 void FailNextAllocations(int count);
+// Every request of more than `bytes` bytes fails, through Alloc, AllocUninitialized and AllocStorage alike,
+// until the limit is lifted with 0: a host short of memory, where the largest arrays are the first to fail.
+void FailAllocationsLargerThan(std::size_t bytes);
 
 }  // namespace host

@@ -53,14 +53,16 @@ TEST_F(FlowerBuilderTest, PartsThatAreOnWithoutPolygonsInTheirGridAreReported) {
       {Part::kLeaf, Grid(true, -1, 0, 0), "Bloomweave: the leaves have no polygons (FLOWER_LEAF_SEGMENTS is -1)"},
       {Part::kStem, Grid(true, 0, 0, INT_MIN),
        "Bloomweave: the stems have no polygons (FLOWER_STEM_SIDES is -2147483648)"},
-      {Part::kStem, Grid(true, 0, 0, 3), ""},  // a tube of one ring pair
+      // A tube is swept along a spine of segments + 1 points: without a segment it has no end to reach.
+      {Part::kStem, Grid(true, 0, 0, 3), "Bloomweave: the stems have no polygons (FLOWER_STEM_SEGMENTS is 0)"},
+      {Part::kStem, Grid(true, 1, 0, 3), ""},
       {Part::kPetal, Grid(true, 1, 1, 0), ""},
       {Part::kPetal, Grid(false, 0, 0, 0), ""},
   };
   for (const Case& c : cases) {
     FlowerSettings s;
     s[c.part] = c.grid;
-    const std::vector<std::string> lines = GridWithoutPolygonLines(s);
+    const std::vector<std::string> lines = GridWithoutPolygonLines(s, StartFlowerBuild(s));
     if (std::string(c.line).empty()) {
       EXPECT_TRUE(lines.empty()) << lines.front();
     } else {
@@ -106,6 +108,48 @@ TEST_F(FlowerBuilderTest, AnEmptyOutputNamesWhatItsPartsLack) {
     if (c.id != 0) data.SetInt32(c.id, c.value);
     const std::string line = EmptyOutputLine(ReadFlowerSettings(data), PlantField{}, data);
     EXPECT_EQ(line, std::string("Bloomweave: the flower has no polygons; the output is empty ") + c.reason) << c.what;
+  }
+}
+
+TEST_F(FlowerBuilderTest, APartThatIsOnWithoutInstancesNamesItsOwnCountAndLeavesThePartsOnItUnnamed) {
+  host::BaseObject flower(ID_FLOWER_OBJECT);
+  ASSERT_TRUE(InitFlowerDefaults(flower));
+  const struct Case {
+    const char* what;
+    std::vector<std::int32_t> on;
+    std::int32_t id;
+    std::int32_t value;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"petals of count 0",
+       {FLOWER_STEM_ENABLED, FLOWER_PETAL_ENABLED},
+       FLOWER_PETAL_COUNT,
+       0,
+       {"Bloomweave: the petals have no polygons (FLOWER_PETAL_COUNT is 0)"}},
+      {"petals of count 0, switched off", {FLOWER_STEM_ENABLED}, FLOWER_PETAL_COUNT, 0, {}},
+      {"no stem plants: the petals on them go unnamed",
+       {FLOWER_STEM_ENABLED, FLOWER_PETAL_ENABLED},
+       FLOWER_STEM_PLANT_COUNT,
+       -1,
+       {"Bloomweave: the stems have no polygons (FLOWER_STEM_PLANT_COUNT is -1)"}},
+      {"no branches per node: neither the branch petals",
+       {FLOWER_STEM_ENABLED, FLOWER_BRANCH_ENABLED, FLOWER_BRANCH_PETAL_ENABLED},
+       FLOWER_BRANCH_PER_NODE,
+       INT_MIN,
+       {"Bloomweave: the branches have no polygons (FLOWER_BRANCH_PER_NODE is -2147483648)"}},
+      {"stems without sides: said by their grid alone",
+       {FLOWER_STEM_ENABLED},
+       FLOWER_STEM_SIDES,
+       0,
+       {}},
+      {"every count as it stands", {FLOWER_STEM_ENABLED, FLOWER_PETAL_ENABLED}, FLOWER_PETAL_COUNT, 5, {}},
+  };
+  for (const Case& c : cases) {
+    host::BaseContainer data = flower.Data();
+    for (std::int32_t id : c.on) data.SetBool(id, true);
+    data.SetInt32(c.id, c.value);
+    const FlowerSettings settings = ReadFlowerSettings(data);
+    EXPECT_EQ(CountWithoutInstanceLines(settings, StartFlowerBuild(settings), data), c.lines) << c.what;
   }
 }
 

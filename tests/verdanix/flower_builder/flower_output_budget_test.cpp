@@ -12,21 +12,12 @@
 #include "grass/grass.h"
 #include "host/document.h"
 #include "host/plugin_objects.h"
+#include "modules/flower_every_part.h"
 #include "verdanix/flower_builder/flower_builder_fixture.h"
 #include "verdanix/grass/flower_preset_expectations.h"
 
 namespace verdanix::flower {
 namespace {
-
-constexpr std::int32_t kEveryPart[] = {
-    FLOWER_GRASS1_ENABLED,          FLOWER_STEM_ENABLED,
-    FLOWER_BLADE_ENABLED,           FLOWER_LEAF_ENABLED,
-    FLOWER_STIGMA_ENABLED,          FLOWER_FILAMENT_ENABLED,
-    FLOWER_SEPAL_ENABLED,           FLOWER_PETAL_ENABLED,
-    FLOWER_BRANCH_ENABLED,          FLOWER_SUBBRANCH_ENABLED,
-    FLOWER_BRANCH_LEAF_ENABLED,     FLOWER_BRANCH_STIGMA_ENABLED,
-    FLOWER_BRANCH_FILAMENT_ENABLED, FLOWER_BRANCH_PETAL_ENABLED,
-};
 
 FlowerEstimate EstimateOf(const host::BaseContainer& data) {
   const FlowerSettings settings = ReadFlowerSettings(data);
@@ -66,7 +57,7 @@ TEST_F(FlowerOutputBudget, TheEstimateBoundsTheBuiltPointsAndPolygons) {
     host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
     verdanix::testing::Preset(c.preset).apply(nullptr, *flower);
     if (c.everyPart) {
-      for (std::int32_t id : kEveryPart) flower->Data().SetBool(id, true);
+      verdanix::testing::TurnEveryFlowerPartOn(flower->Data());
     }
     const FlowerEstimate estimate = EstimateOf(flower->Data());
     ASSERT_EQ(OutputBudgetRefusal(estimate, flower->Data()), "");
@@ -106,7 +97,7 @@ TEST_F(FlowerOutputBudget, ARefusalNamesTheSettingFurthestAboveItsDefault) {
     host::BaseContainer data = flower_.Data();
     data.SetBool(FLOWER_STEM_ENABLED, true);
     if (c.everyPart) {
-      for (std::int32_t id : kEveryPart) data.SetBool(id, true);
+      verdanix::testing::TurnEveryFlowerPartOn(data);
     }
     data.SetInt32(c.id, c.value);
     const std::string line = RefusalOf(data);
@@ -119,7 +110,7 @@ TEST_F(FlowerOutputBudget, ARefusalNamesTheSettingFurthestAboveItsDefault) {
 
 TEST_F(FlowerOutputBudget, EveryCountAtItsLargestGivesAFiniteEstimateBeyondTheBudget) {
   host::BaseContainer& data = flower_.Data();
-  for (std::int32_t id : kEveryPart) data.SetBool(id, true);
+  verdanix::testing::TurnEveryFlowerPartOn(data);
   for (std::int32_t id :
        {FLOWER_BLADES_PER_STEM, FLOWER_LEAF_COUNT, FLOWER_LEAF_PER_NODE, FLOWER_FILAMENT_COUNT, FLOWER_SEPAL_COUNT,
         FLOWER_PETAL_COUNT, FLOWER_BRANCH_COUNT, FLOWER_BRANCH_PER_NODE, FLOWER_SUBBRANCH_COUNT,
@@ -136,7 +127,7 @@ TEST_F(FlowerOutputBudget, EveryCountAtItsLargestGivesAFiniteEstimateBeyondTheBu
 
 TEST_F(FlowerOutputBudget, CountsBelowZeroAddNothing) {
   host::BaseContainer& data = flower_.Data();
-  for (std::int32_t id : kEveryPart) data.SetBool(id, true);
+  verdanix::testing::TurnEveryFlowerPartOn(data);
   const double usual = EstimateOf(data).Points();
   data.SetInt32(FLOWER_PETAL_COUNT, INT_MIN);
   data.SetInt32(FLOWER_BRANCH_PER_NODE, -1);

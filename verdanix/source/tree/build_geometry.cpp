@@ -26,6 +26,11 @@ void CopyInto(const host::VectorArray& source, host::VectorArray& r_target) {
   if (r_target.Resize(source.Count())) std::copy(source.begin(), source.end(), r_target.begin());
 }
 
+// Says which part of the tree `op` the host had no memory for; the parts that were built are still written.
+void ReportOutOfMemory(const host::BaseObject& op, const std::string& part) {
+  host::ConsolePrint("Verdanix: the " + part + " of '" + op.GetName() + "' could not be built (out of memory)");
+}
+
 }  // namespace
 
 std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) {
@@ -93,7 +98,9 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
     }
     grown.levels.clear();
     if (start.buildBranches) {
+      const bool complete = builder.Complete();
       branches = builder.Finish(grown.branchGrowthList.Span(), mesh.branchUv, branchExtentsMin, branchExtentsMax);
+      if (grown.outOfMemory || !complete || !branches) ReportOutOfMemory(op, "branches");
     }
   }
   snowPoints = std::move(grown.allBranchPoints);
@@ -106,6 +113,7 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   trunkBaseRing = std::move(trunkMesh.baseRing);
   trunkTopRing = std::move(trunkMesh.topRing);
   capPolygonCount = trunkMesh.capCount;
+  if (trunkMesh.outOfMemory) ReportOutOfMemory(op, "trunk");
   if (!trunkMesh.object) return nullptr;
   if (branches) MergeExtents(branchExtentsMin, branchExtentsMax, extentsMin, extentsMax);
 
@@ -116,9 +124,12 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
     anchors = {};
     leafCount = leaves.keptLeafCount;
     if (mesh.leaves.leavesOn) leafPolygonCount = leaves.polygonsPerLeaf;
+    const bool leavesOutOfMemory = leaves.outOfMemory;
     if (start.buildBranches && mesh.leaves.leavesOn) {
       leafObject = MakeLeavesObject(std::move(leaves), mesh.leaves.lengthSegments, mesh.leaves.widthSegments,
                                     mesh.leafUv, extentsMin, extentsMax);
+      if (!leafObject) leafCount = 0;
+      if (leavesOutOfMemory || !leafObject) ReportOutOfMemory(op, "leaves");
     }
   }
 

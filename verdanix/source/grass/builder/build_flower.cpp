@@ -127,11 +127,12 @@ void BuildBranchDressing(const FlowerSettings& settings, const FlowerStart& star
   }
 }
 
-// Says why parts or the whole output have no polygons: the grids without polygons of the parts that are
-// on, or else the reason the output is empty.
-void ReportMissingPolygons(const FlowerSettings& settings, const PlantField& field, const host::BaseContainer& data,
-                           const host::BaseObject& result) {
-  const std::vector<std::string> lines = GridWithoutPolygonLines(settings);
+// Says why parts or the whole output have no polygons: the grids without polygons and the counts below 1
+// of the parts that are on, or else the reason the output is empty.
+void ReportMissingPolygons(const FlowerSettings& settings, const FlowerStart& start, const PlantField& field,
+                           const host::BaseContainer& data, const host::BaseObject& result) {
+  std::vector<std::string> lines = GridWithoutPolygonLines(settings, start);
+  for (std::string& line : CountWithoutInstanceLines(settings, start, data)) lines.push_back(std::move(line));
   for (const std::string& line : lines) host::ConsolePrint(line);
   const bool polygons = result.GetType() == host::HOST_POLYGON_OBJECT &&
                         static_cast<const host::PolygonObject&>(result).GetPolygonCount() > 0;
@@ -184,7 +185,7 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   input.branchStigmaFractions = &build.branchStigmaLengthFractions;
   Assembly assembly = AssembleFlower(input);
   build.object = std::move(assembly.object);
-  ReportMissingPolygons(settings, field, object.Data(), *build.object);
+  ReportMissingPolygons(settings, start, field, object.Data(), *build.object);
   if (build.object->GetType() != host::HOST_POLYGON_OBJECT) return build;
   for (int p = 0; p < kPartCount; ++p) build.polygonCounts[p] = Saturated(assembly.polygonCounts[p]);
   build.grassBladeCount = Saturated(grass.bladesBuilt);

@@ -5,7 +5,6 @@
 #include <set>
 #include <span>
 #include <string_view>
-#include <tuple>
 #include <utility>
 
 #include "grass/builder/flower_start.h"
@@ -108,25 +107,57 @@ std::vector<std::string> HeldSettingLines(const FlowerSettings& settings) {
   return lines;
 }
 
-std::vector<std::string> GridWithoutPolygonLines(const FlowerSettings& settings) {
+namespace {
+
+// The grid setting that leaves `part` without polygons and its value, or {0, 0}: a strip without segments
+// or width segments, a tube without sides or with a spine of fewer than two points (a tube is swept along
+// its spine, which needs a start and an end).
+std::pair<std::int32_t, std::int32_t> GridLack(const FlowerSettings& settings, const FlowerStart& start, Part part) {
+  const PartSettings& s = settings[part];
+  const PartParamIds& ids = PartParamIdsOf(part);
+  if (IsTube(part)) {
+    if (s.sides < 1) return {ids.sides, s.sides};
+    if (start.grids[Index(part)].spinePoints < 2) return {ids.segments, s.segments};
+    return {0, 0};
+  }
+  if (s.segments < 1) return {ids.segments, s.segments};
+  if (s.widthSegments < 1) return {ids.widthSegments, s.widthSegments};
+  return {0, 0};
+}
+
+std::string NoPolygonsLine(Part part, std::int32_t id, const std::string& value) {
+  return "Bloomweave: the " + std::string(kPartNames[Index(part)]) + " have no polygons (" + NameOf(id) + " is " +
+         value + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> GridWithoutPolygonLines(const FlowerSettings& settings, const FlowerStart& start) {
   std::vector<std::string> lines;
   for (int p = 0; p < kPartCount; ++p) {
     const auto part = static_cast<Part>(p);
-    const PartSettings& s = settings[part];
-    if (!s.enabled) continue;
-    const PartParamIds& ids = PartParamIdsOf(part);
-    std::int32_t id = 0;
-    std::int32_t value = 0;
-    if (IsTube(part)) {
-      if (s.sides < 1) std::tie(id, value) = std::pair{ids.sides, s.sides};
-    } else if (s.segments < 1) {
-      std::tie(id, value) = std::pair{ids.segments, s.segments};
-    } else if (s.widthSegments < 1) {
-      std::tie(id, value) = std::pair{ids.widthSegments, s.widthSegments};
+    if (!settings[part].enabled) continue;
+    const auto [id, value] = GridLack(settings, start, part);
+    if (id != 0) lines.push_back(NoPolygonsLine(part, id, std::to_string(value)));
+  }
+  return lines;
+}
+
+std::vector<std::string> CountWithoutInstanceLines(const FlowerSettings& settings, const FlowerStart& start,
+                                                   const host::BaseContainer& data) {
+  std::vector<std::string> lines;
+  for (int p = 0; p < kPartCount; ++p) {
+    const auto part = static_cast<Part>(p);
+    if (!settings[part].enabled || GridLack(settings, start, part).first != 0) continue;
+    // A part on another that has no instances is left unnamed: the other's line says why.
+    if (const std::optional<Part> parent = ParentOf(settings, part); parent && !Lack(settings, *parent, data).empty()) {
+      continue;
     }
-    if (id == 0) continue;
-    lines.push_back("Bloomweave: the " + std::string(kPartNames[p]) + " have no polygons (" + NameOf(id) + " is " +
-                    std::to_string(value) + ")");
+    for (std::int32_t id : kCounts[static_cast<std::size_t>(p)]) {
+      if (data.GetInt32(id) >= 1) continue;
+      lines.push_back(NoPolygonsLine(part, id, std::to_string(data.GetInt32(id))));
+      break;
+    }
   }
   return lines;
 }

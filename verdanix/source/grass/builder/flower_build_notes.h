@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grass/builder/flower_settings.h"
+#include "grass/builder/flower_start.h"
 #include "grass/builder/plant_positions.h"
 #include "host/container.h"
 
@@ -16,8 +17,13 @@ namespace verdanix::flower {
 std::vector<std::string> HeldSettingLines(const FlowerSettings& settings);
 
 // One line per part that is on whose grid has no polygons (a strip without segments or width segments, a
-// tube without sides), naming the setting.
-std::vector<std::string> GridWithoutPolygonLines(const FlowerSettings& settings);
+// tube without sides or without a segment along its spine), naming the setting.
+std::vector<std::string> GridWithoutPolygonLines(const FlowerSettings& settings, const FlowerStart& start);
+
+// One line per part that is on, with a grid of polygons, on a part that has instances, whose own counts
+// leave it none (a count below 1), naming the count.
+std::vector<std::string> CountWithoutInstanceLines(const FlowerSettings& settings, const FlowerStart& start,
+                                                   const host::BaseContainer& data);
 
 // Why a build gave an empty object: the first part that is on and lacks what it grows from (a part it
 // grows on switched off, a count below 1), else distribution filters that kept no plant, else the memory.

@@ -57,8 +57,10 @@ void BuildBranchTemplates(const BuilderSettings& settings, std::int32_t grownLev
   r_pass.lengthFactor =
       1.0 - static_cast<float>(r_pass.levelIndex) * settings.allLevels.lengthFalloffPerLevel / grownLevels;
   r_pass.step = l.length / (p - 1);
-  r_pass.straightTemplate.Resize(p);
-  r_pass.bentTemplate.Resize(p);
+  if (!r_pass.straightTemplate.Resize(p) || !r_pass.bentTemplate.Resize(p)) {
+    GiveUpForMemory(r_pass);
+    return;
+  }
   host::VectorArray& straight = r_pass.straightTemplate;
   host::VectorArray& bent = r_pass.bentTemplate;
   for (std::int32_t j = 0; j < p; ++j) straight[j] = {0.0, r_pass.lengthFactor * j * r_pass.step * g, 0.0};
@@ -83,7 +85,10 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
   const double height = start.trunkHeight;
   const double scale = std::max(l.noiseScale, 0.01);
   const std::int64_t total = std::int64_t{n} * p;
-  r_pass.branchPoints.Resize(total);
+  if (!r_pass.branchPoints.Resize(total)) {
+    GiveUpForMemory(r_pass);
+    return;
+  }
   std::vector<PointConstants> shared(static_cast<std::size_t>(std::max(p, 0)));
   for (std::int32_t j = 0; j < p; ++j) {
     const Vector& a = r_pass.bentTemplate[j];
@@ -104,6 +109,7 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
   const std::int64_t room = std::int64_t{branchesPerCall} * samplesPerBranch;
   if (!at.ResizeForOverwrite(room) || !noise.ResizeForOverwrite(room) ||
       !r_pass.restBranchPoints.ResizeForOverwrite(total)) {
+    GiveUpForMemory(r_pass);
     return;
   }
   // A template without bend keeps one x and one z all along: the shifted coordinate is then divided once
@@ -173,7 +179,10 @@ void ShapeBranches(const BuilderSettings& settings, LevelPass& r_pass) {
   for (std::int32_t j = 0; j < p; ++j) {
     droops[static_cast<std::size_t>(j)] = 1.0 - static_cast<double>(Ratio(j, p - 1)) * l.droop * g;
   }
-  r_pass.maxSegmentLength.Resize(n);
+  if (!r_pass.maxSegmentLength.Resize(n)) {
+    GiveUpForMemory(r_pass);
+    return;
+  }
   std::vector<Vector> blend(droops.size());
   double blendWeight = 0.0;
   for (std::int32_t i = 0; i < n; ++i) {

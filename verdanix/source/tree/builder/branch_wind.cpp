@@ -108,6 +108,7 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
   host::FloatArray values;
   if (!at.ResizeForOverwrite(branchesPerCall) ||
       !values.ResizeForOverwrite(std::int64_t{WIND_SAMPLE_KINDS} * branchesPerCall)) {
+    GiveUpForMemory(r_pass);
     return;
   }
 

@@ -401,15 +401,22 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   if (!leaf.leavesOn || !start.buildBranches) return result;
   const host::VectorArray grid =
       LeafTemplate(leaf, settings.derived.leafWidth, settings.derived.leafLength, start.leafOutline);
-  if (grid.Empty()) return result;
   const std::int32_t rows = leaf.lengthSegments;
   const std::int32_t cols = leaf.widthSegments;
+  // Every list below is sized by the settings alone, so a list of another size is one the host had no
+  // memory for.
+  const auto outOfMemory = [&result] {
+    result.outOfMemory = true;
+    return std::move(result);
+  };
+  if (grid.Empty()) return rows < 1 || cols < 1 ? std::move(result) : outOfMemory();
   result.polygonsPerLeaf = rows * cols;
   const LeafStage stage = StageConstants(settings, leaf, start, anchors);
   const std::int32_t M = stage.anchorCount;
-  if (M == 0 || stage.order.Count() != M || stage.growthRamp.Count() != M || anchors.directions.Count() != M ||
+  if (M == 0) return result;
+  if (stage.order.Count() != M || stage.growthRamp.Count() != M || anchors.directions.Count() != M ||
       anchors.restDirections.Count() != M || stage.sizeProfile.Count() != stage.averageLeaves) {
-    return result;
+    return outOfMemory();
   }
 
   const double octaves = settings.noise.octaves;
@@ -429,13 +436,13 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   host::FloatArray rowSamples;
   if (!rowNoise.Resize(rowCount) || !rowRoot.ResizeForOverwrite(rowCount) ||
       !rowAlong.ResizeForOverwrite(chunkRows) || !rowSamples.ResizeForOverwrite(3 * chunkRows)) {
-    return result;
+    return outOfMemory();
   }
   for (std::int32_t row = 0; row <= rows; ++row) rowRoot[row] = std::sqrt(static_cast<double>(row) / rows);
   // The gust, random and flutter samples of every kept leaf, taken together.
   host::IntArray kept;
   for (std::int32_t a = 0; a < M; ++a) {
-    if (KeepLeaf(leaf, a, stage.order[a], M)) kept.Append(a);
+    if (KeepLeaf(leaf, a, stage.order[a], M) && !kept.Append(a)) return outOfMemory();
   }
   const std::int64_t keptCount = kept.Count();
   // Per leaf its coordinate along the wind's lines (gust along y, flutter along x) and the random line (y).
@@ -444,11 +451,11 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   host::FloatArray leafSamples;
   if (!windAlong.ResizeForOverwrite(keptCount) || !randomAlong.ResizeForOverwrite(keptCount) ||
       !leafSamples.ResizeForOverwrite(3 * keptCount)) {
-    return result;
+    return outOfMemory();
   }
   result.object = host::PolygonObject::AllocReserved(static_cast<std::int32_t>(keptCount * gridCount),
                                                      static_cast<std::int32_t>(keptCount * result.polygonsPerLeaf));
-  if (!result.object) return result;
+  if (!result.object) return outOfMemory();
   // Positions along one axis: the other two coordinates, scaled, are the same for every leaf.
   const double windScale = settings.wind.noiseScale;
   const double windZero = WindNoisePosition({}, windScale).x;

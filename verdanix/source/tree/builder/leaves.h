@@ -37,6 +37,7 @@ struct Leaves {
   host::Vector extentsMax{-INF, -INF, -INF};
   std::int32_t keptLeafCount = 0;
   std::int32_t polygonsPerLeaf = 0;  // rows x cols
+  bool outOfMemory = false;          // the host had no memory for the leaves' lists or object
 };
 
 // Appends the anchors of `level` when it is a leaf level and leaves are on. `leavesPerSegment` below 1

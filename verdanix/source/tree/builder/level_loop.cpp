@@ -71,23 +71,25 @@ LevelPass BeginLevelPass(const BuilderSettings& settings, const BuildStart& star
   pass.siblingCount = pass.attach.siblingCount;
   pass.factors = ComputeBranchFactors(pass.params, pass.branchCount, pass.siblingCount, start.treeNoise,
                                       start.noiseType, settings.noise.octaves);
-  if (pass.factors.Count() != pass.branchCount) pass.branchCount = 0;
+  // The factors and frames have one entry per branch unless the host had no memory for them.
+  if (pass.factors.Count() != pass.branchCount) GiveUpForMemory(pass);
   BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(), pass.attach.frames,
                     pass.attach.restFrames, pass.branchFrames, pass.restBranchFrames);
   if (pass.branchFrames.Count() != pass.branchCount || pass.restBranchFrames.Count() != pass.branchCount) {
-    pass.branchCount = 0;
+    GiveUpForMemory(pass);
   }
   return pass;
 }
 
 void ShapeLevel(const BuilderSettings& settings, const BuildStart& start, double waveSign,
                 LevelPass& r_pass) {
+  // A phase the host had no memory for gives the pass up; the phases after it have nothing to shape.
   BuildBranchTemplates(settings, start.grownLevels, r_pass);
-  AddPointNoiseAndWaves(settings, start, waveSign, r_pass);
-  ShapeBranches(settings, r_pass);
-  AddGravity(settings, r_pass);
-  AddBranchWind(settings, start, r_pass);
-  LimitBranchSegments(r_pass);
+  if (!r_pass.outOfMemory) AddPointNoiseAndWaves(settings, start, waveSign, r_pass);
+  if (!r_pass.outOfMemory) ShapeBranches(settings, r_pass);
+  if (!r_pass.outOfMemory) AddGravity(settings, r_pass);
+  if (!r_pass.outOfMemory) AddBranchWind(settings, start, r_pass);
+  if (!r_pass.outOfMemory) LimitBranchSegments(r_pass);
 }
 
 std::int32_t NextBranchCount(std::int32_t branchCount, std::int32_t childCount, std::int32_t pointsPerBranch,
@@ -128,6 +130,8 @@ GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart
     const std::int32_t next = NextBranchCount(n, pass.params.childCount, pass.pointsPerBranch, branchesSoFar,
                                               pointsSoFar, out.reachedCeiling);
     attach = PlaceNextLevel(settings, pass, next);
+    // The next level has every attach point it asks for unless the host had no memory for them.
+    out.outOfMemory = out.outOfMemory || pass.outOfMemory || attach.branchCount != next;
 
     GrownLevel level;
     level.levelIndex = lv;

@@ -42,6 +42,8 @@ struct GrownBranches {
   // A level's branch count would have passed `MAX_TREE_BRANCHES` or `MAX_TREE_BRANCH_POINTS`: that level
   // and the ones after it have no branches.
   bool reachedCeiling = false;
+  // The host had no memory for a level's lists: that level, or the one after it, has no branches.
+  bool outOfMemory = false;
 };
 
 // The attach points and frames of level 1 from the trunk stage: N = the level-1 branch count, all

@@ -49,6 +49,19 @@ struct LevelPass {
 
   // The gravity a level beyond the seventh starts from.
   double carriedGravity = 0.0;
+
+  // The host had no memory for one of the pass's lists: the level keeps no branches.
+  bool outOfMemory = false;
 };
+
+// Gives up a pass the host had no memory for: it keeps no branches and no points, so no later phase
+// reads a list that was never made.
+inline void GiveUpForMemory(LevelPass& r_pass) {
+  r_pass.outOfMemory = true;
+  r_pass.branchCount = 0;
+  r_pass.pointsPerBranch = 0;
+  r_pass.branchPoints.Clear();
+  r_pass.restBranchPoints.Clear();
+}
 
 }  // namespace verdanix

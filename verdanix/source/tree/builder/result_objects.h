@@ -50,6 +50,10 @@ class BranchesObjectBuilder {
   // when memory failed) is left out, as is every tube past the branch count.
   void AppendTube(std::span<const host::Vector> rings);
 
+  // Whether the object was made and every tube of the branch count appended (a tube is missing only when
+  // the host had no memory for it).
+  bool Complete() const { return object_ != nullptr && tubeCount_ == branchCount_; }
+
   // The object with the quads and UVs of every appended tube, its extents joined to `r_extentsMin` and
   // `r_extentsMax`; nullptr when memory failed.
   std::unique_ptr<host::PolygonObject> Finish(std::span<const double> branchGrowth, const TubeUvSettings& uv,

@@ -145,7 +145,11 @@ TrunkMesh BuildTrunkMesh(const BuilderSettings& settings, const MeshSettings& me
   const TrunkMeshSettings& t = mesh.trunk;
   const std::int32_t S = start.trunkSides;
   const auto R = static_cast<std::int32_t>(trunk.trunkPoints.Count());
-  if (R < MIN_POLYLINE_POINTS || S < 1) return result;
+  if (R < MIN_POLYLINE_POINTS || S < 1) {
+    // The skeleton has every point the settings ask for unless the host had no memory for it.
+    result.outOfMemory = S >= 1 && R < start.trunkPointCount && start.trunkPointCount >= MIN_POLYLINE_POINTS;
+    return result;
+  }
 
   host::FloatArray profile;
   const host::FloatArray* profileValues = &trunk.trunkProfile;
@@ -161,7 +165,10 @@ TrunkMesh BuildTrunkMesh(const BuilderSettings& settings, const MeshSettings& me
       start.growthFactor, settings.noise.seed, t.reserved10390, t.reserved10391, t.ribCount, t.ribDepth,
       t.ribFadeExponent, settings.trunk.bendTwist, settings.trunk.followPath && settings.trunk.pathLinked);
   const std::int64_t n = static_cast<std::int64_t>(R) * S;
-  if (tube.Count() < n) return result;
+  if (tube.Count() < n) {
+    result.outOfMemory = true;
+    return result;
+  }
   if (t.barkAmount > 0.0 || t.nodesOn) {
     const host::VectorArray plain = shapeworks::RingSweep(trunk.rawTrunkPoints, S, t.radius, 0.0, 1.0, upWeight);
     DisplaceTrunkTube(t, trunk.trunkPoints.Span(), plain.Span(), S, tube.Span().first(n));
@@ -176,7 +183,10 @@ TrunkMesh BuildTrunkMesh(const BuilderSettings& settings, const MeshSettings& me
   result.quadCount = (R - 1) * S;
   result.capCount = TrunkCapCount(t.caps, S);
   result.object = host::PolygonObject::Alloc(static_cast<std::int32_t>(n), result.quadCount + result.capCount);
-  if (!result.object) return result;
+  if (!result.object) {
+    result.outOfMemory = true;
+    return result;
+  }
 
   const double scale = settings.derived.overallScale;
   host::Vector* points = result.object->GetPointW();

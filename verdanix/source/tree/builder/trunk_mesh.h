@@ -23,6 +23,7 @@ struct TrunkMesh {
   std::int32_t capCount = 0;
   host::VectorArray baseRing;  // the first S tube points, unscaled
   host::VectorArray topRing;   // the tube points of the last ring, unscaled
+  bool outOfMemory = false;    // the host had no memory for the skeleton, the tube or the object
 };
 
 // Cap polygons of a trunk of `sides` sides: 0 without caps or with fewer than three sides.

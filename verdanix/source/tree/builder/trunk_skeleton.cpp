@@ -33,7 +33,7 @@ float Fraction(std::int32_t a, std::int32_t b) {
 void SampleProfile(const TrunkSettings& trunk, std::int32_t n, double g, host::FloatArray& r_profile) {
   if (!trunk.profile) return;
   const double reach = trunk.profileFullLength ? 1.0 : g;
-  r_profile.Resize(n);
+  if (!r_profile.Resize(n)) return;
   for (std::int32_t i = 0; i < n; ++i) r_profile[i] = trunk.profile((i * reach) / (n - 1));
 }
 
@@ -48,14 +48,14 @@ bool PlacePoints(const TrunkSettings& trunk, std::int32_t n, double height, doub
         return true;
       }
     } else {
-      r_points.Resize(n);
+      if (!r_points.Resize(n)) return true;
       for (std::int32_t i = 0; i < n; ++i) {
         r_points[i] = trunk.path->GetSplinePoint(static_cast<double>(Fraction(i, n - 1)) * g, 0);
       }
       return true;
     }
   }
-  r_points.Resize(n);
+  if (!r_points.Resize(n)) return false;
   for (std::int32_t i = 0; i < n; ++i) r_points[i] = {0.0, (height / n) * i * g, 0.0};
   return false;
 }

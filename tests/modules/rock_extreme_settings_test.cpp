@@ -1,0 +1,69 @@
+// Every numeric rock setting swept over extreme values through the real modules, on a new rock: each build
+// finishes with no more points than its largest subdivision gives, and its points stay within range, or it
+// is an empty null object and a console line names the rock and the setting.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/console.h"
+#include "host/description.h"
+#include "host/evaluation.h"
+#include "host/plugin_objects.h"
+#include "modules/console_lines.h"
+#include "modules/extreme_settings_sweep.h"
+#include "modules/loaded_modules_fixture.h"
+#include "output_check.h"
+#include "rock/rock.h"
+#include "rock/rock_builder.h"
+#include "rock/rock_params.h"
+
+namespace verdanix {
+namespace {
+
+using testing::LinesWith;
+
+// The sweep is split into this many shards so that the test runner can spread it over its workers.
+constexpr int kShards = 4;
+
+// The points of the rock's sphere at its largest subdivision: six faces of (segments + 1)^2 points.
+constexpr std::int64_t kMostRockPoints = 6 * (kMaxRockSubdivision * 10 + 1) * (kMaxRockSubdivision * 10 + 1);
+
+class RockExtremeSettings : public testing::LoadedModules<::testing::TestWithParam<int>> {};
+
+TEST_P(RockExtremeSettings, BuildsFinishWithinRangeOrAreRefusedByName) {
+  const std::vector<host::DescEntry> settings = testing::NumericSettings("orock.res");
+  ASSERT_GT(settings.size(), 24u);
+  for (const host::DescEntry& setting : testing::ShardOf(settings, GetParam(), kShards)) {
+    for (double value : testing::ExtremesOf(setting)) {
+      SCOPED_TRACE(::testing::Message() << setting.name << " = " << value);
+      document_ = std::make_unique<host::BaseDocument>();
+      host::BaseObject* rock = document_->InsertObject(host::AllocObject(ID_ROCK_OBJECT));
+      ASSERT_NE(rock, nullptr);
+      rock->SetName("Swept");
+      testing::SetValue(rock->Data(), setting, value);
+      host::ClearConsole();
+      ASSERT_TRUE(host::EvaluateDocument(*document_));
+      const host::BaseObject* output = rock->GetCache();
+      ASSERT_NE(output, nullptr);
+      EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
+      EXPECT_TRUE(LinesWith("out of memory").empty());
+      if (output->GetType() == host::HOST_POLYGON_OBJECT) {
+        const auto& mesh = static_cast<const host::PolygonObject&>(*output);
+        EXPECT_GT(mesh.GetPolygonCount(), 0);
+        EXPECT_LE(mesh.GetPointCount(), kMostRockPoints);
+        EXPECT_EQ(host::ConsoleLines(), std::vector<std::string>{});
+      } else {
+        const std::vector<std::string> lines = LinesWith("'Swept'");
+        ASSERT_EQ(lines.size(), 1u) << "an empty rock without its line";
+        EXPECT_NE(lines.front().find("(" + setting.name + " is "), std::string::npos) << lines.front();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, RockExtremeSettings, ::testing::Range(0, kShards));
+
+}  // namespace
+}  // namespace verdanix
