@@ -99,9 +99,13 @@ TEST_F(TreeOutOfMemory, EveryPartTheHostHadNoMemoryForIsNamedAndOnlyThose) {
       const bool whole = built.*part.polygons == unlimited.*part.polygons;
       cutShort += whole ? 0 : 1;
       EXPECT_LE(named(part.name), 1u);
-      if (whole) EXPECT_EQ(named(part.name), 0u);
+      if (whole) {
+        EXPECT_EQ(named(part.name), 0u);
+      }
       const bool explained = named(part.name) == 1 || (part.growsOn != nullptr && named(part.growsOn) == 1);
-      if (!whole) EXPECT_TRUE(explained);
+      if (!whole) {
+        EXPECT_TRUE(explained);
+      }
     }
     somePartWithoutTheRest = somePartWithoutTheRest || (cutShort > 0 && cutShort < 3);
   }
