@@ -132,6 +132,25 @@ TEST_F(Allocator, ObjectListsPassThroughTheReserveAndEscapeFailureInjection) {
   EXPECT_EQ(GetAllocatorStats().live, before.live);
 }
 
+// The size limit stands for a host short of memory: every request above it fails, the object lists'
+// included, and nothing below it does, until it is lifted.
+TEST_F(Allocator, TheSizeLimitFailsEveryLargerRequestUntilItIsLifted) {
+  const AllocatorStats before = GetAllocatorStats();
+  FailAllocationsLargerThan(1024);
+  EXPECT_EQ(Alloc(1025), nullptr);
+  EXPECT_EQ(AllocUninitialized(4096), nullptr);
+  EXPECT_EQ(AllocStorage(1025), nullptr);
+  EXPECT_EQ(PolygonObject::Alloc(1000, 0), nullptr);
+  void* small = Alloc(1024);
+  EXPECT_NE(small, nullptr);
+  Free(small);
+  FailAllocationsLargerThan(0);
+  void* large = Alloc(kMegabyte);
+  EXPECT_NE(large, nullptr);
+  Free(large);
+  EXPECT_EQ(GetAllocatorStats().live, before.live);
+}
+
 TEST_F(Allocator, ThreadsAllocatingAndFreeingAtOnceLoseNothing) {
   const AllocatorStats before = GetAllocatorStats();
   std::vector<std::thread> threads;

@@ -28,19 +28,21 @@ namespace {
 using testing::LinesWith;
 
 // The sweep is split into this many shards so that the test runner can spread it over its workers.
-constexpr int kShards = 16;
+constexpr int kShards = 8;
 
-// A flower with every part on, kept small so that the sweep stays short in a sanitizer build: few grass
-// blades, two stem plants, two sub-branch nodes of one sub-branch on every branch.
+// A flower with every part on, kept small so that the sweep stays short in a sanitizer build (a grid
+// setting held at its ceiling of 4096 makes every instance of its part large): two grass blades, one stem
+// plant with one branch node of three branches, each with one sub-branch.
 host::BaseObject* InsertSweptFlower(host::BaseDocument& document) {
   host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
   if (flower == nullptr) return nullptr;
   flower->SetName("Swept");
   host::BaseContainer& data = flower->Data();
   testing::TurnEveryFlowerPartOn(data);
-  data.SetInt32(FLOWER_COUNT, 6);
-  data.SetInt32(FLOWER_STEM_PLANT_COUNT, 2);
-  data.SetInt32(FLOWER_SUBBRANCH_COUNT, 2);
+  data.SetInt32(FLOWER_COUNT, 2);
+  data.SetInt32(FLOWER_STEM_PLANT_COUNT, 1);
+  data.SetInt32(FLOWER_BRANCH_COUNT, 1);
+  data.SetInt32(FLOWER_SUBBRANCH_COUNT, 1);
   data.SetInt32(FLOWER_SUBBRANCH_PER_NODE, 1);
   return flower;
 }

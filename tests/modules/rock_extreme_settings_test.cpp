@@ -1,6 +1,8 @@
-// Every numeric rock setting swept over extreme values through the real modules, on a new rock: each build
-// finishes with no more points than its largest subdivision gives, and its points stay within range, or it
-// is an empty null object and a console line names the rock and the setting.
+// Every numeric rock setting swept over extreme values through the real modules, on a new rock at a coarse
+// render subdivision (each point takes the same steps at any subdivision; the default's 60,000 points take
+// seconds a build under the sanitizers): each build finishes with no more points than the largest
+// subdivision gives, and its points stay within range, or it is an empty null object and a console line
+// names the rock and the setting.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,6 +30,8 @@ using testing::LinesWith;
 constexpr int kShards = 4;
 
 // The points of the rock's sphere at its largest subdivision: six faces of (segments + 1)^2 points.
+constexpr std::int32_t kSweptSubdivision = 2;
+
 constexpr std::int64_t kMostRockPoints = 6 * (kMaxRockSubdivision * 10 + 1) * (kMaxRockSubdivision * 10 + 1);
 
 class RockExtremeSettings : public testing::LoadedModules<::testing::TestWithParam<int>> {};
@@ -42,6 +46,7 @@ TEST_P(RockExtremeSettings, BuildsFinishWithinRangeOrAreRefusedByName) {
       host::BaseObject* rock = document_->InsertObject(host::AllocObject(ID_ROCK_OBJECT));
       ASSERT_NE(rock, nullptr);
       rock->SetName("Swept");
+      rock->Data().SetInt32(ROCK_RENDER_SUBDIVISION, kSweptSubdivision);
       testing::SetValue(rock->Data(), setting, value);
       host::ClearConsole();
       ASSERT_TRUE(host::EvaluateDocument(*document_));

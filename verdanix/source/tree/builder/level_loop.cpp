@@ -83,8 +83,9 @@ LevelPass BeginLevelPass(const BuilderSettings& settings, const BuildStart& star
 
 void ShapeLevel(const BuilderSettings& settings, const BuildStart& start, double waveSign,
                 LevelPass& r_pass) {
-  // A phase the host had no memory for gives the pass up; the phases after it have nothing to shape.
-  BuildBranchTemplates(settings, start.grownLevels, r_pass);
+  // A phase the host had no memory for gives the pass up (as may its beginning); the phases after it have
+  // nothing to shape.
+  if (!r_pass.outOfMemory) BuildBranchTemplates(settings, start.grownLevels, r_pass);
   if (!r_pass.outOfMemory) AddPointNoiseAndWaves(settings, start, waveSign, r_pass);
   if (!r_pass.outOfMemory) ShapeBranches(settings, r_pass);
   if (!r_pass.outOfMemory) AddGravity(settings, r_pass);
