@@ -5,8 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -15,15 +16,23 @@
 
 namespace bench {
 
+// Seconds of processor time this thread has used: a shared, busy machine slows the wall clock of a run
+// far more than its own processor time.
+inline double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 // The fewest seconds of a few plain loops that run `write` over warm arrays.
 template <typename Write>
 double FastestSeconds(Write write) {
   write();  // warms the arrays
   double best = 1e300;
   for (int round = 0; round < 5; ++round) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     write();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(best, ThreadSeconds() - start);
   }
   return best;
 }
@@ -52,13 +61,13 @@ inline double CloneWriteLimit(std::int64_t clones) {
   });
 }
 
-// Times the loop body of a benchmark and reports, beside its own rate, "x_write_limit": its mean time per
+// Times the loop body of a benchmark (in processor time) and reports, beside its own rate, "x_write_limit": its mean time per
 // iteration over `limitSeconds`.
 class WriteLimitRatio {
  public:
-  void Start() { start_ = std::chrono::steady_clock::now(); }
+  void Start() { start_ = ThreadSeconds(); }
   void Stop() {
-    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    seconds_ += ThreadSeconds() - start_;
     ++runs_;
   }
   void Report(benchmark::State& state, double limitSeconds) const {
@@ -66,7 +75,7 @@ class WriteLimitRatio {
   }
 
  private:
-  std::chrono::steady_clock::time_point start_;
+  double start_ = 0.0;
   double seconds_ = 0.0;
   std::int64_t runs_ = 0;
 };
