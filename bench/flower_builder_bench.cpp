@@ -64,6 +64,11 @@ void Run(benchmark::State& state, host::BaseDocument& document, host::BaseObject
     ratio.Start();
     const std::unique_ptr<host::BaseObject> result = instance->BuildGeometry(flower, context);
     ratio.Stop();
+    if (Triangles(*result) == 0) {
+      // A build refused (by the output budget) or empty measures nothing: it must not pass for a rate.
+      state.SkipWithError("the flower built no triangles");
+      break;
+    }
     triangles += Triangles(*result);
     if (result->GetType() == host::HOST_POLYGON_OBJECT) {
       points = static_cast<const host::PolygonObject&>(*result).GetPointCount();
