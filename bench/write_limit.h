@@ -4,7 +4,6 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <algorithm>
@@ -61,8 +60,8 @@ inline double CloneWriteLimit(std::int64_t clones) {
   });
 }
 
-// Times the loop body of a benchmark (in processor time) and reports, beside its own rate, "x_write_limit": its mean time per
-// iteration over `limitSeconds`.
+// Times the loop body of a benchmark (in processor time) and reports, beside its own rate, "x_write_limit": its mean
+// time per iteration over `limitSeconds`.
 class WriteLimitRatio {
  public:
   void Start() { start_ = ThreadSeconds(); }

@@ -248,7 +248,8 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
       host::Vector& p = q[i];
       const double g = shapeworks::MapRangeClamped(row.value[k], s.detailRangeMin, s.detailRangeMax, 0.0, 1.0);
       const double detail = (s.detailStrength * detailFactor[i] * g - 0.5) * 2.0;
-      MoveAlong(p, detailNormals, static_cast<std::int64_t>(i), (fineRow.value[k] - 0.5) * 2.0 * s.fineStrength + detail);
+      MoveAlong(p, detailNormals, static_cast<std::int64_t>(i),
+                (fineRow.value[k] - 0.5) * 2.0 * s.fineStrength + detail);
 
       p.x = p.x * s.scaleX;
       p.y = s.scaleY * p.y - s.yOffset;

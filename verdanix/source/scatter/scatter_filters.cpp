@@ -167,7 +167,8 @@ void ApplyScatterFilters(const ScatterInputs& inputs, const ScatterCandidates& c
       const std::size_t k = i % kScatterNoiseRow;
       if (k == 0) {
         const std::size_t count = std::min(candidates.Count() - i, kScatterNoiseRow);
-        for (std::size_t c = 0; c < count; ++c) maskAt[c] = (candidates.referencePositions[i + c] + Vector{o, o, o}) / maskScale;
+        for (std::size_t c = 0; c < count; ++c)
+          maskAt[c] = (candidates.referencePositions[i + c] + Vector{o, o, o}) / maskScale;
         ScatterNoiseMany(inputs.noise, std::span(maskAt).first(count), kMaskOctaves, std::span(mask).first(count));
       }
       const double m = shapeworks::MapRangeClamped(mask[k], 0.25, 0.75, 0.0, 1.0);

@@ -1,6 +1,6 @@
-#include "scatter/scatter_build.h"
-
 #include <algorithm>
+
+#include "scatter/scatter_build.h"
 
 namespace verdanix {
 namespace {

@@ -101,8 +101,9 @@ bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidat
       const double size = (variation * s.scaleVariation + 1.0) * s.scale;
       const double g = grow[i];
       const double keepScale = keep.scale[i];
-      const Vector factors = s.scaleYOnly ? Vector{g * s.scale * keepScale, size * g * keepScale, g * s.scale * keepScale}
-                                          : Vector{size * g * keepScale, size * g * keepScale, size * g * keepScale};
+      const Vector factors = s.scaleYOnly
+                                 ? Vector{g * s.scale * keepScale, size * g * keepScale, g * s.scale * keepScale}
+                                 : Vector{size * g * keepScale, size * g * keepScale, size * g * keepScale};
       m = m * host::ScaleMatrix(factors);
 
       const std::int32_t child =
