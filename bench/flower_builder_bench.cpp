@@ -3,6 +3,8 @@
 //   - a flower bed: 1,000 flowering plants on the disc with every part on (stems with blades, leaves and a
 //     head of stigma, filaments, sepals and petals; 9 branches each with leaves, 2 sub-branches per branch
 //     and a flower of stigma, filaments and petals at every sub-branch tip), no grass.
+// Beside each rate, "x_write_limit": the build's time over a plain loop writing a mesh of the same size
+// (write_limit.h).
 //
 //   build/vx_bench --benchmark_filter=Flower
 #include <benchmark/benchmark.h>
@@ -18,6 +20,7 @@
 #include "host/registry.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "write_limit.h"
 
 namespace {
 
@@ -55,12 +58,26 @@ void Run(benchmark::State& state, host::BaseDocument& document, host::BaseObject
   auto* instance = host::GetNodeDataAs<verdanix::Grass>(flower);
   const host::HierarchyContext context(&document, 1);
   std::int64_t triangles = 0;
+  std::int64_t points = 0, quads = 0;
+  bench::WriteLimitRatio ratio;
   for (auto _ : state) {
+    ratio.Start();
     const std::unique_ptr<host::BaseObject> result = instance->BuildGeometry(flower, context);
+    ratio.Stop();
+    if (Triangles(*result) == 0) {
+      // A build refused (by the output budget) or empty measures nothing: it must not pass for a rate.
+      state.SkipWithError("the flower built no triangles");
+      break;
+    }
     triangles += Triangles(*result);
+    if (result->GetType() == host::HOST_POLYGON_OBJECT) {
+      points = static_cast<const host::PolygonObject&>(*result).GetPointCount();
+      quads = static_cast<const host::PolygonObject&>(*result).GetPolygonCount();
+    }
   }
   state.counters["tris_per_ms"] =
       benchmark::Counter(static_cast<double>(triangles) / 1000.0, benchmark::Counter::kIsRate);
+  ratio.Report(state, bench::MeshWriteLimit(points, quads));
 }
 
 void BM_FlowerGrassField(benchmark::State& state) {

@@ -1,5 +1,7 @@
 // Rock builds with the real function table and noise, as triangles per millisecond ("tris_per_ms"): the
-// default rock (render subdivision 10, 100 segments) and a coarse one (subdivision 1, 10 segments).
+// default rock (render subdivision 10, 100 segments), a coarse one (subdivision 1, 10 segments) and the
+// finest (subdivision 50, 500 segments). Beside each rate, "x_write_limit": the build's time over a plain
+// loop writing a mesh of the same size (write_limit.h).
 //
 //   build/vx_bench --benchmark_filter=Rock
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 #include "rock/rock.h"
 #include "rock/rock_params.h"
 #include "shapeworks_client.h"
+#include "write_limit.h"
 
 namespace {
 
@@ -28,13 +31,22 @@ void BM_RockBuild(benchmark::State& state) {
   rock->Data().SetInt32(verdanix::ROCK_RENDER_SUBDIVISION, static_cast<std::int32_t>(state.range(0)));
   auto* instance = host::GetNodeDataAs<verdanix::Rock>(*rock);
   std::int64_t triangles = 0;
+  std::int64_t points = 0, quads = 0;
+  bench::WriteLimitRatio ratio;
   for (auto _ : state) {
+    ratio.Start();
     const std::unique_ptr<host::BaseObject> result = instance->BuildGeometry(*rock);
-    if (result) triangles += 2 * static_cast<const host::PolygonObject&>(*result).GetPolygonCount();
+    ratio.Stop();
+    if (!result) continue;
+    const auto& mesh = static_cast<const host::PolygonObject&>(*result);
+    triangles += 2 * mesh.GetPolygonCount();
+    points = mesh.GetPointCount();
+    quads = mesh.GetPolygonCount();
   }
   state.counters["tris_per_ms"] =
       benchmark::Counter(static_cast<double>(triangles) / 1000.0, benchmark::Counter::kIsRate);
+  ratio.Report(state, bench::MeshWriteLimit(points, quads));
 }
-BENCHMARK(BM_RockBuild)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RockBuild)->Arg(10)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

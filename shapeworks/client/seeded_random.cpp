@@ -1,5 +1,6 @@
 #include "seeded_random.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -10,6 +11,20 @@ constexpr std::uint32_t kMultiplier = 69069;
 constexpr std::uint32_t kStateMask = 0x7FFFFFFF;
 constexpr double kGaussianDeviation = 0.09;
 constexpr double kGaussianMean = 0.5;
+
+// One step is the affine map s -> (M s + M) mod 2^31; eight steps are s -> (A s + C) mod 2^31 with A = M^8
+// and C = M (M^7 + ... + 1), both mod 2^32 (which is as good as mod 2^31 once masked).
+struct Jump {
+  std::uint32_t multiplier;
+  std::uint32_t increment;
+};
+constexpr Jump EightSteps() {
+  Jump jump{1, 0};
+  for (int k = 0; k < 8; ++k) jump = {jump.multiplier * kMultiplier, (jump.increment + 1u) * kMultiplier};
+  return jump;
+}
+constexpr Jump kEightSteps = EightSteps();
+constexpr std::size_t kLanes = 8;
 
 static_assert(std::bit_cast<std::uint64_t>(SeededRandom::SEEDED_RANDOM_SCALE) == 0x3DFFFFFFFFC00000ULL);
 
@@ -28,6 +43,27 @@ double SeededRandom::Step() {
 }
 
 double SeededRandom::Uniform() { return Step(); }
+
+void SeededRandom::UniformMany(std::span<double> r_values) {
+  const std::size_t n = r_values.size();
+  std::uint32_t states[kLanes];
+  std::size_t filled = 0;
+  for (; filled < std::min(n, kLanes); ++filled) {
+    r_values[filled] = Step();
+    states[filled] = static_cast<std::uint32_t>(seed);
+  }
+  while (filled < n) {
+    const std::size_t lanes = std::min(kLanes, n - filled);
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      states[lane] = (states[lane] * kEightSteps.multiplier + kEightSteps.increment) & kStateMask;
+    }
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+      r_values[filled + lane] = static_cast<double>(states[lane]) * SEEDED_RANDOM_SCALE;
+    }
+    seed = static_cast<std::int32_t>(states[lanes - 1]);
+    filled += lanes;
+  }
+}
 
 double SeededRandom::UniformSigned() {
   const double u = Step();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace shapeworks {
 
@@ -16,6 +17,9 @@ class SeededRandom {
   double Uniform();
   // [-1, 1).
   double UniformSigned();
+  // The next r_values.size() draws of Uniform, in order, and the state after the last: the same values,
+  // computed several at a time (each lane steps the state eight draws at once).
+  void UniformMany(std::span<double> r_values);
   // Normal with mean 0.5 and standard deviation 0.09, unclamped; values come in cached pairs.
   double Gaussian();
 

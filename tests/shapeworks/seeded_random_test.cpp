@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace shapeworks {
 namespace {
 
@@ -68,6 +70,23 @@ TEST(SeededRandom, UniformDrawsLeaveTheSpareWaiting) {
   SeededRandom b = a;
   a.Uniform();
   EXPECT_EQ(a.Gaussian(), b.Gaussian());
+}
+
+TEST(SeededRandom, ManyDrawsAtOnceAreTheSingleDrawsInOrder) {
+  for (const std::int32_t seed : {1234, 0, -1, 0x7FFFFFFF, -2147483647 - 1}) {
+    for (const std::size_t count : {0u, 1u, 7u, 8u, 9u, 16u, 17u, 300u}) {
+      SeededRandom one;
+      one.Seed(seed);
+      SeededRandom many = one;
+      std::vector<double> values(count);
+      many.UniformMany(values);
+      for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(values[i], one.Uniform()) << "seed " << seed << ", draw " << i << " of " << count;
+      }
+      EXPECT_EQ(many.State(), one.State()) << "seed " << seed << ", count " << count;
+      EXPECT_EQ(many.Uniform(), one.Uniform());
+    }
+  }
 }
 
 }  // namespace

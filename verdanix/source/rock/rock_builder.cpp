@@ -4,10 +4,13 @@
 #include "rock/rock_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "host/document.h"
@@ -61,18 +64,64 @@ Curve ReadCurve(host::BaseObject& op, std::int32_t id) {
 class RockNoise {
  public:
   explicit RockNoise(std::int32_t seed) : noise_(host::AllocNoise(static_cast<std::uint32_t>(seed))) {}
-  // The noise of `type` at `position` (3D, time 0, no folding, filtering or period); 0 without the library.
-  double At(std::int32_t type, const host::Vector& position, double octaves) const {
-    return noise_ ? noise_->Sample(type, false, position, 0.0, octaves, false, 0.0, 0.0, 0) : 0.0;
+  // The noise of `type` at every position (3D, time 0, no folding, filtering or period) into `r_values`,
+  // computed several at a time; 0 without the library.
+  void AtMany(std::int32_t type, std::span<const host::Vector> positions, double octaves,
+              std::span<double> r_values) const {
+    if (!noise_) {
+      std::fill(r_values.begin(), r_values.end(), 0.0);
+      return;
+    }
+    noise_->SampleMany(type, false, positions, 0.0, octaves, false, 0, r_values);
   }
 
  private:
   std::unique_ptr<host::Noise> noise_;
 };
 
+// The points are moved a row at a time: the noise positions of a row are laid out, sampled in one call,
+// then applied. A row is small enough that its working arrays stay in cache and cost no memory to speak of.
+constexpr std::size_t kRowLength = 1024;
+
+struct NoiseRow {
+  std::vector<host::Vector> at = std::vector<host::Vector>(kRowLength);
+  std::vector<double> value = std::vector<double>(kRowLength);
+};
+
+// `step(first, count)` for the rows of `n` points in order.
+template <typename Step>
+void ForEachRow(std::size_t n, Step step) {
+  for (std::size_t first = 0; first < n; first += kRowLength) step(first, std::min(kRowLength, n - first));
+}
+
+void Sample(const RockNoise& noise, std::int32_t type, double octaves, NoiseRow& row, std::size_t count) {
+  noise.AtMany(type, std::span(row.at).first(count), octaves, std::span(row.value).first(count));
+}
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 // Moves `p` by `amount` along normal `i` when the library gave one.
 void MoveAlong(host::Vector& p, const shapeworks::VectorArray& normals, std::int64_t i, double amount) {
   if (i < normals.Count()) p = p + normals[i] * amount;
+}
+
+// The profile factor of every sphere point, (curve(height) - 1) * strength + 1, or 1 without a curve. The
+// sphere's mirror-image points share their heights, so the curve is evaluated once per distinct height.
+std::vector<double> ProfileFactors(const host::PointList& q, const Curve& curve, double strength) {
+  std::vector<double> factors(q.size(), 1.0);
+  if (!curve) return factors;
+  std::vector<std::pair<double, std::uint32_t>> byHeight(q.size());
+  for (std::size_t i = 0; i < q.size(); ++i) byHeight[i] = {q[i].y, static_cast<std::uint32_t>(i)};
+  std::sort(byHeight.begin(), byHeight.end());
+  double factor = 0.0;
+  for (std::size_t k = 0; k < byHeight.size(); ++k) {
+    const double y = byHeight[k].first;
+    if (k == 0 || !SameBits(y, byHeight[k - 1].first)) {
+      factor = (curve(Range(y, kSphereBottom, kSphereTop)) - 1.0) * strength + 1.0;
+    }
+    factors[byHeight[k].second] = factor;
+  }
+  return factors;
 }
 
 std::unique_ptr<host::PolygonObject> PolygonisedSphere(std::int32_t subdivision) {
@@ -149,51 +198,65 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   if (!rock) return nullptr;
   host::PointList& q = rock->Points();
   const std::size_t n = q.size();
+  NoiseRow row;
+  NoiseRow fineRow;
 
   std::vector<double> detailFactor(n, 1.0);
   if (const Curve detailCurve = ReadCurve(op, ROCK_DETAIL_SPLINE)) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const double v = noise.At(kDetailNoise, Scaled(q[i], s.detailNoiseScale), s.detailOctaves);
-      detailFactor[i] = detailCurve(shapeworks::MapRangeClamped(v, 0.0, 1.0, s.detailSplineStart, 1.0));
-    }
+    ForEachRow(n, [&](std::size_t first, std::size_t count) {
+      for (std::size_t k = 0; k < count; ++k) row.at[k] = Scaled(q[first + k], s.detailNoiseScale);
+      Sample(noise, kDetailNoise, s.detailOctaves, row, count);
+      for (std::size_t k = 0; k < count; ++k) {
+        detailFactor[first + k] =
+            detailCurve(shapeworks::MapRangeClamped(row.value[k], 0.0, 1.0, s.detailSplineStart, 1.0));
+      }
+    });
   }
-  std::vector<double> profileFactor(n, 1.0);
-  if (const Curve profileCurve = ReadCurve(op, ROCK_PROFILE_SPLINE)) {
-    for (std::size_t i = 0; i < n; ++i) {
-      const double c = profileCurve(Range(q[i].y, kSphereBottom, kSphereTop));
-      profileFactor[i] = (c - 1.0) * s.profileStrength + 1.0;
-    }
-  }
-  const shapeworks::VectorArray shapeNormals = shapeworks::VertexNormals(*rock);
 
-  const RockShaper shaper(s);
-  for (std::size_t i = 0; i < n; ++i) {
-    host::Vector& p = q[i];
-    p = shaper.Shape(p, profileFactor[i]);
-    const double v =
-        noise.At(kShapeNoise, Scaled({p.x, p.y + s.shapeNoiseOffset, p.z}, s.shapeNoiseScale), kShapeOctaves);
-    const double smooth = v < 0.0 ? 0.0 : v >= 1.0 ? 1.0 : (3.0 - 2.0 * v) * v * v;
-    MoveAlong(p, shapeNormals, static_cast<std::int64_t>(i), (smooth - 0.5) * 2.0 * s.shapeStrength);
+  {
+    const std::vector<double> profileFactor = ProfileFactors(q, ReadCurve(op, ROCK_PROFILE_SPLINE), s.profileStrength);
+    const shapeworks::VectorArray shapeNormals = shapeworks::VertexNormals(*rock);
+    const RockShaper shaper(s);
+    ForEachRow(n, [&](std::size_t first, std::size_t count) {
+      for (std::size_t k = 0; k < count; ++k) {
+        host::Vector& p = q[first + k];
+        p = shaper.Shape(p, profileFactor[first + k]);
+        row.at[k] = Scaled({p.x, p.y + s.shapeNoiseOffset, p.z}, s.shapeNoiseScale);
+      }
+      Sample(noise, kShapeNoise, kShapeOctaves, row, count);
+      for (std::size_t k = 0; k < count; ++k) {
+        const double v = row.value[k];
+        const double smooth = v < 0.0 ? 0.0 : v >= 1.0 ? 1.0 : (3.0 - 2.0 * v) * v * v;
+        MoveAlong(q[first + k], shapeNormals, static_cast<std::int64_t>(first + k),
+                  (smooth - 0.5) * 2.0 * s.shapeStrength);
+      }
+    });
   }
 
   const shapeworks::VectorArray detailNormals = shapeworks::VertexNormals(*rock);
-  for (std::size_t i = 0; i < n; ++i) {
-    host::Vector& p = q[i];
-    const auto index = static_cast<std::int64_t>(i);
-    MoveAlong(p, detailNormals, index, -s.shrink);
+  ForEachRow(n, [&](std::size_t first, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+      host::Vector& p = q[first + k];
+      MoveAlong(p, detailNormals, static_cast<std::int64_t>(first + k), -s.shrink);
+      row.at[k] = Scaled({p.x, p.y + s.detailNoiseOffset, p.z}, s.detailNoiseScale);
+      fineRow.at[k] = Scaled(p, s.fineNoiseScale);
+    }
+    Sample(noise, kDetailNoise, s.detailOctaves, row, count);
+    Sample(noise, kFineNoise, s.detailOctaves, fineRow, count);
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t i = first + k;
+      host::Vector& p = q[i];
+      const double g = shapeworks::MapRangeClamped(row.value[k], s.detailRangeMin, s.detailRangeMax, 0.0, 1.0);
+      const double detail = (s.detailStrength * detailFactor[i] * g - 0.5) * 2.0;
+      MoveAlong(p, detailNormals, static_cast<std::int64_t>(i),
+                (fineRow.value[k] - 0.5) * 2.0 * s.fineStrength + detail);
 
-    const double d1 =
-        noise.At(kDetailNoise, Scaled({p.x, p.y + s.detailNoiseOffset, p.z}, s.detailNoiseScale), s.detailOctaves);
-    const double g = shapeworks::MapRangeClamped(d1, s.detailRangeMin, s.detailRangeMax, 0.0, 1.0);
-    const double detail = (s.detailStrength * detailFactor[i] * g - 0.5) * 2.0;
-    const double d2 = noise.At(kFineNoise, Scaled(p, s.fineNoiseScale), s.detailOctaves);
-    MoveAlong(p, detailNormals, index, (d2 - 0.5) * 2.0 * s.fineStrength + detail);
-
-    p.x = p.x * s.scaleX;
-    p.y = s.scaleY * p.y - s.yOffset;
-    p.z = p.z * s.scaleZ;
-    p = (p * s.size) * kSizeUnit;
-  }
+      p.x = p.x * s.scaleX;
+      p.y = s.scaleY * p.y - s.yOffset;
+      p.z = p.z * s.scaleZ;
+      p = (p * s.size) * kSizeUnit;
+    }
+  });
 
   host::SendObjectMessage(*rock, host::HOST_MSG_UPDATE);
   rock->SetName("Rock");

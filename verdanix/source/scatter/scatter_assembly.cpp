@@ -27,8 +27,19 @@ void AddCloneInstances(const QvScatter& scatter, std::int32_t instanceMode,
 // The clones are sorted to their children in one pass, so that many children do not each walk every clone.
 void AddChildInstances(const QvScatter& scatter, bool showPreview, const std::vector<host::BaseObject*>& children,
                        host::BaseObject& outputRoot) {
+  // Each child's lists are made to their final size at once: grown by doubling they would hold up to
+  // twice the memory at the build's peak.
+  std::vector<std::int64_t> clonesOf(children.size(), 0);
+  for (std::int64_t i = 0; i < scatter.CloneCount(); ++i) {
+    const std::int32_t child = scatter.cloneChildIndex[i];
+    if (child >= 0 && static_cast<std::size_t>(child) < children.size()) ++clonesOf[static_cast<std::size_t>(child)];
+  }
   std::vector<std::vector<host::Matrix>> matrices(children.size());
   std::vector<std::vector<host::Vector>> colours(children.size());
+  for (std::size_t c = 0; c < children.size(); ++c) {
+    matrices[c].reserve(static_cast<std::size_t>(clonesOf[c]));
+    colours[c].reserve(static_cast<std::size_t>(clonesOf[c]));
+  }
   for (std::int64_t i = 0; i < scatter.CloneCount(); ++i) {
     const std::int32_t child = scatter.cloneChildIndex[i];
     if (child < 0 || static_cast<std::size_t>(child) >= children.size()) continue;

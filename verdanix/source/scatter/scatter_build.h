@@ -65,5 +65,13 @@ struct ScatterInputs {
 
 // The build's noise of type 21 at `position`, time 0, every other option off; 0 without a noise object.
 double ScatterNoise(const host::Noise* noise, const host::Vector& position, double octaves);
+// ScatterNoise of every position into `r_values` (as many as both spans hold): the same values, computed
+// several at a time.
+void ScatterNoiseMany(const host::Noise* noise, std::span<const host::Vector> positions, double octaves,
+                      std::span<double> r_values);
+
+// The candidates of a phase are sampled in rows of this many: small enough that the working arrays of a row
+// stay in cache, large enough that each noise call has many points to lay out.
+inline constexpr std::size_t kScatterNoiseRow = 1024;
 
 }  // namespace verdanix

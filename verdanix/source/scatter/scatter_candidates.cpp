@@ -20,17 +20,12 @@ bool CornersInside(const host::Polygon& p, std::int32_t points) {
   return in(p.a) && in(p.b) && in(p.c) && in(p.d);
 }
 
-// Triangle corner indices: (a, b, c) then (c, d, a) per polygon; a triangle's second is (c, c, a).
+// Triangle j's corner indices: (a, b, c) then (c, d, a) of polygon j / 2; a triangle's second is (c, c, a).
 using SampleTriangle = std::array<std::int32_t, 3>;
 
-std::vector<SampleTriangle> SampleTriangles(const host::PolygonObject& mesh) {
-  std::vector<SampleTriangle> triangles;
-  triangles.reserve(static_cast<std::size_t>(mesh.GetPolygonCount()) * 2);
-  for (const host::Polygon& p : mesh.Polygons()) {
-    triangles.push_back({p.a, p.b, p.c});
-    triangles.push_back({p.c, p.d, p.a});
-  }
-  return triangles;
+SampleTriangle TriangleOf(const host::Polygon* polygons, std::size_t j) {
+  const host::Polygon& p = polygons[j / 2];
+  return j % 2 == 0 ? SampleTriangle{p.a, p.b, p.c} : SampleTriangle{p.c, p.d, p.a};
 }
 
 double TriangleArea(const Vector& a, const Vector& b, const Vector& c) {
@@ -40,6 +35,25 @@ double TriangleArea(const Vector& a, const Vector& b, const Vector& c) {
 Vector Mix(const Vector& a, const Vector& b, const Vector& c, double u, double v) {
   return a + (b - a) * u + (c - a) * v;
 }
+
+// The generator's draws in order, made a row at a time (several side by side) and handed out one by one.
+class DrawRow {
+ public:
+  explicit DrawRow(shapeworks::SeededRandom& random) : random_(random) {}
+  double Next() {
+    if (next_ == kLength) {
+      random_.UniformMany(values_);
+      next_ = 0;
+    }
+    return values_[next_++];
+  }
+
+ private:
+  static constexpr std::size_t kLength = 256;
+  shapeworks::SeededRandom& random_;
+  std::array<double, kLength> values_{};
+  std::size_t next_ = kLength;
+};
 
 }  // namespace
 
@@ -89,23 +103,22 @@ ScatterPolygonData BuildScatterPolygonData(const ScatterSettings& settings, cons
 ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::span<const host::Vector> reference,
                                        std::int64_t count, std::int32_t seed, bool byCount, double density) {
   ScatterCandidates candidates;
-  const std::vector<SampleTriangle> triangles = SampleTriangles(mesh);
-  const auto T = static_cast<std::int64_t>(triangles.size());
+  const std::size_t triangles = 2 * static_cast<std::size_t>(mesh.GetPolygonCount());
+  const auto T = static_cast<std::int64_t>(triangles);
   const std::int32_t points = mesh.GetPointCount();
+  const host::Polygon* polygons = mesh.GetPolygonR();
   const Vector* P = mesh.GetPointR();
   const Vector* R = reference.data();
 
-  // Per triangle, once: whether its corners exist, its normal on the current points and its share of the
-  // reference area.
-  std::vector<char> usable(triangles.size());
-  std::vector<Vector> normals(triangles.size());
-  std::vector<double> share(triangles.size(), 0.0);
+  // Per triangle, once: whether its corners exist and its share of the reference area. Its normal is
+  // taken only when a sample lands on it.
+  std::vector<char> usable(triangles);
+  std::vector<double> share(triangles, 0.0);
   double total = 0.0;
-  for (std::size_t j = 0; j < triangles.size(); ++j) {
-    const SampleTriangle& t = triangles[j];
+  for (std::size_t j = 0; j < triangles; ++j) {
+    const SampleTriangle t = TriangleOf(polygons, j);
     usable[j] = CornersInside({t[0], t[1], t[2], t[2]}, points);
     if (!usable[j]) continue;
-    normals[j] = host::Normalize(host::Cross(P[t[1]] - P[t[0]], P[t[2]] - P[t[0]]));
     share[j] = TriangleArea(R[t[0]], R[t[1]], R[t[2]]);
     total += share[j];
   }
@@ -127,16 +140,19 @@ ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::spa
   const std::int64_t maxAttempts = std::clamp(std::min(count, kMaxSurfaceAttempts) * kSurfaceAttemptsPerCandidate,
                                               kMinSurfaceAttempts, kMaxSurfaceAttempts);
   std::int64_t accepted = 0;
-  for (std::int64_t k = 1; accepted < count && k <= maxAttempts; ++k) {
-    const auto j = static_cast<std::size_t>(k % T);
-    const double u = random.Uniform();
-    const double v = random.Uniform();
+  DrawRow draws(random);
+  // Attempt k tries triangle k mod T; attempts run from 1.
+  std::size_t j = T == 1 ? 0 : 1;
+  for (std::int64_t k = 1; accepted < count && k <= maxAttempts; ++k, j = j + 1 == triangles ? 0 : j + 1) {
+    const double u = draws.Next();
+    const double v = draws.Next();
     if (u + v > 1.0) continue;
-    const double r = random.Uniform();
+    const double r = draws.Next();
     const double q = byCount ? r / countPlusOne : r * densityFactor;
     if (!usable[j] || (!acceptAll && q > share[j])) continue;
-    const SampleTriangle& t = triangles[j];
-    candidates.Append(Mix(P[t[0]], P[t[1]], P[t[2]], u, v), Mix(R[t[0]], R[t[1]], R[t[2]], u, v), normals[j],
+    const SampleTriangle t = TriangleOf(polygons, j);
+    const Vector normal = host::Normalize(host::Cross(P[t[1]] - P[t[0]], P[t[2]] - P[t[0]]));
+    candidates.Append(Mix(P[t[0]], P[t[1]], P[t[2]], u, v), Mix(R[t[0]], R[t[1]], R[t[2]], u, v), normal,
                       static_cast<std::int32_t>(j / 2));
     ++accepted;
   }

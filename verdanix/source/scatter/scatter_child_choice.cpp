@@ -48,16 +48,27 @@ ScatterChildChooser::ScatterChildChooser(const ScatterInputs& inputs) : inputs_(
   hi_ = centre + half;
 }
 
-std::int32_t ScatterChildChooser::Choose(const Vector& reference, const Vector& w) {
+ScatterChildChooser::NoiseAt ScatterChildChooser::NoisePositions(const Vector& reference) const {
   const ScatterSettings& s = *inputs_.settings;
   const double t1 = std::max(s.childNoiseScale, kMinNoiseScale);
   const double c = s.childNoiseOffset;
   const Vector shifted = reference + Vector{c, c, c};
-  const double a = Centred(ScatterNoise(inputs_.noise, shifted / t1, s.noiseOctaves));
   const double t2 = t1 / s.childNoiseDetail;
-  const Vector q2 = s.childNoiseDetail == 0.0 ? Vector{} : shifted * (1.0 / t2);
-  const double raw2 = ScatterNoise(inputs_.noise, q2, s.noiseOctaves);
-  const double b = Centred(raw2);
+  return {shifted / t1, s.childNoiseDetail == 0.0 ? Vector{} : shifted * (1.0 / t2)};
+}
+
+std::int32_t ScatterChildChooser::Choose(const Vector& reference, const Vector& w) {
+  const NoiseAt at = NoisePositions(reference);
+  const double octaves = inputs_.settings->noiseOctaves;
+  return ChooseWithNoise(reference, w, ScatterNoise(inputs_.noise, at.pattern, octaves),
+                         ScatterNoise(inputs_.noise, at.detail, octaves));
+}
+
+std::int32_t ScatterChildChooser::ChooseWithNoise(const Vector& reference, const Vector& w, double rawPattern,
+                                                  double rawDetail) {
+  const ScatterSettings& s = *inputs_.settings;
+  const double a = Centred(rawPattern);
+  const double b = Centred(rawDetail);
 
   double base = previous_;
   double weight = s.childNoiseAmount;
@@ -81,7 +92,7 @@ std::int32_t ScatterChildChooser::Choose(const Vector& reference, const Vector& 
       break;
     }
     case SCATTER_CHILD_NOISE:
-      base = raw2;
+      base = rawDetail;
       weight = 1.0;
       break;
     default: break;

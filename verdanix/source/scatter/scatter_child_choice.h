@@ -22,8 +22,18 @@ class ScatterChildChooser {
  public:
   explicit ScatterChildChooser(const ScatterInputs& inputs);
 
+  // Where the choice of a candidate at reference position `reference` samples the build's noise: the
+  // pattern and its detail.
+  struct NoiseAt {
+    host::Vector pattern;
+    host::Vector detail;
+  };
+  NoiseAt NoisePositions(const host::Vector& reference) const;
   // The child value of the clone of a candidate at reference position `reference` and world position `w`.
   std::int32_t Choose(const host::Vector& reference, const host::Vector& w);
+  // Choose with the raw noise values already sampled at NoisePositions(reference).
+  std::int32_t ChooseWithNoise(const host::Vector& reference, const host::Vector& w, double rawPattern,
+                               double rawDetail);
   // The clone's preview colour for child value `child` and the candidate's hue jitter.
   host::Vector Colour(std::int32_t child, double hueJitter) const;
 

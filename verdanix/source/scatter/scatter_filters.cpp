@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #include "scatter/scatter_params.h"
 #include "seeded_random.h"
@@ -149,14 +151,27 @@ void ApplyScatterFilters(const ScatterInputs& inputs, const ScatterCandidates& c
   const ScatterSettings& s = *inputs.settings;
   const double o = s.noiseOffset;
   const double maskScale = std::max(s.noiseMaskScale, kMinNoiseScale);
+  std::vector<Vector> maskAt;
+  std::vector<double> mask;
+  if (s.noiseMask) {
+    maskAt.resize(std::min(candidates.Count(), kScatterNoiseRow));
+    mask.resize(maskAt.size());
+  }
   for (std::size_t i = 0; i < candidates.Count(); ++i) {
     TestFlags flags;
     double& scale = keep.scale[i];
     const Vector w = inputs.distributionMatrix * candidates.positions[i];
 
-    const Vector q = (candidates.referencePositions[i] + Vector{o, o, o}) / maskScale;
-    const double m = shapeworks::MapRangeClamped(ScatterNoise(inputs.noise, q, kMaskOctaves), 0.25, 0.75, 0.0, 1.0);
     if (s.noiseMask) {
+      // The mask of a whole row is sampled at its first candidate.
+      const std::size_t k = i % kScatterNoiseRow;
+      if (k == 0) {
+        const std::size_t count = std::min(candidates.Count() - i, kScatterNoiseRow);
+        for (std::size_t c = 0; c < count; ++c)
+          maskAt[c] = (candidates.referencePositions[i + c] + Vector{o, o, o}) / maskScale;
+        ScatterNoiseMany(inputs.noise, std::span(maskAt).first(count), kMaskOctaves, std::span(mask).first(count));
+      }
+      const double m = shapeworks::MapRangeClamped(mask[k], 0.25, 0.75, 0.0, 1.0);
       if (s.noiseMaskThreshold > m) keep.keep[i] = 0;
       scale *= (m * m - 1.0) * s.noiseMaskFalloff + 1.0;
     }

@@ -1,10 +1,12 @@
 #include "scatter/scatter_relax.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "host/ray_collider.h"
 #include "scatter/scatter_params.h"
@@ -31,42 +33,52 @@ std::uint64_t HashOf(const CellKey& k) {
 }
 
 // Candidates bucketed by cubes of the reach's size, so that every point within reach of a point lies in
-// its cube or one of the 26 around it. Points move between cubes as the passes move them. The cubes are
-// kept in an open-addressing table (linear probing, at most half full).
+// its cube or one of the 26 around it. Points move between cubes as the passes move them. Each cube keeps
+// its points in ascending index order, so the first neighbours in index order are found by merging the
+// cubes' lists instead of sorting what they gather. The cubes are kept in an open-addressing table (linear
+// probing, at most half full).
 class ReachGrid {
  public:
   ReachGrid(const std::vector<Vector>& positions, double reach) : cell_(reach * (1.0 + 1e-9)) {
     slots_.assign(64, Slot{});
     keys_.reserve(positions.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-      keys_.push_back(KeyOf(positions[i]));
-      members_[CellOf(keys_.back())].push_back(static_cast<std::int32_t>(i));
-    }
+    for (const Vector& p : positions) keys_.push_back(KeyOf(p));
+    StartBox(positions.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) members_[CellOf(keys_[i])].push_back(static_cast<std::int32_t>(i));
   }
 
-  // Indices of every point in the cubes around `p` (unsorted).
-  void Around(const Vector& p, std::vector<std::int32_t>& r_found) const {
-    r_found.clear();
+  // The cubes that exist among those around `p`. Neighbouring points share a cube as a rule, so the
+  // answer is kept until the point's cube changes or a cube is made.
+  std::span<const std::int32_t> CellsAround(const Vector& p) {
     const CellKey centre = KeyOf(p);
+    if (aroundCount_ >= 0 && centre == aroundCentre_ && aroundMade_ == members_.size()) {
+      return std::span(around_).first(static_cast<std::size_t>(aroundCount_));
+    }
+    aroundCount_ = 0;
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
       for (std::int64_t dy = -1; dy <= 1; ++dy) {
         for (std::int64_t dz = -1; dz <= 1; ++dz) {
           const std::int32_t cell = Find({centre.x + dx, centre.y + dy, centre.z + dz});
-          if (cell < 0) continue;
-          const std::vector<std::int32_t>& m = members_[static_cast<std::size_t>(cell)];
-          r_found.insert(r_found.end(), m.begin(), m.end());
+          if (cell >= 0) around_[static_cast<std::size_t>(aroundCount_++)] = cell;
         }
       }
     }
+    aroundCentre_ = centre;
+    aroundMade_ = members_.size();
+    return std::span(around_).first(static_cast<std::size_t>(aroundCount_));
   }
+
+  // The points of a cube, in ascending index order.
+  const std::vector<std::int32_t>& Members(std::int32_t cell) const { return members_[static_cast<std::size_t>(cell)]; }
 
   void Move(std::int32_t index, const Vector& to) {
     const CellKey key = KeyOf(to);
     CellKey& old = keys_[static_cast<std::size_t>(index)];
     if (key == old) return;
-    std::vector<std::int32_t>& members = members_[static_cast<std::size_t>(Find(old))];
-    members.erase(std::find(members.begin(), members.end(), index));
-    members_[CellOf(key)].push_back(index);
+    std::vector<std::int32_t>& from = members_[static_cast<std::size_t>(Find(old))];
+    from.erase(std::lower_bound(from.begin(), from.end(), index));
+    std::vector<std::int32_t>& into = members_[CellOf(key)];
+    into.insert(std::lower_bound(into.begin(), into.end(), index), index);
     old = key;
   }
 
@@ -76,7 +88,40 @@ class ReachGrid {
     std::int32_t cell = -1;  // index into members_, -1 for an empty slot
   };
 
+  // Cubes in the box around the starting points, one cube wider on every side, are looked up by their
+  // place in a plain array; the table keeps the cubes outside it, where points drift. The box is used
+  // only while it holds at most kBoxCubesPerPoint cubes per point, so sparse shapes (a sphere's surface,
+  // a few distant clusters) cost no memory for the space between.
+  static constexpr std::int64_t kBoxCubesPerPoint = 8;
+
+  void StartBox(std::size_t points) {
+    if (keys_.empty()) return;
+    CellKey low = keys_.front(), high = low;
+    for (const CellKey& k : keys_) {
+      low = {std::min(low.x, k.x), std::min(low.y, k.y), std::min(low.z, k.z)};
+      high = {std::max(high.x, k.x), std::max(high.y, k.y), std::max(high.z, k.z)};
+    }
+    const std::int64_t limit = kBoxCubesPerPoint * static_cast<std::int64_t>(points) + 64;
+    const std::int64_t sx = high.x - low.x + 3, sy = high.y - low.y + 3, sz = high.z - low.z + 3;
+    // Each side is checked before the product, which then cannot overflow.
+    if (sx > limit || sy > limit || sz > limit || sx * sy > limit || sx * sy * sz > limit) return;
+    boxLow_ = {low.x - 1, low.y - 1, low.z - 1};
+    boxX_ = sx;
+    boxY_ = sy;
+    boxZ_ = sz;
+    box_.assign(static_cast<std::size_t>(sx * sy * sz), -1);
+  }
+
+  // The place of `key` in the box, or -1 outside it.
+  std::int64_t BoxIndex(const CellKey& key) const {
+    const std::int64_t x = key.x - boxLow_.x, y = key.y - boxLow_.y, z = key.z - boxLow_.z;
+    if (x < 0 || y < 0 || z < 0 || x >= boxX_ || y >= boxY_ || z >= boxZ_) return -1;
+    return (z * boxY_ + y) * boxX_ + x;
+  }
+
   std::int32_t Find(const CellKey& key) const {
+    const std::int64_t place = BoxIndex(key);
+    if (place >= 0) return box_[static_cast<std::size_t>(place)];
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
@@ -89,10 +134,16 @@ class ReachGrid {
   std::size_t CellOf(const CellKey& key) {
     const std::int32_t found = Find(key);
     if (found >= 0) return static_cast<std::size_t>(found);
-    if (2 * (members_.size() + 1) > slots_.size()) Grow();
     const auto cell = static_cast<std::int32_t>(members_.size());
     members_.emplace_back();
-    Insert({key, cell});
+    const std::int64_t place = BoxIndex(key);
+    if (place >= 0) {
+      box_[static_cast<std::size_t>(place)] = cell;
+    } else {
+      if (2 * (tabled_ + 1) > slots_.size()) Grow();
+      Insert({key, cell});
+      ++tabled_;
+    }
     return static_cast<std::size_t>(cell);
   }
 
@@ -124,7 +175,54 @@ class ReachGrid {
   double cell_;
   std::vector<CellKey> keys_;  // the cube of every point
   std::vector<Slot> slots_;
-  std::vector<std::vector<std::int32_t>> members_;  // the points of every cube
+  std::size_t tabled_ = 0;  // cubes in the table
+  CellKey boxLow_{};        // the box's first cube and its size in cubes; empty without a box
+  std::int64_t boxX_ = 0, boxY_ = 0, boxZ_ = 0;
+  std::vector<std::int32_t> box_;                   // the cube at each place of the box, -1 for none yet
+  std::vector<std::vector<std::int32_t>> members_;  // the points of every cube, ascending
+  // The last answer of CellsAround: for which cube, with how many cubes made, and the cubes found.
+  CellKey aroundCentre_{};
+  std::size_t aroundMade_ = 0;
+  std::int32_t aroundCount_ = -1;
+  std::array<std::int32_t, kCubesAround> around_{};
+};
+
+// The points within reach of one point, as one ascending run per cube, merged in index order.
+class NearRuns {
+ public:
+  void Clear() {
+    indices_.clear();
+    runs_.clear();
+  }
+  void Add(std::int32_t index) { indices_.push_back(index); }
+  // Closes the run of the cube just walked; an empty one is left out.
+  void EndRun() {
+    const std::size_t start = runs_.empty() ? 0 : runs_.back().end;
+    if (indices_.size() > start) runs_.push_back({start, indices_.size()});
+  }
+  // The next index in ascending order across the runs; -1 when every run is used up.
+  std::int32_t Next() {
+    std::int32_t best = -1;
+    Run* from = nullptr;
+    for (Run& run : runs_) {
+      if (run.next == run.end) continue;
+      const std::int32_t head = indices_[run.next];
+      if (best < 0 || head < best) {
+        best = head;
+        from = &run;
+      }
+    }
+    if (from != nullptr) ++from->next;
+    return best;
+  }
+
+ private:
+  struct Run {
+    std::size_t next;
+    std::size_t end;
+  };
+  std::vector<std::int32_t> indices_;
+  std::vector<Run> runs_;
 };
 
 bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, sizeof(Vector)) == 0; }
@@ -136,7 +234,7 @@ ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double
   ScatterRelaxOutcome outcome;
   if (!(radius > 0.0) || positions.empty()) return outcome;
   ReachGrid grid(positions, std::sqrt(radius));
-  std::vector<std::int32_t> found;
+  NearRuns near;
   const auto cap = static_cast<std::int64_t>(neighbours) + 1;  // the first M + 1 within reach
   std::int64_t work = 0;
   for (std::int32_t pass = 0; pass < iterations; ++pass) {
@@ -147,19 +245,25 @@ ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double
         return outcome;
       }
       const Vector p = positions[i];
-      grid.Around(p, found);
-      const auto gathered = static_cast<std::int64_t>(found.size());
+      std::int64_t gathered = 0;
+      near.Clear();
+      for (const std::int32_t cell : grid.CellsAround(p)) {
+        const std::vector<std::int32_t>& members = grid.Members(cell);
+        gathered += static_cast<std::int64_t>(members.size());
+        for (const std::int32_t j : members) {
+          const Vector d = p - positions[static_cast<std::size_t>(j)];
+          if (host::Dot(d, d) <= radius) near.Add(j);
+        }
+        near.EndRun();
+      }
       work += kCubesAround + gathered * static_cast<std::int64_t>(std::bit_width(static_cast<std::uint64_t>(gathered)));
-      std::sort(found.begin(), found.end());
       Vector sum;
       std::int64_t count = 0;
-      for (const std::int32_t j : found) {
-        if (count >= cap) break;
-        const Vector d = p - positions[static_cast<std::size_t>(j)];
-        if (host::Dot(d, d) <= radius) {
-          sum += d;
-          ++count;
-        }
+      while (count < cap) {
+        const std::int32_t j = near.Next();
+        if (j < 0) break;
+        sum += p - positions[static_cast<std::size_t>(j)];
+        ++count;
       }
       // With no neighbour taken (a negative cap) the average is undefined: the point stays.
       if (count == 0) continue;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "grass/builder/part_pattern.h"
 #include "shapeworks_client.h"
@@ -100,12 +102,21 @@ class BladeBuilder {
     // Without an amount every displacement is 0: the samples are not taken.
     if (grass_.noiseAmount * detail_ == 0.0) return;
     const double r = (static_cast<double>(m) + 1.0) * grass_.noiseStep;
+    const double scale = grass_.noiseScale;
+    // Both noises of the whole spine are sampled in one call: the sideways one at the first n places, the
+    // forward one at the next n.
+    const auto n = static_cast<std::size_t>(std::max(S_ - 1, 0));
     for (std::int32_t j = 1; j < S_; ++j) {
       const double h = static_cast<double>((100 * j) / S_);
-      const double sx =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({r, h + 255.0, 0.0}, grass_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double sz =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({0.0, h + 1255.0, r}, grass_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const auto k = static_cast<std::size_t>(j - 1);
+      noiseAt_[k] = Scaled({r, h + 255.0, 0.0}, scale);
+      noiseAt_[n + k] = Scaled({0.0, h + 1255.0, r}, scale);
+    }
+    noise_.SampleMany(PART_NOISE_TYPE, std::span(noiseAt_).first(2 * n), 0.0, PART_NOISE_OCTAVES,
+                      std::span(noiseValues_).first(2 * n));
+    for (std::int32_t j = 1; j < S_; ++j) {
+      const double sx = noiseValues_[static_cast<std::size_t>(j - 1)];
+      const double sz = noiseValues_[n + static_cast<std::size_t>(j - 1)];
       const double t = SingleFraction(j, S_ - 1);
       const double a = t * t * 100.0 * detail_ * grass_.noiseAmount;
       P[j].x += 2.0 * (sx - 0.5) * a;
@@ -123,6 +134,9 @@ class BladeBuilder {
   std::int64_t blades_;
   std::int32_t perPlant_;
   host::VectorArray spine_;
+  // The spine noise's working arrays, kept from blade to blade: where each sample lies, and its value.
+  std::vector<host::Vector> noiseAt_ = std::vector<host::Vector>(2 * static_cast<std::size_t>(std::max(S_, 1)));
+  std::vector<double> noiseValues_ = std::vector<double>(noiseAt_.size());
 };
 
 }  // namespace

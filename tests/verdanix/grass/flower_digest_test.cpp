@@ -1,0 +1,148 @@
+// Pins the exact output of whole flower builds through the output pass: a 64-bit digest over the built
+// object's points, polygons, UVW coordinates and part selections, for the default object, the five presets
+// with the most geometry, a flower bed with every part on and the wind at frame 10, and a small grass field
+// on a distribution object. Speed work on the flower builder, its noise or its arrays cannot alter one bit
+// of a result unnoticed. A deliberate change of output re-pins the digest it moves, and says why in its
+// commit.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "grass/flower_params.h"
+#include "grass/presets/flower_presets.h"
+#include "host/document.h"
+#include "host/evaluation.h"
+#include "host/noise.h"
+#include "install.h"
+#include "shapeworks_client.h"
+#include "verdanix/grass/flower_fixture.h"
+#include "verdanix/tree_digest.h"
+
+namespace verdanix {
+namespace {
+
+// A flat grid of `n` x `n` quads, `size` wide, facing up.
+std::unique_ptr<host::PolygonObject> Ground(std::int32_t n, double size) {
+  auto grid = host::PolygonObject::Alloc((n + 1) * (n + 1), n * n);
+  for (std::int32_t r = 0; r <= n; ++r) {
+    for (std::int32_t c = 0; c <= n; ++c) {
+      grid->Points()[r * (n + 1) + c] = {size * (double(c) / n - 0.5), 0.0, size * (double(r) / n - 0.5)};
+    }
+  }
+  for (std::int32_t r = 0; r < n; ++r) {
+    for (std::int32_t c = 0; c < n; ++c) {
+      const std::int32_t a = r * (n + 1) + c;
+      grid->Polygons()[r * n + c] = {a, a + n + 1, a + n + 2, a + 1};
+    }
+  }
+  return grid;
+}
+
+struct DigestCase {
+  const char* name;
+  // Sets the flower up after its defaults; answers the last frame to evaluate (frames 0 up to it are
+  // evaluated in order, as the wind carries its time from frame to frame).
+  std::function<std::int32_t(host::BaseDocument&, host::BaseObject&)> prepare;
+  std::uint64_t digest;
+};
+
+std::int32_t Still(host::BaseDocument&, host::BaseObject&) { return 0; }
+
+template <const char* Name>
+std::int32_t Preset(host::BaseDocument&, host::BaseObject& flower) {
+  for (const FlowerPresetEntry& entry : FlowerPresetList()) {
+    if (std::string_view(entry.name) == Name) entry.apply(nullptr, flower);
+  }
+  return 0;
+}
+
+// Every part on, 40 plants on the disc, the wind animated: built at frames 0 to 10.
+std::int32_t WindyFlowerBed(host::BaseDocument&, host::BaseObject& flower) {
+  host::BaseContainer& data = flower.Data();
+  data.SetInt32(FLOWER_STEM_PLANT_COUNT, 40);
+  data.SetFloat(FLOWER_STEM_DISC_RADIUS, 5.0);
+  for (std::int32_t part : {FLOWER_STEM_ENABLED, FLOWER_BLADE_ENABLED, FLOWER_LEAF_ENABLED, FLOWER_STIGMA_ENABLED,
+                            FLOWER_FILAMENT_ENABLED, FLOWER_SEPAL_ENABLED, FLOWER_PETAL_ENABLED, FLOWER_BRANCH_ENABLED,
+                            FLOWER_SUBBRANCH_ENABLED, FLOWER_BRANCH_LEAF_ENABLED, FLOWER_BRANCH_STIGMA_ENABLED,
+                            FLOWER_BRANCH_FILAMENT_ENABLED, FLOWER_BRANCH_PETAL_ENABLED}) {
+    data.SetBool(part, true);
+  }
+  data.SetInt32(FLOWER_SUBBRANCH_COUNT, 2);
+  data.SetInt32(FLOWER_SUBBRANCH_PER_NODE, 1);
+  data.SetBool(FLOWER_WIND_ANIMATE, true);
+  return 10;
+}
+
+// 400 grass plants of 10 blades placed by count on a 20 x 20 grid.
+std::int32_t GrassField(host::BaseDocument& document, host::BaseObject& flower) {
+  host::BaseObject* ground = document.InsertObject(Ground(20, 2000.0));
+  host::BaseContainer& data = flower.Data();
+  data.SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);
+  data.SetLink(FLOWER_DISTRIBUTION_OBJECT, ground->AsLink());
+  data.SetBool(FLOWER_DISTRIBUTION_BY_COUNT, true);
+  data.SetFloat(FLOWER_DISTRIBUTION_UPRIGHT, 1.0);
+  data.SetInt32(FLOWER_COUNT_MULTIPLIER, 400);
+  data.SetInt32(FLOWER_COUNT, 10);
+  return 0;
+}
+
+constexpr char kCapitatus[] = "Capitatus";
+constexpr char kHolcus[] = "Holcus";
+constexpr char kLilyTurf[] = "Lily Turf";
+constexpr char kCalluna[] = "Calluna";
+constexpr char kFineFescues[] = "Fine Fescues";
+
+const DigestCase kCases[] = {
+    {"Default", Still, 0x350d687706262684ull},
+    {"Capitatus", Preset<kCapitatus>, 0xe5964db81124840bull},
+    {"Holcus", Preset<kHolcus>, 0x88976a0359fb2fa2ull},
+    {"LilyTurf", Preset<kLilyTurf>, 0xec6aa3e1905b2308ull},
+    {"Calluna", Preset<kCalluna>, 0x49f520fc62d44168ull},
+    {"FineFescues", Preset<kFineFescues>, 0xda5b373173567444ull},
+    {"EveryPartWithWindAtFrameTen", WindyFlowerBed, 0xf8a96bce7fd34390ull},
+    {"GrassFieldByCount", GrassField, 0x1fcb45062f139d47ull},
+};
+
+void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }
+
+class FlowerBuildDigest : public FlowerFixture, public ::testing::WithParamInterface<DigestCase> {
+ protected:
+  void SetUp() override {
+    FlowerFixture::SetUp();
+    shapeworks::testing::ForgetShapeworksTable();
+    ASSERT_TRUE(shapeworks::InstallShapeworks());
+    host::SetNoiseLibraryAvailable(true);
+  }
+  void TearDown() override {
+    shapeworks::testing::ForgetShapeworksTable();
+    FlowerFixture::TearDown();
+  }
+};
+
+TEST_P(FlowerBuildDigest, MatchesThePinnedDigest) {
+  const DigestCase& c = GetParam();
+  host::BaseDocument document;
+  document.SetFps(30);
+  host::BaseObject* flower = document.InsertObject(NewFlower());
+  const std::int32_t lastFrame = c.prepare(document, *flower);
+  for (std::int32_t frame = 0; frame <= lastFrame; ++frame) {
+    document.SetTime(host::BaseTime::FromFrame(frame, 30));
+    ASSERT_TRUE(host::EvaluateDocument(document));
+  }
+  const host::BaseObject* result = flower->GetCache();
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << c.name;
+  const std::uint64_t digest = DigestOf(*result);
+  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flowers, FlowerBuildDigest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<DigestCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace verdanix

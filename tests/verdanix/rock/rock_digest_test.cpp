@@ -1,0 +1,80 @@
+// Pins the exact output of whole rock builds through the output pass: a 64-bit digest over the rock's name,
+// matrix, points, polygons and tags, at the coarsest, the default and the finest subdivision and with the
+// shaping steps (taper, lean, shrink, offsets, seed) moved off their defaults. Speed work on the noise, the
+// curves or the normals cannot alter one bit of a rock unnoticed. A deliberate change of output re-pins the
+// digest it moves, and says why in its commit.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+
+#include "host/evaluation.h"
+#include "rock/rock_params.h"
+#include "rock_fixture.h"
+#include "verdanix/tree_digest.h"
+
+namespace verdanix {
+namespace {
+
+struct DigestCase {
+  const char* name;
+  std::function<void(host::BaseContainer&)> prepare;
+  std::uint64_t digest;
+};
+
+template <std::int32_t Subdivision>
+void AtSubdivision(host::BaseContainer& data) {
+  data.SetInt32(ROCK_RENDER_SUBDIVISION, Subdivision);
+}
+
+const DigestCase kCases[] = {
+    {"DefaultAtSubdivisionTen", [](host::BaseContainer&) {}, 0xea08f306b8069b60ull},
+    {"SubdivisionOne", AtSubdivision<1>, 0xa2b7b9ff5597c3dfull},
+    {"SubdivisionFifty", AtSubdivision<50>, 0x2e5f784444eb4f86ull},
+    {"EveryStepMoved",
+     [](host::BaseContainer& data) {
+       data.SetInt32(ROCK_RENDER_SUBDIVISION, 4);
+       data.SetInt32(ROCK_SEED, 77);
+       data.SetFloat(ROCK_TAPER, 0.4);
+       data.SetFloat(ROCK_LEAN, 35.0);
+       data.SetFloat(ROCK_LEAN_ANGLE, 60.0);
+       data.SetFloat(ROCK_SHRINK, 3.0);
+       data.SetFloat(ROCK_DETAIL_NOISE_OFFSET, 12.5);
+       data.SetFloat(ROCK_DETAIL_RANGE_MIN, 0.2);
+       data.SetFloat(ROCK_DETAIL_RANGE_MAX, 0.8);
+       data.SetFloat(ROCK_DETAIL_SPLINE_START, 0.3);
+       data.SetFloat(ROCK_DETAIL_OCTAVES, 2.5);
+       data.SetFloat(ROCK_PROFILE_STRENGTH, 0.6);
+       data.SetFloat(ROCK_Y_OFFSET, 7.0);
+     },
+     0x876cac0e56f841ccull},
+    {"ZeroNoiseSizes",
+     [](host::BaseContainer& data) {
+       data.SetInt32(ROCK_RENDER_SUBDIVISION, 2);
+       data.SetFloat(ROCK_SHAPE_NOISE_SCALE, 0.0);
+       data.SetFloat(ROCK_FINE_NOISE_SCALE, 0.0);
+     },
+     0x145b86b2dfc69f76ull},
+};
+
+void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }
+
+class RockBuildDigest : public RockTest, public ::testing::WithParamInterface<DigestCase> {};
+
+TEST_P(RockBuildDigest, MatchesThePinnedDigest) {
+  const DigestCase& c = GetParam();
+  c.prepare(rock->Data());
+  ASSERT_TRUE(host::EvaluateDocument(*document));
+  const host::BaseObject* result = rock->GetCache();
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << c.name;
+  const std::uint64_t digest = DigestOf(*result);
+  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rocks, RockBuildDigest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<DigestCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace verdanix
