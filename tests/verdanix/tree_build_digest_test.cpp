@@ -14,6 +14,7 @@
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/inexclude.h"
+#include "shared/build_noise.h"
 #include "tree/tree_default_preset.h"
 #include "tree/tree_params.h"
 #include "tree_digest.h"
@@ -106,21 +107,36 @@ const DigestCase kCases[] = {
 // Test names carry the case; the digest itself is printed on a mismatch.
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }
 
-class TreeBuildDigest : public TreeBuildFixture, public ::testing::WithParamInterface<DigestCase> {};
+class TreeBuildDigest : public TreeBuildFixture, public ::testing::WithParamInterface<DigestCase> {
+ protected:
+  // The digest of the case's tree after its frames are evaluated in order; 0 when an evaluation fails.
+  static std::uint64_t BuildDigest(const DigestCase& c) {
+    host::BaseDocument document;
+    document.SetFps(30);
+    host::BaseObject* tree = document.InsertObject(NewTree());
+    const std::int32_t lastFrame = c.prepare(document, Instance(*tree), *tree);
+    for (std::int32_t frame = 0; frame <= lastFrame; ++frame) {
+      document.SetTime(host::BaseTime::FromFrame(frame, 30));
+      if (!host::EvaluateDocument(document)) return 0;
+    }
+    const host::BaseObject* result = tree->GetCache();
+    return result != nullptr ? DigestOf(*result) : 0;
+  }
+};
 
 TEST_P(TreeBuildDigest, MatchesThePinnedDigest) {
   const DigestCase& c = GetParam();
-  host::BaseDocument document;
-  document.SetFps(30);
-  host::BaseObject* tree = document.InsertObject(NewTree());
-  const std::int32_t lastFrame = c.prepare(document, Instance(*tree), *tree);
-  for (std::int32_t frame = 0; frame <= lastFrame; ++frame) {
-    document.SetTime(host::BaseTime::FromFrame(frame, 30));
-    ASSERT_TRUE(host::EvaluateDocument(document));
-  }
-  const host::BaseObject* result = tree->GetCache();
-  ASSERT_NE(result, nullptr);
-  const std::uint64_t digest = DigestOf(*result);
+  const std::uint64_t digest = BuildDigest(c);
+  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+}
+
+// The real host samples its noise one point per call; the builders' noise seam then takes its plain path,
+// which must build the same bytes as the stand-in's batched calls.
+TEST_P(TreeBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
+  const DigestCase& c = GetParam();
+  SetHostNoiseCalls(HostNoiseCalls::kPerSample);
+  const std::uint64_t digest = BuildDigest(c);
+  SetHostNoiseCalls(HostNoiseCalls::kBatched);
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 

@@ -82,7 +82,7 @@ TEST_F(TreeBuildProgressTest, ALargePresetReportsItsPhasesInOrderWithRisingPerce
   Recorder recorder;
   ASSERT_TRUE(host::EvaluateDocument(document));
   const std::vector<host::BuildProgress> events = recorder.Of(tree);
-  const std::int64_t levels = Instance(tree)->levelBranchCounts.Count();
+  const std::int64_t levels = Instance(tree)->lastBuild.levelBranchCounts.Count();
   ASSERT_EQ(levels, 8);
   EXPECT_EQ(CheckPass(events, tree.GetName()), PhasesOfABuild(levels));
   // The weights spread the build: the branch levels start at the beginning, the leaves well past the
@@ -116,7 +116,7 @@ TEST_F(TreeBuildProgressTest, TreesBuildingOnSeveralThreadsReportEachTheirOwnPas
   host::SetEvaluationThreads(4);
   ASSERT_TRUE(host::EvaluateDocument(document));
   for (host::BaseObject* tree : trees) {
-    const std::int64_t levels = Instance(*tree)->levelBranchCounts.Count();
+    const std::int64_t levels = Instance(*tree)->lastBuild.levelBranchCounts.Count();
     EXPECT_EQ(CheckPass(recorder.Of(*tree), tree->GetName()), PhasesOfABuild(levels)) << tree->GetName();
   }
 }

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <set>
 
-#include "data_version.h"
 #include "host/allocator.h"
 #include "host/data_types.h"
 #include "host/spline_data.h"
 #include "host/tags.h"
+#include "shared/data_version.h"
 #include "tree/tree_default_preset.h"
 #include "tree/tree_param_table.h"
 #include "tree/tree_params.h"

@@ -45,8 +45,8 @@ class LeafSizeShare : public TreeBuildFixture {
     LeafShare share;
     if (!host::EvaluateDocument(document) || tree->GetCache() == nullptr) return share;
     const host::PolygonObject* leaves = LeavesOf(*tree->GetCache());
-    if (leaves == nullptr || instance->leafPolygonCount < 1) return share;
-    const std::int32_t perLeaf = instance->leafPolygonCount;
+    if (leaves == nullptr || instance->lastBuild.leafPolygonCount < 1) return share;
+    const std::int32_t perLeaf = instance->lastBuild.leafPolygonCount;
     share.leaves = leaves->GetPolygonCount() / perLeaf;
     const host::Vector* points = leaves->GetPointR();
     const host::Polygon* quads = leaves->GetPolygonR();

@@ -117,7 +117,7 @@ TEST_F(TreeOutput, WhileTheWindAnimatesEveryPassStampsTheFrame) {
     document_.SetTime(host::BaseTime::FromFrame(frame, 30));
     Evaluate();
     EXPECT_EQ(tree_->Data().GetInt32(TREE_FRAME_STAMP), frame);
-    EXPECT_EQ(instance_->currentFrame, frame);
+    EXPECT_EQ(instance_->lastBuild.frames.current, frame);
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(TreeOutput, WithoutTheLibraryTheOutputIsAnEmptyNullObject) {
   ASSERT_NE(Result(), nullptr);
   EXPECT_EQ(Result()->GetType(), host::HOST_NULL_OBJECT);
   EXPECT_TRUE(Result()->Children().empty());
-  EXPECT_FALSE(instance_->keepSkeleton);
+  EXPECT_FALSE(instance_->lastBuild.keepSkeleton);
 }
 
 TEST_F(TreeOutput, AFailingModellingCommandLeavesAnEmptyNullObject) {
@@ -155,33 +155,36 @@ TEST_F(TreeOutput, TheDefaultTreeFillsTheObjectsFields) {
   const host::BaseObject* trunk = Result();
   ASSERT_NE(trunk, nullptr);
   const Verdanix& v = *instance_;
-  const std::int32_t P = v.storedBranchPoints;
+  const std::int32_t P = v.lastBuild.storedBranchPoints;
   ASSERT_GE(P, 2);
-  ASSERT_EQ(v.levelBranchCounts.Count(), 7);
+  ASSERT_EQ(v.lastBuild.levelBranchCounts.Count(), 7);
   std::int64_t snow = 0;
   for (int k = 0; k < 7; ++k) {
-    EXPECT_EQ(v.levelSkeletons[static_cast<std::size_t>(k)].Count(), std::int64_t{v.levelBranchCounts[k]} * P) << k;
-    snow += std::int64_t{v.levelBranchCounts[k]} * P;
+    EXPECT_EQ(v.lastBuild.levelSkeletons[static_cast<std::size_t>(k)].Count(),
+              std::int64_t{v.lastBuild.levelBranchCounts[k]} * P)
+        << k;
+    snow += std::int64_t{v.lastBuild.levelBranchCounts[k]} * P;
   }
-  EXPECT_EQ(v.snowPoints.Count(), snow);
+  EXPECT_EQ(v.lastBuild.snowPoints.Count(), snow);
   const std::int64_t branches = snow / P;
   const host::BaseObject* branchObject = ChildNamed(*trunk, "Branches");
   const std::int32_t sides = tree_->Data().GetInt32(TREE_BRANCH_SIDES);
-  EXPECT_EQ(v.branchPolygonCount, branches * sides * P);
-  EXPECT_EQ(PolygonsOf(branchObject), v.branchPolygonCount);
-  EXPECT_EQ(v.trunkPolygonCount, PolygonsOf(trunk));
-  EXPECT_EQ(v.trunkPolygonCount % tree_->Data().GetInt32(TREE_TRUNK_SIDES), 0);
-  EXPECT_EQ(v.capPolygonCount, 0);
-  EXPECT_GT(v.leafCount, 0);
-  EXPECT_EQ(v.leafPolygonCount, 10);
-  EXPECT_EQ(PolygonsOf(ChildNamed(*trunk, "Leaves")), v.leafCount * v.leafPolygonCount);
-  EXPECT_EQ(v.trunkSelection, SelectionNamed(*trunk, "trunk"));
-  EXPECT_EQ(v.branchSelection, SelectionNamed(*branchObject, "branch"));
-  EXPECT_TRUE(v.keepSkeleton);
-  EXPECT_LE(v.extentsMin.y, 0.0);
-  EXPECT_GT(v.extentsMax.y, 0.0);
+  EXPECT_EQ(v.lastBuild.branchPolygonCount, branches * sides * P);
+  EXPECT_EQ(PolygonsOf(branchObject), v.lastBuild.branchPolygonCount);
+  EXPECT_EQ(v.lastBuild.trunkPolygonCount, PolygonsOf(trunk));
+  EXPECT_EQ(v.lastBuild.trunkPolygonCount % tree_->Data().GetInt32(TREE_TRUNK_SIDES), 0);
+  EXPECT_EQ(v.lastBuild.capPolygonCount, 0);
+  EXPECT_GT(v.lastBuild.leafCount, 0);
+  EXPECT_EQ(v.lastBuild.leafPolygonCount, 10);
+  EXPECT_EQ(PolygonsOf(ChildNamed(*trunk, "Leaves")), v.lastBuild.leafCount * v.lastBuild.leafPolygonCount);
+  EXPECT_EQ(v.lastBuild.trunkSelection, SelectionNamed(*trunk, "trunk"));
+  EXPECT_EQ(v.lastBuild.branchSelection, SelectionNamed(*branchObject, "branch"));
+  EXPECT_TRUE(v.lastBuild.keepSkeleton);
+  EXPECT_LE(v.lastBuild.extentsMin.y, 0.0);
+  EXPECT_GT(v.lastBuild.extentsMax.y, 0.0);
   for (const host::Vector& p : static_cast<const host::PolygonObject*>(branchObject)->Points()) {
-    ASSERT_TRUE(p.x >= v.extentsMin.x && p.x <= v.extentsMax.x && p.y >= v.extentsMin.y && p.y <= v.extentsMax.y);
+    ASSERT_TRUE(p.x >= v.lastBuild.extentsMin.x && p.x <= v.lastBuild.extentsMax.x && p.y >= v.lastBuild.extentsMin.y &&
+                p.y <= v.lastBuild.extentsMax.y);
   }
 }
 
@@ -212,16 +215,16 @@ TEST_F(TreeOutput, SwitchesDecideWhichChildrenAndSelectionsExist) {
     EXPECT_NE(SelectionNamed(*trunk, "trunk"), nullptr) << c.what;
     EXPECT_EQ(SelectionNamed(*trunk, "cap") != nullptr, c.cap) << c.what;
     if (c.cap) {
-      EXPECT_EQ(SelectionNamed(*trunk, "cap")->SelectedCount(), instance_->capPolygonCount);
+      EXPECT_EQ(SelectionNamed(*trunk, "cap")->SelectedCount(), instance_->lastBuild.capPolygonCount);
     }
     if (!c.branches) {
-      EXPECT_EQ(instance_->branchPolygonCount, 0);
-      EXPECT_TRUE(instance_->snowPoints.Empty());
-      EXPECT_TRUE(instance_->levelBranchCounts.Empty());
-      for (const host::VectorArray& level : instance_->levelSkeletons) EXPECT_TRUE(level.Empty());
+      EXPECT_EQ(instance_->lastBuild.branchPolygonCount, 0);
+      EXPECT_TRUE(instance_->lastBuild.snowPoints.Empty());
+      EXPECT_TRUE(instance_->lastBuild.levelBranchCounts.Empty());
+      for (const host::VectorArray& level : instance_->lastBuild.levelSkeletons) EXPECT_TRUE(level.Empty());
     }
     if (c.branches && !c.leaves) {
-      EXPECT_EQ(instance_->leafCount, 0);
+      EXPECT_EQ(instance_->lastBuild.leafCount, 0);
     }
   }
 }
@@ -256,7 +259,7 @@ TEST_F(TreeOutput, SettingsOutsideTheirRangeStillBuildSoundGeometry) {
          d.SetInt32(TREE_TRUNK_RENDER_DETAIL, 1);
        },
        [](const Verdanix& v, const host::BaseObject& trunk) {
-         EXPECT_EQ(v.capPolygonCount, 0);
+         EXPECT_EQ(v.lastBuild.capPolygonCount, 0);
          EXPECT_EQ(SelectionNamed(trunk, "cap"), nullptr);
        }},
       {"nodes with spacing 0",
@@ -277,22 +280,22 @@ TEST_F(TreeOutput, SettingsOutsideTheirRangeStillBuildSoundGeometry) {
          d.SetInt32(TREE_LEAF_INTERVAL, 0);
          d.SetInt32(TREE_LEAF_BASE_GAP, -4);
        },
-       [](const Verdanix& v, const host::BaseObject&) { EXPECT_GT(v.leafCount, 0); }},
+       [](const Verdanix& v, const host::BaseObject&) { EXPECT_GT(v.lastBuild.leafCount, 0); }},
       {"seven leaf groups", [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_GROUP_COUNT, 7); },
        [](const Verdanix& v, const host::BaseObject& trunk) {
          const host::BaseObject* leaves = ChildNamed(trunk, "Leaves");
          ASSERT_NE(leaves, nullptr);
          std::int32_t grouped = 0;
-         for (const host::BaseTag* tag : v.leafSelections) {
+         for (const host::BaseTag* tag : v.lastBuild.leafSelections) {
            ASSERT_NE(tag, nullptr);
            grouped += static_cast<const host::SelectionTag*>(tag)->SelectedCount();
          }
          EXPECT_EQ(grouped, PolygonsOf(leaves));
        }},
       {"no leaf per segment", [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_PER_SEGMENT, 0); },
-       [](const Verdanix& v, const host::BaseObject&) { EXPECT_GT(v.leafCount, 0); }},
+       [](const Verdanix& v, const host::BaseObject&) { EXPECT_GT(v.lastBuild.leafCount, 0); }},
       {"a leaf grid without columns", [](host::BaseContainer& d) { d.SetInt32(TREE_LEAF_WIDTH_SEGMENTS, 0); },
-       [](const Verdanix& v, const host::BaseObject&) { EXPECT_EQ(v.leafCount, 0); }},
+       [](const Verdanix& v, const host::BaseObject&) { EXPECT_EQ(v.lastBuild.leafCount, 0); }},
   };
   for (const Case& c : cases) {
     tree_->Data() = host::AllocObject(ID_TREE_OBJECT)->Data();
@@ -432,8 +435,8 @@ TEST_F(TreeOutput, TheDimensionSpansTheExtents) {
   EXPECT_EQ(radius, host::Vector{});
   Evaluate();
   instance_->GetDimension(tree_, &centre, &radius);
-  EXPECT_EQ(radius, (instance_->extentsMax - instance_->extentsMin) / 2.0);
-  EXPECT_EQ(centre, instance_->extentsMin + radius);
+  EXPECT_EQ(radius, (instance_->lastBuild.extentsMax - instance_->lastBuild.extentsMin) / 2.0);
+  EXPECT_EQ(centre, instance_->lastBuild.extentsMin + radius);
   EXPECT_GT(radius.y, 0.0);
 }
 
@@ -459,10 +462,10 @@ TEST(SkeletonColours, ShadesOfTheSkeletonColourAndTheHighlight) {
 }
 
 std::size_t ExpectedLines(const Verdanix& v, bool branches) {
-  std::size_t lines = static_cast<std::size_t>(v.trunkSkeleton.Count() - 1);
+  std::size_t lines = static_cast<std::size_t>(v.lastBuild.trunkSkeleton.Count() - 1);
   if (!branches) return lines;
-  const std::int64_t n = v.storedBranchPoints;
-  for (const host::VectorArray& level : v.levelSkeletons) {
+  const std::int64_t n = v.lastBuild.storedBranchPoints;
+  for (const host::VectorArray& level : v.lastBuild.levelSkeletons) {
     lines += static_cast<std::size_t>(level.Count() / n * (n - 1));
   }
   return lines;
@@ -510,11 +513,11 @@ TEST_F(TreeOutput, TheViewportSkeletonHasPointsPerBranchOfTheBuild) {
   tree_->Data().SetBool(TREE_KEEP_SKELETON, true);
   Evaluate();
   const std::int32_t segments = tree_->Data().GetInt32(TREE_BRANCH_SEGMENTS);
-  EXPECT_EQ(instance_->storedBranchPoints, (segments + 1) * 2);
-  const std::int32_t n = instance_->storedBranchPoints;
+  EXPECT_EQ(instance_->lastBuild.storedBranchPoints, (segments + 1) * 2);
+  const std::int32_t n = instance_->lastBuild.storedBranchPoints;
   for (int k = 0; k < 7; ++k) {
-    EXPECT_EQ(instance_->levelSkeletons[static_cast<std::size_t>(k)].Count(),
-              std::int64_t{instance_->levelBranchCounts[k]} * n);
+    EXPECT_EQ(instance_->lastBuild.levelSkeletons[static_cast<std::size_t>(k)].Count(),
+              std::int64_t{instance_->lastBuild.levelBranchCounts[k]} * n);
   }
   tree_->Data().SetInt32(TREE_BRANCH_SEGMENTS, -1);
   host::BaseDraw view;

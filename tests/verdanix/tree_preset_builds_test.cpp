@@ -46,10 +46,12 @@ TEST_P(PresetBuild, GivesFiniteGeometryWithinTheBranchCeiling) {
   ASSERT_NE(result, nullptr) << preset.species;
   EXPECT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << preset.species;
   ExpectSoundObjects(*result, preset.species);
-  ASSERT_GE(instance->storedBranchPoints, 1);
-  EXPECT_LE(instance->snowPoints.Count() / instance->storedBranchPoints, MAX_TREE_BRANCHES) << preset.species;
-  EXPECT_LE(instance->snowPoints.Count(), MAX_TREE_BRANCH_POINTS) << preset.species;
-  for (double v : {instance->extentsMin.x, instance->extentsMin.y, instance->extentsMax.x, instance->extentsMax.y}) {
+  ASSERT_GE(instance->lastBuild.storedBranchPoints, 1);
+  EXPECT_LE(instance->lastBuild.snowPoints.Count() / instance->lastBuild.storedBranchPoints, MAX_TREE_BRANCHES)
+      << preset.species;
+  EXPECT_LE(instance->lastBuild.snowPoints.Count(), MAX_TREE_BRANCH_POINTS) << preset.species;
+  for (double v : {instance->lastBuild.extentsMin.x, instance->lastBuild.extentsMin.y, instance->lastBuild.extentsMax.x,
+                   instance->lastBuild.extentsMax.y}) {
     EXPECT_TRUE(std::isfinite(v)) << preset.species;
   }
 }

@@ -20,12 +20,12 @@ TEST_F(VerdanixObject, AFreshInstanceIsEmpty) {
   ASSERT_NE(data, nullptr);
   auto* tree = dynamic_cast<Verdanix*>(data);
   ASSERT_NE(tree, nullptr);
-  EXPECT_TRUE(tree->trunkSkeleton.Empty());
-  EXPECT_EQ(tree->trunkSkeleton.Capacity(), 0);
-  for (const host::VectorArray& level : tree->levelSkeletons) EXPECT_EQ(level.Capacity(), 0);
-  EXPECT_FALSE(tree->keepSkeleton);
-  EXPECT_EQ(tree->extentsMin, host::Vector{});
-  EXPECT_EQ(tree->extentsMax, host::Vector{});
+  EXPECT_TRUE(tree->lastBuild.trunkSkeleton.Empty());
+  EXPECT_EQ(tree->lastBuild.trunkSkeleton.Capacity(), 0);
+  for (const host::VectorArray& level : tree->lastBuild.levelSkeletons) EXPECT_EQ(level.Capacity(), 0);
+  EXPECT_FALSE(tree->lastBuild.keepSkeleton);
+  EXPECT_EQ(tree->lastBuild.extentsMin, host::Vector{});
+  EXPECT_EQ(tree->lastBuild.extentsMax, host::Vector{});
   EXPECT_EQ(tree->presetPressCount, 0);
   EXPECT_EQ(tree->pathSplineClone, nullptr);
   data->Destroy(host::HOST_DESTROY_FREE_MEMORY);
@@ -44,11 +44,11 @@ TEST_F(VerdanixObject, DestructionReturnsEveryArrayAndLeftoverSplineCopy) {
     auto tree = NewTree();
     ASSERT_NE(tree, nullptr);
     Verdanix* instance = Instance(*tree);
-    instance->trunkSkeleton.Append({1, 2, 3});
-    instance->levelBranchCounts.Append(4);
-    instance->fruitFrames.Append(host::Matrix{});
-    instance->levelSkeletons[6].Append({0, 1, 0});
-    instance->trunkProfile.Append(0.5);
+    instance->lastBuild.trunkSkeleton.Append({1, 2, 3});
+    instance->lastBuild.levelBranchCounts.Append(4);
+    instance->lastBuild.fruitFrames.Append(host::Matrix{});
+    instance->lastBuild.levelSkeletons[6].Append({0, 1, 0});
+    instance->lastBuild.trunkProfile.Append(0.5);
     // A pass that ended early leaves its spline copies behind; they go with the object.
     instance->pathSplineClone = std::make_unique<host::SplineObject>(3);
     instance->shapeSplineClone = std::make_unique<host::SplineObject>(2);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "builder_fixture.h"
+#include "shared/builder_operations.h"
 #include "tree/builder/branch_wind.h"
-#include "tree/builder/builder_operations.h"
 #include "tree/builder/level_parameters.h"
 #include "tree/builder/next_level.h"
 

@@ -67,13 +67,13 @@ class TreeAttachments : public TreeButtons {
     tree->Data().SetInt32(TREE_TRUNK_SEGMENTS, segments);
     tree->Data().SetInt32(TREE_TRUNK_RENDER_DETAIL, detail);
     Verdanix* instance = Instance(*tree);
-    instance->trunkDirections = {};
-    instance->trunkProfile = {};
-    instance->trunkSkeleton = {};
+    instance->lastBuild.trunkDirections = {};
+    instance->lastBuild.trunkProfile = {};
+    instance->lastBuild.trunkSkeleton = {};
     for (std::int32_t j = 0; j <= segments * detail; ++j) {
-      instance->trunkDirections.Append({0.0, 1.0, 0.0});
-      instance->trunkProfile.Append(1.0);
-      instance->trunkSkeleton.Append({0.0, j * kRingHeight, 0.0});
+      instance->lastBuild.trunkDirections.Append({0.0, 1.0, 0.0});
+      instance->lastBuild.trunkProfile.Append(1.0);
+      instance->lastBuild.trunkSkeleton.Append({0.0, j * kRingHeight, 0.0});
     }
     mesh = TrunkMesh(sides * detail, segments * detail);
   }
@@ -121,11 +121,11 @@ class TreeAttachments : public TreeButtons {
     data.SetFloat(TREE_FRUIT_OFFSET, 0.0);
     SetList(*tree, TREE_FRUIT_OBJECTS, entries);
     Verdanix* instance = Instance(*tree);
-    instance->fruitPoints = {};
-    instance->fruitFrames = {};
+    instance->lastBuild.fruitPoints = {};
+    instance->lastBuild.fruitFrames = {};
     for (std::int32_t i = 0; i < points; ++i) {
-      instance->fruitPoints.Append({double(i), 100.0, 0.0});
-      instance->fruitFrames.Append(host::Matrix{});
+      instance->lastBuild.fruitPoints.Append({double(i), 100.0, 0.0});
+      instance->lastBuild.fruitFrames.Append(host::Matrix{});
     }
   }
 
@@ -230,7 +230,8 @@ TEST_P(TreeTopAttachment, SitsOnTheTrunkPointCountedFromTheTop) {
   Place();
   const auto placed = Placed();
   ASSERT_EQ(placed.size(), 1u);
-  EXPECT_TRUE(Near(placed[0]->GetMl().offset, Instance(*tree)->trunkSkeleton[GetParam().skeletonPoint] * 2.0));
+  EXPECT_TRUE(
+      Near(placed[0]->GetMl().offset, Instance(*tree)->lastBuild.trunkSkeleton[GetParam().skeletonPoint] * 2.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TreeTopAttachment,
@@ -300,9 +301,9 @@ TEST_F(TreeAttachments, TipsOnlyKeepsTheLastPointOfEachBranch) {
   tree->Data().SetInt32(TREE_BRANCH_SEGMENTS, 1);
   Place();
   const Verdanix* instance = Instance(*tree);
-  ASSERT_EQ(instance->fruitPoints.Count(), 3);
-  ASSERT_EQ(instance->fruitFrames.Count(), 3);
-  for (std::int64_t i = 0; i < 3; ++i) EXPECT_EQ(instance->fruitPoints[i].x, double(2 * i + 1));
+  ASSERT_EQ(instance->lastBuild.fruitPoints.Count(), 3);
+  ASSERT_EQ(instance->lastBuild.fruitFrames.Count(), 3);
+  for (std::int64_t i = 0; i < 3; ++i) EXPECT_EQ(instance->lastBuild.fruitPoints[i].x, double(2 * i + 1));
   EXPECT_EQ(Placed().size(), 3u);
 }
 
@@ -310,12 +311,12 @@ TEST_F(TreeAttachments, TipsOnlyUsesThePointCountTheBuildRecorded) {
   EnableFruits({AddNamed("f")}, 6, 10.0);
   tree->Data().SetBool(TREE_FRUIT_TIPS_ONLY, true);
   tree->Data().SetInt32(TREE_BRANCH_SEGMENTS, -1);
-  Instance(*tree)->storedBranchPoints = 3;
+  Instance(*tree)->lastBuild.storedBranchPoints = 3;
   Place();
   const Verdanix* instance = Instance(*tree);
-  ASSERT_EQ(instance->fruitPoints.Count(), 2);
-  EXPECT_EQ(instance->fruitPoints[0].x, 2.0);
-  EXPECT_EQ(instance->fruitPoints[1].x, 5.0);
+  ASSERT_EQ(instance->lastBuild.fruitPoints.Count(), 2);
+  EXPECT_EQ(instance->lastBuild.fruitPoints[0].x, 2.0);
+  EXPECT_EQ(instance->lastBuild.fruitPoints[1].x, 5.0);
 }
 
 TEST_F(TreeAttachments, AnInvalidEntryStopsItsBlockWithAConsoleLine) {

@@ -83,11 +83,12 @@ class TreeSnow : public TreeButtons {
     Verdanix* instance = Instance(*tree);
     std::int32_t branches = 0;
     for (std::int32_t count : levelCounts) {
-      instance->levelBranchCounts.Append(count);
+      instance->lastBuild.levelBranchCounts.Append(count);
       branches += count;
     }
     for (std::int32_t b = 0; b < branches; ++b) {
-      for (std::int32_t i = 0; i < pointsPerBranch; ++i) instance->snowPoints.Append({double(b), double(i), 0.0});
+      for (std::int32_t i = 0; i < pointsPerBranch; ++i)
+        instance->lastBuild.snowPoints.Append({double(b), double(i), 0.0});
     }
     tree->Data().SetInt32(TREE_BRANCH_SEGMENTS, pointsPerBranch - 1);
     tree->Data().SetFloat(TREE_SCALE, 2.0);
@@ -167,7 +168,7 @@ TEST_F(TreeSnow, TakesTheTreeGlobalMatrix) {
 
 TEST_F(TreeSnow, GroupsPointsByTheCountTheBuildRecorded) {
   StoreBranches({3}, 4);
-  Instance(*tree)->storedBranchPoints = 4;
+  Instance(*tree)->lastBuild.storedBranchPoints = 4;
   tree->Data().SetInt32(TREE_BRANCH_SEGMENTS, 1);  // changed since the build
   tree->Data().SetInt32(TREE_SNOW_FIRST_LEVEL, 1);
   tree->Data().SetInt32(TREE_SNOW_BRANCH_STEP, 1);

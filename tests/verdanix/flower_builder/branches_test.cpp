@@ -59,7 +59,7 @@ struct Built {
 Built Build(const FlowerSettings& s) {
   Built b;
   b.start = StartFlowerBuild(s);
-  const TreeNoise noise(host::AllocNoise(1));
+  const BuildNoise noise(host::AllocNoise(1));
   b.stems = BuildStems(s, b.start, PlaceOnDisc(s.global.stemPlantCount, 1.0, 0.0), noise, {}, b.points);
   b.branches = BuildBranches(s, b.start, b.stems, noise, {}, b.points);
   return b;

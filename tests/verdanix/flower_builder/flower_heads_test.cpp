@@ -93,7 +93,7 @@ TEST_F(FlowerBuilderTest, SevenSepalsTurnBySeventhsOfATurnAndTheOddOnesShift) {
   sepal.profileAmount = 1.0;
   OneSite site;
   host::VectorArray points;
-  const TreeNoise noise(host::AllocNoise(3));
+  const BuildNoise noise(host::AllocNoise(3));
   const PartBlock block = BuildSepals(site.Sites(), sepal, f.Part(), noise, points);
   ASSERT_EQ(block.instances, 7);
   const auto turn = [&](int k) {
@@ -128,7 +128,7 @@ TEST_F(FlowerBuilderTest, PetalRingSpacingRiseAndTipCurl) {
   petal.ringRise = 5.0;
   OneSite site;
   host::VectorArray points;
-  const TreeNoise noise(host::AllocNoise(3));
+  const BuildNoise noise(host::AllocNoise(3));
   const PartBlock block = BuildPetals(site.Sites(), petal, {}, f.Part(), {}, {}, noise, points);
   ASSERT_EQ(block.instances, 3);
   const double rises[] = {0.0, 1.25, 5.0};
@@ -183,7 +183,7 @@ TEST_F(FlowerBuilderTest, BranchPetalRingsShrinkTowardTheLastSite) {
   const std::vector<double> gusts(4, 1.0);
   const FlowerSites sites{positions, frames, gusts};
   host::VectorArray points;
-  const TreeNoise noise(host::AllocNoise(3));
+  const BuildNoise noise(host::AllocNoise(3));
   const PetalForm form{true, 1.0, 1.0, 0.0};
   const PartBlock block = BuildPetals(sites, petal, form, f.Part(), {}, {}, noise, points);
   ASSERT_EQ(block.instances, 4 * 12) << "4 sites x 12 petals";

@@ -70,13 +70,13 @@ TEST_F(FlowerOutputBudget, TheEstimateBoundsTheBuiltPointsAndPolygons) {
     }
     const FlowerEstimate estimate = EstimateOf(flower->Data());
     ASSERT_EQ(OutputBudgetRefusal(estimate, flower->Data()), "");
-    const FlowerBuild build = BuildFlower(*flower, document, WindClock{});
+    const FlowerBuild build = BuildFlower(*flower, document, WindClock{}, FlowerBuildRecord{});
     ASSERT_EQ(build.object->GetType(), host::HOST_POLYGON_OBJECT);
     const auto& mesh = static_cast<const host::PolygonObject&>(*build.object);
     EXPECT_GE(estimate.Points(), mesh.GetPointCount());
     EXPECT_GE(estimate.Polygons(), mesh.GetPolygonCount());
     for (int p = 0; p < kPartCount; ++p) {
-      EXPECT_GE(estimate.parts[p].polygons, build.polygonCounts[p]) << "part " << p;
+      EXPECT_GE(estimate.parts[p].polygons, build.record.polygonCounts[p]) << "part " << p;
     }
   }
 }

@@ -60,7 +60,7 @@ TEST_F(FlowerBuilderTest, LeavesArePlacedPerNodeOnEveryStem) {
   s.leaf.noiseScale = 100.0;
   s.global.stemPlantCount = 2;
   const FlowerStart start = StartFlowerBuild(s);
-  const TreeNoise noise(host::AllocNoise(1));
+  const BuildNoise noise(host::AllocNoise(1));
   host::VectorArray points;
   const StemField stems = BuildStems(s, start, PlaceOnDisc(2, 1.0, 0.0), noise, {}, points);
   ASSERT_EQ(stems.built, 2);
@@ -96,7 +96,7 @@ TEST_F(FlowerBuilderTest, ASizeEndOfZeroLeavesTheLastStemLeafAFifteenthAndTheLas
   leaf.noiseScale = 100.0;
   leaf.profileAmount = 1.0;
   const FlowerStart start = StartFlowerBuild(s);
-  const TreeNoise noise(host::AllocNoise(1));
+  const BuildNoise noise(host::AllocNoise(1));
   const std::vector<host::Vector> nodePositions(3);
   const std::vector<host::Matrix> nodeFrames(3);
   const std::vector<double> gusts{1.0};

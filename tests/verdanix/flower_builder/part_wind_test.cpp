@@ -64,7 +64,7 @@ class PartWind : public FlowerBuilderTest {
   // How far the wind moves each point of a spine of kSpinePoints points.
   std::vector<host::Vector> Offsets() const {
     std::vector<host::Vector> spine(kSpinePoints);
-    const TreeNoise noise(host::AllocNoise(kSeed));
+    const BuildNoise noise(host::AllocNoise(kSeed));
     ApplyPartWind(spine, wind, part, kConstants, kDetail, instance, clock, noise);
     return spine;
   }
@@ -194,12 +194,12 @@ TEST_F(PartWind, TheGustFollowsTheNoiseAtTheShiftedScaledPosition) {
       const host::Vector shifted = (p + host::Vector{wind.gustOffset, 0, 0}) / wind.gustScale;
       const double n = reference_->Sample(21, false, shifted, 0.0, 2.0, false, 0.0, 0.0, 0);
       const double c = std::clamp((n - 0.3) / 0.4, 0.0, 1.0);
-      const TreeNoise noise(host::AllocNoise(kSeed));
+      const BuildNoise noise(host::AllocNoise(kSeed));
       EXPECT_NEAR(GustAt(wind, noise, p), 1.0 + (c * c * c - 1.0) * contrast, 1e-14) << contrast;
     }
   }
   wind.gustScale = 0.0;
-  const TreeNoise noise(host::AllocNoise(kSeed));
+  const BuildNoise noise(host::AllocNoise(kSeed));
   const double atOrigin = reference_->Sample(21, false, {}, 0.0, 2.0, false, 0.0, 0.0, 0);
   const double c = std::clamp((atOrigin - 0.3) / 0.4, 0.0, 1.0);
   EXPECT_NEAR(GustAt(wind, noise, {50, 0, 9}), 1.0 + (c * c * c - 1.0) * wind.gustContrast, 1e-14)
@@ -217,7 +217,7 @@ TEST_F(PartWind, APeriodOfNoFramesCountsAsOneFrame) {
   branch.periodicOffset = 8.52;
   const host::Matrix frame;
   branch.frame = &frame;
-  const TreeNoise noise(host::AllocNoise(kSeed));
+  const BuildNoise noise(host::AllocNoise(kSeed));
   const auto winds = [&](std::int32_t period) {
     wind.altPeriod = period;
     std::vector<host::Vector> spine(kSpinePoints);

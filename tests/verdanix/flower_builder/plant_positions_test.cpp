@@ -211,7 +211,7 @@ TEST_F(FlowerBuilderTest, TheFiltersRemovePlantsBySlopeHeightAndNoiseMask) {
       {"a threshold above 1 removes every plant", maskAll, {12, 0, 7}, flat, false},
       {"a mask scale of 0 samples at the origin", maskNoScale, {12, 0, 7}, flat, false},
   };
-  const TreeNoise noise(host::AllocNoise(5));
+  const BuildNoise noise(host::AllocNoise(5));
   const DistributionMesh mesh = UnitQuad();
   for (const FilterCase& c : cases) {
     PlantSet plants;
@@ -236,7 +236,7 @@ TEST_F(FlowerBuilderTest, TheSelectionFilterKeepsPlantsOnSelectedPolygonsOnly) {
   plants.keep = {1, 1};
   plants.normals = {{0, 1, 0}, {0, 1, 0}};
   plants.polygons = {0, 1};
-  const TreeNoise noise(host::AllocNoise(5));
+  const BuildNoise noise(host::AllocNoise(5));
   EXPECT_EQ(FilterPlants(plants, mesh, {}, noise), 1);
   EXPECT_EQ(plants.keep[0], 0);
   EXPECT_EQ(plants.keep[1], 1);

@@ -73,7 +73,7 @@ TEST_F(FlowerBuilderTest, AStemOfTwentySegmentsAndFourSidesMakesTwentyTwoRings) 
   const FlowerSettings s = OneStem();
   const FlowerStart start = StartFlowerBuild(s);
   const PlantSet plants = PlaceOnDisc(1, 0.01, 0.0);
-  const TreeNoise noise(host::AllocNoise(1));
+  const BuildNoise noise(host::AllocNoise(1));
   host::VectorArray points;
   const StemField stems = BuildStems(s, start, plants, noise, {}, points);
   EXPECT_EQ(stems.built, 1);
@@ -105,7 +105,7 @@ TEST_F(FlowerBuilderTest, StemBladesGrowOnTheRecordedPlacesOnlyWhenSwitchedOn) {
   s.blade.noiseScale = 100.0;
   const FlowerStart start = StartFlowerBuild(s);
   const PlantSet plants = PlaceOnDisc(1, 0.01, 0.0);
-  const TreeNoise noise(host::AllocNoise(1));
+  const BuildNoise noise(host::AllocNoise(1));
   host::VectorArray points;
   StemField stems = BuildStems(s, start, plants, noise, {}, points);
   EXPECT_EQ(BuildStemBlades(s, start, stems, noise, {}, points).instances, 0) << "stem blades off";

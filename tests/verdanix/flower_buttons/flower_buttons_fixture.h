@@ -27,10 +27,10 @@
 #include "host/tags.h"
 #include "host/texture_tag.h"
 #include "host/timer.h"
-#include "host_memory.h"
 #include "install.h"
 #include "module_state.h"
 #include "shapeworks_client.h"
+#include "shared/host_memory.h"
 #include "tree/verdanix.h"
 #include "verdanix/button_host_state.h"
 
@@ -62,20 +62,20 @@ class FlowerWithSetParts : public Grass {
 
   host::BaseObject* GenerateOutput(host::BaseObject*, const host::HierarchyContext&) override {
     ++outputPasses;
-    grassPolygonCount = parts.grass;
-    stemPolygonCount = parts.stem;
-    bladePolygonCount = parts.blade;
-    leafPolygonCount = parts.leaf;
-    stigmaPolygonCount = parts.stigma;
-    sepalPolygonCount = parts.sepal;
-    petalPolygonCount = parts.petal;
-    branchPolygonCount = parts.branch;
-    subBranchPolygonCount = parts.subBranch;
-    branchStigmaPolygonCount = parts.branchStigma;
-    branchPetalPolygonCount = parts.branchPetal;
-    branchLeafPolygonCount = parts.branchLeaf;
-    filamentPolygonCount = parts.filament;
-    branchFilamentPolygonCount = parts.branchFilament;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kGrass)] = parts.grass;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kStem)] = parts.stem;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kBlade)] = parts.blade;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kLeaf)] = parts.leaf;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kStigma)] = parts.stigma;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kSepal)] = parts.sepal;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kPetal)] = parts.petal;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kBranch)] = parts.branch;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kSubBranch)] = parts.subBranch;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kBranchStigma)] = parts.branchStigma;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kBranchPetal)] = parts.branchPetal;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kBranchLeaf)] = parts.branchLeaf;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kFilament)] = parts.filament;
+    lastBuild.polygonCounts[flower::Index(flower::Part::kBranchFilament)] = parts.branchFilament;
     return nullptr;
   }
 };

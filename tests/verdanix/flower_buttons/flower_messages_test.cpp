@@ -99,8 +99,8 @@ TEST_F(FlowerButtons, PartTextureTagsOfStemsAndGrassStandFirstWithGrassBeforeSte
   for (const auto& tag : flower->Tags()) {
     if (tag->GetType() != host::HOST_TEXTURE_TAG) otherTags.push_back(tag.get());
   }
-  Instance(*flower).grassPolygonCount = 40;
-  Instance(*flower).stemPolygonCount = 12;
+  Instance(*flower).lastBuild.polygonCounts[flower::Index(flower::Part::kGrass)] = 40;
+  Instance(*flower).lastBuild.polygonCounts[flower::Index(flower::Part::kStem)] = 12;
   EXPECT_TRUE(Press(*flower, FLOWER_CREATE_PART_TEXTURE_TAGS));
   ASSERT_EQ(flower->Tags().size(), 2 + otherTags.size());
   EXPECT_EQ(TextureRestrictions(*flower), (Names{"grass1", "stem"}));
@@ -115,25 +115,25 @@ TEST_F(FlowerButtons, PartTextureTagsOfStemsAndGrassStandFirstWithGrassBeforeSte
 TEST_F(FlowerButtons, PartTextureTagsFollowTheCountsOfEveryPart) {
   struct Case {
     const char* what;
-    std::int32_t Grass::*count;
+    flower::Part part;
     std::vector<std::string> tags;
   };
   const std::vector<Case> cases{
-      {"branch leaves alone", &Grass::branchLeafPolygonCount, {"leaf"}},
-      {"branch filaments alone", &Grass::branchFilamentPolygonCount, {"filament"}},
-      {"sub-branches alone", &Grass::subBranchPolygonCount, {}},
-      {"blades", &Grass::bladePolygonCount, {"blade"}},
-      {"sepals", &Grass::sepalPolygonCount, {"sepal"}},
-      {"petals", &Grass::petalPolygonCount, {"petal"}},
-      {"stigma", &Grass::stigmaPolygonCount, {"stigma"}},
-      {"branches", &Grass::branchPolygonCount, {"branch"}},
-      {"branch petals", &Grass::branchPetalPolygonCount, {"branchPetal"}},
-      {"branch stigma", &Grass::branchStigmaPolygonCount, {"branchStigma"}},
+      {"branch leaves alone", flower::Part::kBranchLeaf, {"leaf"}},
+      {"branch filaments alone", flower::Part::kBranchFilament, {"filament"}},
+      {"sub-branches alone", flower::Part::kSubBranch, {}},
+      {"blades", flower::Part::kBlade, {"blade"}},
+      {"sepals", flower::Part::kSepal, {"sepal"}},
+      {"petals", flower::Part::kPetal, {"petal"}},
+      {"stigma", flower::Part::kStigma, {"stigma"}},
+      {"branches", flower::Part::kBranch, {"branch"}},
+      {"branch petals", flower::Part::kBranchPetal, {"branchPetal"}},
+      {"branch stigma", flower::Part::kBranchStigma, {"branchStigma"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     host::BaseObject* object = AddFlower();
-    Instance(*object).*c.count = 3;
+    Instance(*object).lastBuild.polygonCounts[flower::Index(c.part)] = 3;
     Press(*object, FLOWER_CREATE_PART_TEXTURE_TAGS);
     EXPECT_EQ(TextureRestrictions(*object), c.tags);
   }
@@ -141,11 +141,11 @@ TEST_F(FlowerButtons, PartTextureTagsFollowTheCountsOfEveryPart) {
 
 TEST_F(FlowerButtons, AllElevenPartTagsStandInReverseOrderOfMaking) {
   Grass& grass = Instance(*flower);
-  for (std::int32_t Grass::*count :
-       {&Grass::grassPolygonCount, &Grass::stemPolygonCount, &Grass::bladePolygonCount, &Grass::leafPolygonCount,
-        &Grass::stigmaPolygonCount, &Grass::sepalPolygonCount, &Grass::petalPolygonCount, &Grass::branchPolygonCount,
-        &Grass::branchStigmaPolygonCount, &Grass::branchPetalPolygonCount, &Grass::filamentPolygonCount}) {
-    grass.*count = 1;
+  for (flower::Part part :
+       {flower::Part::kGrass, flower::Part::kStem, flower::Part::kBlade, flower::Part::kLeaf,
+        flower::Part::kStigma, flower::Part::kSepal, flower::Part::kPetal, flower::Part::kBranch,
+        flower::Part::kBranchStigma, flower::Part::kBranchPetal, flower::Part::kFilament}) {
+    grass.lastBuild.polygonCounts[flower::Index(part)] = 1;
   }
   Press(*flower, FLOWER_CREATE_PART_TEXTURE_TAGS);
   EXPECT_EQ(TextureRestrictions(*flower), (Names{"branchStigma", "branchPetal", "branch", "filament", "stigma", "petal",

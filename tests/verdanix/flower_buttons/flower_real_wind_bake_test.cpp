@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "grass/flower_params.h"
+#include "shared/wind_bake_track.h"
 #include "verdanix/flower_buttons/flower_buttons_fixture.h"
-#include "wind_bake_track.h"
 
 namespace verdanix {
 namespace {
@@ -45,17 +45,20 @@ TEST_F(FlowerButtons, PresetPressOnTheRealFlowerTagsThePartsItsPlantsHave) {
     std::vector<std::string> expected;
     // Newest first: the tags stand in the reverse of the order they are made in.
     const std::vector<std::pair<const char*, bool>> made{
-        {"stem", grass.stemPolygonCount > 0},
-        {"grass1", grass.grassPolygonCount > 0},
-        {"leaf", grass.leafPolygonCount + grass.branchLeafPolygonCount > 0},
-        {"blade", grass.bladePolygonCount > 0},
-        {"sepal", grass.sepalPolygonCount > 0},
-        {"petal", grass.petalPolygonCount > 0},
-        {"stigma", grass.stigmaPolygonCount > 0},
-        {"filament", grass.filamentPolygonCount + grass.branchFilamentPolygonCount > 0},
-        {"branch", grass.branchPolygonCount > 0},
-        {"branchPetal", grass.branchPetalPolygonCount > 0},
-        {"branchStigma", grass.branchStigmaPolygonCount > 0},
+        {"stem", grass.lastBuild.PolygonsOf(flower::Part::kStem) > 0},
+        {"grass1", grass.lastBuild.PolygonsOf(flower::Part::kGrass) > 0},
+        {"leaf",
+         grass.lastBuild.PolygonsOf(flower::Part::kLeaf) + grass.lastBuild.PolygonsOf(flower::Part::kBranchLeaf) > 0},
+        {"blade", grass.lastBuild.PolygonsOf(flower::Part::kBlade) > 0},
+        {"sepal", grass.lastBuild.PolygonsOf(flower::Part::kSepal) > 0},
+        {"petal", grass.lastBuild.PolygonsOf(flower::Part::kPetal) > 0},
+        {"stigma", grass.lastBuild.PolygonsOf(flower::Part::kStigma) > 0},
+        {"filament", grass.lastBuild.PolygonsOf(flower::Part::kFilament) +
+                             grass.lastBuild.PolygonsOf(flower::Part::kBranchFilament) >
+                         0},
+        {"branch", grass.lastBuild.PolygonsOf(flower::Part::kBranch) > 0},
+        {"branchPetal", grass.lastBuild.PolygonsOf(flower::Part::kBranchPetal) > 0},
+        {"branchStigma", grass.lastBuild.PolygonsOf(flower::Part::kBranchStigma) > 0},
     };
     for (const auto& [selection, built] : made) {
       if (built) expected.insert(expected.begin(), selection);

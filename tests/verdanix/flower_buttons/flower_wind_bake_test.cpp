@@ -3,9 +3,9 @@
 #include "grass/flower_params.h"
 #include "host/animation.h"
 #include "host/param_value.h"
+#include "shared/wind_bake_track.h"
 #include "tree/tree_params.h"
 #include "verdanix/flower_buttons/flower_buttons_fixture.h"
-#include "wind_bake_track.h"
 
 namespace verdanix {
 namespace {
@@ -50,8 +50,8 @@ TEST_F(FlowerButtons, BakeOverZeroToNinetyKeysEveryFrameAndRunsTheBarToTheEnd) {
   EXPECT_EQ(status.seen.front(), 0);
   EXPECT_EQ(status.seen.back(), 100);
   EXPECT_EQ(host::GetStatus(), host::StatusBarState{});
-  EXPECT_EQ(Instance(*flower).bakeFirstFrame, 0);
-  EXPECT_EQ(Instance(*flower).bakeLastFrame, 90);
+  EXPECT_EQ(Instance(*flower).wind.bakeFirstFrame, 0);
+  EXPECT_EQ(Instance(*flower).wind.bakeLastFrame, 90);
   EXPECT_EQ(document->GetTime().GetFrame(30), 17);
   EXPECT_TRUE(flower->Data().GetBool(FLOWER_WIND_ANIMATE));
   EXPECT_TRUE(flower->Data().GetBool(FLOWER_USE_BAKED_WIND));
@@ -92,7 +92,7 @@ TEST_F(FlowerButtons, ASecondBakeReusesTheTrackAndAClearEmptiesIt) {
   Press(*flower, FLOWER_BAKE_WIND);
   EXPECT_EQ(flower->Tracks().size(), 1u);
   EXPECT_EQ(FindFloatTrack(*flower, FLOWER_BAKED_WIND_TIME), track);
-  EXPECT_EQ(Instance(*flower).windTrack, track);
+  EXPECT_EQ(Instance(*flower).wind.bakeTrack, track);
   EXPECT_EQ(BakedCurve(*flower)->GetKeyCount(), 16);  // frames 0..4 of the first bake stay
 
   const std::int32_t updates = host::UpdateEventCount();

@@ -1,4 +1,4 @@
-#include "bitmap_buttons.h"
+#include "shared/bitmap_buttons.h"
 
 #include <memory>
 

@@ -1,10 +1,7 @@
-#include "tree/tree_bake_mode.h"
+#include "shared/bake_mode.h"
 
-#include "grass/grass.h"
 #include "host/param_value.h"
 #include "host/plugin_objects.h"
-#include "tree/tree_params.h"
-#include "tree/verdanix.h"
 
 namespace verdanix {
 namespace {
@@ -18,9 +15,11 @@ void SetSwitch(host::BaseObject& object, std::int32_t id, bool on) {
 }  // namespace
 
 void SetDocumentBakeMode(host::BaseObject* first, bool bake) {
+  const std::span<const BakeSwitch> switches = GeneratorBakeSwitches();
   for (host::BaseObject* object = first; object != nullptr; object = object->GetNext()) {
-    if (object->GetType() == ID_TREE_OBJECT) SetSwitch(*object, TREE_BUILD_ALLOWED, !bake);
-    if (object->GetType() == ID_FLOWER_OBJECT) SetSwitch(*object, FLOWER_BAKE_PREVIEW, bake);
+    for (const BakeSwitch& s : switches) {
+      if (object->GetType() == s.objectType) SetSwitch(*object, s.parameter, s.valueWhileBaking == bake);
+    }
     SetDocumentBakeMode(object->GetDown(), bake);
   }
 }

@@ -1,4 +1,4 @@
-#include "new_seed.h"
+#include "shared/new_seed.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "generator_registration.h"
+#include "shared/generator_registration.h"
 
 #include "host/bitmap.h"
 #include "module_state.h"

@@ -1,4 +1,4 @@
-#include "current_state.h"
+#include "shared/current_state.h"
 
 #include <utility>
 

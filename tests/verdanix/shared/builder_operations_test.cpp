@@ -1,4 +1,4 @@
-#include "tree/builder/builder_operations.h"
+#include "shared/builder_operations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output_check.h"
+#include "shared/output_check.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "wind_bake_track.h"
+#include "shared/wind_bake_track.h"
 
 #include <algorithm>
 
