@@ -7,7 +7,7 @@
 #include "grass/grass.h"
 #include "host/document.h"
 #include "host/plugin_objects.h"
-#include "verdanix/flower_builder/flower_builder_fixture.h"
+#include "verdanix/grass/builder/flower_builder_fixture.h"
 #include "verdanix/grass/sound_polygons.h"
 
 namespace verdanix {

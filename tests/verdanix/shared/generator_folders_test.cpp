@@ -91,4 +91,21 @@ TEST(GeneratorFolders, NoGeneratorAndNoSharedFileIncludesAnotherGeneratorsFolder
   EXPECT_GT(scanned, 100);
 }
 
+// The module's tests mirror its source folders, so a file's test is found at the same path: every
+// folder of tests/verdanix but its data is a folder of the source.
+TEST(GeneratorFolders, EveryTestFolderMirrorsASourceFolder) {
+  const fs::path sourceDir = VX_MODULE_SOURCE_DIR;
+  const fs::path dataDir = VX_TEST_DATA_DIR;
+  const fs::path testDir = dataDir.parent_path();
+  int folders = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(testDir)) {
+    if (!entry.is_directory() || entry.path() == dataDir) continue;
+    const fs::path relative = fs::relative(entry.path(), testDir);
+    if (*relative.begin() == dataDir.filename()) continue;
+    ++folders;
+    EXPECT_TRUE(fs::is_directory(sourceDir / relative)) << "tests/verdanix/" << relative.string();
+  }
+  EXPECT_GE(folders, 5);
+}
+
 }  // namespace
