@@ -20,7 +20,7 @@
 #include "modules/extreme_settings_sweep.h"
 #include "modules/flower_every_part.h"
 #include "modules/loaded_modules_fixture.h"
-#include "output_check.h"
+#include "shared/output_check.h"
 
 namespace verdanix {
 namespace {

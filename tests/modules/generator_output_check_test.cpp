@@ -22,7 +22,7 @@
 #include "modules/extreme_settings_sweep.h"
 #include "modules/flower_every_part.h"
 #include "modules/loaded_modules_fixture.h"
-#include "output_check.h"
+#include "shared/output_check.h"
 #include "rock/rock.h"
 #include "rock/rock_params.h"
 #include "scatter/qv_scatter.h"

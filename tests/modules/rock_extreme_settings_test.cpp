@@ -16,7 +16,7 @@
 #include "modules/console_lines.h"
 #include "modules/extreme_settings_sweep.h"
 #include "modules/loaded_modules_fixture.h"
-#include "output_check.h"
+#include "shared/output_check.h"
 #include "rock/rock.h"
 #include "rock/rock_builder.h"
 #include "rock/rock_params.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "data_version.h"
 #include "host/description.h"
 #include "host/modules.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "shared/data_version.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 

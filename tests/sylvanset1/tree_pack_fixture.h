@@ -10,7 +10,7 @@
 #include "tree_pack_command.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_order.h"
-#include "verdanix/tree_fixture.h"
+#include "verdanix/tree/tree_fixture.h"
 
 namespace sylvanset1 {
 

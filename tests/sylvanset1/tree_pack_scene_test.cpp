@@ -8,7 +8,7 @@
 #include "sylvanset/pack_scene_fixture.h"
 #include "tree/tree_params.h"
 #include "tree_preset_order.h"
-#include "verdanix/tree_fixture.h"
+#include "verdanix/tree/tree_fixture.h"
 
 namespace vxhost {
 namespace {

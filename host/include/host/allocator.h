@@ -36,6 +36,9 @@ inline constexpr std::size_t SYSTEM_HEAP_KEEP_BYTES = std::size_t{64} << 20;
 
 // Zero-filled storage of `bytes` bytes, or nullptr when the host has no memory (or a test forces failure).
 void* Alloc(std::size_t bytes);
+// Stand-in extensions (docs/host.md), called by the host's own containers (`host/array.h`,
+// `host/storage_vector.h`) and never by module code: the real host's allocator offers zero-filled
+// storage only, which serves the same containers more slowly.
 // Storage of `bytes` bytes with unspecified contents, for containers that initialise every element they
 // expose; fails, and is counted, like Alloc.
 void* AllocUninitialized(std::size_t bytes);

@@ -1,5 +1,8 @@
 // Progress of generators' output passes, for a front end that shows what long work is doing.
 //
+// Stand-in extension (docs/host.md): the real host has no such channel. The modules report only through
+// their one seam for it, and build the same without it.
+//
 // The host tells its observers when an output pass starts and when it ends. In between, a generator whose
 // build can take long reports, between its phases, which phase runs (named for a user: "trunk", "branches
 // level 2", "leaves") and how far the whole build is. A generator makes a few such reports per build; it

@@ -55,6 +55,8 @@ class Noise {
   double Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time, double octaves,
                 bool absolute, double sampleRadius, double detailAttenuation, std::int32_t repeat) const;
 
+  // Stand-in extension (docs/host.md): the real host samples one point per call; the modules reach this
+  // only through their noise seam, which falls back to `Sample`.
   // `Sample` of every position into `r_values` (as many as both spans hold), with one type, time, octave
   // count and set of switches for all: the same values, bit for bit. Runs of positions that share two
   // coordinates (lines along one axis) read tables of the lattice along their line, kept per thread from
@@ -62,6 +64,7 @@ class Noise {
   // vector instructions for it.
   void SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,
                   double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const;
+  // Stand-in extension, like `SampleMany`.
   // `SampleMany` of the points on the line along `axis` (0 for x, 1 for y, 2 for z) through `through`, at
   // the coordinates `along` on that axis (`through`'s own is not read), into `r_values` (as many as both
   // spans hold): the same values, bit for bit, without the points laid out or sorted by line. Another axis
@@ -145,6 +148,7 @@ std::unique_ptr<Noise> AllocNoise(std::uint32_t seed);
 // The host's scalar noise routine of a point: type `NOISE_TYPE_DEFAULT` of a fixed seed (0) at time 0, in
 // [0, 1]; `absolute` folds it as `Noise::Sample` does. 0 while the library is missing.
 double ScalarNoise(const Vector& position, double octaves, bool absolute);
+// Stand-in extension, like `Noise::SampleMany`: the modules fall back to `ScalarNoise` without it.
 // `ScalarNoise` of every position into `r_values` (as many as both spans hold): the same values, bit for
 // bit, with the octaves set up once for the whole call and the points sampled as `Noise::SampleMany` does.
 void ScalarNoiseMany(std::span<const Vector> positions, double octaves, bool absolute, std::span<double> r_values);

@@ -21,7 +21,7 @@
 #include "install.h"
 #include "shapeworks_client.h"
 #include "verdanix/grass/flower_fixture.h"
-#include "verdanix/tree_digest.h"
+#include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
 namespace {

@@ -7,7 +7,7 @@
 #include "grass/grass.h"
 #include "host/document.h"
 #include "host/plugin_objects.h"
-#include "verdanix/flower_builder/flower_builder_fixture.h"
+#include "verdanix/grass/builder/flower_builder_fixture.h"
 #include "verdanix/grass/sound_polygons.h"
 
 namespace verdanix {
@@ -30,7 +30,7 @@ TEST_P(FlowerPresetBuild, GivesFinitePolygonsWithCornersAmongThePoints) {
   ASSERT_NE(flower, nullptr);
   testing::Preset(number).apply(nullptr, *flower);
 
-  const flower::FlowerBuild build = flower::BuildFlower(*flower, document, flower::WindClock{});
+  const flower::FlowerBuild build = flower::BuildFlower(*flower, document, flower::WindClock{}, flower::FlowerBuildRecord{});
   ASSERT_NE(build.object, nullptr) << name;
   ASSERT_EQ(build.object->GetType(), host::HOST_POLYGON_OBJECT) << name;
   const auto& mesh = static_cast<const host::PolygonObject&>(*build.object);

@@ -23,56 +23,34 @@ TEST_F(GrassObject, AFreshInstanceHoldsNothing) {
   ASSERT_NE(grass, nullptr);
   EXPECT_EQ(grass->currentFrame, 0);
   EXPECT_EQ(grass->presetPressCount, 0);
-  EXPECT_EQ(grass->bakeFirstFrame, 0);
-  EXPECT_EQ(grass->bakeLastFrame, 0);
+  EXPECT_EQ(grass->wind.bakeFirstFrame, 0);
+  EXPECT_EQ(grass->wind.bakeLastFrame, 0);
   EXPECT_FALSE(grass->fullDetail);
-  EXPECT_EQ(grass->accumulatedWindTime, 0.0);
-  EXPECT_EQ(grass->windTime, 0.0);
+  EXPECT_EQ(grass->wind.accumulatedTime, 0.0);
+  EXPECT_EQ(grass->wind.time, 0.0);
   EXPECT_FALSE(grass->distributionChanged);
-  EXPECT_EQ(grass->windTrack, nullptr);
+  EXPECT_EQ(grass->wind.bakeTrack, nullptr);
   for (const host::SelectionTag* tag : grass->selectionTags) EXPECT_EQ(tag, nullptr);
-  for (std::int32_t count : {grass->grassPolygonCount,
-                             grass->stemPolygonCount,
-                             grass->bladePolygonCount,
-                             grass->bladesPerStem,
-                             grass->leafPolygonCount,
-                             grass->leafCount,
-                             grass->stigmaPolygonCount,
-                             grass->sepalPolygonCount,
-                             grass->sepalsPerFlower,
-                             grass->petalPolygonCount,
-                             grass->petalsPerFlower,
-                             grass->branchPolygonCount,
-                             grass->branchCount,
-                             grass->subBranchPolygonCount,
-                             grass->subBranchCount,
-                             grass->branchStigmaPolygonCount,
-                             grass->branchPetalPolygonCount,
-                             grass->branchPetalsPerFlower,
-                             grass->branchLeafPolygonCount,
-                             grass->branchLeafCount,
-                             grass->filamentPolygonCount,
-                             grass->filamentCount,
-                             grass->branchFilamentPolygonCount,
-                             grass->branchFilamentCount,
-                             grass->plantTotal,
-                             grass->branchLeafPreviewCount,
-                             grass->branchLeafPreviewPoints,
-                             grass->distributionDirtyCount,
-                             grass->grassBladeCount,
-                             grass->stemCount,
-                             grass->plantPositionCount}) {
+  const flower::FlowerBuildRecord& last = grass->lastBuild;
+  for (std::int32_t count : last.polygonCounts) EXPECT_EQ(count, 0);
+  const flower::InstanceCounts& instances = last.instances;
+  for (std::int32_t count :
+       {instances.bladesPerStem, instances.sepalsPerFlower, instances.petalsPerFlower, instances.branchPetalsPerFlower,
+        instances.stemBlades, instances.leaves, instances.branches, instances.subBranches, instances.branchLeaves,
+        instances.filaments, instances.branchFilaments, last.plantTotal, grass->branchLeafPreviewCount,
+        grass->branchLeafPreviewPoints, grass->distributionDirtyCount, last.grassBladeCount, last.stemCount,
+        last.plantPositionCount}) {
     EXPECT_EQ(count, 0);
   }
   for (std::int32_t n : grass->previewLineCounts) EXPECT_EQ(n, 0);
   for (std::int32_t n : grass->previewLinePoints) EXPECT_EQ(n, 0);
-  EXPECT_EQ(grass->stigmaLengthFractions.Capacity(), 0);
-  EXPECT_EQ(grass->branchStigmaLengthFractions.Capacity(), 0);
+  EXPECT_EQ(grass->lastBuild.stigmaLengthFractions.Capacity(), 0);
+  EXPECT_EQ(grass->lastBuild.branchStigmaLengthFractions.Capacity(), 0);
   for (const host::VectorArray& lines : grass->previewLines) EXPECT_EQ(lines.Capacity(), 0);
   EXPECT_FALSE(grass->materialsCreated);
   for (const host::BaseMaterial* m : grass->partMaterials) EXPECT_EQ(m, nullptr);
-  EXPECT_EQ(grass->distributionMatrix, host::Matrix{});
-  EXPECT_EQ(grass->distributionMatrix.xAxis, (host::Vector{1.0, 0.0, 0.0}));
+  EXPECT_EQ(grass->lastBuild.distributionMatrix, host::Matrix{});
+  EXPECT_EQ(grass->lastBuild.distributionMatrix.xAxis, (host::Vector{1.0, 0.0, 0.0}));
   data->Destroy(host::HOST_DESTROY_FREE_MEMORY);
 }
 
@@ -99,8 +77,8 @@ TEST_F(GrassObject, DestructionReturnsTheArraysAndLeavesTheMaterialsInTheDocumen
     auto flower = NewFlower();
     ASSERT_NE(flower, nullptr);
     Grass* grass = Instance(*flower);
-    grass->stigmaLengthFractions.Append(0.5);
-    grass->branchStigmaLengthFractions.Append(1.0);
+    grass->lastBuild.stigmaLengthFractions.Append(0.5);
+    grass->lastBuild.branchStigmaLengthFractions.Append(1.0);
     grass->previewLines[9].Append({1, 2, 3});
     grass->partMaterials[0] = material;
   }
@@ -112,16 +90,16 @@ TEST_F(GrassObject, ACopyStartsWithTheConstructedState) {
   auto flower = NewFlower();
   ASSERT_NE(flower, nullptr);
   Grass* grass = Instance(*flower);
-  grass->accumulatedWindTime = 4.5;
-  grass->bakeFirstFrame = 12;
+  grass->wind.accumulatedTime = 4.5;
+  grass->wind.bakeFirstFrame = 12;
   grass->presetPressCount = 3;
   grass->materialsCreated = true;
   flower->Data().SetInt32(FLOWER_SEED, 99);
   auto copy = host::CopyObject(*flower);
   ASSERT_NE(copy, nullptr);
   const Grass* copied = Instance(*copy);
-  EXPECT_EQ(copied->accumulatedWindTime, 0.0);
-  EXPECT_EQ(copied->bakeFirstFrame, 0);
+  EXPECT_EQ(copied->wind.accumulatedTime, 0.0);
+  EXPECT_EQ(copied->wind.bakeFirstFrame, 0);
   EXPECT_EQ(copied->presetPressCount, 0);
   EXPECT_FALSE(copied->materialsCreated);
   EXPECT_EQ(copy->Data(), flower->Data());

@@ -72,9 +72,9 @@ TEST_F(GrassOutput, TheDefaultObjectBuildsOneTuftOfThirtyBladesWithAGrassSelecti
   ASSERT_NE(output, nullptr);
   ASSERT_EQ(output->GetType(), host::HOST_POLYGON_OBJECT);
   EXPECT_EQ(static_cast<const host::PolygonObject*>(output)->GetPolygonCount(), 30 * 20);
-  EXPECT_EQ(Flower().grassPolygonCount, 600);
-  EXPECT_EQ(Flower().grassBladeCount, 30);
-  EXPECT_EQ(Flower().plantTotal, 30);
+  EXPECT_EQ(Flower().lastBuild.PolygonsOf(flower::Part::kGrass), 600);
+  EXPECT_EQ(Flower().lastBuild.grassBladeCount, 30);
+  EXPECT_EQ(Flower().lastBuild.plantTotal, 30);
   EXPECT_TRUE(Flower().fullDetail);
   EXPECT_EQ(SelectionNames(), std::vector<std::string>{"grass1"});
   const auto* grass1 =
@@ -94,8 +94,8 @@ TEST_F(GrassOutput, WindStampsEveryEvaluatedFrameAndRebuildsOncePerFrame) {
   EXPECT_TRUE(EvaluateAt(2));
   EXPECT_EQ(Data().GetInt32(FLOWER_WIND_FRAME_STAMP), 2);
   EXPECT_TRUE(EvaluateAt(3));
-  EXPECT_EQ(Flower().accumulatedWindTime, 1.0499999999999998) << "three rebuilds of 0.35";
-  EXPECT_EQ(Flower().windTime, Flower().accumulatedWindTime);
+  EXPECT_EQ(Flower().wind.accumulatedTime, 1.0499999999999998) << "three rebuilds of 0.35";
+  EXPECT_EQ(Flower().wind.time, Flower().wind.accumulatedTime);
 }
 
 TEST_F(GrassOutput, WindTimeStep) {
@@ -107,19 +107,19 @@ TEST_F(GrassOutput, WindTimeStep) {
     grass.currentFrame = frame;
     grass.StepWindTime(*flower_);
   }
-  EXPECT_EQ(grass.accumulatedWindTime, 1.0499999999999998);
+  EXPECT_EQ(grass.wind.accumulatedTime, 1.0499999999999998);
   grass.currentFrame = 0;
   grass.StepWindTime(*flower_);
-  EXPECT_EQ(grass.accumulatedWindTime, 0.0) << "at or before the first frame of the bake";
+  EXPECT_EQ(grass.wind.accumulatedTime, 0.0) << "at or before the first frame of the bake";
   grass.currentFrame = 5;
   data.SetBool(FLOWER_USE_BAKED_WIND, true);
   data.SetFloat(FLOWER_BAKED_WIND_TIME, 7.5);
   grass.StepWindTime(*flower_);
-  EXPECT_EQ(grass.windTime, 7.5);
-  EXPECT_EQ(grass.accumulatedWindTime, 0.35) << "the sum goes on while the baked time drives the build";
+  EXPECT_EQ(grass.wind.time, 7.5);
+  EXPECT_EQ(grass.wind.accumulatedTime, 0.35) << "the sum goes on while the baked time drives the build";
   data.SetBool(FLOWER_WIND_ANIMATE, false);
   grass.StepWindTime(*flower_);
-  EXPECT_EQ(grass.accumulatedWindTime, 0.35);
+  EXPECT_EQ(grass.wind.accumulatedTime, 0.35);
 }
 
 TEST_F(GrassOutput, ThirteenTextureTagsGiveTwelveCopiesInReverseOrder) {
@@ -171,7 +171,8 @@ TEST_F(GrassOutput, ADistributionObjectThatIsNoMeshReportsAndGivesAnEmptyObject)
   const std::vector<std::string> lines = host::ConsoleLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Bloomweave Error: Please select a polygon mesh as a distribution geometry!");
-  EXPECT_EQ(Flower().grassPolygonCount, 0) << "no counts of an earlier build survive a failed one";
+  EXPECT_EQ(Flower().lastBuild.PolygonsOf(flower::Part::kGrass), 0)
+      << "no counts of an earlier build survive a failed one";
   for (host::BaseTag* slot : Flower().selectionTags) EXPECT_EQ(slot, nullptr);
 }
 
@@ -188,8 +189,8 @@ TEST_F(GrassOutput, AGrassFieldOnAMeshSplitsItsSelectionsPerPlant) {
   data.SetInt32(FLOWER_GRASS_SELECTION_MODE, 2);
   data.SetFloat(FLOWER_GRASS1_SHARE, 0.5);
   ASSERT_TRUE(EvaluateAt(0));
-  EXPECT_EQ(Flower().plantPositionCount, 5);
-  EXPECT_EQ(Flower().grassPolygonCount, 5 * 30 * 20);
+  EXPECT_EQ(Flower().lastBuild.plantPositionCount, 5);
+  EXPECT_EQ(Flower().lastBuild.PolygonsOf(flower::Part::kGrass), 5 * 30 * 20);
   EXPECT_EQ(SelectionNames(), (std::vector<std::string>{"grass2", "grass1"}));
   const auto* grass2 =
       static_cast<const host::SelectionTag*>(Flower().selectionTags[static_cast<int>(FlowerSelection::kGrass2)]);
@@ -246,7 +247,7 @@ TEST_F(GrassOutput, OutOfRangeCountsBuildSoundObjects) {
       EXPECT_EQ(mesh.GetPolygonCount(), c.polygons) << c.what;
       for (const host::Vector& p : mesh.Points()) ASSERT_TRUE(std::isfinite(p.x + p.y + p.z)) << c.what;
     }
-    EXPECT_EQ(Flower().grassPolygonCount, c.polygons) << c.what;
+    EXPECT_EQ(Flower().lastBuild.PolygonsOf(flower::Part::kGrass), c.polygons) << c.what;
     EXPECT_EQ(SelectionNames().empty(), c.polygons == 0) << c.what;
     FreshFlower();
   }
@@ -254,13 +255,13 @@ TEST_F(GrassOutput, OutOfRangeCountsBuildSoundObjects) {
 
 TEST_F(GrassOutput, ARebuildWithoutMemoryForItsMeshLeavesNoPartCountsForTheButtons) {
   ASSERT_TRUE(EvaluateAt(0));
-  ASSERT_EQ(Flower().grassPolygonCount, 600);
+  ASSERT_EQ(Flower().lastBuild.PolygonsOf(flower::Part::kGrass), 600);
   Data().SetInt32(FLOWER_SEED, Data().GetInt32(FLOWER_SEED) + 1);
   host::FailNextPolygonObjectAllocations(1);
   ASSERT_TRUE(EvaluateAt(0));
   host::FailNextPolygonObjectAllocations(0);
   EXPECT_EQ(flower_->GetCache()->GetType(), host::HOST_NULL_OBJECT);
-  EXPECT_EQ(Flower().grassPolygonCount, 0) << "not the 600 of the build before";
+  EXPECT_EQ(Flower().lastBuild.PolygonsOf(flower::Part::kGrass), 0) << "not the 600 of the build before";
   EXPECT_TRUE(SelectionNames().empty());
   ASSERT_TRUE(host::PressButton(*flower_, FLOWER_CREATE_PART_TEXTURE_TAGS));
   for (const auto& tag : flower_->Tags()) EXPECT_NE(tag->GetType(), host::HOST_TEXTURE_TAG) << "no part to texture";
@@ -273,7 +274,7 @@ TEST_F(GrassOutput, WithoutTheGeometryLibraryTheOutputIsAnEmptyObject) {
                                          "ograss", nullptr, 0));
   ASSERT_TRUE(EvaluateAt(0));
   EXPECT_EQ(flower_->GetCache()->GetType(), host::HOST_NULL_OBJECT);
-  EXPECT_EQ(Flower().grassPolygonCount, 0);
+  EXPECT_EQ(Flower().lastBuild.PolygonsOf(flower::Part::kGrass), 0);
 }
 
 }  // namespace

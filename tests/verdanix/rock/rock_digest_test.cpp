@@ -12,7 +12,7 @@
 #include "host/evaluation.h"
 #include "rock/rock_params.h"
 #include "rock_fixture.h"
-#include "verdanix/tree_digest.h"
+#include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
 namespace {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <numbers>
 
-#include "data_version.h"
 #include "host/allocator.h"
 #include "host/bitmap_button.h"
 #include "host/button_press.h"
@@ -19,6 +18,7 @@
 #include "host/undo.h"
 #include "rock/rock_params.h"
 #include "seeded_random.h"
+#include "shared/data_version.h"
 #include "verdanix/rock/rock_fixture.h"
 
 namespace verdanix {

@@ -18,7 +18,7 @@
 #include "host/selection_tag.h"
 #include "host/vertex_map_tag.h"
 #include "scatter_fixture.h"
-#include "verdanix/tree_digest.h"
+#include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
 namespace {

@@ -3,10 +3,10 @@
 #include <numbers>
 #include <span>
 
-#include "data_version.h"
 #include "grass/flower_param_table.h"
 #include "grass/flower_profile_curves.h"
 #include "host/tags.h"
+#include "shared/data_version.h"
 
 namespace verdanix {
 namespace {

@@ -1,10 +1,10 @@
 // What the attribute editor shows for a flower object: the preset buttons added to the description, the
 // bitmap-button values and the one conditional enabling.
-#include "bitmap_buttons.h"
 #include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
 #include "host/bitmap_button.h"
 #include "host/plugin_objects.h"
+#include "shared/bitmap_buttons.h"
 
 namespace verdanix {
 namespace {

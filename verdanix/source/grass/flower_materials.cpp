@@ -10,8 +10,8 @@
 #include "host/events.h"
 #include "host/material.h"
 #include "host/texture_tag.h"
-#include "material_tags.h"
 #include "module_state.h"
+#include "shared/material_tags.h"
 
 namespace verdanix {
 namespace {

@@ -3,13 +3,13 @@
 // every frame.
 #include <string>
 
-#include "bitmap_buttons.h"
 #include "grass/flower_buttons.h"
 #include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
 #include "host/messages.h"
 #include "module_state.h"
-#include "new_seed.h"
+#include "shared/bitmap_buttons.h"
+#include "shared/new_seed.h"
 
 namespace verdanix {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/objects.h"
-#include "output_check.h"
+#include "shared/output_check.h"
 
 namespace verdanix {
 

@@ -10,19 +10,23 @@
 namespace verdanix {
 namespace {
 
+using flower::Part;
+
+bool Built(const Grass& flower, Part part) { return flower.lastBuild.PolygonsOf(part) > 0; }
+
 constexpr FlowerPartTag kPartTags[] = {
-    {"stem", kStemMaterial, [](const Grass& f) { return f.stemPolygonCount > 0; }},
-    {"grass1", kGrassMaterial, [](const Grass& f) { return f.grassPolygonCount > 0; }},
-    {"leaf", kLeafMaterial, [](const Grass& f) { return f.leafPolygonCount > 0 || f.branchLeafPolygonCount > 0; }},
-    {"blade", kBladeMaterial, [](const Grass& f) { return f.bladePolygonCount > 0; }},
-    {"sepal", kStemMaterial, [](const Grass& f) { return f.sepalPolygonCount > 0; }},
-    {"petal", kPetalMaterial, [](const Grass& f) { return f.petalPolygonCount > 0; }},
-    {"stigma", kStigmaMaterial, [](const Grass& f) { return f.stigmaPolygonCount > 0; }},
+    {"stem", kStemMaterial, [](const Grass& f) { return Built(f, Part::kStem); }},
+    {"grass1", kGrassMaterial, [](const Grass& f) { return Built(f, Part::kGrass); }},
+    {"leaf", kLeafMaterial, [](const Grass& f) { return Built(f, Part::kLeaf) || Built(f, Part::kBranchLeaf); }},
+    {"blade", kBladeMaterial, [](const Grass& f) { return Built(f, Part::kBlade); }},
+    {"sepal", kStemMaterial, [](const Grass& f) { return Built(f, Part::kSepal); }},
+    {"petal", kPetalMaterial, [](const Grass& f) { return Built(f, Part::kPetal); }},
+    {"stigma", kStigmaMaterial, [](const Grass& f) { return Built(f, Part::kStigma); }},
     {"filament", kStigmaMaterial,
-     [](const Grass& f) { return f.filamentPolygonCount > 0 || f.branchFilamentPolygonCount > 0; }},
-    {"branch", kStemMaterial, [](const Grass& f) { return f.branchPolygonCount > 0; }},
-    {"branchPetal", kPetalMaterial, [](const Grass& f) { return f.branchPetalPolygonCount > 0; }},
-    {"branchStigma", kStigmaMaterial, [](const Grass& f) { return f.branchStigmaPolygonCount > 0; }},
+     [](const Grass& f) { return Built(f, Part::kFilament) || Built(f, Part::kBranchFilament); }},
+    {"branch", kStemMaterial, [](const Grass& f) { return Built(f, Part::kBranch); }},
+    {"branchPetal", kPetalMaterial, [](const Grass& f) { return Built(f, Part::kBranchPetal); }},
+    {"branchStigma", kStigmaMaterial, [](const Grass& f) { return Built(f, Part::kBranchStigma); }},
 };
 
 // By FlowerPartMaterial slot.

@@ -2,7 +2,7 @@
 #include "grass/flower_buttons.h"
 #include "grass/flower_part_tags.h"
 #include "grass/grass.h"
-#include "material_tags.h"
+#include "shared/material_tags.h"
 
 namespace verdanix {
 

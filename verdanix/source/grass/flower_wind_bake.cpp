@@ -10,8 +10,8 @@
 #include "host/events.h"
 #include "host/messages.h"
 #include "host/status_bar.h"
-#include "tree/tree_bake_mode.h"
-#include "wind_bake_track.h"
+#include "shared/bake_mode.h"
+#include "shared/wind_bake_track.h"
 
 namespace verdanix {
 namespace {
@@ -21,16 +21,16 @@ constexpr double kClearedWindTime = 1.0;
 
 // Plays frames first..last, keying the wind time each one reached; false when a key cannot be added.
 bool KeyEveryFrame(Grass& flower, host::BaseDocument& document, std::int32_t fps) {
-  for (std::int32_t frame = flower.bakeFirstFrame; frame <= flower.bakeLastFrame; ++frame) {
+  for (std::int32_t frame = flower.wind.bakeFirstFrame; frame <= flower.wind.bakeLastFrame; ++frame) {
     const host::BaseTime time = host::BaseTime::FromFrame(frame, fps);
     document.SetTime(time);
     host::EvaluateDocument(document);
     host::PostUpdateEvent();
-    if (!AddBakedKey(flower.windTrack, time.Seconds(), flower.accumulatedWindTime)) return false;
+    if (!AddBakedKey(flower.wind.bakeTrack, time.Seconds(), flower.wind.accumulatedTime)) return false;
     host::SetStatusText(kBakeStatus);
-    host::SetStatusPercentage(BakePercent(frame, flower.bakeFirstFrame, flower.bakeLastFrame));
+    host::SetStatusPercentage(BakePercent(frame, flower.wind.bakeFirstFrame, flower.wind.bakeLastFrame));
     // Leave before the increment, which would overflow when the last frame is the largest int32.
-    if (frame == flower.bakeLastFrame) break;
+    if (frame == flower.wind.bakeLastFrame) break;
   }
   return true;
 }
@@ -47,13 +47,13 @@ bool BakeFlowerWind(Grass& flower, host::BaseObject& op, const FlowerButtonEntry
   data.SetBool(FLOWER_EDITOR_PREVIEW_SIMPLE, true);
 
   const std::int32_t fps = document->GetFps();
-  flower.bakeFirstFrame = document->GetMinTime().GetFrame(fps);
-  flower.bakeLastFrame = document->GetMaxTime().GetFrame(fps);
+  flower.wind.bakeFirstFrame = document->GetMinTime().GetFrame(fps);
+  flower.wind.bakeLastFrame = document->GetMaxTime().GetFrame(fps);
   const std::int32_t rememberedFrame = document->GetTime().GetFrame(fps);
 
   // An existing track keeps its keys; the new ones join them.
-  flower.windTrack = FindOrInsertFloatTrack(op, FLOWER_BAKED_WIND_TIME);
-  bool keyed = flower.windTrack != nullptr;
+  flower.wind.bakeTrack = FindOrInsertFloatTrack(op, FLOWER_BAKED_WIND_TIME);
+  bool keyed = flower.wind.bakeTrack != nullptr;
   if (keyed) {
     data.SetBool(FLOWER_WIND_ANIMATE, true);
     keyed = KeyEveryFrame(flower, *document, fps);

@@ -1,8 +1,8 @@
 #include "grass/grass.h"
 
-#include "generator_registration.h"
 #include "grass/flower_defaults.h"
-#include "host_memory.h"
+#include "shared/generator_registration.h"
+#include "shared/host_memory.h"
 
 namespace verdanix {
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "grass/builder/build_flower.h"
 #include "grass/flower_params.h"
 #include "grass/flower_selections.h"
 #include "host/animation.h"
@@ -19,10 +20,9 @@
 #include "host/math.h"
 #include "host/node_data.h"
 #include "host/objects.h"
+#include "shared/generator_ids.h"
 
 namespace verdanix {
-
-inline constexpr std::int32_t ID_FLOWER_OBJECT = 1034620;
 
 // Default part materials, in the order of `partMaterials`: stem, blade, leaf, grass, petal, stigma.
 inline constexpr int kFlowerPartMaterialCount = 6;
@@ -30,6 +30,15 @@ inline constexpr int kFlowerPartMaterialCount = 6;
 // leaf. The branch leaves keep their polyline count and length apart from the first nine.
 inline constexpr int kFlowerPreviewPartCount = 10;
 inline constexpr int kFlowerPreviewCountedParts = 9;
+
+// The flower's wind from evaluation to evaluation.
+struct FlowerWindState {
+  double accumulatedTime = 0.0;       // wind time summed from rebuild to rebuild
+  double time = 0.0;                  // wind time of the current build (baked or accumulated)
+  std::int32_t bakeFirstFrame = 0;    // first frame of the latest wind bake, 0 before any
+  std::int32_t bakeLastFrame = 0;     // last frame of that bake
+  host::CTrack* bakeTrack = nullptr;  // track of FLOWER_BAKED_WIND_TIME the running bake keys
+};
 
 class Grass : public host::ObjectData {
  public:
@@ -68,51 +77,16 @@ class Grass : public host::ObjectData {
   // Fields, in declaration order. Evaluations, builds and button handlers share them, so they are open.
   std::int32_t currentFrame = 0;      // document frame of the latest evaluation
   std::int32_t presetPressCount = 0;  // preset presses counted while FLOWER_PRESET_CHANGES_SEED is on
-  std::int32_t bakeFirstFrame = 0;    // windStartFrame: first frame of the latest wind bake, 0 before any
-  std::int32_t bakeLastFrame = 0;     // windEndFrame: last frame of that bake
   bool fullDetail = false;            // detail mode of the latest build
-  double accumulatedWindTime = 0.0;   // windTimeAccum: wind time summed from evaluation to evaluation
-  bool distributionChanged = false;   // the distribution object changed since the previous evaluation
-  double windTime = 0.0;              // wind time of the current build (baked or accumulated)
-  host::CTrack* windTrack = nullptr;  // bakeTrack: track of FLOWER_BAKED_WIND_TIME the running bake keys
+  FlowerWindState wind;
+  bool distributionChanged = false;  // the distribution object changed since the previous evaluation
   // Selections of the latest output, owned by it, by FlowerSelection slot: "grass1", "grass2", "stem",
   // "blade", "leaf", "stigma", "sepal", "petal", "branch", "branchStigma", "branchPetal", "filament".
   FlowerSelectionTags selectionTags{};
 
-  // Polygons of each part over all plants in the latest build (the output numbers the selections by them),
-  // each followed by the builder's working count of that part where it has one.
-  std::int32_t grassPolygonCount = 0;  // grass1Polygons
-  std::int32_t stemPolygonCount = 0;   // stemPolygons
-  std::int32_t bladePolygonCount = 0;  // bladePolygons
-  std::int32_t bladesPerStem = 0;
-  std::int32_t leafPolygonCount = 0;  // leafPolygons
-  std::int32_t leafCount = 0;
-  std::int32_t stigmaPolygonCount = 0;  // stigmaPolygons
-  std::int32_t sepalPolygonCount = 0;   // sepalPolygons
-  std::int32_t sepalsPerFlower = 0;
-  std::int32_t petalPolygonCount = 0;  // petalPolygons
-  std::int32_t petalsPerFlower = 0;
-  std::int32_t branchPolygonCount = 0;  // branchPolygons
-  std::int32_t branchCount = 0;
-  std::int32_t subBranchPolygonCount = 0;  // subBranchPolygons
-  std::int32_t subBranchCount = 0;
-  std::int32_t branchStigmaPolygonCount = 0;  // branchStigmaPolygons
-  std::int32_t branchPetalPolygonCount = 0;   // branchPetalPolygons
-  std::int32_t branchPetalsPerFlower = 0;
-  std::int32_t branchLeafPolygonCount = 0;  // branchLeafPolygons
-  std::int32_t branchLeafCount = 0;
-  std::int32_t filamentPolygonCount = 0;  // filamentPolygons
-  std::int32_t filamentCount = 0;
-  std::int32_t branchFilamentPolygonCount = 0;  // branchFilamentPolygons
-  std::int32_t branchFilamentCount = 0;
-
-  // Grass blades the latest build asked for: FLOWER_COUNT times FLOWER_COUNT_MULTIPLIER times
-  // FLOWER_RENDER_COUNT_MULTIPLIER.
-  std::int32_t plantTotal = 0;
-  // spineFractions: per row of the build's first stigma (first branch stigma), the length of the polyline
-  // through the rows' first points up to that row over the whole polyline's length.
-  host::FloatArray stigmaLengthFractions;
-  host::FloatArray branchStigmaLengthFractions;
+  // What the latest build made: the polygons and places of each part, the plants and the distribution it
+  // used. Stored in one assignment after each build; the next build starts from it.
+  flower::FlowerBuildRecord lastBuild;
   // The line preview. Every build is a full-detail build, so these stay empty.
   std::array<host::VectorArray, kFlowerPreviewPartCount> previewLines;
   // The preset buttons make the part materials while this is false; the texture-tag buttons clear it.
@@ -122,13 +96,7 @@ class Grass : public host::ObjectData {
   std::int32_t branchLeafPreviewCount = 0;
   std::int32_t branchLeafPreviewPoints = 0;
 
-  host::Matrix distributionMatrix;          // global matrix of the distribution object at the latest build
-  std::int32_t distributionDirtyCount = 0;  // its dirty count seen at the previous evaluation
-  std::int32_t grassBladeCount = 0;         // grassBladesBuilt: grass blades made in the latest build
-  std::int32_t stemCount = 0;               // stemsBuilt: stems made in the latest build
-  // positionsKept: grass plants of the latest build (every one in disc mode, those the filters kept on a
-  // mesh); the output raises it to at least 1.
-  std::int32_t plantPositionCount = 0;
+  std::int32_t distributionDirtyCount = 0;  // the distribution object's dirty count at the previous evaluation
   // Materials of the document found or made by the latest CreateFlowerMaterials: stem, blade, leaf, grass,
   // petal, stigma (stemMaterial ... stigmaMaterial).
   std::array<host::BaseMaterial*, kFlowerPartMaterialCount> partMaterials{};

@@ -13,7 +13,7 @@
 #include "host/messages.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
-#include "tree/builder/build_start.h"
+#include "shared/build_start.h"
 
 namespace verdanix {
 namespace {
@@ -74,27 +74,30 @@ host::BaseObject* Grass::GenerateOutput(host::BaseObject* op, const host::Hierar
     selectionTags.fill(nullptr);
     return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
   }
-  plantPositionCount = std::max(plantPositionCount, 1);
+  lastBuild.plantPositionCount = std::max(lastBuild.plantPositionCount, 1);
   // A failed copy gives no output this time; the built object is freed with `result`.
   if (!CopyTextureTags(*op, *result)) return nullptr;
 
   // Every slot is cleared first: a tag of an earlier output is gone with that output.
   selectionTags.fill(nullptr);
   if (result->GetType() == host::HOST_POLYGON_OBJECT) {
-    split.plants = plantPositionCount;
-    const FlowerPolygonRuns runs{grassPolygonCount,
-                                 stemPolygonCount,
-                                 bladePolygonCount,
-                                 leafPolygonCount,
-                                 stigmaPolygonCount,
-                                 filamentPolygonCount,
-                                 sepalPolygonCount,
-                                 petalPolygonCount,
-                                 static_cast<std::int64_t>(branchPolygonCount) + subBranchPolygonCount,
-                                 branchLeafPolygonCount,
-                                 branchStigmaPolygonCount,
-                                 branchFilamentPolygonCount,
-                                 branchPetalPolygonCount};
+    split.plants = lastBuild.plantPositionCount;
+    using flower::Part;
+    const flower::FlowerBuildRecord& built = lastBuild;
+    const FlowerPolygonRuns runs{
+        built.PolygonsOf(Part::kGrass),
+        built.PolygonsOf(Part::kStem),
+        built.PolygonsOf(Part::kBlade),
+        built.PolygonsOf(Part::kLeaf),
+        built.PolygonsOf(Part::kStigma),
+        built.PolygonsOf(Part::kFilament),
+        built.PolygonsOf(Part::kSepal),
+        built.PolygonsOf(Part::kPetal),
+        static_cast<std::int64_t>(built.PolygonsOf(Part::kBranch)) + built.PolygonsOf(Part::kSubBranch),
+        built.PolygonsOf(Part::kBranchLeaf),
+        built.PolygonsOf(Part::kBranchStigma),
+        built.PolygonsOf(Part::kBranchFilament),
+        built.PolygonsOf(Part::kBranchPetal)};
     const FlowerSelectionTags made = MakeFlowerSelections(static_cast<host::PolygonObject&>(*result), runs, split);
     std::copy(made.begin(), made.end(), selectionTags.begin());
   }

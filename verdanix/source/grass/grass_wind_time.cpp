@@ -10,8 +10,8 @@ void Grass::StepWindTime(host::BaseObject& op) {
   const double speed = data.GetFloat(FLOWER_WIND_SPEED);
   const double baked = data.GetFloat(FLOWER_BAKED_WIND_TIME);
   const bool useBaked = data.GetBool(FLOWER_USE_BAKED_WIND);
-  if (animate) accumulatedWindTime = currentFrame > bakeFirstFrame ? accumulatedWindTime + speed : 0.0;
-  windTime = useBaked ? baked : accumulatedWindTime;
+  if (animate) wind.accumulatedTime = currentFrame > wind.bakeFirstFrame ? wind.accumulatedTime + speed : 0.0;
+  wind.time = useBaked ? baked : wind.accumulatedTime;
 }
 
 }  // namespace verdanix

@@ -1,9 +1,9 @@
 #include "rock/rock.h"
 
-#include "bitmap_buttons.h"
-#include "generator_registration.h"
-#include "host_memory.h"
 #include "rock/rock_params.h"
+#include "shared/bitmap_buttons.h"
+#include "shared/generator_registration.h"
+#include "shared/host_memory.h"
 
 namespace verdanix {
 

@@ -10,10 +10,9 @@
 #include "host/evaluation.h"
 #include "host/node_data.h"
 #include "host/objects.h"
+#include "shared/generator_ids.h"
 
 namespace verdanix {
-
-inline constexpr std::int32_t ID_ROCK_OBJECT = 1035502;
 
 class Rock : public host::ObjectData {
  public:

@@ -4,12 +4,12 @@
 #include <memory>
 #include <numbers>
 
-#include "data_version.h"
 #include "host/data_types.h"
 #include "host/spline_data.h"
 #include "host/tags.h"
 #include "rock/rock.h"
 #include "rock/rock_params.h"
+#include "shared/data_version.h"
 
 namespace verdanix {
 namespace {

@@ -1,12 +1,12 @@
 // The rock's messages: its two buttons, the title image and the render notice.
-#include "bitmap_buttons.h"
 #include "host/description.h"
 #include "host/messages.h"
 #include "module_state.h"
-#include "new_seed.h"
 #include "rock/rock.h"
 #include "rock/rock_materials.h"
 #include "rock/rock_params.h"
+#include "shared/bitmap_buttons.h"
+#include "shared/new_seed.h"
 
 namespace verdanix {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "host/messages.h"
 #include "host/tags.h"
-#include "output_check.h"
 #include "rock/rock.h"
+#include "shared/output_check.h"
 
 namespace verdanix {
 

@@ -1,10 +1,10 @@
 #include "scatter/qv_scatter.h"
 
-#include "generator_registration.h"
 #include "host/bitmap_button.h"
-#include "host_memory.h"
 #include "scatter/scatter_defaults.h"
 #include "scatter/scatter_params.h"
+#include "shared/generator_registration.h"
+#include "shared/host_memory.h"
 
 namespace verdanix {
 namespace {

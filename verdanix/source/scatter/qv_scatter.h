@@ -12,10 +12,9 @@
 #include "host/math.h"
 #include "host/node_data.h"
 #include "host/objects.h"
+#include "shared/generator_ids.h"
 
 namespace verdanix {
-
-inline constexpr std::int32_t ID_SCATTER_OBJECT = 1035500;
 
 // The last seen change counts of the inputs that can force a rebuild.
 struct ScatterDirtyCounts {

@@ -4,9 +4,9 @@
 
 #include "host/messages.h"
 #include "module_state.h"
-#include "new_seed.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
+#include "shared/new_seed.h"
 
 namespace verdanix {
 namespace {

@@ -13,8 +13,6 @@
 #include "host/plugin_objects.h"
 #include "host/selection_tag.h"
 #include "host/vertex_map_tag.h"
-#include "current_state.h"
-#include "output_check.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_budget.h"
 #include "scatter/scatter_build.h"
@@ -25,6 +23,8 @@
 #include "scatter/scatter_relax.h"
 #include "scatter/scatter_reports.h"
 #include "scatter/scatter_transforms.h"
+#include "shared/current_state.h"
+#include "shared/output_check.h"
 
 namespace verdanix {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "data_version.h"
+#include "shared/data_version.h"
 
 namespace verdanix {
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "host/console.h"
-
 #include "tree/builder/branch_tubes.h"
 #include "tree/builder/build_start.h"
 #include "tree/builder/builder_settings.h"
@@ -16,6 +15,7 @@
 #include "tree/builder/tree_build_progress.h"
 #include "tree/builder/trunk_mesh.h"
 #include "tree/builder/trunk_skeleton.h"
+#include "tree/tree_build_record.h"
 #include "tree/verdanix.h"
 
 namespace verdanix {
@@ -31,42 +31,46 @@ void ReportOutOfMemory(const host::BaseObject& op, const std::string& part) {
   host::ConsolePrint("Verdanix: the " + part + " of '" + op.GetName() + "' could not be built (out of memory)");
 }
 
-}  // namespace
+// What one build hands back: the tree object (nullptr when nothing was built) and the record the
+// generator keeps.
+struct TreeBuild {
+  std::unique_ptr<host::BaseObject> mesh;
+  TreeBuildRecord record;
+};
 
-std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) {
+// Builds the tree of `op` from the record of its previous build: reads the previous wind state and
+// overwrites what this build makes. A build that stops early (no library, refused, no trunk) leaves the
+// rest as the previous build had it.
+TreeBuild BuildTree(host::BaseObject& op, TreeBuildRecord record) {
   host::BaseDocument* document = op.GetDocument();
-  if (!BuilderLibraryPresent() || document == nullptr) return nullptr;
+  if (!BuilderLibraryPresent() || document == nullptr) return {nullptr, std::move(record)};
   const BuilderSettings settings = ReadBuilderSettings(op, *document);
   MeshSettings mesh = ReadMeshSettings(op, *document);
 
-  BuildStart start = StartBuild(settings, {windVelocity, windStrength, windTime});
-  currentFrame = start.frames.current;
-  firstFrame = start.frames.first;
-  lastFrame = start.frames.last;
-  windVelocity = start.wind.velocity;
-  windStrength = start.wind.strength;
-  windTime = start.wind.time;
-  keepSkeleton = start.keepSkeleton;
-  renderAllLevels = start.renderAllLevels;
-  extentsMin = start.extentsMin;
-  extentsMax = start.extentsMax;
-  storedBranchPoints = start.branchPointCount;
+  BuildStart start = StartBuild(settings, record.wind);
+  record.frames = start.frames;
+  record.wind = start.wind;
+  record.keepSkeleton = start.keepSkeleton;
+  record.renderAllLevels = start.renderAllLevels;
+  record.extentsMin = start.extentsMin;
+  record.extentsMax = start.extentsMax;
+  record.storedBranchPoints = start.branchPointCount;
 
   const OutputEstimate estimate = EstimateTreeOutput(settings, mesh, start);
   const std::string refusal = OutputBudgetRefusal(estimate, op.Data());
   if (!refusal.empty()) {
     host::ConsolePrint(refusal);
-    return nullptr;
+    return {nullptr, std::move(record)};
   }
 
   const TreeBuildProgress progress(estimate, start);
   progress.Trunk();
   TrunkSkeleton trunk = BuildTrunkSkeleton(settings, start);
-  CopyInto(trunk.trunkPoints, trunkSkeleton);
-  CopyInto(trunk.trunkDirections, trunkDirections);
-  trunkProfile.Clear();
-  if (trunkProfile.Resize(trunk.trunkProfile.Count())) {
-    std::copy(trunk.trunkProfile.begin(), trunk.trunkProfile.end(), trunkProfile.begin());
+  CopyInto(trunk.trunkPoints, record.trunkSkeleton);
+  CopyInto(trunk.trunkDirections, record.trunkDirections);
+  record.trunkProfile.Clear();
+  if (record.trunkProfile.Resize(trunk.trunkProfile.Count())) {
+    std::copy(trunk.trunkProfile.begin(), trunk.trunkProfile.end(), record.trunkProfile.begin());
   }
 
   // Working arrays are given back as soon as the phases that read them are done, so that the largest
@@ -83,12 +87,12 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   {
     const std::span<const GrownLevel> levels(grown.levels);
     progress.BranchTubes();
-    StoreLevelSkeletons(levels, levelSkeletons);
+    StoreLevelSkeletons(levels, record.levelSkeletons);
     for (const GrownLevel& level : levels) {
       CollectLeafAnchors(level, start, mesh.leaves, anchors);
       ApplyLeafSizeFalloff(mesh.leaves.sizeFalloff, anchors.levelGrowth);
     }
-    StoreFruitPoints(levels, mesh.branches.fruitsOn, fruitPoints, fruitFrames);
+    StoreFruitPoints(levels, mesh.branches.fruitsOn, record.fruitPoints, record.fruitFrames);
     // Each tube goes straight into the branches object as it is swept.
     BranchesObjectBuilder builder(BranchTubeCount(levels, start), start.branchPointCount, start.branchSides,
                                   settings.derived.overallScale);
@@ -103,32 +107,32 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
       if (grown.outOfMemory || !complete || !branches) ReportOutOfMemory(op, "branches");
     }
   }
-  snowPoints = std::move(grown.allBranchPoints);
-  levelBranchCounts = std::move(grown.levelBranchCounts);
+  record.snowPoints = std::move(grown.allBranchPoints);
+  record.levelBranchCounts = std::move(grown.levelBranchCounts);
 
   // Every level pass raises a negative trunk radius to 0; without a pass the radius stays as set.
   if (levelPassesRan) mesh.trunk.radius = std::max(mesh.trunk.radius, 0.0);
   progress.TrunkMesh();
-  TrunkMesh trunkMesh = BuildTrunkMesh(settings, mesh, start, trunk, extentsMin, extentsMax);
-  trunkBaseRing = std::move(trunkMesh.baseRing);
-  trunkTopRing = std::move(trunkMesh.topRing);
-  capPolygonCount = trunkMesh.capCount;
+  TrunkMesh trunkMesh = BuildTrunkMesh(settings, mesh, start, trunk, record.extentsMin, record.extentsMax);
+  record.trunkBaseRing = std::move(trunkMesh.baseRing);
+  record.trunkTopRing = std::move(trunkMesh.topRing);
+  record.capPolygonCount = trunkMesh.capCount;
   if (trunkMesh.outOfMemory) ReportOutOfMemory(op, "trunk");
-  if (!trunkMesh.object) return nullptr;
-  if (branches) MergeExtents(branchExtentsMin, branchExtentsMax, extentsMin, extentsMax);
+  if (!trunkMesh.object) return {nullptr, std::move(record)};
+  if (branches) MergeExtents(branchExtentsMin, branchExtentsMax, record.extentsMin, record.extentsMax);
 
   std::unique_ptr<host::PolygonObject> leafObject;
   {
     progress.Leaves();
     Leaves leaves = BuildLeaves(settings, mesh.leaves, start, anchors);
     anchors = {};
-    leafCount = leaves.keptLeafCount;
-    if (mesh.leaves.leavesOn) leafPolygonCount = leaves.polygonsPerLeaf;
+    record.leafCount = leaves.keptLeafCount;
+    if (mesh.leaves.leavesOn) record.leafPolygonCount = leaves.polygonsPerLeaf;
     const bool leavesOutOfMemory = leaves.outOfMemory;
     if (start.buildBranches && mesh.leaves.leavesOn) {
       leafObject = MakeLeavesObject(std::move(leaves), mesh.leaves.lengthSegments, mesh.leaves.widthSegments,
-                                    mesh.leafUv, extentsMin, extentsMax);
-      if (!leafObject) leafCount = 0;
+                                    mesh.leafUv, record.extentsMin, record.extentsMax);
+      if (!leafObject) record.leafCount = 0;
       if (leavesOutOfMemory || !leafObject) ReportOutOfMemory(op, "leaves");
     }
   }
@@ -145,17 +149,25 @@ std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) 
   trunkMesh.object->MarkChanged(host::HOST_DIRTY_POINTS);
 
   const ResultSelections selections =
-      AddSelections(*trunkMesh.object, trunkMesh.quadCount, trunkMesh.capCount, branchesObject, leavesObject, leafCount,
-                    leafPolygonCount, mesh.leaves, settings.noise.seed);
-  trunkPolygonCount = selections.trunkPolygonCount;
-  capPolygonCount = selections.capPolygonCount;
-  branchPolygonCount = selections.branchPolygonCount;
-  trunkSelection = selections.trunk;
-  capSelection = selections.cap;
-  branchSelection = selections.branch;
-  for (std::size_t k = 0; k < leafSelections.size(); ++k) leafSelections[k] = selections.leaves[k];
+      AddSelections(*trunkMesh.object, trunkMesh.quadCount, trunkMesh.capCount, branchesObject, leavesObject,
+                    record.leafCount, record.leafPolygonCount, mesh.leaves, settings.noise.seed);
+  record.trunkPolygonCount = selections.trunkPolygonCount;
+  record.capPolygonCount = selections.capPolygonCount;
+  record.branchPolygonCount = selections.branchPolygonCount;
+  record.trunkSelection = selections.trunk;
+  record.capSelection = selections.cap;
+  record.branchSelection = selections.branch;
+  for (std::size_t k = 0; k < record.leafSelections.size(); ++k) record.leafSelections[k] = selections.leaves[k];
 
-  return FinishResult(std::move(trunkMesh.object), mesh.applyMeshCommand, document);
+  return {FinishResult(std::move(trunkMesh.object), mesh.applyMeshCommand, document), std::move(record)};
+}
+
+}  // namespace
+
+std::unique_ptr<host::BaseObject> Verdanix::BuildGeometry(host::BaseObject& op) {
+  TreeBuild build = BuildTree(op, std::move(lastBuild));
+  lastBuild = std::move(build.record);
+  return std::move(build.mesh);
 }
 
 }  // namespace verdanix

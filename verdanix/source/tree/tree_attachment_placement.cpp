@@ -2,7 +2,7 @@
 
 #include "host/console.h"
 #include "shapeworks_client.h"
-#include "tree/builder/builder_operations.h"
+#include "shared/builder_operations.h"
 #include "tree/tree_attachments.h"
 
 namespace verdanix {

@@ -7,8 +7,8 @@
 #include "host/plugin_objects.h"
 #include "seeded_random.h"
 #include "shapeworks_client.h"
+#include "shared/builder_operations.h"
 #include "tree/builder/build_start.h"
-#include "tree/builder/builder_operations.h"
 #include "tree/builder/output_budget.h"
 #include "tree/tree_attachment_placement.h"
 #include "tree/tree_params.h"
@@ -54,7 +54,7 @@ TrunkGrid ReadTrunkGrid(const host::BaseContainer& data) {
 }
 
 double ProfileAt(const Verdanix& tree, std::int64_t row) {
-  return row < tree.trunkProfile.Count() ? tree.trunkProfile[row] : 1.0;
+  return row < tree.lastBuild.trunkProfile.Count() ? tree.lastBuild.trunkProfile[row] : 1.0;
 }
 
 host::Matrix WithOffset(host::Matrix m, const host::Vector& offset) {
@@ -101,11 +101,11 @@ std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseC
     if (column % grid.detail != 0 || row % grid.detail != 0) continue;
     const float height = static_cast<float>(row) / static_cast<float>(grid.rings);
     if (!(heightMin <= height && height <= heightMax)) continue;
-    if (row >= tree.trunkDirections.Count()) continue;
+    if (row >= tree.lastBuild.trunkDirections.Count()) continue;
 
     const PolygonFrame surface = PolygonCentreAndNormal(result, p);
     const double u = random.Uniform();
-    const host::Matrix frame = shapeworks::MatrixFromDirection(surface.normal, tree.trunkDirections[row]) *
+    const host::Matrix frame = shapeworks::MatrixFromDirection(surface.normal, tree.lastBuild.trunkDirections[row]) *
                                RandomAttachmentRotation(u, data.GetVector(TREE_ATTACH_A_ROTATION),
                                                         data.GetVector(TREE_ATTACH_A_ROTATION_RANDOM));
     const double profile = ProfileAt(tree, row);
@@ -129,7 +129,7 @@ void PlaceGroupA(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
   const std::vector<host::Matrix> matrices = GroupAMatrices(tree, data, grid, result);
   for (std::size_t i = 0; i < matrices.size(); ++i) {
     host::BaseObject* entry = list->ObjectAt(static_cast<std::int32_t>(i % list->Count()), op.GetDocument());
-    tree.attachAEntry = entry;
+    tree.Watched(TreeInput::kAttachA).object = entry;
     const AttachmentCheck check = CheckAttachment(entry, op, kInvalidAttachment);
     if (check == AttachmentCheck::Refused) return;
     if (check == AttachmentCheck::Usable) PlaceCopy(host::CopyObject(*entry), matrices[i], result);
@@ -152,7 +152,7 @@ void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
   random.Seed(data.GetInt32(TREE_ATTACH_SEED));
   for (std::int64_t q = 0; q < n; ++q) {
     host::BaseObject* entry = list->ObjectAt(static_cast<std::int32_t>(q % list->Count()), op.GetDocument());
-    tree.attachBEntry = entry;
+    tree.Watched(TreeInput::kAttachB).object = entry;
     const AttachmentCheck check = CheckAttachment(entry, op, kInvalidAttachment);
     if (check == AttachmentCheck::Refused) return;
     if (check == AttachmentCheck::Missing) continue;
@@ -170,7 +170,8 @@ void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
 
 // The side direction the top and trunk objects turn about, from the trunk's first direction.
 host::Vector TrunkSideReference(const Verdanix& tree) {
-  host::Vector d = tree.trunkDirections.Count() > 1 ? tree.trunkDirections[1] : host::Vector{0.0, 1.0, 0.0};
+  host::Vector d =
+      tree.lastBuild.trunkDirections.Count() > 1 ? tree.lastBuild.trunkDirections[1] : host::Vector{0.0, 1.0, 0.0};
   if (d.y > kUprightLimit) d.z += kUprightNudge;
   return Normalised(host::Cross(d, {0.0, 1.0, 0.0}));
 }
@@ -190,8 +191,9 @@ void PlaceSingle(const Verdanix& tree, const host::BaseObject& op, const TrunkGr
   host::BaseObject* linked = document != nullptr ? document->ResolveLink(data.GetLink(block.object)) : nullptr;
   examined = linked;
   if (CheckAttachment(linked, op, kInvalidAttachment) != AttachmentCheck::Usable) return;
-  if (point < 0 || point >= tree.trunkDirections.Count() || point >= tree.trunkSkeleton.Count()) return;
-  const host::Vector d = tree.trunkDirections[point];
+  if (point < 0 || point >= tree.lastBuild.trunkDirections.Count() || point >= tree.lastBuild.trunkSkeleton.Count())
+    return;
+  const host::Vector d = tree.lastBuild.trunkDirections[point];
   const host::Vector v = data.GetVector(block.rotation);
   const host::Matrix frame = shapeworks::MatrixFromDirection(d, host::Cross(d, TrunkSideReference(tree))) *
                              host::RotX(shapeworks::DegreesToRadians(v.x)) *
@@ -199,7 +201,7 @@ void PlaceSingle(const Verdanix& tree, const host::BaseObject& op, const TrunkGr
                              host::RotZ(shapeworks::DegreesToRadians(v.z));
   const double f = grid.sizeFactor * data.GetFloat(block.scale);
   PlaceCopy(host::CopyObject(*linked),
-            WithOffset(frame, tree.trunkSkeleton[point] * grid.overallScale) * ScaleMatrix(f, f, f), result);
+            WithOffset(frame, tree.lastBuild.trunkSkeleton[point] * grid.overallScale) * ScaleMatrix(f, f, f), result);
 }
 
 }  // namespace
@@ -215,11 +217,11 @@ void PlaceTreeAttachments(Verdanix& tree, const host::BaseObject& op, host::Poly
                                             std::max<std::int64_t>(std::int64_t{segments} - 1, 0));
   PlaceSingle(tree, op, grid,
               {TREE_ATTACH_TOP_ON, TREE_ATTACH_TOP_OBJECT, TREE_ATTACH_TOP_ROTATION, TREE_ATTACH_TOP_SCALE}, topPoint,
-              tree.topAttachLink, result);
+              tree.Watched(TreeInput::kTopAttach).object, result);
   const std::int64_t trunkPoint = std::clamp(data.GetInt32(TREE_ATTACH_TRUNK_POINT), 0, std::max(segments, 0));
   PlaceSingle(tree, op, grid,
               {TREE_ATTACH_TRUNK_ON, TREE_ATTACH_TRUNK_OBJECT, TREE_ATTACH_TRUNK_ROTATION, TREE_ATTACH_TRUNK_SCALE},
-              trunkPoint, tree.trunkAttachLink, result);
+              trunkPoint, tree.Watched(TreeInput::kTrunkAttach).object, result);
   PlaceTreeFruits(tree, op, result);
 }
 

@@ -1,9 +1,9 @@
 #include "tree/tree_defaults.h"
 
-#include "data_version.h"
 #include "host/data_types.h"
 #include "host/spline_data.h"
 #include "host/tags.h"
+#include "shared/data_version.h"
 #include "tree/tree_default_preset.h"
 #include "tree/tree_param_writes.h"
 #include "tree/tree_params.h"

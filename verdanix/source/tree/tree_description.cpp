@@ -1,8 +1,8 @@
 // What the attribute editor shows for a tree: the preset buttons added to the description, the level
 // groups beyond the level count hidden, the bitmap-button values and the one conditional enabling.
-#include "bitmap_buttons.h"
 #include "host/bitmap_button.h"
 #include "host/plugin_objects.h"
+#include "shared/bitmap_buttons.h"
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "tree/verdanix.h"

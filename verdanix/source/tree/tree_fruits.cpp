@@ -5,7 +5,7 @@
 #include "host/plugin_objects.h"
 #include "seeded_random.h"
 #include "shapeworks_client.h"
-#include "tree/builder/builder_operations.h"
+#include "shared/builder_operations.h"
 #include "tree/tree_attachment_placement.h"
 #include "tree/tree_attachments.h"
 #include "tree/tree_branch_points.h"
@@ -28,14 +28,14 @@ bool FruitsEnabled(const host::BaseContainer& data) {
 void KeepBranchTips(Verdanix& tree, std::int64_t perBranch) {
   host::VectorArray points;
   host::MatrixArray frames;
-  const std::int64_t count = std::min(tree.fruitPoints.Count(), tree.fruitFrames.Count());
+  const std::int64_t count = std::min(tree.lastBuild.fruitPoints.Count(), tree.lastBuild.fruitFrames.Count());
   for (std::int64_t j = 0; j < count; ++j) {
     if (j % perBranch != perBranch - 1) continue;
-    points.Append(tree.fruitPoints[j]);
-    frames.Append(tree.fruitFrames[j]);
+    points.Append(tree.lastBuild.fruitPoints[j]);
+    frames.Append(tree.lastBuild.fruitFrames[j]);
   }
-  tree.fruitPoints = std::move(points);
-  tree.fruitFrames = std::move(frames);
+  tree.lastBuild.fruitPoints = std::move(points);
+  tree.lastBuild.fruitFrames = std::move(frames);
 }
 
 // The indices 0 .. n − 1 still to be drawn, in ascending order, with the j-th of them found and removed
@@ -100,7 +100,7 @@ void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObjec
   if (!FruitsEnabled(data) || list == nullptr || list->Count() == 0) return;
   if (data.GetBool(TREE_FRUIT_TIPS_ONLY)) KeepBranchTips(tree, PointsPerStoredBranch(tree, data));
 
-  const std::int64_t m = std::min(tree.fruitPoints.Count(), tree.fruitFrames.Count());
+  const std::int64_t m = std::min(tree.lastBuild.fruitPoints.Count(), tree.lastBuild.fruitFrames.Count());
   const std::int64_t count = FruitCount(data.GetFloat(TREE_FRUIT_COUNT), m);
   shapeworks::SeededRandom random;
   random.Seed(data.GetInt32(TREE_FRUIT_SEED));
@@ -116,7 +116,7 @@ void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObjec
   const double offset = data.GetFloat(TREE_FRUIT_OFFSET);
   for (std::int64_t i = 0; i < count; ++i) {
     host::BaseObject* entry = list->ObjectAt(static_cast<std::int32_t>(i % list->Count()), op.GetDocument());
-    tree.fruitEntry = entry;
+    tree.Watched(TreeInput::kFruits).object = entry;
     const AttachmentCheck check = CheckAttachment(entry, op, kInvalidFruitAttachment);
     if (check == AttachmentCheck::Refused) return;
     if (check == AttachmentCheck::Missing) continue;
@@ -127,12 +127,12 @@ void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObjec
     const host::Matrix rotation =
         RandomAttachmentRotation(u, data.GetVector(TREE_FRUIT_ROTATION), data.GetVector(TREE_FRUIT_ROTATION_RANDOM));
     const std::int64_t point = order[static_cast<std::size_t>(i)];
-    host::Matrix blended = shapeworks::BlendMatrix(tree.fruitFrames[point] * rotation, rotation,
+    host::Matrix blended = shapeworks::BlendMatrix(tree.lastBuild.fruitFrames[point] * rotation, rotation,
                                                    data.GetFloat(TREE_FRUIT_ORIENTATION_BLEND));
     blended.offset = {};
     const host::Vector lift =
         data.GetBool(TREE_FRUIT_OFFSET_WORLD) ? host::Vector{0.0, offset, 0.0} : blended.yAxis * offset;
-    blended.offset = tree.fruitPoints[point] * overallScale + lift;
+    blended.offset = tree.lastBuild.fruitPoints[point] * overallScale + lift;
     const double f = data.GetFloat(TREE_SCALE) * data.GetFloat(TREE_FRUIT_SCALE) *
                      shapeworks::Lerp(1.0, u, data.GetFloat(TREE_FRUIT_SCALE_RANDOM)) * sizes[i];
     PlaceCopy(std::move(copy), blended * ScaleMatrix(f, f, f), result);

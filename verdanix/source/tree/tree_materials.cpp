@@ -8,8 +8,8 @@
 #include "host/messages.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
-#include "material_tags.h"
 #include "module_state.h"
+#include "shared/material_tags.h"
 #include "tree/tree_params.h"
 
 namespace verdanix {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "bitmap_buttons.h"
 #include "host/messages.h"
 #include "module_state.h"
+#include "shared/bitmap_buttons.h"
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "tree/verdanix.h"

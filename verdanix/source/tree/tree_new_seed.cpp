@@ -1,4 +1,4 @@
-#include "new_seed.h"
+#include "shared/new_seed.h"
 #include "tree/tree_messages.h"
 #include "tree/tree_params.h"
 

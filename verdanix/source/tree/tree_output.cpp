@@ -7,7 +7,7 @@
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "host/tags.h"
-#include "output_check.h"
+#include "shared/output_check.h"
 #include "tree/builder/build_start.h"
 #include "tree/tree_attachments.h"
 #include "tree/tree_output_check.h"
@@ -30,24 +30,57 @@ bool Moved(std::int32_t current, std::int32_t& r_recorded) {
 // A linked object's count (data counts with `flags`, or overall counts with `overall`). An empty link
 // leaves the recorded count as it is.
 bool LinkMoved(const host::BaseContainer& data, const host::BaseDocument& document, std::int32_t id, std::int32_t flags,
-               bool overall, host::BaseObject*& r_link, std::int32_t& r_recorded) {
-  r_link = document.ResolveLink(data.GetLink(id));
-  if (r_link == nullptr) return false;
-  const std::uint32_t count = overall ? r_link->ChangeCount(flags) : r_link->DataChangeCount(flags);
-  return Moved(static_cast<std::int32_t>(count), r_recorded);
+               bool overall, WatchedInput& r_watched) {
+  r_watched.object = document.ResolveLink(data.GetLink(id));
+  if (r_watched.object == nullptr) return false;
+  const std::uint32_t count = overall ? r_watched.object->ChangeCount(flags) : r_watched.object->DataChangeCount(flags);
+  return Moved(static_cast<std::int32_t>(count), r_watched.changeCount);
 }
 
 // The wrapped sum of the overall change counts of a list's resolvable entries.
 bool ListMoved(const host::BaseContainer& data, const host::BaseDocument& document, std::int32_t id,
-               host::BaseObject*& r_entry, std::int32_t& r_recorded) {
+               WatchedInput& r_watched) {
   const auto* list = static_cast<const host::InExcludeData*>(data.GetCustomData(id, host::ID_HOST_INEXCLUDE_DATA));
   if (list == nullptr) return false;
   std::uint32_t sum = 0;
   for (std::int32_t i = 0; i < list->Count(); ++i) {
-    r_entry = list->ObjectAt(i, &document);
-    if (r_entry != nullptr) sum += r_entry->ChangeCount(host::HOST_DIRTY_ALL);
+    r_watched.object = list->ObjectAt(i, &document);
+    if (r_watched.object != nullptr) sum += r_watched.object->ChangeCount(host::HOST_DIRTY_ALL);
   }
-  return Moved(static_cast<std::int32_t>(sum), r_recorded);
+  return Moved(static_cast<std::int32_t>(sum), r_watched.changeCount);
+}
+
+enum class InputKind : std::uint8_t {
+  kSpline,  // a linked spline: its data count of container and points
+  kObject,  // a linked object: its overall count
+  kList,    // a list of objects: the wrapped sum of their overall counts
+};
+
+struct InputWatch {
+  TreeInput input;
+  std::int32_t id;
+  InputKind kind;
+};
+
+// In the order the output pass checks them.
+constexpr InputWatch kInputWatches[kTreeInputCount] = {
+    {TreeInput::kTrunkPath, TREE_TRUNK_PATH, InputKind::kSpline},
+    {TreeInput::kTrunkShape, TREE_TRUNK_SHAPE, InputKind::kSpline},
+    {TreeInput::kAttachA, TREE_ATTACH_A_OBJECTS, InputKind::kList},
+    {TreeInput::kAttachB, TREE_ATTACH_B_OBJECTS, InputKind::kList},
+    {TreeInput::kTopAttach, TREE_ATTACH_TOP_OBJECT, InputKind::kObject},
+    {TreeInput::kTrunkAttach, TREE_ATTACH_TRUNK_OBJECT, InputKind::kObject},
+    {TreeInput::kFruits, TREE_FRUIT_OBJECTS, InputKind::kList},
+};
+
+bool InputMoved(const InputWatch& watch, const host::BaseContainer& data, const host::BaseDocument& document,
+                WatchedInput& r_watched) {
+  switch (watch.kind) {
+    case InputKind::kSpline: return LinkMoved(data, document, watch.id, SPLINE_CHANGE_FLAGS, false, r_watched);
+    case InputKind::kObject: return LinkMoved(data, document, watch.id, host::HOST_DIRTY_ALL, true, r_watched);
+    case InputKind::kList: return ListMoved(data, document, watch.id, r_watched);
+  }
+  return false;
 }
 
 }  // namespace
@@ -58,23 +91,15 @@ host::BaseObject* Verdanix::GenerateOutput(host::BaseObject* op, const host::Hie
   host::BaseContainer& data = op->Data();
 
   const host::BaseTime now = document->GetTime();
-  currentFrame = FrameNumber(static_cast<double>(document->GetFps()), {now.Numerator(), now.Denominator()});
+  lastBuild.frames.current = FrameNumber(static_cast<double>(document->GetFps()), {now.Numerator(), now.Denominator()});
   if (data.GetBool(TREE_WIND_ANIMATE) || data.GetBool(TREE_WIND_BAKING)) {
-    data.SetInt32(TREE_FRAME_STAMP, currentFrame);
+    data.SetInt32(TREE_FRAME_STAMP, lastBuild.frames.current);
   }
 
   inputsChanged = false;
-  inputsChanged |=
-      LinkMoved(data, *document, TREE_TRUNK_PATH, SPLINE_CHANGE_FLAGS, false, pathSplineLink, pathSplineDirty);
-  inputsChanged |=
-      LinkMoved(data, *document, TREE_TRUNK_SHAPE, SPLINE_CHANGE_FLAGS, false, shapeSplineLink, shapeSplineDirty);
-  inputsChanged |= ListMoved(data, *document, TREE_ATTACH_A_OBJECTS, attachAEntry, attachADirty);
-  inputsChanged |= ListMoved(data, *document, TREE_ATTACH_B_OBJECTS, attachBEntry, attachBDirty);
-  inputsChanged |=
-      LinkMoved(data, *document, TREE_ATTACH_TOP_OBJECT, host::HOST_DIRTY_ALL, true, topAttachLink, topAttachDirty);
-  inputsChanged |= LinkMoved(data, *document, TREE_ATTACH_TRUNK_OBJECT, host::HOST_DIRTY_ALL, true, trunkAttachLink,
-                             trunkAttachDirty);
-  inputsChanged |= ListMoved(data, *document, TREE_FRUIT_OBJECTS, fruitEntry, fruitDirty);
+  for (const InputWatch& watch : kInputWatches) {
+    inputsChanged |= InputMoved(watch, data, *document, Watched(watch.input));
+  }
 
   if (!host::CacheMustRebuild(*op, context) && !op->IsDataChanged(host::HOST_CHANGED_SINCE_EVALUATION) &&
       !inputsChanged) {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "output_check.h"
+#include "shared/output_check.h"
 #include "tree/tree_param_table.h"
 
 namespace verdanix {

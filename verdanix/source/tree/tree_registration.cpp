@@ -1,6 +1,6 @@
 #include "tree/tree_registration.h"
 
-#include "generator_registration.h"
+#include "shared/generator_registration.h"
 #include "tree/verdanix.h"
 
 namespace verdanix {

@@ -39,11 +39,12 @@ SnowLayout PlanSnow(const Verdanix& tree, const host::BaseContainer& data) {
   // A step below 1 would never leave the loop over branches.
   plan.step = std::max<std::int64_t>(data.GetInt32(TREE_SNOW_BRANCH_STEP), 1);
   plan.skip = std::clamp<std::int64_t>(data.GetInt32(TREE_SNOW_SKIP_POINTS), 0, plan.pointsPerBranch);
-  plan.branchCount = tree.snowPoints.Count() / plan.pointsPerBranch;
+  plan.branchCount = tree.lastBuild.snowPoints.Count() / plan.pointsPerBranch;
   // Only the levels that were built count toward the first snow level's first branch.
-  const std::int64_t levelsBelow =
-      std::min<std::int64_t>(std::int64_t{data.GetInt32(TREE_SNOW_FIRST_LEVEL)} - 1, tree.levelBranchCounts.Count());
-  for (std::int64_t level = 0; level < levelsBelow; ++level) plan.firstBranch += tree.levelBranchCounts[level];
+  const std::int64_t levelsBelow = std::min<std::int64_t>(std::int64_t{data.GetInt32(TREE_SNOW_FIRST_LEVEL)} - 1,
+                                                          tree.lastBuild.levelBranchCounts.Count());
+  for (std::int64_t level = 0; level < levelsBelow; ++level)
+    plan.firstBranch += tree.lastBuild.levelBranchCounts[level];
   const float span = static_cast<float>(plan.branchCount - plan.firstBranch);
   plan.snowBranches = static_cast<std::int64_t>(std::ceil(span / static_cast<float>(plan.step)));
   return plan;
@@ -87,7 +88,7 @@ bool CreateTreeSnow(const Verdanix& tree, host::BaseObject& op) {
     const std::int64_t b = plan.firstBranch + j * plan.step;
     if (b >= plan.branchCount) break;
     for (std::int64_t i = plan.skip; i < plan.pointsPerBranch; ++i) {
-      const host::Vector p = tree.snowPoints[b * plan.pointsPerBranch + i];
+      const host::Vector p = tree.lastBuild.snowPoints[b * plan.pointsPerBranch + i];
       points[next++] = host::Vector{p.x, p.y + offset, p.z} * scale;
     }
   }

@@ -1,4 +1,4 @@
-#include "material_tags.h"
+#include "shared/material_tags.h"
 #include "tree/tree_messages.h"
 #include "tree/verdanix.h"
 

@@ -41,18 +41,18 @@ std::int32_t Verdanix::Draw(host::BaseObject* op, std::int32_t pass, host::BaseD
   }
   view.SetMatrix(context.GetMg());
   const host::Vector colour = data.GetVector(TREE_SKELETON_COLOR);
-  if (!keepSkeleton) return host::HOST_DRAW_RESULT_DRAWN;
+  if (!lastBuild.keepSkeleton) return host::HOST_DRAW_RESULT_DRAWN;
 
   view.SetPen(colour);
-  DrawPolyline(view, trunkSkeleton.Span(), scale);
+  DrawPolyline(view, lastBuild.trunkSkeleton.Span(), scale);
   if (!branchesAllowed) return host::HOST_DRAW_RESULT_DRAWN;
   const auto colours =
       SkeletonLevelColours(colour, data.GetBool(TREE_HIGHLIGHT_EDIT_LEVEL), data.GetInt32(TREE_EDIT_LEVEL));
-  const std::int64_t n = storedBranchPoints;
-  for (std::size_t k = 0; k < levelSkeletons.size(); ++k) {
+  const std::int64_t n = lastBuild.storedBranchPoints;
+  for (std::size_t k = 0; k < lastBuild.levelSkeletons.size(); ++k) {
     view.SetPen(colours[k]);
     if (n < 2) continue;
-    const host::VectorArray& points = levelSkeletons[k];
+    const host::VectorArray& points = lastBuild.levelSkeletons[k];
     const std::int64_t branches = points.Count() / n;
     for (std::int64_t b = 0; b < branches; ++b) {
       DrawPolyline(view, points.Span().subspan(static_cast<std::size_t>(b * n), static_cast<std::size_t>(n)), scale);
@@ -62,9 +62,9 @@ std::int32_t Verdanix::Draw(host::BaseObject* op, std::int32_t pass, host::BaseD
 }
 
 void Verdanix::GetDimension(host::BaseObject*, host::Vector* r_centre, host::Vector* r_radius) {
-  const host::Vector radius = (extentsMax - extentsMin) * 0.5;
+  const host::Vector radius = (lastBuild.extentsMax - lastBuild.extentsMin) * 0.5;
   if (r_radius != nullptr) *r_radius = radius;
-  if (r_centre != nullptr) *r_centre = extentsMin + radius;
+  if (r_centre != nullptr) *r_centre = lastBuild.extentsMin + radius;
 }
 
 }  // namespace verdanix

@@ -6,12 +6,12 @@
 #include "host/events.h"
 #include "host/messages.h"
 #include "host/status_bar.h"
-#include "scatter/qv_scatter.h"
-#include "tree/tree_bake_mode.h"
+#include "shared/bake_mode.h"
+#include "shared/generator_ids.h"
+#include "shared/wind_bake_track.h"
 #include "tree/tree_messages.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
-#include "wind_bake_track.h"
 
 namespace verdanix {
 namespace {
@@ -54,32 +54,32 @@ bool BakeTreeWind(Verdanix& tree, host::BaseObject& op, const TreeButtonEntry& e
   SetDocumentBakeMode(document->GetFirstObject(), true);
 
   const std::int32_t fps = document->GetFps();
-  tree.firstFrame = document->GetMinTime().GetFrame(fps);
-  tree.lastFrame = document->GetMaxTime().GetFrame(fps);
+  tree.lastBuild.frames.first = document->GetMinTime().GetFrame(fps);
+  tree.lastBuild.frames.last = document->GetMaxTime().GetFrame(fps);
   const std::int32_t rememberedFrame = document->GetTime().GetFrame(fps);
 
   // Each track is reused on its own: making a second track for a parameter that has one would leave
   // two tracks driving it.
-  tree.bakedStrengthTrack = FindOrInsertFloatTrack(op, TREE_BAKED_WIND_STRENGTH);
-  tree.bakedTimeTrack = FindOrInsertFloatTrack(op, TREE_BAKED_WIND_TIME);
+  tree.bakedWind.strength = FindOrInsertFloatTrack(op, TREE_BAKED_WIND_STRENGTH);
+  tree.bakedWind.time = FindOrInsertFloatTrack(op, TREE_BAKED_WIND_TIME);
 
   data.SetBool(TREE_WIND_BAKING, true);
   data.SetBool(TREE_WIND_ANIMATE, true);
   SetBuildSwitches(data, TreeButtonEntry{});
 
   bool keyed = true;
-  for (std::int32_t frame = tree.firstFrame; frame <= tree.lastFrame; ++frame) {
+  for (std::int32_t frame = tree.lastBuild.frames.first; frame <= tree.lastBuild.frames.last; ++frame) {
     const double seconds = host::BaseTime::FromFrame(frame, fps).Seconds();
     document->SetTime(host::BaseTime::FromFrame(frame, fps));
     host::EvaluateDocument(*document);
     host::PostUpdateEvent();
-    keyed = AddBakedKey(tree.bakedStrengthTrack, seconds, tree.windStrength) &&
-            AddBakedKey(tree.bakedTimeTrack, seconds, tree.windTime);
+    keyed = AddBakedKey(tree.bakedWind.strength, seconds, tree.lastBuild.wind.strength) &&
+            AddBakedKey(tree.bakedWind.time, seconds, tree.lastBuild.wind.time);
     if (!keyed) break;
     host::SetStatusText(kBakeStatus);
-    host::SetStatusPercentage(BakePercent(frame, tree.firstFrame, tree.lastFrame));
+    host::SetStatusPercentage(BakePercent(frame, tree.lastBuild.frames.first, tree.lastBuild.frames.last));
     // Leave before the increment, which would overflow when the last frame is the largest int32.
-    if (frame == tree.lastFrame) break;
+    if (frame == tree.lastBuild.frames.last) break;
   }
   host::ClearStatus();
 

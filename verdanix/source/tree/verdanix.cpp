@@ -1,6 +1,6 @@
 #include "tree/verdanix.h"
 
-#include "host_memory.h"
+#include "shared/host_memory.h"
 #include "tree/tree_defaults.h"
 
 namespace verdanix {

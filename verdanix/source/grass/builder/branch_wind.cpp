@@ -15,7 +15,7 @@ constexpr double BRANCH_WAVE_FACTOR = 10.0;
 }  // namespace
 
 void ApplyBranchWind(std::span<host::Vector> r_spine, const WindSettings& wind, const PartWindSettings& part,
-                     const BranchWindInstance& instance, const WindClock& clock, const TreeNoise& noise) {
+                     const BranchWindInstance& instance, const WindClock& clock, const BuildNoise& noise) {
   const auto n = static_cast<std::int64_t>(r_spine.size());
   const double w0 = part.bend * BRANCH_BEND_CONSTANT * part.factor * wind.strength;
   const double row = instance.h / 100.0;

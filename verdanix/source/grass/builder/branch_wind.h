@@ -7,7 +7,7 @@
 #include "grass/builder/flower_settings.h"
 #include "grass/builder/part_wind.h"
 #include "host/math.h"
-#include "tree/builder/tree_noise.h"
+#include "shared/build_noise.h"
 
 namespace verdanix::flower {
 
@@ -27,6 +27,6 @@ struct BranchWindInstance {
 };
 
 void ApplyBranchWind(std::span<host::Vector> r_spine, const WindSettings& wind, const PartWindSettings& part,
-                     const BranchWindInstance& instance, const WindClock& clock, const TreeNoise& noise);
+                     const BranchWindInstance& instance, const WindClock& clock, const BuildNoise& noise);
 
 }  // namespace verdanix::flower

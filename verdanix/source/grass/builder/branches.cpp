@@ -38,7 +38,7 @@ void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vect
 class BranchBuilder {
  public:
   BranchBuilder(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
-                const TreeNoise& noise, const WindClock& clock, BranchField& r_field)
+                const BuildNoise& noise, const WindClock& clock, BranchField& r_field)
       : settings_(settings),
         branch_(settings.branch),
         sub_(settings.subBranch),
@@ -279,7 +279,7 @@ class BranchBuilder {
   const BranchSettings& sub_;
   const FlowerStart& start_;
   const StemField& stems_;
-  const TreeNoise& noise_;
+  const BuildNoise& noise_;
   const WindClock& clock_;
   BranchField& field_;
   double Db_;
@@ -315,7 +315,7 @@ host::IntArray NodeIndices(std::int32_t count, double from, double to, std::int3
 }
 
 BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
-                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
   BranchField field;
   const PartGrid& branchGrid = start.grids[Index(Part::kBranch)];
   const PartGrid& subGrid = start.grids[Index(Part::kSubBranch)];

@@ -18,7 +18,7 @@
 #include "grass/builder/stems.h"
 #include "host/console.h"
 #include "host/noise.h"
-#include "tree/builder/build_start.h"
+#include "shared/build_start.h"
 
 namespace verdanix::flower {
 namespace {
@@ -28,20 +28,22 @@ std::int32_t Saturated(std::int64_t value) {
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-FlowerBuild EmptyBuild(const FlowerSettings& settings, const FlowerStart& start) {
+FlowerBuild EmptyBuild(const FlowerSettings& settings, const FlowerStart& start, const FlowerBuildRecord& previous) {
   FlowerBuild build;
-  build.instances.bladesPerStem = settings.blade.perStem;
-  build.instances.sepalsPerFlower = settings.sepal.count;
-  build.instances.petalsPerFlower = settings.petal.strip.count;
-  build.instances.branchPetalsPerFlower = settings.branchPetal.strip.count;
+  build.record.plantPositionCount = previous.plantPositionCount;
+  build.record.distributionMatrix = previous.distributionMatrix;
+  build.record.instances.bladesPerStem = settings.blade.perStem;
+  build.record.instances.sepalsPerFlower = settings.sepal.count;
+  build.record.instances.petalsPerFlower = settings.petal.strip.count;
+  build.record.instances.branchPetalsPerFlower = settings.branchPetal.strip.count;
   build.object = std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT);
-  build.plantTotal = Saturated(start.counts.grassBladeTotal);
+  build.record.plantTotal = Saturated(start.counts.grassBladeTotal);
   return build;
 }
 
 // Places both sets of plants. False when the distribution object is unusable.
 bool PlacePlants(const FlowerSettings& settings, const FlowerStart& start, const host::BaseContainer& data,
-                 host::BaseDocument& document, const TreeNoise& noise, PlantField& r_field, FlowerBuild& r_build) {
+                 host::BaseDocument& document, const BuildNoise& noise, PlantField& r_field, FlowerBuildRecord& r_record) {
   const bool stemsOn = settings[Part::kStem].enabled;
   DistributionMesh mesh;
   const DistributionMode mode = PrepareDistribution(settings.distribution, data, document, mesh);
@@ -57,11 +59,9 @@ bool PlacePlants(const FlowerSettings& settings, const FlowerStart& start, const
     if (stemsOn) r_field.stems = PlaceStemPlants(mesh, settings.distribution, start.counts.stemPlants, noise);
     r_field.keptGrassPlants = FilterPlants(r_field.grass, mesh, settings.distribution, noise);
     FilterPlants(r_field.stems, mesh, settings.distribution, noise);
-    r_build.distributionMatrix = mesh.matrix;
-    r_build.distributionMatrixSet = true;
+    r_record.distributionMatrix = mesh.matrix;
   }
-  r_build.plantPositionCount = Saturated(r_field.keptGrassPlants);
-  r_build.plantPositionsSet = true;
+  r_record.plantPositionCount = Saturated(r_field.keptGrassPlants);
   return true;
 }
 
@@ -71,14 +71,14 @@ HeadPart HeadPartOf(const FlowerStart& start, Part part) {
 
 // The stigma, filaments, sepals and petals on the stem tips, each when switched on with stems present.
 void BuildStemFlowerHeads(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
-                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points,
-                          AssemblyInput& r_input, FlowerBuild& r_build) {
+                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points,
+                          AssemblyInput& r_input, FlowerBuildRecord& r_record) {
   if (!stems.Present()) return;
   const FlowerSites sites{stems.tops.Span(), stems.topFrames.Span(), stems.gusts.Span()};
   if (settings[Part::kStigma].enabled) {
     r_input.blocks[Index(Part::kStigma)] =
         BuildStigmas(sites, settings.stigma.length * start.stigmaSize, settings.stigma.width * start.stigmaSize,
-                     settings.stigma.offset, HeadPartOf(start, Part::kStigma), r_build.stigmaLengthFractions, r_points);
+                     settings.stigma.offset, HeadPartOf(start, Part::kStigma), r_record.stigmaLengthFractions, r_points);
   }
   if (settings[Part::kFilament].enabled) {
     r_input.blocks[Index(Part::kFilament)] =
@@ -97,8 +97,8 @@ void BuildStemFlowerHeads(const FlowerSettings& settings, const FlowerStart& sta
 // The branch leaves, then the branch stigma, filaments and petals at the branch flower sites, each when
 // switched on with branches built.
 void BuildBranchDressing(const FlowerSettings& settings, const FlowerStart& start, const BranchField& branches,
-                         const StemField& stems, const TreeNoise& noise, const WindClock& clock,
-                         host::VectorArray& r_points, AssemblyInput& r_input, FlowerBuild& r_build) {
+                         const StemField& stems, const BuildNoise& noise, const WindClock& clock,
+                         host::VectorArray& r_points, AssemblyInput& r_input, FlowerBuildRecord& r_record) {
   if (!settings[Part::kBranch].enabled || !stems.Present()) return;
   if (settings[Part::kBranchLeaf].enabled) {
     const LeafPlaces places =
@@ -112,7 +112,7 @@ void BuildBranchDressing(const FlowerSettings& settings, const FlowerStart& star
     r_input.blocks[Index(Part::kBranchStigma)] =
         BuildStigmas(sites, settings.branchStigma.length * start.branchStigmaSize,
                      settings.branchStigma.width * start.branchStigmaSize, settings.branchStigma.offset,
-                     HeadPartOf(start, Part::kBranchStigma), r_build.branchStigmaLengthFractions, r_points);
+                     HeadPartOf(start, Part::kBranchStigma), r_record.branchStigmaLengthFractions, r_points);
   }
   if (settings[Part::kBranchFilament].enabled) {
     r_input.blocks[Index(Part::kBranchFilament)] =
@@ -143,10 +143,11 @@ void ReportMissingPolygons(const FlowerSettings& settings, const FlowerStart& st
 
 }  // namespace
 
-FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock) {
+FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock,
+                        const FlowerBuildRecord& previous) {
   const FlowerSettings settings = ReadFlowerSettings(object.Data());
   const FlowerStart start = StartFlowerBuild(settings);
-  FlowerBuild build = EmptyBuild(settings, start);
+  FlowerBuild build = EmptyBuild(settings, start, previous);
   if (!BuilderLibraryPresent()) return build;
   // Refused before anything is allocated; the refusal also covers the ceilings of the plant counts.
   const std::string refusal = OutputBudgetRefusal(EstimateFlowerOutput(settings, start), object.Data());
@@ -156,9 +157,9 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   }
   for (const std::string& line : HeldSettingLines(settings)) host::ConsolePrint(line);
 
-  const TreeNoise noise(host::AllocNoise(static_cast<std::uint32_t>(settings.global.seed)));
+  const BuildNoise noise(host::AllocNoise(static_cast<std::uint32_t>(settings.global.seed)));
   PlantField field;
-  if (!PlacePlants(settings, start, object.Data(), document, noise, field, build)) return build;
+  if (!PlacePlants(settings, start, object.Data(), document, noise, field, build.record)) return build;
 
   host::VectorArray points;
   AssemblyInput input;
@@ -173,24 +174,24 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
     input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings.leaf, Part::kLeaf, {}, start, settings.wind, leaves,
                                                    stems.gusts.Span(), noise, clock, points);
   }
-  BuildStemFlowerHeads(settings, start, stems, noise, clock, points, input, build);
+  BuildStemFlowerHeads(settings, start, stems, noise, clock, points, input, build.record);
   const BranchField branches = BuildBranches(settings, start, stems, noise, clock, points);
   input.blocks[Index(Part::kBranch)] = branches.branches;
   input.blocks[Index(Part::kSubBranch)] = branches.subBranches;
-  BuildBranchDressing(settings, start, branches, stems, noise, clock, points, input, build);
+  BuildBranchDressing(settings, start, branches, stems, noise, clock, points, input, build.record);
   for (int p = 0; p < kPartCount; ++p) input.uv[p] = settings.parts[p].uv;
   input.pointScale = settings.distribution.useObject ? 1.0 : settings.global.scale;
 
-  input.stigmaFractions = &build.stigmaLengthFractions;
-  input.branchStigmaFractions = &build.branchStigmaLengthFractions;
+  input.stigmaFractions = &build.record.stigmaLengthFractions;
+  input.branchStigmaFractions = &build.record.branchStigmaLengthFractions;
   Assembly assembly = AssembleFlower(input);
   build.object = std::move(assembly.object);
   ReportMissingPolygons(settings, start, field, object.Data(), *build.object);
   if (build.object->GetType() != host::HOST_POLYGON_OBJECT) return build;
-  for (int p = 0; p < kPartCount; ++p) build.polygonCounts[p] = Saturated(assembly.polygonCounts[p]);
-  build.grassBladeCount = Saturated(grass.bladesBuilt);
-  build.stemCount = Saturated(stems.built);
-  InstanceCounts& counts = build.instances;
+  for (int p = 0; p < kPartCount; ++p) build.record.polygonCounts[p] = Saturated(assembly.polygonCounts[p]);
+  build.record.grassBladeCount = Saturated(grass.bladesBuilt);
+  build.record.stemCount = Saturated(stems.built);
+  InstanceCounts& counts = build.record.instances;
   counts.stemBlades = Saturated(stems.bladeFrames.Count());
   counts.leaves = Saturated(leaves.positions.Count());
   counts.branches = Saturated(branches.branchesBuilt);

@@ -30,25 +30,34 @@ struct InstanceCounts {
   std::int32_t branchFilaments = 0;
 };
 
-// What a build hands back: the object and the values the generator keeps for its output pass.
-struct FlowerBuild {
-  std::unique_ptr<host::BaseObject> object;  // a polygon object, or an empty null object
+// What the generator keeps of a build, for its output pass and its next build.
+struct FlowerBuildRecord {
   // Polygons of each part in the object; all 0 when the object is empty.
   PerPart<std::int32_t> polygonCounts{};
   std::int32_t plantTotal = 0;  // grass blades asked for, saturated to the int32 range
   std::int32_t grassBladeCount = 0;
   std::int32_t stemCount = 0;
   InstanceCounts instances;
-  // Grass plants that carry blades; unchanged (and `meshMatrixSet` false) when the distribution failed.
+  // Grass plants that carry blades (every one in disc mode, those the filters kept on a mesh), and the
+  // distribution object's global matrix: both carried over from the previous record when the
+  // distribution failed, the matrix also in disc mode.
   std::int32_t plantPositionCount = 0;
-  bool plantPositionsSet = false;
   host::Matrix distributionMatrix;
-  bool distributionMatrixSet = false;
   host::FloatArray stigmaLengthFractions;
   host::FloatArray branchStigmaLengthFractions;
+
+  std::int32_t PolygonsOf(Part part) const { return polygonCounts[Index(part)]; }
 };
 
-// Builds the flower object `object` of `document` at the wind time and frame of `clock`.
-FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock);
+// What a build hands back: the object and the record the generator keeps.
+struct FlowerBuild {
+  std::unique_ptr<host::BaseObject> object;  // a polygon object, or an empty null object
+  FlowerBuildRecord record;
+};
+
+// Builds the flower object `object` of `document` at the wind time and frame of `clock`; `previous` is the
+// record of the object's previous build.
+FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock,
+                        const FlowerBuildRecord& previous);
 
 }  // namespace verdanix::flower

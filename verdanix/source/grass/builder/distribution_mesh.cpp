@@ -3,11 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "current_state.h"
 #include "grass/flower_params.h"
 #include "host/console.h"
 #include "host/plugin_objects.h"
 #include "host/selection_tag.h"
+#include "shared/current_state.h"
 
 namespace verdanix::flower {
 namespace {

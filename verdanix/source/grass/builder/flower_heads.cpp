@@ -28,7 +28,7 @@ host::VectorArray HalfCircleSweep(const host::VectorArray& spine, const HeadPart
 }
 
 // The signed noise of ring strip k at flower site s.
-double RingNoise(const TreeNoise& noise, const RingStripSettings& strip, std::int64_t s, std::int64_t k) {
+double RingNoise(const BuildNoise& noise, const RingStripSettings& strip, std::int64_t s, std::int64_t k) {
   const double kf = static_cast<double>(k);
   return SignedPartNoise(noise, Scaled({(kf + 1.0) * strip.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0},
                                        strip.noiseScale * 0.01));
@@ -119,7 +119,7 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
 }
 
 PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, const HeadPart& part,
-                      const TreeNoise& noise, host::VectorArray& r_points) {
+                      const BuildNoise& noise, host::VectorArray& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const std::int32_t count = sepal.count;
   if (count < 1) return block;
@@ -168,7 +168,7 @@ double TipCurlDegrees(std::int32_t j, std::int32_t S, double tipCurl, double det
 }
 
 PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, const PetalForm& form, const HeadPart& part,
-                      const WindSettings& wind, const WindClock& clock, const TreeNoise& noise,
+                      const WindSettings& wind, const WindClock& clock, const BuildNoise& noise,
                       host::VectorArray& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const RingStripSettings& strip = petal.strip;

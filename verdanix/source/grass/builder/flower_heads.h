@@ -12,7 +12,7 @@
 #include "grass/builder/part_block.h"
 #include "grass/builder/part_wind.h"
 #include "host/array.h"
-#include "tree/builder/tree_noise.h"
+#include "shared/build_noise.h"
 
 namespace verdanix::flower {
 
@@ -50,7 +50,7 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
 
 // The sepals of every site, `count` to a ring; the size carries `FLOWER_SCALE` once more per sepal.
 PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, const HeadPart& part,
-                      const TreeNoise& noise, host::VectorArray& r_points);
+                      const BuildNoise& noise, host::VectorArray& r_points);
 
 // Where the branch petals depart from the stem petals.
 struct PetalForm {
@@ -67,7 +67,7 @@ double TipCurlDegrees(std::int32_t j, std::int32_t S, double tipCurl, double det
 
 // The petals of every site in rings of `petal.strip.count`.
 PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, const PetalForm& form, const HeadPart& part,
-                      const WindSettings& wind, const WindClock& clock, const TreeNoise& noise,
+                      const WindSettings& wind, const WindClock& clock, const BuildNoise& noise,
                       host::VectorArray& r_points);
 
 }  // namespace verdanix::flower

@@ -2,7 +2,7 @@
 
 #include "grass/builder/part_param_ids.h"
 #include "grass/flower_params.h"
-#include "held_settings.h"
+#include "shared/held_settings.h"
 
 namespace verdanix::flower {
 namespace {
@@ -16,6 +16,37 @@ ProfileCurve CurveOf(const host::BaseContainer& data, std::int32_t id) {
   std::unique_ptr<host::CustomData> copy = stored->Clone();
   if (!copy) return nullptr;
   return ProfileCurve(static_cast<const host::SplineData*>(copy.release()));
+}
+
+// The ids of one part's wind response, in the order of PartWindSettings.
+struct PartWindIds {
+  std::int32_t enabled;
+  std::int32_t factor;
+  std::int32_t bend;
+  std::int32_t wave;
+  std::int32_t waveFrequency;
+  std::int32_t waveSpeed;
+};
+
+constexpr PartWindIds kGrassWindIds = {
+    FLOWER_GRASS1_WIND,      FLOWER_GRASS1_WIND_FACTOR,         FLOWER_GRASS1_WIND_BEND,
+    FLOWER_GRASS1_WIND_WAVE, FLOWER_GRASS1_WIND_WAVE_FREQUENCY, FLOWER_GRASS1_WIND_WAVE_SPEED};
+constexpr PartWindIds kStemWindIds = {
+    FLOWER_STEM_WIND,      FLOWER_STEM_WIND_FACTOR,         FLOWER_STEM_WIND_BEND,
+    FLOWER_STEM_WIND_WAVE, FLOWER_STEM_WIND_WAVE_FREQUENCY, FLOWER_STEM_WIND_WAVE_SPEED};
+constexpr PartWindIds kBladeWindIds = {
+    FLOWER_BLADE_WIND,      FLOWER_BLADE_WIND_FACTOR,         FLOWER_BLADE_WIND_BEND,
+    FLOWER_BLADE_WIND_WAVE, FLOWER_BLADE_WIND_WAVE_FREQUENCY, FLOWER_BLADE_WIND_WAVE_SPEED};
+constexpr PartWindIds kBranchWindIds = {
+    FLOWER_BRANCH_WIND,      FLOWER_BRANCH_WIND_FACTOR,         FLOWER_BRANCH_WIND_BEND,
+    FLOWER_BRANCH_WIND_WAVE, FLOWER_BRANCH_WIND_WAVE_FREQUENCY, FLOWER_BRANCH_WIND_WAVE_SPEED};
+constexpr PartWindIds kSubBranchWindIds = {
+    FLOWER_SUBBRANCH_WIND,      FLOWER_SUBBRANCH_WIND_FACTOR,         FLOWER_SUBBRANCH_WIND_BEND,
+    FLOWER_SUBBRANCH_WIND_WAVE, FLOWER_SUBBRANCH_WIND_WAVE_FREQUENCY, FLOWER_SUBBRANCH_WIND_WAVE_SPEED};
+
+PartWindSettings ReadPartWind(const host::BaseContainer& data, const PartWindIds& ids) {
+  return {data.GetBool(ids.enabled), data.GetFloat(ids.factor),        data.GetFloat(ids.bend),
+          data.GetFloat(ids.wave),   data.GetFloat(ids.waveFrequency), data.GetFloat(ids.waveSpeed)};
 }
 
 PartSettings ReadPart(const host::BaseContainer& data, Part part) {
@@ -121,12 +152,7 @@ GrassSettings ReadGrass(const host::BaseContainer& data) {
   s.bendDirection = data.GetFloat(FLOWER_GRASS1_BEND_DIRECTION);
   s.bendVariation = data.GetFloat(FLOWER_GRASS1_BEND_VARIATION);
   s.flatten = data.GetFloat(FLOWER_GRASS1_FLATTEN);
-  s.wind = {data.GetBool(FLOWER_GRASS1_WIND),
-            data.GetFloat(FLOWER_GRASS1_WIND_FACTOR),
-            data.GetFloat(FLOWER_GRASS1_WIND_BEND),
-            data.GetFloat(FLOWER_GRASS1_WIND_WAVE),
-            data.GetFloat(FLOWER_GRASS1_WIND_WAVE_FREQUENCY),
-            data.GetFloat(FLOWER_GRASS1_WIND_WAVE_SPEED)};
+  s.wind = ReadPartWind(data, kGrassWindIds);
   return s;
 }
 
@@ -160,12 +186,7 @@ StemSettings ReadStem(const host::BaseContainer& data) {
   s.bendVariation = data.GetFloat(FLOWER_STEM_BEND_VARIATION);
   s.droop = data.GetFloat(FLOWER_STEM_DROOP);
   s.droopRamp = data.GetFloat(FLOWER_STEM_DROOP_RAMP);
-  s.wind = {data.GetBool(FLOWER_STEM_WIND),
-            data.GetFloat(FLOWER_STEM_WIND_FACTOR),
-            data.GetFloat(FLOWER_STEM_WIND_BEND),
-            data.GetFloat(FLOWER_STEM_WIND_WAVE),
-            data.GetFloat(FLOWER_STEM_WIND_WAVE_FREQUENCY),
-            data.GetFloat(FLOWER_STEM_WIND_WAVE_SPEED)};
+  s.wind = ReadPartWind(data, kStemWindIds);
   s.windDirectionVariation = data.GetFloat(FLOWER_STEM_WIND_DIRECTION_VARIATION);
   return s;
 }
@@ -206,12 +227,7 @@ BladeSettings ReadBlade(const host::BaseContainer& data) {
   s.foldTip = data.GetFloat(FLOWER_BLADE_FOLD_TIP);
   s.sectionRotation = data.GetFloat(FLOWER_BLADE_SECTION_ROTATION);
   s.profileAmount = data.GetFloat(FLOWER_BLADE_PROFILE_AMOUNT);
-  s.wind = {data.GetBool(FLOWER_BLADE_WIND),
-            data.GetFloat(FLOWER_BLADE_WIND_FACTOR),
-            data.GetFloat(FLOWER_BLADE_WIND_BEND),
-            data.GetFloat(FLOWER_BLADE_WIND_WAVE),
-            data.GetFloat(FLOWER_BLADE_WIND_WAVE_FREQUENCY),
-            data.GetFloat(FLOWER_BLADE_WIND_WAVE_SPEED)};
+  s.wind = ReadPartWind(data, kBladeWindIds);
   s.windDirectionVariation = data.GetFloat(FLOWER_BLADE_WIND_DIRECTION_VARIATION);
   return s;
 }
@@ -366,12 +382,7 @@ BranchSettings ReadBranch(const host::BaseContainer& data) {
   s.radius = data.GetFloat(FLOWER_BRANCH_RADIUS);
   s.taper = data.GetFloat(FLOWER_BRANCH_TAPER);
   s.ringUpBlend = data.GetFloat(FLOWER_BRANCH_RING_UP_BLEND);
-  s.wind = {data.GetBool(FLOWER_BRANCH_WIND),
-            data.GetFloat(FLOWER_BRANCH_WIND_FACTOR),
-            data.GetFloat(FLOWER_BRANCH_WIND_BEND),
-            data.GetFloat(FLOWER_BRANCH_WIND_WAVE),
-            data.GetFloat(FLOWER_BRANCH_WIND_WAVE_FREQUENCY),
-            data.GetFloat(FLOWER_BRANCH_WIND_WAVE_SPEED)};
+  s.wind = ReadPartWind(data, kBranchWindIds);
   s.windDirectionVariation = data.GetFloat(FLOWER_BRANCH_WIND_DIRECTION_VARIATION);
   return s;
 }
@@ -400,12 +411,7 @@ BranchSettings ReadSubBranch(const host::BaseContainer& data) {
   s.radius = data.GetFloat(FLOWER_SUBBRANCH_RADIUS);
   s.taper = data.GetFloat(FLOWER_SUBBRANCH_TAPER);
   s.ringUpBlend = data.GetFloat(FLOWER_SUBBRANCH_RING_UP_BLEND);
-  s.wind = {data.GetBool(FLOWER_SUBBRANCH_WIND),
-            data.GetFloat(FLOWER_SUBBRANCH_WIND_FACTOR),
-            data.GetFloat(FLOWER_SUBBRANCH_WIND_BEND),
-            data.GetFloat(FLOWER_SUBBRANCH_WIND_WAVE),
-            data.GetFloat(FLOWER_SUBBRANCH_WIND_WAVE_FREQUENCY),
-            data.GetFloat(FLOWER_SUBBRANCH_WIND_WAVE_SPEED)};
+  s.wind = ReadPartWind(data, kSubBranchWindIds);
   s.windDirectionVariation = data.GetFloat(FLOWER_SUBBRANCH_WIND_DIRECTION_VARIATION);
   return s;
 }

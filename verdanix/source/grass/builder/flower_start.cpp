@@ -4,7 +4,7 @@
 #include <array>
 
 #include "shapeworks_client.h"
-#include "tree/builder/builder_operations.h"
+#include "shared/builder_operations.h"
 
 namespace verdanix::flower {
 namespace {

@@ -7,7 +7,7 @@
 namespace verdanix::flower {
 
 void ApplyFlutter(std::span<host::Vector> r_spine, const FlutterInstance& instance, const WindSettings& wind,
-                  const WindClock& clock, const TreeNoise& noise) {
+                  const WindClock& clock, const BuildNoise& noise) {
   double nX = 0.0, nY = 0.0;
   if (wind.altMode) {
     // A period below one frame would divide by zero: it counts as one frame.

@@ -7,7 +7,7 @@
 #include "grass/builder/flower_settings.h"
 #include "grass/builder/part_wind.h"
 #include "host/math.h"
-#include "tree/builder/tree_noise.h"
+#include "shared/build_noise.h"
 
 namespace verdanix::flower {
 
@@ -23,6 +23,6 @@ struct FlutterInstance {
 
 // Turns point j of the spine by (Rx(aX j / S) x Ry(aY j / S)), S the spine's point count.
 void ApplyFlutter(std::span<host::Vector> r_spine, const FlutterInstance& instance, const WindSettings& wind,
-                  const WindClock& clock, const TreeNoise& noise);
+                  const WindClock& clock, const BuildNoise& noise);
 
 }  // namespace verdanix::flower

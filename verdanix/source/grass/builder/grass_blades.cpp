@@ -20,7 +20,7 @@ struct PlantBend {
   double amount = 0.0;
 };
 
-PlantBend BendOfPlant(const GrassSettings& grass, const TreeNoise& noise, std::int64_t p) {
+PlantBend BendOfPlant(const GrassSettings& grass, const BuildNoise& noise, std::int64_t p) {
   const double step = grass.noiseStep;
   const double pf = static_cast<double>(p);
   const double nA =
@@ -35,7 +35,7 @@ PlantBend BendOfPlant(const GrassSettings& grass, const TreeNoise& noise, std::i
 
 class BladeBuilder {
  public:
-  BladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const TreeNoise& noise, const WindClock& clock,
+  BladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise, const WindClock& clock,
                std::int32_t spinePoints)
       : settings_(settings),
         grass_(settings.grass),
@@ -127,7 +127,7 @@ class BladeBuilder {
   const FlowerSettings& settings_;
   const GrassSettings& grass_;
   const FlowerStart& start_;
-  const TreeNoise& noise_;
+  const BuildNoise& noise_;
   const WindClock& clock_;
   double detail_;
   std::int32_t S_;
@@ -142,7 +142,7 @@ class BladeBuilder {
 }  // namespace
 
 GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
-                             const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                             const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
   GrassBlades result;
   const PartSettings& part = settings[Part::kGrass];
   const std::int32_t S = start.grids[Index(Part::kGrass)].spinePoints;

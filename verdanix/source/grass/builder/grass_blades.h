@@ -9,7 +9,7 @@
 #include "grass/builder/part_block.h"
 #include "grass/builder/part_wind.h"
 #include "grass/builder/plant_positions.h"
-#include "tree/builder/tree_noise.h"
+#include "shared/build_noise.h"
 
 namespace verdanix::flower {
 
@@ -20,6 +20,6 @@ struct GrassBlades {
 
 // Builds the blades of the kept grass plants and appends their grids to `r_points`.
 GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
-                             const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+                             const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points);
 
 }  // namespace verdanix::flower

@@ -16,7 +16,7 @@ constexpr double MAX_PLACEMENT = 0.99;
 class LeafBuilder {
  public:
   LeafBuilder(const LeafSettings& leaf, Part part, const LeafForm& form, const FlowerStart& start,
-              const WindSettings& wind, std::span<const double> gusts, const TreeNoise& noise, const WindClock& clock,
+              const WindSettings& wind, std::span<const double> gusts, const BuildNoise& noise, const WindClock& clock,
               std::int64_t perParent)
       : leaf_(leaf),
         part_(part),
@@ -84,7 +84,7 @@ class LeafBuilder {
   const FlowerStart& start_;
   const WindSettings& wind_;
   std::span<const double> gusts_;
-  const TreeNoise& noise_;
+  const BuildNoise& noise_;
   const WindClock& clock_;
   double detail_;
   std::int32_t S_;
@@ -146,7 +146,7 @@ LeafPlaces PlaceLeaves(const LeafSettings& leaf, const StemField& stems, const h
 
 PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form, const FlowerStart& start,
                       const WindSettings& wind, const LeafPlaces& places, std::span<const double> gusts,
-                      const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                      const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
   const PartGrid grid = start.grids[Index(part)];
   PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
   if (places.positions.Empty() || places.perParent < 1) return block;

@@ -11,7 +11,7 @@
 #include "grass/builder/part_wind.h"
 #include "grass/builder/stems.h"
 #include "host/array.h"
-#include "tree/builder/tree_noise.h"
+#include "shared/build_noise.h"
 
 namespace verdanix::flower {
 
@@ -44,6 +44,6 @@ LeafPlaces PlaceLeaves(const LeafSettings& leaf, const StemField& stems, const h
 // strips to `r_points`; `gusts` holds the gust of every built stem.
 PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form, const FlowerStart& start,
                       const WindSettings& wind, const LeafPlaces& places, std::span<const double> gusts,
-                      const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+                      const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points);
 
 }  // namespace verdanix::flower

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "shapeworks_client.h"
-#include "tree/builder/builder_operations.h"
+#include "shared/builder_operations.h"
 
 namespace verdanix::flower {
 
@@ -24,7 +24,7 @@ double IndexFraction(std::int64_t k, std::int64_t n) {
 
 host::Vector Scaled(const host::Vector& p, double scale) { return scale != 0.0 ? p / scale : host::Vector{}; }
 
-double SignedPartNoise(const TreeNoise& noise, const host::Vector& p) {
+double SignedPartNoise(const BuildNoise& noise, const host::Vector& p) {
   return 2.0 * (noise.Sample(PART_NOISE_TYPE, p, 0.0, PART_NOISE_OCTAVES) - 0.5);
 }
 
@@ -53,7 +53,7 @@ void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {
   }
 }
 
-void AddStripNoise(std::span<host::Vector> P, const TreeNoise& noise, double index, double step, double scale,
+void AddStripNoise(std::span<host::Vector> P, const BuildNoise& noise, double index, double step, double scale,
                    double amount, double detail) {
   // Without an amount every displacement is 0: the samples are not taken.
   if (amount * detail == 0.0) return;

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "host/math.h"
-#include "tree/builder/tree_noise.h"
+#include "shared/build_noise.h"
 
 namespace verdanix::flower {
 
@@ -24,7 +24,7 @@ double IndexFraction(std::int64_t k, std::int64_t n);
 // A point divided by a noise scale; the zero vector for a scale of 0.
 host::Vector Scaled(const host::Vector& p, double scale);
 // The signed form 2 (N21(p) - 0.5).
-double SignedPartNoise(const TreeNoise& noise, const host::Vector& p);
+double SignedPartNoise(const BuildNoise& noise, const host::Vector& p);
 
 enum class CurlAxis : std::uint8_t { kX, kZ };
 host::Matrix RotationDegrees(CurlAxis axis, double degrees);
@@ -44,7 +44,7 @@ void CurlSpine(std::span<host::Vector> r_spine, double seglen, double detail, co
 // The surface noise of a strip that grows along -z (leaves, sepals, petals): point j moves in y by the
 // signed sample at ((i + 1) step + 500, ...) and in x by half the signed sample at ((i + 1) step, ...),
 // weighted by (j / S)^2 x 100 x detail x amount; i is the instance's noise index.
-void AddStripNoise(std::span<host::Vector> r_spine, const TreeNoise& noise, double index, double step, double scale,
+void AddStripNoise(std::span<host::Vector> r_spine, const BuildNoise& noise, double index, double step, double scale,
                    double amount, double detail);
 // Keeps every segment at most `maxLength` long, from the base up.
 void ClampSegments(std::span<host::Vector> r_spine, double maxLength);

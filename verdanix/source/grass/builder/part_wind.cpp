@@ -20,7 +20,7 @@ struct WindSamples {
 
 }  // namespace
 
-double GustAt(const WindSettings& wind, const TreeNoise& noise, const host::Vector& position) {
+double GustAt(const WindSettings& wind, const BuildNoise& noise, const host::Vector& position) {
   const host::Vector p = Scaled(position + host::Vector{wind.gustOffset, 0.0, 0.0}, wind.gustScale);
   const double n = noise.Sample(PART_NOISE_TYPE, p, 0.0, GUST_OCTAVES);
   const double c = std::clamp(shapeworks::MapRangeClamped(n, 0.3, 0.7, 0.0, 1.0), 0.0, 1.0);
@@ -29,7 +29,7 @@ double GustAt(const WindSettings& wind, const TreeNoise& noise, const host::Vect
 
 void ApplyPartWind(std::span<host::Vector> r_spine, const WindSettings& wind, const PartWindSettings& part,
                    const WindConstants& constants, double detail, const WindInstance& instance, const WindClock& clock,
-                   const TreeNoise& noise) {
+                   const BuildNoise& noise) {
   const auto S = static_cast<std::int64_t>(r_spine.size());
   const double g = instance.gust;
   const double A = part.factor * constants.bend * part.bend * wind.strength;

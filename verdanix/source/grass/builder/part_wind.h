@@ -8,7 +8,7 @@
 
 #include "grass/builder/flower_settings.h"
 #include "host/math.h"
-#include "tree/builder/tree_noise.h"
+#include "shared/build_noise.h"
 
 namespace verdanix::flower {
 
@@ -38,11 +38,11 @@ struct WindConstants {
 };
 
 // The gust g at a position.
-double GustAt(const WindSettings& wind, const TreeNoise& noise, const host::Vector& position);
+double GustAt(const WindSettings& wind, const BuildNoise& noise, const host::Vector& position);
 
 // Moves the spine of one instance.
 void ApplyPartWind(std::span<host::Vector> r_spine, const WindSettings& wind, const PartWindSettings& part,
                    const WindConstants& constants, double detail, const WindInstance& instance, const WindClock& clock,
-                   const TreeNoise& noise);
+                   const BuildNoise& noise);
 
 }  // namespace verdanix::flower

@@ -83,7 +83,7 @@ PlantSet PlaceGrassPlants(const DistributionMesh& mesh, const DistributionSettin
 }
 
 PlantSet PlaceStemPlants(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count,
-                         const TreeNoise& noise) {
+                         const BuildNoise& noise) {
   auto sample = [&](double x) { return noise.Sample(STEM_PLACEMENT_NOISE_TYPE, {x, x, x}, 0.0, 5.0); };
   return Place(
       mesh, settings, count,
@@ -122,7 +122,7 @@ double SlopeAngle(const host::Vector& normal) {
 }
 
 std::int64_t FilterPlants(PlantSet& r_plants, const DistributionMesh& mesh, const DistributionSettings& settings,
-                          const TreeNoise& noise) {
+                          const BuildNoise& noise) {
   std::int64_t kept = 0;
   const double o = settings.noiseMaskOffset;
   const double s = settings.noiseMaskScale;

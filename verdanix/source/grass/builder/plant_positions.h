@@ -8,7 +8,7 @@
 #include "grass/builder/distribution_mesh.h"
 #include "grass/builder/flower_settings.h"
 #include "host/array.h"
-#include "tree/builder/tree_noise.h"
+#include "shared/build_noise.h"
 
 namespace verdanix::flower {
 
@@ -45,7 +45,7 @@ PlantSet PlaceGrassPlants(const DistributionMesh& mesh, const DistributionSettin
                           std::int32_t seed);
 // Stem plants over the mesh, the draws taken from the build noise.
 PlantSet PlaceStemPlants(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count,
-                         const TreeNoise& noise);
+                         const BuildNoise& noise);
 // Plants on a golden-angle disc of radius factor `radius` turned by `angle` degrees, with identity frames.
 PlantSet PlaceOnDisc(std::int64_t count, double radius, double angle);
 
@@ -54,6 +54,6 @@ double SlopeAngle(const host::Vector& normal);
 // Applies the noise mask, slope, height and selection filters to every plant of the set; answers how many
 // stay kept.
 std::int64_t FilterPlants(PlantSet& r_plants, const DistributionMesh& mesh, const DistributionSettings& settings,
-                          const TreeNoise& noise);
+                          const BuildNoise& noise);
 
 }  // namespace verdanix::flower

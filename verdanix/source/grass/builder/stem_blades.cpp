@@ -13,7 +13,7 @@ constexpr WindConstants kBladeWind{500.0, 100.0};
 
 class StemBladeBuilder {
  public:
-  StemBladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const TreeNoise& noise,
+  StemBladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise,
                    const WindClock& clock, std::int64_t bladeCount)
       : settings_(settings),
         blade_(settings.blade),
@@ -99,7 +99,7 @@ class StemBladeBuilder {
   const FlowerSettings& settings_;
   const BladeSettings& blade_;
   const FlowerStart& start_;
-  const TreeNoise& noise_;
+  const BuildNoise& noise_;
   const WindClock& clock_;
   double detail_;
   std::int32_t S_;
@@ -110,7 +110,7 @@ class StemBladeBuilder {
 }  // namespace
 
 PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, StemField& r_stems,
-                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
   const PartGrid grid = start.grids[Index(Part::kBlade)];
   PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
   const std::int64_t nB = r_stems.bladeFrames.Count();

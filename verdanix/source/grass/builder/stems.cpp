@@ -28,7 +28,7 @@ double AngleBetween(const host::Vector& a, const host::Vector& b) {
 
 class StemBuilder {
  public:
-  StemBuilder(const FlowerSettings& settings, const FlowerStart& start, const TreeNoise& noise, const WindClock& clock,
+  StemBuilder(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise, const WindClock& clock,
               std::int64_t plantCount)
       : settings_(settings),
         stem_(settings.stem),
@@ -161,7 +161,7 @@ class StemBuilder {
   const FlowerSettings& settings_;
   const StemSettings& stem_;
   const FlowerStart& start_;
-  const TreeNoise& noise_;
+  const BuildNoise& noise_;
   const WindClock& clock_;
   double detail_;
   std::int32_t S_;
@@ -193,7 +193,7 @@ host::IntArray BladeIndices(const BladeSettings& blade, std::int32_t S) {
 }
 
 StemField BuildStems(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
-                     const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                     const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
   StemField field;
   const PartGrid grid = start.grids[Index(Part::kStem)];
   field.spinePoints = grid.spinePoints;

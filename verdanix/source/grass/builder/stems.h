@@ -11,7 +11,7 @@
 #include "grass/builder/part_wind.h"
 #include "grass/builder/plant_positions.h"
 #include "host/array.h"
-#include "tree/builder/tree_noise.h"
+#include "shared/build_noise.h"
 
 namespace verdanix::flower {
 
@@ -42,10 +42,10 @@ host::IntArray BladeIndices(const BladeSettings& blade, std::int32_t S);
 // Builds the stems of the kept stem plants and appends their tubes to `r_points`. Without stems switched
 // on the field is empty.
 StemField BuildStems(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
-                     const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+                     const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points);
 
 // Builds the blades recorded along the stems and appends their strips to `r_points`.
 PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, StemField& r_stems,
-                          const TreeNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points);
 
 }  // namespace verdanix::flower

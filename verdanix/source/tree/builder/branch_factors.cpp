@@ -18,7 +18,7 @@ float Ratio(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 BranchFactorArray ComputeBranchFactors(const LevelSettings& level, std::int32_t branchCount,
-                                       std::int32_t siblingCount, const TreeNoise& noise,
+                                       std::int32_t siblingCount, const BuildNoise& noise,
                                        std::int32_t noiseType, double octaves) {
   BranchFactorArray factors;
   if (branchCount <= 0 || siblingCount <= 0 || !factors.Resize(branchCount)) return factors;

@@ -7,8 +7,8 @@
 #include <span>
 
 #include "host/array.h"
+#include "shared/build_noise.h"
 #include "tree/builder/builder_settings.h"
-#include "tree/builder/tree_noise.h"
 
 namespace verdanix {
 
@@ -23,7 +23,7 @@ using BranchFactorArray = host::HostArray<BranchFactor>;
 
 // The factors of `branchCount` branches with `siblingCount` (at least 1) children per parent.
 BranchFactorArray ComputeBranchFactors(const LevelSettings& level, std::int32_t branchCount,
-                                       std::int32_t siblingCount, const TreeNoise& noise,
+                                       std::int32_t siblingCount, const BuildNoise& noise,
                                        std::int32_t noiseType, double octaves);
 
 // frame_i = attach_i . RotY(rotation offset) . RotY(turn about the parent) . RotX(branch angle) .

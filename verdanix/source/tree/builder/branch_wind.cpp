@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "shapeworks_client.h"
-#include "tree/builder/builder_operations.h"
+#include "shared/builder_operations.h"
 
 namespace verdanix {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -115,20 +114,6 @@ void GrowLevels(const GrowthSettings& g, std::int32_t grownLevels, host::FloatAr
 
 }  // namespace
 
-bool BuilderLibraryPresent() {
-  return shapeworks::GetShapeworksTable(
-             static_cast<std::int32_t>(offsetof(shapeworks::ShapeworksLib, Lerp))) != nullptr;
-}
-
-std::int32_t FrameNumber(double fps, const FrameTime& time) {
-  const double denominator = std::max(1.0, std::floor(time.denominator));
-  const double frame = std::trunc(std::floor(fps * time.numerator) / denominator);
-  if (!std::isfinite(frame)) return 0;
-  constexpr double lo = std::numeric_limits<std::int32_t>::min();
-  constexpr double hi = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(std::clamp(frame, lo, hi));
-}
-
 std::int32_t PointIndex(double v, std::int32_t last) {
   if (!(v >= 0.0)) return 0;
   if (v >= static_cast<double>(last)) return last;
@@ -179,7 +164,7 @@ BuildStart StartBuild(const BuilderSettings& settings, const WindState& wind) {
 
   GrowLevels(settings.growth, start.grownLevels, start.levelGrowth, start.smoothedLevelGrowth);
 
-  start.treeNoise = TreeNoise(host::AllocNoise(static_cast<std::uint32_t>(noise.seed)));
+  start.treeNoise = BuildNoise(host::AllocNoise(static_cast<std::uint32_t>(noise.seed)));
   start.noiseType = NoiseTypeOfEntry(noise.noiseTypeEntry);
   start.windNoiseType = w.noiseMode == 0 ? WIND_NOISE_TYPE_MODE_ZERO : WIND_NOISE_TYPE_OTHER_MODES;
   start.windNoiseOffset = w.noiseOffset + static_cast<double>(noise.seed % WIND_NOISE_SEED_PERIOD);

@@ -6,8 +6,9 @@
 
 #include "host/array.h"
 #include "host/math.h"
+#include "shared/build_noise.h"
+#include "shared/build_start.h"
 #include "tree/builder/builder_settings.h"
-#include "tree/builder/tree_noise.h"
 
 namespace verdanix {
 
@@ -66,7 +67,7 @@ struct BuildStart {
   WindState wind;
   double buildWindTime = 0.0;
 
-  TreeNoise treeNoise;
+  BuildNoise treeNoise;
   std::int32_t noiseType = 0;
   std::int32_t windNoiseType = 0;
   double windNoiseOffset = 0.0;
@@ -79,14 +80,6 @@ struct BuildStart {
   double trunkWindAmount = 0.0;
   std::int32_t levelOneBranchCount = 0;
 };
-
-// Whether the geometry library's function table is present. Without it every phase would read entries of
-// empty results, so a build does nothing when this is false.
-bool BuilderLibraryPresent();
-
-// The frame number of a time: floor(fps * numerator) / floor(denominator), truncated, saturated to the
-// int32 range; a denominator below 1 counts as 1 and a non-finite quotient gives frame 0.
-std::int32_t FrameNumber(double fps, const FrameTime& time);
 
 // The host noise type of a `TREE_NOISE_TYPE` cycle entry (10289 to 10305); any other entry gives the
 // default type of the cycle's default entry 10295.

@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "held_settings.h"
 #include "host/container.h"
 #include "host/document.h"
 #include "host/objects.h"
+#include "shared/build_start.h"
+#include "shared/held_settings.h"
 
 namespace verdanix {
 
@@ -20,19 +21,6 @@ constexpr int SETTINGS_LEVEL_COUNT = 7;
 // A spline-curve setting evaluated at a position: gives the curve's Y. Empty when the setting holds no
 // spline-curve data.
 using CurveSampler = std::function<double(double)>;
-
-// A document time as the host keeps it, a rational number.
-struct FrameTime {
-  double numerator = 0.0;
-  double denominator = 1.0;
-};
-
-struct DocumentClock {
-  double fps = 30.0;
-  FrameTime current;
-  FrameTime first;
-  FrameTime last;
-};
 
 // How many points, sides and levels the build makes (the raw settings; the counts phase derives the
 // working counts from them).

@@ -12,7 +12,7 @@
 #include "host/math.h"
 #include "shapeworks_client.h"
 #include "shapeworks_spacing.h"
-#include "tree/builder/builder_operations.h"
+#include "shared/builder_operations.h"
 #include "tree/builder/leaf_frame_turns.h"
 #include "tree/builder/leaf_points.h"
 #include "tree/builder/leaf_size_samples.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "host/build_progress.h"
+#include "shared/build_phase_report.h"
 
 namespace verdanix {
 namespace {
@@ -43,7 +43,7 @@ void TreeBuildProgress::Mesh() const { Report("mesh", levels_ + tubes_ + trunk_ 
 
 void TreeBuildProgress::Report(std::string_view phase, double done) const {
   const double share = total_ > 0.0 ? done / total_ : 0.0;
-  host::ReportBuildPhase(phase, static_cast<int>(100.0 * std::clamp(share, 0.0, 1.0)));
+  ReportBuildPhase(phase, share);
 }
 
 }  // namespace verdanix

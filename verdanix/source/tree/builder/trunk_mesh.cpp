@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "host/noise.h"
 #include "host/uvw_tag.h"
 #include "shapeworks_client.h"
-#include "tree/builder/builder_operations.h"
+#include "shared/build_noise.h"
+#include "shared/builder_operations.h"
 #include "tree/builder/tube_uv.h"
 
 namespace verdanix {
@@ -121,7 +121,7 @@ void DisplaceTrunkTube(const TrunkMeshSettings& settings, std::span<const host::
     barkPoints[i] = {k * p.x, k * p.y * settings.barkStretchY, k * p.z};
   }
   std::vector<double> barkNoise(barkCount);
-  host::ScalarNoiseMany(barkPoints, BARK_NOISE_OCTAVES, true, barkNoise);
+  ScalarNoiseOfPoints(barkPoints, BARK_NOISE_OCTAVES, true, barkNoise);
   for (std::int64_t i = 0; i < n; ++i) {
     const std::int64_t ring = std::clamp<std::int64_t>(i / perRing, 0, lastRing);
     host::Vector d = Normalised(r_tube[i] - trunkPoints[ring]);

@@ -1,0 +1,35 @@
+#include "grass/builder/part_block.h"
+
+#include <gtest/gtest.h>
+
+#include "host/allocator.h"
+#include "verdanix/grass/builder/flower_builder_fixture.h"
+
+namespace verdanix::flower {
+namespace {
+
+using testing::FlowerBuilderTest;
+
+// A list that memory cannot grow takes no more: the block is marked so that the part's loop stops, and the
+// assembly does not describe a part that lost instances.
+TEST_F(FlowerBuilderTest, AGridThatMemoryCannotHoldMarksTheBlockOverflowed) {
+  PartBlock block{GridKind::kStrip, 0, 2, 3, 0, 0};
+  host::VectorArray grid;
+  ASSERT_TRUE(grid.Resize(6));
+  host::VectorArray points;
+  ASSERT_TRUE(AppendGrid(grid, points, block));
+  ASSERT_TRUE(points.Resize(points.Capacity()));
+  block.pointCount = points.Count();
+  host::FailNextAllocations(1);
+  EXPECT_FALSE(AppendGrid(grid, points, block));
+  host::FailNextAllocations(0);
+  EXPECT_TRUE(block.overflowed);
+  EXPECT_EQ(block.instances, 1);
+
+  PartBlock mismatched{GridKind::kStrip, 0, 2, 4, points.Count(), 0};
+  EXPECT_FALSE(AppendGrid(grid, points, mismatched)) << "a grid of another size is not appended";
+  EXPECT_FALSE(mismatched.overflowed) << "but the list can still take the next one";
+}
+
+}  // namespace
+}  // namespace verdanix::flower

@@ -1,0 +1,75 @@
+#include "shared/generator_registration.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "grass/grass.h"
+#include "module_state.h"
+#include "rock/rock.h"
+#include "scatter/qv_scatter.h"
+#include "tree/tree_registration.h"
+#include "tree/verdanix.h"
+
+namespace verdanix {
+namespace {
+
+// A module folder with the strings and only some of the icons.
+class GeneratorRegistrationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("vx_reg_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_ / "res");
+    std::ofstream(folder_ / "res" / "strings.txt")
+        << "10000 Verdanix\n10021 Bloomweave\n10022 Scatterlace\n10023 Rock\n";
+    std::ofstream(folder_ / "res" / "verdanix.tif") << "image";
+    std::ofstream(folder_ / "res" / "rocks.tif") << "image";
+    host::ResetRegistry();
+    ASSERT_TRUE(sdk::BeginLoad(folder_.string()));
+  }
+  void TearDown() override {
+    sdk::EndLoad();
+    host::ResetRegistry();
+    std::filesystem::remove_all(folder_);
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(GeneratorRegistrationTest, NamesComeFromTheStringsAndIconsOnlyFromImagesThatLoad) {
+  struct Case {
+    bool (*registration)();
+    std::int32_t id;
+    bool withStrings;
+    const char* name;
+    const char* icon;  // nullptr: registered without an icon
+  };
+  const Case cases[] = {
+      {&RegisterVerdanix, ID_TREE_OBJECT, true, "Verdanix", "verdanix.tif"},
+      {&RegisterGrass, ID_FLOWER_OBJECT, true, "Bloomweave", nullptr},
+      {&RegisterQvScatter, ID_SCATTER_OBJECT, false, "", nullptr},
+      {&RegisterRock, ID_ROCK_OBJECT, false, "", "rocks.tif"},
+  };
+  for (const Case& c : cases) {
+    if (c.withStrings) {
+      ASSERT_TRUE(sdk::LoadModuleResources());
+    } else {
+      ASSERT_TRUE(sdk::EndLoad());
+      ASSERT_TRUE(sdk::BeginLoad(folder_.string()));
+    }
+    ASSERT_TRUE(c.registration()) << c.id;
+    const host::PluginRecord* record = host::FindPlugin(c.id, host::HOST_PLUGIN_TYPE_OBJECT);
+    ASSERT_NE(record, nullptr) << c.id;
+    EXPECT_EQ(record->name, c.name);
+    if (c.icon == nullptr) {
+      EXPECT_TRUE(record->iconPath.empty()) << record->iconPath;
+    } else {
+      EXPECT_EQ(std::filesystem::path(record->iconPath).filename(), c.icon);
+    }
+    EXPECT_FALSE(c.registration()) << "a second registration of " << c.id;
+  }
+}
+
+}  // namespace
+}  // namespace verdanix

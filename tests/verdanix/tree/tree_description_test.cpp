@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "host/bitmap_button.h"
+#include "host/plugin_objects.h"
+#include "tree/tree_param_table.h"
+#include "tree/tree_params.h"
+#include "verdanix/tree/tree_fixture.h"
+
+namespace verdanix {
+namespace {
+
+class TreeDescription : public TreeFixture {};
+
+constexpr std::int32_t kLevelGroups[] = {12011, 12012, 10193, 10194, 10195, 10196};
+
+TEST_F(TreeDescription, SeventyTwoPresetButtonsInAscendingOrderWithoutTheGap) {
+  auto tree = NewTree();
+  ASSERT_NE(tree, nullptr);
+  host::Description description;
+  ASSERT_TRUE(host::GetObjectDescription(*tree, description));
+  std::vector<std::int32_t> buttons;
+  for (const host::DescEntry& e : description.Entries()) {
+    if (e.parent != TREE_PRESET_BUTTON_GROUP) continue;
+    buttons.push_back(e.id.id);
+    EXPECT_EQ(e.type, host::DescType::BitmapButton);
+    EXPECT_EQ(e.id.dataType, host::ID_HOST_BITMAP_BUTTON_DATA);
+    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER), 4);
+    EXPECT_TRUE(e.settings.GetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE));
+    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND), 1005);
+    EXPECT_EQ(e.name.rfind("TREE_PRESET_", 0), 0u) << e.name;  // pressable by name from scene files
+    if (e.id.id == 10720) {
+      EXPECT_EQ(e.name, "TREE_PRESET_OAK");
+    }
+  }
+  ASSERT_EQ(buttons.size(), 72u);
+  EXPECT_EQ(buttons.front(), 10684);
+  EXPECT_EQ(buttons[2], 10686);
+  EXPECT_EQ(buttons[3], 10688);
+  EXPECT_EQ(buttons.back(), 10756);
+  EXPECT_TRUE(std::is_sorted(buttons.begin(), buttons.end()));
+  EXPECT_EQ(description.Find(10687), nullptr);
+}
+
+TEST_F(TreeDescription, LevelGroupsBeyondTheLevelCountAreHidden) {
+  struct Case {
+    bool present;
+    std::int32_t levelCount;
+    std::vector<std::int32_t> shown;
+  };
+  const Case cases[] = {
+      {false, 0, {}},
+      {true, 0, {}},
+      {true, 1, {}},
+      {true, 2, {12011}},
+      {true, 3, {12011, 12012}},
+      {true, 7, {12011, 12012, 10193, 10194, 10195, 10196}},
+      {true, 9, {12011, 12012, 10193, 10194, 10195, 10196}},
+  };
+  for (const Case& c : cases) {
+    auto tree = NewTree();
+    ASSERT_NE(tree, nullptr);
+    if (c.present) {
+      tree->Data().SetInt32(TREE_LEVEL_COUNT, c.levelCount);
+    } else {
+      tree->Data().Remove(TREE_LEVEL_COUNT);
+    }
+    host::Description description;
+    ASSERT_TRUE(host::GetObjectDescription(*tree, description));
+    for (std::int32_t group : kLevelGroups) {
+      const bool shown = std::find(c.shown.begin(), c.shown.end(), group) != c.shown.end();
+      EXPECT_EQ(description.IsHidden(group), !shown) << "count " << c.levelCount << " group " << group;
+    }
+    EXPECT_FALSE(description.IsHidden(TREE_LEVEL1_LENGTH)) << c.levelCount;
+    EXPECT_EQ(description.IsHidden(TREE_LEVEL2_LENGTH), c.shown.empty()) << c.levelCount;
+  }
+}
+
+TEST_F(TreeDescription, ARefusedButtonOrAMissingResourceFailsTheDescription) {
+  auto tree = NewTree();
+  ASSERT_NE(tree, nullptr);
+  tree->Data().SetInt32(TREE_LEVEL_COUNT, 0);
+
+  host::Description clashing("oVerdanix");
+  const host::BaseContainer none;
+  ASSERT_TRUE(clashing.AddParameter({TREE_PRESET_BUTTON_GROUP, 0, 0}, host::DescType::Group, none, 0));
+  ASSERT_TRUE(clashing.AddParameter({TREE_LEVEL2_GROUP, 0, 0}, host::DescType::Group, none, 0));
+  ASSERT_TRUE(clashing.AddParameter({10700, 0, 0}, host::DescType::Float, none, 0));
+  host::RegisterDescriptionResource(clashing);
+  host::Description description;
+  EXPECT_FALSE(host::GetObjectDescription(*tree, description));
+  EXPECT_NE(description.Find(10699), nullptr);  // the buttons before the refused one stay
+  EXPECT_EQ(description.Find(10701), nullptr);
+  EXPECT_FALSE(description.IsHidden(TREE_LEVEL2_GROUP));
+
+  host::ResetDescriptionResources();
+  host::Description empty;
+  EXPECT_FALSE(host::GetObjectDescription(*tree, empty));
+}
+
+TEST_F(TreeDescription, ALevelGroupMissingFromTheResourceIsSkipped) {
+  auto tree = NewTree();
+  ASSERT_NE(tree, nullptr);
+  host::Description sparse("oVerdanix");
+  ASSERT_TRUE(sparse.AddParameter({TREE_PRESET_BUTTON_GROUP, 0, 0}, host::DescType::Group, {}, 0));
+  host::RegisterDescriptionResource(sparse);
+  host::Description description;
+  EXPECT_TRUE(host::GetObjectDescription(*tree, description));
+  EXPECT_EQ(description.Entries().size(), 73u);
+}
+
+TEST_F(TreeDescription, WindRenderOnlyIsEnabledOnlyWhileTheWindIsAnimated) {
+  struct Case {
+    int animate;  // -1: absent
+    bool renderOnly;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {-1, false, false}, {-1, true, false}, {0, true, false},
+      {0, false, false},  {1, false, true},  {1, true, true},
+  };
+  for (const Case& c : cases) {
+    auto tree = NewTree();
+    ASSERT_NE(tree, nullptr);
+    if (c.animate >= 0) tree->Data().SetBool(TREE_WIND_ANIMATE, c.animate == 1);
+    tree->Data().SetBool(TREE_WIND_RENDER_ONLY, c.renderOnly);
+    EXPECT_EQ(host::IsObjectParameterEnabled(*tree, {TREE_WIND_RENDER_ONLY, 0, 0}), c.enabled)
+        << c.animate << " " << c.renderOnly;
+    EXPECT_TRUE(host::IsObjectParameterEnabled(*tree, {TREE_WIND_STRENGTH, 0, 0}));
+  }
+  auto tree = NewTree();
+  host::ParamValue value;
+  EXPECT_FALSE(Instance(*tree)->GetEnabling(nullptr, {TREE_WIND_STRENGTH, 0, 0}, value, tree->Data()));
+}
+
+TEST_F(TreeDescription, OnlyTheSeventyThreeBitmapButtonsAreAnsweredWithButtonData) {
+  auto tree = NewTree();
+  ASSERT_NE(tree, nullptr);
+  int answered = 0;
+  for (std::int32_t id = 700; id <= 20000; ++id) {
+    host::ParamValue value;
+    ASSERT_TRUE(host::GetObjectParameter(*tree, {id, 0, 0}, value));
+    const auto* button =
+        static_cast<const host::BitmapButtonData*>(value.GetCustomData(host::ID_HOST_BITMAP_BUTTON_DATA));
+    if (button == nullptr) {
+      host::ParamValue stored;
+      stored.ReadFrom(tree->Data(), id);
+      EXPECT_EQ(value.Type(), stored.Type()) << id;
+      continue;
+    }
+    ++answered;
+    EXPECT_TRUE(id == TREE_TITLE_IMAGE || (id >= 10684 && id <= 10756 && id != 10687)) << id;
+    EXPECT_EQ(button->Object(), tree->AsLink());
+    EXPECT_EQ(button->Id().id, id);
+    EXPECT_EQ(button->Counter(), 0);
+  }
+  EXPECT_EQ(answered, 73);
+
+  host::ParamValue seed;
+  ASSERT_TRUE(host::GetObjectParameter(*tree, {TREE_SEED, 0, 0}, seed));
+  EXPECT_EQ(seed.GetInt32(), 5230);
+}
+
+TEST_F(TreeDescription, TheResourceDeclaresEveryParameterWithItsType) {
+  const host::Description* resource = host::FindDescriptionResource("oVerdanix");
+  ASSERT_NE(resource, nullptr);
+  struct TypeCase {
+    TreeParamType param;
+    host::DescType desc;
+  };
+  const TypeCase types[] = {
+      {TreeParamType::kBool, host::DescType::Bool},
+      {TreeParamType::kInt32, host::DescType::Int32},
+      {TreeParamType::kFloat, host::DescType::Float},
+      {TreeParamType::kAnimatedFloat, host::DescType::AnimatedFloat},
+      {TreeParamType::kVector, host::DescType::Vector},
+      {TreeParamType::kSpline, host::DescType::Spline},
+      {TreeParamType::kLink, host::DescType::Link},
+      {TreeParamType::kInExclude, host::DescType::InExclude},
+      {TreeParamType::kCycle, host::DescType::Cycle},
+      {TreeParamType::kButton, host::DescType::Button},
+      {TreeParamType::kBitmapButton, host::DescType::BitmapButton},
+      {TreeParamType::kGroup, host::DescType::Group},
+  };
+  std::size_t declared = 0;
+  for (std::span<const TreeParam> table : {TreeGlobalParams(), TreeLevelParams()}) {
+    for (const TreeParam& p : table) {
+      const host::DescEntry* e = resource->Find(p.id);
+      ASSERT_NE(e, nullptr) << p.name;
+      EXPECT_EQ(e->name, p.name);
+      for (const TypeCase& t : types) {
+        if (t.param == p.type) {
+          EXPECT_EQ(e->type, t.desc) << p.name;
+        }
+      }
+      EXPECT_EQ(e->defaultValue.empty(), p.source == TreeParamSource::kNone) << p.name;
+      ++declared;
+    }
+  }
+  EXPECT_EQ(resource->Entries().size(), declared);
+  EXPECT_EQ(resource->Find(TREE_NOISE_TYPE)->cycleEntries.size(), 17u);
+  for (std::int32_t group : kLevelGroups) EXPECT_EQ(resource->Find(group)->type, host::DescType::Group);
+  EXPECT_EQ(resource->Find(TREE_LEVEL5_ANGLE)->parent, TREE_LEVEL5_GROUP);
+}
+
+}  // namespace
+}  // namespace verdanix
