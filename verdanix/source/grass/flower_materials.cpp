@@ -76,6 +76,8 @@ struct TextureRow {
 
 }  // namespace
 
+std::string FlowerTextureImage(const std::string& image) { return kTextureFolder + image; }
+
 void CreateFlowerMaterials(Grass* flower, host::BaseObject* op) {
   if (flower == nullptr || op == nullptr) return;
   host::BaseDocument* document = op->GetDocument();
@@ -137,7 +139,7 @@ void ApplyFlowerPresetTextures(Grass* flower, host::BaseObject* op, std::string 
         !material->HasChannel(host::HOST_CHANNEL_COLOR)) {
       continue;
     }
-    SetMaterialImage(*material, sdk::ModulePath(kTextureFolder + *image));
+    SetMaterialImage(*material, sdk::ModulePath(FlowerTextureImage(*image)));
   }
 }
 

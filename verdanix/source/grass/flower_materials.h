@@ -21,6 +21,8 @@ void CreateFlowerMaterials(Grass* flower, host::BaseObject* op);
 // of the module's res/textures folder) on the tag's material when that is still named "Mat", "Mat." or
 // "Nuovo". The images are for grass blades, stems (with branches and sepals), stem blades, leaves, stigma
 // (with filaments and branch stigma) and petals (with branch petals).
+// Part texture image `image` of a preset relative to the module folder.
+std::string FlowerTextureImage(const std::string& image);
 void ApplyFlowerPresetTextures(Grass* flower, host::BaseObject* op, std::string grassImage, std::string stemImage,
                                std::string bladeImage, std::string leafImage, std::string stigmaImage,
                                std::string petalImage);

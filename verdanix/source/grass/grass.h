@@ -14,6 +14,7 @@
 #include "grass/flower_selections.h"
 #include "host/animation.h"
 #include "host/array.h"
+#include "generator_registration.h"
 #include "host/draw.h"
 #include "host/material.h"
 #include "host/math.h"
@@ -134,6 +135,7 @@ class Grass : public host::ObjectData {
   std::array<host::BaseMaterial*, kFlowerPartMaterialCount> partMaterials{};
 };
 
+const GeneratorRegistration& GrassRegistration();
 bool RegisterGrass();
 
 }  // namespace verdanix

@@ -71,6 +71,8 @@ host::BaseMaterial* InsertDefaultMaterial(host::BaseDocument& document, const De
 
 }  // namespace
 
+std::string TreeTextureImage(const std::string& image) { return kTextureFolder + image; }
+
 void CreateTreeMaterials(Verdanix*, host::BaseObject* op) {
   if (op == nullptr || HasTreeTextureSetup(*op)) return;
   host::BaseDocument* document = op->GetDocument();
@@ -99,7 +101,7 @@ void ApplyTreePresetTextures(Verdanix*, host::BaseObject* op, std::string barkIm
     host::BaseMaterial* material =
         document->ResolveMaterialLink(tag->Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
     if (material == nullptr || !IsPlaceholderMaterialName(material->GetName())) continue;
-    SetMaterialImage(*material, sdk::ModulePath(kTextureFolder + image));
+    SetMaterialImage(*material, sdk::ModulePath(TreeTextureImage(image)));
   }
 }
 
