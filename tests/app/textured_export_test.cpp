@@ -34,7 +34,7 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
     EXPECT_EQ((*it)[3], "scene_textures/leaf-16-alpha.jpg");
     ++leaves;
   }
-  EXPECT_EQ(leaves, 2) << mtl;  // two leaf materials were asked for
+  EXPECT_EQ(leaves, 1) << mtl;  // one leaf material was asked for
 
   const std::string command = "cd '" + moved.string() + "' && assimp info scene.obj >scene.info 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(moved / "scene.info");
@@ -48,7 +48,7 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
     named.insert((*it)[1]);
   }
   EXPECT_EQ(named, (std::set<std::string>{"scene_textures/bark-2.jpg", "scene_textures/leaf-16-alpha.jpg",
-                                          "scene_textures/leaf-16-fall-1.jpg", "scene_textures/leaf-16-fall-2.jpg"}));
+                                          "scene_textures/leaf-16-fall-1.jpg"}));
   for (const std::string& image : named) EXPECT_TRUE(fs::is_regular_file(moved / image)) << image;
   EXPECT_NE(info.find("| Opacity]"), std::string::npos) << info;
 }

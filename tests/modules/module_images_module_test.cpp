@@ -8,6 +8,8 @@
 #include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
 #include "host/bitmap.h"
+#include "host/command_data.h"
+#include "host/dialog.h"
 #include "host/messages.h"
 #include "host/plugin_objects.h"
 #include "modules/loaded_modules_fixture.h"
@@ -51,6 +53,30 @@ TEST_F(ModuleImagesLoaded, TitleAndPresetButtonRequestsHandOverLoadedImages) {
     std::unique_ptr<host::BaseObject> object = host::AllocObject(c.object);
     ASSERT_NE(object, nullptr);
     EXPECT_TRUE(RequestLoads(*object, c.title)) << c.object;
+  }
+}
+
+TEST_F(ModuleImagesLoaded, EveryTreeAndFlowerPresetButtonShowsItsPicture) {
+  std::unique_ptr<host::BaseObject> tree = host::AllocObject(ID_TREE_OBJECT);
+  std::unique_ptr<host::BaseObject> flower = host::AllocObject(ID_FLOWER_OBJECT);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(flower, nullptr);
+  for (const TreePresetRow& row : TreePresetRows()) EXPECT_TRUE(RequestLoads(*tree, row.button)) << row.buttonName;
+  for (const FlowerPresetButton& preset : FlowerPresetButtons()) EXPECT_TRUE(RequestLoads(*flower, preset.id)) << preset.name;
+}
+
+TEST_F(ModuleImagesLoaded, EveryPackDialogButtonShowsItsPicture) {
+  for (std::int32_t command : {1041067, 1050372}) {
+    ASSERT_TRUE(host::ExecuteCommand(command)) << command;
+    const host::GeDialog* dialog = host::FindOpenDialog(command);
+    ASSERT_NE(dialog, nullptr) << command;
+    int pictures = 0;
+    for (const host::DialogGadget* gadget : dialog->Gadgets()) {
+      if (gadget->customGuiType != host::ID_HOST_BITMAP_BUTTON_GUI) continue;
+      EXPECT_TRUE(gadget->hasImage) << command << " " << gadget->id << " " << gadget->imagePath;
+      ++pictures;
+    }
+    EXPECT_EQ(pictures, command == 1041067 ? 1 + 153 : 1 + 51) << command;  // the title and the thumbnails
   }
 }
 

@@ -42,7 +42,7 @@ void AddFlowerImages(sdk::ImageList& list) {
   }
   for (const FlowerPresetButton& preset : FlowerPresetButtons()) {
     for (std::string_view image : preset.textures) {
-      list.Add(FlowerTextureImage(std::string(image)), sdk::ImageUse::kTexture, ID_FLOWER_OBJECT);
+      list.Add(FlowerTexturePath(std::string(image)), sdk::ImageUse::kTexture, ID_FLOWER_OBJECT);
     }
   }
 }

@@ -19,6 +19,10 @@ void CreateTreeMaterials(Verdanix* tree, host::BaseObject* op);
 // or "Nuovo". The names are images in the module's res/textures folder.
 // Texture image `image` of a preset relative to the module folder.
 std::string TreeTextureImage(const std::string& image);
+// The preset image a texture tag on `selection` shows: the leaf image on "leaf1", the bark image on
+// "trunk" and "branch", none ("") elsewhere.
+std::string TreePresetImageForSelection(const std::string& barkImage, const std::string& leafImage,
+                                        const std::string& selection);
 void ApplyTreePresetTextures(Verdanix* tree, host::BaseObject* op, std::string barkImage, std::string leafImage);
 
 }  // namespace verdanix
