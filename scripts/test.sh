@@ -7,7 +7,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh" --test
 "$top/scripts/build.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j"$(nproc)")
-"$top/scripts/build.sh" "$top/build-sanitize" -DVX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# The sanitizer build takes the preset thumbnails the normal build rendered.
+"$top/scripts/build.sh" "$top/build-sanitize" -DVX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DVX_THUMBNAILS_FROM="$top/build/plugins"
 # Half the cores: a sanitizer build of the largest tree presets holds about 2 GB. LeakSanitizer does not
 # scan thread-local storage (use_tls=0): on this glibc its scan of the plug-ins' dynamic TLS crashes the
 # leak check at exit. Memory held only by thread-local storage would then be reported, never hidden.

@@ -142,6 +142,10 @@ int RunScene(const vxhost::CommandLine& commandLine) {
   vxhost::PrintSummary(*scene.document, written.last, stdout);
   for (const std::string& change : scene.commandChanges) std::printf("%s\n", change.c_str());
   vxhost::WarnOfEmptyGenerators(*scene.document, written.last, stderr);
+  for (const std::string& image : written.missingImages) {
+    std::fprintf(stderr, "vxhost: warning: the image '%s' that a material names is missing; the MTL keeps its path\n",
+                 image.c_str());
+  }
   if (written.frameCount == 1) {
     std::printf("wrote %s\n", written.last.objPath.c_str());
   } else {

@@ -39,6 +39,9 @@ std::vector<ExportedMaterial> CollectMaterials(const host::BaseDocument& documen
     if (material->GetChannelData(host::HOST_CHANNEL_COLOR, channel)) {
       out.texture = channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
     }
+    if (material->GetChannelData(host::HOST_CHANNEL_ALPHA, channel)) {
+      out.alpha = channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
+    }
     materials.push_back(std::move(out));
   }
   return materials;

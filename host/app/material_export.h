@@ -18,6 +18,7 @@ struct ExportedMaterial {
   std::string name;     // unique in the file
   host::Vector color;   // diffuse colour
   std::string texture;  // the colour channel's image, or empty
+  std::string alpha;    // the alpha channel's image (white opaque, black cut out), or empty
 };
 
 // Export names by material serial: the material's name made safe for one line, with "_2", "_3", ...

@@ -192,7 +192,8 @@ AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& m
 AppError FormatMtl(const std::vector<ExportedMaterial>& materials, std::string& out) {
   TextChunk text;
   text.Append("# written by vxhost\n");
-  auto append = [&text](const std::string& name, const host::Vector& color, const std::string& texture) {
+  auto append = [&text](const std::string& name, const host::Vector& color, const std::string& texture,
+                        const std::string& alpha) {
     if (!Finite(color)) {
       return Fail(kExitRuntime, "the material '" + name + "' has a colour that is not a finite number");
     }
@@ -207,11 +208,12 @@ AppError FormatMtl(const std::vector<ExportedMaterial>& materials, std::string& 
     text.Advance(at);
     text.Append("Ka 0 0 0\nKs 0 0 0\nd 1\n");
     if (!texture.empty()) text.Append("map_Kd " + OneLine(texture) + "\n");
+    if (!alpha.empty()) text.Append("map_d " + OneLine(alpha) + "\n");
     return AppError{};
   };
-  if (AppError e = append(kDefaultMaterialName, {0.8, 0.8, 0.8}, {}); e.Failed()) return e;
+  if (AppError e = append(kDefaultMaterialName, {0.8, 0.8, 0.8}, {}, {}); e.Failed()) return e;
   for (const ExportedMaterial& m : materials) {
-    if (AppError e = append(m.name, m.color, m.texture); e.Failed()) return e;
+    if (AppError e = append(m.name, m.color, m.texture, m.alpha); e.Failed()) return e;
   }
   out = text.View();
   return {};

@@ -15,6 +15,7 @@
 #include "host/undo.h"
 #include "interrupt_cleanup.h"
 #include "material_export.h"
+#include "texture_export.h"
 #include "mesh_export.h"
 #include "obj_writer.h"
 #include "ordered_work.h"
@@ -192,6 +193,9 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   std::string mtl;
   std::vector<ExportedMaterial> materials = CollectMaterials(*scene.document);
   materials.insert(materials.end(), cloneMaterials.begin(), cloneMaterials.end());
+  const TexturePlan textures = PlanTextureCopies(materials, mtlPath);
+  report.missingImages = textures.missing;
+  if (AppError e = StageTextureCopies(textures, files); e.Failed()) return e;
   if (AppError e = FormatMtl(materials, mtl); e.Failed()) return e;
   if (AppError e = files.Stage(mtlPath, mtl); e.Failed()) return e;
   return files.Commit();

@@ -36,10 +36,12 @@ struct WriteReport {
   std::int64_t frameCount = 0;
   std::string firstPath;
   WrittenFrame last;
+  std::vector<std::string> missingImages;  // images materials name that are not on disk
 };
 
 // Evaluates the frames to write (the scene's output range, else its current frame) and writes one OBJ
-// per frame with a shared MTL beside it: `objPath` itself for one frame, "<stem>_<frame>.obj" for a
+// per frame with a shared MTL beside it, and the images its materials use in a folder beside the MTL
+// (TextureFolderFor): `objPath` itself for one frame, "<stem>_<frame>.obj" for a
 // range. Each file is streamed to disk as it is formatted, on `jobs` threads; memory does not grow with
 // the size of a file or the number of frames. Nothing is left behind on failure. Progress goes to the
 // host's status bar.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/container.h"
 #include "host/dialog.h"
@@ -10,6 +11,11 @@
 #include "pack_definition.h"
 
 namespace sylvanset {
+
+// The title image in the thumbnail folder.
+inline constexpr const char* PACK_TITLE_IMAGE_FILE = "title.jpg";
+// The image in the thumbnail folder of entry `entry` of a page.
+std::string ThumbnailFile(const PresetPage& page, const PackDefinition& pack, std::int32_t entry);
 
 class MainDialog : public host::GeDialog {
  public:

@@ -35,7 +35,7 @@ void BeginFramedGroup(host::GeDialog& dialog, std::int32_t id, std::int32_t colu
 void AddTitle(host::GeDialog& dialog) {
   dialog.GroupBegin(PACK_TITLE_GROUP, HOST_LAYOUT_FILL_WIDTH, 1, 1, "Title", kGroupFlagsTitled, 0, 0);
   dialog.GroupBorderSpace(0, 0, 0, 0);
-  AddThumbnailButton(dialog, PACK_TITLE_IMAGE, "title.jpg", kTitleBorder);
+  AddThumbnailButton(dialog, PACK_TITLE_IMAGE, PACK_TITLE_IMAGE_FILE, kTitleBorder);
   dialog.GroupEnd();
 }
 
@@ -46,11 +46,6 @@ void AddCreationOptions(host::GeDialog& dialog, const PackDefinition& pack) {
   AddCombo(dialog, PACK_CREATION_MODE, 250, pack.creationEntries);
   dialog.GroupEnd();
   dialog.GroupEnd();
-}
-
-std::string ThumbnailFile(const PresetPage& page, const PackDefinition& pack, std::int32_t entry) {
-  if (page.imagePrefix == nullptr) return std::string(pack.presetLabel(entry)) + ".jpg";
-  return page.imagePrefix + std::to_string(entry) + ".jpg";
 }
 
 void AddPresetPage(host::GeDialog& dialog, const PackDefinition& pack, const PresetPage& page) {
@@ -83,6 +78,11 @@ void AddMaterialOptions(host::GeDialog& dialog, const PackDefinition& pack) {
 }
 
 }  // namespace
+
+std::string ThumbnailFile(const PresetPage& page, const PackDefinition& pack, std::int32_t entry) {
+  if (page.imagePrefix == nullptr) return std::string(pack.presetLabel(entry)) + ".jpg";
+  return page.imagePrefix + std::to_string(entry) + ".jpg";
+}
 
 bool MainDialog::CreateLayout() {
   SetTitle(pack_.title);

@@ -18,9 +18,15 @@ namespace {
 constexpr const char* kImageExtension = ".jpg";
 
 // textures/<name>.jpg.
-std::string ImagePath(const std::string& name) { return (TexturesFolder() + (name + kImageExtension)).GetString(); }
+std::string ImagePath(const std::string& name) { return (TexturesFolder() + TextureFile(name)).GetString(); }
 
 }  // namespace
+
+std::string TextureFile(const std::string& name) { return name + kImageExtension; }
+
+std::string PassImageName(const std::string& imageName, std::int32_t count, std::int32_t pass) {
+  return count > 1 ? imageName + "-" + std::to_string(pass) : imageName;
+}
 
 bool FindEngine(std::int32_t pluginId, const std::string& engineName) {
   if (host::FindPlugin(pluginId, host::HOST_PLUGIN_TYPE_ANY) != nullptr) return true;
@@ -38,7 +44,7 @@ host::BaseDocument* StartMaterialBuild(host::BaseObject* object, std::int32_t pl
 bool IsLeafPart(const std::string& partName) { return partName == "leaf" || partName == "l"; }
 
 std::string TexturePath(const std::string& imageName, std::int32_t count, std::int32_t pass) {
-  return ImagePath(count > 1 ? imageName + "-" + std::to_string(pass) : imageName);
+  return ImagePath(PassImageName(imageName, count, pass));
 }
 
 std::string AlphaPath(const std::string& alphaName) { return ImagePath(alphaName); }

@@ -27,6 +27,10 @@ bool FindEngine(std::int32_t pluginId, const std::string& engineName);
 host::BaseDocument* StartMaterialBuild(host::BaseObject* object, std::int32_t pluginId, const std::string& engineName);
 // "leaf" and "l" name a leaf part: no time stamp in its names, the pass number in its restrictions.
 bool IsLeafPart(const std::string& partName);
+// The file of image `name` in the textures folder: <name>.jpg.
+std::string TextureFile(const std::string& name);
+// The image of pass `pass` of `count`: the image itself for one pass, <image>-<pass> for several.
+std::string PassImageName(const std::string& imageName, std::int32_t count, std::int32_t pass);
 // textures/<image>.jpg for one pass, textures/<image>-<pass>.jpg for several.
 std::string TexturePath(const std::string& imageName, std::int32_t count, std::int32_t pass);
 // textures/<alpha>.jpg, the same for every pass.

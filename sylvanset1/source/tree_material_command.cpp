@@ -28,23 +28,12 @@ namespace {
 
 constexpr const char* kNotPackTreeText = "For regular Verdanix trees, create the materials and assign them manually";
 constexpr const char* kBranchSelection = "branch";
-constexpr std::int32_t kMinLeafCount = 1;
-constexpr std::int32_t kMaxLeafCount = 3;
 
 // The builders in the engine combo's order.
 constexpr std::array<sylvanset::MaterialBuilder, sylvanset::kEngineCount> kBuilders = {
     &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial,
     &BuildRedshiftMaterial, &BuildCoronaMaterial, &BuildVRayMaterial,
 };
-
-std::string SeasonWord(std::int32_t season) {
-  switch (season) {
-    case PACK_SEASON_SPRING: return "spring";
-    case PACK_SEASON_SUMMER: return "summer";
-    case PACK_SEASON_FALL: return "fall";
-    default: return {};
-  }
-}
 
 // The trunk's material covers the branches too, through one more tag.
 void TagBranches(host::BaseDocument& document, host::BaseObject& tree, const std::string& trunkMaterial) {
@@ -58,8 +47,7 @@ void TagBranches(host::BaseDocument& document, host::BaseObject& tree, const std
 void BuildTreeMaterials(sylvanset::MaterialBuilder builder, host::BaseDocument& document, host::BaseObject& tree,
                         const TreePresetRow& row, const std::string& season, std::int32_t leafCount) {
   std::string outName;
-  const std::string leafImage = std::string(row.leaf) + "-" + season + (leafCount == 1 ? "-1" : "");
-  builder(&tree, leafCount, leafImage, std::string(row.alpha), "leaf", true, true, outName);
+  builder(&tree, leafCount, TreeLeafImage(row, season, leafCount), std::string(row.alpha), "leaf", true, true, outName);
   builder(&tree, 1, std::string(row.bark), "", "trunk", false, false, outName);
   TagBranches(document, tree, outName);
 }
@@ -91,6 +79,19 @@ bool DressSelectedTree(host::BaseDocument& document, std::int32_t engineValue, s
 }
 
 }  // namespace
+
+std::string SeasonWord(std::int32_t season) {
+  switch (season) {
+    case PACK_SEASON_SPRING: return "spring";
+    case PACK_SEASON_SUMMER: return "summer";
+    case PACK_SEASON_FALL: return "fall";
+    default: return {};
+  }
+}
+
+std::string TreeLeafImage(const TreePresetRow& row, const std::string& season, std::int32_t leafCount) {
+  return std::string(row.leaf) + "-" + season + (leafCount == 1 ? "-1" : "");
+}
 
 bool TreeMaterialCommand(const sylvanset::MainDialog& dialog, std::int32_t id, host::BaseDocument* document,
                          host::BaseObject*) {

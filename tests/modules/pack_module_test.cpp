@@ -19,11 +19,12 @@ struct Pack {
   const char* commandName;
   std::int32_t lastButton;    // a gadget only this pack's dialog has
   std::int32_t absentButton;  // a gadget this pack's dialog does not have
+  const char* icon;           // in the module's res folder
 };
 
 const Pack kPacks[] = {
-    {"sylvanset1", 1041067, "Verdanix Sylvan Set 1", 22050, 20051},
-    {"sylvanset2", 1050372, "Verdanix Sylvan Set 2", 20051, 20000},
+    {"sylvanset1", 1041067, "Verdanix Sylvan Set 1", 22050, 20051, "SylvanSet1Icon.tif"},
+    {"sylvanset2", 1050372, "Verdanix Sylvan Set 2", 20051, 20000, "SylvanSet2Icon.tif"},
 };
 
 // The built module, copied with its folders into a folder of this test's own, so that the state file the
@@ -69,7 +70,7 @@ TEST_P(PackModule, StartRegistersTheCommandAndResetsTheCreationMode) {
   EXPECT_EQ(record->type, host::HOST_PLUGIN_TYPE_COMMAND);
   EXPECT_EQ(record->name, pack.commandName);
   EXPECT_EQ(record->info, 0);
-  EXPECT_EQ(record->iconPath, "");  // no icon image ships
+  EXPECT_EQ(record->iconPath, (folder_ / "res" / pack.icon).string());
   EXPECT_EQ(host::FindCommandId(pack.commandName), pack.commandId);
 
   host::CommandData* command = host::FindCommand(pack.commandId);

@@ -49,10 +49,16 @@ TEST_F(TreePackScene, APresetClickAndItsMaterialsReachTheObjFile) {
       {"command": 1041067, "set": {"10710": 0, "11052": 2, "10810": 1}, "press": 10780}]})");
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   const std::string mtl = ReadWholeFile(folder_.Path() / "out.mtl");
-  const std::string textures = (plugins_ / "sylvanset1/res/textures").string();
   EXPECT_NE(mtl.find("newmtl leaf-28-fall-1\n"), std::string::npos) << mtl;
-  EXPECT_NE(mtl.find("map_Kd " + textures + "/leaf-28-fall-1.jpg"), std::string::npos) << mtl;
-  EXPECT_NE(mtl.find("map_Kd " + textures + "/bark-16.jpg"), std::string::npos) << mtl;
+  // The images are named beside the MTL, copied from the pack's textures; the leaf's alpha cuts it out.
+  EXPECT_NE(mtl.find("map_Kd out_textures/leaf-28-fall-1.jpg\nmap_d out_textures/leaf-28-alpha.jpg\n"),
+            std::string::npos)
+      << mtl;
+  EXPECT_NE(mtl.find("map_Kd out_textures/bark-16.jpg\n"), std::string::npos) << mtl;
+  const fs::path textures = plugins_ / "sylvanset1/res/textures";
+  for (const char* image : {"leaf-28-fall-1.jpg", "leaf-28-alpha.jpg", "bark-16.jpg"}) {
+    EXPECT_EQ(ReadWholeFile(folder_.Path() / "out_textures" / image), ReadWholeFile(textures / image)) << image;
+  }
   const std::string obj = ReadWholeFile(folder_.Path() / "out.obj");
   std::string groups;  // the group and material lines, to show on failure
   std::istringstream lines(obj);

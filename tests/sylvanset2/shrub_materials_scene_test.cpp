@@ -36,7 +36,8 @@ class ShrubMaterialsScene : public sylvanset::PackSceneFixture<verdanix::FlowerF
     }
     return materials;
   }
-  std::string Textures() const { return (plugins_ / "sylvanset2/res/textures").string(); }
+  // The folder beside the MTL that its images are copied into, as the MTL names it.
+  static std::string Textures() { return "out_textures"; }
   // Opens the dialog, makes the plant with preset 1's button, then runs `actions` on the dialog.
   ProgramRun RunOnPresetPlant(const std::string& actions) {
     return Run(R"({"actions": [{"command": "Verdanix Sylvan Set 2"}, {"command": 1050372, "press": 20001}, )" +
@@ -56,7 +57,9 @@ TEST_F(ShrubMaterialsScene, APresetPlantGetsItsPartMaterialsInTheObjAndMtlFiles)
   EXPECT_EQ(groups.at("petal"), "default");
   const std::string mtl = ReadWholeFile(folder_.Path() / "out.mtl");
   EXPECT_NE(mtl.find("newmtl leaf-1\n"), std::string::npos) << mtl;
-  EXPECT_NE(mtl.find("map_Kd " + Textures() + "/leaf-1.jpg"), std::string::npos) << mtl;
+  EXPECT_NE(mtl.find("map_Kd " + Textures() + "/leaf-1.jpg\nmap_d " + Textures() + "/leaf-1-alpha.jpg\n"),
+            std::string::npos)
+      << mtl;
   EXPECT_NE(mtl.find("map_Kd " + Textures() + "/bark-palm-5.jpg"), std::string::npos) << mtl;
   EXPECT_NE(mtl.find("map_Kd " + Textures() + "/petal-33.jpg"), std::string::npos) << mtl;
   EXPECT_EQ(ReadWholeFile(plugins_ / "sylvanset2/Presets/engine.txt"), "0");

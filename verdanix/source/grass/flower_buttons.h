@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/objects.h"
 
@@ -20,6 +21,8 @@ struct FlowerButtonEntry {
 };
 
 FlowerButtonEntry ReadFlowerButtonEntry(const host::BaseObject& op);
+// The picture of a bitmap button relative to the module folder, or "" for an id that has none.
+std::string FlowerBitmapImage(std::int32_t id);
 
 // Plays the document's frame range and keys the wind time of every frame into the track of
 // FLOWER_BAKED_WIND_TIME; false when a key cannot be added (the keys made before stay).

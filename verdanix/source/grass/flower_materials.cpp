@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "grass/flower_part_tags.h"
+#include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
 #include "host/document.h"
 #include "host/evaluation.h"
@@ -66,15 +68,40 @@ void MakePartMaterials(Grass& flower, host::BaseDocument& document) {
   }
 }
 
-// Which selections take which image, tried in this order; a row counts only while its part material is
-// known.
+// Which selections take which image of a preset; a row counts only while its part material is known.
 struct TextureRow {
   std::array<const char*, 3> selections;
   FlowerPartMaterial material;
-  const std::string* image;
+  FlowerTextureImage image;
 };
 
+constexpr std::array<TextureRow, 6> kTextureRows{{
+    {{"stem", "branch", "sepal"}, kStemMaterial, kStemImage},
+    {{"grass1"}, kGrassMaterial, kGrassImage},
+    {{"blade"}, kBladeMaterial, kBladeImage},
+    {{"leaf"}, kLeafMaterial, kLeafImage},
+    {{"stigma", "filament", "branchStigma"}, kStigmaMaterial, kStigmaImage},
+    {{"petal", "branchPetal"}, kPetalMaterial, kPetalImage},
+}};
+
+const TextureRow* FindTextureRow(const std::string& selection) {
+  for (const TextureRow& row : kTextureRows) {
+    for (const char* name : row.selections) {
+      if (name != nullptr && selection == name) return &row;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::string FlowerTexturePath(const std::string& image) { return kTextureFolder + image; }
+
+std::optional<FlowerTextureImage> FlowerPresetImageForSelection(const std::string& selection) {
+  const TextureRow* row = FindTextureRow(selection);
+  if (row == nullptr) return std::nullopt;
+  return row->image;
+}
 
 void CreateFlowerMaterials(Grass* flower, host::BaseObject* op) {
   if (flower == nullptr || op == nullptr) return;
@@ -108,22 +135,13 @@ void ApplyFlowerPresetTextures(Grass* flower, host::BaseObject* op, std::string 
   host::BaseDocument* document = op->GetDocument();
   if (document == nullptr || !op->Data().GetBool(FLOWER_REPLACE_PART_TEXTURE_TAGS)) return;
 
-  const std::array<TextureRow, 6> rows{{
-      {{"stem", "branch", "sepal"}, kStemMaterial, &stemImage},
-      {{"grass1"}, kGrassMaterial, &grassImage},
-      {{"blade"}, kBladeMaterial, &bladeImage},
-      {{"leaf"}, kLeafMaterial, &leafImage},
-      {{"stigma", "filament", "branchStigma"}, kStigmaMaterial, &stigmaImage},
-      {{"petal", "branchPetal"}, kPetalMaterial, &petalImage},
-  }};
+  // In FlowerTextureImage order.
+  const std::array<const std::string*, 6> images{&grassImage, &stemImage,   &bladeImage,
+                                                 &leafImage,  &stigmaImage, &petalImage};
   auto imageFor = [&](const std::string& restriction) -> const std::string* {
-    for (const TextureRow& row : rows) {
-      if (flower->partMaterials[row.material] == nullptr) continue;
-      for (const char* selection : row.selections) {
-        if (selection != nullptr && restriction == selection) return row.image;
-      }
-    }
-    return nullptr;
+    const TextureRow* row = FindTextureRow(restriction);
+    if (row == nullptr || flower->partMaterials[row->material] == nullptr) return nullptr;
+    return images[row->image];
   };
 
   for (const auto& tag : op->Tags()) {
@@ -137,7 +155,7 @@ void ApplyFlowerPresetTextures(Grass* flower, host::BaseObject* op, std::string 
         !material->HasChannel(host::HOST_CHANNEL_COLOR)) {
       continue;
     }
-    SetMaterialImage(*material, sdk::ModulePath(kTextureFolder + *image));
+    SetMaterialImage(*material, sdk::ModulePath(FlowerTexturePath(*image)));
   }
 }
 

@@ -2,8 +2,10 @@
 // name. Both act only while FLOWER_REPLACE_PART_TEXTURE_TAGS is on.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "grass/flower_preset_buttons.h"
 #include "host/objects.h"
 
 namespace verdanix {
@@ -21,6 +23,10 @@ void CreateFlowerMaterials(Grass* flower, host::BaseObject* op);
 // of the module's res/textures folder) on the tag's material when that is still named "Mat", "Mat." or
 // "Nuovo". The images are for grass blades, stems (with branches and sepals), stem blades, leaves, stigma
 // (with filaments and branch stigma) and petals (with branch petals).
+// Part texture image `image` of a preset relative to the module folder.
+std::string FlowerTexturePath(const std::string& image);
+// Which of a preset's images a texture tag on `selection` shows; nothing for a selection of no part.
+std::optional<FlowerTextureImage> FlowerPresetImageForSelection(const std::string& selection);
 void ApplyFlowerPresetTextures(Grass* flower, host::BaseObject* op, std::string grassImage, std::string stemImage,
                                std::string bladeImage, std::string leafImage, std::string stigmaImage,
                                std::string petalImage);

@@ -31,17 +31,9 @@ bool PressButton(Grass& flower, host::BaseObject& op, std::int32_t button) {
   return true;
 }
 
-// The picture of a bitmap button, or "" for an id that has none.
-std::string BitmapButtonImagePath(std::int32_t id) {
-  if (id == FLOWER_TITLE_IMAGE) return sdk::ModulePath(kTitleImage);
-  if (const FlowerPresetButton* preset = FindFlowerPresetButton(id)) {
-    return sdk::ModulePath(std::string(kPresetThumbnailFolder) + std::string(preset->thumbnail));
-  }
-  return {};
-}
-
 void AnswerBitmapRequest(host::GetBitmapMessage& request) {
-  HandOverBitmap(request, BitmapButtonImagePath(request.id.id));
+  const std::string image = FlowerBitmapImage(request.id.id);
+  HandOverBitmap(request, image.empty() ? image : sdk::ModulePath(image));
 }
 
 void AnswerDescriptionNotice(host::BaseObject& op, const host::DescriptionNoticeMessage* notice) {
@@ -50,6 +42,14 @@ void AnswerDescriptionNotice(host::BaseObject& op, const host::DescriptionNotice
 }
 
 }  // namespace
+
+std::string FlowerBitmapImage(std::int32_t id) {
+  if (id == FLOWER_TITLE_IMAGE) return kTitleImage;
+  if (const FlowerPresetButton* preset = FindFlowerPresetButton(id)) {
+    return std::string(kPresetThumbnailFolder) + std::string(preset->thumbnail);
+  }
+  return {};
+}
 
 FlowerButtonEntry ReadFlowerButtonEntry(const host::BaseObject& op) {
   const host::BaseContainer& data = op.Data();

@@ -10,9 +10,12 @@ host::NodeData* Grass::Alloc() { return AllocInHostMemory<Grass>(); }
 
 bool Grass::InitDefaults(host::BaseObject* op) { return op != nullptr && InitFlowerDefaults(*op); }
 
-bool RegisterGrass() {
-  return RegisterGenerator(
-      {ID_FLOWER_OBJECT, 10021, host::HOST_OBJECT_GENERATOR, &Grass::Alloc, "ograss", "bloomweave.tif"});
+const GeneratorRegistration& GrassRegistration() {
+  static constexpr GeneratorRegistration kRegistration{
+      ID_FLOWER_OBJECT, 10021, host::HOST_OBJECT_GENERATOR, &Grass::Alloc, "ograss", "bloomweave.tif"};
+  return kRegistration;
 }
+
+bool RegisterGrass() { return RegisterGenerator(GrassRegistration()); }
 
 }  // namespace verdanix

@@ -15,6 +15,7 @@
 #include "grass/flower_selections.h"
 #include "host/animation.h"
 #include "host/array.h"
+#include "shared/generator_registration.h"
 #include "host/draw.h"
 #include "host/material.h"
 #include "host/math.h"
@@ -102,6 +103,7 @@ class Grass : public host::ObjectData {
   std::array<host::BaseMaterial*, kFlowerPartMaterialCount> partMaterials{};
 };
 
+const GeneratorRegistration& GrassRegistration();
 bool RegisterGrass();
 
 }  // namespace verdanix

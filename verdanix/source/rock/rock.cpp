@@ -9,9 +9,13 @@ namespace verdanix {
 
 host::NodeData* Rock::Alloc() { return AllocInHostMemory<Rock>(); }
 
-bool RegisterRock() {
-  return RegisterGenerator({ID_ROCK_OBJECT, 10023, host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock", "rocks.tif"});
+const GeneratorRegistration& RockRegistration() {
+  static constexpr GeneratorRegistration kRegistration{
+      ID_ROCK_OBJECT, 10023, host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock", "rocks.tif"};
+  return kRegistration;
 }
+
+bool RegisterRock() { return RegisterGenerator(RockRegistration()); }
 
 bool Rock::GetParameter(host::BaseObject* op, const host::DescId& id, host::ParamValue& value, std::int32_t& flags) {
   if (id.id == ROCK_TITLE_IMAGE) AnswerBitmapButtonValue(op, id, value, flags);

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kTagName = "rock";
 constexpr const char* kMaterialName = "Vx_Rock";
 constexpr const char* kTextureFolder = "res/textures/";
-constexpr std::int32_t kRockImageCount = 20;
 // Two material settings the rock material turns off whenever it sets an image.
 constexpr std::int32_t kMaterialTextureSettingA = 2009;
 constexpr std::int32_t kMaterialTextureSettingB = 2004;
@@ -35,9 +34,7 @@ bool HasRockTag(const host::BaseObject& op) {
   return false;
 }
 
-std::string RockImagePath(std::int32_t number) {
-  return sdk::ModulePath(kTextureFolder + std::string("rock") + std::to_string(number) + ".jpg");
-}
+std::string RockImagePath(std::int32_t number) { return sdk::ModulePath(RockImage(number)); }
 
 void SetColourImage(host::BaseMaterial& material, const std::string& path) {
   host::BaseContainer channel;
@@ -79,6 +76,10 @@ void RepointRockMaterials(const host::BaseDocument& document, const host::BaseOb
 }
 
 }  // namespace
+
+std::string RockImage(std::int32_t number) {
+  return kTextureFolder + std::string("rock") + std::to_string(number) + ".jpg";
+}
 
 void PressRockMaterialsButton(Rock& rock, host::BaseObject& op) {
   host::BaseDocument* document = op.GetDocument();

@@ -1,4 +1,6 @@
 // The rock's messages: its two buttons, the title image and the render notice.
+#include <string>
+
 #include "host/description.h"
 #include "host/messages.h"
 #include "module_state.h"
@@ -19,10 +21,13 @@ void PressButton(Rock& rock, host::BaseObject& op, std::int32_t button) {
 }
 
 void AnswerBitmapRequest(host::GetBitmapMessage& request) {
-  if (request.id.id == ROCK_TITLE_IMAGE) HandOverBitmap(request, sdk::ModulePath(kTitleImage));
+  const std::string image = RockBitmapImage(request.id.id);
+  if (!image.empty()) HandOverBitmap(request, sdk::ModulePath(image));
 }
 
 }  // namespace
+
+std::string RockBitmapImage(std::int32_t id) { return id == ROCK_TITLE_IMAGE ? kTitleImage : std::string(); }
 
 bool Rock::Message(host::BaseObject* op, std::int32_t type, void* data) {
   if (op == nullptr) return true;

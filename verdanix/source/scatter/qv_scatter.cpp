@@ -78,9 +78,12 @@ void QvScatter::ResetClones() {
   cloneColors.Reset();
 }
 
-bool RegisterQvScatter() {
-  return RegisterGenerator(
-      {ID_SCATTER_OBJECT, 10022, kScatterInfoFlags, &QvScatter::Alloc, "oQvScatter", "scatterlace.tif"});
+const GeneratorRegistration& QvScatterRegistration() {
+  static constexpr GeneratorRegistration kRegistration{
+      ID_SCATTER_OBJECT, 10022, kScatterInfoFlags, &QvScatter::Alloc, "oQvScatter", "scatterlace.tif"};
+  return kRegistration;
 }
+
+bool RegisterQvScatter() { return RegisterGenerator(QvScatterRegistration()); }
 
 }  // namespace verdanix

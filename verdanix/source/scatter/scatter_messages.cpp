@@ -22,13 +22,16 @@ void PressButton(host::BaseObject& op, std::int32_t button) {
 
 // The title picture is handed over whether or not its file loads.
 void AnswerBitmapRequest(host::GetBitmapMessage& request) {
-  if (request.id.id != SCATTER_TITLE_IMAGE) return;
+  const std::string image = ScatterBitmapImage(request.id.id);
+  if (image.empty()) return;
   auto bitmap = std::make_unique<host::BaseBitmap>();
-  bitmap->Load(sdk::ModulePath(kTitleImage));
+  bitmap->Load(sdk::ModulePath(image));
   request.bitmap = std::move(bitmap);
 }
 
 }  // namespace
+
+std::string ScatterBitmapImage(std::int32_t id) { return id == SCATTER_TITLE_IMAGE ? kTitleImage : std::string(); }
 
 bool QvScatter::Message(host::BaseObject* op, std::int32_t type, void* data) {
   if (op == nullptr) return true;

@@ -5,9 +5,13 @@
 
 namespace verdanix {
 
+std::string GeneratorIconImage(const GeneratorRegistration& registration) {
+  return std::string("res/") + registration.iconFile;
+}
+
 bool RegisterGenerator(const GeneratorRegistration& registration) {
   host::BaseBitmap icon;
-  icon.Load(sdk::ModulePath(std::string("res/") + registration.iconFile));
+  icon.Load(sdk::ModulePath(GeneratorIconImage(registration)));
   return host::RegisterObjectPlugin(registration.pluginId, sdk::ModuleString(registration.nameStringId),
                                     registration.infoFlags, registration.allocator,
                                     registration.descriptionName, &icon, 0);

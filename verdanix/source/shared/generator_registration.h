@@ -17,6 +17,9 @@ struct GeneratorRegistration {
   const char* iconFile;  // under the module's res folder
 };
 
+// The icon's file, relative to the module folder.
+std::string GeneratorIconImage(const GeneratorRegistration& registration);
+
 // Loads the icon, registers, releases the icon; the host's result. The host keeps its own copy of the
 // icon; an image that cannot be loaded registers the generator without one.
 bool RegisterGenerator(const GeneratorRegistration& registration);

@@ -71,6 +71,14 @@ host::BaseMaterial* InsertDefaultMaterial(host::BaseDocument& document, const De
 
 }  // namespace
 
+std::string TreeTextureImage(const std::string& image) { return kTextureFolder + image; }
+
+std::string TreePresetImageForSelection(const std::string& barkImage, const std::string& leafImage,
+                                        const std::string& selection) {
+  if (selection == kLeafSelection) return leafImage;
+  return selection == kTrunkSelection || selection == kBranchSelection ? barkImage : std::string();
+}
+
 void CreateTreeMaterials(Verdanix*, host::BaseObject* op) {
   if (op == nullptr || HasTreeTextureSetup(*op)) return;
   host::BaseDocument* document = op->GetDocument();
@@ -95,11 +103,11 @@ void ApplyTreePresetTextures(Verdanix*, host::BaseObject* op, std::string barkIm
     if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
     const std::string restriction = tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION);
     if (!IsTreeSelection(restriction)) continue;
-    const std::string& image = restriction == kLeafSelection ? leafImage : barkImage;
+    const std::string image = TreePresetImageForSelection(barkImage, leafImage, restriction);
     host::BaseMaterial* material =
         document->ResolveMaterialLink(tag->Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
     if (material == nullptr || !IsPlaceholderMaterialName(material->GetName())) continue;
-    SetMaterialImage(*material, sdk::ModulePath(kTextureFolder + image));
+    SetMaterialImage(*material, sdk::ModulePath(TreeTextureImage(image)));
   }
 }
 

@@ -29,18 +29,10 @@ bool PressButton(Verdanix& tree, host::BaseObject& op, std::int32_t button) {
   return true;
 }
 
-// The picture of a bitmap button, or "" for an id that has none. Whether the file loads is not checked:
-// a missing picture is handed over as an empty bitmap.
-std::string BitmapButtonImagePath(std::int32_t id) {
-  if (id == TREE_TITLE_IMAGE) return sdk::ModulePath(std::string("res/") + kTitleImage);
-  if (const TreePresetRow* row = FindTreePresetRow(id)) {
-    return sdk::ModulePath(std::string(kPresetButtonImageFolder) + row->buttonImage);
-  }
-  return {};
-}
-
+// Whether the file loads is not checked: a missing picture is handed over as an empty bitmap.
 void AnswerBitmapRequest(host::GetBitmapMessage& request) {
-  HandOverBitmap(request, BitmapButtonImagePath(request.id.id));
+  const std::string image = TreeBitmapImage(request.id.id);
+  HandOverBitmap(request, image.empty() ? image : sdk::ModulePath(image));
 }
 
 void AnswerDescriptionNotice(host::BaseObject& op, const host::DescriptionNoticeMessage* notice) {
@@ -49,6 +41,12 @@ void AnswerDescriptionNotice(host::BaseObject& op, const host::DescriptionNotice
 }
 
 }  // namespace
+
+std::string TreeBitmapImage(std::int32_t id) {
+  if (id == TREE_TITLE_IMAGE) return std::string("res/") + kTitleImage;
+  if (const TreePresetRow* row = FindTreePresetRow(id)) return std::string(kPresetButtonImageFolder) + row->buttonImage;
+  return {};
+}
 
 TreeButtonEntry ReadTreeButtonEntry(const host::BaseObject& op) {
   const host::BaseContainer& data = op.Data();

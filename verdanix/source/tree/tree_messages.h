@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/objects.h"
 
@@ -25,6 +26,9 @@ struct TreeButtonEntry {
   bool buildGeometry = false;  // TREE_BUILD_GEOMETRY and TREE_BUILD_ALLOWED both on
   bool presetChangesSeed = false;
 };
+
+// The picture of a bitmap button relative to the module folder, or "" for an id that has none.
+std::string TreeBitmapImage(std::int32_t id);
 
 TreeButtonEntry ReadTreeButtonEntry(const host::BaseObject& op);
 

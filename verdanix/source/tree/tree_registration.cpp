@@ -5,9 +5,12 @@
 
 namespace verdanix {
 
-bool RegisterVerdanix() {
-  return RegisterGenerator(
-      {ID_TREE_OBJECT, 10000, host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc, "oVerdanix", "verdanix.tif"});
+const GeneratorRegistration& VerdanixRegistration() {
+  static constexpr GeneratorRegistration kRegistration{
+      ID_TREE_OBJECT, 10000, host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc, "oVerdanix", "verdanix.tif"};
+  return kRegistration;
 }
+
+bool RegisterVerdanix() { return RegisterGenerator(VerdanixRegistration()); }
 
 }  // namespace verdanix

@@ -1,0 +1,28 @@
+// The gallery: contact sheets of the preset thumbnails in the plug-in folder, one per set of presets
+// (the tree presets, the flower presets, the tree pack, the shrub pack), each thumbnail in a grid in its
+// button order.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "image.h"
+
+namespace resources {
+
+struct ContactSheet {
+  std::string file;  // the sheet's file name, its extension the format
+  std::string title;
+  std::vector<std::filesystem::path> thumbnails;
+  int columns = 0;
+};
+
+// The sheets of the thumbnails the modules name, in `plugins`.
+std::vector<ContactSheet> GallerySheets(const std::filesystem::path& plugins);
+// The thumbnails side by side, `columns` to a row, each scaled to `cell` pixels, with a gap between.
+bool ComposeSheet(const ContactSheet& sheet, int cell, Image& image, std::string& error);
+// Writes every sheet into `folder`.
+bool WriteGallery(const std::filesystem::path& plugins, const std::filesystem::path& folder, std::string& error);
+
+}  // namespace resources

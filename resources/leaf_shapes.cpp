@@ -1,0 +1,141 @@
+#include "leaf_shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace resources {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct LeafKindRow {
+  int number;
+  LeafKind kind;
+};
+
+// Numbers whose kind is known from the species that use them: conifers' needles, palms' fronds, maples'
+// hands, oaks' lobes. Every other number takes a kind by turn.
+constexpr std::array<LeafKindRow, 10> kKnownKinds{{
+    {28, LeafKind::kNeedleCluster},
+    {32, LeafKind::kNeedleCluster},
+    {41, LeafKind::kNeedleCluster},
+    {3, LeafKind::kFrond},
+    {20, LeafKind::kFrond},
+    {18, LeafKind::kPalmate},
+    {22, LeafKind::kPalmate},
+    {17, LeafKind::kPalmate},
+    {37, LeafKind::kLobed},
+    {38, LeafKind::kLobed},
+}};
+
+constexpr std::array<LeafKind, 5> kKindsByTurn{
+    LeafKind::kOvate, LeafKind::kLobed, LeafKind::kPalmate, LeafKind::kNeedleCluster, LeafKind::kFrond,
+};
+
+constexpr double kStalkHalfWidth = 0.018;
+constexpr double kStalkTop = 0.1;
+
+bool InStalk(double u, double v) { return std::abs(u - 0.5) < kStalkHalfWidth && v >= 0.0 && v < kStalkTop; }
+
+// Distance from p to the segment a-b.
+double SegmentDistance(double px, double py, double ax, double ay, double bx, double by, double& along) {
+  const double dx = bx - ax;
+  const double dy = by - ay;
+  const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  along = t;
+  return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
+}
+
+// A blade from the leaf base along one axis whose half width follows a sine bulge.
+bool InBlade(double u, double v, double halfWidth, double lobeDepth) {
+  const double s = (v - 0.06) / 0.9;
+  if (s <= 0.0 || s >= 1.0) return false;
+  double width = halfWidth * std::pow(std::sin(kPi * s), 0.8) * (1.0 - 0.25 * s);
+  if (lobeDepth > 0.0) width *= 1.0 - lobeDepth * (0.5 + 0.5 * std::cos(2.0 * kPi * 3.5 * s));
+  return std::abs(u - 0.5) < width;
+}
+
+bool InPalmate(double u, double v) {
+  const double cx = 0.5;
+  const double cy = 0.32;
+  const double r = std::hypot(u - cx, v - cy);
+  const double angle = std::atan2(u - cx, v - cy);  // 0 points up
+  constexpr std::array<double, 5> kLobeAngles{0.0, 0.95, -0.95, 1.85, -1.85};
+  constexpr std::array<double, 5> kLobeLengths{0.62, 0.52, 0.52, 0.34, 0.34};
+  double reach = 0.14;
+  for (std::size_t i = 0; i < kLobeAngles.size(); ++i) {
+    const double d = (angle - kLobeAngles[i]) / 0.3;
+    reach = std::max(reach, kLobeLengths[i] * std::exp(-d * d));
+  }
+  return r < reach;
+}
+
+bool InNeedles(double u, double v) {
+  constexpr int kNeedles = 23;
+  constexpr double kBaseX = 0.5;
+  constexpr double kBaseY = 0.06;
+  for (int i = 0; i < kNeedles; ++i) {
+    const double angle = -1.25 + 2.5 * i / (kNeedles - 1);
+    const double length = 0.88 - 0.3 * std::abs(angle) / 1.25;
+    const double tipX = kBaseX + length * std::sin(angle);
+    const double tipY = kBaseY + length * std::cos(angle);
+    if (u < std::min(kBaseX, tipX) - 0.03 || u > std::max(kBaseX, tipX) + 0.03 || v > tipY + 0.03) continue;
+    double along = 0.0;
+    const double d = SegmentDistance(u, v, kBaseX, kBaseY, tipX, tipY, along);
+    if (d < 0.022 * (1.0 - 0.7 * along)) return true;
+  }
+  return false;
+}
+
+bool InFrond(double u, double v) {
+  constexpr int kLeafletsPerSide = 13;
+  if (std::abs(u - 0.5) < 0.012 && v > 0.02 && v < 0.97) return true;
+  for (int i = 0; i < kLeafletsPerSide; ++i) {
+    const double t = 0.12 + 0.82 * i / (kLeafletsPerSide - 1);
+    const double length = 0.46 * std::sin(kPi * (0.15 + 0.8 * t)) * (1.0 - 0.35 * t);
+    if (v < t - 0.03 || v > t + length + 0.03) continue;
+    for (double side : {-1.0, 1.0}) {
+      double along = 0.0;
+      const double d = SegmentDistance(u, v, 0.5, t, 0.5 + side * length * std::sin(0.95), t + length * std::cos(0.95), along);
+      if (d < 0.028 * (1.0 - 0.6 * along)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+LeafKind LeafKindOf(int number) {
+  for (const LeafKindRow& row : kKnownKinds) {
+    if (row.number == number) return row.kind;
+  }
+  return kKindsByTurn[static_cast<std::size_t>(std::abs(number)) % kKindsByTurn.size()];
+}
+
+bool InsideLeaf(LeafKind kind, double u, double v) {
+  switch (kind) {
+    case LeafKind::kOvate: return InStalk(u, v) || InBlade(u, v, 0.42, 0.0);
+    case LeafKind::kLobed: return InStalk(u, v) || InBlade(u, v, 0.48, 0.7);
+    case LeafKind::kPalmate: return InStalk(u, v) || InPalmate(u, v);
+    case LeafKind::kNeedleCluster: return InNeedles(u, v);
+    case LeafKind::kFrond: return InFrond(u, v);
+  }
+  return false;
+}
+
+double LeafCoverage(LeafKind kind, int x, int y, int size) {
+  constexpr int kSamples = 3;
+  int inside = 0;
+  for (int sy = 0; sy < kSamples; ++sy) {
+    for (int sx = 0; sx < kSamples; ++sx) {
+      const double u = (x + (sx + 0.5) / kSamples) / size;
+      const double v = 1.0 - (y + (sy + 0.5) / kSamples) / size;
+      if (InsideLeaf(kind, u, v)) ++inside;
+    }
+  }
+  return static_cast<double>(inside) / (kSamples * kSamples);
+}
+
+}  // namespace resources

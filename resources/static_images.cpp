@@ -1,0 +1,73 @@
+#include "static_images.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "emblem_painter.h"
+#include "module_catalogue.h"
+#include "texture_painter.h"
+#include "texture_recipe.h"
+
+namespace resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Job {
+  fs::path file;
+  const sdk::ModuleImage* entry;
+};
+
+bool IsTiff(const std::string& path) { return fs::path(path).extension() == ".tif"; }
+
+}  // namespace
+
+bool PaintStaticImage(const sdk::ModuleImage& entry, Image& image, std::string& error) {
+  switch (entry.use) {
+    case sdk::ImageUse::kIcon: image = PaintIcon(EmblemOf(entry.plugin)); return true;
+    case sdk::ImageUse::kTitle: image = PaintTitle(EmblemOf(entry.plugin), IsTiff(entry.path) ? 4 : 3); return true;
+    case sdk::ImageUse::kTexture: {
+      const std::optional<TextureRecipe> recipe = ReadTextureRecipe(entry.path);
+      if (!recipe) {
+        error = "no recipe for the texture '" + entry.path + "'";
+        return false;
+      }
+      image = PaintTexture(*recipe);
+      return true;
+    }
+    case sdk::ImageUse::kThumbnail: break;
+  }
+  error = "'" + entry.path + "' is a thumbnail, made from its preset's mesh";
+  return false;
+}
+
+bool WriteStaticImages(const fs::path& plugins, unsigned threads, std::string& error) {
+  const std::vector<ModuleCatalogue> catalogues = AllModuleImages();
+  std::vector<Job> jobs;
+  for (const ModuleCatalogue& catalogue : catalogues) {
+    for (const sdk::ModuleImage& entry : catalogue.images) {
+      if (entry.use != sdk::ImageUse::kThumbnail) jobs.push_back({plugins / catalogue.module / entry.path, &entry});
+    }
+  }
+  std::atomic<std::size_t> next{0};
+  std::mutex failure;
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      Image image;
+      std::string why;
+      if (PaintStaticImage(*jobs[i].entry, image, why) && WriteImage(jobs[i].file.string(), image, why)) continue;
+      const std::lock_guard<std::mutex> lock(failure);
+      if (error.empty()) error = why;
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < std::max(1U, threads); ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  return error.empty();
+}
+
+}  // namespace resources

@@ -1,0 +1,325 @@
+#include "thumbnail_renderer.h"
+
+#include <GL/osmesa.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <limits>
+#include <numbers>
+
+#include "colour.h"
+#include "host/objects.h"
+#include "texture_painter.h"
+#include "texture_recipe.h"
+
+namespace resources {
+namespace {
+
+// Rendered at twice the size and averaged down, so edges are smooth.
+constexpr int kRenderScale = 2;
+constexpr int kRenderSize = kThumbnailSize * kRenderScale;
+constexpr double kElevation = 20.0 * std::numbers::pi / 180.0;
+constexpr double kFrameMargin = 1.05;  // the plant's larger side spans 1 / 1.05 of the frame
+constexpr std::size_t kBatchVertices = 3 * 65536;
+// The rim drawn around the plant's outline, so that stems and twigs thinner than a pixel read on a small
+// button: this colour, mixed over the background by a weight (of 256) that fades with the distance in
+// pixels from the plant.
+constexpr std::uint8_t kRimColour[3] = {70, 82, 60};
+constexpr int kRimWeights[] = {0, 130, 50};
+constexpr Rgb kDefaultColour{0.8, 0.8, 0.8};
+// Leaves far away are sampled from the smaller mipmap levels, whose alpha is the leaf's coverage: a cut
+// below one half keeps them from thinning out.
+constexpr float kAlphaCut = 0.3f;
+
+// Seen from the front (the host's -z side) and a little above: x right, y up, depth away from the eye.
+struct ViewPoint {
+  double x;
+  double y;
+  double depth;
+};
+
+ViewPoint ToView(const host::Vector& p) {
+  const double c = std::cos(kElevation);
+  const double s = std::sin(kElevation);
+  return {p.x, p.y * c + p.z * s, -p.y * s + p.z * c};
+}
+
+// Light from the upper left, in front: shading of a face by its normal, the same from either side.
+double Shade(const host::Vector& normal) {
+  const host::Vector light{-0.45, 0.8, -0.4};
+  const double length = host::Length(normal);
+  if (length == 0.0) return 0.7;
+  return 0.45 + 0.6 * std::abs(host::Dot(normal, light) / (length * host::Length(light)));
+}
+
+struct Bounds {
+  double low[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                   std::numeric_limits<double>::max()};
+  double high[3] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest(),
+                    std::numeric_limits<double>::lowest()};
+  void Add(const ViewPoint& p) {
+    const double v[3] = {p.x, p.y, p.depth};
+    for (int i = 0; i < 3; ++i) {
+      low[i] = std::min(low[i], v[i]);
+      high[i] = std::max(high[i], v[i]);
+    }
+  }
+  bool Empty() const { return low[0] > high[0]; }
+};
+
+// Vertices waiting to be drawn with one material.
+class Batch {
+ public:
+  void Add(const ViewPoint& p, double u, double v, const Rgb& colour) {
+    positions_.insert(positions_.end(), {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(-p.depth)});
+    uvs_.insert(uvs_.end(), {static_cast<float>(u), static_cast<float>(v)});
+    colours_.insert(colours_.end(), {ToByte(colour.r), ToByte(colour.g), ToByte(colour.b), 255});
+    if (positions_.size() / 3 >= kBatchVertices) Draw();
+  }
+  void Draw() {
+    if (positions_.empty()) return;
+    glVertexPointer(3, GL_FLOAT, 0, positions_.data());
+    glTexCoordPointer(2, GL_FLOAT, 0, uvs_.data());
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, colours_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(positions_.size() / 3));
+    positions_.clear();
+    uvs_.clear();
+    colours_.clear();
+  }
+
+ private:
+  std::vector<float> positions_;
+  std::vector<float> uvs_;
+  std::vector<std::uint8_t> colours_;
+};
+
+// The material export name of every polygon of a mesh: the first selection holding it, else the mesh's.
+std::vector<const std::string*> PolygonMaterials(const vxhost::ExportedMesh& mesh) {
+  const std::int32_t count = mesh.geometry->GetPolygonCount();
+  std::vector<const std::string*> names(static_cast<std::size_t>(count), &mesh.material);
+  for (auto s = mesh.selections.rbegin(); s != mesh.selections.rend(); ++s) {
+    if (s->tag == nullptr) continue;
+    const std::string* name = s->material.empty() ? &mesh.material : &s->material;
+    for (std::int32_t i : s->tag->Selected()) {
+      if (i >= 0 && i < count) names[static_cast<std::size_t>(i)] = name;
+    }
+  }
+  return names;
+}
+
+// The alpha of a texture: its material's alpha image, or for a leaf image without one its outline.
+bool ReadAlpha(const vxhost::ExportedMaterial& material, Image& alpha) {
+  std::string error;
+  if (!material.alpha.empty()) return ReadImage(material.alpha, alpha, error);
+  std::optional<TextureRecipe> recipe = ReadTextureRecipe(material.texture);
+  if (!recipe || recipe->family != TextureFamily::kLeaf || recipe->layer != TextureLayer::kColour) return false;
+  recipe->layer = TextureLayer::kAlpha;
+  alpha = PaintTexture(*recipe);
+  return true;
+}
+
+// The rendered pixels (RGBA, rows bottom to top, kRenderSize square) averaged over each block of
+// kRenderScale x kRenderScale into the picture, with the rim around every pixel the plant touches.
+Image Downsample(const std::vector<std::uint8_t>& pixels) {
+  Image picture(kThumbnailSize, kThumbnailSize, 3);
+  std::vector<bool> plant(static_cast<std::size_t>(kThumbnailSize) * kThumbnailSize, false);
+  for (int y = 0; y < kThumbnailSize; ++y) {
+    for (int x = 0; x < kThumbnailSize; ++x) {
+      int sum[3] = {0, 0, 0};
+      for (int sy = 0; sy < kRenderScale; ++sy) {
+        for (int sx = 0; sx < kRenderScale; ++sx) {
+          const int row = kRenderSize - 1 - (y * kRenderScale + sy);
+          const std::uint8_t* p = &pixels[(static_cast<std::size_t>(row) * kRenderSize + x * kRenderScale + sx) * 4];
+          for (int c = 0; c < 3; ++c) {
+            sum[c] += p[c];
+            if (p[c] != kBackground[c]) plant[static_cast<std::size_t>(y) * kThumbnailSize + x] = true;
+          }
+        }
+      }
+      for (int c = 0; c < 3; ++c) picture.At(x, y)[c] = static_cast<std::uint8_t>(sum[c] / (kRenderScale * kRenderScale));
+    }
+  }
+  auto isPlant = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < kThumbnailSize && y < kThumbnailSize &&
+           plant[static_cast<std::size_t>(y) * kThumbnailSize + x];
+  };
+  // The rim goes round the silhouette only: on background reached from the frame's edge, not into the
+  // gaps of a crown.
+  std::vector<bool> outside(plant.size(), false);
+  std::vector<std::pair<int, int>> open;
+  for (int i = 0; i < kThumbnailSize; ++i) {
+    for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, kThumbnailSize - 1}, std::pair{0, i},
+                               std::pair{kThumbnailSize - 1, i}}) {
+      open.emplace_back(x, y);
+    }
+  }
+  while (!open.empty()) {
+    const auto [x, y] = open.back();
+    open.pop_back();
+    if (x < 0 || y < 0 || x >= kThumbnailSize || y >= kThumbnailSize || isPlant(x, y)) continue;
+    const std::size_t at = static_cast<std::size_t>(y) * kThumbnailSize + x;
+    if (outside[at]) continue;
+    outside[at] = true;
+    open.insert(open.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+  for (int y = 0; y < kThumbnailSize; ++y) {
+    for (int x = 0; x < kThumbnailSize; ++x) {
+      if (!outside[static_cast<std::size_t>(y) * kThumbnailSize + x]) continue;
+      constexpr int kReach = static_cast<int>(std::size(kRimWeights)) - 1;
+      int distance = kReach + 1;
+      for (int dy = -kReach; dy <= kReach; ++dy) {
+        for (int dx = -kReach; dx <= kReach; ++dx) {
+          if (isPlant(x + dx, y + dy)) distance = std::min(distance, std::max(std::abs(dx), std::abs(dy)));
+        }
+      }
+      if (distance > kReach) continue;
+      const int weight = kRimWeights[distance];
+      std::uint8_t* p = picture.At(x, y);
+      for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * (256 - weight) + kRimColour[c] * weight) / 256);
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+struct ThumbnailRenderer::Context {
+  OSMesaContext gl = nullptr;
+  std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(kRenderSize) * kRenderSize * 4);
+};
+
+ThumbnailRenderer::ThumbnailRenderer() : context_(std::make_unique<Context>()) {
+  context_->gl = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
+  if (context_->gl != nullptr &&
+      !OSMesaMakeCurrent(context_->gl, context_->pixels.data(), GL_UNSIGNED_BYTE, kRenderSize, kRenderSize)) {
+    OSMesaDestroyContext(context_->gl);
+    context_->gl = nullptr;
+  }
+}
+
+ThumbnailRenderer::~ThumbnailRenderer() {
+  if (context_->gl != nullptr) OSMesaDestroyContext(context_->gl);
+}
+
+bool ThumbnailRenderer::Ready(std::string& error) const {
+  if (context_->gl == nullptr) error = "no offscreen OpenGL context (OSMesa) could be made";
+  return context_->gl != nullptr;
+}
+
+unsigned ThumbnailRenderer::Texture(const vxhost::ExportedMaterial& material) {
+  if (material.texture.empty()) return 0;
+  const std::string key = material.texture + "\n" + material.alpha;
+  if (const auto known = textures_.find(key); known != textures_.end()) return known->second;
+  unsigned name = 0;
+  Image colour;
+  std::string error;
+  if (ReadImage(material.texture, colour, error)) {
+    Image alpha;
+    const bool cut = ReadAlpha(material, alpha);
+    Image rgba(colour.width, colour.height, 4);
+    for (int y = 0; y < colour.height; ++y) {
+      for (int x = 0; x < colour.width; ++x) {
+        const std::uint8_t* c = colour.At(x, y);
+        std::uint8_t* out = rgba.At(x, y);
+        for (int i = 0; i < 3; ++i) out[i] = c[colour.channels >= 3 ? i : 0];
+        out[3] = cut ? alpha.At(x * alpha.width / colour.width, y * alpha.height / colour.height)[0] : 255;
+      }
+    }
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba.width, rgba.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+  }
+  textures_[key] = name;
+  return name;
+}
+
+Image ThumbnailRenderer::Render(const std::vector<vxhost::ExportedMesh>& meshes,
+                                const std::vector<vxhost::ExportedMaterial>& materials) {
+  std::map<std::string, const vxhost::ExportedMaterial*> byName;
+  for (const vxhost::ExportedMaterial& m : materials) byName[m.name] = &m;
+
+  Bounds bounds;
+  for (const vxhost::ExportedMesh& mesh : meshes) {
+    const host::PointList& points = mesh.geometry->Points();
+    for (std::int64_t i = 0; i < mesh.PointCount(); ++i) bounds.Add(ToView(mesh.world * points[i]));
+  }
+
+  glViewport(0, 0, kRenderSize, kRenderSize);
+  glClearColor(kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!bounds.Empty()) {
+    const double half = 0.5 * kFrameMargin * std::max(bounds.high[0] - bounds.low[0], bounds.high[1] - bounds.low[1]);
+    const double cx = 0.5 * (bounds.low[0] + bounds.high[0]);
+    const double cy = 0.5 * (bounds.low[1] + bounds.high[1]);
+    const double depth = std::max(1.0, bounds.high[2] - bounds.low[2]);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(cx - half, cx + half, cy - half, cy + half, bounds.low[2] - depth, bounds.high[2] + depth);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glAlphaFunc(GL_GREATER, kAlphaCut);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+
+    for (const vxhost::ExportedMesh& mesh : meshes) {
+      const std::vector<const std::string*> polygonMaterials = PolygonMaterials(mesh);
+      std::map<std::string, std::vector<std::int32_t>> polygonsByMaterial;
+      for (std::size_t i = 0; i < polygonMaterials.size(); ++i) {
+        polygonsByMaterial[*polygonMaterials[i]].push_back(static_cast<std::int32_t>(i));
+      }
+      const host::PointList& points = mesh.geometry->Points();
+      const host::Polygon* polygons = mesh.geometry->GetPolygonR();
+      for (const auto& [name, indices] : polygonsByMaterial) {
+        const auto found = byName.find(name);
+        const vxhost::ExportedMaterial* material = found != byName.end() ? found->second : nullptr;
+        const unsigned texture = material != nullptr && mesh.uvw != nullptr ? Texture(*material) : 0;
+        const Rgb tint = texture != 0 ? Rgb{1.0, 1.0, 1.0}
+                         : material != nullptr ? Rgb{material->color.x, material->color.y, material->color.z}
+                                               : kDefaultColour;
+        if (texture != 0) {
+          glEnable(GL_TEXTURE_2D);
+          glEnable(GL_ALPHA_TEST);
+          glBindTexture(GL_TEXTURE_2D, texture);
+        } else {
+          glDisable(GL_TEXTURE_2D);
+          glDisable(GL_ALPHA_TEST);
+        }
+        Batch batch;
+        for (std::int32_t i : indices) {
+          const host::Polygon& p = polygons[i];
+          const host::Vector a = mesh.world * points[p.a];
+          const host::Vector b = mesh.world * points[p.b];
+          const host::Vector c = mesh.world * points[p.c];
+          const host::Vector d = mesh.world * points[p.d];
+          const Rgb colour = Scale(tint, Shade(host::Cross(c - a, p.IsTriangle() ? b - a : d - b)));
+          host::UVWPolygon uv{};
+          if (mesh.uvw != nullptr) uv = mesh.uvw->Get(i);
+          batch.Add(ToView(a), uv.a.x, uv.a.y, colour);
+          batch.Add(ToView(b), uv.b.x, uv.b.y, colour);
+          batch.Add(ToView(c), uv.c.x, uv.c.y, colour);
+          if (p.IsTriangle()) continue;
+          batch.Add(ToView(a), uv.a.x, uv.a.y, colour);
+          batch.Add(ToView(c), uv.c.x, uv.c.y, colour);
+          batch.Add(ToView(d), uv.d.x, uv.d.y, colour);
+        }
+        batch.Draw();
+      }
+    }
+  }
+  glFinish();
+
+  return Downsample(context_->pixels);
+}
+
+}  // namespace resources

@@ -1,0 +1,42 @@
+// Renders the meshes of an evaluated document into a small picture with offscreen Mesa: textured,
+// leaves cut out by their alpha, lit from the upper left, seen from the front and a little above, fitted
+// to the frame on an even background, with a thin dark rim around the plant's outline.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "image.h"
+#include "material_export.h"
+#include "mesh_export.h"
+
+namespace resources {
+
+inline constexpr int kThumbnailSize = 128;
+// The background every thumbnail shows where no plant is.
+inline constexpr std::uint8_t kBackground[3] = {236, 238, 232};
+
+class ThumbnailRenderer {
+ public:
+  ThumbnailRenderer();
+  ~ThumbnailRenderer();
+  ThumbnailRenderer(const ThumbnailRenderer&) = delete;
+  ThumbnailRenderer& operator=(const ThumbnailRenderer&) = delete;
+
+  // False with `error` when no offscreen context could be made.
+  bool Ready(std::string& error) const;
+  // An RGB picture kThumbnailSize square of the meshes, each face in the material its export name gives.
+  Image Render(const std::vector<vxhost::ExportedMesh>& meshes, const std::vector<vxhost::ExportedMaterial>& materials);
+
+ private:
+  struct Context;
+  std::unique_ptr<Context> context_;
+  // Texture names by image: the colour image with its alpha image (or, for a leaf image without one,
+  // its outline) as one RGBA texture.
+  std::map<std::string, unsigned> textures_;
+  unsigned Texture(const vxhost::ExportedMaterial& material);
+};
+
+}  // namespace resources

@@ -1,0 +1,31 @@
+#include "pack_images.h"
+
+#include "main_dialog.h"
+#include "material_parts.h"
+#include "pack_paths.h"
+
+namespace sylvanset {
+namespace {
+
+std::string InResources(const std::string& folder, const std::string& file) {
+  return std::string(PACK_RESOURCE_FOLDER) + "/" + (folder.empty() ? file : folder + "/" + file);
+}
+
+}  // namespace
+
+sdk::ModuleImages PackDialogImages(const PackDefinition& pack) {
+  sdk::ImageList list;
+  list.Add(InResources("", pack.iconFile), sdk::ImageUse::kIcon, pack.commandId);
+  list.Add(InResources(PACK_THUMBNAILS_FOLDER, PACK_TITLE_IMAGE_FILE), sdk::ImageUse::kTitle, pack.commandId);
+  for (const PresetPage& page : pack.pages) {
+    for (std::int32_t i = 0; i < pack.presetCount; ++i) {
+      list.Add(InResources(PACK_THUMBNAILS_FOLDER, ThumbnailFile(page, pack, i)), sdk::ImageUse::kThumbnail,
+               pack.commandId, page.firstButton + i);
+    }
+  }
+  return list.Take();
+}
+
+std::string PackTextureImage(const std::string& name) { return InResources(PACK_TEXTURES_FOLDER, TextureFile(name)); }
+
+}  // namespace sylvanset

@@ -1,0 +1,57 @@
+// An exported tree carries its images: the tree pack's standard materials name their images beside the
+// MTL, the leaves with their alpha image, and a third-party reader finds every one after the output
+// folder has been moved.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <set>
+
+#include "app/program_runner.h"
+
+namespace vxhost {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLeaves) {
+  if (std::system("command -v assimp >/dev/null 2>&1") != 0) GTEST_SKIP() << "assimp is not installed";
+  ScratchFolder folder;
+  const std::string scene = std::string("'") + VX_SCENE_DIR + "/tree_pack_textured.json'";
+  const ProgramRun run = RunHostProgram(scene + " --out written/scene.obj", folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("missing"), std::string::npos) << run.err;
+  fs::rename(folder.Path() / "written", folder.Path() / "moved");
+  const fs::path moved = folder.Path() / "moved";
+
+  // Every leaf material cuts its leaves out; every image is named relative to the MTL.
+  const std::string mtl = ReadWholeFile(moved / "scene.mtl");
+  std::smatch match;
+  std::regex leaf(R"(newmtl (leaf-16-fall-\d)\nKd .*\nKa .*\nKs .*\nd .*\nmap_Kd (.*)\nmap_d (.*)\n)");
+  int leaves = 0;
+  for (auto it = std::sregex_iterator(mtl.begin(), mtl.end(), leaf); it != std::sregex_iterator(); ++it) {
+    EXPECT_EQ((*it)[2], "scene_textures/" + (*it)[1].str() + ".jpg");
+    EXPECT_EQ((*it)[3], "scene_textures/leaf-16-alpha.jpg");
+    ++leaves;
+  }
+  EXPECT_EQ(leaves, 1) << mtl;  // one leaf material was asked for
+
+  const std::string command = "cd '" + moved.string() + "' && assimp info scene.obj >scene.info 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(moved / "scene.info");
+  const std::string info = ReadWholeFile(moved / "scene.info");
+  const std::size_t refs = info.find("Texture Refs:");
+  ASSERT_NE(refs, std::string::npos) << info;
+  std::set<std::string> named;
+  const std::regex quoted(R"('([^']+)')");
+  const std::string listed = info.substr(refs, info.find("Node hierarchy", refs) - refs);
+  for (auto it = std::sregex_iterator(listed.begin(), listed.end(), quoted); it != std::sregex_iterator(); ++it) {
+    named.insert((*it)[1]);
+  }
+  EXPECT_EQ(named, (std::set<std::string>{"scene_textures/bark-2.jpg", "scene_textures/leaf-16-alpha.jpg",
+                                          "scene_textures/leaf-16-fall-1.jpg"}));
+  for (const std::string& image : named) EXPECT_TRUE(fs::is_regular_file(moved / image)) << image;
+  EXPECT_NE(info.find("| Opacity]"), std::string::npos) << info;
+}
+
+}  // namespace
+}  // namespace vxhost

@@ -1,0 +1,85 @@
+// Every preset button has its picture after the build: the preset's plant, neither lost in the frame nor
+// filling it, and the pack's 51 adult trees each their own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "image.h"
+#include "module_catalogue.h"
+#include "preset_thumbnails.h"
+#include "thumbnail_renderer.h"
+#include "tree_pack_ids.h"
+
+namespace resources {
+namespace {
+
+// Pixels that differ from the background by more than JPEG noise.
+double PlantShare(const Image& picture) {
+  std::size_t plant = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      int difference = 0;
+      for (int c = 0; c < 3; ++c) difference += std::abs(picture.At(x, y)[c] - kBackground[c]);
+      plant += difference > 24 ? 1 : 0;
+    }
+  }
+  return static_cast<double>(plant) / (static_cast<double>(picture.width) * picture.height);
+}
+
+// The share of pixels in which two pictures differ clearly.
+double DifferingShare(const Image& a, const Image& b) {
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i + 2 < a.pixels.size(); i += 3) {
+    int difference = 0;
+    for (int c = 0; c < 3; ++c) difference += std::abs(a.pixels[i + c] - b.pixels[i + c]);
+    differ += difference > 48 ? 1 : 0;
+  }
+  return static_cast<double>(differ) / static_cast<double>(a.pixels.size() / 3);
+}
+
+TEST(PresetThumbnails, EveryPresetButtonShowsItsPlantCoveringATenthToNineTenthsOfTheFrame) {
+  const std::vector<ThumbnailJob> jobs = AllThumbnails(VX_PLUGIN_DIR);
+  EXPECT_EQ(jobs.size(), 72U + 54U + 153U + 51U);
+  for (const ThumbnailJob& job : jobs) {
+    Image picture;
+    std::string error;
+    ASSERT_TRUE(ReadImage(job.file.string(), picture, error)) << error;
+    ASSERT_EQ(picture.width, kThumbnailSize) << job.file;
+    ASSERT_EQ(picture.height, kThumbnailSize) << job.file;
+    const double share = PlantShare(picture);
+    EXPECT_GE(share, 0.10) << job.file;
+    EXPECT_LE(share, 0.90) << job.file;
+  }
+}
+
+TEST(PresetThumbnails, TheAdultTreesOfThePackArePairwiseDifferent) {
+  std::vector<Image> adults;
+  for (const ThumbnailJob& job : AllThumbnails(VX_PLUGIN_DIR)) {
+    if (job.entry.plugin != sylvanset1::ID_TREE_PACK_COMMAND || job.entry.button < sylvanset1::PACK_PRESET_BUTTONS ||
+        job.entry.button >= sylvanset1::PACK_PRESET_BUTTONS + sylvanset1::PACK_SPECIES_COUNT) {
+      continue;
+    }
+    std::string error;
+    ASSERT_TRUE(ReadImage(job.file.string(), adults.emplace_back(), error)) << error;
+  }
+  ASSERT_EQ(adults.size(), 51U);
+  for (std::size_t a = 0; a < adults.size(); ++a) {
+    for (std::size_t b = a + 1; b < adults.size(); ++b) {
+      EXPECT_GT(DifferingShare(adults[a], adults[b]), 0.02) << "adult-" << a << " and adult-" << b;
+    }
+  }
+}
+
+TEST(PresetThumbnails, EachPresetIsBuiltTheWayAUserBuildsIt) {
+  sdk::ModuleImage tree{"", sdk::ImageUse::kThumbnail, 1035497, 10720};
+  EXPECT_EQ(PresetScene(tree),
+            R"({"objects": [{"type": 1035497, "name": "Preset"}], "actions": [{"press": 10720, "object": "Preset"}]})");
+  sdk::ModuleImage pack{"", sdk::ImageUse::kThumbnail, 1041067, 21003};
+  EXPECT_EQ(PresetScene(pack), R"({"actions": [{"command": 1041067}, {"command": 1041067, "press": 21003}, )"
+                               R"({"command": 1041067, "set": {"10710": 0}, "press": 10780}]})");
+  sdk::ModuleImage rock{"", sdk::ImageUse::kThumbnail, 1035502, 0};
+  EXPECT_EQ(PresetScene(rock), "");
+}
+
+}  // namespace
+}  // namespace resources
