@@ -17,7 +17,7 @@ cross_prepare_run() { :; }
 source "$top/scripts/cross/$target.sh"
 
 # The tests portability can break, as ctest name patterns.
-portable_tests='Digest|Preset.*Bytes|Lanes|Lane|Vector|ModuleLoading|PluginFolder|Files|Path|BadScene'
+portable_tests='Digest|NoiseBits|NoiseLines|SplineData|LeafFrameTurns|LeafPoints|LanesProcessor|Ops\.(FramesOfDirections|PolylineDirections)|GoldenAngle|ModuleLoading|BadScenes|Files\.|OutputFiles|InputFile|PackPresetFiles|ReproducibleOutput'
 
 if [ -n "${cross_architecture:-}" ] && ! dpkg --print-foreign-architectures | grep -qx "$cross_architecture"; then
   dpkg --add-architecture "$cross_architecture"
