@@ -34,12 +34,13 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vx-cross-$target-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The folder goes when the run passes; after a failure it stays for a look, and its path is printed.
+trap 'status=$?; if [ $status -eq 0 ]; then rm -rf "$work"; else echo "cross-test $target failed; its build is in $work" >&2; fi' EXIT
 git clone -q "$top" "$work/src"
 echo "building for $target in $work"
 cmake -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/src/$cross_toolchain" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/configure.log" || { tail -30 "$work/configure.log"; exit 1; }
-cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
+cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || { grep -B2 -A8 -E "error|Error" "$work/build.log" | head -80; exit 1; }
 cross_prepare_run
 filter=()
 [ "$whole" = 1 ] || filter=(-R "$portable_tests")

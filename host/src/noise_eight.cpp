@@ -303,6 +303,23 @@ template <int AXIS>
   Finish(sum, octaves.weight, absolute).Store(r_values);
 }
 
+void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points) {
+  const CellValues& cells = noise_.CellValuesOf(octaves_.time);
+  // The last group is filled up with copies of its first point, whose extra values are dropped.
+  for (std::size_t k = 0; k < points.size(); k += LANES) {
+    const std::size_t lanes = std::min(LANES, points.size() - k);
+    double x[LANES], y[LANES], z[LANES], values[LANES];
+    for (std::size_t lane = 0; lane < LANES; ++lane) {
+      const Vector p = At(points[k + (lane < lanes ? lane : 0)]);
+      x[lane] = p.x;
+      y[lane] = p.y;
+      z[lane] = p.z;
+    }
+    noise_.SampleEight(octaves_, cells, x, y, z, absolute_, values);
+    for (std::size_t lane = 0; lane < lanes; ++lane) r_values_[points[k + lane]] = values[lane];
+  }
+}
+
 template void Noise::Batch::SampleOnLineEightByEight<0>(const Kind&);
 template void Noise::Batch::SampleOnLineEightByEight<1>(const Kind&);
 template void Noise::Batch::SampleOnLineEightByEight<2>(const Kind&);

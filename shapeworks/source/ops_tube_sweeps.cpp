@@ -13,6 +13,9 @@
 #include <limits>
 #include <vector>
 
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
+#include "host/lanes/vector_types.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -93,7 +96,7 @@ struct SweepRings {
 // Writes rings [first, end) to `out`: point k of ring j is Oriented(frame, p) + centre with p = T0[k]
 // times the taper. The collapsed ring is the tapered points multiplied by 0.0, which keeps their signs of
 // zero (and turns infinities into not-a-number) exactly as zeroing them in place does.
-void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
+void WriteRingsPlain(const SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
   for (std::int32_t j = first; j < end; ++j) {
     const bool collapsed = j == rings.R - 1;
     const std::int64_t at = j < rings.n ? j : rings.n - 1;
@@ -105,6 +108,55 @@ void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, V
       *out++ = detail::Oriented(frame, p) + centre;
     }
   }
+}
+
+#if HOST_LANES_HAVE_VECTOR_TYPES
+// WriteRingsPlain with the x, y and z of a vector side by side in four lanes (the fourth unused): every
+// lane does the same products and sums as the plain loop does for its component, in the same order. Each
+// point is written with the first three lanes of a four-lane store, whose fourth lane the next point
+// overwrites; the last point is written without it, so that nothing past the rings is touched.
+[[gnu::always_inline]] inline void WriteRingsInLanes(const SweepRings& rings, std::int32_t first, std::int32_t end,
+                                                     Vector* out) {
+  using host::lanes::VectorDoubles4;
+  Vector* const last = out + static_cast<std::int64_t>(end - first) * rings.N - 1;
+  for (std::int32_t j = first; j < end; ++j) {
+    const bool collapsed = j == rings.R - 1;
+    const std::int64_t at = j < rings.n ? j : rings.n - 1;
+    const Matrix& frame = rings.frames[at];
+    const Vector& centre = rings.path[at];
+    const VectorDoubles4 X = {frame.xAxis.x, frame.xAxis.y, frame.xAxis.z, 0.0};
+    const VectorDoubles4 Y = {frame.yAxis.x, frame.yAxis.y, frame.yAxis.z, 0.0};
+    const VectorDoubles4 Z = {frame.zAxis.x, frame.zAxis.y, frame.zAxis.z, 0.0};
+    const VectorDoubles4 C = {centre.x, centre.y, centre.z, 0.0};
+    const double f = rings.tapers[j];
+    for (std::int32_t k = 0; k < rings.N; ++k) {
+      const Vector& t = rings.T0[k];
+      double px = t.x * f, py = t.y * f, pz = t.z * f;
+      if (collapsed) {
+        px *= 0.0;
+        py *= 0.0;
+        pz *= 0.0;
+      }
+      const VectorDoubles4 point = X * px + Y * py + Z * pz + C;
+      if (out != last) {
+        std::memcpy(&out->x, &point, sizeof point);
+      } else {
+        *out = {point[0], point[1], point[2]};
+      }
+      ++out;
+    }
+  }
+}
+#endif
+
+void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
+#if HOST_LANES_HAVE_VECTOR_TYPES
+  if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<WriteRingsInLanes>(rings, first, end, out);
+    return;
+  }
+#endif
+  WriteRingsPlain(rings, first, end, out);
 }
 
 }  // namespace
