@@ -22,7 +22,9 @@ cross_targets=(arm64)
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))")
 # ThreadSanitizer: the tests whose runs build and write many objects on many threads; any race fails them.
 tsan_tests='MultiObjectScene|OrderedWork|FlowerWindBakeScene|ScatterScenes|ReproducibleOutput|ObjStreaming'
-"$top/scripts/build.sh" "$top/build-tsan" -DVX_TSAN=ON
+# Only the tests and what they run are built: the benchmarks are not needed here.
+cmake -S "$top" -B "$top/build-tsan" -DVX_TSAN=ON >/dev/null
+cmake --build "$top/build-tsan" -j"$(nproc)" --target vx_tests
 (cd "$top/build-tsan" && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --output-on-failure -j"$(nproc)" -R "$tsan_tests")
 if [ "$skip_cross" != 1 ]; then
