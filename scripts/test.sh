@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, where any undefined behaviour fails the run; then fuzzes the scene loader
-# for a bounded time (FUZZ_SECONDS, default 60; 0 skips it).
+# Sets up, builds and runs every test: once in a normal build; once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, where any undefined behaviour fails the run; the scene tests that run many
+# threads under ThreadSanitizer; the cross suites (scripts/cross-test.sh: ARM64 under qemu-user, the tests
+# portability can break, or all of them with CROSS_WHOLE=1); then fuzzes the scene loader for a bounded
+# time (FUZZ_SECONDS, default 60; 0 skips it). --no-cross (or SKIP_CROSS=1) skips the cross suites.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+skip_cross=${SKIP_CROSS:-0}
+[ "${1:-}" = "--no-cross" ] && skip_cross=1
+# The targets cross-test.sh builds and runs, each a file scripts/cross/TARGET.sh.
+cross_targets=(arm64)
+
 "$top/scripts/setup.sh" --test
 "$top/scripts/build.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j"$(nproc)")
@@ -15,4 +22,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # leak check at exit. Memory held only by thread-local storage would then be reported, never hidden.
 (cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))")
+# ThreadSanitizer: the tests whose runs build and write many objects on many threads; any race fails them.
+tsan_tests='MultiObjectScene|OrderedWork|FlowerWindBakeScene|ScatterScenes|ReproducibleOutput|ObjStreaming'
+# Only the tests and what they run are built: the benchmarks are not needed here.
+cmake -S "$top" -B "$top/build-tsan" -DVX_TSAN=ON >/dev/null
+cmake --build "$top/build-tsan" -j"$(nproc)" --target vx_tests
+(cd "$top/build-tsan" && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --output-on-failure -j"$(nproc)" -R "$tsan_tests")
+if [ "$skip_cross" != 1 ]; then
+  for target in "${cross_targets[@]}"; do "$top/scripts/cross-test.sh" "$target"; done
+fi
 "$top/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"

@@ -54,7 +54,10 @@ bool ModuleSet::Load(const std::string& file, std::string& error, std::int32_t i
     error = file + ": a module named " + module.name + " is already loaded";
     return false;
   }
-  module.handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Never unmapped, even when unloaded: a module's thread-local objects are destroyed when their thread
+  // ends, which for the main thread is after the modules are unloaded, and not every C library (that of
+  // 64-bit ARM Linux, for one) keeps a module mapped until then.
+  module.handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (module.handle == nullptr) {
     const char* why = dlerror();
     error = file + ": not a loadable module (" + (why != nullptr ? why : "unknown error") + ")";

@@ -1,4 +1,9 @@
 // Tube ring sweeps: RingSweep and RingSweepCapped.
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "lane_widths.h"
 #include "ops_fixture.h"
 
 namespace shapeworks::ops_test {
@@ -37,6 +42,48 @@ TEST_F(Ops, RingSweepWorkedExample) {
     EXPECT_VEC_NEAR(r[k], ring0[k], kSevenDecimals);
     EXPECT_VEC_NEAR(r[4 + k], ring0[k] * 0.75 + Vector(0, 10, 0), kSevenDecimals);
     EXPECT_VEC_EQ(r[8 + k], Vector(0, 10, 0));
+  }
+}
+
+// The same bits in every component, except that a not-a-number matches any other: which operand's NaN a
+// sum or product passes on is the compiler's choice of operand order, and differs between processors.
+bool SameBitsOrBothNotANumber(const Vector& a, const Vector& b) {
+  const double as[] = {a.x, a.y, a.z};
+  const double bs[] = {b.x, b.y, b.z};
+  for (int c = 0; c < 3; ++c) {
+    if (std::isnan(as[c]) && std::isnan(bs[c])) continue;
+    if (std::memcmp(&as[c], &bs[c], sizeof(double)) != 0) return false;
+  }
+  return true;
+}
+
+// Every lane width writes the rings of the plain loop, bit for bit: tapers, the collapsed last ring,
+// infinite and not-a-number points, one side and many.
+TEST_F(Ops, RingSweepWritesTheSameBitsAtEveryLaneWidth) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const VectorArray paths[] = {Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}),
+                               Points({{0, 0, 0}, {INF, 1, 0}, {0, 2, std::nan("")}}),
+                               Points({{-0.0, 0, 0}, {0, -0.0, 5}})};
+  for (const VectorArray& path : paths) {
+    SCOPED_TRACE("path of " + std::to_string(path.Count()) + " points, first " + Show(path[0]) + " second " +
+                 Show(path[1]));
+    for (const std::int32_t sides : {1, 3, 8, 16}) {
+      VectorArray plain;
+      {
+        const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+        plain = ops::RingSweep(path, sides, 2.5, 0.7, 1.3, 0.25);
+      }
+      for (const int width : vxtest::LANE_WIDTHS) {
+        const vxtest::LanesAtMost cap(width);
+        const VectorArray rings = ops::RingSweep(path, sides, 2.5, 0.7, 1.3, 0.25);
+        ASSERT_EQ(rings.Count(), plain.Count()) << sides << " sides, width " << width;
+        for (std::int64_t i = 0; i < rings.Count(); ++i) {
+          EXPECT_TRUE(SameBitsOrBothNotANumber(rings[i], plain[i]))
+              << sides << " sides, width " << width << ", point " << i << ": " << Show(rings[i]) << " against "
+              << Show(plain[i]);
+        }
+      }
+    }
   }
 }
 

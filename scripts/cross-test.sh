@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# cross-test.sh TARGET [--whole]: builds the committed tree, from a clean clone, for another processor or
+# system and runs its tests there under emulation, printing the test runner's summary. Each target is a
+# file scripts/cross/TARGET.sh that names its packages, its CMake toolchain file and how its programs run.
+# Without --whole (or CROSS_WHOLE=1) only the tests that portability can break run: the digests, the
+# vector paths against the plain one, module loading, files and paths, the bad-scene table.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+target=${1:-}
+whole=${CROSS_WHOLE:-0}
+[ "${2:-}" = "--whole" ] && whole=1
+if [ -z "$target" ] || [ ! -f "$top/scripts/cross/$target.sh" ]; then
+  echo "usage: cross-test.sh TARGET [--whole], TARGET one of: $(cd "$top/scripts/cross" && ls *.sh | sed 's/\.sh$//' | tr '\n' ' ')" >&2
+  exit 2
+fi
+cross_prepare_run() { :; }
+source "$top/scripts/cross/$target.sh"
+
+# The tests portability can break, as ctest name patterns.
+portable_tests='Digest|NoiseBits|NoiseLines|SplineData|LeafFrameTurns|LeafPoints|LanesProcessor|Ops\.(FramesOfDirections|PolylineDirections)|GoldenAngle|ModuleLoading|BadScenes|Files\.|OutputFiles|InputFile|PackPresetFiles|ReproducibleOutput'
+
+if [ -n "${cross_architecture:-}" ] && ! dpkg --print-foreign-architectures | grep -qx "$cross_architecture"; then
+  dpkg --add-architecture "$cross_architecture"
+  apt-get update -qq
+fi
+missing=()
+for p in "${cross_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vx-cross-$target-XXXXXX")
+# The folder goes when the run passes; after a failure it stays for a look, and its path is printed.
+trap 'status=$?; if [ $status -eq 0 ]; then rm -rf "$work"; else echo "cross-test $target failed; its build is in $work" >&2; fi' EXIT
+git clone -q "$top" "$work/src"
+echo "building for $target in $work"
+cmake -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/src/$cross_toolchain" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/configure.log" || { tail -30 "$work/configure.log"; exit 1; }
+cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || { grep -B2 -A8 -E "error|Error" "$work/build.log" | head -80; exit 1; }
+cross_prepare_run
+filter=()
+[ "$whole" = 1 ] || filter=(-R "$portable_tests")
+(cd "$work/build" && ctest --output-on-failure -j"$(nproc)" "${filter[@]}")

@@ -1,0 +1,88 @@
+// Many objects of every kind built and written at once: trees, a tree baked in the wind over several
+// frames, flowers, rocks, a scatter and a content pack's tree, on sixteen threads and on one. The files
+// must be the same byte for byte; under ThreadSanitizer this is the run that shows a data race.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "program_runner.h"
+
+namespace vxhost {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kScene = R"({
+  "document": {"fps": 24, "first_frame": 0, "last_frame": 1, "frame": 0},
+  "engines": ["VRay"],
+  "objects": [
+    {"type": "Verdanix", "name": "Tree A", "position": [0, 0, 0]},
+    {"type": "Verdanix", "name": "Tree B", "position": [900, 0, 0], "parameters": {"TREE_SEED": 7}},
+    {"type": "Verdanix", "name": "Windy Tree", "position": [0, 0, 900], "parameters": {"TREE_WIND_ANIMATE": true}},
+    {"type": 1034620, "name": "Flowers A", "position": [300, 0, -300]},
+    {"type": 1034620, "name": "Flowers B", "position": [-300, 0, -300], "parameters": {"FLOWER_SEED": 5}},
+    {"type": "Rock", "name": "Boulder", "position": [600, 0, 600]},
+    {"type": "Rock", "name": "Slab", "position": [-600, 0, 600], "parameters": {"ROCK_SEED": 7, "ROCK_SCALE_Y": 0.5}},
+    {"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [2000, 2000], "segments": [8, 8]}}},
+    {"type": "Scatterlace", "name": "Stones",
+     "parameters": {"SCATTER_DISTRIBUTION_OBJECT": "Ground", "SCATTER_COUNT": 60, "SCATTER_SEED": 3},
+     "children": [{"type": "Polygon", "name": "Pebble", "geometry": {"grid": {"size": [20, 20], "segments": [1, 1]}}}]}
+  ],
+  "actions": [
+    {"press": "TREE_BAKE_WIND", "object": "Windy Tree"},
+    {"command": "Verdanix Sylvan Set 1"},
+    {"command": 1041067, "press": 20000},
+    {"command": 1041067, "press": 11070}
+  ],
+  "output": {"frames": [0, 1]}
+})";
+
+// A 64-bit FNV-1a digest of a file's bytes, read a piece at a time: the frames are a hundred megabytes each.
+std::uint64_t DigestOfFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> piece(1 << 20);
+  std::uint64_t digest = 0xcbf29ce484222325ull;
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+      digest = (digest ^ static_cast<unsigned char>(piece[static_cast<std::size_t>(i)])) * 0x100000001b3ull;
+    }
+  }
+  return digest;
+}
+
+// Every file under `folder` by its path there, with its size and digest.
+std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> FilesUnder(const fs::path& folder) {
+  std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) {
+      files[fs::relative(entry.path(), folder).string()] = {entry.file_size(), DigestOfFile(entry.path())};
+    }
+  }
+  return files;
+}
+
+TEST(MultiObjectScene, SixteenThreadsWriteTheBytesOfOne) {
+  std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> written[2];
+  const unsigned jobs[] = {16, 1};
+  for (int run = 0; run < 2; ++run) {
+    ScratchFolder folder;
+    std::ofstream(folder.Path() / "scene.json") << kScene;
+    const ProgramRun result =
+        RunHostProgram("scene.json --out out/scene.obj --jobs " + std::to_string(jobs[run]), folder.Path());
+    ASSERT_EQ(result.exitCode, 0) << "--jobs " << jobs[run] << "\n" << result.out << result.err;
+    written[run] = FilesUnder(folder.Path() / "out");
+  }
+  ASSERT_GE(written[0].size(), 2u) << "a file for each of the two frames at least";
+  ASSERT_EQ(written[0].size(), written[1].size());
+  for (const auto& [path, file] : written[1]) {
+    ASSERT_TRUE(written[0].count(path)) << path;
+    EXPECT_TRUE(written[0].at(path) == file) << path << " differs between 16 threads and 1";
+  }
+}
+
+}  // namespace
+}  // namespace vxhost
