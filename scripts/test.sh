@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build; once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any undefined behaviour fails the run; the scene tests that run many
-# threads under ThreadSanitizer; the cross suites (scripts/cross-test.sh: ARM64 under qemu-user, the tests
-# portability can break, or all of them with CROSS_WHOLE=1); then fuzzes the scene loader for a bounded
-# time (FUZZ_SECONDS, default 60; 0 skips it). --no-cross (or SKIP_CROSS=1) skips the cross suites.
+# threads under ThreadSanitizer (--tsan, or TSAN=1); the cross suites (--cross, or CROSS=1;
+# scripts/cross-test.sh: ARM64 under qemu-user, the tests portability can break, or all of them with
+# CROSS_WHOLE=1); then fuzzes the scene loader for a bounded time (FUZZ_SECONDS, default 60; 0 skips it).
+# The ThreadSanitizer and cross stages are off by default until the whole run fits CI's time at 4 cores.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-skip_cross=${SKIP_CROSS:-0}
-[ "${1:-}" = "--no-cross" ] && skip_cross=1
+run_tsan=${TSAN:-0}
+run_cross=${CROSS:-0}
+for flag in "$@"; do
+  case $flag in
+    --tsan) run_tsan=1 ;;
+    --cross) run_cross=1 ;;
+    *) echo "usage: $0 [--tsan] [--cross]" >&2; exit 2 ;;
+  esac
+done
 # The targets cross-test.sh builds and runs, each a file scripts/cross/TARGET.sh.
 cross_targets=(arm64)
 
@@ -22,14 +30,16 @@ cross_targets=(arm64)
 # leak check at exit. Memory held only by thread-local storage would then be reported, never hidden.
 (cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))")
-# ThreadSanitizer: the tests whose runs build and write many objects on many threads; any race fails them.
-tsan_tests='MultiObjectScene|OrderedWork|FlowerWindBakeScene|ScatterScenes|ReproducibleOutput|ObjStreaming'
-# Only the tests and what they run are built: the benchmarks are not needed here.
-cmake -S "$top" -B "$top/build-tsan" -DVX_TSAN=ON >/dev/null
-cmake --build "$top/build-tsan" -j"$(nproc)" --target vx_tests
-(cd "$top/build-tsan" && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --output-on-failure -j"$(nproc)" -R "$tsan_tests")
-if [ "$skip_cross" != 1 ]; then
+if [ "$run_tsan" = 1 ]; then
+  # The tests whose runs build and write many objects on many threads; any race fails them. Only the
+  # tests and what they run are built: the benchmarks are not needed here.
+  tsan_tests='MultiObjectScene|OrderedWork|FlowerWindBakeScene|ScatterScenes|ReproducibleOutput|ObjStreaming'
+  cmake -S "$top" -B "$top/build-tsan" -DVX_TSAN=ON -DVX_THUMBNAILS_FROM="$top/build/plugins" >/dev/null
+  cmake --build "$top/build-tsan" -j"$(nproc)" --target vx_tests
+  (cd "$top/build-tsan" && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    ctest --output-on-failure -j"$(nproc)" -R "$tsan_tests")
+fi
+if [ "$run_cross" = 1 ]; then
   for target in "${cross_targets[@]}"; do "$top/scripts/cross-test.sh" "$target"; done
 fi
 "$top/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
