@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any undefined behaviour fails the run; then fuzzes the scene loader
-# for a bounded time (FUZZ_SECONDS, default 60; 0 skips it).
+# for a bounded time (FUZZ_SECONDS, default 60; 0 skips it); then cross-builds for Windows and runs the
+# tests that portability can break under Wine (scripts/cross-test.sh). --no-cross skips the cross check.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+cross=true
+[ "${1:-}" = "--no-cross" ] && cross=false
 "$top/scripts/setup.sh" --test
 "$top/scripts/build.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j"$(nproc)")
@@ -14,3 +17,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 (cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))")
 "$top/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
+# The Windows cross check, apart from the native builds: its own clone, build folder and test run.
+if $cross; then
+  "$top/scripts/cross-test.sh" windows
+fi

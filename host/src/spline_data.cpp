@@ -142,8 +142,11 @@ static_assert(EXACT_STEPS % LANES == 0);
 // The exact halvings on the way to `target` (in units): bit 51 - d tells whether the curve is below x at
 // the midpoint halving d takes, all midpoints computed side by side. A midpoint is the target cut to d
 // binary places plus half the interval width.
-[[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]] std::uint64_t BelowOnTheWay(
-    const SpanCubic& curve, double x, std::uint64_t target) {
+// The clones are chosen at load time through an ELF indirect function, which Windows's loader lacks.
+#if defined(__x86_64__) && defined(__ELF__)
+[[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]]
+#endif
+std::uint64_t BelowOnTheWay(const SpanCubic& curve, double x, std::uint64_t target) {
   LaneBits below{};
   for (int d = 0; d < EXACT_STEPS; d += LANES) {
     const LaneBits shift = EXACT_STEPS - 1 - d - LaneBits{0, 1, 2, 3};

@@ -1,13 +1,12 @@
 // Bad input to the host program: each case gives one clear message, its exit code, and no output.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app_error.h"
 #include "program_runner.h"
+#include "support/test_system.h"
 
 namespace vxhost {
 namespace {
@@ -49,6 +48,7 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
     std::string arguments;
     int exitCode;
     std::string message;
+    bool needsPipe = false;  // Windows has no named pipes in its file system: the case is left out there
   };
   const Case cases[] = {
       {"malformed JSON", "{\n  \"objects\": [\n    {\"type\": 1035497,}\n  ]\n}", "scene.json", kExitScene,
@@ -103,7 +103,7 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
       {"a device as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "/dev/zero"}}]})", "scene.json",
        kExitInput, "cannot read the mesh file '/dev/zero': it is not a regular file"},
       {"a pipe as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "pipe"}}]})", "scene.json",
-       kExitInput, "cannot read the mesh file './pipe': it is not a regular file"},
+       kExitInput, "cannot read the mesh file './pipe': it is not a regular file", true},
       {"a duplicate name, reported at the duplicate",
        R"({"objects": [{"type": "Null", "name": "A"}, {"type": "Null", "name": "B", "children": [{"type": "Null"},
           {"type": "Null", "name": "A"}]}]})",
@@ -207,7 +207,8 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
     WriteFile(folder.Path() / "bad.obj", "v 0 0 0\nf 1 7 1\n");
     WriteFile(folder.Path() / "blocker", "a file where a folder is wanted");
     fs::create_directories(folder.Path() / "folder");
-    ::mkfifo((folder.Path() / "pipe").c_str(), 0644);
+    const bool pipeMade = vxtest::MakeNamedPipe(folder.Path() / "pipe");
+    if (c.needsPipe && !pipeMade) continue;
     const ProgramRun run = RunHostProgram(c.arguments, folder.Path());
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
@@ -235,10 +236,9 @@ TEST(BadScenes, AGeneratorWithoutTheModulesItNeedsIsWarnedOfAndTheRunSucceeds) {
   // A plug-in folder with the generators but without the geometry library.
   fs::create_directories(folder.Path() / "plugins");
   fs::create_directory_symlink(fs::path(VX_PLUGIN_DIR) / "verdanix", folder.Path() / "plugins" / "verdanix");
-  const std::string command = "cd '" + folder.Path().string() + "' && '" + VX_HOST_PROGRAM +
-                              "' --plugins plugins >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitOk);
+  EXPECT_EQ(vxtest::RunInFolder(VX_HOST_PROGRAM, "--plugins plugins", folder.Path(), folder.Path() / "out.txt",
+                                folder.Path() / "err.txt"),
+            kExitOk);
   const std::string err = ReadWholeFile(folder.Path() / "err.txt");
   EXPECT_NE(err.find("vxhost: warning: 'Verdanix' (Verdanix) built no geometry"), std::string::npos) << err;
   EXPECT_TRUE(fs::exists(folder.Path() / "out" / "default.obj"));

@@ -1,0 +1,23 @@
+#include <dlfcn.h>
+
+#include "host/modules.h"
+#include "module_library.h"
+
+namespace host {
+
+const char* const MODULE_FILE_EXTENSION = ".so";
+
+void* OpenModuleLibrary(const std::string& file, std::string& r_error) {
+  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) {
+    const char* why = dlerror();
+    r_error = why != nullptr ? why : "unknown error";
+  }
+  return library;
+}
+
+void* FindModuleSymbol(void* library, const char* name) { return dlsym(library, name); }
+
+void CloseModuleLibrary(void* library) { dlclose(library); }
+
+}  // namespace host
