@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app_error.h"
+#include "host/modules.h"
 #include "program_runner.h"
 #include "support/test_system.h"
 
@@ -227,8 +228,35 @@ TEST(BadScenes, AFrameRangeThatCannotBeWrittenLeavesNoFrameBehind) {
   EXPECT_EQ(run.exitCode, kExitOutput) << run.err;
   EXPECT_NE(run.err.find("cannot write 'out/scene_0001.obj': it is a folder"), std::string::npos) << run.err;
   std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(folder.Path() / "out")) left.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder.Path() / "out")) {
+    left.push_back(entry.path().filename().string());
+  }
   EXPECT_EQ(left, std::vector<std::string>{"scene_0001.obj"});
+}
+
+// Plug-in folders the program cannot use: the folder, or the file that is no module, is named on a line of
+// its own, and without the generators the default tree is not made and nothing is written.
+TEST(BadScenes, UnusablePlugInFoldersAreNamedAndNothingIsWritten) {
+  struct Case {
+    const char* what;
+    std::string arguments;
+    std::string message;
+  };
+  const fs::path brokenModule = fs::path("plugins") / "broken" / ("broken" + std::string(host::MODULE_FILE_EXTENSION));
+  const Case cases[] = {
+      {"a missing plug-in folder", "--plugins nothere", "vxhost: plug-in folder not found: nothere\n"},
+      {"a module that is not a library", "--plugins plugins", "vxhost: " + brokenModule.string() + ": not a loadable module ("},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    WriteFile(folder.Path() / brokenModule, "not a shared library");
+    const int exitCode = vxtest::RunInFolder(VX_HOST_PROGRAM, c.arguments, folder.Path(), folder.Path() / "out.txt",
+                                             folder.Path() / "err.txt");
+    const std::string err = ConsoleText(ReadWholeFile(folder.Path() / "err.txt"));
+    EXPECT_EQ(exitCode, kExitRuntime) << c.what << ": " << err;
+    EXPECT_EQ(err.rfind(c.message, 0), 0u) << c.what << ": " << err;
+    EXPECT_FALSE(fs::exists(folder.Path() / "out")) << c.what;
+  }
 }
 
 TEST(BadScenes, AGeneratorWithoutTheModulesItNeedsIsWarnedOfAndTheRunSucceeds) {
