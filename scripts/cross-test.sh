@@ -1,11 +1,51 @@
 #!/usr/bin/env bash
-# Cross-builds the suite for another target from a clean clone of this repository's committed state, and
-# runs its tests there under emulation, printing the test runner's summary:
-#   scripts/cross-test.sh windows [--whole]   64-bit Windows (mingw-w64), tests under Wine
-# By default the tests that portability can break run; --whole runs every test.
+# cross-test.sh TARGET [--whole]: builds the committed tree, from a clean clone, for another processor or
+# system and runs its tests there under emulation, printing the test runner's summary. Each target is a
+# file scripts/cross/TARGET.sh that names its packages, its CMake toolchain file and how its programs run
+# (and, where the target's test libraries are not packaged, builds them before the suite).
+# Without --whole (or CROSS_WHOLE=1) only the tests that portability can break run: the digests, the
+# vector paths against the plain one, module loading, files and paths, the bad-scene table.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-case "${1:-}" in
-  windows) shift; exec "$top/scripts/cross/windows.sh" "$@" ;;
-  *) echo "usage: $0 windows [--whole]" >&2; exit 2 ;;
-esac
+target=${1:-}
+whole=${CROSS_WHOLE:-0}
+[ "${2:-}" = "--whole" ] && whole=1
+if [ -z "$target" ] || [ ! -f "$top/scripts/cross/$target.sh" ]; then
+  echo "usage: cross-test.sh TARGET [--whole], TARGET one of: $(cd "$top/scripts/cross" && ls *.sh | sed 's/\.sh$//' | tr '\n' ' ')" >&2
+  exit 2
+fi
+cross_prepare_build() { :; }
+cross_prepare_run() { :; }
+cross_cmake_args=()
+source "$top/scripts/cross/$target.sh"
+
+# The tests portability can break, as ctest name patterns.
+portable_tests='Digest|NoiseBits|NoiseLines|SplineData|LeafFrameTurns|LeafPoints|LanesProcessor|Ops\.(FramesOfDirections|PolylineDirections)|GoldenAngle|ModuleLoading|BadScenes|Files\.|OutputFiles|InputFile|PackPresetFiles|ReproducibleOutput'
+
+if [ -n "${cross_architecture:-}" ] && ! dpkg --print-foreign-architectures | grep -qx "$cross_architecture"; then
+  dpkg --add-architecture "$cross_architecture"
+  apt-get update -qq
+fi
+missing=()
+for p in "${cross_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vx-cross-$target-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+git clone -q "$top" "$work/src"
+cross_prepare_build
+echo "building for $target in $work"
+cmake -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/src/$cross_toolchain" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cross_cmake_args[@]}" >"$work/configure.log" ||
+  { tail -30 "$work/configure.log"; exit 1; }
+cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
+cross_prepare_run
+filter=()
+[ "$whole" = 1 ] || filter=(-R "$portable_tests")
+(cd "$work/build" && ctest --output-on-failure -j"$(nproc)" "${filter[@]}")

@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those the program's build needs, and with --test also
-# those of the tests, benchmarks and fuzzing, with --windows those of the Windows cross check (the
-# mingw-w64 toolchain, Wine, GoogleTest's sources). Safe to run twice. As root it installs them itself; as
+# those of the tests, benchmarks and fuzzing. Safe to run twice. As root it installs them itself; as
 # another user through sudo when there is sudo, else it names the packages to install and stops.
 set -euo pipefail
 packages=(build-essential cmake libgtest-dev nlohmann-json3-dev)
 if [ "${1:-}" = "--test" ]; then
   packages+=(libbenchmark-dev assimp-utils clang libclang-rt-14-dev)
-fi
-if [ "${1:-}" = "--windows" ]; then
-  packages+=(git mingw-w64 wine wine64 googletest)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,9 @@
-// Eight noise samples at once in 512-bit vectors, along lines (reading the line tables) and at scattered
-// points: each lane runs exactly the operations of the one-at-a-time samplers in the same order (no fused
-// multiply-add, floor by rounding toward minus infinity, table lookups by gather), so every value is the
-// same to the bit.
-#include <immintrin.h>
+// Eight noise samples at once, along lines (reading the line tables) and at scattered points: each lane
+// runs exactly the operations of the one-at-a-time samplers in the same order (see host/lanes/eight.h), so
+// every value is the same to the bit.
+#include "host/lanes/eight.h"
 
+#if HOST_LANES_HAVE_EIGHT
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -15,258 +15,216 @@ namespace host {
 namespace {
 
 using namespace noise_detail;
+using lanes::Doubles8;
+using lanes::Ints8;
+using lanes::Mask8;
 
-constexpr std::size_t LANES = 8;
+constexpr std::size_t LANES = lanes::EIGHT_LANES;
 
-[[gnu::target("avx512f,avx512vl")]] __m512d Splat(double v) { return _mm512_set1_pd(v); }
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Splat(double v) { return Doubles8::Splat(v); }
 
-[[gnu::target("avx512f,avx512vl")]] __m512d MixEight(__m512d a, __m512d b, __m512d t) {
-  return _mm512_add_pd(a, _mm512_mul_pd(_mm512_sub_pd(b, a), t));
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Mix(Doubles8 a, Doubles8 b, Doubles8 t) {
+  return a + (b - a) * t;
 }
 
-[[gnu::target("avx512f,avx512vl")]] __m512d FadeEight(__m512d t) {
-  const __m512d cube = _mm512_mul_pd(_mm512_mul_pd(t, t), t);
-  const __m512d inner = _mm512_mul_pd(t, _mm512_sub_pd(_mm512_mul_pd(t, Splat(6.0)), Splat(15.0)));
-  return _mm512_mul_pd(cube, _mm512_add_pd(inner, Splat(10.0)));
-}
-
-// The masked forms with every lane set are the plain instructions, without an undefined source vector.
-constexpr __mmask8 ALL_LANES = 0xFF;
-
-[[gnu::target("avx512f,avx512vl")]] __m512d FloorEight(__m512d v) {
-  return _mm512_maskz_roundscale_pd(ALL_LANES, v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Fade(Doubles8 t) {
+  const Doubles8 cube = t * t * t;
+  const Doubles8 inner = t * (t * Splat(6.0) - Splat(15.0));
+  return cube * (inner + Splat(10.0));
 }
 
 // ReduceToRepeat lane by lane: lanes that are not finite become 0.
-[[gnu::target("avx512f,avx512vl")]] __m512d ReduceEight(__m512d v) {
-  const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(v, v), _mm512_setzero_pd(), _CMP_EQ_OQ);
-  v = _mm512_maskz_mov_pd(finite, v);
-  return _mm512_sub_pd(v,
-                       _mm512_mul_pd(Splat(LATTICE_REPEAT), FloorEight(_mm512_mul_pd(v, Splat(1.0 / LATTICE_REPEAT)))));
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Reduce(Doubles8 v) {
+  v = KeepOnly(Finite(v), v);
+  return v - Splat(LATTICE_REPEAT) * Floor(v * Splat(1.0 / LATTICE_REPEAT));
 }
 
 // std::clamp(v, lo, hi) lane by lane.
-[[gnu::target("avx512f,avx512vl")]] __m512d ClampEight(__m512d v, double lo, double hi) {
-  const __mmask8 low = _mm512_cmp_pd_mask(v, Splat(lo), _CMP_LT_OQ);
-  const __mmask8 high = _mm512_cmp_pd_mask(Splat(hi), v, _CMP_LT_OQ);
-  return _mm512_mask_blend_pd(low, _mm512_mask_blend_pd(high, v, Splat(hi)), Splat(lo));
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Clamp(Doubles8 v, double lo, double hi) {
+  return Select(v < Splat(lo), Splat(lo), Select(Splat(hi) < v, Splat(hi), v));
 }
 
 // Eight values of a table, each at its lane's point index (point * STRIDE) plus `offset`.
-[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d Read(const LineTable& table, __m256i index,
-                                                                            int offset) {
-  return _mm512_mask_i32gather_pd(_mm512_setzero_pd(), ALL_LANES, index, &table.values[0][offset], 8);
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Read(const LineTable& table, Ints8 index, int offset) {
+  return Doubles8::Gather(&table.values[0][offset], index);
 }
 
 // The cube of time cell w of eight samples on a line along AXIS, as LineCube of the one-at-a-time sampler.
 template <int AXIS>
-[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d CubeEight(const LineTable& table, __m256i lo,
-                                                                                 __m256i hi, int w, __m512d t,
-                                                                                 __m512d fy, __m512d fz) {
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 LineCube(const LineTable& table, Ints8 lo, Ints8 hi,
+                                                                        int w, Doubles8 t, Doubles8 fy, Doubles8 fz) {
   if constexpr (AXIS == 0) {
-    __m512d byZ[2];
+    Doubles8 byZ[2];
     for (int c = 0; c < 2; ++c) {
-      const __m512d a = MixEight(Read(table, lo, 4 * w + c), Read(table, hi, 4 * w + c), t);
-      const __m512d b = MixEight(Read(table, lo, 4 * w + 2 + c), Read(table, hi, 4 * w + 2 + c), t);
-      byZ[c] = MixEight(a, b, fy);
+      const Doubles8 a = Mix(Read(table, lo, 4 * w + c), Read(table, hi, 4 * w + c), t);
+      const Doubles8 b = Mix(Read(table, lo, 4 * w + 2 + c), Read(table, hi, 4 * w + 2 + c), t);
+      byZ[c] = Mix(a, b, fy);
     }
-    return MixEight(byZ[0], byZ[1], fz);
+    return Mix(byZ[0], byZ[1], fz);
   } else if constexpr (AXIS == 1) {
-    const __m512d a = MixEight(Read(table, lo, 2 * w), Read(table, hi, 2 * w), t);
-    const __m512d b = MixEight(Read(table, lo, 2 * w + 1), Read(table, hi, 2 * w + 1), t);
-    return MixEight(a, b, fz);
+    const Doubles8 a = Mix(Read(table, lo, 2 * w), Read(table, hi, 2 * w), t);
+    const Doubles8 b = Mix(Read(table, lo, 2 * w + 1), Read(table, hi, 2 * w + 1), t);
+    return Mix(a, b, fz);
   } else {
-    return MixEight(Read(table, lo, w), Read(table, hi, w), t);
+    return Mix(Read(table, lo, w), Read(table, hi, w), t);
   }
 }
 
-// One axis of eight points: the lattice cell (as 32-bit integers) and the fade within it.
+// One axis of eight points: the lattice cell and the fade within it.
 struct AxisEight {
-  __m256i cell;
-  __m512d fade;
+  Ints8 cell;
+  Doubles8 fade;
 };
 
-[[gnu::target("avx512f,avx512vl")]] AxisEight Axis(__m512d v) {
-  const __m512d reduced = ReduceEight(v);
-  const __m512d floored = FloorEight(reduced);
-  return {_mm512_maskz_cvttpd_epi32(ALL_LANES, floored), FadeEight(_mm512_sub_pd(reduced, floored))};
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline AxisEight Axis(Doubles8 v) {
+  const Doubles8 reduced = Reduce(v);
+  const Doubles8 floored = Floor(reduced);
+  return {TruncateToInts(floored), Fade(reduced - floored)};
 }
 
 // One permutation step of eight hash chains: table[(h + coordinate) & 255].
-[[gnu::target("avx512f,avx512vl")]] __m256i Step(const std::int32_t* table, __m256i h, __m256i coordinate) {
-  const __m256i index = _mm256_and_si256(_mm256_add_epi32(h, coordinate), _mm256_set1_epi32(255));
-  return _mm256_mmask_i32gather_epi32(_mm256_setzero_si256(), ALL_LANES, index, table, 4);
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Ints8 Step(const std::int32_t* table, Ints8 h,
+                                                                 Ints8 coordinate) {
+  return Ints8::Gather(table, (h + coordinate) & Ints8::Splat(255));
 }
 
-// The value noise of one lattice cube of eight scattered points, as the four-at-a-time Cube.
-// Inlined: a call would pass the hash chains and axes through memory.
-[[gnu::target("avx512f,avx512vl"), gnu::always_inline]] inline __m512d Cube(const double* cellValues,
-                                                                            const __m256i (&byXy)[2][2],
-                                                                            const AxisEight& ax, const AxisEight& ay,
-                                                                            const AxisEight& az) {
-  const __m256i low = _mm256_set1_epi32(255);
-  __m512d byZ[2];
+// The value noise of one lattice cube of eight scattered points, mixed along x, y and z. `byXy` holds the
+// hash chains after their x and y steps; `cellValues` the value each chain reaches from there through its
+// z index, as `Noise::CellValues` lays it out for one time cell.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Cube(const double* cellValues,
+                                                                    const Ints8 (&byXy)[2][2], const AxisEight& ax,
+                                                                    const AxisEight& ay, const AxisEight& az) {
+  Doubles8 byZ[2];
   for (int c = 0; c < 2; ++c) {
-    const __m256i zCell = c == 0 ? az.cell : _mm256_add_epi32(az.cell, _mm256_set1_epi32(1));
-    __m512d lattice[2][2];
+    const Ints8 zCell = c == 0 ? az.cell : az.cell + Ints8::Splat(1);
+    Doubles8 lattice[2][2];
     for (int i = 0; i < 2; ++i) {
       for (int j = 0; j < 2; ++j) {
-        const __m256i index = _mm256_and_si256(_mm256_add_epi32(byXy[i][j], zCell), low);
-        lattice[i][j] = _mm512_mask_i32gather_pd(_mm512_setzero_pd(), ALL_LANES, index, cellValues, 8);
+        lattice[i][j] = Doubles8::Gather(cellValues, (byXy[i][j] + zCell) & Ints8::Splat(255));
       }
     }
-    const __m512d a = MixEight(lattice[0][0], lattice[1][0], ax.fade);
-    const __m512d b = MixEight(lattice[0][1], lattice[1][1], ax.fade);
-    byZ[c] = MixEight(a, b, ay.fade);
+    const Doubles8 a = Mix(lattice[0][0], lattice[1][0], ax.fade);
+    const Doubles8 b = Mix(lattice[0][1], lattice[1][1], ax.fade);
+    byZ[c] = Mix(a, b, ay.fade);
   }
-  return MixEight(byZ[0], byZ[1], az.fade);
+  return Mix(byZ[0], byZ[1], az.fade);
 }
 
-// The octave sum's fold of a turbulent type, lane by lane.
-[[gnu::target("avx512f,avx512vl")]] __m512d FoldEight(__m512d v) {
-  return ClampEight(_mm512_div_pd(_mm512_sub_pd(_mm512_abs_pd(v), Splat(FOLDED_MEAN)), Splat(1.0 - FOLDED_MEAN)), -1.0,
-                    1.0);
+// An octave's value added to the sum, folded first for a turbulent type.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 AddOctave(Doubles8 sum, Doubles8 v, double amplitude,
+                                                                         double share, bool turbulent) {
+  if (turbulent) v = Clamp((Abs(v) - Splat(FOLDED_MEAN)) / Splat(1.0 - FOLDED_MEAN), -1.0, 1.0);
+  return sum + v * Splat(amplitude) * Splat(share);
 }
 
 // FinishSample lane by lane.
-[[gnu::target("avx512f,avx512vl")]] __m512d FinishEight(__m512d sum, double weight, bool absolute) {
-  __m512d value =
-      ClampEight(_mm512_add_pd(Splat(0.5), _mm512_mul_pd(Splat(0.5), _mm512_div_pd(sum, Splat(weight)))), 0.0, 1.0);
-  if (absolute) value = _mm512_abs_pd(_mm512_sub_pd(_mm512_mul_pd(value, Splat(2.0)), Splat(1.0)));
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Finish(Doubles8 sum, double weight, bool absolute) {
+  Doubles8 value = Clamp(Splat(0.5) + Splat(0.5) * (sum / Splat(weight)), 0.0, 1.0);
+  if (absolute) value = Abs(value * Splat(2.0) - Splat(1.0));
   return value;
 }
 
-// The coordinates of eight points laid out one after the other (x, y, z, x, ...) by axis, each lane's bits
-// as they are.
-struct PointsEight {
-  __m512i byAxis[3];
-};
-
-[[gnu::target("avx512f,avx512vl")]] PointsEight Deinterleave(const double* xyz) {
-  const __m512i first = _mm512_loadu_si512(xyz);
-  const __m512i second = _mm512_loadu_si512(xyz + LANES);
-  const __m512i third = _mm512_loadu_si512(xyz + 2 * LANES);
-  PointsEight points;
-  for (int axis = 0; axis < 3; ++axis) {
-    // Lane k is element 3k + axis of the 24: of the first two vectors below 16, of the third from there.
-    alignas(64) std::int64_t index[LANES];
-    unsigned fromThird = 0;
-    for (std::size_t k = 0; k < LANES; ++k) {
-      const std::size_t element = 3 * k + static_cast<std::size_t>(axis);
-      index[k] = static_cast<std::int64_t>(element % (2 * LANES));
-      if (element >= 2 * LANES) fromThird |= 1u << k;
-    }
-    const __m512i indices = _mm512_load_si512(index);
-    points.byAxis[axis] = _mm512_mask_permutexvar_epi64(_mm512_permutex2var_epi64(first, indices, second),
-                                                        static_cast<__mmask8>(fromThird), indices, third);
-  }
-  return points;
-}
-
-[[gnu::target("avx512f,avx512vl")]] __m512i SplatBits(double v) {
-  return _mm512_set1_epi64(std::bit_cast<std::int64_t>(v));
+// Finish, with the centre where a point's own coordinate `c` is not finite.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 FinishOnLine(Doubles8 sum, double weight, bool absolute,
+                                                                            Doubles8 c) {
+  return Select(Finite(c), Finish(sum, weight, absolute), Splat(0.5));
 }
 
 // The coordinates of the group of points from `start` on, of those before `end`; a last group of fewer is
 // filled up with copies of its first point, whose extra values are dropped.
-[[gnu::target("avx512f,avx512vl")]] __m512d GroupCoordinates(const double* coordinates, std::size_t start,
-                                                             std::size_t end) {
-  const auto present = static_cast<__mmask8>((1u << std::min(LANES, end - start)) - 1u);
-  return _mm512_mask_loadu_pd(Splat(coordinates[start]), present, coordinates + start);
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 GroupCoordinates(const double* coordinates,
+                                                                                std::size_t start, std::size_t end) {
+  return Doubles8::LoadTaken(Mask8::First(end - start), coordinates + start, Splat(coordinates[start]));
+}
+
+// The values of the first `lanes` lanes, each to r_values[indices[k]].
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void Scatter(Doubles8 value, const std::uint32_t* indices,
+                                                                   std::size_t lanes, std::span<double> r_values) {
+  double values[LANES];
+  value.Store(values);
+  for (std::size_t k = 0; k < lanes; ++k) r_values[indices[k]] = values[k];
 }
 
 }  // namespace
 
-[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::AddAllEightAtATime() {
+[[HOST_LANES_EIGHT_KERNEL]] void Noise::Batch::AddAllEightAtATime() {
   static_assert(sizeof(Vector) == 3 * sizeof(double), "points are read as consecutive coordinates");
   const std::size_t count = positions_.size();
   const double* xyz = &positions_.data()->x;
-  const __m256i laneOffsets = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   int last = 0;
   std::size_t i = 0;
   for (; i + LANES <= count; i += LANES) {
-    const PointsEight points = Deinterleave(xyz + 3 * i);
-    const __m256i indices = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(i)), laneOffsets);
-    __mmask8 left = ALL_LANES;
-    for (int place = 0; place < kindCount_ && left != 0; ++place) {
+    const lanes::Points8 points = lanes::LoadPoints(xyz + 3 * i);
+    const Ints8 indices = Ints8::Counting(static_cast<std::int32_t>(i));
+    Mask8 left = Mask8::All();
+    for (int place = 0; place < kindCount_ && !left.None(); ++place) {
       Kind& kind = kinds_[place];
       // The two fixed axes, compared bit for bit; two-dimensional noise samples every point at z = 0.
       const int first = kind.axis == 0 ? 1 : 0;
       const int second = kind.axis == 2 ? 1 : 2;
-      __mmask8 on = _mm512_mask_cmpeq_epi64_mask(left, points.byAxis[first], SplatBits(Coordinate(kind.fixed, first)));
+      Mask8 on = points.byAxis[first].Equal(lanes::Bits8::Splat(Coordinate(kind.fixed, first)), left);
       if (second != 2 || !twoDimensional_) {
-        on = _mm512_mask_cmpeq_epi64_mask(on, points.byAxis[second], SplatBits(Coordinate(kind.fixed, second)));
+        on = points.byAxis[second].Equal(lanes::Bits8::Splat(Coordinate(kind.fixed, second)), on);
       }
-      if (on == 0) continue;
+      if (on.None()) continue;
       PointList& list = *kind.points;
       // Whole vectors are stored, the lanes past the points taken included.
       if (list.count > POINT_LIST_CAPACITY - LANES) SampleKind(kind);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(list.indices + list.count),
-                          _mm256_maskz_compress_epi32(on, indices));
-      _mm512_storeu_pd(list.coordinates + list.count,
-                       _mm512_maskz_compress_pd(on, _mm512_castsi512_pd(points.byAxis[kind.axis])));
-      list.count += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(on)));
-      left = static_cast<__mmask8>(left & ~on);
+      indices.StoreTaken(on, reinterpret_cast<std::int32_t*>(list.indices + list.count));
+      points.byAxis[kind.axis].AsDoubles().StoreTaken(on, list.coordinates + list.count);
+      list.count += static_cast<std::size_t>(on.Count());
+      left = left.Without(on);
     }
-    for (unsigned rest = left; rest != 0; rest &= rest - 1)
+    for (unsigned rest = left.bits; rest != 0; rest &= rest - 1)
       AddOne(i + static_cast<std::size_t>(std::countr_zero(rest)), last);
   }
   for (; i < count; ++i) AddOne(i, last);
 }
 
 template <int AXIS>
-[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleEightByEight(const OctaveLine* lines,
-                                                                          LineTable* const* tables,
-                                                                          const LinePoints& points) {
+[[HOST_LANES_EIGHT_KERNEL]] void Noise::Batch::SampleEightByEight(const OctaveLine* lines, LineTable* const* tables,
+                                                                 const LinePoints& points) {
+  static_assert(LineTable::STRIDE == 8, "the point index is shifted by three");
   const double* coordinates = points.coordinates;
   const TimeAxis& time = octaves_.time;
-  const __m256i low = _mm256_set1_epi32(255);
   for (std::size_t start = 0; start < points.count; start += LANES) {
     const std::size_t lanes = std::min(LANES, points.count - start);
-    const __mmask8 present = static_cast<__mmask8>((1u << lanes) - 1u);
-    const __m512d c = GroupCoordinates(coordinates, start, points.count);
-    __m512d sum = _mm512_setzero_pd();
+    const Doubles8 c = GroupCoordinates(coordinates, start, points.count);
+    Doubles8 sum = Doubles8::Zero();
     for (int o = 0; o < octaves_.stepCount; ++o) {
       const OctaveStep& step = octaves_.steps[o];
       const OctaveLine& line = lines[o];
       const LineTable& table = *tables[o];
-      const __m512d reduced = ReduceEight(_mm512_mul_pd(c, Splat(step.frequency)));
-      const __m512d floored = FloorEight(reduced);
-      const __m512d t = FadeEight(_mm512_sub_pd(reduced, floored));
-      const __m256i p = _mm256_and_si256(_mm512_maskz_cvttpd_epi32(ALL_LANES, floored), low);
-      const __m256i q = _mm256_and_si256(_mm256_add_epi32(p, _mm256_set1_epi32(1)), low);
-      const __m256i lo = _mm256_slli_epi32(p, 3);
-      const __m256i hi = _mm256_slli_epi32(q, 3);
-      static_assert(LineTable::STRIDE == 8, "the point index is shifted by three");
-      const __m512d fy = Splat(line.fades[1]), fz = Splat(line.fades[2]);
-      __m512d v = CubeEight<AXIS>(table, lo, hi, 0, t, fy, fz);
+      const Doubles8 reduced = Reduce(c * Splat(step.frequency));
+      const Doubles8 floored = Floor(reduced);
+      const Doubles8 t = Fade(reduced - floored);
+      const Ints8 p = TruncateToInts(floored) & Ints8::Splat(255);
+      const Ints8 q = (p + Ints8::Splat(1)) & Ints8::Splat(255);
+      const Ints8 lo = p << 3;
+      const Ints8 hi = q << 3;
+      const Doubles8 fy = Splat(line.fades[1]), fz = Splat(line.fades[2]);
+      Doubles8 v = LineCube<AXIS>(table, lo, hi, 0, t, fy, fz);
       // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
-      if (time.fade != 0.0) v = MixEight(v, CubeEight<AXIS>(table, lo, hi, 1, t, fy, fz), Splat(time.fade));
-      if (octaves_.variant.turbulent) v = FoldEight(v);
-      sum = _mm512_add_pd(sum, _mm512_mul_pd(_mm512_mul_pd(v, Splat(step.amplitude)), Splat(step.share)));
+      if (time.fade != 0.0) v = Mix(v, LineCube<AXIS>(table, lo, hi, 1, t, fy, fz), Splat(time.fade));
+      sum = AddOctave(sum, v, step.amplitude, step.share, octaves_.variant.turbulent);
     }
-    __m512d value = FinishEight(sum, octaves_.weight, absolute_);
-    // A point whose own coordinate is not finite gives the centre.
-    const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(c, c), _mm512_setzero_pd(), _CMP_EQ_OQ);
-    value = _mm512_mask_blend_pd(finite, Splat(0.5), value);
+    const Doubles8 value = FinishOnLine(sum, octaves_.weight, absolute_, c);
     if (points.indices == nullptr) {
-      _mm512_mask_storeu_pd(r_values_.data() + start, present, value);
-      continue;
+      value.StoreLanes(Mask8::First(lanes), r_values_.data() + start);
+    } else {
+      Scatter(value, points.indices + start, lanes, r_values_);
     }
-    alignas(64) double values[LANES];
-    _mm512_store_pd(values, value);
-    for (std::size_t k = 0; k < lanes; ++k) r_values_[points.indices[start + k]] = values[k];
   }
 }
 
 template <int AXIS>
-[[gnu::target("avx512f,avx512vl")]] void Noise::Batch::SampleOnLineEightByEight(const Kind& kind) {
+[[HOST_LANES_EIGHT_KERNEL]] void Noise::Batch::SampleOnLineEightByEight(const Kind& kind) {
   static_assert(GROUP_LANES == LANES, "a group is one vector");
   const PointList& list = *kind.points;
   const Octaves& octaves = octaves_;
   const CellValues& cells = noise_.CellValuesOf(octaves.time);
   const std::int32_t* permutation = noise_.permutationWide_;
-  const __m256i one = _mm256_set1_epi32(1);
+  const Ints8 one = Ints8::Splat(1);
   // Per octave the fixed axes as SampleEight's lanes would hold them, and the hash steps before the axis
   // along the line: after x (by x corner) for a line along y, after x and y for one along z.
   AxisEight fixedAxes[MAX_OCTAVE_STEPS][3];
@@ -278,7 +236,7 @@ template <int AXIS>
       if (axis == AXIS) continue;
       const AxisPoint point = AxisPointOf(Coordinate(kind.fixed, axis) * step.frequency);
       cell[axis] = static_cast<std::uint32_t>(point.cell);
-      fixedAxes[o][axis] = {_mm256_set1_epi32(static_cast<int>(point.cell)), Splat(point.fade)};
+      fixedAxes[o][axis] = {Ints8::Splat(static_cast<std::int32_t>(point.cell)), Splat(point.fade)};
     }
     for (std::uint32_t i = 0; i < 2; ++i) {
       const auto hx = static_cast<std::uint32_t>(permutation[(step.salt + cell[0] + i) & 255u]);
@@ -289,70 +247,60 @@ template <int AXIS>
   }
   for (std::size_t start = 0; start < list.count; start += LANES) {
     const std::size_t lanes = std::min(LANES, list.count - start);
-    const __m512d c = GroupCoordinates(list.coordinates, start, list.count);
-    __m512d sum = _mm512_setzero_pd();
+    const Doubles8 c = GroupCoordinates(list.coordinates, start, list.count);
+    Doubles8 sum = Doubles8::Zero();
     for (int o = 0; o < octaves.stepCount; ++o) {
       const OctaveStep& step = octaves.steps[o];
       AxisEight axes[3];
       for (int axis = 0; axis < 3; ++axis) axes[axis] = fixedAxes[o][axis];
-      axes[AXIS] = Axis(_mm512_mul_pd(c, Splat(step.frequency)));
-      __m256i byXy[2][2];
+      axes[AXIS] = Axis(c * Splat(step.frequency));
+      Ints8 byXy[2][2];
       for (int i = 0; i < 2; ++i) {
-        const __m256i hx = AXIS == 0 ? Step(permutation, _mm256_set1_epi32(static_cast<int>(step.salt)),
-                                            i == 0 ? axes[0].cell : _mm256_add_epi32(axes[0].cell, one))
-                                     : _mm256_set1_epi32(static_cast<int>(prefixes[o][i][0]));
+        const Ints8 hx = AXIS == 0 ? Step(permutation, Ints8::Splat(static_cast<std::int32_t>(step.salt)),
+                                          i == 0 ? axes[0].cell : axes[0].cell + one)
+                                   : Ints8::Splat(static_cast<std::int32_t>(prefixes[o][i][0]));
         for (int j = 0; j < 2; ++j) {
-          byXy[i][j] = AXIS == 2 ? _mm256_set1_epi32(static_cast<int>(prefixes[o][i][j]))
-                                 : Step(permutation, hx, j == 0 ? axes[1].cell : _mm256_add_epi32(axes[1].cell, one));
+          byXy[i][j] = AXIS == 2 ? Ints8::Splat(static_cast<std::int32_t>(prefixes[o][i][j]))
+                                 : Step(permutation, hx, j == 0 ? axes[1].cell : axes[1].cell + one);
         }
       }
-      __m512d v = Cube(cells.byCell[0], byXy, axes[0], axes[1], axes[2]);
+      Doubles8 v = Cube(cells.byCell[0], byXy, axes[0], axes[1], axes[2]);
       // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
       if (octaves.time.fade != 0.0) {
-        v = MixEight(v, Cube(cells.byCell[1], byXy, axes[0], axes[1], axes[2]), Splat(octaves.time.fade));
+        v = Mix(v, Cube(cells.byCell[1], byXy, axes[0], axes[1], axes[2]), Splat(octaves.time.fade));
       }
-      if (octaves.variant.turbulent) v = FoldEight(v);
-      sum = _mm512_add_pd(sum, _mm512_mul_pd(_mm512_mul_pd(v, Splat(step.amplitude)), Splat(step.share)));
+      sum = AddOctave(sum, v, step.amplitude, step.share, octaves.variant.turbulent);
     }
-    __m512d value = FinishEight(sum, octaves.weight, absolute_);
-    // A point whose own coordinate is not finite gives the centre.
-    const __mmask8 finite = _mm512_cmp_pd_mask(_mm512_sub_pd(c, c), _mm512_setzero_pd(), _CMP_EQ_OQ);
-    value = _mm512_mask_blend_pd(finite, Splat(0.5), value);
-    alignas(64) double values[LANES];
-    _mm512_store_pd(values, value);
-    for (std::size_t k = 0; k < lanes; ++k) r_values_[list.indices[start + k]] = values[k];
+    Scatter(FinishOnLine(sum, octaves.weight, absolute_, c), list.indices + start, lanes, r_values_);
   }
 }
 
-[[gnu::target("avx512f,avx512vl")]] void Noise::SampleEight(const Octaves& octaves, const CellValues& cells,
-                                                            const double* x, const double* y, const double* z,
-                                                            bool absolute, double* r_values) const {
-  const __m512d px = _mm512_loadu_pd(x);
-  const __m512d py = _mm512_loadu_pd(y);
-  const __m512d pz = _mm512_loadu_pd(z);
-  const __m256i one = _mm256_set1_epi32(1);
-  __m512d sum = _mm512_setzero_pd();
+[[HOST_LANES_EIGHT_KERNEL]] void Noise::SampleEight(const Octaves& octaves, const CellValues& cells, const double* x,
+                                                   const double* y, const double* z, bool absolute,
+                                                   double* r_values) const {
+  const Doubles8 px = Doubles8::Load(x);
+  const Doubles8 py = Doubles8::Load(y);
+  const Doubles8 pz = Doubles8::Load(z);
+  const Ints8 one = Ints8::Splat(1);
+  Doubles8 sum = Doubles8::Zero();
   for (int o = 0; o < octaves.stepCount; ++o) {
     const OctaveStep& step = octaves.steps[o];
-    const __m512d f = Splat(step.frequency);
-    const AxisEight ax = Axis(_mm512_mul_pd(px, f));
-    const AxisEight ay = Axis(_mm512_mul_pd(py, f));
-    const AxisEight az = Axis(_mm512_mul_pd(pz, f));
-    __m256i byXy[2][2];
-    const __m256i saltLanes = _mm256_set1_epi32(static_cast<int>(step.salt));
+    const Doubles8 f = Splat(step.frequency);
+    const AxisEight ax = Axis(px * f);
+    const AxisEight ay = Axis(py * f);
+    const AxisEight az = Axis(pz * f);
+    Ints8 byXy[2][2];
+    const Ints8 saltLanes = Ints8::Splat(static_cast<std::int32_t>(step.salt));
     for (int i = 0; i < 2; ++i) {
-      const __m256i hx = Step(permutationWide_, saltLanes, i == 0 ? ax.cell : _mm256_add_epi32(ax.cell, one));
-      for (int j = 0; j < 2; ++j) {
-        byXy[i][j] = Step(permutationWide_, hx, j == 0 ? ay.cell : _mm256_add_epi32(ay.cell, one));
-      }
+      const Ints8 hx = Step(permutationWide_, saltLanes, i == 0 ? ax.cell : ax.cell + one);
+      for (int j = 0; j < 2; ++j) byXy[i][j] = Step(permutationWide_, hx, j == 0 ? ay.cell : ay.cell + one);
     }
-    __m512d v = Cube(cells.byCell[0], byXy, ax, ay, az);
+    Doubles8 v = Cube(cells.byCell[0], byXy, ax, ay, az);
     // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
-    if (octaves.time.fade != 0.0) v = MixEight(v, Cube(cells.byCell[1], byXy, ax, ay, az), Splat(octaves.time.fade));
-    if (octaves.variant.turbulent) v = FoldEight(v);
-    sum = _mm512_add_pd(sum, _mm512_mul_pd(_mm512_mul_pd(v, Splat(step.amplitude)), Splat(step.share)));
+    if (octaves.time.fade != 0.0) v = Mix(v, Cube(cells.byCell[1], byXy, ax, ay, az), Splat(octaves.time.fade));
+    sum = AddOctave(sum, v, step.amplitude, step.share, octaves.variant.turbulent);
   }
-  _mm512_storeu_pd(r_values, FinishEight(sum, octaves.weight, absolute));
+  Finish(sum, octaves.weight, absolute).Store(r_values);
 }
 
 template void Noise::Batch::SampleOnLineEightByEight<0>(const Kind&);
@@ -363,3 +311,4 @@ template void Noise::Batch::SampleEightByEight<1>(const OctaveLine*, LineTable* 
 template void Noise::Batch::SampleEightByEight<2>(const OctaveLine*, LineTable* const*, const LinePoints&);
 
 }  // namespace host
+#endif

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "host/lanes/eight.h"
 #include "noise_internal.h"
 
 namespace host {
@@ -77,9 +78,11 @@ Noise::Batch::Batch(const Noise& noise, const Octaves& octaves, bool twoDimensio
 }
 
 void Noise::Batch::AddAll() {
-  if (EightAtATime()) {
-    AddAllEightAtATime();
-    return;
+  if constexpr (lanes::HAVE_EIGHT) {
+    if (EightAtATime()) {
+      AddAllEightAtATime();
+      return;
+    }
   }
   int last = 0;
   for (std::size_t i = 0; i < positions_.size(); ++i) AddOne(i, last);
@@ -144,21 +147,21 @@ void Noise::Batch::SampleScattered() {
   PointList& scattered = cache_.scatteredPoints;
   const std::span<const std::uint32_t> points = scattered.Span();
   if (points.empty()) return;
-  if (EightAtATime()) {
-    SampleInGroups<8>(points, &Noise::SampleEight);
-  } else if (FourAtATime()) {
-    SampleInGroups<4>(points, &Noise::SampleFour);
-  } else {
-    for (const std::uint32_t i : points) {
-      const Vector p = At(i);
-      r_values_[i] = noise_.SampleOctaves(octaves_, p.x, p.y, p.z, absolute_);
+  scattered.count = 0;
+  if constexpr (lanes::HAVE_EIGHT) {
+    if (EightAtATime()) {
+      SampleInGroups(points);
+      return;
     }
   }
-  scattered.count = 0;
+  for (const std::uint32_t i : points) {
+    const Vector p = At(i);
+    r_values_[i] = noise_.SampleOctaves(octaves_, p.x, p.y, p.z, absolute_);
+  }
 }
 
-template <std::size_t LANES>
-void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points, GroupSampler sampleGroup) {
+void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points) {
+  constexpr std::size_t LANES = GROUP_LANES;
   const CellValues& cells = noise_.CellValuesOf(octaves_.time);
   // The last group is filled up with copies of its first point, whose extra values are dropped.
   for (std::size_t k = 0; k < points.size(); k += LANES) {
@@ -170,7 +173,7 @@ void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points, GroupSa
       y[lane] = p.y;
       z[lane] = p.z;
     }
-    (noise_.*sampleGroup)(octaves_, cells, x, y, z, absolute_, values);
+    noise_.SampleEight(octaves_, cells, x, y, z, absolute_, values);
     for (std::size_t lane = 0; lane < lanes; ++lane) r_values_[points[k + lane]] = values[lane];
   }
 }
@@ -303,11 +306,20 @@ bool Noise::Batch::TakeTables(const Kind& kind, std::size_t count, OctaveLine* r
 }
 
 void Noise::Batch::SampleAlong(int axis, const OctaveLine* lines, LineTable* const* tables, const LinePoints& points) {
-  const bool eight = EightAtATime();
+  if constexpr (lanes::HAVE_EIGHT) {
+    if (EightAtATime()) {
+      switch (axis) {
+        case 0: SampleEightByEight<0>(lines, tables, points); break;
+        case 1: SampleEightByEight<1>(lines, tables, points); break;
+        default: SampleEightByEight<2>(lines, tables, points); break;
+      }
+      return;
+    }
+  }
   switch (axis) {
-    case 0: eight ? SampleEightByEight<0>(lines, tables, points) : SampleOneByOne<0>(lines, tables, points); break;
-    case 1: eight ? SampleEightByEight<1>(lines, tables, points) : SampleOneByOne<1>(lines, tables, points); break;
-    default: eight ? SampleEightByEight<2>(lines, tables, points) : SampleOneByOne<2>(lines, tables, points); break;
+    case 0: SampleOneByOne<0>(lines, tables, points); break;
+    case 1: SampleOneByOne<1>(lines, tables, points); break;
+    default: SampleOneByOne<2>(lines, tables, points); break;
   }
 }
 
@@ -319,18 +331,21 @@ void Noise::Batch::SampleKind(Kind& kind) {
   if (points.count < MIN_POINTS_FOR_TABLES || !TakeTables(kind, points.count, lines, tables)) {
     // A kind that fills a group or more is still sampled along its line where the processor has eight
     // lanes; fewer points join the scattered ones, to fill groups with them.
-    if (points.count < GROUP_LANES || !EightAtATime()) {
-      ScatterKind(kind);
-      return;
+    if constexpr (lanes::HAVE_EIGHT) {
+      if (points.count >= GROUP_LANES && EightAtATime()) {
+        switch (kind.axis) {
+          case 0: SampleOnLineEightByEight<0>(kind); break;
+          case 1: SampleOnLineEightByEight<1>(kind); break;
+          default: SampleOnLineEightByEight<2>(kind); break;
+        }
+        points.count = 0;
+        return;
+      }
     }
-    switch (kind.axis) {
-      case 0: SampleOnLineEightByEight<0>(kind); break;
-      case 1: SampleOnLineEightByEight<1>(kind); break;
-      default: SampleOnLineEightByEight<2>(kind); break;
-    }
-  } else {
-    SampleAlong(kind.axis, lines, tables, {points.coordinates, points.indices, points.count});
+    ScatterKind(kind);
+    return;
   }
+  SampleAlong(kind.axis, lines, tables, {points.coordinates, points.indices, points.count});
   points.count = 0;
 }
 

@@ -154,11 +154,8 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   int NewKind(int axis, const Vector& p);
   void SampleKind(Kind & kind);
   void SampleScattered();
-  using GroupSampler = void (Noise::*)(const Octaves&, const CellValues&, const double*, const double*, const double*,
-                                       bool, double*) const;
-  // The scattered `points` LANES at a time with `sampleGroup`.
-  template <std::size_t LANES>
-  void SampleInGroups(std::span<const std::uint32_t> points, GroupSampler sampleGroup);
+  // The scattered `points` eight at a time.
+  void SampleInGroups(std::span<const std::uint32_t> points);
   // Samples the points of `kind` with the scattered points.
   void ScatterKind(Kind & kind);
   // A group of points fills this many lanes of the vector samplers.

@@ -1,13 +1,13 @@
 // Many samples in one call: points on lines along one axis are gathered by line, wherever they stand in
-// the call, and read the line tables (noise_lines.h); every other point is sampled eight or four at a time,
-// as the processor allows.
+// the call, and read the line tables (noise_lines.h); every other point is sampled eight at a time where
+// the processor allows.
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
+#include "host/lanes/eight.h"
 #include "host/noise.h"
 #include "noise_internal.h"
 #include "noise_lines.h"
@@ -17,10 +17,8 @@ namespace {
 
 using namespace noise_detail;
 
-// SampleMany takes its samples four at a time or along lines from this many on.
+// SampleMany takes its samples eight at a time or along lines from this many on.
 constexpr std::size_t MIN_SAMPLES_MANY_AT_A_TIME = 16;
-
-std::atomic<int> gMaxLanes{NOISE_MAX_LANES};
 
 // Whether a call of many samples has octaves to sum (`prepare` makes them); where not, its values are
 // filled: with the centre, or with 0 without the library.
@@ -33,17 +31,7 @@ bool CallPrepared(Prepare prepare, std::span<double> r_values) {
 
 }  // namespace
 
-void SetNoiseLanesAtMost(int lanes) { gMaxLanes.store(lanes, std::memory_order_relaxed); }
-
-bool Noise::FourAtATime() {
-  static const bool supported = __builtin_cpu_supports("avx2");
-  return supported && gMaxLanes.load(std::memory_order_relaxed) >= 4;
-}
-
-bool Noise::EightAtATime() {
-  static const bool supported = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
-  return supported && gMaxLanes.load(std::memory_order_relaxed) >= 8;
-}
+bool Noise::EightAtATime() { return lanes::HAVE_EIGHT && lanes::Runs(lanes::EIGHT); }
 
 void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,
                        double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const {

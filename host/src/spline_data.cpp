@@ -5,9 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
+#include "host/lanes/vector_types.h"
+
+#if HOST_LANES_HAVE_VECTOR_TYPES
 // The lanes of doubles below are only ever handed to inlined code, so how a call would pass them
 // without AVX does not matter.
 #pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 
 namespace host {
 
@@ -82,13 +88,9 @@ constexpr std::uint64_t UNITS_BELOW_ONE = (std::uint64_t{1} << EXACT_STEPS) - 1;
 constexpr int NEWTON_STEPS = 12;
 constexpr double NEWTON_TOLERANCE = 0x1p-40;
 
-// One coordinate of a cubic Bezier curve at s, for one parameter or for lanes of them, written to
-// `r_value`. Lanes pass by reference: some compilers refuse lanes of four doubles passed or returned by
-// value where the processor target has no AVX, even to inlined code.
-template <typename Parameter>
-[[gnu::always_inline]] inline void WriteBezier(double p0, double p1, double p2, double p3, const Parameter& s,
-                                               Parameter& r_value) {
-  const Parameter u = 1.0 - s;
+// One coordinate of a cubic Bezier curve at s, written to `r_value`.
+[[gnu::always_inline]] inline void WriteBezier(double p0, double p1, double p2, double p3, double s, double& r_value) {
+  const double u = 1.0 - s;
   r_value = u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
 }
 
@@ -133,31 +135,57 @@ std::uint64_t UnitsOf(double s) {
 constexpr std::uint64_t TWO_TO_52_BITS = 0x4330000000000000;
 constexpr double TWO_TO_52 = 0x1p52;
 
-// Four halvings side by side: each lane computes what a single one does, in the same order.
-constexpr int LANES = 4;
-using LaneDoubles = double __attribute__((vector_size(LANES * sizeof(double))));
-using LaneBits = std::uint64_t __attribute__((vector_size(LANES * sizeof(std::uint64_t))));
-static_assert(EXACT_STEPS % LANES == 0);
-
 // The exact halvings on the way to `target` (in units): bit 51 - d tells whether the curve is below x at
-// the midpoint halving d takes, all midpoints computed side by side. A midpoint is the target cut to d
-// binary places plus half the interval width.
-// The clones are chosen at load time through an ELF indirect function, which Windows's loader lacks.
-#if defined(__x86_64__) && defined(__ELF__)
-[[gnu::target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")]]
-#endif
-std::uint64_t BelowOnTheWay(const SpanCubic& curve, double x, std::uint64_t target) {
-  LaneBits below{};
+// the midpoint halving d takes. A midpoint is the target cut to d binary places plus half the interval
+// width.
+#if HOST_LANES_HAVE_VECTOR_TYPES
+// Four halvings side by side, all midpoints computed in vector lanes: each lane computes what a single
+// halving does, in the same order.
+constexpr int LANES = 4;
+static_assert(EXACT_STEPS % LANES == 0);
+using lanes::VectorBits4;
+using lanes::VectorDoubles4;
+
+[[gnu::always_inline]] inline void WriteBezierInLanes(double p0, double p1, double p2, double p3,
+                                                      const VectorDoubles4& s, VectorDoubles4& r_value) {
+  const VectorDoubles4 u = 1.0 - s;
+  r_value = u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
+}
+
+[[gnu::always_inline]] inline std::uint64_t BelowOnTheWayInLanes(const SpanCubic& curve, double x,
+                                                                 std::uint64_t target) {
+  VectorBits4 below{};
   for (int d = 0; d < EXACT_STEPS; d += LANES) {
-    const LaneBits shift = EXACT_STEPS - 1 - d - LaneBits{0, 1, 2, 3};
-    const LaneBits half = LaneBits{1, 1, 1, 1} << shift;
-    const LaneBits mid = (target & ~(2 * half - 1)) | half;
-    const auto s = (reinterpret_cast<LaneDoubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
-    LaneDoubles curveAtMid;
-    WriteBezier(curve.p0, curve.p1, curve.p2, curve.p3, s, curveAtMid);
-    below |= reinterpret_cast<LaneBits>(curveAtMid < x) & half;
+    const VectorBits4 shift = EXACT_STEPS - 1 - d - VectorBits4{0, 1, 2, 3};
+    const VectorBits4 half = VectorBits4{1, 1, 1, 1} << shift;
+    const VectorBits4 mid = (target & ~(2 * half - 1)) | half;
+    const auto s = (reinterpret_cast<VectorDoubles4>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
+    VectorDoubles4 curveAtMid;
+    WriteBezierInLanes(curve.p0, curve.p1, curve.p2, curve.p3, s, curveAtMid);
+    below |= reinterpret_cast<VectorBits4>(curveAtMid < x) & half;
   }
   return below[0] | below[1] | below[2] | below[3];
+}
+#else
+[[gnu::always_inline]] inline std::uint64_t BelowOnTheWayInLanes(const SpanCubic& curve, double x,
+                                                                 std::uint64_t target) {
+  std::uint64_t below = 0;
+  for (int d = 0; d < EXACT_STEPS; ++d) {
+    const std::uint64_t half = std::uint64_t{1} << (EXACT_STEPS - 1 - d);
+    const std::uint64_t mid = (target & ~(2 * half - 1)) | half;
+    const double s = (std::bit_cast<double>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
+    double curveAtMid;
+    WriteBezier(curve.p0, curve.p1, curve.p2, curve.p3, s, curveAtMid);
+    below |= curveAtMid < x ? half : 0;
+  }
+  return below;
+}
+#endif
+
+std::uint64_t BelowOnTheWay(const SpanCubic& curve, double x, std::uint64_t target) {
+  if (lanes::Runs(lanes::EIGHT)) return lanes::CompiledForEight<BelowOnTheWayInLanes>(curve, x, target);
+  if (lanes::Runs(lanes::FOUR)) return lanes::CompiledForFour<BelowOnTheWayInLanes>(curve, x, target);
+  return BelowOnTheWayInLanes(curve, x, target);
 }
 
 // The span parameter the plain search lands at: sixty halvings of [0, 1], each keeping the upper half when

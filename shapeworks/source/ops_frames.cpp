@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -71,13 +73,13 @@ struct FrameBlock {
   }
 }
 
-// The same loop for processors with 4-lane vectors, chosen at run time, and the 2-lane form every x86-64
-// processor has.
-[[gnu::target("avx2"), gnu::noinline]] void FramesInFourLanes(FrameBlock& r_block, int used, double c, double s) {
-  FramesInLanes(r_block, used, c, s);
-}
-[[gnu::noinline]] void FramesInTwoLanes(FrameBlock& r_block, int used, double c, double s) {
-  FramesInLanes(r_block, used, c, s);
+// The loop compiled for four-lane vectors where the processor has them, else the plain build.
+[[gnu::noinline]] void FramesOfBlock(FrameBlock& r_block, int used, double c, double s) {
+  if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<FramesInLanes>(r_block, used, c, s);
+  } else {
+    FramesInLanes(r_block, used, c, s);
+  }
 }
 
 // out[i] = the normalised segment from points[i] to points[i + 1], for every i + 1 < n. The loop runs in
@@ -85,11 +87,12 @@ struct FrameBlock {
 [[gnu::always_inline]] inline void DirectionsInLanes(const Vector* points, std::int64_t n, Vector* out) {
   for (std::int64_t i = 0; i + 1 < n; ++i) out[i] = NormaliseByReciprocal(points[i + 1] - points[i]);
 }
-[[gnu::target("avx2"), gnu::noinline]] void DirectionsInFourLanes(const Vector* points, std::int64_t n, Vector* out) {
-  DirectionsInLanes(points, n, out);
-}
-[[gnu::noinline]] void DirectionsInTwoLanes(const Vector* points, std::int64_t n, Vector* out) {
-  DirectionsInLanes(points, n, out);
+[[gnu::noinline]] void Directions(const Vector* points, std::int64_t n, Vector* out) {
+  if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<DirectionsInLanes>(points, n, out);
+  } else {
+    DirectionsInLanes(points, n, out);
+  }
 }
 
 }  // namespace
@@ -103,9 +106,8 @@ VectorArray PolylineDirections(const VectorArray& points) {
     return result;
   }
   if (!result.ResizeForOverwrite(n)) return result;  // no room: no directions
-  const auto inLanes = detail::HasFourLanes() ? DirectionsInFourLanes : DirectionsInTwoLanes;
   Vector* out = result.Data();
-  inLanes(points.Data(), n, out);
+  Directions(points.Data(), n, out);
   out[n - 1] = out[n - 2];
   return result;
 }
@@ -137,7 +139,6 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
   double c;
   double s;
   QuarterTurn(c, s);
-  const auto inLanes = detail::HasFourLanes() ? FramesInFourLanes : FramesInTwoLanes;
   FrameBlock block;
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
@@ -153,7 +154,7 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
       block.in[4][i] = u.y;
       block.in[5][i] = u.z;
     }
-    inLanes(block, used, c, s);
+    FramesOfBlock(block, used, c, s);
     const double(&out)[9][LANES] = block.out;
     for (std::size_t i = 0; i < lanes; ++i) {
       r_frames[first + i] = {{0.0, 0.0, 0.0},

@@ -7,8 +7,6 @@
 // frame) are computed once per ring; they are pure functions of the same arguments, so the results are the
 // same. RingSweep makes the frames of all its directions at once, side by side, before writing a ring; the
 // last ring, whose direction is the one before it, takes that ring's frame.
-#include <immintrin.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -109,48 +107,6 @@ void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, V
   }
 }
 
-// WriteRings with the x, y and z of a vector side by side in four lanes (the fourth unused): every lane
-// does the same products and sums as WriteRings does for its component, in the same order. Each point is
-// written with the first three lanes of a four-lane store, whose fourth lane the next point overwrites;
-// the last point is written in two pieces so that nothing past the rings is touched.
-[[gnu::target("avx2")]] void WriteRingsFourWide(const SweepRings& rings, std::int32_t first, std::int32_t end,
-                                                Vector* out) {
-  const __m256d zero = _mm256_setzero_pd();
-  Vector* const last = out + static_cast<std::int64_t>(end - first) * rings.N - 1;
-  for (std::int32_t j = first; j < end; ++j) {
-    const bool collapsed = j == rings.R - 1;
-    const std::int64_t at = j < rings.n ? j : rings.n - 1;
-    const Matrix& frame = rings.frames[at];
-    const Vector& centre = rings.path[at];
-    const __m256d X = _mm256_setr_pd(frame.xAxis.x, frame.xAxis.y, frame.xAxis.z, 0.0);
-    const __m256d Y = _mm256_setr_pd(frame.yAxis.x, frame.yAxis.y, frame.yAxis.z, 0.0);
-    const __m256d Z = _mm256_setr_pd(frame.zAxis.x, frame.zAxis.y, frame.zAxis.z, 0.0);
-    const __m256d C = _mm256_setr_pd(centre.x, centre.y, centre.z, 0.0);
-    const __m256d F = _mm256_set1_pd(rings.tapers[j]);
-    for (std::int32_t k = 0; k < rings.N; ++k) {
-      const Vector& t = rings.T0[k];
-      __m256d px = _mm256_mul_pd(_mm256_broadcast_sd(&t.x), F);
-      __m256d py = _mm256_mul_pd(_mm256_broadcast_sd(&t.y), F);
-      __m256d pz = _mm256_mul_pd(_mm256_broadcast_sd(&t.z), F);
-      if (collapsed) {
-        px = _mm256_mul_pd(px, zero);
-        py = _mm256_mul_pd(py, zero);
-        pz = _mm256_mul_pd(pz, zero);
-      }
-      const __m256d turned =
-          _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(X, px), _mm256_mul_pd(Y, py)), _mm256_mul_pd(Z, pz));
-      const __m256d point = _mm256_add_pd(turned, C);
-      if (out != last) {
-        _mm256_storeu_pd(&out->x, point);
-      } else {
-        _mm_storeu_pd(&out->x, _mm256_castpd256_pd128(point));
-        _mm_store_sd(&out->z, _mm256_extractf128_pd(point, 1));
-      }
-      ++out;
-    }
-  }
-}
-
 }  // namespace
 
 VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
@@ -206,16 +162,15 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   }
   tapers[static_cast<std::size_t>(R - 1)] = f;
   const SweepRings rings{T0, N, R, n, tapers.data(), frames.data(), path.Data()};
-  const auto write = detail::HasFourLanes() ? WriteRingsFourWide : WriteRings;
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
-    write(rings, 0, R, out);
+    WriteRings(rings, 0, R, out);
     return result;
   }
   // Without room for all rings at once, as many rings as there is room for, one at a time.
   for (std::int32_t j = 0; j < R; ++j) {
     Vector* out = detail::AppendRoom(result, N);
     if (out == nullptr) break;
-    write(rings, j, j + 1, out);
+    WriteRings(rings, j, j + 1, out);
   }
   return result;
 }

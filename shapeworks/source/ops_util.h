@@ -29,13 +29,6 @@ inline host::Vector NormaliseByReciprocal(const host::Vector& v) {
   return {masked(v.x * inverse), masked(v.y * inverse), masked(v.z * inverse)};
 }
 
-// Whether this processor computes with vectors of four doubles (AVX2); every x86-64 processor has two.
-// The operations that run lane by lane pick their form by it.
-inline bool HasFourLanes() {
-  static const bool four = __builtin_cpu_supports("avx2");
-  return four;
-}
-
 // i / d formed in single precision (both converted to 32-bit floats and divided) and widened to double.
 inline double SingleQuotient(std::int64_t i, std::int64_t d) {
   const float q = static_cast<float>(i) / static_cast<float>(d);

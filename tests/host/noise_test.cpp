@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "lane_widths.h"
+
 namespace host {
 namespace {
 
@@ -201,8 +203,8 @@ namespace {
 // which make their own group fall back).
 // SampleMany of `points` against Sample of each, for several types, octave counts, times and switches.
 void ExpectSampleManyMatchesSample(const Noise& noise, const std::vector<Vector>& points) {
-  for (int lanes : {8, 4, 1}) {
-    SetNoiseLanesAtMost(lanes);
+  for (const int lanes : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(lanes);
     for (std::int32_t type : {12, 21, 29, 99}) {
       for (double octaves : {1.0, 2.0, 3.5}) {
         for (double time : {0.0, 2.0, 0.4, -5.3}) {
@@ -220,7 +222,6 @@ void ExpectSampleManyMatchesSample(const Noise& noise, const std::vector<Vector>
       }
     }
   }
-  SetNoiseLanesAtMost(NOISE_MAX_LANES);
 }
 
 TEST(NoiseBits, SampleManyGivesEachSampleBitForBit) {
@@ -310,8 +311,8 @@ std::vector<Vector> Runs(const std::vector<LineKindCase>& kinds, int runLength, 
 // changes the line tables, eight, four and one at a time.
 void ExpectCallsMatchSample(const std::vector<std::vector<Vector>>& calls, const char* what) {
   const Noise noise(2024);
-  for (int lanes : {8, 4, 1}) {
-    SetNoiseLanesAtMost(lanes);
+  for (const int lanes : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(lanes);
     for (std::int32_t type : {12, 21, 29}) {
       for (double octaves : {1.0, 2.5, 16.0}) {
         for (double time : {0.0, 2.0, 0.4, -5.3}) {
@@ -333,7 +334,6 @@ void ExpectCallsMatchSample(const std::vector<std::vector<Vector>>& calls, const
       }
     }
   }
-  SetNoiseLanesAtMost(NOISE_MAX_LANES);
 }
 
 void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what) {
@@ -445,8 +445,8 @@ struct AlongLineCall {
 
 void ExpectAlongLineMatchesSample(const std::vector<AlongLineCall>& calls, const char* what) {
   const Noise noise(77);
-  for (int lanes : {8, 4, 1}) {
-    SetNoiseLanesAtMost(lanes);
+  for (const int lanes : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(lanes);
     for (std::int32_t type : {12, 21}) {
       for (double octaves : {1.0, 2.5}) {
         for (double time : {0.0, 0.4}) {
@@ -471,7 +471,6 @@ void ExpectAlongLineMatchesSample(const std::vector<AlongLineCall>& calls, const
       }
     }
   }
-  SetNoiseLanesAtMost(NOISE_MAX_LANES);
 }
 
 // `count` coordinates spread along a line, a few of them not finite or far out.
@@ -547,8 +546,8 @@ std::vector<Vector> AwkwardBarkPoints() {
 
 TEST(NoiseBits, ScalarNoiseManyGivesEachPointItsScalarNoiseBitForBit) {
   const std::vector<Vector> all = AwkwardBarkPoints();
-  for (int lanes : {8, 4, 1}) {
-    SetNoiseLanesAtMost(lanes);
+  for (const int lanes : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(lanes);
     for (std::size_t count : {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{37}, all.size()}) {
       const std::span<const Vector> points(all.data(), count);
       for (double octaves : {5.0, 1.0, 2.5}) {
@@ -565,7 +564,6 @@ TEST(NoiseBits, ScalarNoiseManyGivesEachPointItsScalarNoiseBitForBit) {
       }
     }
   }
-  SetNoiseLanesAtMost(NOISE_MAX_LANES);
 }
 
 TEST(NoiseBits, ScalarNoiseManyWithoutTheLibraryGivesZeroAndFillsOnlyWhatBothSpansHold) {

@@ -8,6 +8,7 @@
 
 #include "host/container.h"
 #include "host/data_types.h"
+#include "lane_widths.h"
 
 namespace host {
 namespace {
@@ -102,13 +103,16 @@ TEST(SplineData, EvaluationLandsExactlyWhereSingleHalvingsDo) {
     const double x = static_cast<double>(i) / SWEEP;
     xs.insert(xs.end(), {static_cast<double>(i) / (SWEEP + 1), std::nextafter(x, 0.0), std::nextafter(x, 1.0)});
   }
-  for (const Tangents& t : cases) {
-    SplineData curve;
-    curve.GetKnot(0)->rightTangent = t.right;
-    curve.GetKnot(1)->leftTangent = t.left;
-    for (double x : xs) {
-      const double expected = HalvingSearch(t.right.x, 1.0 + t.left.x, t.right.y, 1.0 + t.left.y, x);
-      EXPECT_EQ(curve.Evaluate(x), expected) << t.right.x << " " << x;
+  for (const int width : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(width);
+    for (const Tangents& t : cases) {
+      SplineData curve;
+      curve.GetKnot(0)->rightTangent = t.right;
+      curve.GetKnot(1)->leftTangent = t.left;
+      for (double x : xs) {
+        const double expected = HalvingSearch(t.right.x, 1.0 + t.left.x, t.right.y, 1.0 + t.left.y, x);
+        EXPECT_EQ(curve.Evaluate(x), expected) << t.right.x << " " << x << " width " << width;
+      }
     }
   }
 }

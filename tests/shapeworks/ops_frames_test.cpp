@@ -2,6 +2,7 @@
 #include <cstring>
 #include <limits>
 
+#include "lane_widths.h"
 #include "ops_fixture.h"
 #include "ops_util.h"
 
@@ -42,6 +43,26 @@ TEST_F(Ops, PolylineDirectionsNormaliseByTheReciprocalOfTheLength) {
   const double length = std::sqrt(3.0 * 3.0 + 7.0 * 7.0);
   const double inverse = 1.0 / length;
   EXPECT_VEC_EQ(r[0], Vector(3 * inverse, 0, 7 * inverse));
+}
+
+// At every lane width each direction is NormaliseByReciprocal of its segment, bit for bit: zero, tiny,
+// huge, infinite and not-a-number segments among ordinary ones, more points than a vector holds.
+TEST_F(Ops, PolylineDirectionsAreEachSegmentNormalisedAtEveryLaneWidth) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<Vector> points = {{0, 0, 0}, {0, 0, 0}, {-0.0, 1e-300, 0}, {1e300, -1e300, 2}, {INF, 0, 1}, {nan, 1, 2}};
+  for (int i = 0; i < 13; ++i) points.push_back({std::sin(i * 0.9), i * 0.5, std::cos(i * 1.3)});
+  VectorArray path;
+  for (const Vector& p : points) path.Append(p);
+  for (const int width : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(width);
+    const VectorArray r = ops::PolylineDirections(path);
+    ASSERT_EQ(r.Count(), path.Count());
+    for (std::int64_t i = 0; i + 1 < path.Count(); ++i) {
+      const Vector expected = ops::detail::NormaliseByReciprocal(path[i + 1] - path[i]);
+      EXPECT_EQ(std::memcmp(&r[i], &expected, sizeof expected), 0) << "segment #" << i << " width " << width;
+    }
+  }
 }
 
 TEST_F(Ops, PolylineDirectionsBack) {
@@ -116,10 +137,13 @@ TEST_F(Ops, FramesOfDirectionsAreTheFramesOfEachDirection) {
     ups.push_back(host::Cross(directions.back(), {0.01, 1.0, 0.01}));
   }
   std::vector<Matrix> frames(directions.size());
-  ops::detail::FramesOfDirections(directions, ups, frames);
-  for (std::size_t i = 0; i < directions.size(); ++i) {
-    const Matrix expected = ops::MatrixFromDirection(directions[i], ups[i]);
-    EXPECT_EQ(std::memcmp(&frames[i], &expected, sizeof expected), 0) << "direction #" << i;
+  for (const int width : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(width);
+    ops::detail::FramesOfDirections(directions, ups, frames);
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+      const Matrix expected = ops::MatrixFromDirection(directions[i], ups[i]);
+      EXPECT_EQ(std::memcmp(&frames[i], &expected, sizeof expected), 0) << "direction #" << i << " width " << width;
+    }
   }
   // A zero direction of negative zeros gives axes of positive zeros.
   EXPECT_FALSE(std::signbit(frames[4].xAxis.x));

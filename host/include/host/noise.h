@@ -108,13 +108,9 @@ class Noise {
   };
   // The cell values of `time`'s cells (the second only when its fade is not 0).
   const CellValues& CellValuesOf(const TimeAxis& time) const;
-  // Whether this processor runs SampleFour, and SampleEight and the eight-lane line sampler (and vector
-  // as many lanes are allowed, see `SetNoiseLanesAtMost`).
-  static bool FourAtATime();
+  // Whether SampleEight and the eight-lane line samplers run here (see host/lanes/processor.h).
   static bool EightAtATime();
-  // SampleOctaves of four (eight) finite points at once, lane for lane the same operations and lookups.
-  void SampleFour(const Octaves& octaves, const CellValues& cells, const double* x, const double* y, const double* z,
-                  bool absolute, double* r_values) const;
+  // SampleOctaves of eight finite points at once, lane for lane the same operations and lookups.
   void SampleEight(const Octaves& octaves, const CellValues& cells, const double* x, const double* y, const double* z,
                    bool absolute, double* r_values) const;
 
@@ -128,11 +124,6 @@ class Noise {
   // and its value lookup in one read.
   double permutedValues_[256];
 };
-
-// How many samples at once `Noise::SampleMany` may take with the processor's vector instructions: 8 (the
-// default), 4, or 1 for plain instructions only. The values are the same whichever is used; for comparing.
-constexpr int NOISE_MAX_LANES = 8;
-void SetNoiseLanesAtMost(int lanes);
 
 // Whether the noise library is present. While it is missing, `AllocNoise` gives nothing and every
 // sample (of an existing object and of `ScalarNoise`) is 0. For tests of the "library missing" paths.

@@ -1,5 +1,5 @@
 // The leaf frames built side by side: every lane has the bits of the same chain of host matrix products
-// made one leaf at a time, on the wide path and on the plain one, signed zeros, infinities and NaNs
+// made one leaf at a time, at every lane width, signed zeros, infinities and NaNs
 // included.
 #include "tree/builder/leaf_frame_turns.h"
 
@@ -11,6 +11,8 @@
 #include <limits>
 #include <memory>
 #include <random>
+
+#include "lane_widths.h"
 
 namespace verdanix {
 namespace {
@@ -89,12 +91,13 @@ Matrix AloneFrame(LeafTurnOrder order, const LeafFrameLanes& lanes, std::int32_t
 
 TEST(LeafFrameTurns, EveryLaneHasTheBitsOfItsFrameMadeAlone) {
   for (const LeafTurnOrder order : {LeafTurnOrder::ALTERNATE, LeafTurnOrder::SPIRAL}) {
-    for (const bool wide : {true, false}) {
+    for (const int width : vxtest::LANE_WIDTHS) {
+      const vxtest::LanesAtMost cap(width);
       const auto lanes = MixedLanes();
-      TurnLeafFrames(order, COUNT, *lanes, wide);
+      TurnLeafFrames(order, COUNT, *lanes);
       for (std::int32_t l = 0; l < COUNT; ++l) {
         EXPECT_TRUE(SameBits(lanes->Frame(l), AloneFrame(order, *lanes, l)))
-            << "lane " << l << (wide ? " wide" : " plain") << (order == LeafTurnOrder::SPIRAL ? " spiral" : "");
+            << "lane " << l << " width " << width << (order == LeafTurnOrder::SPIRAL ? " spiral" : "");
       }
     }
   }

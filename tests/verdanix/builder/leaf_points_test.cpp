@@ -1,6 +1,6 @@
-// The leaf points written straight into the leaves object: the same bits as the scalar steps, in the
-// eight-lane, four-lane and scalar forms, over grids whose doubles fill no whole eight and leaves past a stage,
-// and extents that keep the first of equal extremes (signs of zero) and pass over not-a-number.
+// The leaf points written straight into the leaves object: the same bits as the scalar steps, over grids
+// of several sizes and leaves past a stage, and extents that keep the first of equal extremes (signs of
+// zero) and pass over not-a-number.
 #include "tree/builder/leaf_points.h"
 
 #include <gtest/gtest.h>
@@ -91,13 +91,7 @@ std::vector<Leaf> Leaves(std::int32_t count, std::int32_t rows) {
   return leaves;
 }
 
-class LeafPoints : public ::testing::TestWithParam<int> {
- protected:
-  void SetUp() override { SetLeafPointLanesAtMost(GetParam()); }
-  void TearDown() override { SetLeafPointLanesAtMost(8); }
-};
-
-TEST_P(LeafPoints, SameBitsAsTheScalarStepsForEveryGridSize) {
+TEST(LeafPoints, SameBitsAsTheScalarStepsForEveryGridSize) {
   struct Case {
     std::int32_t rows;
     std::int32_t cols;
@@ -115,7 +109,7 @@ TEST_P(LeafPoints, SameBitsAsTheScalarStepsForEveryGridSize) {
 
 // Points whose x is +0 or -0 after a first point that is no extreme, in an order that lets the lanes meet
 // the other zero first: the extents must keep the first zero met, as the point by point extents do.
-TEST_P(LeafPoints, ExtentsKeepTheFirstOfEqualZerosAndPassOverNotANumber) {
+TEST(LeafPoints, ExtentsKeepTheFirstOfEqualZerosAndPassOverNotANumber) {
   struct Case {
     const char* name;
     double firstX;   // no extreme: above the zeros for the minimum, below for the maximum
@@ -142,15 +136,13 @@ TEST_P(LeafPoints, ExtentsKeepTheFirstOfEqualZerosAndPassOverNotANumber) {
   }
 }
 
-TEST_P(LeafPoints, NoLeavesGiveEmptyExtents) {
+TEST(LeafPoints, NoLeavesGiveEmptyExtents) {
   const std::vector<host::Vector> grid = Grid(3, 1);
   const Written w = Write(grid, 1, 1.0, {});
   EXPECT_EQ(w.points.size(), 1u);
   EXPECT_TRUE(SameBits(w.min, {INF, INF, INF}));
   EXPECT_TRUE(SameBits(w.max, {-INF, -INF, -INF}));
 }
-
-INSTANTIATE_TEST_SUITE_P(Lanes, LeafPoints, ::testing::Values(8, 4, 1));
 
 }  // namespace
 }  // namespace verdanix

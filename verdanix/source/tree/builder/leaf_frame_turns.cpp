@@ -1,5 +1,8 @@
 #include "tree/builder/leaf_frame_turns.h"
 
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
+
 namespace verdanix {
 namespace {
 
@@ -49,32 +52,18 @@ template <Axis... AXES>
   }
 }
 
-// The same loops compiled for 512-bit vectors: eight leaves per instruction.
-[[gnu::target("avx512f,avx512vl,prefer-vector-width=512")]] void TurnWide(LeafTurnOrder order, std::int32_t count,
-                                                                         LeafFrameLanes& r_lanes) {
-  TurnInOrder(order, count, r_lanes);
-}
-
-void TurnPlain(LeafTurnOrder order, std::int32_t count, LeafFrameLanes& r_lanes) {
-  TurnInOrder(order, count, r_lanes);
-}
-
-bool WideSupported() {
-  static const bool supported = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
-  return supported;
-}
-
 }  // namespace
 
 void LeafFrameLanes::SetStart(std::int32_t lane, const host::Matrix& m) { Write(m, lane, start); }
 
 host::Matrix LeafFrameLanes::Frame(std::int32_t lane) const { return Read(frame, lane); }
 
-void TurnLeafFrames(LeafTurnOrder order, std::int32_t count, LeafFrameLanes& r_lanes, bool wide) {
-  if (wide && WideSupported()) {
-    TurnWide(order, count, r_lanes);
+void TurnLeafFrames(LeafTurnOrder order, std::int32_t count, LeafFrameLanes& r_lanes) {
+  // Eight leaves an instruction where the processor has eight lanes.
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<TurnInOrder>(order, count, r_lanes);
   } else {
-    TurnPlain(order, count, r_lanes);
+    TurnInOrder(order, count, r_lanes);
   }
 }
 

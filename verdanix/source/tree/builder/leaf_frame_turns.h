@@ -40,8 +40,7 @@ struct LeafFrameLanes {
 enum class LeafTurnOrder { ALTERNATE, SPIRAL };
 
 // frame(l) = start(l) * R(turn 0) * ... * R(turn 8) for the first `count` lanes, R about the order's axes.
-// Runs eight lanes at a time when the processor has 512-bit vectors and `wide` allows it; the frames are
-// the same either way.
-void TurnLeafFrames(LeafTurnOrder order, std::int32_t count, LeafFrameLanes& r_lanes, bool wide = true);
+// Runs eight lanes at a time where lanes::Runs(lanes::EIGHT); the frames are the same either way.
+void TurnLeafFrames(LeafTurnOrder order, std::int32_t count, LeafFrameLanes& r_lanes);
 
 }  // namespace verdanix

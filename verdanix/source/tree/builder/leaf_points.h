@@ -37,31 +37,15 @@ class LeafPointWriter {
   void Flush();
 
   ObjectPointList& points_;
-  std::size_t firstPoint_ = 0;  // the first point this writer appended to `points_`
   std::vector<host::Vector> grid_;
   std::int32_t cols_ = 0;
   double scale_ = 1.0;
-  int lanes_ = 1;  // 8 or 4 doubles at a time, or 1: point by point
-  // The grid as it is read several doubles at a time, a leaf's points being 3 x grid size doubles: the
-  // coordinate of the point behind each double, and where that double's row noise is among a leaf's row
-  // noises. Padded with zeros to whole eights.
-  std::vector<double> flatX_;
-  std::vector<double> flatY_;
-  std::vector<double> flatZ_;
-  std::vector<std::int64_t> flatNoise_;
   // Whole leaves on their way into `points_` (see StagedAppend).
   std::vector<host::Vector> stage_;
   std::size_t staged_ = 0;
-  // The extents so far: in the lanes of each phase while lanes are used (the double in lane l of the k-th
-  // vector of a stage goes to phase k % 3), else point by point.
-  double minLanes_[3][8];
-  double maxLanes_[3][8];
+  // The extents of the points flushed so far.
   host::Vector min_;
   host::Vector max_;
 };
-
-// The widest lanes the leaf point writer may use: 8, 4, or 1 for the scalar steps (for tests comparing
-// them).
-void SetLeafPointLanesAtMost(int lanes);
 
 }  // namespace verdanix

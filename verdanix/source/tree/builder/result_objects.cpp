@@ -1,7 +1,5 @@
 #include "tree/builder/result_objects.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -30,40 +28,22 @@ host::SelectionTag* AddSelection(host::BaseObject& object, const std::string& na
 
 // Appends the scaled points to `r_points`, which has room for them, extending the extents over each; the
 // points pass through `r_stage`, which the caller flushes into `r_points` at the end.
-//
-// x and y are scaled and compared side by side in one register. MINPD(p, e) and MAXPD(p, e) pick p only
-// when p is below (above) the extent e and keep e on ties and against not-a-number, which is what
-// std::min(e, p) and std::max(e, p) of ExtendExtents pick, so the extents are the same to the bit (signs
-// of zero included); the products are the same scalar products.
 void AppendScaledPoints(std::span<const host::Vector> source, double scale, StagedAppend<host::Vector>& r_stage,
                         host::PointList& r_points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
-  const __m128d factor = _mm_set1_pd(scale);
-  __m128d minXY = _mm_setr_pd(r_extentsMin.x, r_extentsMin.y);
-  __m128d maxXY = _mm_setr_pd(r_extentsMax.x, r_extentsMax.y);
-  __m128d minZ = _mm_set_sd(r_extentsMin.z);
-  __m128d maxZ = _mm_set_sd(r_extentsMax.z);
+  host::Vector min = r_extentsMin;
+  host::Vector max = r_extentsMax;
   constexpr std::size_t PIECE = StagedAppend<host::Vector>::CAPACITY;
   for (std::size_t first = 0; first < source.size(); first += PIECE) {
     const std::size_t count = std::min(PIECE, source.size() - first);
     host::Vector* out = r_stage.Room(count, r_points);
     const host::Vector* in = source.data() + first;
     for (std::size_t i = 0; i < count; ++i) {
-      const __m128d xy = _mm_mul_pd(_mm_loadu_pd(&in[i].x), factor);
-      const __m128d z = _mm_mul_sd(_mm_load_sd(&in[i].z), factor);
-      _mm_storeu_pd(&out[i].x, xy);
-      _mm_store_sd(&out[i].z, z);
-      minXY = _mm_min_pd(xy, minXY);
-      maxXY = _mm_max_pd(xy, maxXY);
-      minZ = _mm_min_sd(z, minZ);
-      maxZ = _mm_max_sd(z, maxZ);
+      out[i] = {in[i].x * scale, in[i].y * scale, in[i].z * scale};
+      ExtendExtents(out[i], min, max);
     }
   }
-  _mm_storel_pd(&r_extentsMin.x, minXY);
-  _mm_storeh_pd(&r_extentsMin.y, minXY);
-  _mm_store_sd(&r_extentsMin.z, minZ);
-  _mm_storel_pd(&r_extentsMax.x, maxXY);
-  _mm_storeh_pd(&r_extentsMax.y, maxXY);
-  _mm_store_sd(&r_extentsMax.z, maxZ);
+  r_extentsMin = min;
+  r_extentsMax = max;
 }
 
 // The quad with every corner raised by `base`: the same quad of a later tube or leaf.

@@ -1,0 +1,190 @@
+// Eight lanes of doubles and their companions, for kernels written lane by lane: each operation does in
+// every lane what the plain code does with one value (no fused multiply-add, floor toward minus infinity,
+// table reads by index), so a kernel over these types gives the plain code's bits. Built where the
+// compiler and the processor family have 512-bit vectors (HOST_LANES_HAVE_EIGHT); a kernel over them is
+// marked [[HOST_LANES_EIGHT_KERNEL]] and runs only where lanes::Runs(lanes::EIGHT).
+#pragma once
+
+#include "host/lanes/processor.h"
+
+#if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__))
+#define HOST_LANES_HAVE_EIGHT 1
+#define HOST_LANES_EIGHT_KERNEL gnu::target("avx512f,avx512vl")
+#else
+#define HOST_LANES_HAVE_EIGHT 0
+#endif
+
+namespace host::lanes {
+constexpr bool HAVE_EIGHT = HOST_LANES_HAVE_EIGHT != 0;
+}  // namespace host::lanes
+
+#if HOST_LANES_HAVE_EIGHT
+#include <immintrin.h>
+
+#include <bit>
+#include <cstdint>
+
+namespace host::lanes {
+
+constexpr int EIGHT_LANES = 8;
+
+// Which of the eight lanes an operation takes: bit l for lane l.
+struct Mask8 {
+  __mmask8 bits;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] bool None() const { return bits == 0; }
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] int Count() const { return std::popcount(static_cast<unsigned>(bits)); }
+  // The lanes below `count`.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Mask8 First(std::size_t count) {
+    return {static_cast<__mmask8>(count >= 8 ? 0xFFu : (1u << count) - 1u)};
+  }
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Mask8 All() { return {0xFF}; }
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] Mask8 Without(Mask8 other) const {
+    return {static_cast<__mmask8>(bits & ~other.bits)};
+  }
+};
+
+// Eight 32-bit integers.
+struct Ints8 {
+  __m256i v;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Ints8 Splat(std::int32_t value) {
+    return {_mm256_set1_epi32(value)};
+  }
+  // Lane l holds first + l.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Ints8 Counting(std::int32_t first) {
+    return {_mm256_add_epi32(_mm256_set1_epi32(first), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))};
+  }
+  // table[index] of every lane.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Ints8 Gather(const std::int32_t* table, Ints8 index) {
+    return {_mm256_mmask_i32gather_epi32(_mm256_setzero_si256(), 0xFF, index.v, table, 4)};
+  }
+  // The lanes of `take`, moved down to the first lanes in their order, stored as eight values (those past
+  // them 0): `to` has room for eight.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void StoreTaken(Mask8 take, std::int32_t* to) const {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_maskz_compress_epi32(take.bits, v));
+  }
+};
+
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Ints8 operator+(Ints8 a, Ints8 b) {
+  return {_mm256_add_epi32(a.v, b.v)};
+}
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Ints8 operator&(Ints8 a, Ints8 b) {
+  return {_mm256_and_si256(a.v, b.v)};
+}
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Ints8 operator<<(Ints8 a, int shift) {
+  return {_mm256_slli_epi32(a.v, shift)};
+}
+
+// Eight doubles.
+struct Doubles8 {
+  __m512d v;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Doubles8 Splat(double value) {
+    return {_mm512_set1_pd(value)};
+  }
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Doubles8 Zero() { return {_mm512_setzero_pd()}; }
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Doubles8 Load(const double* from) {
+    return {_mm512_loadu_pd(from)};
+  }
+  // The lanes of `take` from `from`, the others `fill`; nothing past the lanes taken is read.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Doubles8 LoadTaken(Mask8 take, const double* from,
+                                                                           Doubles8 fill) {
+    return {_mm512_mask_loadu_pd(fill.v, take.bits, from)};
+  }
+  // base[index] of every lane.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Doubles8 Gather(const double* base, Ints8 index) {
+    return {_mm512_mask_i32gather_pd(_mm512_setzero_pd(), 0xFF, index.v, base, 8)};
+  }
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void Store(double* to) const { _mm512_storeu_pd(to, v); }
+  // The lanes of `take` stored in place; nothing else is written.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void StoreLanes(Mask8 take, double* to) const {
+    _mm512_mask_storeu_pd(to, take.bits, v);
+  }
+  // As Ints8::StoreTaken: `to` has room for eight.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void StoreTaken(Mask8 take, double* to) const {
+    _mm512_storeu_pd(to, _mm512_maskz_compress_pd(take.bits, v));
+  }
+};
+
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 operator+(Doubles8 a, Doubles8 b) {
+  return {_mm512_add_pd(a.v, b.v)};
+}
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 operator-(Doubles8 a, Doubles8 b) {
+  return {_mm512_sub_pd(a.v, b.v)};
+}
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 operator*(Doubles8 a, Doubles8 b) {
+  return {_mm512_mul_pd(a.v, b.v)};
+}
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 operator/(Doubles8 a, Doubles8 b) {
+  return {_mm512_div_pd(a.v, b.v)};
+}
+// a < b, false where either is not-a-number.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Mask8 operator<(Doubles8 a, Doubles8 b) {
+  return {_mm512_cmp_pd_mask(a.v, b.v, _CMP_LT_OQ)};
+}
+// std::floor.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Floor(Doubles8 a) {
+  return {_mm512_maskz_roundscale_pd(0xFF, a.v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC)};
+}
+// std::abs.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Abs(Doubles8 a) { return {_mm512_abs_pd(a.v)}; }
+// The lanes that are finite (not infinite, not not-a-number).
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Mask8 Finite(Doubles8 a) {
+  return {_mm512_cmp_pd_mask(_mm512_sub_pd(a.v, a.v), _mm512_setzero_pd(), _CMP_EQ_OQ)};
+}
+// `a` in the lanes of `take`, 0 in the others.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 KeepOnly(Mask8 take, Doubles8 a) {
+  return {_mm512_maskz_mov_pd(take.bits, a.v)};
+}
+// `a` in the lanes of `take`, `b` in the others.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Select(Mask8 take, Doubles8 a, Doubles8 b) {
+  return {_mm512_mask_blend_pd(take.bits, b.v, a.v)};
+}
+// static_cast<std::int32_t> of whole values in the int32 range.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Ints8 TruncateToInts(Doubles8 a) {
+  return {_mm512_maskz_cvttpd_epi32(0xFF, a.v)};
+}
+
+// Eight doubles as their bits, compared bit for bit.
+struct Bits8 {
+  __m512i v;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Bits8 Splat(double value) {
+    return {_mm512_set1_epi64(std::bit_cast<std::int64_t>(value))};
+  }
+  // The lanes of `among` whose bits equal `value`'s.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] Mask8 Equal(Bits8 value, Mask8 among) const {
+    return {_mm512_mask_cmpeq_epi64_mask(among.bits, v, value.v)};
+  }
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] Doubles8 AsDoubles() const { return {_mm512_castsi512_pd(v)}; }
+};
+
+// Eight points read from 24 consecutive doubles (x, y, z, x, ...), their coordinates by axis.
+struct Points8 {
+  Bits8 byAxis[3];
+};
+
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Points8 LoadPoints(const double* xyz) {
+  const __m512i first = _mm512_loadu_si512(xyz);
+  const __m512i second = _mm512_loadu_si512(xyz + EIGHT_LANES);
+  const __m512i third = _mm512_loadu_si512(xyz + 2 * EIGHT_LANES);
+  Points8 points;
+  for (int axis = 0; axis < 3; ++axis) {
+    // Lane k is element 3k + axis of the 24: of the first two vectors below 16, of the third from there.
+    alignas(64) std::int64_t index[EIGHT_LANES];
+    unsigned fromThird = 0;
+    for (int k = 0; k < EIGHT_LANES; ++k) {
+      const int element = 3 * k + axis;
+      index[k] = element % (2 * EIGHT_LANES);
+      if (element >= 2 * EIGHT_LANES) fromThird |= 1u << k;
+    }
+    const __m512i indices = _mm512_load_si512(index);
+    points.byAxis[axis] = {_mm512_mask_permutexvar_epi64(_mm512_permutex2var_epi64(first, indices, second),
+                                                         static_cast<__mmask8>(fromThird), indices, third)};
+  }
+  return points;
+}
+
+}  // namespace host::lanes
+#endif

@@ -1,0 +1,22 @@
+// The compiler's own vector types, for kernels whose lanes the compiler lays out: arithmetic, comparisons
+// and shifts work lane by lane with the plain operators. Only where the compiler has them
+// (HOST_LANES_HAVE_VECTOR_TYPES); elsewhere a kernel keeps its plain form.
+#pragma once
+
+#include <cstdint>
+
+#if defined(__GNUC__) || defined(__clang__)
+#define HOST_LANES_HAVE_VECTOR_TYPES 1
+#else
+#define HOST_LANES_HAVE_VECTOR_TYPES 0
+#endif
+
+#if HOST_LANES_HAVE_VECTOR_TYPES
+namespace host::lanes {
+
+// Four doubles and four 64-bit words side by side; a comparison of doubles gives words of all ones or 0.
+using VectorDoubles4 = double __attribute__((vector_size(4 * sizeof(double))));
+using VectorBits4 = std::uint64_t __attribute__((vector_size(4 * sizeof(std::uint64_t))));
+
+}  // namespace host::lanes
+#endif

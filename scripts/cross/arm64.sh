@@ -1,0 +1,15 @@
+# 64-bit ARM Linux under qemu-user; sourced by cross-test.sh.
+cross_packages=(g++-aarch64-linux-gnu qemu-user qemu-user-binfmt libgtest-dev:arm64 libbenchmark-dev:arm64
+                nlohmann-json3-dev)
+cross_architecture=arm64
+cross_toolchain=cmake/toolchains/aarch64-linux-gnu.cmake
+
+# The tests start the built host program themselves, so the kernel must hand ARM programs to qemu: the
+# registration qemu-user-binfmt ships, made here where no service did it (a container, for one).
+cross_prepare_run() {
+  export QEMU_LD_PREFIX=/usr/aarch64-linux-gnu
+  local misc=/proc/sys/fs/binfmt_misc
+  [ -e "$misc/qemu-aarch64" ] && return 0
+  [ -e "$misc/register" ] || mount -t binfmt_misc binfmt_misc "$misc"
+  cat /usr/lib/binfmt.d/qemu-aarch64.conf > "$misc/register"
+}

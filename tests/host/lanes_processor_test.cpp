@@ -1,0 +1,59 @@
+// The one question every vector path asks: what the processor runs, narrowed by the one cap.
+#include "host/lanes/processor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "lane_widths.h"
+
+namespace host::lanes {
+namespace {
+
+TEST(LanesProcessor, TheCapNarrowsEveryWidthAndThePlainPathAlwaysRuns) {
+  const int widest = ProcessorLanes();
+  ASSERT_TRUE(widest == PLAIN || widest == FOUR || widest == EIGHT);
+  for (const int cap : {EIGHT, FOUR, 2, PLAIN}) {
+    const vxtest::LanesAtMost held(cap);
+    EXPECT_TRUE(Runs(PLAIN)) << cap;
+    EXPECT_EQ(Runs(FOUR), FOUR <= widest && FOUR <= cap) << cap;
+    EXPECT_EQ(Runs(EIGHT), EIGHT <= widest && EIGHT <= cap) << cap;
+  }
+}
+
+// Sets VX_LANES_AT_MOST while it lives and puts back what was there.
+class EnvironmentCap {
+ public:
+  explicit EnvironmentCap(const char* value) {
+    if (const char* old = std::getenv(NAME)) old_ = old;
+    ::setenv(NAME, value, 1);
+  }
+  ~EnvironmentCap() {
+    if (old_) {
+      ::setenv(NAME, old_->c_str(), 1);
+    } else {
+      ::unsetenv(NAME);
+    }
+  }
+
+ private:
+  static constexpr const char* NAME = "VX_LANES_AT_MOST";
+  std::optional<std::string> old_;
+};
+
+TEST(LanesProcessor, TheEnvironmentCapIsAWholeNumberFromOne) {
+  const struct {
+    const char* text;
+    int cap;
+  } cases[] = {{"1", 1}, {"4", 4}, {"8", 8}, {"16", 16}, {"0", EIGHT}, {"-4", EIGHT},
+               {"four", EIGHT}, {"4x", EIGHT}, {"", EIGHT}, {" 4", EIGHT}};
+  for (const auto& c : cases) {
+    const EnvironmentCap environment(c.text);
+    EXPECT_EQ(LanesAtMostFromEnvironment(), c.cap) << '"' << c.text << '"';
+  }
+}
+
+}  // namespace
+}  // namespace host::lanes
