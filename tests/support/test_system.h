@@ -11,6 +11,10 @@ namespace vxtest {
 
 int ProcessId();
 
+// Sets the environment variable `name` of this process to `value`, or removes it.
+void SetEnvironment(const char* name, const char* value);
+void RemoveFromEnvironment(const char* name);
+
 // Creates a fresh, empty folder under the system's temporary folder; an empty path when it cannot.
 std::filesystem::path MakeScratchFolder();
 

@@ -11,6 +11,10 @@ namespace vxtest {
 
 int ProcessId() { return static_cast<int>(::getpid()); }
 
+void SetEnvironment(const char* name, const char* value) { ::setenv(name, value, 1); }
+
+void RemoveFromEnvironment(const char* name) { ::unsetenv(name); }
+
 std::filesystem::path MakeScratchFolder() {
   std::string name = (std::filesystem::temp_directory_path() / "vxhost-test-XXXXXX").string();
   const char* made = ::mkdtemp(name.data());

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "support/test_system.h"
 
 namespace vxtest {
@@ -33,6 +35,11 @@ HANDLE InheritedFile(const std::filesystem::path& path) {
 }  // namespace
 
 int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }
+
+// Through the C runtime, whose copy of the environment std::getenv reads; an empty value removes.
+void SetEnvironment(const char* name, const char* value) { _putenv_s(name, value); }
+
+void RemoveFromEnvironment(const char* name) { _putenv_s(name, ""); }
 
 std::filesystem::path MakeScratchFolder() {
   static unsigned made = 0;
