@@ -29,8 +29,9 @@ OutputFiles::~OutputFiles() {
 }
 
 AppError OutputFiles::CreateFolders(const std::string& folder) {
-  fs::path partial;
-  for (const fs::path& part : fs::path(folder)) {
+  // The root (/, or a drive such as C:\) is there: only the folders below it are made.
+  fs::path partial = fs::path(folder).root_path();
+  for (const fs::path& part : fs::path(folder).relative_path()) {
     partial /= part;
     std::error_code ec;
     if (fs::is_directory(partial, ec)) continue;

@@ -2,7 +2,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -65,12 +64,21 @@ int OpenFileToWrite(const std::string& path) {
       _O_WRONLY);
 }
 
+// From the handle: the C runtime's fstat takes a folder opened this way for an empty file.
 bool DescribeOpenFile(int file, FileKind& r_kind, std::int64_t& r_bytes) {
-  struct _stat64 info {};
-  if (_fstat64(file, &info) != 0) return false;
-  const int type = info.st_mode & _S_IFMT;
-  r_kind = type == _S_IFDIR ? FileKind::kFolder : type == _S_IFREG ? FileKind::kRegular : FileKind::kOther;
-  r_bytes = info.st_size;
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file));
+  r_bytes = 0;
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    r_kind = FileKind::kOther;
+    return true;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(handle, &info)) {
+    SetErrnoFromSystem();
+    return false;
+  }
+  r_kind = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? FileKind::kFolder : FileKind::kRegular;
+  r_bytes = (static_cast<std::int64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
   return true;
 }
 

@@ -38,6 +38,9 @@ std::string GroundWith(const std::string& tags, const std::string& parameters = 
 constexpr const char* kWeights = R"({"type": "VertexMap", "name": "w", "weights": [0, 0, 0, 0, 0, 0, 0, 0, 1]})";
 constexpr const char* kBand = R"({"type": "PolygonSelection", "name": "band", "polygons": [[0, 1]]})";
 
+// A file beside the scene as the program names it: ./NAME, or .\NAME on Windows.
+std::string InSceneFolder(const std::string& name) { return (fs::path(".") / name).string(); }
+
 std::string CameraWith(const std::string& keys) {
   return R"({"objects": [{"type": "Camera", "name": "Cam")" + keys + "}]}";
 }
@@ -100,11 +103,11 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        "no object or command plug-in is named 'Verdanx' (nearest: 'Verdanix'"},
       {"a folder as the scene file", "", "folder", kExitInput, "cannot read the scene file 'folder': it is a folder"},
       {"a folder as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "folder"}}]})", "scene.json",
-       kExitInput, "cannot read the mesh file './folder': it is a folder"},
+       kExitInput, "cannot read the mesh file '" + InSceneFolder("folder") + "': it is a folder"},
       {"a device as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "/dev/zero"}}]})", "scene.json",
        kExitInput, "cannot read the mesh file '/dev/zero': it is not a regular file"},
       {"a pipe as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "pipe"}}]})", "scene.json",
-       kExitInput, "cannot read the mesh file './pipe': it is not a regular file", true},
+       kExitInput, "cannot read the mesh file '" + InSceneFolder("pipe") + "': it is not a regular file", true},
       {"a duplicate name, reported at the duplicate",
        R"({"objects": [{"type": "Null", "name": "A"}, {"type": "Null", "name": "B", "children": [{"type": "Null"},
           {"type": "Null", "name": "A"}]}]})",
@@ -226,7 +229,8 @@ TEST(BadScenes, AFrameRangeThatCannotBeWrittenLeavesNoFrameBehind) {
   fs::create_directories(folder.Path() / "out" / "scene_0001.obj");  // a folder where a frame must go
   const ProgramRun run = RunHostProgram("scene.json", folder.Path());
   EXPECT_EQ(run.exitCode, kExitOutput) << run.err;
-  EXPECT_NE(run.err.find("cannot write 'out/scene_0001.obj': it is a folder"), std::string::npos) << run.err;
+  const std::string frame = (fs::path("out") / "scene_0001.obj").string();  // out\scene_0001.obj on Windows
+  EXPECT_NE(run.err.find("cannot write '" + frame + "': it is a folder"), std::string::npos) << run.err;
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(folder.Path() / "out")) {
     left.push_back(entry.path().filename().string());
@@ -263,7 +267,7 @@ TEST(BadScenes, AGeneratorWithoutTheModulesItNeedsIsWarnedOfAndTheRunSucceeds) {
   ScratchFolder folder;
   // A plug-in folder with the generators but without the geometry library.
   fs::create_directories(folder.Path() / "plugins");
-  fs::create_directory_symlink(fs::path(VX_PLUGIN_DIR) / "verdanix", folder.Path() / "plugins" / "verdanix");
+  vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / "verdanix", folder.Path() / "plugins" / "verdanix");
   EXPECT_EQ(vxtest::RunInFolder(VX_HOST_PROGRAM, "--plugins plugins", folder.Path(), folder.Path() / "out.txt",
                                 folder.Path() / "err.txt"),
             kExitOk);

@@ -79,10 +79,10 @@ TEST(SceneSelection, ModifyModeRewritesTheSelectedTreesNameAndValues) {
   const fs::path plugins = folder.Path() / "plugins";
   fs::create_directories(plugins / "sylvanset1" / "Presets");
   for (const char* module : {"shapeworks", "verdanix"}) {
-    fs::create_directory_symlink(fs::path(VX_PLUGIN_DIR) / module, plugins / module);
+    vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / module, plugins / module);
   }
   for (const std::string& part : {"sylvanset1" + std::string(host::MODULE_FILE_EXTENSION), std::string("res")}) {
-    fs::create_symlink(fs::path(VX_PLUGIN_DIR) / "sylvanset1" / part, plugins / "sylvanset1" / part);
+    vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / "sylvanset1" / part, plugins / "sylvanset1" / part);
   }
   auto run = [&folder](const std::string& scene) {
     std::ofstream(folder.Path() / "scene.json") << scene;

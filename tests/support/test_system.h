@@ -18,6 +18,10 @@ void RemoveFromEnvironment(const char* name);
 // Creates a fresh, empty folder under the system's temporary folder; an empty path when it cannot.
 std::filesystem::path MakeScratchFolder();
 
+// Makes `link` show the file or folder `target`: a symbolic link, or on Windows (where links need a
+// privilege, and Wine has none) a copy.
+void LinkOrCopy(const std::filesystem::path& target, const std::filesystem::path& link);
+
 // Creates a named pipe (a FIFO) at `path`; false where the system has none in its file system (Windows).
 bool MakeNamedPipe(const std::filesystem::path& path);
 

@@ -21,6 +21,10 @@ std::filesystem::path MakeScratchFolder() {
   return made != nullptr ? std::filesystem::path(made) : std::filesystem::path();
 }
 
+void LinkOrCopy(const std::filesystem::path& target, const std::filesystem::path& link) {
+  std::filesystem::create_symlink(target, link);
+}
+
 bool MakeNamedPipe(const std::filesystem::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; }
 
 // Through the shell, which splits the arguments and sends the output to the files.

@@ -52,6 +52,10 @@ std::filesystem::path MakeScratchFolder() {
   return {};
 }
 
+void LinkOrCopy(const std::filesystem::path& target, const std::filesystem::path& link) {
+  std::filesystem::copy(target, link, std::filesystem::copy_options::recursive);
+}
+
 bool MakeNamedPipe(const std::filesystem::path&) { return false; }
 
 int RunInFolder(const std::string& program, const std::string& arguments, const std::filesystem::path& folder,
