@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cross-test.sh TARGET [--whole]: builds the committed tree, from a clean clone, for another processor or
 # system and runs its tests there under emulation, printing the test runner's summary. Each target is a
-# file scripts/cross/TARGET.sh that names its packages, its CMake toolchain file and how its programs run.
+# file scripts/cross/TARGET.sh that names its packages, its CMake toolchain file and how its programs run
+# (and, where the target's test libraries are not packaged, builds them before the suite).
 # Without --whole (or CROSS_WHOLE=1) only the tests that portability can break run: the digests, the
 # vector paths against the plain one, module loading, files and paths, the bad-scene table.
 set -euo pipefail
@@ -13,7 +14,9 @@ if [ -z "$target" ] || [ ! -f "$top/scripts/cross/$target.sh" ]; then
   echo "usage: cross-test.sh TARGET [--whole], TARGET one of: $(cd "$top/scripts/cross" && ls *.sh | sed 's/\.sh$//' | tr '\n' ' ')" >&2
   exit 2
 fi
+cross_prepare_build() { :; }
 cross_prepare_run() { :; }
+cross_cmake_args=()
 source "$top/scripts/cross/$target.sh"
 
 # The tests portability can break, as ctest name patterns.
@@ -37,9 +40,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vx-cross-$target-XXXXXX")
 # The folder goes when the run passes; after a failure it stays for a look, and its path is printed.
 trap 'status=$?; if [ $status -eq 0 ]; then rm -rf "$work"; else echo "cross-test $target failed; its build is in $work" >&2; fi' EXIT
 git clone -q "$top" "$work/src"
+cross_prepare_build
 echo "building for $target in $work"
 cmake -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/src/$cross_toolchain" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/configure.log" || { tail -30 "$work/configure.log"; exit 1; }
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cross_cmake_args[@]}" >"$work/configure.log" ||
+  { tail -30 "$work/configure.log"; exit 1; }
 cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || { grep -B2 -A8 -E "error|Error" "$work/build.log" | head -80; exit 1; }
 cross_prepare_run
 filter=()

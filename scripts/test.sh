@@ -2,18 +2,21 @@
 # Sets up, builds and runs every test: once in a normal build; once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any undefined behaviour fails the run; the scene tests that run many
 # threads under ThreadSanitizer (--tsan, or TSAN=1); the cross suites (--cross, or CROSS=1;
-# scripts/cross-test.sh: ARM64 under qemu-user, the tests portability can break, or all of them with
+# scripts/cross-test.sh: ARM64 under qemu-user; with --windows also 64-bit Windows under Wine, not in
+# --cross while the tree digests differ under Wine, see README "Windows"; the tests portability can break, or all of them with
 # CROSS_WHOLE=1); then fuzzes the scene loader for a bounded time (FUZZ_SECONDS, default 60; 0 skips it).
 # The ThreadSanitizer and cross stages are off by default until the whole run fits CI's time at 4 cores.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 run_tsan=${TSAN:-0}
 run_cross=${CROSS:-0}
+run_windows=0
 for flag in "$@"; do
   case $flag in
     --tsan) run_tsan=1 ;;
     --cross) run_cross=1 ;;
-    *) echo "usage: $0 [--tsan] [--cross]" >&2; exit 2 ;;
+    --windows) run_windows=1 ;;
+    *) echo "usage: $0 [--tsan] [--cross] [--windows]" >&2; exit 2 ;;
   esac
 done
 # The targets cross-test.sh builds and runs, each a file scripts/cross/TARGET.sh.
@@ -43,3 +46,7 @@ if [ "$run_cross" = 1 ]; then
   for target in "${cross_targets[@]}"; do "$top/scripts/cross-test.sh" "$target"; done
 fi
 "$top/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
+# The Windows cross check, apart from the native builds: its own clone, build folder and test run.
+if [ "$run_windows" = 1 ]; then
+  "$top/scripts/cross-test.sh" windows
+fi

@@ -1,10 +1,9 @@
 #include "file_sink.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "system_io.h"
 
 namespace vxhost {
 namespace {
@@ -15,7 +14,7 @@ constexpr std::size_t kBufferBytes = 1 << 18;
 }  // namespace
 
 FileSink::~FileSink() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) CloseFile(fd_);
 }
 
 AppError FileSink::Failed(const char* doing) const {
@@ -24,7 +23,7 @@ AppError FileSink::Failed(const char* doing) const {
 
 AppError FileSink::Open(const std::string& path, const std::string& shownAs) {
   shownAs_ = shownAs;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fd_ = OpenFileToWrite(path);
   if (fd_ < 0) return Failed("write");
   buffer_.reserve(kBufferBytes);
   return {};
@@ -32,8 +31,7 @@ AppError FileSink::Open(const std::string& path, const std::string& shownAs) {
 
 AppError FileSink::WriteThrough(std::string_view text) {
   while (!text.empty()) {
-    const ssize_t written = ::write(fd_, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
+    const std::int64_t written = WriteToFile(fd_, text.data(), text.size());
     if (written <= 0) {
       if (written == 0) errno = EIO;
       return Failed("write");
@@ -67,7 +65,7 @@ AppError FileSink::Close() {
   AppError e = Flush();
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && !e.Failed()) e = Failed("write");
+  if (!CloseFile(fd) && !e.Failed()) e = Failed("write");
   return e;
 }
 

@@ -1,12 +1,10 @@
 #include "input_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "system_io.h"
 
 namespace vxhost {
 namespace {
@@ -17,7 +15,7 @@ class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
   ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) CloseFile(fd_);
   }
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -49,20 +47,20 @@ AppError ReadInputFile(const std::string& path, const std::string& what, std::in
     return Fail(kExitInput, "cannot read " + what + " '" + path + "': " + reason);
   };
   // Not blocking: opening a pipe must not wait for a writer.
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const FileDescriptor file(OpenFileToRead(path));
   if (file.Get() < 0) return failure(std::strerror(errno));
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) return failure(std::strerror(errno));
-  if (S_ISDIR(info.st_mode)) return failure("it is a folder");
-  if (!S_ISREG(info.st_mode)) return failure("it is not a regular file");
-  if (info.st_size > maxBytes) {
+  FileKind kind = FileKind::kOther;
+  std::int64_t bytes = 0;
+  if (!DescribeOpenFile(file.Get(), kind, bytes)) return failure(std::strerror(errno));
+  if (kind == FileKind::kFolder) return failure("it is a folder");
+  if (kind != FileKind::kRegular) return failure("it is not a regular file");
+  if (bytes > maxBytes) {
     return failure("it is larger than the limit of " + std::to_string(maxBytes >> 20) + " MB");
   }
-  text.resize(static_cast<std::size_t>(info.st_size));
+  text.resize(static_cast<std::size_t>(bytes));
   std::size_t done = 0;
   while (done < text.size()) {
-    const ssize_t got = ::read(file.Get(), text.data() + done, text.size() - done);
-    if (got < 0 && errno == EINTR) continue;
+    const std::int64_t got = ReadFromFile(file.Get(), text.data() + done, text.size() - done);
     if (got < 0) return failure(std::strerror(errno));
     if (got == 0) break;  // the file shrank meanwhile
     done += static_cast<std::size_t>(got);

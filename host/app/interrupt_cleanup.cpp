@@ -1,10 +1,9 @@
 #include "interrupt_cleanup.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstring>
 #include <vector>
+
+#include "system_io.h"
 
 namespace vxhost {
 namespace {
@@ -24,67 +23,35 @@ void Forget(std::vector<std::string>& list, const std::string& path) {
   if (it != list.rend()) list.erase(std::next(it).base());
 }
 
-void WriteError(const char* text) {
-  // Nothing to do when stderr is gone.
-  [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
-}
-
-struct InterruptSignal {
-  int signal;
+struct InterruptEnding {
+  InterruptKind kind;
   int exitCode;
   const char* message;
 };
 
-constexpr InterruptSignal kInterruptSignals[] = {
-    {SIGINT, kExitInterrupted, "\nvxhost: interrupted; no output was written\n"},
-    {SIGTERM, kExitTerminated, "\nvxhost: terminated; no output was written\n"},
-    {SIGHUP, kExitHungUp, "\nvxhost: hung up; no output was written\n"},
+constexpr InterruptEnding kInterruptEndings[] = {
+    {InterruptKind::kInterrupted, kExitInterrupted, "\nvxhost: interrupted; no output was written\n"},
+    {InterruptKind::kTerminated, kExitTerminated, "\nvxhost: terminated; no output was written\n"},
+    {InterruptKind::kHungUp, kExitHungUp, "\nvxhost: hung up; no output was written\n"},
 };
-
-// Only async-signal-safe calls: unlink, rmdir, write, _exit.
-void OnInterrupt(int signal) {
-  RemoveLeftovers();
-  for (const InterruptSignal& s : kInterruptSignals) {
-    if (s.signal != signal) continue;
-    WriteError(s.message);
-    ::_exit(s.exitCode);
-  }
-  ::_exit(128 + signal);
-}
 
 }  // namespace
 
-sigset_t InterruptSignals() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  for (const InterruptSignal& s : kInterruptSignals) sigaddset(&signals, s.signal);
-  return signals;
-}
-
-void InstallInterruptCleanup() {
-  struct sigaction action {};
-  action.sa_handler = OnInterrupt;
-  action.sa_mask = InterruptSignals();
-  for (const InterruptSignal& s : kInterruptSignals) {
-    // A signal ignored from the start stays ignored: `nohup vxhost ...` must outlive its terminal.
-    struct sigaction current {};
-    if (sigaction(s.signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-    sigaction(s.signal, &action, nullptr);
+int CleanUpAfter(InterruptKind kind) {
+  RemoveLeftovers();
+  for (const InterruptEnding& e : kInterruptEndings) {
+    if (e.kind != kind) continue;
+    WriteToStandardError(e.message);
+    return e.exitCode;
   }
+  return kExitInterrupted;
 }
 
 void RemoveLeftovers() {
-  for (const std::string& file : TemporaryFiles()) ::unlink(file.c_str());
+  for (const std::string& file : TemporaryFiles()) RemoveFileNow(file.c_str());
   const std::vector<std::string>& folders = CreatedFolders();
-  for (auto it = folders.rbegin(); it != folders.rend(); ++it) ::rmdir(it->c_str());
+  for (auto it = folders.rbegin(); it != folders.rend(); ++it) RemoveFolderNow(it->c_str());
 }
-
-InterruptsHeld::InterruptsHeld() {
-  const sigset_t interrupts = InterruptSignals();
-  pthread_sigmask(SIG_BLOCK, &interrupts, &previous_);
-}
-
-InterruptsHeld::~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
 
 void AddTemporaryFile(const std::string& path) {
   const InterruptsHeld held;

@@ -1,13 +1,14 @@
-// What an interrupted run leaves behind: nothing. When SIGINT, SIGTERM or SIGHUP (the terminal closed)
-// ends the program, the temporary files and the folders the run created are removed and the program exits
-// with 130 (SIGINT), 143 (SIGTERM) or 129 (SIGHUP). A run that stops for lack of memory removes them the
-// same way.
+// What an interrupted run leaves behind: nothing. When Ctrl-C, a request to terminate or the closing of
+// its terminal ends the program (SIGINT, SIGTERM or SIGHUP; on Windows the console's Ctrl-C, Ctrl-Break and
+// close events), the temporary files and the folders the run created are removed and the program exits
+// with 130 (interrupted), 143 (terminated) or 129 (hung up). A run that stops for lack of memory removes
+// them the same way.
 //
-// The lists are changed on the main thread with the interrupt signals held back, and the threads the host
-// program starts block those signals, so the handler never sees a list half changed.
+// The lists are changed on the main thread with the interrupts held back, and the handler never sees a
+// list half changed: on POSIX systems the threads the host program starts block the signals, on Windows
+// the handler (which runs on a thread of its own) waits for the hold to end.
 #pragma once
 
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,14 @@ inline constexpr int kExitHungUp = 129;       // 128 + SIGHUP
 inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT
 inline constexpr int kExitTerminated = 143;   // 128 + SIGTERM
 
-// The signals whose handler removes what the run left: SIGINT, SIGTERM and SIGHUP.
-sigset_t InterruptSignals();
+// What ended the run; the system's handler (in the file for each system) maps its events to these.
+enum class InterruptKind { kInterrupted, kTerminated, kHungUp };
 
-// Installs the handler for the interrupt signals, except those ignored when the program started (nohup).
+// The handler's work for `kind`, before it ends the process with the answer, the exit code: removes the
+// leftovers and says on stderr why the run ended. Takes no lock and allocates nothing.
+int CleanUpAfter(InterruptKind kind);
+
+// Installs the handler for the interrupts, except those ignored when the program started (nohup).
 void InstallInterruptCleanup();
 
 // Removes the temporary files and the folders the run created (when empty), as the handler does; it
@@ -33,17 +38,15 @@ void ForgetTemporaryFiles(const std::vector<std::string>& paths);
 void AddCreatedFolder(const std::string& path);
 void ForgetCreatedFolder(const std::string& path);
 
-// Holds the interrupt signals back for its lifetime (the files being renamed into place are then all
-// renamed, or all left); a signal that came meanwhile is handled when it ends.
+// Holds the interrupts back for its lifetime (the files being renamed into place are then all renamed, or
+// all left); an interrupt that came meanwhile is handled when it ends. Holds nest; a thread started while
+// one is held takes no interrupt signals.
 class InterruptsHeld {
  public:
   InterruptsHeld();
   ~InterruptsHeld();
   InterruptsHeld(const InterruptsHeld&) = delete;
   InterruptsHeld& operator=(const InterruptsHeld&) = delete;
-
- private:
-  sigset_t previous_;
 };
 
 }  // namespace vxhost

@@ -1,7 +1,5 @@
 // vxhost: the headless host. It loads the modules from the plug-in folder, builds a scene (a scene file
 // or the built-in default), evaluates it and writes the result; it also lists and describes plug-ins.
-#include <unistd.h>
-
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -27,6 +25,7 @@
 #include "scene_loader.h"
 #include "scene_runner.h"
 #include "summary_table.h"
+#include "system_io.h"
 #include "ticker.h"
 
 namespace {
@@ -130,7 +129,7 @@ int RunScene(const vxhost::CommandLine& commandLine) {
   vxhost::WriteReport written;
   host::SetEvaluationThreads(commandLine.jobs);
   {
-    const bool terminal = ::isatty(STDERR_FILENO) != 0;
+    const bool terminal = vxhost::StandardErrorIsTerminal();
     vxhost::ProgressDisplay progress(stderr, terminal);
     std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
     if (terminal) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress.Refresh(); });

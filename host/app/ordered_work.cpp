@@ -1,9 +1,6 @@
 #include "ordered_work.h"
 
-#include <pthread.h>
-
 #include <condition_variable>
-#include <csignal>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -102,15 +99,14 @@ AppError RunInOrder(std::size_t count, unsigned jobs, const ProducePiece& produc
   OrderedRun run(count, jobs, produce);
   std::vector<std::jthread> workers;
   workers.reserve(jobs);
-  const sigset_t interrupts = InterruptSignals();
-  sigset_t previous;
-  pthread_sigmask(SIG_BLOCK, &interrupts, &previous);
-  try {
-    for (unsigned j = 0; j < jobs; ++j) workers.emplace_back([&run] { run.Work(); });
-  } catch (const std::system_error&) {
-    // A thread that cannot start (no memory for its stack): the ones started do the work.
+  {
+    const InterruptsHeld held;  // the new threads take no interrupt signals
+    try {
+      for (unsigned j = 0; j < jobs; ++j) workers.emplace_back([&run] { run.Work(); });
+    } catch (const std::system_error&) {
+      // A thread that cannot start (no memory for its stack): the ones started do the work.
+    }
   }
-  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   if (workers.empty()) return RunOnThisThread(count, produce, consume);
   try {
     return run.Consume(consume);

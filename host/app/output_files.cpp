@@ -1,13 +1,12 @@
 #include "output_files.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "interrupt_cleanup.h"
+#include "system_io.h"
 
 namespace vxhost {
 
@@ -15,23 +14,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string PreviousName(const std::string& path) { return path + ".previous-" + std::to_string(::getpid()); }
+std::string PreviousName(const std::string& path) { return path + ".previous-" + std::to_string(ProcessId()); }
 
 }  // namespace
 
 OutputFiles::~OutputFiles() {
   if (committed_) return;
-  for (const std::string& path : temporaryPaths_) ::unlink(path.c_str());
+  for (const std::string& path : temporaryPaths_) RemoveFileNow(path.c_str());
   ForgetTemporaryFiles(temporaryPaths_);
   for (auto it = createdFolders_.rbegin(); it != createdFolders_.rend(); ++it) {
-    ::rmdir(it->c_str());
+    RemoveFolderNow(it->c_str());
     ForgetCreatedFolder(*it);
   }
 }
 
 AppError OutputFiles::CreateFolders(const std::string& folder) {
-  fs::path partial;
-  for (const fs::path& part : fs::path(folder)) {
+  // The root (/, or a drive such as C:\) is there: only the folders below it are made.
+  fs::path partial = fs::path(folder).root_path();
+  for (const fs::path& part : fs::path(folder).relative_path()) {
     partial /= part;
     std::error_code ec;
     if (fs::is_directory(partial, ec)) continue;
@@ -56,7 +56,7 @@ AppError OutputFiles::Open(const std::string& path, FileSink& sink) {
   }
   std::error_code ec;
   if (fs::is_directory(target, ec)) return Fail(kExitOutput, "cannot write '" + path + "': it is a folder");
-  const std::string temporary = path + ".partial-" + std::to_string(::getpid());
+  const std::string temporary = path + ".partial-" + std::to_string(ProcessId());
   temporaryPaths_.push_back(temporary);
   AddTemporaryFile(temporary);
   finalPaths_.push_back(path);
@@ -75,7 +75,7 @@ AppError OutputFiles::Commit() {
   std::vector<bool> hadPrevious(finalPaths_.size(), false);
   auto takeBack = [&](std::size_t renamed) {
     for (std::size_t i = 0; i < renamed; ++i) {
-      ::unlink(finalPaths_[i].c_str());
+      RemoveFileNow(finalPaths_[i].c_str());
       if (hadPrevious[i]) std::rename(PreviousName(finalPaths_[i]).c_str(), finalPaths_[i].c_str());
     }
   };
@@ -101,7 +101,7 @@ AppError OutputFiles::Commit() {
     }
   }
   for (std::size_t i = 0; i < finalPaths_.size(); ++i) {
-    if (hadPrevious[i]) ::unlink(PreviousName(finalPaths_[i]).c_str());
+    if (hadPrevious[i]) RemoveFileNow(PreviousName(finalPaths_[i]).c_str());
   }
   ForgetTemporaryFiles(temporaryPaths_);
   for (const std::string& folder : createdFolders_) ForgetCreatedFolder(folder);

@@ -27,7 +27,7 @@ std::int32_t End() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) std::int32_t c4d_main(std::int32_t message, void* p1, void*, void*) {
+extern "C" HOST_MODULE_EXPORT std::int32_t c4d_main(std::int32_t message, void* p1, void*, void*) {
   switch (message) {
     case host::MODULE_MSG_SYSTEM_INIT: return SystemInit(static_cast<const host::ModuleInitData*>(p1));
     case host::MODULE_MSG_START: return PluginStart() ? 1 : 0;

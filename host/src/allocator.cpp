@@ -1,14 +1,13 @@
 #include "host/allocator.h"
 
-#include <malloc.h>
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <vector>
+
+#include "system_memory.h"
 
 namespace host {
 namespace {
@@ -100,8 +99,6 @@ void Count(bool allocation) {
   counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
-// Blocks from this size on are laid out on huge pages.
-constexpr std::size_t HUGE_PAGE_BYTES = std::size_t{2} << 20;
 constexpr std::size_t HUGE_BLOCK_BYTES = HUGE_PAGE_BYTES;
 
 // A freed large block waiting in the reserve, with the bytes it can hold.
@@ -144,7 +141,7 @@ class LargeBlockReserve {
         }
       }
     }
-    for (void* r : released) std::free(r);
+    for (void* r : released) SystemFree(r);
     return block;
   }
 
@@ -166,7 +163,7 @@ class LargeBlockReserve {
         reserved_ += capacity;
       }
     }
-    for (void* r : released) std::free(r);
+    for (void* r : released) SystemFree(r);
   }
 
   void ReleaseAll() {
@@ -176,7 +173,7 @@ class LargeBlockReserve {
       released.swap(blocks_);
       reserved_ = 0;
     }
-    for (const ReserveBlock& r : released) std::free(r.block);
+    for (const ReserveBlock& r : released) SystemFree(r.block);
   }
 
   std::size_t ReservedBytes() {
@@ -192,8 +189,7 @@ class LargeBlockReserve {
 
 // Fixes the system allocator's policy (see the header) once, when the host is loaded.
 const bool gSystemAllocatorPolicySet = [] {
-  mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BLOCK_BYTES));
-  mallopt(M_TRIM_THRESHOLD, static_cast<int>(SYSTEM_HEAP_KEEP_BYTES));
+  SetSystemAllocatorPolicy();
   return true;
 }();
 
@@ -222,19 +218,6 @@ void* Counted(void* p) {
   return p;
 }
 
-// A new block of many huge pages: aligned to one and marked for huge pages, so that filling it faults in
-// one page per huge page instead of one per small page. It is asked for in whole huge pages, so that it
-// counts for the same capacity in the reserve wherever the system places it (see ReserveCapacity); only
-// the pages the request fills are marked.
-void* FreshHuge(std::size_t bytes, bool zeroed) {
-  void* block = nullptr;
-  const std::size_t wholePages = bytes + (HUGE_PAGE_BYTES - bytes % HUGE_PAGE_BYTES) % HUGE_PAGE_BYTES;
-  if (posix_memalign(&block, HUGE_PAGE_BYTES, wholePages) != 0) return nullptr;
-  madvise(block, bytes - bytes % HUGE_PAGE_BYTES, MADV_HUGEPAGE);
-  if (zeroed) std::memset(block, 0, bytes);
-  return block;
-}
-
 // The bytes a freed block of `usable` bytes counts for in the reserve. A block aligned to huge pages holds
 // up to one huge page more than it was asked for, depending on where the system placed it; counting its
 // whole huge pages only makes the blocks of equal requests equal. With uneven capacities a request could
@@ -250,9 +233,9 @@ void* Fresh(std::size_t bytes, bool zeroed) {
       if (zeroed) std::memset(kept, 0, bytes);
       return kept;
     }
-    if (bytes >= HUGE_BLOCK_BYTES) return FreshHuge(bytes, zeroed);
+    if (bytes >= HUGE_BLOCK_BYTES) return SystemAllocateHuge(bytes, zeroed);
   }
-  return zeroed ? std::calloc(1, bytes) : std::malloc(bytes);
+  return SystemAllocate(bytes, zeroed);
 }
 
 }  // namespace
@@ -275,11 +258,11 @@ void* AllocStorage(std::size_t bytes) {
 void Free(void* p) {
   if (p == nullptr) return;
   Count(false);
-  const std::size_t capacity = ReserveCapacity(malloc_usable_size(p));
+  const std::size_t capacity = ReserveCapacity(SystemUsableBytes(p));
   if (capacity >= LARGE_BLOCK_BYTES) {
     Reserve().Keep(p, capacity);
   } else {
-    std::free(p);
+    SystemFree(p);
   }
 }
 

@@ -1,11 +1,10 @@
 #include "host/modules.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "host/registry.h"
+#include "module_library.h"
 
 namespace host {
 namespace fs = std::filesystem;
@@ -16,7 +15,7 @@ std::vector<fs::path> ModuleFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code ec;
   auto consider = [&](const fs::directory_entry& e) {
-    if (e.is_regular_file(ec) && e.path().extension() == ".so") files.push_back(e.path());
+    if (e.is_regular_file(ec) && e.path().extension() == MODULE_FILE_EXTENSION) files.push_back(e.path());
   };
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     if (entry.is_directory(ec)) {
@@ -54,18 +53,15 @@ bool ModuleSet::Load(const std::string& file, std::string& error, std::int32_t i
     error = file + ": a module named " + module.name + " is already loaded";
     return false;
   }
-  // Never unmapped, even when unloaded: a module's thread-local objects are destroyed when their thread
-  // ends, which for the main thread is after the modules are unloaded, and not every C library (that of
-  // 64-bit ARM Linux, for one) keeps a module mapped until then.
-  module.handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  std::string why;
+  module.handle = OpenModuleLibrary(file, why);
   if (module.handle == nullptr) {
-    const char* why = dlerror();
-    error = file + ": not a loadable module (" + (why != nullptr ? why : "unknown error") + ")";
+    error = file + ": not a loadable module (" + why + ")";
     return false;
   }
-  module.entry = reinterpret_cast<ModuleEntry>(dlsym(module.handle, MODULE_ENTRY_SYMBOL));
+  module.entry = reinterpret_cast<ModuleEntry>(FindModuleSymbol(module.handle, MODULE_ENTRY_SYMBOL));
   if (module.entry == nullptr) {
-    dlclose(module.handle);
+    CloseModuleLibrary(module.handle);
     error = file + ": not a module (no " + MODULE_ENTRY_SYMBOL + " entry)";
     return false;
   }
@@ -73,7 +69,7 @@ bool ModuleSet::Load(const std::string& file, std::string& error, std::int32_t i
   init.interfaceVersion = interfaceVersion;
   init.moduleFolder = module.folder.c_str();
   if (module.entry(MODULE_MSG_SYSTEM_INIT, &init, nullptr, nullptr) != 1) {
-    dlclose(module.handle);
+    CloseModuleLibrary(module.handle);
     error =
         file + ": the module refused to initialise (host interface version " + std::to_string(interfaceVersion) + ")";
     return false;
@@ -81,7 +77,7 @@ bool ModuleSet::Load(const std::string& file, std::string& error, std::int32_t i
   PluginMessageData load{PLUGIN_MSG_LOAD_RESOURCES, nullptr};
   if (module.entry(MODULE_MSG_PLUGIN_MESSAGE, &load, nullptr, nullptr) != 1) {
     module.entry(MODULE_MSG_END, nullptr, nullptr, nullptr);
-    dlclose(module.handle);
+    CloseModuleLibrary(module.handle);
     error = file + ": the module could not load its resources from " + module.folder + "/res";
     return false;
   }
@@ -101,7 +97,7 @@ void ModuleSet::UnloadAll() {
     LoadedModule& module = modules_.back();
     module.entry(MODULE_MSG_END, nullptr, nullptr, nullptr);
     UnregisterModule(module.name);
-    dlclose(module.handle);
+    CloseModuleLibrary(module.handle);
     modules_.pop_back();
   }
 }

@@ -1,13 +1,13 @@
 // Bad input to the host program: each case gives one clear message, its exit code, and no output.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app_error.h"
+#include "host/modules.h"
 #include "program_runner.h"
+#include "support/test_system.h"
 
 namespace vxhost {
 namespace {
@@ -38,6 +38,9 @@ std::string GroundWith(const std::string& tags, const std::string& parameters = 
 constexpr const char* kWeights = R"({"type": "VertexMap", "name": "w", "weights": [0, 0, 0, 0, 0, 0, 0, 0, 1]})";
 constexpr const char* kBand = R"({"type": "PolygonSelection", "name": "band", "polygons": [[0, 1]]})";
 
+// A file beside the scene as the program names it: ./NAME, or .\NAME on Windows.
+std::string InSceneFolder(const std::string& name) { return (fs::path(".") / name).string(); }
+
 std::string CameraWith(const std::string& keys) {
   return R"({"objects": [{"type": "Camera", "name": "Cam")" + keys + "}]}";
 }
@@ -49,6 +52,7 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
     std::string arguments;
     int exitCode;
     std::string message;
+    bool needsPipe = false;  // Windows has no named pipes in its file system: the case is left out there
   };
   const Case cases[] = {
       {"malformed JSON", "{\n  \"objects\": [\n    {\"type\": 1035497,}\n  ]\n}", "scene.json", kExitScene,
@@ -99,11 +103,11 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        "no object or command plug-in is named 'Verdanx' (nearest: 'Verdanix'"},
       {"a folder as the scene file", "", "folder", kExitInput, "cannot read the scene file 'folder': it is a folder"},
       {"a folder as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "folder"}}]})", "scene.json",
-       kExitInput, "cannot read the mesh file './folder': it is a folder"},
+       kExitInput, "cannot read the mesh file '" + InSceneFolder("folder") + "': it is a folder"},
       {"a device as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "/dev/zero"}}]})", "scene.json",
        kExitInput, "cannot read the mesh file '/dev/zero': it is not a regular file"},
       {"a pipe as a mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "pipe"}}]})", "scene.json",
-       kExitInput, "cannot read the mesh file './pipe': it is not a regular file"},
+       kExitInput, "cannot read the mesh file '" + InSceneFolder("pipe") + "': it is not a regular file", true},
       {"a duplicate name, reported at the duplicate",
        R"({"objects": [{"type": "Null", "name": "A"}, {"type": "Null", "name": "B", "children": [{"type": "Null"},
           {"type": "Null", "name": "A"}]}]})",
@@ -207,7 +211,8 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
     WriteFile(folder.Path() / "bad.obj", "v 0 0 0\nf 1 7 1\n");
     WriteFile(folder.Path() / "blocker", "a file where a folder is wanted");
     fs::create_directories(folder.Path() / "folder");
-    ::mkfifo((folder.Path() / "pipe").c_str(), 0644);
+    const bool pipeMade = vxtest::MakeNamedPipe(folder.Path() / "pipe");
+    if (c.needsPipe && !pipeMade) continue;
     const ProgramRun run = RunHostProgram(c.arguments, folder.Path());
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
@@ -224,21 +229,48 @@ TEST(BadScenes, AFrameRangeThatCannotBeWrittenLeavesNoFrameBehind) {
   fs::create_directories(folder.Path() / "out" / "scene_0001.obj");  // a folder where a frame must go
   const ProgramRun run = RunHostProgram("scene.json", folder.Path());
   EXPECT_EQ(run.exitCode, kExitOutput) << run.err;
-  EXPECT_NE(run.err.find("cannot write 'out/scene_0001.obj': it is a folder"), std::string::npos) << run.err;
+  const std::string frame = (fs::path("out") / "scene_0001.obj").string();  // out\scene_0001.obj on Windows
+  EXPECT_NE(run.err.find("cannot write '" + frame + "': it is a folder"), std::string::npos) << run.err;
   std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(folder.Path() / "out")) left.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder.Path() / "out")) {
+    left.push_back(entry.path().filename().string());
+  }
   EXPECT_EQ(left, std::vector<std::string>{"scene_0001.obj"});
+}
+
+// Plug-in folders the program cannot use: the folder, or the file that is no module, is named on a line of
+// its own, and without the generators the default tree is not made and nothing is written.
+TEST(BadScenes, UnusablePlugInFoldersAreNamedAndNothingIsWritten) {
+  struct Case {
+    const char* what;
+    std::string arguments;
+    std::string message;
+  };
+  const fs::path brokenModule = fs::path("plugins") / "broken" / ("broken" + std::string(host::MODULE_FILE_EXTENSION));
+  const Case cases[] = {
+      {"a missing plug-in folder", "--plugins nothere", "vxhost: plug-in folder not found: nothere\n"},
+      {"a module that is not a library", "--plugins plugins", "vxhost: " + brokenModule.string() + ": not a loadable module ("},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    WriteFile(folder.Path() / brokenModule, "not a shared library");
+    const int exitCode = vxtest::RunInFolder(VX_HOST_PROGRAM, c.arguments, folder.Path(), folder.Path() / "out.txt",
+                                             folder.Path() / "err.txt");
+    const std::string err = ConsoleText(ReadWholeFile(folder.Path() / "err.txt"));
+    EXPECT_EQ(exitCode, kExitRuntime) << c.what << ": " << err;
+    EXPECT_EQ(err.rfind(c.message, 0), 0u) << c.what << ": " << err;
+    EXPECT_FALSE(fs::exists(folder.Path() / "out")) << c.what;
+  }
 }
 
 TEST(BadScenes, AGeneratorWithoutTheModulesItNeedsIsWarnedOfAndTheRunSucceeds) {
   ScratchFolder folder;
   // A plug-in folder with the generators but without the geometry library.
   fs::create_directories(folder.Path() / "plugins");
-  fs::create_directory_symlink(fs::path(VX_PLUGIN_DIR) / "verdanix", folder.Path() / "plugins" / "verdanix");
-  const std::string command = "cd '" + folder.Path().string() + "' && '" + VX_HOST_PROGRAM +
-                              "' --plugins plugins >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitOk);
+  vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / "verdanix", folder.Path() / "plugins" / "verdanix");
+  EXPECT_EQ(vxtest::RunInFolder(VX_HOST_PROGRAM, "--plugins plugins", folder.Path(), folder.Path() / "out.txt",
+                                folder.Path() / "err.txt"),
+            kExitOk);
   const std::string err = ReadWholeFile(folder.Path() / "err.txt");
   EXPECT_NE(err.find("vxhost: warning: 'Verdanix' (Verdanix) built no geometry"), std::string::npos) << err;
   EXPECT_TRUE(fs::exists(folder.Path() / "out" / "default.obj"));

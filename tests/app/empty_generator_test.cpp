@@ -19,7 +19,7 @@ constexpr char kModuleHint[] = "built no geometry; is every module it needs in t
 fs::path FolderWithoutTheGeometryLibrary(const fs::path& scratch) {
   const fs::path plugins = scratch / "plugins";
   fs::create_directories(plugins);
-  fs::create_directory_symlink(fs::path(VX_PLUGIN_DIR) / "verdanix", plugins / "verdanix");
+  vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / "verdanix", plugins / "verdanix");
   return plugins;
 }
 

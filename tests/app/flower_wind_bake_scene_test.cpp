@@ -55,7 +55,7 @@ TEST(FlowerWindBakeScene, TheBakedFlowerBedMovesFromFrameToFrame) {
 
 ProgramRun RunSceneText(const std::string& text, const ScratchFolder& folder) {
   const fs::path scene = folder.Path() / "scene.json";
-  std::FILE* file = std::fopen(scene.c_str(), "w");
+  std::FILE* file = std::fopen(scene.string().c_str(), "w");
   EXPECT_NE(file, nullptr);
   if (file == nullptr) return {};
   std::fputs(text.c_str(), file);

@@ -34,22 +34,22 @@ TEST(OutOfMemory, TheRunEndsWithExit6AndLeavesNothingBehind) {
   struct Case {
     const char* what;
     std::string scene;
-    rlim_t addressSpace;
+    std::uint64_t memoryBytes;
     std::string message;
   };
   const Case cases[] = {
       // 2.4 million points: the first frame is being written (its temporary file and folders exist) when the
       // copy of the second frame's meshes, which the writer takes, finds no room (about 225 to 310 MB).
-      {"the second frame's copy", GridScene(1536, true), rlim_t{265} << 20,
+      {"the second frame's copy", GridScene(1536, true), std::uint64_t{265} << 20,
        "vxhost: out of memory while writing 'made/here/g_0001.obj'; no output was written\n"},
       // 16.8 million points do not fit in 200 MB.
-      {"a grid too large", GridScene(4096, false), rlim_t{200} << 20,
+      {"a grid too large", GridScene(4096, false), std::uint64_t{200} << 20,
        "vxhost: out of memory while making the grid of scene.json.objects[0] (16785409 points)\n"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
     std::ofstream(folder.Path() / "scene.json") << c.scene;
-    const ProgramRun run = RunHostProgram("scene.json --jobs 1 --out made/here/g.obj", folder.Path(), c.addressSpace);
+    const ProgramRun run = RunHostProgram("scene.json --jobs 1 --out made/here/g.obj", folder.Path(), c.memoryBytes);
     EXPECT_EQ(run.exitCode, kExitRuntime) << c.what << "\n" << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << "\n" << run.err;
     EXPECT_FALSE(fs::exists(folder.Path() / "made")) << c.what;

@@ -32,7 +32,7 @@ TEST(OutputFiles, WhenARenameFailsTheEarlierFilesStayAsTheyWere) {
   }
   EXPECT_EQ(ReadWholeFile(first), "earlier run");
   std::vector<std::string> left;
-  for (const auto& entry : fs::directory_iterator(folder.Path())) left.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder.Path())) left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"first.obj", "second.obj"}));
 }

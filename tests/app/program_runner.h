@@ -1,15 +1,14 @@
 // Running the built host program in a folder of its own and reading back what it did.
 #pragma once
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/test_system.h"
 
 namespace vxhost {
 
@@ -26,13 +25,17 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// What a program wrote to its console with its line ends as "\n": on Windows the C runtime writes
+// "\r\n" to a console stream in text mode.
+inline std::string ConsoleText(std::string text) {
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+  return text;
+}
+
 // A fresh, empty folder under the system's temporary folder, removed at the end of the test.
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    char name[] = "/tmp/vxhost-test-XXXXXX";
-    path_ = ::mkdtemp(name);
-  }
+  ScratchFolder() : path_(vxtest::MakeScratchFolder()) {}
   ~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
@@ -45,35 +48,17 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-// Runs `command` through the shell in a child process whose address space is limited to
-// `addressSpaceBytes` (0: no limit), and answers its wait status.
-inline int RunLimited(const std::string& command, rlim_t addressSpaceBytes) {
-  if (addressSpaceBytes == 0) return std::system(command.c_str());
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const rlimit limit{addressSpaceBytes, addressSpaceBytes};
-    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(127);
-    ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = -1;
-  if (child > 0) ::waitpid(child, &status, 0);
-  return status;
-}
-
-// Runs vxhost with `arguments` (already quoted for the shell) in `folder`, with at most
-// `addressSpaceBytes` of address space when that is not 0.
+// Runs vxhost with `arguments` (quoted as for a POSIX shell) in `folder`, with at most `memoryBytes` of
+// memory when that is not 0 (see vxtest::RunInFolder).
 inline ProgramRun RunHostProgram(const std::string& arguments, const std::filesystem::path& folder,
-                                 rlim_t addressSpaceBytes = 0) {
+                                 std::uint64_t memoryBytes = 0) {
   const std::filesystem::path out = folder / ".stdout";
   const std::filesystem::path err = folder / ".stderr";
-  const std::string command = "cd '" + folder.string() + "' && '" + VX_HOST_PROGRAM + "' --plugins '" + VX_PLUGIN_DIR +
-                              "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-  const int status = RunLimited(command, addressSpaceBytes);
   ProgramRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadWholeFile(out);
-  run.err = ReadWholeFile(err);
+  run.exitCode = vxtest::RunInFolder(VX_HOST_PROGRAM, "--plugins '" + std::string(VX_PLUGIN_DIR) + "' " + arguments,
+                                     folder, out, err, memoryBytes);
+  run.out = ConsoleText(ReadWholeFile(out));
+  run.err = ConsoleText(ReadWholeFile(err));
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_error.h"
+#include "host/modules.h"
 #include "program_runner.h"
 
 namespace vxhost {
@@ -78,17 +79,18 @@ TEST(SceneSelection, ModifyModeRewritesTheSelectedTreesNameAndValues) {
   const fs::path plugins = folder.Path() / "plugins";
   fs::create_directories(plugins / "sylvanset1" / "Presets");
   for (const char* module : {"shapeworks", "verdanix"}) {
-    fs::create_directory_symlink(fs::path(VX_PLUGIN_DIR) / module, plugins / module);
+    vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / module, plugins / module);
   }
-  for (const char* part : {"sylvanset1.so", "res"}) {
-    fs::create_symlink(fs::path(VX_PLUGIN_DIR) / "sylvanset1" / part, plugins / "sylvanset1" / part);
+  for (const std::string& part : {"sylvanset1" + std::string(host::MODULE_FILE_EXTENSION), std::string("res")}) {
+    vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / "sylvanset1" / part, plugins / "sylvanset1" / part);
   }
   auto run = [&folder](const std::string& scene) {
     std::ofstream(folder.Path() / "scene.json") << scene;
-    const std::string command = "cd '" + folder.Path().string() + "' && '" + VX_HOST_PROGRAM +
-                                "' --plugins plugins scene.json --out scene.obj >out.txt 2>err.txt";
-    EXPECT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(folder.Path() / "err.txt");
-    return ReadWholeFile(folder.Path() / "out.txt");
+    EXPECT_EQ(vxtest::RunInFolder(VX_HOST_PROGRAM, "--plugins plugins scene.json --out scene.obj", folder.Path(),
+                                  folder.Path() / "out.txt", folder.Path() / "err.txt"),
+              0)
+        << ReadWholeFile(folder.Path() / "err.txt");
+    return ConsoleText(ReadWholeFile(folder.Path() / "out.txt"));
   };
   const std::string saved = run(R"({"objects": [{"type": "Verdanix", "name": "Birch", "selected": true,
       "parameters": {"TREE_SEED": 4242, "TREE_TRUNK_SIDES": 9}}],

@@ -1,7 +1,6 @@
 #include "host/description.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "host/console.h"
 #include "host/resources.h"
+#include "support/test_system.h"
 
 namespace host {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class DescriptionFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("vx_desc_" + std::to_string(::getpid()));
+    folder_ = std::filesystem::temp_directory_path() / ("vx_desc_" + std::to_string(vxtest::ProcessId()));
     std::filesystem::create_directories(folder_ / "res" / "description");
     ResetDescriptionResources();
   }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/test_system.h"
+
 namespace host {
 namespace {
 
@@ -15,7 +17,7 @@ class Files : public ::testing::Test {
     ResetFileFaults();
     ResetFileDialog();
     path_ = Filename(
-        (std::filesystem::temp_directory_path() / ("vx-files-" + std::to_string(::getpid()) + "-" +
+        (std::filesystem::temp_directory_path() / ("vx-files-" + std::to_string(vxtest::ProcessId()) + "-" +
                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
             .string());
   }

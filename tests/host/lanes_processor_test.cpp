@@ -8,6 +8,7 @@
 #include <string>
 
 #include "lane_widths.h"
+#include "support/test_system.h"
 
 namespace host::lanes {
 namespace {
@@ -28,13 +29,13 @@ class EnvironmentCap {
  public:
   explicit EnvironmentCap(const char* value) {
     if (const char* old = std::getenv(NAME)) old_ = old;
-    ::setenv(NAME, value, 1);
+    vxtest::SetEnvironment(NAME, value);
   }
   ~EnvironmentCap() {
     if (old_) {
-      ::setenv(NAME, old_->c_str(), 1);
+      vxtest::SetEnvironment(NAME, old_->c_str());
     } else {
-      ::unsetenv(NAME);
+      vxtest::RemoveFromEnvironment(NAME);
     }
   }
 

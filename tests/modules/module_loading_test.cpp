@@ -15,8 +15,11 @@ namespace host {
 namespace {
 
 const std::string kPlugins = VX_PLUGIN_DIR;
-const std::string kShapeworks = kPlugins + "/shapeworks/shapeworks.so";
-const std::string kVerdanix = kPlugins + "/verdanix/verdanix.so";
+// The file of the module `name` on this system.
+std::string LibraryFile(const std::string& name) { return name + MODULE_FILE_EXTENSION; }
+
+const std::string kShapeworks = kPlugins + "/shapeworks/" + LibraryFile("shapeworks");
+const std::string kVerdanix = kPlugins + "/verdanix/" + LibraryFile("verdanix");
 
 class ModuleLoading : public ::testing::Test {
  protected:
@@ -116,17 +119,17 @@ TEST_F(ModuleLoading, BadFilesAreReportedByNameAndTheOthersStillLoad) {
   const fs::path folder = fs::temp_directory_path() / "vx_bad_plugins";
   fs::remove_all(folder);
   fs::create_directories(folder / "broken");
-  std::ofstream(folder / "broken" / "broken.so") << "not a shared library";
+  std::ofstream(folder / "broken" / LibraryFile("broken")) << "not a shared library";
   fs::create_directories(folder / "shapeworks");
-  fs::copy(kShapeworks, folder / "shapeworks" / "shapeworks.so");
+  fs::copy(kShapeworks, folder / "shapeworks" / LibraryFile("shapeworks"));
   fs::copy(kPlugins + "/shapeworks/res", folder / "shapeworks" / "res", fs::copy_options::recursive);
   fs::create_directories(folder / "nores");
-  fs::copy(kVerdanix, folder / "nores" / "nores.so");  // a module without its res/ folder
+  fs::copy(kVerdanix, folder / "nores" / LibraryFile("nores"));  // a module without its res/ folder
 
   const auto errors = modules_.LoadFolder(folder.string());
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_NE(errors[0].find("broken.so"), std::string::npos) << errors[0];
-  EXPECT_NE(errors[1].find("nores.so"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[0].find(LibraryFile("broken")), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find(LibraryFile("nores")), std::string::npos) << errors[1];
   EXPECT_NE(modules_.Find("shapeworks"), nullptr);
   EXPECT_EQ(modules_.Find("broken"), nullptr);
   EXPECT_NE(FindPlugin(shapeworks::ID_SHAPEWORKS_LIBRARY, HOST_PLUGIN_TYPE_LIBRARY), nullptr);

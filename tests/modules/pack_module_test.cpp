@@ -10,6 +10,7 @@
 #include "host/dialog.h"
 #include "host/modules.h"
 #include "host/registry.h"
+#include "support/test_system.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ class PackModule : public ::testing::TestWithParam<Pack> {
     host::ResetRegistry();
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     folder_ = std::filesystem::temp_directory_path() /
-              ("vx-pack-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().commandId) + "-" +
+              ("vx-pack-" + std::to_string(vxtest::ProcessId()) + "-" + std::to_string(GetParam().commandId) + "-" +
                test.substr(test.find('/') + 1)) /
               GetParam().module;
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     std::filesystem::copy(std::string(VX_PLUGIN_DIR) + "/" + GetParam().module, folder_,
                           std::filesystem::copy_options::recursive);
-    modulePath_ = folder_.string() + "/" + GetParam().module + ".so";
+    modulePath_ = folder_.string() + "/" + GetParam().module + host::MODULE_FILE_EXTENSION;
   }
   void TearDown() override {
     modules_.UnloadAll();

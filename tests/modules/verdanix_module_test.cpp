@@ -1,16 +1,17 @@
 // The real built verdanix module: what it registers, in which order, and a tree made through it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/program_runner.h"
 #include "host/description.h"
 #include "host/modules.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "shared/data_version.h"
+#include "support/test_system.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
@@ -18,7 +19,7 @@ namespace verdanix {
 namespace {
 
 const std::string kPlugins = VX_PLUGIN_DIR;
-const std::string kVerdanix = kPlugins + "/verdanix/verdanix.so";
+const std::string kVerdanix = kPlugins + "/verdanix/verdanix" + host::MODULE_FILE_EXTENSION;
 
 struct Registered {
   std::int32_t id;
@@ -119,23 +120,22 @@ TEST_F(VerdanixModule, TheHostProgramPrintsATreesDefaultsAndDescription) {
       {"--dump-defaults Verdanix", "10022 int32 5230"},
       {"--describe Verdanix", "10684 TREE_PRESET_DEFAULT bitmap-button parent=802"},
   };
+  const std::filesystem::path folder = vxtest::MakeScratchFolder();
+  ASSERT_FALSE(folder.empty());
+  auto run = [&folder](const std::string& arguments, std::string& r_out) {
+    const int exitCode = vxtest::RunInFolder(VX_HOST_PROGRAM, "--plugins '" + kPlugins + "' " + arguments, folder,
+                                             folder / "out.txt", folder / "err.txt");
+    r_out = vxhost::ConsoleText(vxhost::ReadWholeFile(folder / "out.txt"));
+    return exitCode;
+  };
   for (const Case& c : cases) {
-    const std::string command = std::string(VX_HOST_PROGRAM) + " --plugins " + kPlugins + " " + c.arguments;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    bool found = false;
-    char line[512];
-    while (std::fgets(line, sizeof line, pipe) != nullptr) {
-      if (std::string(line) == c.expectedLine + "\n") found = true;
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    EXPECT_TRUE(found) << command;
+    std::string out;
+    EXPECT_EQ(run(c.arguments, out), 0) << c.arguments;
+    EXPECT_NE(("\n" + out).find("\n" + c.expectedLine + "\n"), std::string::npos) << c.arguments;
   }
-  const std::string unknown =
-      std::string(VX_HOST_PROGRAM) + " --plugins " + kPlugins + " --describe 4 2>/dev/null";
-  std::FILE* pipe = popen(unknown.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  EXPECT_NE(pclose(pipe), 0);
+  std::string out;
+  EXPECT_NE(run("--describe 4", out), 0);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shrub_pack_ids.h"
 #include "shrub_preset_order.h"
 #include "shrub_preset_table.h"
+#include "support/test_system.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_order.h"
 #include "tree_preset_table.h"
@@ -53,7 +54,7 @@ class PackPresetFiles : public verdanix::testing::LoadedModules<> {
     fs::remove_all(scratch_);
     LoadedModules::TearDown();
   }
-  fs::path scratch_ = fs::temp_directory_path() / ("vx-pack-presets-" + std::to_string(::getpid()));
+  fs::path scratch_ = fs::temp_directory_path() / ("vx-pack-presets-" + std::to_string(vxtest::ProcessId()));
 };
 
 TEST_F(PackPresetFiles, WrittenAgainTheFilesAreByteForByteTheShippedOnes) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +23,7 @@
 #include "module_state.h"
 #include "pack_definition.h"
 #include "pack_ids.h"
+#include "support/test_system.h"
 
 namespace sylvanset {
 
@@ -35,7 +35,7 @@ class PackFixture : public GeneratorFixture {
   void SetUp() override {
     GeneratorFixture::SetUp();
     folder_ = std::filesystem::temp_directory_path() /
-              ("sylvanset-" + std::to_string(pack_.commandId) + "-" + std::to_string(::getpid()) + "-" +
+              ("sylvanset-" + std::to_string(pack_.commandId) + "-" + std::to_string(vxtest::ProcessId()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "Presets");

@@ -1,7 +1,6 @@
 // The shrub pack's preset file: the flower's 451 values round trip, user presets live in "Presets"
 // itself, and a cancelled or failed user load changes nothing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "pack_preset_file.h"
 #include "shrub_pack_ids.h"
 #include "shrub_preset_order.h"
+#include "support/test_system.h"
 
 namespace sylvanset2 {
 namespace {
@@ -24,7 +24,7 @@ class ShrubPresetFile : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ =
-        std::filesystem::temp_directory_path() / ("sylvanset2-" + std::to_string(::getpid()) + "-" +
+        std::filesystem::temp_directory_path() / ("sylvanset2-" + std::to_string(vxtest::ProcessId()) + "-" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "Presets");

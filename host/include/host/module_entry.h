@@ -32,6 +32,13 @@ struct PluginMessageData {
   void* data = nullptr;
 };
 
+// Marks the module's entry as exported from its shared library (a DLL on Windows).
+#ifdef _WIN32
+#define HOST_MODULE_EXPORT __declspec(dllexport)
+#else
+#define HOST_MODULE_EXPORT __attribute__((visibility("default")))
+#endif
+
 using ModuleEntry = std::int32_t (*)(std::int32_t message, void* p1, void* p2, void* p3);
 constexpr const char* MODULE_ENTRY_SYMBOL = "c4d_main";
 

@@ -11,6 +11,9 @@
 
 namespace host {
 
+// The file name ending of a loadable module on this system, with its dot: ".so", or ".dll" on Windows.
+extern const char* const MODULE_FILE_EXTENSION;
+
 struct LoadedModule {
   std::string name;    // file name without extension
   std::string file;    // full path of the shared library
@@ -27,8 +30,9 @@ class ModuleSet {
   ModuleSet& operator=(const ModuleSet&) = delete;
   ~ModuleSet() { UnloadAll(); }
 
-  // Loads every "*.so" found in `pluginFolder` and its direct sub-folders, in name order. Returns one
-  // line per module that could not be loaded, naming its file; the others load all the same.
+  // Loads every module file (ending in MODULE_FILE_EXTENSION) found in `pluginFolder` and its direct
+  // sub-folders, in name order. Returns one line per module that could not be loaded, naming its file; the
+  // others load all the same.
   std::vector<std::string> LoadFolder(const std::string& pluginFolder,
                                       std::int32_t interfaceVersion = HOST_INTERFACE_VERSION);
   // Loads one module: open, system init, resources, start. False with `error` set when any step but

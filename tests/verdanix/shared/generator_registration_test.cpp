@@ -1,7 +1,6 @@
 #include "shared/generator_registration.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "module_state.h"
 #include "rock/rock.h"
 #include "scatter/qv_scatter.h"
+#include "support/test_system.h"
 #include "tree/tree_registration.h"
 #include "tree/verdanix.h"
 
@@ -20,7 +20,7 @@ namespace {
 class GeneratorRegistrationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("vx_reg_" + std::to_string(::getpid()));
+    folder_ = std::filesystem::temp_directory_path() / ("vx_reg_" + std::to_string(vxtest::ProcessId()));
     std::filesystem::create_directories(folder_ / "res");
     std::ofstream(folder_ / "res" / "strings.txt")
         << "10000 Verdanix\n10021 Bloomweave\n10022 Scatterlace\n10023 Rock\n";

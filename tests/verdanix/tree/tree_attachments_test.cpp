@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ std::unique_ptr<host::PolygonObject> TrunkMesh(std::int32_t sides, std::int32_t 
   auto mesh = host::PolygonObject::Alloc((rings + 1) * sides, rings * sides);
   for (std::int32_t j = 0; j <= rings; ++j) {
     for (std::int32_t k = 0; k < sides; ++k) {
-      const double a = 2.0 * M_PI * k / sides;
+      const double a = 2.0 * std::numbers::pi * k / sides;
       mesh->Points()[j * sides + k] = {kRadius * std::cos(a), j * kRingHeight, kRadius * std::sin(a)};
     }
   }

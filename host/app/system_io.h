@@ -1,0 +1,34 @@
+// The system's calls for files, the process and its console that the host program needs beyond the C++
+// library: POSIX calls, or their Windows counterparts. One implementation is built, chosen by the build for
+// the target system. Failures set errno, so that messages give the system's reason the same way on both.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vxhost {
+
+enum class FileKind { kRegular, kFolder, kOther };
+
+// Opens `path` for reading without waiting for a writer when it is a pipe; -1 on failure.
+int OpenFileToRead(const std::string& path);
+// Creates or empties `path` for writing; -1 on failure. While open, the file can still be removed.
+int OpenFileToWrite(const std::string& path);
+// What the open file is and its size in bytes; false on failure.
+bool DescribeOpenFile(int file, FileKind& r_kind, std::int64_t& r_bytes);
+// Reads or writes up to `bytes`: answers the bytes moved (0 at the end of a file), -1 on failure.
+std::int64_t ReadFromFile(int file, char* r_data, std::size_t bytes);
+std::int64_t WriteToFile(int file, const char* data, std::size_t bytes);
+// Closes the file; false when what was written could not be stored.
+bool CloseFile(int file);
+
+// Safe to call from an interrupt handler: they take no lock and allocate nothing.
+void RemoveFileNow(const char* path);
+void RemoveFolderNow(const char* path);  // only when it is empty
+void WriteToStandardError(const char* text);
+
+int ProcessId();
+bool StandardErrorIsTerminal();
+
+}  // namespace vxhost
