@@ -104,7 +104,7 @@ void BM_FlowerBed(benchmark::State& state) {
   host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
   host::BaseContainer& data = flower->Data();
   data.SetBool(FLOWER_GRASS1_ENABLED, false);
-  data.SetInt32(FLOWER_STEM_PLANT_COUNT, 1000);
+  data.SetInt32(FLOWER_STEM_PLANT_COUNT, static_cast<std::int32_t>(state.range(0)));
   data.SetFloat(FLOWER_STEM_DISC_RADIUS, 5.0);
   for (std::int32_t part : {FLOWER_STEM_ENABLED, FLOWER_BLADE_ENABLED, FLOWER_LEAF_ENABLED, FLOWER_STIGMA_ENABLED,
                             FLOWER_FILAMENT_ENABLED, FLOWER_SEPAL_ENABLED, FLOWER_PETAL_ENABLED, FLOWER_BRANCH_ENABLED,
@@ -116,6 +116,6 @@ void BM_FlowerBed(benchmark::State& state) {
   data.SetInt32(FLOWER_SUBBRANCH_PER_NODE, 1);
   Run(state, document, *flower);
 }
-BENCHMARK(BM_FlowerBed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowerBed)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
