@@ -20,6 +20,7 @@
 #include "host/registry.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "support/flat_grid.h"
 #include "write_limit.h"
 
 namespace {
@@ -30,23 +31,6 @@ void StartFlowerHost() {
   shapeworks::InstallShapeworks();
   host::RegisterObjectPlugin(verdanix::ID_FLOWER_OBJECT, "Bloomweave", host::HOST_OBJECT_GENERATOR,
                              &verdanix::Grass::Alloc, "ograss", nullptr, 0);
-}
-
-// A flat grid of `n` x `n` quads, `size` wide, facing up.
-std::unique_ptr<host::PolygonObject> Grid(std::int32_t n, double size) {
-  auto grid = host::PolygonObject::Alloc((n + 1) * (n + 1), n * n);
-  for (std::int32_t r = 0; r <= n; ++r) {
-    for (std::int32_t c = 0; c <= n; ++c) {
-      grid->Points()[r * (n + 1) + c] = {size * (double(c) / n - 0.5), 0.0, size * (double(r) / n - 0.5)};
-    }
-  }
-  for (std::int32_t r = 0; r < n; ++r) {
-    for (std::int32_t c = 0; c < n; ++c) {
-      const std::int32_t a = r * (n + 1) + c;
-      grid->Polygons()[r * n + c] = {a, a + n + 1, a + n + 2, a + 1};
-    }
-  }
-  return grid;
 }
 
 std::int64_t Triangles(const host::BaseObject& object) {
@@ -84,7 +68,7 @@ void BM_FlowerGrassField(benchmark::State& state) {
   using namespace verdanix;
   StartFlowerHost();
   host::BaseDocument document;
-  host::BaseObject* ground = document.InsertObject(Grid(100, 10000.0));
+  host::BaseObject* ground = document.InsertObject(testing_support::FlatGrid(100, 10000.0));
   host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
   host::BaseContainer& data = flower->Data();
   data.SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);

@@ -21,26 +21,10 @@
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
 #include "shapeworks_client.h"
+#include "support/flat_grid.h"
 #include "write_limit.h"
 
 namespace {
-
-// A flat grid facing +Y, `cells` x `cells` quads over size x size.
-std::unique_ptr<host::PolygonObject> Grid(std::int32_t cells, double size) {
-  auto grid = host::PolygonObject::Alloc((cells + 1) * (cells + 1), cells * cells);
-  for (std::int32_t r = 0; r <= cells; ++r) {
-    for (std::int32_t c = 0; c <= cells; ++c) {
-      grid->Points()[r * (cells + 1) + c] = {size * (double(c) / cells - 0.5), 0.0, size * (double(r) / cells - 0.5)};
-    }
-  }
-  for (std::int32_t r = 0; r < cells; ++r) {
-    for (std::int32_t c = 0; c < cells; ++c) {
-      const std::int32_t a = r * (cells + 1) + c;
-      grid->Polygons()[r * cells + c] = {a, a + cells + 1, a + cells + 2, a + 1};
-    }
-  }
-  return grid;
-}
 
 // Builds a scatter of `count` clones on the 200 x 200 grid with relax `relax` (0 off, 1 on, 2 on and
 // projected) over and over, and reports its rates.
@@ -53,9 +37,9 @@ void RunScatterOnGrid(benchmark::State& state, std::int32_t count, std::int64_t 
                              host::HOST_OBJECT_GENERATOR + host::HOST_OBJECT_INPUT + 1024, &verdanix::QvScatter::Alloc,
                              "oQvScatter", nullptr, 0);
   host::BaseDocument document;
-  host::BaseObject* ground = document.InsertObject(Grid(200, 2000.0));
+  host::BaseObject* ground = document.InsertObject(testing_support::FlatGrid(200, 2000.0));
   host::BaseObject* scatter = document.InsertObject(host::AllocObject(verdanix::ID_SCATTER_OBJECT));
-  scatter->InsertUnder(Grid(1, 5.0));
+  scatter->InsertUnder(testing_support::FlatGrid(1, 5.0));
   host::BaseContainer& data = scatter->Data();
   data.SetLink(verdanix::SCATTER_DISTRIBUTION_OBJECT, ground->AsLink());
   data.SetInt32(verdanix::SCATTER_COUNT, count);

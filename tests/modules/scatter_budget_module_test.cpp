@@ -44,7 +44,7 @@ const ScatterCase kCases[] = {
      "would place 250001 clones", false},
     {"few clones of a child with many points",
      [](ScatterModuleScene& s, host::BaseDocument&) {
-       auto heavy = testing::ScatterGround(250, 10.0);  // 63001 points
+       auto heavy = testing_support::FlatGrid(250, 10.0);  // 63001 points
        s.scatter->InsertUnderLast(std::move(heavy));
        s.scatter->Data().SetInt32(SCATTER_COUNT, 200);
      },
@@ -53,7 +53,7 @@ const ScatterCase kCases[] = {
      false},
     {"a clone at every point of a large mesh",
      [](ScatterModuleScene& s, host::BaseDocument& document) {
-       host::BaseObject* large = document.InsertObject(testing::ScatterGround(510, 1000.0));  // 261121 points
+       host::BaseObject* large = document.InsertObject(testing_support::FlatGrid(510, 1000.0));  // 261121 points
        s.scatter->Data().SetLink(SCATTER_DISTRIBUTION_OBJECT, large->AsLink());
        s.scatter->Data().SetInt32(SCATTER_DISTRIBUTION_MODE, SCATTER_MODE_POINTS);
      },

@@ -15,25 +15,9 @@
 #include "modules/console_lines.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
+#include "support/flat_grid.h"
 
 namespace verdanix::testing {
-
-// A flat grid in the XZ plane facing +Y, `cells` x `cells` quads over size x size, centred on the origin.
-inline std::unique_ptr<host::PolygonObject> ScatterGround(std::int32_t cells, double size) {
-  auto grid = host::PolygonObject::Alloc((cells + 1) * (cells + 1), cells * cells);
-  for (std::int32_t r = 0; r <= cells; ++r) {
-    for (std::int32_t c = 0; c <= cells; ++c) {
-      grid->Points()[r * (cells + 1) + c] = {size * (double(c) / cells - 0.5), 0.0, size * (double(r) / cells - 0.5)};
-    }
-  }
-  for (std::int32_t r = 0; r < cells; ++r) {
-    for (std::int32_t c = 0; c < cells; ++c) {
-      const std::int32_t a = r * (cells + 1) + c;
-      grid->Polygons()[r * cells + c] = {a, a + cells + 1, a + cells + 2, a + 1};
-    }
-  }
-  return grid;
-}
 
 inline std::unique_ptr<host::SplineObject> ScatterPath(const std::vector<host::Vector>& points) {
   auto spline = std::make_unique<host::SplineObject>(static_cast<std::int32_t>(points.size()));
@@ -52,7 +36,7 @@ struct ScatterModuleScene {
   host::BaseObject* scatter = nullptr;
 
   ScatterModuleScene(host::BaseDocument& document, std::int32_t children) {
-    ground = document.InsertObject(ScatterGround(20, 1000.0));
+    ground = document.InsertObject(testing_support::FlatGrid(20, 1000.0));
     ground->SetName("Ground");
     path = document.InsertObject(ScatterPath({{-400, 50, -400}, {0, 50, 0}, {400, 50, 100}}));
     viewer = document.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
@@ -63,7 +47,7 @@ struct ScatterModuleScene {
     scatter->SetName("Scatter");
     scatter->Data().SetLink(SCATTER_DISTRIBUTION_OBJECT, ground->AsLink());
     for (std::int32_t k = 0; k < children; ++k) {
-      auto child = ScatterGround(1, 10.0);
+      auto child = testing_support::FlatGrid(1, 10.0);
       child->SetName("Child" + std::to_string(k));
       scatter->InsertUnderLast(std::move(child));
     }

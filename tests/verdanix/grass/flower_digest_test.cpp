@@ -20,28 +20,12 @@
 #include "host/noise.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "support/flat_grid.h"
 #include "verdanix/grass/flower_fixture.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
 namespace {
-
-// A flat grid of `n` x `n` quads, `size` wide, facing up.
-std::unique_ptr<host::PolygonObject> Ground(std::int32_t n, double size) {
-  auto grid = host::PolygonObject::Alloc((n + 1) * (n + 1), n * n);
-  for (std::int32_t r = 0; r <= n; ++r) {
-    for (std::int32_t c = 0; c <= n; ++c) {
-      grid->Points()[r * (n + 1) + c] = {size * (double(c) / n - 0.5), 0.0, size * (double(r) / n - 0.5)};
-    }
-  }
-  for (std::int32_t r = 0; r < n; ++r) {
-    for (std::int32_t c = 0; c < n; ++c) {
-      const std::int32_t a = r * (n + 1) + c;
-      grid->Polygons()[r * n + c] = {a, a + n + 1, a + n + 2, a + 1};
-    }
-  }
-  return grid;
-}
 
 struct DigestCase {
   const char* name;
@@ -80,7 +64,7 @@ std::int32_t WindyFlowerBed(host::BaseDocument&, host::BaseObject& flower) {
 
 // 400 grass plants of 10 blades placed by count on a 20 x 20 grid.
 std::int32_t GrassField(host::BaseDocument& document, host::BaseObject& flower) {
-  host::BaseObject* ground = document.InsertObject(Ground(20, 2000.0));
+  host::BaseObject* ground = document.InsertObject(testing_support::FlatGrid(20, 2000.0));
   host::BaseContainer& data = flower.Data();
   data.SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);
   data.SetLink(FLOWER_DISTRIBUTION_OBJECT, ground->AsLink());
