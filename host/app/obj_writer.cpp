@@ -42,6 +42,43 @@ int GroupOf(const ExportedMesh& mesh, std::int64_t index) {
   return -1;
 }
 
+// The polygons of `mesh` group by group, groups in the order of their first polygon, polygons in their
+// own order within a group; empty when every group's polygons already follow each other.
+std::vector<std::int32_t> GroupedFaceOrder(const ExportedMesh& mesh) {
+  const std::int64_t count = mesh.PolygonCount();
+  const std::size_t groups = mesh.selections.size() + 1;
+  std::vector<std::int64_t> sizes(groups, 0);
+  std::vector<int> ranks(groups, -1);  // by group + 1: its place among the groups, by first polygon
+  int seen = 0;
+  int previous = -2;
+  bool interleaved = false;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const int group = GroupOf(mesh, i);
+    const auto slot = static_cast<std::size_t>(group + 1);
+    if (group != previous && ranks[slot] >= 0) interleaved = true;
+    if (ranks[slot] < 0) ranks[slot] = seen++;
+    ++sizes[slot];
+    previous = group;
+  }
+  if (!interleaved) return {};
+  std::vector<std::size_t> byRank(groups);
+  for (std::size_t slot = 0; slot < groups; ++slot) {
+    if (ranks[slot] >= 0) byRank[static_cast<std::size_t>(ranks[slot])] = slot;
+  }
+  std::int64_t next = 0;
+  std::vector<std::int64_t> at(groups, 0);  // by group + 1: where its next polygon goes
+  for (int rank = 0; rank < seen; ++rank) {
+    const std::size_t slot = byRank[static_cast<std::size_t>(rank)];
+    at[slot] = next;
+    next += sizes[slot];
+  }
+  std::vector<std::int32_t> order(static_cast<std::size_t>(count));
+  for (std::int64_t i = 0; i < count; ++i) {
+    order[static_cast<std::size_t>(at[static_cast<std::size_t>(GroupOf(mesh, i) + 1)]++)] = static_cast<std::int32_t>(i);
+  }
+  return order;
+}
+
 }  // namespace
 
 std::string ObjSafeName(const std::string& name, const std::string& fallback) {
@@ -60,7 +97,7 @@ ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtl
   std::int64_t firstUv = 1;
   for (std::size_t m = 0; m < meshes.size(); ++m) {
     const ExportedMesh& mesh = meshes[m];
-    MeshLayout layout{ObjSafeName(mesh.name, "object"), firstPoint, firstUv, {}};
+    MeshLayout layout{ObjSafeName(mesh.name, "object"), firstPoint, firstUv, {}, GroupedFaceOrder(mesh)};
     auto header = [&mesh](const std::string& group, const std::string& material) {
       return "g " + group + "\nusemtl " + (material.empty() ? std::string(kDefaultMaterialName) : material) + "\n";
     };
@@ -154,8 +191,12 @@ void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
   const MeshLayout& layout = layouts_[piece.mesh];
   const host::Polygon* polygons = mesh.geometry->GetPolygonR();
   const bool withUv = mesh.uvw != nullptr;
-  int current = piece.begin == 0 ? -2 : GroupOf(mesh, piece.begin - 1);
-  for (std::int64_t i = piece.begin; i < piece.end; ++i) {
+  const auto polygonAt = [&layout](std::int64_t place) {
+    return layout.faceOrder.empty() ? place : std::int64_t{layout.faceOrder[static_cast<std::size_t>(place)]};
+  };
+  int current = piece.begin == 0 ? -2 : GroupOf(mesh, polygonAt(piece.begin - 1));
+  for (std::int64_t place = piece.begin; place < piece.end; ++place) {
+    const std::int64_t i = polygonAt(place);
     const int group = GroupOf(mesh, i);
     if (group != current) {
       current = group;

@@ -24,8 +24,11 @@ std::string ObjSafeName(const std::string& name, const std::string& fallback);
 // The OBJ text: "mtllib `mtlFileName`", then per mesh an "o" line with its name, its world-space points
 // ("v"), texture coordinates ("vt", one per polygon corner, v flipped so images read upright) and faces,
 // which are grouped ("g") by the first polygon selection holding them; faces in no selection are grouped
-// under the mesh's name, each group with its material ("usemtl"). A triangle (c == d) is written with
-// three corners. Numbers are written as printf("%.9g") writes them.
+// under the mesh's name, each group with its material ("usemtl"). Each group's faces are written in one
+// run, groups in the order of their first face: a mesh whose groups interleave (leaves shuffled among
+// several materials) is written group by group, each face keeping its own points and texture
+// coordinates. A triangle (c == d) is written with three corners. Numbers are written as printf("%.9g")
+// writes them.
 class ObjText {
  public:
   // `meshes` must outlive this object.
@@ -51,6 +54,8 @@ class ObjText {
     std::int64_t firstPoint;  // the OBJ index of its first point and first texture coordinate
     std::int64_t firstUv;
     std::vector<std::string> groupHeaders;  // "g ...\nusemtl ...\n" for faces in no selection, then per selection
+    // The polygons in the order they are written, when that is not their own order (groups interleave).
+    std::vector<std::int32_t> faceOrder;
   };
 
   void AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int64_t perPiece);

@@ -117,6 +117,38 @@ TEST_F(ObjOutput, TheObjTextKeepsNamesGroupsTrianglesAndCorners) {
   EXPECT_EQ(obj, expected);
 }
 
+// Faces of interleaved groups are written group by group, in the order of each group's first face,
+// every face with its own corners and texture coordinates; a reader that makes one mesh per run of a
+// material (and drops faces when a material comes back) then finds every face.
+TEST_F(ObjOutput, InterleavedGroupsAreEachWrittenInOneRun) {
+  auto mesh = host::PolygonObject::Alloc(4, 5);
+  mesh->Points() = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  mesh->Polygons() = {{0, 1, 2, 2}, {1, 2, 3, 3}, {2, 3, 0, 0}, {3, 0, 1, 1}, {0, 2, 3, 3}};
+  auto uvw = host::UVWTag::Alloc(5);
+  for (std::int32_t i = 0; i < 5; ++i) uvw->Set(i, {{i / 8.0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  mesh->InsertTag(std::move(uvw));
+  for (auto [name, polygons] : {std::pair{"leaf2", std::vector<std::int32_t>{1, 3}}, {"leaf1", {0, 2}}}) {
+    auto selection = std::make_unique<host::SelectionTag>();
+    selection->SetName(name);
+    for (const std::int32_t p : polygons) selection->Select(p);
+    mesh->InsertTag(std::move(selection));  // "leaf1" ends up first
+  }
+  host::BaseObject owner(host::HOST_NULL_OBJECT);
+  const std::vector<ExportedMesh> meshes = {ExportPolygons(*mesh, host::Matrix{}, "Leaves", owner)};
+  std::string obj;
+  ASSERT_FALSE(FormatObj(meshes, "scene.mtl", obj).Failed());
+  const std::string faces = obj.substr(obj.find("\ng "));
+  EXPECT_EQ(faces,
+            "\ng leaf1\nusemtl default\n"
+            "f 1/1 2/2 3/3\n"
+            "f 3/9 4/10 1/11\n"
+            "g leaf2\nusemtl default\n"
+            "f 2/5 3/6 4/7\n"
+            "f 4/13 1/14 2/15\n"
+            "g Leaves\nusemtl default\n"
+            "f 1/17 3/18 4/19\n");
+}
+
 TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
   host::BaseObject* generator = document_->InsertObject(host::AllocObject(kMeshGeneratorId));
   host::BaseMaterial* bark = document_->InsertMaterial(host::AllocMaterial(host::HOST_STANDARD_MATERIAL));
@@ -193,10 +225,16 @@ TEST(ObjStreaming, TheFileIsTheSameForAnyNumberOfThreads) {
   ASSERT_FALSE(FormatObj(meshes, "scene.mtl", whole).Failed());
   EXPECT_GT(ObjText(meshes, "scene.mtl").PieceCount(), 20u);
   for (unsigned jobs : {1u, 2u, 7u, 16u}) EXPECT_EQ(WrittenWith(jobs, meshes), whole) << jobs << " jobs";
-  // The group changes where it should across the piece boundaries, once per run of equal groups.
+  // The groups interleave (rim, middle, rim, the mesh's own); each is written in one run, across the
+  // piece boundaries, in the order of its first face.
   std::size_t groups = 0;
   for (std::size_t at = whole.find("\ng "); at != std::string::npos; at = whole.find("\ng ", at + 1)) ++groups;
-  EXPECT_EQ(groups, 2u * 4u);  // per mesh: rim, middle (the first selection), rim, the mesh's own
+  EXPECT_EQ(groups, 2u * 3u);
+  const std::size_t rim = whole.find("\ng rim\n");
+  const std::size_t middle = whole.find("\ng middle\n");
+  const std::size_t own = whole.find("\ng Grid\n");
+  EXPECT_LT(rim, middle);
+  EXPECT_LT(middle, own);
   EXPECT_NE(whole.find("\nv -499 2 353\n"), std::string::npos);  // the first corner, moved by (1, 2, 3)
 }
 

@@ -3,7 +3,9 @@
 // folder has been moved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -34,7 +36,7 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
     EXPECT_EQ((*it)[3], "scene_textures/leaf-16-alpha.jpg");
     ++leaves;
   }
-  EXPECT_EQ(leaves, 1) << mtl;  // one leaf material was asked for
+  EXPECT_EQ(leaves, 3) << mtl;  // three leaf materials were asked for, the leaves shuffled among them
 
   const std::string command = "cd '" + moved.string() + "' && assimp info scene.obj >scene.info 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(moved / "scene.info");
@@ -48,9 +50,22 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
     named.insert((*it)[1]);
   }
   EXPECT_EQ(named, (std::set<std::string>{"scene_textures/bark-2.jpg", "scene_textures/leaf-16-alpha.jpg",
-                                          "scene_textures/leaf-16-fall-1.jpg"}));
+                                          "scene_textures/leaf-16-fall-1.jpg", "scene_textures/leaf-16-fall-2.jpg",
+                                          "scene_textures/leaf-16-fall-3.jpg"}));
   for (const std::string& image : named) EXPECT_TRUE(fs::is_regular_file(moved / image)) << image;
   EXPECT_NE(info.find("| Opacity]"), std::string::npos) << info;
+  // Each group is written in one run, so the reader makes one mesh of it and finds every face.
+  std::smatch faces;
+  ASSERT_TRUE(std::regex_search(info, faces, std::regex(R"(Faces:\s+(\d+))"))) << info;
+  long long triangles = 0;
+  int leafGroups = 0;
+  std::ifstream obj(moved / "scene.obj");
+  for (std::string line; std::getline(obj, line);) {
+    if (line.starts_with("f ")) triangles += std::count(line.begin(), line.end(), ' ') - 2;
+    if (line.starts_with("g leaf")) ++leafGroups;
+  }
+  EXPECT_EQ(std::stoll(faces[1]), triangles);
+  EXPECT_EQ(leafGroups, 3);
 }
 
 }  // namespace
