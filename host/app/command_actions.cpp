@@ -120,6 +120,21 @@ std::string CommandLabel(const SceneAction& action, std::int32_t id) {
   return label;
 }
 
+// A scene may set a combo box only to one of its entries: a value outside them reads as no choice at all
+// (a season outside spring, summer and fall named a leaf image that cannot exist).
+AppError CheckComboValue(const host::GeDialog& dialog, const std::string& command, std::int32_t gadget,
+                         std::int32_t value) {
+  const host::DialogGadget* combo = dialog.FindGadget(gadget);
+  if (combo == nullptr || combo->kind != host::GadgetKind::kComboBox || combo->entries.empty()) return {};
+  std::string allowed;
+  for (const auto& [entry, text] : combo->entries) {
+    if (entry == value) return {};
+    allowed += (allowed.empty() ? "" : ", ") + std::to_string(entry) + " (" + text + ")";
+  }
+  return Fail(kExitScene, "the dialog of '" + command + "': gadget " + std::to_string(gadget) +
+                              " is a choice of " + allowed + ", not " + std::to_string(value));
+}
+
 AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore) {
   std::int32_t id = 0;
   if (AppError e = ResolveCommand(action, id); e.Failed()) return e;
@@ -134,6 +149,7 @@ AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore) {
     return Fail(kExitRuntime, "command '" + action.commandName + "' has no open dialog (run the command first)");
   }
   for (const auto& [gadget, value] : action.gadgetValues) {
+    if (AppError e = CheckComboValue(*dialog, action.commandName, gadget, value); e.Failed()) return e;
     if (!dialog->SetGadgetValue(gadget, value)) {
       return Fail(kExitRuntime, "the dialog of '" + action.commandName + "' has no gadget " + std::to_string(gadget));
     }
