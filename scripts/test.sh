@@ -25,9 +25,11 @@ cross_targets=(arm64)
 "$top/scripts/setup.sh" --test
 "$top/scripts/build.sh" "$top/build"
 (cd "$top/build" && ctest --output-on-failure -j"$(nproc)")
-# The sanitizer build takes the preset thumbnails the normal build rendered.
+# The sanitizer build takes the preset thumbnails the normal build rendered. It keeps its assertions
+# (a debug build) but is optimised a little, as AddressSanitizer advises for usable speed: at -O1 the
+# sanitized suite runs about four times faster than at -O0 (113 s against 485 s at 8 jobs).
 "$top/scripts/build.sh" "$top/build-sanitize" -DVX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
-  -DVX_THUMBNAILS_FROM="$top/build/plugins"
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVX_THUMBNAILS_FROM="$top/build/plugins"
 # Half the cores: a sanitizer build of the largest tree presets holds about 2 GB. LeakSanitizer does not
 # scan thread-local storage (use_tls=0): on this glibc its scan of the plug-ins' dynamic TLS crashes the
 # leak check at exit. Memory held only by thread-local storage would then be reported, never hidden.
