@@ -282,19 +282,9 @@ TEST(ExampleScenes, TheAttachmentsScenePlacesEveryBlock) {
   ASSERT_EQ(objects.count("Ornament"), 1u);
   std::map<int, std::vector<double>> heightsBySize;  // copies by their size, with each one's lowest y
   for (const ObjObject& copy : objects.at("Ornament")) {
-    double size = 0.0;
-    double lowest = 1e300;
-    for (int a = 0; a < 3; ++a) {
-      double low = 1e300;
-      double high = -1e300;
-      for (const auto& p : copy.points) {
-        low = std::min(low, p[a]);
-        high = std::max(high, p[a]);
-      }
-      size = std::max(size, high - low);
-      if (a == 1) lowest = low;
-    }
-    heightsBySize[static_cast<int>(std::lround(size / 10.0)) * 10].push_back(lowest);
+    const PointBox box = BoxOf(copy);
+    const double size = std::max({0.0, box.Size(0), box.Size(1), box.Size(2)});
+    heightsBySize[static_cast<int>(std::lround(size / 10.0)) * 10].push_back(box.low[1]);
   }
   EXPECT_GT(heightsBySize[10].size(), 50u);
   EXPECT_EQ(heightsBySize[20].size(), 8u);
@@ -340,17 +330,13 @@ TEST(ExampleScenes, TheWeightedScatterKeepsItsStonesOnTheBandInView) {
   std::vector<double> sizes;
   for (const auto& [name, copies] : objects) {
     if (!name.starts_with("Stone_")) continue;
-    double low = 1e300;
-    double high = -1e300;
     std::array<double, 3> sum{};
     for (const auto& p : copies[0].points) {
       for (int a = 0; a < 3; ++a) sum[a] += p[a] / static_cast<double>(copies[0].points.size());
-      low = std::min(low, p[0]);
-      high = std::max(high, p[0]);
     }
     EXPECT_GE(sum[2], -340.0) << name;
     EXPECT_LE(sum[2], 340.0) << name;
-    sizes.push_back(high - low);
+    sizes.push_back(BoxOf(copies[0]).Size(0));
   }
   ASSERT_GT(sizes.size(), 20u);
   EXPECT_LT(sizes.size(), 800u);
