@@ -9,12 +9,14 @@
 namespace resources {
 namespace {
 
-struct FamilyWord {
+// A word of a texture's file name and what it stands for.
+template <typename Meaning>
+struct NamedWord {
   std::string_view word;
-  TextureFamily family;
+  Meaning meaning;
 };
 
-constexpr std::array<FamilyWord, 5> kFamilies{{
+constexpr std::array<NamedWord<TextureFamily>, 5> kFamilies{{
     {"bark", TextureFamily::kBark},
     {"leaf", TextureFamily::kLeaf},
     {"grass", TextureFamily::kGrass},
@@ -22,12 +24,7 @@ constexpr std::array<FamilyWord, 5> kFamilies{{
     {"rock", TextureFamily::kRock},
 }};
 
-struct SeasonWord {
-  std::string_view word;
-  Season season;
-};
-
-constexpr std::array<SeasonWord, 3> kSeasons{{
+constexpr std::array<NamedWord<Season>, 3> kSeasons{{
     {"spring", Season::kSpring},
     {"summer", Season::kSummer},
     {"fall", Season::kFall},
@@ -55,11 +52,11 @@ bool IsNumber(const std::string& text) {
 
 // "grass123", or "grass" followed by a part "123"; `used` says how many parts the family took.
 std::optional<TextureRecipe> ReadFamily(const std::string& first, std::optional<std::string> next, std::size_t& used) {
-  for (const FamilyWord& family : kFamilies) {
+  for (const NamedWord<TextureFamily>& family : kFamilies) {
     if (first.rfind(family.word, 0) != 0) continue;
     const std::string glued = first.substr(family.word.size());
     TextureRecipe recipe;
-    recipe.family = family.family;
+    recipe.family = family.meaning;
     if (IsNumber(glued)) {
       recipe.number = std::stoi(glued);
       used = 1;
@@ -98,9 +95,9 @@ std::optional<TextureRecipe> ReadTextureRecipe(const std::string& fileName) {
   recipe->layer = layer;
   for (std::size_t i = used; i < parts.size(); ++i) {
     bool known = false;
-    for (const SeasonWord& season : kSeasons) {
+    for (const NamedWord<Season>& season : kSeasons) {
       if (parts[i] == season.word) {
-        recipe->season = season.season;
+        recipe->season = season.meaning;
         known = true;
       }
     }

@@ -3,8 +3,9 @@
 # UndefinedBehaviorSanitizer, where any undefined behaviour fails the run; the scene tests that run many
 # threads under ThreadSanitizer (--tsan, or TSAN=1); the cross suites (--cross, or CROSS=1;
 # scripts/cross-test.sh: ARM64 under qemu-user; with --windows also 64-bit Windows under Wine, not in
-# --cross while the tree digests differ under Wine, see README "Windows"; the tests portability can break, or all of them with
-# CROSS_WHOLE=1); then fuzzes the scene loader for a bounded time (FUZZ_SECONDS, default 60; 0 skips it).
+# --cross while the tree digests differ under Wine, see "Windows" in docs/cross-checks.md; the tests
+# portability can break, or all of them with CROSS_WHOLE=1); then fuzzes the scene loader for a bounded
+# time (FUZZ_SECONDS, default 60; 0 skips it).
 # The ThreadSanitizer and cross stages are off by default until the whole run fits CI's time at 4 cores.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -13,6 +13,7 @@
 #include "input_file.h"
 #include "input_geometry.h"
 #include "json_values.h"
+#include "named_ids.h"
 #include "nearest_names.h"
 #include "scene_parameters.h"
 #include "scene_tags.h"
@@ -30,11 +31,7 @@ constexpr int kMaxNesting = 100;
 constexpr std::int64_t kMaxSceneFileBytes = std::int64_t{64} << 20;
 
 // Object types the host itself provides, by the name a scene uses.
-struct HostType {
-  const char* name;
-  std::int32_t id;
-};
-constexpr HostType kHostTypes[] = {
+constexpr NamedId kHostTypes[] = {
     {"Null", host::HOST_NULL_OBJECT},
     {"Polygon", host::HOST_POLYGON_OBJECT},
     {"Spline", host::HOST_SPLINE_OBJECT},
@@ -42,11 +39,7 @@ constexpr HostType kHostTypes[] = {
 };
 
 // Keys only some object types take, and the type that takes each.
-struct TypedKey {
-  const char* key;
-  std::int32_t type;
-};
-constexpr TypedKey kTypedKeys[] = {
+constexpr NamedId kTypedKeys[] = {
     {"geometry", host::HOST_POLYGON_OBJECT},
     {"tags", host::HOST_POLYGON_OBJECT},
     {"points", host::HOST_SPLINE_OBJECT},
@@ -117,9 +110,7 @@ std::string ParseErrorReason(const std::string& what) {
 
 // The name a new object gets when the scene gives none: its type's name, as the host shows it.
 std::string DefaultName(const host::BaseObject& object) {
-  for (const HostType& h : kHostTypes) {
-    if (object.GetType() == h.id) return h.name;
-  }
+  if (const NamedId* hostType = FindById(kHostTypes, object.GetType())) return hostType->name;
   const host::PluginRecord* record = host::FindPlugin(object.GetType(), host::HOST_PLUGIN_TYPE_OBJECT);
   return record != nullptr ? record->name : std::string();
 }
@@ -298,13 +289,11 @@ class SceneBuilder {
       if (!out) return Fail(kExitScene, where + ".type: no object plug-in has the id " + type.dump());
     } else if (type.is_string()) {
       const std::string name = type.get<std::string>();
-      for (const HostType& h : kHostTypes) {
-        if (name == h.name) return MakeHostObject(node, h.id, where, out);
-      }
+      if (const NamedId* hostType = FindByName(kHostTypes, name)) return MakeHostObject(node, hostType->id, where, out);
       out = host::AllocObjectByName(name);
       if (!out) {
         std::vector<std::string> known;
-        for (const HostType& h : kHostTypes) known.push_back(h.name);
+        for (const NamedId& h : kHostTypes) known.push_back(h.name);
         for (const host::PluginRecord& p : host::RegisteredPlugins()) {
           if (p.type == host::HOST_PLUGIN_TYPE_OBJECT) known.push_back(p.name);
         }
@@ -319,11 +308,10 @@ class SceneBuilder {
 
   // Refuses a key that belongs to another object type than `object`'s.
   AppError CheckTypedKeys(const json& node, const host::BaseObject& object, const std::string& where) {
-    for (const TypedKey& k : kTypedKeys) {
-      if (!node.contains(k.key) || object.GetType() == k.type) continue;
-      const auto owner = std::find_if(std::begin(kHostTypes), std::end(kHostTypes),
-                                      [&k](const HostType& h) { return h.id == k.type; });
-      return Fail(kExitScene, where + "." + k.key + ": only \"" + owner->name + "\" objects take \"" + k.key + "\"");
+    for (const NamedId& k : kTypedKeys) {
+      if (!node.contains(k.name) || object.GetType() == k.id) continue;
+      const NamedId* owner = FindById(kHostTypes, k.id);
+      return Fail(kExitScene, where + "." + k.name + ": only \"" + owner->name + "\" objects take \"" + k.name + "\"");
     }
     return {};
   }

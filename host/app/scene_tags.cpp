@@ -6,6 +6,7 @@
 #include "host/selection_tag.h"
 #include "host/vertex_map_tag.h"
 #include "json_values.h"
+#include "named_ids.h"
 #include "nearest_names.h"
 
 namespace vxhost {
@@ -14,31 +15,21 @@ namespace {
 using nlohmann::json;
 
 // Tag types by the name a scene gives them.
-struct SceneTagType {
-  const char* name;
-  std::int32_t type;
-};
-constexpr SceneTagType kTagTypes[] = {
+constexpr NamedId kTagTypes[] = {
     {"VertexMap", host::HOST_VERTEX_MAP_TAG},
     {"PolygonSelection", host::HOST_POLYGON_SELECTION_TAG},
 };
 
 // Link parameters that take a tag, and the tag type each takes.
-struct TagLink {
-  const char* parameter;
-  std::int32_t type;
-};
-constexpr TagLink kTagLinks[] = {
+constexpr NamedId kTagLinks[] = {
     {"SCATTER_VERTEX_MAP", host::HOST_VERTEX_MAP_TAG},
     {"SCATTER_DISTRIBUTION_SELECTION", host::HOST_POLYGON_SELECTION_TAG},
     {"FLOWER_DISTRIBUTION_SELECTION", host::HOST_POLYGON_SELECTION_TAG},
 };
 
 std::string TagTypeName(std::int32_t type) {
-  for (const SceneTagType& t : kTagTypes) {
-    if (t.type == type) return t.name;
-  }
-  return std::to_string(type);
+  const NamedId* tagType = FindById(kTagTypes, type);
+  return tagType != nullptr ? tagType->name : std::to_string(type);
 }
 
 // First and last index of one entry of an index list, both included.
@@ -127,13 +118,12 @@ AppError ReadVertexMap(const json& node, const host::PolygonObject& mesh, const 
 AppError ReadTag(const json& node, host::PolygonObject& mesh, const std::string& where) {
   if (!node.is_object()) return Fail(kExitScene, where + ": expected an object {\"type\": ..., \"name\": ...}");
   const std::string typeName = node.value("type", json()).is_string() ? node["type"].get<std::string>() : "";
-  const auto found = std::find_if(std::begin(kTagTypes), std::end(kTagTypes),
-                                  [&typeName](const SceneTagType& t) { return typeName == t.name; });
-  if (found == std::end(kTagTypes)) {
+  const NamedId* found = FindByName(kTagTypes, typeName);
+  if (found == nullptr) {
     return Fail(kExitScene, where + ".type: needs \"VertexMap\" or \"PolygonSelection\", not " +
                                 (node.contains("type") ? node["type"].dump() : "nothing"));
   }
-  const bool vertexMap = found->type == host::HOST_VERTEX_MAP_TAG;
+  const bool vertexMap = found->id == host::HOST_VERTEX_MAP_TAG;
   const std::vector<std::string> allowed = vertexMap
                                                ? std::vector<std::string>{"type", "name", "weights", "height", "points"}
                                                : std::vector<std::string>{"type", "name", "polygons"};
@@ -184,10 +174,9 @@ AppError ReadSceneTags(const json& tags, host::PolygonObject& mesh, const std::s
 }
 
 std::optional<std::int32_t> TagTypeOfLink(const std::string& parameterName) {
-  for (const TagLink& link : kTagLinks) {
-    if (parameterName == link.parameter) return link.type;
-  }
-  return std::nullopt;
+  const NamedId* link = FindByName(kTagLinks, parameterName);
+  if (link == nullptr) return std::nullopt;
+  return link->id;
 }
 
 host::BaseTag* NamedTag(const json& value, std::int32_t type, const std::string& parameterName,

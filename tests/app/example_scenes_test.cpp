@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "obj_objects.h"
@@ -80,28 +82,82 @@ std::vector<fs::path> WrittenObjFiles(const fs::path& folder) {
   return files;
 }
 
-TEST(ExampleScenes, EachRunsAndWritesFilesAThirdPartyReaderOpens) {
-  const bool assimp = HaveAssimp();
-  std::vector<fs::path> scenes;
+// The example scene files, found in the scene folder: a new scene file is a new case of the test below.
+std::vector<std::string> ExampleSceneNames() {
+  std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(VX_SCENE_DIR)) {
-    if (entry.path().extension() == ".json") scenes.push_back(entry.path());
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   }
-  ASSERT_FALSE(scenes.empty());
-  for (const fs::path& scene : scenes) {
-    ScratchFolder folder;
-    const ProgramRun run = RunHostProgram("'" + scene.string() + "' --out result/scene.obj", folder.Path());
-    ASSERT_EQ(run.exitCode, 0) << scene << "\n" << run.err;
-    EXPECT_NE(run.out.find(" result/scene"), std::string::npos) << run.out;
-    EXPECT_TRUE(fs::exists(folder.Path() / "result" / "scene.mtl")) << scene;
-    const std::vector<fs::path> objs = WrittenObjFiles(folder.Path());
-    EXPECT_FALSE(objs.empty()) << scene;
-    for (const fs::path& obj : objs) {
-      EXPECT_EQ(CountObj(obj).badCorners, 0) << obj;
-      if (assimp && fs::file_size(obj) <= kMaxBytesForTheReader) ExpectThirdPartyReaderOpens(obj);
-    }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct LargeScene {
+  const char* name;
+  const char* why;
+};
+
+// Scenes too large for the sanitized build (CMake option VX_SANITIZE: AddressSanitizer and
+// UndefinedBehaviorSanitizer on a Debug build, which the test script runs on half the cores beside the
+// other tests); each name is a file of scenes/ without ".json". The builder phases such a scene runs are
+// run there by the smaller tree scenes, and every other scene runs there too.
+constexpr LargeScene kTooLargeForSanitizers[] = {
+    {"species", "three species trees, 10 million polygons: the program holds 2.2 GB and writes a 1.9 GB OBJ, "
+                "and the case takes about 55 s there (10 s in the normal build)"},
+};
+
+const LargeScene* FindTooLargeForSanitizers(const std::string& scene) {
+  for (const LargeScene& large : kTooLargeForSanitizers) {
+    if (scene == large.name) return &large;
+  }
+  return nullptr;
+}
+
+constexpr bool kUnderSanitizers = VX_SANITIZED != 0;
+
+// A scene named in the list above that is not in the folder any more would leave the list to rot.
+TEST(ExampleScenes, EveryScenePutAsideForTheSanitizersIsAnExampleScene) {
+  const std::vector<std::string> scenes = ExampleSceneNames();
+  ASSERT_FALSE(scenes.empty()) << VX_SCENE_DIR;
+  for (const LargeScene& large : kTooLargeForSanitizers) {
+    EXPECT_NE(std::find(scenes.begin(), scenes.end(), large.name), scenes.end()) << large.name;
+  }
+}
+
+class ExampleScene : public ::testing::TestWithParam<std::string> {};
+
+// The scene runs through the real modules; every OBJ it writes holds only faces whose corners name
+// points and texture coordinates written before them, and (up to its size limit) the third-party
+// reader opens it and finds as many triangles.
+TEST_P(ExampleScene, RunsAndWritesFilesAThirdPartyReaderOpens) {
+  const std::string& name = GetParam();
+  if (const LargeScene* large = FindTooLargeForSanitizers(name); large != nullptr && kUnderSanitizers) {
+    GTEST_SKIP() << name << " is too large for the sanitized build: " << large->why;
+  }
+  const bool assimp = HaveAssimp();
+  const fs::path scene = fs::path(VX_SCENE_DIR) / (name + ".json");
+  ScratchFolder folder;
+  const ProgramRun run = RunHostProgram("'" + scene.string() + "' --out result/scene.obj", folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << scene << "\n" << run.err;
+  EXPECT_NE(run.out.find(" result/scene"), std::string::npos) << run.out;
+  EXPECT_TRUE(fs::exists(folder.Path() / "result" / "scene.mtl")) << scene;
+  const std::vector<fs::path> objs = WrittenObjFiles(folder.Path());
+  EXPECT_FALSE(objs.empty()) << scene;
+  for (const fs::path& obj : objs) {
+    EXPECT_EQ(CountObj(obj).badCorners, 0) << obj;
+    if (assimp && fs::file_size(obj) <= kMaxBytesForTheReader) ExpectThirdPartyReaderOpens(obj);
   }
   if (!assimp) GTEST_SKIP() << "assimp (Debian package assimp-utils) is missing: the OBJ files were not opened";
 }
+
+// A case is named after its scene file, with anything a test name cannot hold made "_".
+std::string SceneCaseName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::replace_if(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleScenes, ExampleScene, ::testing::ValuesIn(ExampleSceneNames()), SceneCaseName);
 
 TEST(ExampleScenes, AFrameRangeWritesOneNumberedFilePerFrame) {
   ScratchFolder folder;
@@ -226,19 +282,9 @@ TEST(ExampleScenes, TheAttachmentsScenePlacesEveryBlock) {
   ASSERT_EQ(objects.count("Ornament"), 1u);
   std::map<int, std::vector<double>> heightsBySize;  // copies by their size, with each one's lowest y
   for (const ObjObject& copy : objects.at("Ornament")) {
-    double size = 0.0;
-    double lowest = 1e300;
-    for (int a = 0; a < 3; ++a) {
-      double low = 1e300;
-      double high = -1e300;
-      for (const auto& p : copy.points) {
-        low = std::min(low, p[a]);
-        high = std::max(high, p[a]);
-      }
-      size = std::max(size, high - low);
-      if (a == 1) lowest = low;
-    }
-    heightsBySize[static_cast<int>(std::lround(size / 10.0)) * 10].push_back(lowest);
+    const PointBox box = BoxOf(copy);
+    const double size = std::max({0.0, box.Size(0), box.Size(1), box.Size(2)});
+    heightsBySize[static_cast<int>(std::lround(size / 10.0)) * 10].push_back(box.low[1]);
   }
   EXPECT_GT(heightsBySize[10].size(), 50u);
   EXPECT_EQ(heightsBySize[20].size(), 8u);
@@ -284,17 +330,13 @@ TEST(ExampleScenes, TheWeightedScatterKeepsItsStonesOnTheBandInView) {
   std::vector<double> sizes;
   for (const auto& [name, copies] : objects) {
     if (!name.starts_with("Stone_")) continue;
-    double low = 1e300;
-    double high = -1e300;
     std::array<double, 3> sum{};
     for (const auto& p : copies[0].points) {
       for (int a = 0; a < 3; ++a) sum[a] += p[a] / static_cast<double>(copies[0].points.size());
-      low = std::min(low, p[0]);
-      high = std::max(high, p[0]);
     }
     EXPECT_GE(sum[2], -340.0) << name;
     EXPECT_LE(sum[2], 340.0) << name;
-    sizes.push_back(high - low);
+    sizes.push_back(BoxOf(copies[0]).Size(0));
   }
   ASSERT_GT(sizes.size(), 20u);
   EXPECT_LT(sizes.size(), 800u);

@@ -1,6 +1,7 @@
 // The objects of an OBJ file the host program wrote, read back by name.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,26 @@ struct ObjObject {
   std::vector<std::array<double, 3>> points;
   long long faces = 0;
 };
+
+// The smallest box, along the axes, that holds an object's points.
+struct PointBox {
+  std::array<double, 3> low{1e300, 1e300, 1e300};
+  std::array<double, 3> high{-1e300, -1e300, -1e300};
+
+  double Size(int axis) const { return high[axis] - low[axis]; }
+  double Middle(int axis) const { return (low[axis] + high[axis]) / 2; }
+};
+
+inline PointBox BoxOf(const ObjObject& object) {
+  PointBox box;
+  for (const auto& p : object.points) {
+    for (int a = 0; a < 3; ++a) {
+      box.low[a] = std::min(box.low[a], p[a]);
+      box.high[a] = std::max(box.high[a], p[a]);
+    }
+  }
+  return box;
+}
 
 // The objects of an OBJ file by name; an object written several times (copies placed on a tree) has one
 // entry per copy.

@@ -38,15 +38,8 @@ std::vector<Clone> ClonesOf(const fs::path& obj, const std::string& child) {
   for (const auto& [name, copies] : ReadObjects(obj)) {
     if (!name.starts_with(child + "_")) continue;
     for (const ObjObject& copy : copies) {
-      std::array<double, 3> low{1e300, 1e300, 1e300};
-      std::array<double, 3> high{-1e300, -1e300, -1e300};
-      for (const auto& p : copy.points) {
-        for (int a = 0; a < 3; ++a) {
-          low[a] = std::min(low[a], p[a]);
-          high[a] = std::max(high[a], p[a]);
-        }
-      }
-      clones.push_back({{(low[0] + high[0]) / 2, (low[1] + high[1]) / 2, (low[2] + high[2]) / 2}, high[1] - low[1]});
+      const PointBox box = BoxOf(copy);
+      clones.push_back({{box.Middle(0), box.Middle(1), box.Middle(2)}, box.Size(1)});
     }
   }
   return clones;

@@ -12,34 +12,16 @@
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
 #include "modules/loaded_modules_fixture.h"
+#include "support/object_probes.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
 namespace verdanix {
 namespace {
 
-const host::BaseObject* ChildNamed(const host::BaseObject& parent, const std::string& name) {
-  for (const auto& child : parent.Children()) {
-    if (child->GetName() == name) return child.get();
-  }
-  return nullptr;
-}
-
-const host::SelectionTag* SelectionNamed(const host::BaseObject& object, const std::string& name) {
-  for (const auto& tag : object.Tags()) {
-    if (tag->GetType() == host::HOST_POLYGON_SELECTION_TAG && tag->GetName() == name) {
-      return static_cast<const host::SelectionTag*>(tag.get());
-    }
-  }
-  return nullptr;
-}
-
-const host::UVWTag* UvwOf(const host::BaseObject& object) {
-  for (const auto& tag : object.Tags()) {
-    if (tag->GetType() == host::HOST_UVW_TAG) return static_cast<const host::UVWTag*>(tag.get());
-  }
-  return nullptr;
-}
+using vxtest::ChildNamed;
+using vxtest::SelectionNamed;
+using vxtest::UvwOf;
 
 void ExpectSoundMesh(const host::BaseObject& object) {
   ASSERT_EQ(object.GetType(), host::HOST_POLYGON_OBJECT) << object.GetName();

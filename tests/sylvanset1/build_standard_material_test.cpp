@@ -3,7 +3,7 @@
 
 #include "host/texture_tag.h"
 #include "host/undo.h"
-#include "sylvanset/material_probes.h"
+#include "pack_template/material_probes.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree_materials.h"
 

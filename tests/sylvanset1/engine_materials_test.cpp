@@ -7,7 +7,7 @@
 #include "host/undo.h"
 #include "material_parts.h"
 #include "redshift_graph_builder.h"
-#include "sylvanset/material_probes.h"
+#include "pack_template/material_probes.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree_materials.h"
 

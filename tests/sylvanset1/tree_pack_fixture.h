@@ -6,7 +6,7 @@
 #include <string>
 
 #include "pack_preset_file.h"
-#include "sylvanset/pack_fixture.h"
+#include "pack_template/pack_fixture.h"
 #include "tree_pack_command.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_order.h"

@@ -9,7 +9,7 @@
 #include "host/dialog.h"
 #include "host/evaluation.h"
 #include "modules/loaded_modules_fixture.h"
-#include "sylvanset/pack_preset_probes.h"
+#include "pack_template/pack_preset_probes.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_table.h"
 

@@ -5,7 +5,7 @@
 #include "app_error.h"
 #include "host/files.h"
 #include "pack_preset_file.h"
-#include "sylvanset/pack_scene_fixture.h"
+#include "pack_template/pack_scene_fixture.h"
 #include "tree/tree_params.h"
 #include "tree_preset_order.h"
 #include "verdanix/tree/tree_fixture.h"

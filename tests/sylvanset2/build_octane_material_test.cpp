@@ -10,16 +10,18 @@
 namespace sylvanset2 {
 namespace {
 
+// The file parameter of an Octane image texture.
+constexpr std::int32_t kTexturePath = 1100;
+
 class PlantOctaneMaterials : public PlantMaterialsFixture {
  protected:
   void SetUp() override {
     PlantMaterialsFixture::SetUp();
     host::InstallEngine(host::RenderEngine::kOctane);
   }
-  // The image the texture linked from `slot` shows; "" when the slot is unlinked.
+  // The image the texture linked from `slot` shows; "<none>" when the slot is unlinked.
   static std::string SlotImage(const host::BaseMaterial& material, std::int32_t slot) {
-    const host::BaseShader* texture = material.ResolveShaderLink(material.Data().GetLink(slot));
-    return texture != nullptr ? texture->Data().GetString(1100) : "";
+    return sylvanset::LinkedFile(material, slot, kTexturePath);
   }
   // The pass's materials, as the builder leaves them at the front of the list: mix, glossy, diffuse.
   const host::BaseMaterial& Mix(std::size_t pass = 0) const { return *document->Materials()[3 * pass]; }
@@ -56,12 +58,12 @@ TEST_F(PlantOctaneMaterials, GlossyValuesAndTheSecondInputFollowThePartAndABarkI
     EXPECT_EQ(Glossy().Data().GetFloat(2532), c.glossy2532) << c.part << " " << c.image;
     EXPECT_EQ(Glossy().Data().GetInt32(2509), 2511);
     EXPECT_EQ(Glossy().Data().GetFloat(2551), 1.0);
-    EXPECT_EQ(SlotImage(Diffuse(), 2555), c.secondInput ? image : "") << c.part << " " << c.image;
+    EXPECT_EQ(SlotImage(Diffuse(), 2555), c.secondInput ? image : "<none>") << c.part << " " << c.image;
     EXPECT_EQ(Diffuse().Shaders().size(), 3u);  // colour, bump and the second input, linked or not
     EXPECT_EQ(SlotImage(Diffuse(), 2517), image);
     EXPECT_EQ(SlotImage(Diffuse(), 2539), image);
     EXPECT_EQ(SlotImage(Glossy(), 2539), image);
-    EXPECT_EQ(SlotImage(Diffuse(), 2545), "");
+    EXPECT_EQ(SlotImage(Diffuse(), 2545), "<none>");
     EXPECT_EQ(Mix().GetType(), host::ID_OCTANE_MIX_MATERIAL);
     ASSERT_EQ(TextureTags().size(), 1u);
     EXPECT_EQ(Restriction(*TextureTags()[0]), c.part);
@@ -117,8 +119,8 @@ TEST_F(PlantOctaneMaterials, EveryMaterialOfAPassIsUpdatedAndToldSo) {
 TEST_F(PlantOctaneMaterials, AnEmptyBumpNameLinksNoBumpTexture) {
   std::string out;
   BuildOctaneMaterial(plant, 1, "petal-38", "", "", "petal", true, true, out);
-  EXPECT_EQ(SlotImage(Diffuse(), 2539), "");
-  EXPECT_EQ(SlotImage(Glossy(), 2539), "");
+  EXPECT_EQ(SlotImage(Diffuse(), 2539), "<none>");
+  EXPECT_EQ(SlotImage(Glossy(), 2539), "<none>");
   EXPECT_EQ(Diffuse().Shaders().size(), 2u);
   EXPECT_EQ(Glossy().Shaders().size(), 1u);
 }

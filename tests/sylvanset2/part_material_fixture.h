@@ -17,7 +17,7 @@
 #include "host/timer.h"
 #include "module_state.h"
 #include "shrub_part_materials.h"
-#include "sylvanset/material_probes.h"
+#include "pack_template/material_probes.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace sylvanset2 {

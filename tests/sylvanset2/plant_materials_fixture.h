@@ -10,7 +10,7 @@
 #include "host/material.h"
 #include "host/render_engines.h"
 #include "host/tags.h"
-#include "sylvanset/material_probes.h"
+#include "pack_template/material_probes.h"
 #include "sylvanset2/shrub_pack_fixture.h"
 
 namespace sylvanset2 {

@@ -8,7 +8,7 @@
 #include "shrub_pack_command.h"
 #include "shrub_pack_ids.h"
 #include "shrub_preset_order.h"
-#include "sylvanset/pack_fixture.h"
+#include "pack_template/pack_fixture.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace sylvanset2 {

@@ -13,7 +13,7 @@
 #include "modules/loaded_modules_fixture.h"
 #include "shrub_pack_ids.h"
 #include "shrub_preset_table.h"
-#include "sylvanset/pack_preset_probes.h"
+#include "pack_template/pack_preset_probes.h"
 
 namespace sylvanset2 {
 namespace {

@@ -4,7 +4,7 @@
 #include "app_error.h"
 #include "grass/flower_params.h"
 #include "shrub_preset_order.h"
-#include "sylvanset/pack_scene_fixture.h"
+#include "pack_template/pack_scene_fixture.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace vxhost {

@@ -9,10 +9,13 @@
 #include "host/sphere_primitive.h"
 #include "host/uvw_tag.h"
 #include "rock/rock_params.h"
+#include "support/object_probes.h"
 #include "verdanix/rock/rock_fixture.h"
 
 namespace verdanix {
 namespace {
+
+using vxtest::UvwOf;
 
 class RockBuilder : public RockTest {
  protected:
@@ -57,14 +60,6 @@ TEST_F(RockBuilder, WithoutStrengthsEachPointStillMovesInByOneAlongItsSecondNorm
     EXPECT_NEAR(got.z, want.z, 1e-9);
   }
   EXPECT_EQ(built->Polygons(), expected->Polygons());
-}
-
-// The UVW tag of the polygon form, or nullptr.
-const host::UVWTag* UvwOf(const host::BaseObject& object) {
-  for (const auto& tag : object.Tags()) {
-    if (tag->GetType() == host::HOST_UVW_TAG) return static_cast<const host::UVWTag*>(tag.get());
-  }
-  return nullptr;
 }
 
 TEST_F(RockBuilder, TheRockKeepsTheTextureCoordinatesOfItsSphereThroughEveryDisplacement) {

@@ -17,6 +17,7 @@
 #include "host/selection_tag.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "support/object_probes.h"
 #include "tree/builder/output_budget.h"
 #include "tree/tree_output_check.h"
 #include "tree/tree_params.h"
@@ -26,21 +27,8 @@
 namespace verdanix {
 namespace {
 
-const host::BaseObject* ChildNamed(const host::BaseObject& parent, const std::string& name) {
-  for (const auto& child : parent.Children()) {
-    if (child->GetName() == name) return child.get();
-  }
-  return nullptr;
-}
-
-const host::SelectionTag* SelectionNamed(const host::BaseObject& object, const std::string& name) {
-  for (const auto& tag : object.Tags()) {
-    if (tag->GetType() == host::HOST_POLYGON_SELECTION_TAG && tag->GetName() == name) {
-      return static_cast<const host::SelectionTag*>(tag.get());
-    }
-  }
-  return nullptr;
-}
+using vxtest::ChildNamed;
+using vxtest::SelectionNamed;
 
 std::int32_t PolygonsOf(const host::BaseObject* object) {
   return object == nullptr ? 0 : static_cast<const host::PolygonObject*>(object)->GetPolygonCount();

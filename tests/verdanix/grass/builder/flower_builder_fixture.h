@@ -1,30 +1,16 @@
-// Shared set-up of the flower builder tests: the function table installed and the noise library present.
+// Shared set-up of the flower builder tests: the libraries installed (shared/library_fixture.h) and a
+// reading of the built grids.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "grass/builder/part_block.h"
 #include "host/array.h"
-#include "host/noise.h"
-#include "host/registry.h"
-#include "install.h"
-#include "shapeworks_client.h"
+#include "verdanix/shared/library_fixture.h"
 
 namespace verdanix::flower::testing {
 
-class FlowerBuilderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::ResetRegistry();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
-  }
-  void TearDown() override {
-    host::ResetRegistry();
-    shapeworks::testing::ForgetShapeworksTable();
-  }
-};
+class FlowerBuilderTest : public verdanix::testing::LibraryInstalledTest {};
 
 // The mean of row `row` of instance `instance` of a block's grids in `points`.
 inline host::Vector RowCentre(const host::VectorArray& points, const PartBlock& block, std::int64_t instance,

@@ -1,4 +1,4 @@
-// Shared set-up of the builder tests: the function table installed, the noise library present, and a
+// Shared set-up of the tree builder tests: the libraries installed (shared/library_fixture.h) and a
 // plain tree (straight trunk, no noise, wave, wind, bend or gravity) to change case by case.
 #pragma once
 
@@ -6,28 +6,12 @@
 
 #include <cmath>
 
-#include "host/noise.h"
-#include "host/registry.h"
-#include "install.h"
-#include "shapeworks_client.h"
 #include "tree/builder/builder_settings.h"
+#include "verdanix/shared/library_fixture.h"
 
 namespace verdanix::testing {
 
-class BuilderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::ResetRegistry();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
-  }
-  void TearDown() override {
-    host::ResetRegistry();
-    shapeworks::testing::ForgetShapeworksTable();
-    host::SetNoiseLibraryAvailable(true);
-  }
-};
+class BuilderTest : public LibraryInstalledTest {};
 
 inline LevelSettings PlainLevel() {
   LevelSettings l;

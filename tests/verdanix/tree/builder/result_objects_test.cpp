@@ -10,18 +10,14 @@
 
 #include "host/mesh_command.h"
 #include "host/uvw_tag.h"
+#include "support/object_probes.h"
 #include "tree/builder/trunk_mesh.h"
 #include "verdanix/tree/builder/builder_fixture.h"
 
 namespace verdanix {
 namespace {
 
-const host::UVWTag* UvwOf(const host::BaseObject& object) {
-  for (const auto& tag : object.Tags()) {
-    if (tag->GetType() == host::HOST_UVW_TAG) return static_cast<const host::UVWTag*>(tag.get());
-  }
-  return nullptr;
-}
+using vxtest::UvwOf;
 
 // The branches object of `branches` tubes whose point i is (i, 1, -2), appended tube by tube.
 std::unique_ptr<host::PolygonObject> BranchesOf(std::int32_t branches, std::int32_t P, std::int32_t Sb,

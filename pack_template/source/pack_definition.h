@@ -1,6 +1,7 @@
 // What tells the two packs apart where their module, command and dialog are otherwise one: the command's
 // id and icon, the dialog's title, pages and material options, the generator the presets are made for,
-// the preset files, and the pack's own per-preset values and material commands.
+// the preset files, and the pack's own per-preset values and material commands. The template's code is in
+// namespace sylvanset, the family name of the two packs it serves (sylvanset1, sylvanset2).
 #pragma once
 
 #include <array>

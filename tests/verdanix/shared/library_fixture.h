@@ -1,0 +1,30 @@
+// The set-up every generator's builder tests share: the geometry library's function table installed
+// afresh and the noise library present, and the table forgotten again afterwards, so that a test that
+// removes either leaves no trace in the next.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "host/noise.h"
+#include "host/registry.h"
+#include "install.h"
+#include "shapeworks_client.h"
+
+namespace verdanix::testing {
+
+class LibraryInstalledTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::ResetRegistry();
+    shapeworks::testing::ForgetShapeworksTable();
+    shapeworks::InstallShapeworks();
+    host::SetNoiseLibraryAvailable(true);
+  }
+  void TearDown() override {
+    host::ResetRegistry();
+    shapeworks::testing::ForgetShapeworksTable();
+    host::SetNoiseLibraryAvailable(true);
+  }
+};
+
+}  // namespace verdanix::testing
