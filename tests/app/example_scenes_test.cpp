@@ -102,8 +102,8 @@ struct LargeScene {
 // other tests); each name is a file of scenes/ without ".json". The builder phases such a scene runs are
 // run there by the smaller tree scenes, and every other scene runs there too.
 constexpr LargeScene kTooLargeForSanitizers[] = {
-    {"species", "three species trees, 10 million polygons: the program holds 2.2 GB and writes a 1.9 GB OBJ, "
-                "and the case takes about 55 s there (10 s in the normal build)"},
+    {"species", "three species trees, 10 million polygons: the sanitized program holds 2.2 GB beside the "
+                "suite's other jobs and writes a 1.9 GB OBJ; the normal build runs it whole"},
 };
 
 const LargeScene* FindTooLargeForSanitizers(const std::string& scene) {
