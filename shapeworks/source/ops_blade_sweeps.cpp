@@ -1,13 +1,15 @@
-// Blade and stem sweeps. Lerp, LerpVector, MapRangeClamped, DegreesToRadians, PolylineDirections and
-// OrientPoints are reached through the client side, like every caller of the table.
+// Blade and stem sweeps. Lerp, LerpVector (once per sweep), MapRangeClamped, DegreesToRadians and
+// PolylineDirections are reached through the client side, like every caller of the table.
 //
-// As in ops_tube_sweeps.cpp, each ring or cross-section is oriented once after its N points are set (the
-// same points as orienting point by point), and values that depend only on the ring are computed once per
-// ring.
+// As in ops_tube_sweeps.cpp, the frames of all rings or cross-sections are made side by side first, each
+// point is oriented as OrientPoints orients it, with the same frame and the same arithmetic, and written
+// straight into the result; values that depend only on the ring are computed once per ring, and a
+// section's blend of folded and flat points takes LerpVector's arithmetic in place (detail::Lerped).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "ops.h"
 #include "ops_util.h"
@@ -36,9 +38,6 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   // The template ring of RingSweep, with its start angle.
   const VectorArray T0 = detail::TemplateRing(N, radius, detail::RingStartAngle(N));
   if (T0.Count() != N) return result;
-  VectorArray T;
-  if (!T.Resize(N)) return result;
-  for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k];
 
   const VectorArray D = shapeworks::PolylineDirections(path);
   if (D.Count() != n) return result;
@@ -50,21 +49,43 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   const Vector turnedUp = host::RotY(Rad(frameAngle)) * up;
 
   const double e = static_cast<double>(static_cast<float>(taperExponent));
-  detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
-  for (std::int32_t j = 0; j < R; ++j) {
-    if (j == R - 1) {
-      for (Vector& p : T) p = p * 0.0;
-    } else {
+  // The frame of every ring (ring j of the path's n points, the collapsed last ring that of point n - 1),
+  // made side by side in storage each thread keeps for its sweeps.
+  thread_local std::vector<Vector> sides;
+  thread_local std::vector<Matrix> frames;
+  sides.resize(static_cast<std::size_t>(n));
+  frames.resize(static_cast<std::size_t>(n));
+  for (std::int64_t j = 0; j < n; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], turnedUp);
+  detail::FramesOfDirections(D.Span(), sides, frames);
+
+  // Ring j: the template ring tapered (the collapsed last ring: the tapered points of the ring before it
+  // multiplied by 0.0, which keeps their signs of zero as zeroing in place does), oriented, moved to its
+  // centre.
+  double f = 1.0;
+  const auto writeRing = [&](std::int32_t j, Vector* out) {
+    const bool collapsed = j == R - 1;
+    if (!collapsed) {
       const float q = static_cast<float>(j) / static_cast<float>(R - 2);
       const double u = static_cast<double>(1.0f - q);
-      const double f = shapeworks::Lerp(1.0, std::pow(u, e), taperAmount);
-      for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k] * f;
+      f = shapeworks::Lerp(1.0, std::pow(u, e), taperAmount);
     }
-    const Vector& direction = D[j < n ? j : n - 1];
-    const Vector& centre = path[j < n ? j : n - 1];
-    const Vector side = host::Cross(direction, turnedUp);
-    const VectorArray O = shapeworks::OrientPoints(T, direction, side);
-    if (!detail::AppendRing(result, O, centre)) break;
+    const std::size_t at = static_cast<std::size_t>(j < n ? j : n - 1);
+    const Matrix& frame = frames[at];
+    const Vector& centre = path[static_cast<std::int64_t>(at)];
+    for (std::int32_t k = 0; k < N; ++k) {
+      const Vector p = collapsed ? (T0[k] * f) * 0.0 : T0[k] * f;
+      *out++ = detail::Oriented(frame, p) + centre;
+    }
+  };
+  if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
+    for (std::int32_t j = 0; j < R; ++j) writeRing(j, out + static_cast<std::int64_t>(j) * N);
+    return result;
+  }
+  // Without room for all rings at once, as many rings as there is room for, one at a time.
+  for (std::int32_t j = 0; j < R; ++j) {
+    Vector* out = detail::AppendRoom(result, N);
+    if (out == nullptr) break;
+    writeRing(j, out);
   }
   return result;
 }
@@ -105,40 +126,51 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   }
   for (Vector& p : A1c) p.z -= depth * 0.5;
 
-  // 4. Directions and side vectors.
+  // 4. Directions and side vectors, and the frame of every cross-section, made side by side (in storage
+  // each thread keeps for its sweeps).
   const VectorArray D = shapeworks::PolylineDirections(spine);
   if (D.Count() != spineCount) return result;
   const Vector up0 = frame * Vector{1.0, 0.0, 0.0};
+  thread_local std::vector<Vector> sides;
+  thread_local std::vector<Matrix> frames;
+  sides.resize(static_cast<std::size_t>(R));
+  frames.resize(static_cast<std::size_t>(R));
+  for (std::int32_t j = 0; j < R; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], up0);
+  detail::FramesOfDirections(D.Span(), sides, frames);
 
   // 5. The centring offset and the section rotation.
   const double centreFactor = centre ? 1.0 : 0.0;
   const Vector C = frame * Vector{0.0, -depth * 0.5 * centreFactor, 0.0};
   const Matrix S = host::RotY(Rad(sectionAngle));
 
-  // 6. Cross-sections.
-  VectorArray A1;
-  if (!A1.Resize(N)) return result;
-  detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
-  for (std::int32_t j = 0; j < R; ++j) {
+  // 6. Cross-sections, each written straight into the result: point k of section j is the section point
+  // oriented by the frame as OrientPoints orients it, plus the spine point, plus C.
+  const auto writeSection = [&](std::int32_t j, Vector* out) {
     const double tj = detail::SingleQuotient(j, R);
     const double factor = j < profile.Count() ? profile[j] : 1.0;  // mended: a missing value counts as 1.0
     const double s = shapeworks::Lerp(1.0, factor, profileAmount);
     const double depthFactor = shapeworks::Lerp(1.0, -tipFactor, tj);
     const double m =
         shapeworks::MapRangeClamped(tj, fadeStart, std::max(fadeEnd, fadeStart + 0.01), 0.0, 1.0);
+    const Matrix& f = frames[static_cast<std::size_t>(j)];
+    const Vector& at = spine[j];
     for (std::int32_t k = 0; k < N; ++k) {
       Vector folded = A1c[k] * s;
       folded.z = folded.z * depthFactor;
       const Vector flat = A2c[k] * s;
-      A1[k] = S * shapeworks::LerpVector(folded, flat, m);
+      const Vector section = S * detail::Lerped(folded, flat, m);
+      *out++ = C + (detail::Oriented(f, section) + at);
     }
-    const Vector side = host::Cross(D[j], up0);
-    const VectorArray O = shapeworks::OrientPoints(A1, D[j], side);
-    bool grown = true;
-    for (const Vector& o : O) {
-      if (!(grown = result.Append(C + (o + spine[j])))) break;
-    }
-    if (!grown) break;
+  };
+  if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
+    for (std::int32_t j = 0; j < R; ++j) writeSection(j, out + static_cast<std::int64_t>(j) * N);
+    return result;
+  }
+  // Without room for all sections at once, as many sections as there is room for, one at a time.
+  for (std::int32_t j = 0; j < R; ++j) {
+    Vector* out = detail::AppendRoom(result, N);
+    if (out == nullptr) break;
+    writeSection(j, out);
   }
   return result;
 }
