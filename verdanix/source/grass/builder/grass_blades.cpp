@@ -14,10 +14,6 @@ namespace {
 
 constexpr double MIN_SIZE = 0.001;
 constexpr WindConstants kGrassWind{200.0, 50.0};
-// Noise samples of one chunk of blades at most, and blades of one chunk at most: enough blades that each
-// spine row's samples fill the host's line tables, few enough that the chunk's arrays stay small.
-constexpr std::size_t BLADE_NOISE_SAMPLES_PER_CHUNK = 1 << 16;
-constexpr std::size_t MAX_BLADES_PER_CHUNK = 1024;
 
 // The bend every blade of one plant shares.
 struct PlantBend {
@@ -173,8 +169,7 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
   const std::int64_t expected = kept * perPlant * result.block.PointsPerInstance();
   if (expected <= MAX_FLOWER_POINTS) r_points.Reserve(r_points.Count() + expected);
   // The blades are built in chunks whose noises are sampled together, a chunk's samples within a bound.
-  const std::size_t chunk = std::clamp<std::size_t>(
-      BLADE_NOISE_SAMPLES_PER_CHUNK / (2 * static_cast<std::size_t>(std::max(S, 1))), 1, MAX_BLADES_PER_CHUNK);
+  const std::size_t chunk = InstancesPerNoiseChunk(S);
   std::vector<std::int64_t> blades;
   std::vector<std::int64_t> plantOf;
   // The next blade to gather: blade b of plant p.

@@ -1,5 +1,7 @@
 #include "grass/builder/spine_noise_rows.h"
 
+#include <algorithm>
+
 #include "grass/builder/part_pattern.h"
 
 namespace verdanix::flower {
@@ -16,6 +18,13 @@ void SpineNoiseRows::Sample(const BuildNoise& noise, std::span<const double> ins
     for (const double q : instances) places_[at++] = Scaled({0.0, y + offsets.forward, q}, scale);
   }
   SamplePartNoise(noise, places_, values_);
+}
+
+std::size_t InstancesPerNoiseChunk(std::int32_t spinePoints) {
+  constexpr std::size_t SAMPLES_PER_CHUNK = 1 << 16;
+  constexpr std::size_t MAX_INSTANCES_PER_CHUNK = 1024;
+  const std::size_t perInstance = 2 * static_cast<std::size_t>(std::max(spinePoints, 1));
+  return std::clamp<std::size_t>(SAMPLES_PER_CHUNK / perInstance, 1, MAX_INSTANCES_PER_CHUNK);
 }
 
 void SamplePartNoise(const BuildNoise& noise, std::span<const host::Vector> positions, std::span<double> r_values) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -34,6 +35,10 @@ class SpineNoiseRows {
   std::vector<host::Vector> places_;
   std::vector<double> values_;
 };
+
+// Instances of spines of `spinePoints` points whose noises one chunk samples together: enough that each
+// row's samples fill the host's line tables, few enough that the chunk's arrays stay small.
+std::size_t InstancesPerNoiseChunk(std::int32_t spinePoints);
 
 // The part noise of every position into `r_values` (as many as both spans hold), in one call.
 void SamplePartNoise(const BuildNoise& noise, std::span<const host::Vector> positions, std::span<double> r_values);
