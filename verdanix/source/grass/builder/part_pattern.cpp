@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "shapeworks_client.h"
 #include "shared/builder_operations.h"
@@ -51,36 +50,6 @@ void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {
   for (std::size_t i = 1; i < r_spine.size(); ++i) {
     const host::Vector d = r_spine[i] - r_spine[i - 1];
     if (host::Length(d) > maxLength) r_spine[i] = r_spine[i - 1] + host::Normalize(d) * maxLength;
-  }
-}
-
-void AddStripNoise(std::span<host::Vector> P, const BuildNoise& noise, double index, double step, double scale,
-                   double amount, double detail) {
-  // Without an amount every displacement is 0: the samples are not taken.
-  if (amount * detail == 0.0) return;
-  const auto S = static_cast<std::int64_t>(P.size());
-  const auto n = static_cast<std::size_t>(S);
-  const double r = (index + 1.0) * step;
-  const double v = r + 500.0;
-  // Both noises of the whole strip in one call: the sideways one at the first n places, the lifting one
-  // at the next n (in storage each thread keeps from strip to strip).
-  thread_local std::vector<host::Vector> places;
-  thread_local std::vector<double> values;
-  places.resize(2 * n);
-  values.resize(2 * n);
-  for (std::size_t j = 0; j < n; ++j) {
-    const double jf = static_cast<double>(j);
-    places[j] = Scaled({r, r, r + jf}, scale);
-    places[n + j] = Scaled({v, v + jf, v}, scale);
-  }
-  noise.SampleMany(PART_NOISE_TYPE, places, 0.0, PART_NOISE_OCTAVES, values);
-  for (std::int64_t j = 0; j < S; ++j) {
-    const double q1 = values[static_cast<std::size_t>(j)];
-    const double q2 = values[n + static_cast<std::size_t>(j)];
-    const double t = SingleFraction(j, S);
-    const double a = t * t * 100.0 * detail * amount;
-    P[j].x += 0.5 * 2.0 * (q1 - 0.5) * a;
-    P[j].y += 2.0 * (q2 - 0.5) * a;
   }
 }
 

@@ -41,11 +41,6 @@ struct CurlSettings {
 // at the moved previous point plus the direction to its straight place, f x seglen long, turned by the
 // curl angle weighted along the spine.
 void CurlSpine(std::span<host::Vector> r_spine, double seglen, double detail, const CurlSettings& curl);
-// The surface noise of a strip that grows along -z (leaves, sepals, petals): point j moves in y by the
-// signed sample at ((i + 1) step + 500, ...) and in x by half the signed sample at ((i + 1) step, ...),
-// weighted by (j / S)^2 x 100 x detail x amount; i is the instance's noise index.
-void AddStripNoise(std::span<host::Vector> r_spine, const BuildNoise& noise, double index, double step, double scale,
-                   double amount, double detail);
 // Keeps every segment at most `maxLength` long, from the base up.
 void ClampSegments(std::span<host::Vector> r_spine, double maxLength);
 
