@@ -5,12 +5,18 @@
 // point is oriented as OrientPoints orients it, with the same frame and the same arithmetic, and written
 // straight into the result; values that depend only on the ring are computed once per ring, and a
 // section's blend of folded and flat points takes LerpVector's arithmetic in place (detail::Lerped).
+// ArcSweep writes its sections with x, y and z side by side in four lanes where the processor has them.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
+#include "host/lanes/vector_types.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -23,6 +29,148 @@ constexpr double kPi = 3.141592653589793;
 
 double Rad(double degrees) {
   return shapeworks::DegreesToRadians(degrees);
+}
+
+// The cross-sections of one ArcSweep: point k of section j blends the folded point folded[k] (scaled by
+// s[j], its z by depth[j]) into the flat one flat[k] (scaled by s[j]) by blend[j], turns the blend by the
+// section rotation S, orients it by frames[j] and moves it to spine[j] plus the centring offset C.
+struct ArcSections {
+  const Vector* folded;
+  const Vector* flat;
+  std::int32_t N;
+  const double* s;
+  const double* depth;
+  const double* blend;
+  const Matrix* frames;
+  const Vector* spine;
+  Matrix S;
+  Vector C;
+};
+
+// Writes sections [first, end) to `out`.
+void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
+  for (std::int32_t j = first; j < end; ++j) {
+    const double s = sections.s[j];
+    const double depth = sections.depth[j];
+    const double m = sections.blend[j];
+    const Matrix& f = sections.frames[j];
+    const Vector& at = sections.spine[j];
+    for (std::int32_t k = 0; k < sections.N; ++k) {
+      Vector folded = sections.folded[k] * s;
+      folded.z = folded.z * depth;
+      const Vector flat = sections.flat[k] * s;
+      const Vector section = sections.S * detail::Lerped(folded, flat, m);
+      *out++ = sections.C + (detail::Oriented(f, section) + at);
+    }
+  }
+}
+
+#if HOST_LANES_HAVE_VECTOR_TYPES
+// WriteSectionsPlain with the x, y and z of a vector side by side in four lanes (the fourth unused): every
+// lane does the same products and sums as the plain loop does for its component, in the same order. Each
+// point is written with the first three lanes of a four-lane store, whose fourth lane the next point
+// overwrites; the last point is written without it, so that nothing past the sections is touched.
+[[gnu::always_inline]] inline void WriteSectionsInLanes(const ArcSections& sections, std::int32_t first,
+                                                        std::int32_t end, Vector* out) {
+  using host::lanes::VectorDoubles4;
+  const Matrix& S = sections.S;
+  const VectorDoubles4 SO = {S.offset.x, S.offset.y, S.offset.z, 0.0};
+  const VectorDoubles4 SX = {S.xAxis.x, S.xAxis.y, S.xAxis.z, 0.0};
+  const VectorDoubles4 SY = {S.yAxis.x, S.yAxis.y, S.yAxis.z, 0.0};
+  const VectorDoubles4 SZ = {S.zAxis.x, S.zAxis.y, S.zAxis.z, 0.0};
+  const VectorDoubles4 C = {sections.C.x, sections.C.y, sections.C.z, 0.0};
+  Vector* const last = out + static_cast<std::int64_t>(end - first) * sections.N - 1;
+  for (std::int32_t j = first; j < end; ++j) {
+    const double s = sections.s[j];
+    const double depth = sections.depth[j];
+    const double m = sections.blend[j];
+    const Matrix& f = sections.frames[j];
+    const Vector& centre = sections.spine[j];
+    const VectorDoubles4 X = {f.xAxis.x, f.xAxis.y, f.xAxis.z, 0.0};
+    const VectorDoubles4 Y = {f.yAxis.x, f.yAxis.y, f.yAxis.z, 0.0};
+    const VectorDoubles4 Z = {f.zAxis.x, f.zAxis.y, f.zAxis.z, 0.0};
+    const VectorDoubles4 at = {centre.x, centre.y, centre.z, 0.0};
+    for (std::int32_t k = 0; k < sections.N; ++k) {
+      const Vector& a = sections.folded[k];
+      const VectorDoubles4 folded = {a.x * s, a.y * s, (a.z * s) * depth, 0.0};
+      const Vector& b = sections.flat[k];
+      const VectorDoubles4 flat = VectorDoubles4{b.x, b.y, b.z, 0.0} * s;
+      const VectorDoubles4 blended = (flat - folded) * m + folded;
+      const VectorDoubles4 section = SO + SX * blended[0] + SY * blended[1] + SZ * blended[2];
+      const VectorDoubles4 point = C + ((X * section[0] + Y * section[1] + Z * section[2]) + at);
+      if (out != last) {
+        std::memcpy(&out->x, &point, sizeof point);
+      } else {
+        *out = {point[0], point[1], point[2]};
+      }
+      ++out;
+    }
+  }
+}
+#endif
+
+void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
+#if HOST_LANES_HAVE_VECTOR_TYPES
+  if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<WriteSectionsInLanes>(sections, first, end, out);
+    return;
+  }
+#endif
+  WriteSectionsPlain(sections, first, end, out);
+}
+
+// The two cross-sections of an ArcSweep, folded and flat, and the fold's depth.
+struct Sections {
+  std::int32_t N = 0;
+  std::uint64_t widthBits = 0;
+  std::uint64_t foldBits = 0;
+  bool made = false;
+  std::vector<Vector> folded;
+  std::vector<Vector> flat;
+  double depth = 0.0;
+};
+
+// The sections of N points across `width` folded by `foldAngle`. The strips of one part mostly share
+// them (every grass blade, every stigma), so each thread keeps the last ones it made; the arguments are
+// compared bit for bit.
+const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
+  thread_local Sections kept;
+  const std::uint64_t widthBits = std::bit_cast<std::uint64_t>(width);
+  const std::uint64_t foldBits = std::bit_cast<std::uint64_t>(foldAngle);
+  if (kept.made && kept.N == N && kept.widthBits == widthBits && kept.foldBits == foldBits) return kept;
+  kept.made = false;
+  kept.folded.resize(static_cast<std::size_t>(N));
+  kept.flat.resize(static_cast<std::size_t>(N));
+  double depth = 0.0;
+  const double E = foldAngle == 0.0 ? 0.0 : -(width / kPi) * (180.0 / foldAngle);
+  // Mended: a fold angle too small to divide by puts the fold's radius E beyond the range of numbers; it
+  // folds nothing, as an angle of 0 does.
+  const bool folded = foldAngle != 0.0 && std::isfinite(E);
+  const Matrix quarterTurn = host::RotY(Rad(90.0));
+  for (std::int32_t i = 0; i < N; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    // Mended: N = 1 would divide 0 by 0; its single cross point sits in the middle, on the spine.
+    const double ti = N == 1 ? 0.5 : detail::SingleQuotient(i, N - 1);
+    const double xi = (ti * width - width * 0.5) * 2.0;
+    kept.flat[at] = {xi, 0.0, 0.0};
+    if (!folded) {
+      kept.folded[at] = {xi, 0.0, 0.0};
+      continue;
+    }
+    // Mended: a width of 0 would divide 0 by 0; the strip is a point, its fold angle 0.
+    const double theta = width == 0.0 ? 0.0 : (ti * width - width * 0.5) * 2.0 * foldAngle / width;
+    const double a = Rad(theta);
+    const Vector q{E * std::cos(a) - E, 0.0, E * std::sin(a)};
+    kept.folded[at] = quarterTurn * q;
+    if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
+  }
+  for (Vector& p : kept.folded) p.z -= depth * 0.5;
+  kept.depth = depth;
+  kept.N = N;
+  kept.widthBits = widthBits;
+  kept.foldBits = foldBits;
+  kept.made = true;
+  return kept;
 }
 
 }  // namespace
@@ -100,31 +248,8 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   const std::int32_t R = static_cast<std::int32_t>(spineCount);
 
   // 1.-3. The folded section A1 with its depth d, and the flat section A2.
-  VectorArray A1c;
-  VectorArray A2c;
-  if (!A1c.Resize(N) || !A2c.Resize(N)) return result;
-  double depth = 0.0;
-  const double E = foldAngle == 0.0 ? 0.0 : -(width / kPi) * (180.0 / foldAngle);
-  // Mended: a fold angle too small to divide by puts the fold's radius E beyond the range of numbers; it
-  // folds nothing, as an angle of 0 does.
-  const bool folded = foldAngle != 0.0 && std::isfinite(E);
-  for (std::int32_t i = 0; i < N; ++i) {
-    // Mended: N = 1 would divide 0 by 0; its single cross point sits in the middle, on the spine.
-    const double ti = N == 1 ? 0.5 : detail::SingleQuotient(i, N - 1);
-    const double xi = (ti * width - width * 0.5) * 2.0;
-    A2c[i] = {xi, 0.0, 0.0};
-    if (!folded) {
-      A1c[i] = {xi, 0.0, 0.0};
-      continue;
-    }
-    // Mended: a width of 0 would divide 0 by 0; the strip is a point, its fold angle 0.
-    const double theta = width == 0.0 ? 0.0 : (ti * width - width * 0.5) * 2.0 * foldAngle / width;
-    const double a = Rad(theta);
-    const Vector q{E * std::cos(a) - E, 0.0, E * std::sin(a)};
-    A1c[i] = host::RotY(Rad(90.0)) * q;
-    if (depth < std::fabs(A1c[i].z)) depth = A1c[i].z;
-  }
-  for (Vector& p : A1c) p.z -= depth * 0.5;
+  const Sections& cross = SectionsOf(N, width, foldAngle);
+  const double depth = cross.depth;
 
   // 4. Directions and side vectors, and the frame of every cross-section, made side by side (in storage
   // each thread keeps for its sweeps).
@@ -144,33 +269,33 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   const Matrix S = host::RotY(Rad(sectionAngle));
 
   // 6. Cross-sections, each written straight into the result: point k of section j is the section point
-  // oriented by the frame as OrientPoints orients it, plus the spine point, plus C.
-  const auto writeSection = [&](std::int32_t j, Vector* out) {
+  // oriented by the frame as OrientPoints orients it, plus the spine point, plus C. What depends on the
+  // section alone is formed first, section by section.
+  thread_local std::vector<double> scales;
+  thread_local std::vector<double> depths;
+  thread_local std::vector<double> blends;
+  scales.resize(static_cast<std::size_t>(R));
+  depths.resize(static_cast<std::size_t>(R));
+  blends.resize(static_cast<std::size_t>(R));
+  for (std::int32_t j = 0; j < R; ++j) {
     const double tj = detail::SingleQuotient(j, R);
     const double factor = j < profile.Count() ? profile[j] : 1.0;  // mended: a missing value counts as 1.0
-    const double s = shapeworks::Lerp(1.0, factor, profileAmount);
-    const double depthFactor = shapeworks::Lerp(1.0, -tipFactor, tj);
-    const double m =
-        shapeworks::MapRangeClamped(tj, fadeStart, std::max(fadeEnd, fadeStart + 0.01), 0.0, 1.0);
-    const Matrix& f = frames[static_cast<std::size_t>(j)];
-    const Vector& at = spine[j];
-    for (std::int32_t k = 0; k < N; ++k) {
-      Vector folded = A1c[k] * s;
-      folded.z = folded.z * depthFactor;
-      const Vector flat = A2c[k] * s;
-      const Vector section = S * detail::Lerped(folded, flat, m);
-      *out++ = C + (detail::Oriented(f, section) + at);
-    }
-  };
+    const auto at = static_cast<std::size_t>(j);
+    scales[at] = shapeworks::Lerp(1.0, factor, profileAmount);
+    depths[at] = shapeworks::Lerp(1.0, -tipFactor, tj);
+    blends[at] = shapeworks::MapRangeClamped(tj, fadeStart, std::max(fadeEnd, fadeStart + 0.01), 0.0, 1.0);
+  }
+  const ArcSections sections{cross.folded.data(), cross.flat.data(),    N, scales.data(), depths.data(), blends.data(),
+                             frames.data(), spine.Data(), S, C};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
-    for (std::int32_t j = 0; j < R; ++j) writeSection(j, out + static_cast<std::int64_t>(j) * N);
+    WriteSections(sections, 0, R, out);
     return result;
   }
   // Without room for all sections at once, as many sections as there is room for, one at a time.
   for (std::int32_t j = 0; j < R; ++j) {
     Vector* out = detail::AppendRoom(result, N);
     if (out == nullptr) break;
-    writeSection(j, out);
+    WriteSections(sections, j, j + 1, out);
   }
   return result;
 }
