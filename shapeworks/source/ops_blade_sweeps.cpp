@@ -173,6 +173,49 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
   return kept;
 }
 
+// What depends on the section alone: the profile scale, the depth factor towards the tip and the blend
+// from folded to flat of each section j of R.
+struct RingValues {
+  std::int32_t R = -1;
+  std::vector<double> profile;
+  std::uint64_t argumentBits[4] = {};
+  std::vector<double> scales;
+  std::vector<double> depths;
+  std::vector<double> blends;
+};
+
+// The values of R sections with these arguments. The strips of one part mostly share them (every grass
+// blade), so each thread keeps the last ones it made; the arguments, the profile's first R values among
+// them, are compared bit for bit.
+const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double profileAmount, double tipFactor,
+                               double fadeStart, double fadeEnd) {
+  thread_local RingValues kept;
+  const std::uint64_t bits[4] = {std::bit_cast<std::uint64_t>(profileAmount), std::bit_cast<std::uint64_t>(tipFactor),
+                                 std::bit_cast<std::uint64_t>(fadeStart), std::bit_cast<std::uint64_t>(fadeEnd)};
+  // The profile values the sections read: the first R, fewer when the profile is shorter.
+  const auto read = static_cast<std::size_t>(std::min<std::int64_t>(R, profile.Count()));
+  const bool same = kept.R == R && kept.profile.size() == read &&
+                    std::memcmp(kept.argumentBits, bits, sizeof bits) == 0 &&
+                    (read == 0 || std::memcmp(kept.profile.data(), profile.Data(), read * sizeof(double)) == 0);
+  if (same) return kept;
+  kept.R = -1;
+  kept.profile.assign(profile.Data(), profile.Data() + read);
+  kept.scales.resize(static_cast<std::size_t>(R));
+  kept.depths.resize(static_cast<std::size_t>(R));
+  kept.blends.resize(static_cast<std::size_t>(R));
+  for (std::int32_t j = 0; j < R; ++j) {
+    const double tj = detail::SingleQuotient(j, R);
+    const double factor = j < profile.Count() ? profile[j] : 1.0;  // mended: a missing value counts as 1.0
+    const auto at = static_cast<std::size_t>(j);
+    kept.scales[at] = shapeworks::Lerp(1.0, factor, profileAmount);
+    kept.depths[at] = shapeworks::Lerp(1.0, -tipFactor, tj);
+    kept.blends[at] = shapeworks::MapRangeClamped(tj, fadeStart, std::max(fadeEnd, fadeStart + 0.01), 0.0, 1.0);
+  }
+  std::memcpy(kept.argumentBits, bits, sizeof bits);
+  kept.R = R;
+  return kept;
+}
+
 }  // namespace
 
 VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
@@ -271,21 +314,8 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   // 6. Cross-sections, each written straight into the result: point k of section j is the section point
   // oriented by the frame as OrientPoints orients it, plus the spine point, plus C. What depends on the
   // section alone is formed first, section by section.
-  thread_local std::vector<double> scales;
-  thread_local std::vector<double> depths;
-  thread_local std::vector<double> blends;
-  scales.resize(static_cast<std::size_t>(R));
-  depths.resize(static_cast<std::size_t>(R));
-  blends.resize(static_cast<std::size_t>(R));
-  for (std::int32_t j = 0; j < R; ++j) {
-    const double tj = detail::SingleQuotient(j, R);
-    const double factor = j < profile.Count() ? profile[j] : 1.0;  // mended: a missing value counts as 1.0
-    const auto at = static_cast<std::size_t>(j);
-    scales[at] = shapeworks::Lerp(1.0, factor, profileAmount);
-    depths[at] = shapeworks::Lerp(1.0, -tipFactor, tj);
-    blends[at] = shapeworks::MapRangeClamped(tj, fadeStart, std::max(fadeEnd, fadeStart + 0.01), 0.0, 1.0);
-  }
-  const ArcSections sections{cross.folded.data(), cross.flat.data(),    N, scales.data(), depths.data(), blends.data(),
+  const RingValues& rings = RingValuesOf(R, profile, profileAmount, tipFactor, fadeStart, fadeEnd);
+  const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(), rings.blends.data(),
                              frames.data(), spine.Data(), S, C};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
     WriteSections(sections, 0, R, out);

@@ -13,16 +13,9 @@ std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b) {
   return a != 0 && b > kLargest / a ? kLargest : a * b;
 }
 
-double SingleFraction(std::int64_t a, std::int64_t b) {
-  if (b == 0) return 0.0;
-  return static_cast<double>(static_cast<float>(a) / static_cast<float>(b));
-}
-
 double IndexFraction(std::int64_t k, std::int64_t n) {
   return n >= 2 ? SingleFraction(k, n - 1) : SingleFraction(k, n);
 }
-
-host::Vector Scaled(const host::Vector& p, double scale) { return scale != 0.0 ? p / scale : host::Vector{}; }
 
 double SignedPartNoise(const BuildNoise& noise, const host::Vector& p) {
   return 2.0 * (noise.Sample(PART_NOISE_TYPE, p, 0.0, PART_NOISE_OCTAVES) - 0.5);

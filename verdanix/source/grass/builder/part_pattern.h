@@ -17,12 +17,18 @@ inline constexpr double PART_NOISE_OCTAVES = 5.0;
 
 // a x b of two counts at or above 0, held to the largest 64-bit number instead of overflowing.
 std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b);
-// a / b formed in single precision and widened; 0 when b is 0.
-double SingleFraction(std::int64_t a, std::int64_t b);
+// a / b formed in single precision and widened; 0 when b is 0. Inline, as the spine loops call it per point.
+inline double SingleFraction(std::int64_t a, std::int64_t b) {
+  if (b == 0) return 0.0;
+  return static_cast<double>(static_cast<float>(a) / static_cast<float>(b));
+}
 // The index fraction of instance k among n: k / (n - 1) for n >= 2, else k / n (0 for n = 0).
 double IndexFraction(std::int64_t k, std::int64_t n);
-// A point divided by a noise scale; the zero vector for a scale of 0.
-host::Vector Scaled(const host::Vector& p, double scale);
+// A point divided by a noise scale; the zero vector for a scale of 0. Inline, as the noise loops call it per
+// sample.
+inline host::Vector Scaled(const host::Vector& p, double scale) {
+  return scale != 0.0 ? p / scale : host::Vector{};
+}
 // The signed form 2 (N21(p) - 0.5).
 double SignedPartNoise(const BuildNoise& noise, const host::Vector& p);
 
