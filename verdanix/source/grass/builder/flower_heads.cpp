@@ -8,6 +8,7 @@
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
 #include "grass/builder/strip_noise.h"
+#include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -100,6 +101,8 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
   host::VectorArray spine;
   if (!spine.Resize(S)) return block;
   const double lift = filament.offset * part.detail;
+  // A filament's curl depends on its number alone: its turns repeat from flower to flower.
+  TurnMemo turns(static_cast<std::size_t>(N) * S);
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     for (std::int32_t k = 0; k < N; ++k) {
@@ -119,8 +122,8 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
           sites.positions[s] + host::TransformDirection(T, disc[k] + host::Vector{0.0, lift, 0.0});
       for (std::int32_t i = 0; i < S; ++i) {
         const double fi = static_cast<double>(i);
-        const host::Vector curled =
-            host::TransformDirection(RotationDegrees(CurlAxis::kX, -fi * curl / S), {0.0, fi * seglen, 0.0});
+        const host::Vector curled = host::TransformDirection(
+            turns.TurnX(-fi * curl / S, static_cast<std::size_t>(k) * S + i), {0.0, fi * seglen, 0.0});
         spine[i] = host::TransformDirection(R, curled) + base;
       }
       AppendGrid(HalfCircleSweep(spine, part, W, T), r_points, block);
@@ -142,6 +145,7 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
   const double DF = part.detail;
   // The surface noise depends on the sepal's number alone: one range of sepals serves every site.
   StripNoise stripNoise(noise, {sepal.noiseStep, sepal.noiseScale, sepal.noiseAmount, DF}, S);
+  TurnMemo turns(static_cast<std::size_t>(count) * S);
   const auto chunk = static_cast<std::int32_t>(InstancesPerNoiseChunk(S));
   std::vector<host::Vector> ringPlaces;
   std::vector<double> ringNoise;
@@ -162,7 +166,8 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
         std::span<host::Vector> P = spine.Span();
         for (std::int32_t j = 0; j < S; ++j) {
           const double jf = static_cast<double>(j);
-          P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl * DF / S), {0.0, 0.0, -jf * seglen});
+          P[j] = host::TransformDirection(turns.TurnX(-jf * curl * DF / S, static_cast<std::size_t>(k) * S + j),
+                                          {0.0, 0.0, -jf * seglen});
         }
         stripNoise.Apply(P, k);
         const host::Matrix F = T * RotationYDegrees(k * 360.0 / count) * RotationDegrees(CurlAxis::kX, tilt);
@@ -185,8 +190,10 @@ double PetalAngleStep(const PetalSettings& petal) {
   return shapeworks::Lerp(petal.angleStep, 360.0 / static_cast<double>(petal.strip.count), petal.evenSpacing);
 }
 
+double TipCurlPower(std::int32_t j, std::int32_t S) { return std::pow(SingleFraction(j, S), 5.0); }
+
 double TipCurlDegrees(std::int32_t j, std::int32_t S, double tipCurl, double detail) {
-  return -std::pow(SingleFraction(j, S), 5.0) * tipCurl * detail;
+  return -TipCurlPower(j, S) * tipCurl * detail;
 }
 
 PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, const PetalForm& form, const HeadPart& part,
@@ -205,6 +212,11 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
   // flowers, where one range of petals serves every site, and its number over all sites on the branches.
   StripNoise stripNoise(noise, {strip.noiseStep, strip.noiseScale, strip.noiseAmount, DF}, S);
   const auto chunk = static_cast<std::int32_t>(InstancesPerNoiseChunk(S));
+  // A petal's curls depend on its number alone unless they vary with its noise: its turns mostly repeat
+  // from flower to flower. The tip curl's power of each spine point is the same for every petal.
+  TurnMemo turns(2 * static_cast<std::size_t>(n) * S);
+  std::vector<double> tipPowers(static_cast<std::size_t>(S));
+  for (std::int32_t j = 0; j < S; ++j) tipPowers[static_cast<std::size_t>(j)] = TipCurlPower(j, S);
   std::vector<host::Vector> ringPlaces;
   std::vector<double> ringNoise;
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
@@ -234,9 +246,11 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         std::span<host::Vector> P = spine.Span();
         for (std::int32_t j = 0; j < S; ++j) {
           const double jf = static_cast<double>(j);
-          const host::Vector curled = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl * curlDetail / S),
-                                                               {0.0, 0.0, -jf * seglen});
-          P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, TipCurlDegrees(j, S, tipCurl, DF)), curled);
+          const std::size_t place = 2 * (static_cast<std::size_t>(k) * S + j);
+          const host::Vector curled =
+              host::TransformDirection(turns.TurnX(-jf * curl * curlDetail / S, place), {0.0, 0.0, -jf * seglen});
+          const double tip = -tipPowers[static_cast<std::size_t>(j)] * tipCurl * DF;
+          P[j] = host::TransformDirection(turns.TurnX(tip, place + 1), curled);
         }
         const std::int64_t noiseNumber = form.branch ? G : k;
         const auto noiseIndex = static_cast<double>(noiseNumber);

@@ -8,6 +8,7 @@
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
 #include "grass/builder/strip_noise.h"
+#include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -32,7 +33,8 @@ class LeafBuilder {
         detail_(start.detail[Index(part)]),
         S_(start.grids[Index(part)].spinePoints),
         n_(perParent),
-        stripNoise_(noise, {leaf.noiseStep, leaf.noiseScale, leaf.noiseAmount, detail_}, S_) {
+        stripNoise_(noise, {leaf.noiseStep, leaf.noiseScale, leaf.noiseAmount, detail_}, S_),
+        turns_(static_cast<std::size_t>(std::max<std::int64_t>(n_, 0)) * static_cast<std::size_t>(std::max(S_, 0))) {
     spine_.Resize(S_);
   }
 
@@ -70,7 +72,8 @@ class LeafBuilder {
     std::span<host::Vector> P = spine_.Span();
     for (std::int32_t j = 0; j < S_; ++j) {
       const double jf = static_cast<double>(j);
-      P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl / S_), {0.0, 0.0, -jf * seglen});
+      P[j] = host::TransformDirection(turns_.TurnX(-jf * curl / S_, static_cast<std::size_t>(k % n_) * S_ + j),
+                                      {0.0, 0.0, -jf * seglen});
     }
     stripNoise_.Apply(P, k);
     if (wind_.animate && leaf_.wind) {
@@ -114,6 +117,8 @@ class LeafBuilder {
   std::vector<host::Vector> instanceAt_;
   std::vector<double> instanceNoise_;
   StripNoise stripNoise_;
+  // A leaf's curl depends on its place among its parent's leaves: its turns repeat from parent to parent.
+  TurnMemo turns_;
 };
 
 }  // namespace
