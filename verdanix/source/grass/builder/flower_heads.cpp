@@ -39,9 +39,8 @@ void SampleRingNoise(const BuildNoise& noise, const RingStripSettings& strip, st
   r_noise.resize(r_places.size());
   for (std::int64_t c = 0; c < count; ++c) {
     const double kf = static_cast<double>(first + c);
-    r_places[static_cast<std::size_t>(c)] =
-        Scaled({(kf + 1.0) * strip.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0},
-               strip.noiseScale * 0.01);
+    r_places[static_cast<std::size_t>(c)] = Scaled(
+        {(kf + 1.0) * strip.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0}, strip.noiseScale * 0.01);
   }
   SamplePartNoise(noise, r_places, r_noise);
   for (double& value : r_noise) value = 2.0 * (value - 0.5);
@@ -272,7 +271,8 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
                             SN * strip.tiltVariation - odd * petal.alternateTilt;
         const double turn = k * angleStep + static_cast<double>(s) * form.ringRotationStep;
         const host::Matrix F = T * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
-        const host::Vector o = host::TransformDirection(T, {0.0, odd * strip.alternateOffset, 0.0}) + sites.positions[s] +
+        const host::Vector o = host::TransformDirection(T, {0.0, odd * strip.alternateOffset, 0.0}) +
+                               sites.positions[s] +
                                host::TransformDirection(F, {0.0, strip.offset, -petal.radialOffset}) +
                                host::TransformDirection(T, {0.0, e * petal.ringRise * DF, 0.0});
         for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;

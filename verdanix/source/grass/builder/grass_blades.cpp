@@ -36,8 +36,8 @@ PlantBend BendOfPlant(const GrassSettings& grass, const BuildNoise& noise, std::
 
 class BladeBuilder {
  public:
-  BladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise, const WindClock& clock,
-               std::int32_t spinePoints)
+  BladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise,
+               const WindClock& clock, std::int32_t spinePoints)
       : settings_(settings),
         grass_(settings.grass),
         start_(start),
@@ -66,7 +66,8 @@ class BladeBuilder {
     // Without an amount every displacement is 0: the samples are not taken.
     if (grass_.noiseAmount * detail_ == 0.0) return;
     heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
-    for (std::int32_t j = 1; j < S_; ++j) heights_[static_cast<std::size_t>(j - 1)] = static_cast<double>((100 * j) / S_);
+    for (std::int32_t j = 1; j < S_; ++j)
+      heights_[static_cast<std::size_t>(j - 1)] = static_cast<double>((100 * j) / S_);
     spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, grass_.noiseScale);
   }
 
@@ -86,7 +87,7 @@ class BladeBuilder {
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
 
     const double curl = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
-    CurlSpine(P, seglen, detail_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+    CurlSpine(P, seglen, curlWeights_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
     AddNoise(P, c);
 
     const double turn = static_cast<double>(p) * grass_.plantRotationStep + mf * grass_.bladeRotationStep +
@@ -142,6 +143,7 @@ class BladeBuilder {
   std::int64_t blades_;
   std::int32_t perPlant_;
   host::VectorArray spine_;
+  std::vector<double> curlWeights_ = CurlWeights(S_, detail_, grass_.curlStart, grass_.curlEnd);
   // The noises of the blades of the last SampleNoise, and their working arrays, kept from call to call.
   std::vector<host::Vector> instanceAt_;
   std::vector<double> instanceNoise_;

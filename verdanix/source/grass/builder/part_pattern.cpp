@@ -1,5 +1,6 @@
 #include "grass/builder/part_pattern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,13 +29,22 @@ host::Matrix RotationDegrees(CurlAxis axis, double degrees) {
 
 host::Matrix RotationYDegrees(double degrees) { return host::RotY(shapeworks::DegreesToRadians(degrees)); }
 
-void CurlSpine(std::span<host::Vector> r_spine, double seglen, double detail, const CurlSettings& curl) {
-  const auto S = static_cast<std::int64_t>(r_spine.size());
+std::vector<double> CurlWeights(std::int64_t S, double detail, double start, double end) {
+  std::vector<double> weights(static_cast<std::size_t>(std::max<std::int64_t>(S, 0)), 0.0);
   const double weightEnd = std::pow(detail, 1.4);
   for (std::int64_t j = 1; j < S; ++j) {
+    weights[static_cast<std::size_t>(j)] =
+        SmoothStep(0.0, 1.0, shapeworks::MapRangeClamped(SingleFraction(j, S), start, end, 0.0, weightEnd));
+  }
+  return weights;
+}
+
+void CurlSpine(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
+               const CurlSettings& curl) {
+  const auto S = static_cast<std::int64_t>(std::min(r_spine.size(), weights.size()));
+  for (std::int64_t j = 1; j < S; ++j) {
     const host::Vector d = host::Normalize(r_spine[j] - r_spine[j - 1]) * (seglen * curl.stepFactor);
-    const double s =
-        SmoothStep(0.0, 1.0, shapeworks::MapRangeClamped(SingleFraction(j, S), curl.start, curl.end, 0.0, weightEnd));
+    const double s = weights[static_cast<std::size_t>(j)];
     r_spine[j] = r_spine[j - 1] + host::TransformDirection(RotationDegrees(curl.axis, -s * curl.angle), d);
   }
 }

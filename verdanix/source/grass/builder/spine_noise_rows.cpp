@@ -6,8 +6,8 @@
 
 namespace verdanix::flower {
 
-void SpineNoiseRows::Sample(const BuildNoise& noise, std::span<const double> instances,
-                            std::span<const double> heights, const Offsets& offsets, double scale) {
+void SpineNoiseRows::Sample(const BuildNoise& noise, std::span<const double> instances, std::span<const double> heights,
+                            const Offsets& offsets, double scale) {
   count_ = instances.size();
   const std::size_t total = 2 * heights.size() * count_;
   places_.resize(total);

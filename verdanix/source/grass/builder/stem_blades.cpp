@@ -44,7 +44,8 @@ class StemBladeBuilder {
     // Without an amount every displacement is 0: the samples are not taken.
     if (blade_.noiseAmount * detail_ == 0.0) return;
     heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
-    for (std::int32_t j = 1; j < S_; ++j) heights_[static_cast<std::size_t>(j - 1)] = static_cast<double>((100 * j) / S_);
+    for (std::int32_t j = 1; j < S_; ++j)
+      heights_[static_cast<std::size_t>(j - 1)] = static_cast<double>((100 * j) / S_);
     spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, blade_.noiseScale);
   }
 
@@ -69,7 +70,8 @@ class StemBladeBuilder {
     std::span<host::Vector> P = spine_.Span();
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
     const double curl = blade_.curl * shapeworks::Lerp(1.0, v, blade_.curlRamp) + 10.0 * blade_.curlVariation * SN;
-    CurlSpine(P, seglen, detail_, {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+    CurlSpine(P, seglen, curlWeights_,
+              {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
     AddNoise(P, c);
 
     const double tilt =
@@ -124,6 +126,7 @@ class StemBladeBuilder {
   std::int32_t S_;
   std::int64_t nB_;
   host::VectorArray spine_;
+  std::vector<double> curlWeights_ = CurlWeights(S_, detail_, blade_.curlStart, start_.bladeCurlEnd);
   // The noises of the blades of the last SampleNoise, from blade first_ on, and their working arrays.
   std::int64_t first_ = 0;
   std::vector<host::Vector> instanceAt_;
@@ -148,7 +151,8 @@ PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& sta
   for (std::int64_t first = 0; first < nB && !block.overflowed; first += chunk) {
     const std::int64_t end = std::min(nB, first + chunk);
     builder.SampleNoise(first, static_cast<std::size_t>(end - first));
-    for (std::int64_t b = first; b < end && !block.overflowed; ++b) AppendGrid(builder.Build(b, r_stems), r_points, block);
+    for (std::int64_t b = first; b < end && !block.overflowed; ++b)
+      AppendGrid(builder.Build(b, r_stems), r_points, block);
   }
   return block;
 }

@@ -66,7 +66,7 @@ class StemBuilder {
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen * detail_, 0.0};
 
     const double curl = SN * stem_.curlVariation - stem_.curl * shapeworks::Lerp(1.0, u, stem_.curlRamp);
-    CurlSpine(P, seglen, detail_, {curl, stem_.curlStart, stem_.curlEnd, CurlAxis::kZ, detail_});
+    CurlSpine(P, seglen, curlWeights_, {curl, stem_.curlStart, stem_.curlEnd, CurlAxis::kZ, detail_});
     AddNoise(P, k);
 
     const host::Vector e = host::Normalize(pk);
@@ -170,6 +170,7 @@ class StemBuilder {
   std::int32_t S_;
   std::int64_t N_;
   host::VectorArray spine_;
+  std::vector<double> curlWeights_ = CurlWeights(S_, detail_, stem_.curlStart, stem_.curlEnd);
   // The spine noise of the stem being built, and the heights of its rows, kept from stem to stem.
   std::vector<double> heights_;
   SpineNoiseRows spineNoise_;
