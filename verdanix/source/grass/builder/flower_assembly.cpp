@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <span>
 #include <utility>
 #include <vector>
@@ -89,9 +90,7 @@ Assembly AssembleFlower(const AssemblyInput& input) {
     overflowed = overflowed || input.blocks[p].overflowed;
   }
   const bool fits = !overflowed && totalPoints <= MAX_FLOWER_POINTS && totalPolygons <= MAX_FLOWER_POLYGONS;
-  auto mesh = fits ? host::PolygonObject::AllocReserved(static_cast<std::int32_t>(totalPoints),
-                                                        static_cast<std::int32_t>(totalPolygons))
-                   : nullptr;
+  auto mesh = fits ? host::PolygonObject::AllocReserved(static_cast<std::int32_t>(totalPoints), 0) : nullptr;
   if (!mesh) {
     // No output: the part counts must not describe polygons that were never made.
     result.polygonCounts = {};
@@ -114,8 +113,16 @@ Assembly AssembleFlower(const AssemblyInput& input) {
     }
   }
   pointStage.Flush(points);
+  input.points->Reset();
 
   host::PolygonList& polygons = mesh->Polygons();
+  try {
+    polygons.reserve(static_cast<std::size_t>(totalPolygons));
+  } catch (const std::bad_alloc&) {
+    result.polygonCounts = {};
+    result.object = EmptyObject();
+    return result;
+  }
   StagedAppend<host::Polygon> quadStage;
   std::vector<host::Polygon> quads;
   std::int64_t base = 0;
