@@ -95,6 +95,15 @@ class BranchBuilder {
     const std::int64_t nb = field_.perStem;
     for (std::int64_t s = 0; s < N; ++s) {
       const double qs = SingleFraction(s, std::max<std::int64_t>(N - 1, 1));
+      // The instance noise of every branch of the stem in one call.
+      instanceAt_.resize(static_cast<std::size_t>(nb));
+      branchNoise_.resize(instanceAt_.size());
+      for (std::int64_t b = 0; b < nb; ++b) {
+        const double sf = static_cast<double>(s), bf = static_cast<double>(b);
+        instanceAt_[static_cast<std::size_t>(b)] =
+            Scaled({(bf + 1.0) * branch_.noiseStep, bf + 100.0 * (sf + 5.0), 0.0}, branch_.noiseScale * 0.01);
+      }
+      SamplePartNoise(noise_, instanceAt_, branchNoise_);
       for (std::int64_t b = 0; b < nb; ++b) {
         if (field_.branches.overflowed || field_.subBranches.overflowed) return;
         BuildBranch(s, b, qs, r_points);
@@ -109,8 +118,7 @@ class BranchBuilder {
     const std::int64_t nb = field_.perStem;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b);
     const double tb = IndexFraction(b, nb);
-    const double xb = SignedPartNoise(
-        noise_, Scaled({(bf + 1.0) * branch_.noiseStep, bf + 100.0 * (sf + 5.0), 0.0}, branch_.noiseScale * 0.01));
+    const double xb = 2.0 * (branchNoise_[static_cast<std::size_t>(b)] - 0.5);
     double L = branch_.length * shapeworks::Lerp(1.0, 1.0 - tb * tb * tb, branch_.lengthFalloff) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(branch_.lengthFalloffByStem)) +
                xb * branch_.lengthVariation;
@@ -205,6 +213,16 @@ class BranchBuilder {
       subNodes_.Append(shapeworks::MatrixFromDirection(d, start_.axis) *
                        RotationYDegrees(sub_.rotation + 90.0 + 10.0 * sub_.rotationVariation * n));
     }
+    // The instance noise of every sub-branch of the branch in one call.
+    const double sf = static_cast<double>(s);
+    instanceAt_.resize(static_cast<std::size_t>(nsb));
+    subNoise_.resize(instanceAt_.size());
+    for (std::int64_t j = 0; j < nsb; ++j) {
+      const double jf = static_cast<double>(j);
+      instanceAt_[static_cast<std::size_t>(j)] =
+          Scaled({(bf + 1.0) * sub_.noiseStep, 100.0 * (sf + 5.0) + bf + 100.0 * jf, 0.0}, sub_.noiseScale * 0.01);
+    }
+    SamplePartNoise(noise_, instanceAt_, subNoise_);
     const double step = 360.0 / sub_.perNode;
     for (std::int64_t j = 0; j < nsb && !field_.subBranches.overflowed; ++j) {
       const std::int64_t node = j / sub_.perNode;
@@ -218,9 +236,7 @@ class BranchBuilder {
     const std::int64_t nsb = field_.perBranch;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b), jf = static_cast<double>(j);
     const double tj = nsb >= 2 ? SingleFraction(j, nsb - 1) : 0.0;
-    const double xj = SignedPartNoise(
-        noise_,
-        Scaled({(bf + 1.0) * sub_.noiseStep, 100.0 * (sf + 5.0) + bf + 100.0 * jf, 0.0}, sub_.noiseScale * 0.01));
+    const double xj = 2.0 * (subNoise_[static_cast<std::size_t>(j)] - 0.5);
     double L = sub_.length * shapeworks::Lerp(1.0, 1.0 - tj, sub_.lengthFalloff) *
                    shapeworks::Lerp(1.0, 1.0 - tb, sub_.lengthFalloffByBranch) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(sub_.lengthFalloffByStem)) +
@@ -309,6 +325,11 @@ class BranchBuilder {
   host::VectorArray spine_;
   host::VectorArray subSpine_;
   host::VectorArray subPoints_;
+  // The instance noises of the branches of the stem and of the sub-branches of the branch being built,
+  // and where they are sampled.
+  std::vector<host::Vector> instanceAt_;
+  std::vector<double> branchNoise_;
+  std::vector<double> subNoise_;
   // The spine noise of the branch or sub-branch being built, and the heights of its rows.
   std::vector<double> heights_;
   SpineNoiseRows spineNoise_;
