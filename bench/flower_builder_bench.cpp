@@ -2,7 +2,8 @@
 //   - a grass field: 10,000 grass plants of 10 blades on a 100 x 100 grid, placed by count;
 //   - a flower bed: 1,000 flowering plants on the disc with every part on (stems with blades, leaves and a
 //     head of stigma, filaments, sepals and petals; 9 branches each with leaves, 2 sub-branches per branch
-//     and a flower of stigma, filaments and petals at every sub-branch tip), no grass.
+//     and a flower of stigma, filaments and petals at every sub-branch tip), no grass;
+//   - every flower preset, by its number (BM_FlowerPreset/N: preset N as its button sets it).
 // Beside each rate, "x_write_limit": the build's time over a plain loop writing a mesh of the same size
 // (write_limit.h).
 //
@@ -14,6 +15,7 @@
 
 #include "grass/flower_params.h"
 #include "grass/grass.h"
+#include "grass/presets/flower_presets.h"
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/plugin_objects.h"
@@ -101,5 +103,19 @@ void BM_FlowerBed(benchmark::State& state) {
   Run(state, document, *flower);
 }
 BENCHMARK(BM_FlowerBed)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+void BM_FlowerPreset(benchmark::State& state) {
+  using namespace verdanix;
+  StartFlowerHost();
+  host::BaseDocument document;
+  host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
+  const FlowerPresetEntry& preset = FlowerPresetList()[static_cast<std::size_t>(state.range(0) - 1)];
+  preset.apply(nullptr, *flower);
+  state.SetLabel(preset.name);
+  Run(state, document, *flower);
+}
+BENCHMARK(BM_FlowerPreset)
+    ->DenseRange(1, static_cast<int>(verdanix::FlowerPresetList().size()))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

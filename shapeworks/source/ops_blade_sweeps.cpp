@@ -1,14 +1,22 @@
-// Blade and stem sweeps. Lerp, LerpVector, MapRangeClamped, DegreesToRadians, PolylineDirections and
-// OrientPoints are reached through the client side, like every caller of the table.
+// Blade and stem sweeps. Lerp, LerpVector (once per sweep), MapRangeClamped, DegreesToRadians and
+// PolylineDirections are reached through the client side, like every caller of the table.
 //
-// As in ops_tube_sweeps.cpp, each ring or cross-section is oriented once after its N points are set (the
-// same points as orienting point by point), and values that depend only on the ring are computed once per
-// ring.
+// As in ops_tube_sweeps.cpp, the frames of all rings or cross-sections are made side by side first, each
+// point is oriented as OrientPoints orients it, with the same frame and the same arithmetic, and written
+// straight into the result; values that depend only on the ring are computed once per ring, and a
+// section's blend of folded and flat points takes LerpVector's arithmetic in place (detail::Lerped).
+// ArcSweep writes its sections with x, y and z side by side in four lanes where the processor has them.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
+#include "host/lanes/vector_types.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -21,6 +29,191 @@ constexpr double kPi = 3.141592653589793;
 
 double Rad(double degrees) {
   return shapeworks::DegreesToRadians(degrees);
+}
+
+// The cross-sections of one ArcSweep: point k of section j blends the folded point folded[k] (scaled by
+// s[j], its z by depth[j]) into the flat one flat[k] (scaled by s[j]) by blend[j], turns the blend by the
+// section rotation S, orients it by frames[j] and moves it to spine[j] plus the centring offset C.
+struct ArcSections {
+  const Vector* folded;
+  const Vector* flat;
+  std::int32_t N;
+  const double* s;
+  const double* depth;
+  const double* blend;
+  const Matrix* frames;
+  const Vector* spine;
+  Matrix S;
+  Vector C;
+};
+
+// Writes sections [first, end) to `out`.
+void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
+  for (std::int32_t j = first; j < end; ++j) {
+    const double s = sections.s[j];
+    const double depth = sections.depth[j];
+    const double m = sections.blend[j];
+    const Matrix& f = sections.frames[j];
+    const Vector& at = sections.spine[j];
+    for (std::int32_t k = 0; k < sections.N; ++k) {
+      Vector folded = sections.folded[k] * s;
+      folded.z = folded.z * depth;
+      const Vector flat = sections.flat[k] * s;
+      const Vector section = sections.S * detail::Lerped(folded, flat, m);
+      *out++ = sections.C + (detail::Oriented(f, section) + at);
+    }
+  }
+}
+
+#if HOST_LANES_HAVE_VECTOR_TYPES
+// WriteSectionsPlain with the x, y and z of a vector side by side in four lanes (the fourth unused): every
+// lane does the same products and sums as the plain loop does for its component, in the same order. Each
+// point is written with the first three lanes of a four-lane store, whose fourth lane the next point
+// overwrites; the last point is written without it, so that nothing past the sections is touched.
+[[gnu::always_inline]] inline void WriteSectionsInLanes(const ArcSections& sections, std::int32_t first,
+                                                        std::int32_t end, Vector* out) {
+  using host::lanes::VectorDoubles4;
+  const Matrix& S = sections.S;
+  const VectorDoubles4 SO = {S.offset.x, S.offset.y, S.offset.z, 0.0};
+  const VectorDoubles4 SX = {S.xAxis.x, S.xAxis.y, S.xAxis.z, 0.0};
+  const VectorDoubles4 SY = {S.yAxis.x, S.yAxis.y, S.yAxis.z, 0.0};
+  const VectorDoubles4 SZ = {S.zAxis.x, S.zAxis.y, S.zAxis.z, 0.0};
+  const VectorDoubles4 C = {sections.C.x, sections.C.y, sections.C.z, 0.0};
+  Vector* const last = out + static_cast<std::int64_t>(end - first) * sections.N - 1;
+  for (std::int32_t j = first; j < end; ++j) {
+    const double s = sections.s[j];
+    const double depth = sections.depth[j];
+    const double m = sections.blend[j];
+    const Matrix& f = sections.frames[j];
+    const Vector& centre = sections.spine[j];
+    const VectorDoubles4 X = {f.xAxis.x, f.xAxis.y, f.xAxis.z, 0.0};
+    const VectorDoubles4 Y = {f.yAxis.x, f.yAxis.y, f.yAxis.z, 0.0};
+    const VectorDoubles4 Z = {f.zAxis.x, f.zAxis.y, f.zAxis.z, 0.0};
+    const VectorDoubles4 at = {centre.x, centre.y, centre.z, 0.0};
+    for (std::int32_t k = 0; k < sections.N; ++k) {
+      const Vector& a = sections.folded[k];
+      const VectorDoubles4 folded = {a.x * s, a.y * s, (a.z * s) * depth, 0.0};
+      const Vector& b = sections.flat[k];
+      const VectorDoubles4 flat = VectorDoubles4{b.x, b.y, b.z, 0.0} * s;
+      const VectorDoubles4 blended = (flat - folded) * m + folded;
+      const VectorDoubles4 section = SO + SX * blended[0] + SY * blended[1] + SZ * blended[2];
+      const VectorDoubles4 point = C + ((X * section[0] + Y * section[1] + Z * section[2]) + at);
+      if (out != last) {
+        std::memcpy(&out->x, &point, sizeof point);
+      } else {
+        *out = {point[0], point[1], point[2]};
+      }
+      ++out;
+    }
+  }
+}
+#endif
+
+void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
+#if HOST_LANES_HAVE_VECTOR_TYPES
+  if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<WriteSectionsInLanes>(sections, first, end, out);
+    return;
+  }
+#endif
+  WriteSectionsPlain(sections, first, end, out);
+}
+
+// The two cross-sections of an ArcSweep, folded and flat, and the fold's depth.
+struct Sections {
+  std::int32_t N = 0;
+  std::uint64_t widthBits = 0;
+  std::uint64_t foldBits = 0;
+  bool made = false;
+  std::vector<Vector> folded;
+  std::vector<Vector> flat;
+  double depth = 0.0;
+};
+
+// The sections of N points across `width` folded by `foldAngle`. The strips of one part mostly share
+// them (every grass blade, every stigma), so each thread keeps the last ones it made; the arguments are
+// compared bit for bit.
+const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
+  thread_local Sections kept;
+  const std::uint64_t widthBits = std::bit_cast<std::uint64_t>(width);
+  const std::uint64_t foldBits = std::bit_cast<std::uint64_t>(foldAngle);
+  if (kept.made && kept.N == N && kept.widthBits == widthBits && kept.foldBits == foldBits) return kept;
+  kept.made = false;
+  kept.folded.resize(static_cast<std::size_t>(N));
+  kept.flat.resize(static_cast<std::size_t>(N));
+  double depth = 0.0;
+  const double E = foldAngle == 0.0 ? 0.0 : -(width / kPi) * (180.0 / foldAngle);
+  // Mended: a fold angle too small to divide by puts the fold's radius E beyond the range of numbers; it
+  // folds nothing, as an angle of 0 does.
+  const bool folded = foldAngle != 0.0 && std::isfinite(E);
+  const Matrix quarterTurn = host::RotY(Rad(90.0));
+  for (std::int32_t i = 0; i < N; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    // Mended: N = 1 would divide 0 by 0; its single cross point sits in the middle, on the spine.
+    const double ti = N == 1 ? 0.5 : detail::SingleQuotient(i, N - 1);
+    const double xi = (ti * width - width * 0.5) * 2.0;
+    kept.flat[at] = {xi, 0.0, 0.0};
+    if (!folded) {
+      kept.folded[at] = {xi, 0.0, 0.0};
+      continue;
+    }
+    // Mended: a width of 0 would divide 0 by 0; the strip is a point, its fold angle 0.
+    const double theta = width == 0.0 ? 0.0 : (ti * width - width * 0.5) * 2.0 * foldAngle / width;
+    const double a = Rad(theta);
+    const Vector q{E * std::cos(a) - E, 0.0, E * std::sin(a)};
+    kept.folded[at] = quarterTurn * q;
+    if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
+  }
+  for (Vector& p : kept.folded) p.z -= depth * 0.5;
+  kept.depth = depth;
+  kept.N = N;
+  kept.widthBits = widthBits;
+  kept.foldBits = foldBits;
+  kept.made = true;
+  return kept;
+}
+
+// What depends on the section alone: the profile scale, the depth factor towards the tip and the blend
+// from folded to flat of each section j of R.
+struct RingValues {
+  std::int32_t R = -1;
+  std::vector<double> profile;
+  std::uint64_t argumentBits[4] = {};
+  std::vector<double> scales;
+  std::vector<double> depths;
+  std::vector<double> blends;
+};
+
+// The values of R sections with these arguments. The strips of one part mostly share them (every grass
+// blade), so each thread keeps the last ones it made; the arguments, the profile's first R values among
+// them, are compared bit for bit.
+const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double profileAmount, double tipFactor,
+                               double fadeStart, double fadeEnd) {
+  thread_local RingValues kept;
+  const std::uint64_t bits[4] = {std::bit_cast<std::uint64_t>(profileAmount), std::bit_cast<std::uint64_t>(tipFactor),
+                                 std::bit_cast<std::uint64_t>(fadeStart), std::bit_cast<std::uint64_t>(fadeEnd)};
+  // The profile values the sections read: the first R, fewer when the profile is shorter.
+  const auto read = static_cast<std::size_t>(std::min<std::int64_t>(R, profile.Count()));
+  const bool same = kept.R == R && kept.profile.size() == read &&
+                    std::memcmp(kept.argumentBits, bits, sizeof bits) == 0 &&
+                    (read == 0 || std::memcmp(kept.profile.data(), profile.Data(), read * sizeof(double)) == 0);
+  if (same) return kept;
+  kept.R = -1;
+  kept.profile.assign(profile.Data(), profile.Data() + read);
+  kept.scales.resize(static_cast<std::size_t>(R));
+  kept.depths.resize(static_cast<std::size_t>(R));
+  kept.blends.resize(static_cast<std::size_t>(R));
+  for (std::int32_t j = 0; j < R; ++j) {
+    const double tj = detail::SingleQuotient(j, R);
+    const double factor = j < profile.Count() ? profile[j] : 1.0;  // mended: a missing value counts as 1.0
+    const auto at = static_cast<std::size_t>(j);
+    kept.scales[at] = shapeworks::Lerp(1.0, factor, profileAmount);
+    kept.depths[at] = shapeworks::Lerp(1.0, -tipFactor, tj);
+    kept.blends[at] = shapeworks::MapRangeClamped(tj, fadeStart, std::max(fadeEnd, fadeStart + 0.01), 0.0, 1.0);
+  }
+  std::memcpy(kept.argumentBits, bits, sizeof bits);
+  kept.R = R;
+  return kept;
 }
 
 }  // namespace
@@ -36,9 +229,6 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   // The template ring of RingSweep, with its start angle.
   const VectorArray T0 = detail::TemplateRing(N, radius, detail::RingStartAngle(N));
   if (T0.Count() != N) return result;
-  VectorArray T;
-  if (!T.Resize(N)) return result;
-  for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k];
 
   const VectorArray D = shapeworks::PolylineDirections(path);
   if (D.Count() != n) return result;
@@ -50,21 +240,43 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   const Vector turnedUp = host::RotY(Rad(frameAngle)) * up;
 
   const double e = static_cast<double>(static_cast<float>(taperExponent));
-  detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
-  for (std::int32_t j = 0; j < R; ++j) {
-    if (j == R - 1) {
-      for (Vector& p : T) p = p * 0.0;
-    } else {
+  // The frame of every ring (ring j of the path's n points, the collapsed last ring that of point n - 1),
+  // made side by side in storage each thread keeps for its sweeps.
+  thread_local std::vector<Vector> sides;
+  thread_local std::vector<Matrix> frames;
+  sides.resize(static_cast<std::size_t>(n));
+  frames.resize(static_cast<std::size_t>(n));
+  for (std::int64_t j = 0; j < n; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], turnedUp);
+  detail::FramesOfDirections(D.Span(), sides, frames);
+
+  // Ring j: the template ring tapered (the collapsed last ring: the tapered points of the ring before it
+  // multiplied by 0.0, which keeps their signs of zero as zeroing in place does), oriented, moved to its
+  // centre.
+  double f = 1.0;
+  const auto writeRing = [&](std::int32_t j, Vector* out) {
+    const bool collapsed = j == R - 1;
+    if (!collapsed) {
       const float q = static_cast<float>(j) / static_cast<float>(R - 2);
       const double u = static_cast<double>(1.0f - q);
-      const double f = shapeworks::Lerp(1.0, std::pow(u, e), taperAmount);
-      for (std::int32_t k = 0; k < N; ++k) T[k] = T0[k] * f;
+      f = shapeworks::Lerp(1.0, std::pow(u, e), taperAmount);
     }
-    const Vector& direction = D[j < n ? j : n - 1];
-    const Vector& centre = path[j < n ? j : n - 1];
-    const Vector side = host::Cross(direction, turnedUp);
-    const VectorArray O = shapeworks::OrientPoints(T, direction, side);
-    if (!detail::AppendRing(result, O, centre)) break;
+    const std::size_t at = static_cast<std::size_t>(j < n ? j : n - 1);
+    const Matrix& frame = frames[at];
+    const Vector& centre = path[static_cast<std::int64_t>(at)];
+    for (std::int32_t k = 0; k < N; ++k) {
+      const Vector p = collapsed ? (T0[k] * f) * 0.0 : T0[k] * f;
+      *out++ = detail::Oriented(frame, p) + centre;
+    }
+  };
+  if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
+    for (std::int32_t j = 0; j < R; ++j) writeRing(j, out + static_cast<std::int64_t>(j) * N);
+    return result;
+  }
+  // Without room for all rings at once, as many rings as there is room for, one at a time.
+  for (std::int32_t j = 0; j < R; ++j) {
+    Vector* out = detail::AppendRoom(result, N);
+    if (out == nullptr) break;
+    writeRing(j, out);
   }
   return result;
 }
@@ -79,66 +291,41 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   const std::int32_t R = static_cast<std::int32_t>(spineCount);
 
   // 1.-3. The folded section A1 with its depth d, and the flat section A2.
-  VectorArray A1c;
-  VectorArray A2c;
-  if (!A1c.Resize(N) || !A2c.Resize(N)) return result;
-  double depth = 0.0;
-  const double E = foldAngle == 0.0 ? 0.0 : -(width / kPi) * (180.0 / foldAngle);
-  // Mended: a fold angle too small to divide by puts the fold's radius E beyond the range of numbers; it
-  // folds nothing, as an angle of 0 does.
-  const bool folded = foldAngle != 0.0 && std::isfinite(E);
-  for (std::int32_t i = 0; i < N; ++i) {
-    // Mended: N = 1 would divide 0 by 0; its single cross point sits in the middle, on the spine.
-    const double ti = N == 1 ? 0.5 : detail::SingleQuotient(i, N - 1);
-    const double xi = (ti * width - width * 0.5) * 2.0;
-    A2c[i] = {xi, 0.0, 0.0};
-    if (!folded) {
-      A1c[i] = {xi, 0.0, 0.0};
-      continue;
-    }
-    // Mended: a width of 0 would divide 0 by 0; the strip is a point, its fold angle 0.
-    const double theta = width == 0.0 ? 0.0 : (ti * width - width * 0.5) * 2.0 * foldAngle / width;
-    const double a = Rad(theta);
-    const Vector q{E * std::cos(a) - E, 0.0, E * std::sin(a)};
-    A1c[i] = host::RotY(Rad(90.0)) * q;
-    if (depth < std::fabs(A1c[i].z)) depth = A1c[i].z;
-  }
-  for (Vector& p : A1c) p.z -= depth * 0.5;
+  const Sections& cross = SectionsOf(N, width, foldAngle);
+  const double depth = cross.depth;
 
-  // 4. Directions and side vectors.
+  // 4. Directions and side vectors, and the frame of every cross-section, made side by side (in storage
+  // each thread keeps for its sweeps).
   const VectorArray D = shapeworks::PolylineDirections(spine);
   if (D.Count() != spineCount) return result;
   const Vector up0 = frame * Vector{1.0, 0.0, 0.0};
+  thread_local std::vector<Vector> sides;
+  thread_local std::vector<Matrix> frames;
+  sides.resize(static_cast<std::size_t>(R));
+  frames.resize(static_cast<std::size_t>(R));
+  for (std::int32_t j = 0; j < R; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], up0);
+  detail::FramesOfDirections(D.Span(), sides, frames);
 
   // 5. The centring offset and the section rotation.
   const double centreFactor = centre ? 1.0 : 0.0;
   const Vector C = frame * Vector{0.0, -depth * 0.5 * centreFactor, 0.0};
   const Matrix S = host::RotY(Rad(sectionAngle));
 
-  // 6. Cross-sections.
-  VectorArray A1;
-  if (!A1.Resize(N)) return result;
-  detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
+  // 6. Cross-sections, each written straight into the result: point k of section j is the section point
+  // oriented by the frame as OrientPoints orients it, plus the spine point, plus C. What depends on the
+  // section alone is formed first, section by section.
+  const RingValues& rings = RingValuesOf(R, profile, profileAmount, tipFactor, fadeStart, fadeEnd);
+  const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(), rings.blends.data(),
+                             frames.data(), spine.Data(), S, C};
+  if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
+    WriteSections(sections, 0, R, out);
+    return result;
+  }
+  // Without room for all sections at once, as many sections as there is room for, one at a time.
   for (std::int32_t j = 0; j < R; ++j) {
-    const double tj = detail::SingleQuotient(j, R);
-    const double factor = j < profile.Count() ? profile[j] : 1.0;  // mended: a missing value counts as 1.0
-    const double s = shapeworks::Lerp(1.0, factor, profileAmount);
-    const double depthFactor = shapeworks::Lerp(1.0, -tipFactor, tj);
-    const double m =
-        shapeworks::MapRangeClamped(tj, fadeStart, std::max(fadeEnd, fadeStart + 0.01), 0.0, 1.0);
-    for (std::int32_t k = 0; k < N; ++k) {
-      Vector folded = A1c[k] * s;
-      folded.z = folded.z * depthFactor;
-      const Vector flat = A2c[k] * s;
-      A1[k] = S * shapeworks::LerpVector(folded, flat, m);
-    }
-    const Vector side = host::Cross(D[j], up0);
-    const VectorArray O = shapeworks::OrientPoints(A1, D[j], side);
-    bool grown = true;
-    for (const Vector& o : O) {
-      if (!(grown = result.Append(C + (o + spine[j])))) break;
-    }
-    if (!grown) break;
+    Vector* out = detail::AppendRoom(result, N);
+    if (out == nullptr) break;
+    WriteSections(sections, j, j + 1, out);
   }
   return result;
 }

@@ -54,9 +54,7 @@ double Lerp(double a, double b, double t) {
   return (b - a) * t + a;
 }
 
-Vector LerpVector(Vector a, Vector b, double t) {
-  return {(b.x - a.x) * t + a.x, (b.y - a.y) * t + a.y, (b.z - a.z) * t + a.z};
-}
+Vector LerpVector(Vector a, Vector b, double t) { return detail::Lerped(a, b, t); }
 
 FloatArray LinspaceFloat(double a, double b, std::int32_t count) {
   FloatArray result;

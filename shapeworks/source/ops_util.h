@@ -99,6 +99,12 @@ inline host::Vector Oriented(const host::Matrix& frame, const host::Vector& p) {
   return frame.xAxis * p.x + frame.yAxis * p.y + frame.zAxis * p.z;
 }
 
+// The point a fraction `t` of the way from `a` to `b`, as LerpVector forms it: (b - a) * t + a per
+// component. The sweeps that blend every point of a section use it in place of a call through the table.
+inline host::Vector Lerped(const host::Vector& a, const host::Vector& b, double t) {
+  return {(b.x - a.x) * t + a.x, (b.y - a.y) * t + a.y, (b.z - a.z) * t + a.z};
+}
+
 // Room for `count` more points at the end of `result`, whose count grows by `count`; nullptr (result
 // unchanged) when it cannot grow. The sweeps write each ring straight into this room.
 inline host::Vector* AppendRoom(host::VectorArray& result, std::int64_t count) {

@@ -1,4 +1,9 @@
 // Blade and stem sweeps: RingSweepB and ArcSweep.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "lane_widths.h"
 #include "ops_fixture.h"
 
 namespace shapeworks::ops_test {
@@ -18,6 +23,51 @@ VectorArray StraightUp(std::int32_t count, double step) {
   VectorArray spine;
   for (std::int32_t i = 0; i < count; ++i) spine.Append({0, step * i, 0});
   return spine;
+}
+
+// Every lane width writes the sections of the plain loop, bit for bit: folded and flat, faded, tipped,
+// turned and centred sections, a profile shorter than the spine, infinite and not-a-number points.
+TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const VectorArray spines[] = {Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}),
+                                Points({{0, 0, 0}, {INF, 1, 0}, {0, 2, std::nan("")}}),
+                                Points({{-0.0, 0, 0}, {0, -0.0, 5}})};
+  FloatArray profile;
+  for (const double v : {0.2, 1.0, 0.6}) profile.Append(v);
+  const Matrix frame{{1, 2, 3}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+  struct Case {
+    double fold, fadeStart, fadeEnd, tip, sectionAngle, profileAmount;
+    bool centre;
+  };
+  const Case cases[] = {{0, 0, 1, 0, 0, 1, false}, {120, 0.2, 0.8, 0.5, 30, 0.7, true}, {-45, 0.5, 0.5, -1, 90, 0, false}};
+  for (const VectorArray& spine : spines) {
+    SCOPED_TRACE("spine of " + std::to_string(spine.Count()) + " points, second " + Show(spine[1]));
+    for (const Case& c : cases) {
+      SCOPED_TRACE("fold " + std::to_string(c.fold));
+      for (const std::int32_t columns : {1, 3, 8}) {
+        const auto sweep = [&] {
+          return Arc(spine, columns, 2.5, profile, c.fold, c.fadeStart, c.fadeEnd, c.tip, frame, c.sectionAngle,
+                     c.profileAmount, c.centre);
+        };
+        VectorArray plain;
+        {
+          const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+          plain = sweep();
+        }
+        ASSERT_EQ(plain.Count(), spine.Count() * columns);
+        for (const int width : vxtest::LANE_WIDTHS) {
+          const vxtest::LanesAtMost cap(width);
+          const VectorArray sections = sweep();
+          ASSERT_EQ(sections.Count(), plain.Count()) << columns << " columns, width " << width;
+          for (std::int64_t i = 0; i < sections.Count(); ++i) {
+            EXPECT_TRUE(SameBitsOrBothNotANumber(sections[i], plain[i]))
+                << columns << " columns, width " << width << ", point " << i << ": " << Show(sections[i])
+                << " against " << Show(plain[i]);
+          }
+        }
+      }
+    }
+  }
 }
 
 // --- RingSweepB

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -96,5 +97,17 @@ inline bool AllFinite(const VectorArray& a) {
 constexpr double kSevenDecimals = 6e-8;
 // Documented values given to 6 decimals.
 constexpr double kSixDecimals = 6e-7;
+
+// The same bits in every component, except that a not-a-number matches any other: which operand's NaN a
+// sum or product passes on is the compiler's choice of operand order, and differs between processors.
+inline bool SameBitsOrBothNotANumber(const Vector& a, const Vector& b) {
+  const double as[] = {a.x, a.y, a.z};
+  const double bs[] = {b.x, b.y, b.z};
+  for (int c = 0; c < 3; ++c) {
+    if (std::isnan(as[c]) && std::isnan(bs[c])) continue;
+    if (std::memcmp(&as[c], &bs[c], sizeof(double)) != 0) return false;
+  }
+  return true;
+}
 
 }  // namespace shapeworks::ops_test

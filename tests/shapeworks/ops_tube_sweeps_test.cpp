@@ -45,18 +45,6 @@ TEST_F(Ops, RingSweepWorkedExample) {
   }
 }
 
-// The same bits in every component, except that a not-a-number matches any other: which operand's NaN a
-// sum or product passes on is the compiler's choice of operand order, and differs between processors.
-bool SameBitsOrBothNotANumber(const Vector& a, const Vector& b) {
-  const double as[] = {a.x, a.y, a.z};
-  const double bs[] = {b.x, b.y, b.z};
-  for (int c = 0; c < 3; ++c) {
-    if (std::isnan(as[c]) && std::isnan(bs[c])) continue;
-    if (std::memcmp(&as[c], &bs[c], sizeof(double)) != 0) return false;
-  }
-  return true;
-}
-
 // Every lane width writes the rings of the plain loop, bit for bit: tapers, the collapsed last ring,
 // infinite and not-a-number points, one side and many.
 TEST_F(Ops, RingSweepWritesTheSameBitsAtEveryLaneWidth) {

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "grass/flower_params.h"
 #include "grass/presets/flower_presets.h"
@@ -20,6 +21,7 @@
 #include "host/noise.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "shared/build_noise.h"
 #include "support/flat_grid.h"
 #include "verdanix/grass/flower_fixture.h"
 #include "verdanix/tree/tree_digest.h"
@@ -108,20 +110,37 @@ class FlowerBuildDigest : public FlowerFixture, public ::testing::WithParamInter
   }
 };
 
-TEST_P(FlowerBuildDigest, MatchesThePinnedDigest) {
-  const DigestCase& c = GetParam();
+// The digest of the case's flower at its last frame, built frame after frame from 0; 0 when it built no
+// polygon object (a failed assertion says so).
+std::uint64_t BuildDigest(const DigestCase& c, std::unique_ptr<host::BaseObject> fresh) {
   host::BaseDocument document;
   document.SetFps(30);
-  host::BaseObject* flower = document.InsertObject(NewFlower());
+  host::BaseObject* flower = document.InsertObject(std::move(fresh));
   const std::int32_t lastFrame = c.prepare(document, *flower);
   for (std::int32_t frame = 0; frame <= lastFrame; ++frame) {
     document.SetTime(host::BaseTime::FromFrame(frame, 30));
-    ASSERT_TRUE(host::EvaluateDocument(document));
+    EXPECT_TRUE(host::EvaluateDocument(document));
   }
   const host::BaseObject* result = flower->GetCache();
-  ASSERT_NE(result, nullptr);
-  ASSERT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << c.name;
-  const std::uint64_t digest = DigestOf(*result);
+  EXPECT_NE(result, nullptr) << c.name;
+  if (result == nullptr) return 0;
+  EXPECT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << c.name;
+  return result->GetType() == host::HOST_POLYGON_OBJECT ? DigestOf(*result) : 0;
+}
+
+TEST_P(FlowerBuildDigest, MatchesThePinnedDigest) {
+  const DigestCase& c = GetParam();
+  const std::uint64_t digest = BuildDigest(c, NewFlower());
+  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+}
+
+// The real host samples its noise one point per call; the builders' noise seam then takes its plain path,
+// which must build the same bytes as the stand-in's batched calls.
+TEST_P(FlowerBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
+  const DigestCase& c = GetParam();
+  SetHostNoiseCalls(HostNoiseCalls::kPerSample);
+  const std::uint64_t digest = BuildDigest(c, NewFlower());
+  SetHostNoiseCalls(HostNoiseCalls::kBatched);
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 

@@ -94,6 +94,7 @@ TEST_F(FlowerBuilderTest, AssemblyWritesEveryPartInOrderWithOneUvEntryPerPolygon
   EXPECT_EQ(uvw->GetPolygonCount(), 124);
   EXPECT_EQ(uvw->Get(20), uvw->Get(0)) << "every instance covers the same texture region";
   EXPECT_EQ(host::CountSentMessages(mesh.Serial(), host::HOST_MSG_UPDATE), 1);
+  EXPECT_EQ(points.Capacity(), 0) << "the working points are released once copied, before the quads are made";
 }
 
 TEST_F(FlowerBuilderTest, WithoutPartsTheObjectIsEmptyAndWithoutAUvTagItStaysWhole) {

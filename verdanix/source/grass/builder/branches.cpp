@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "grass/builder/branch_wind.h"
 #include "grass/builder/part_pattern.h"
+#include "grass/builder/spine_noise_rows.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -92,6 +95,15 @@ class BranchBuilder {
     const std::int64_t nb = field_.perStem;
     for (std::int64_t s = 0; s < N; ++s) {
       const double qs = SingleFraction(s, std::max<std::int64_t>(N - 1, 1));
+      // The instance noise of every branch of the stem in one call.
+      instanceAt_.resize(static_cast<std::size_t>(nb));
+      branchNoise_.resize(instanceAt_.size());
+      for (std::int64_t b = 0; b < nb; ++b) {
+        const double sf = static_cast<double>(s), bf = static_cast<double>(b);
+        instanceAt_[static_cast<std::size_t>(b)] =
+            Scaled({(bf + 1.0) * branch_.noiseStep, bf + 100.0 * (sf + 5.0), 0.0}, branch_.noiseScale * 0.01);
+      }
+      SamplePartNoise(noise_, instanceAt_, branchNoise_);
       for (std::int64_t b = 0; b < nb; ++b) {
         if (field_.branches.overflowed || field_.subBranches.overflowed) return;
         BuildBranch(s, b, qs, r_points);
@@ -106,8 +118,7 @@ class BranchBuilder {
     const std::int64_t nb = field_.perStem;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b);
     const double tb = IndexFraction(b, nb);
-    const double xb = SignedPartNoise(
-        noise_, Scaled({(bf + 1.0) * branch_.noiseStep, bf + 100.0 * (sf + 5.0), 0.0}, branch_.noiseScale * 0.01));
+    const double xb = 2.0 * (branchNoise_[static_cast<std::size_t>(b)] - 0.5);
     double L = branch_.length * shapeworks::Lerp(1.0, 1.0 - tb * tb * tb, branch_.lengthFalloff) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(branch_.lengthFalloffByStem)) +
                xb * branch_.lengthVariation;
@@ -121,16 +132,16 @@ class BranchBuilder {
     }
     const double u = 30.0 * (100.0 * sf + bf + 1.0) * branch_.noiseStep;
     // Without an amount every displacement is 0: the samples are not taken.
-    for (std::int32_t i = 1; i < P_ && branch_.noiseAmount * Db_ != 0.0; ++i) {
-      const double v = 100.0 * i * Db_ / P_;
-      const double q1 =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({u, v + 555.0, 0.0}, branch_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double q2 =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({0.0, v + 1555.0, u}, branch_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double t = SingleFraction(i, P_ - 1);
-      const double a = t * t * 100.0 * Db_ * branch_.noiseAmount;
-      p[i].x += 2.0 * (q1 - 0.5) * a;
-      p[i].y += 2.0 * (q2 - 0.5) * a;
+    if (branch_.noiseAmount * Db_ != 0.0 && P_ > 1) {
+      SampleSpineNoise(u, Db_, P_, branch_.noiseScale);
+      for (std::int32_t i = 1; i < P_; ++i) {
+        const double q1 = spineNoise_.Sideways(static_cast<std::size_t>(i - 1), 0);
+        const double q2 = spineNoise_.Forward(static_cast<std::size_t>(i - 1), 0);
+        const double t = SingleFraction(i, P_ - 1);
+        const double a = t * t * 100.0 * Db_ * branch_.noiseAmount;
+        p[i].x += 2.0 * (q1 - 0.5) * a;
+        p[i].y += 2.0 * (q2 - 0.5) * a;
+      }
     }
     const std::int64_t e = s * nb + b;
     const double tilt = shapeworks::Lerp(branch_.tilt, (1.0 - tb) * branch_.tilt, branch_.tiltFalloff);
@@ -202,6 +213,16 @@ class BranchBuilder {
       subNodes_.Append(shapeworks::MatrixFromDirection(d, start_.axis) *
                        RotationYDegrees(sub_.rotation + 90.0 + 10.0 * sub_.rotationVariation * n));
     }
+    // The instance noise of every sub-branch of the branch in one call.
+    const double sf = static_cast<double>(s);
+    instanceAt_.resize(static_cast<std::size_t>(nsb));
+    subNoise_.resize(instanceAt_.size());
+    for (std::int64_t j = 0; j < nsb; ++j) {
+      const double jf = static_cast<double>(j);
+      instanceAt_[static_cast<std::size_t>(j)] =
+          Scaled({(bf + 1.0) * sub_.noiseStep, 100.0 * (sf + 5.0) + bf + 100.0 * jf, 0.0}, sub_.noiseScale * 0.01);
+    }
+    SamplePartNoise(noise_, instanceAt_, subNoise_);
     const double step = 360.0 / sub_.perNode;
     for (std::int64_t j = 0; j < nsb && !field_.subBranches.overflowed; ++j) {
       const std::int64_t node = j / sub_.perNode;
@@ -215,9 +236,7 @@ class BranchBuilder {
     const std::int64_t nsb = field_.perBranch;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b), jf = static_cast<double>(j);
     const double tj = nsb >= 2 ? SingleFraction(j, nsb - 1) : 0.0;
-    const double xj = SignedPartNoise(
-        noise_,
-        Scaled({(bf + 1.0) * sub_.noiseStep, 100.0 * (sf + 5.0) + bf + 100.0 * jf, 0.0}, sub_.noiseScale * 0.01));
+    const double xj = 2.0 * (subNoise_[static_cast<std::size_t>(j)] - 0.5);
     double L = sub_.length * shapeworks::Lerp(1.0, 1.0 - tj, sub_.lengthFalloff) *
                    shapeworks::Lerp(1.0, 1.0 - tb, sub_.lengthFalloffByBranch) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(sub_.lengthFalloffByStem)) +
@@ -231,16 +250,16 @@ class BranchBuilder {
       p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * C / Qs_), {0.0, 0.0, -fi * g});
     }
     const double u = (bf + 2.0 + jf) * sub_.noiseStep;
-    for (std::int32_t i = 1; i < Qs_ && sub_.noiseAmount * Dsb_ != 0.0; ++i) {
-      const double v = 100.0 * i * Dsb_ / Qs_;
-      const double q1 =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({u, v + 555.0, 0.0}, sub_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double q2 =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({0.0, v + 1555.0, u}, sub_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double t = SingleFraction(i, Qs_ - 1);
-      const double a = t * t * 100.0 * Dsb_ * sub_.noiseAmount;
-      p[i].x += 2.0 * (q1 - 0.5) * a;
-      p[i].z += 2.0 * (q2 - 0.5) * a;
+    if (sub_.noiseAmount * Dsb_ != 0.0 && Qs_ > 1) {
+      SampleSpineNoise(u, Dsb_, Qs_, sub_.noiseScale);
+      for (std::int32_t i = 1; i < Qs_; ++i) {
+        const double q1 = spineNoise_.Sideways(static_cast<std::size_t>(i - 1), 0);
+        const double q2 = spineNoise_.Forward(static_cast<std::size_t>(i - 1), 0);
+        const double t = SingleFraction(i, Qs_ - 1);
+        const double a = t * t * 100.0 * Dsb_ * sub_.noiseAmount;
+        p[i].x += 2.0 * (q1 - 0.5) * a;
+        p[i].z += 2.0 * (q2 - 0.5) * a;
+      }
     }
     const double tilt = shapeworks::Lerp(sub_.tilt, (1.0 - tj) * sub_.tilt, sub_.tiltFalloff);
     const double turn = (static_cast<double>(j / sub_.perNode) + bf) * sub_.angleStep;
@@ -274,6 +293,14 @@ class BranchBuilder {
         subPoints_, field_.subBranches);
   }
 
+  // Both noises of a spine of n points at noise coordinate u in one call: row i (from 1) at height
+  // 100 i detail / n, displaced at (u, h + 555, 0) and (0, h + 1555, u) over the noise scale.
+  void SampleSpineNoise(double u, double detail, std::int32_t n, double scale) {
+    heights_.resize(static_cast<std::size_t>(n - 1));
+    for (std::int32_t i = 1; i < n; ++i) heights_[static_cast<std::size_t>(i - 1)] = 100.0 * i * detail / n;
+    spineNoise_.Sample(noise_, std::span(&u, 1), heights_, {555.0, 1555.0}, scale);
+  }
+
   const FlowerSettings& settings_;
   const BranchSettings& branch_;
   const BranchSettings& sub_;
@@ -298,6 +325,14 @@ class BranchBuilder {
   host::VectorArray spine_;
   host::VectorArray subSpine_;
   host::VectorArray subPoints_;
+  // The instance noises of the branches of the stem and of the sub-branches of the branch being built,
+  // and where they are sampled.
+  std::vector<host::Vector> instanceAt_;
+  std::vector<double> branchNoise_;
+  std::vector<double> subNoise_;
+  // The spine noise of the branch or sub-branch being built, and the heights of its rows.
+  std::vector<double> heights_;
+  SpineNoiseRows spineNoise_;
 };
 
 }  // namespace

@@ -150,7 +150,8 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   FlowerBuild build = EmptyBuild(settings, start, previous);
   if (!BuilderLibraryPresent()) return build;
   // Refused before anything is allocated; the refusal also covers the ceilings of the plant counts.
-  const std::string refusal = OutputBudgetRefusal(EstimateFlowerOutput(settings, start), object.Data());
+  const FlowerEstimate estimate = EstimateFlowerOutput(settings, start);
+  const std::string refusal = OutputBudgetRefusal(estimate, object.Data());
   if (!refusal.empty()) {
     host::ConsolePrint(refusal);
     return build;
@@ -161,7 +162,10 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   PlantField field;
   if (!PlacePlants(settings, start, object.Data(), document, noise, field, build.record)) return build;
 
+  // Room for the most points the parts can make, so that the working list never moves: pages of it that
+  // the parts leave unwritten are never touched.
   host::VectorArray points;
+  (void)points.Reserve(static_cast<std::int64_t>(std::min<double>(estimate.Points(), MAX_FLOWER_POINTS)));
   AssemblyInput input;
   input.points = &points;
   const GrassBlades grass = BuildGrassBlades(settings, start, field.grass, noise, clock, points);

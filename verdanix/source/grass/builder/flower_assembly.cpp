@@ -1,8 +1,14 @@
 #include "grass/builder/flower_assembly.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "host/messages.h"
+#include "shared/staged_append.h"
 
 namespace verdanix::flower {
 namespace {
@@ -30,6 +36,20 @@ host::Vector Corner(const UvSettings& uv, double across, double along) {
 }
 
 std::unique_ptr<host::BaseObject> EmptyObject() { return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT); }
+
+// Appends `quads`, every corner raised by `shift`: the same quads of a later instance.
+void AppendShifted(std::span<const host::Polygon> quads, std::int32_t shift, StagedAppend<host::Polygon>& r_stage,
+                   host::PolygonList& r_polygons) {
+  constexpr std::size_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
+  for (std::size_t first = 0; first < quads.size(); first += PIECE) {
+    const std::size_t count = std::min(PIECE, quads.size() - first);
+    host::Polygon* out = r_stage.Room(count, r_polygons);
+    for (std::size_t i = 0; i < count; ++i) {
+      const host::Polygon& q = quads[first + i];
+      out[i] = {q.a + shift, q.b + shift, q.c + shift, q.d + shift};
+    }
+  }
+}
 
 const host::FloatArray* FractionsOf(const AssemblyInput& input, Part part) {
   if (part == Part::kStigma) return input.stigmaFractions;
@@ -70,9 +90,7 @@ Assembly AssembleFlower(const AssemblyInput& input) {
     overflowed = overflowed || input.blocks[p].overflowed;
   }
   const bool fits = !overflowed && totalPoints <= MAX_FLOWER_POINTS && totalPolygons <= MAX_FLOWER_POLYGONS;
-  auto mesh = fits ? host::PolygonObject::Alloc(static_cast<std::int32_t>(totalPoints),
-                                                static_cast<std::int32_t>(totalPolygons))
-                   : nullptr;
+  auto mesh = fits ? host::PolygonObject::AllocReserved(static_cast<std::int32_t>(totalPoints), 0) : nullptr;
   if (!mesh) {
     // No output: the part counts must not describe polygons that were never made.
     result.polygonCounts = {};
@@ -80,38 +98,67 @@ Assembly AssembleFlower(const AssemblyInput& input) {
     return result;
   }
 
-  host::Vector* points = mesh->GetPointW();
-  std::int64_t written = 0;
+  // Points, quads and texture coordinates are appended into the room the object was made with, nothing
+  // zero-filled first. Every instance of a part has the same quads shifted by its first point and the
+  // same texture coordinates: both are laid out once per part and copied instance after instance.
+  host::PointList& points = mesh->Points();
+  StagedAppend<host::Vector> pointStage;
   for (const PartBlock& block : input.blocks) {
-    for (std::int64_t i = 0; i < block.pointCount; ++i) {
-      points[written++] = (*input.points)[block.firstPoint + i] * input.pointScale;
+    const host::Vector* from = input.points->Data() + block.firstPoint;
+    constexpr std::int64_t PIECE = StagedAppend<host::Vector>::CAPACITY;
+    for (std::int64_t first = 0; first < block.pointCount; first += PIECE) {
+      const std::int64_t count = std::min(PIECE, block.pointCount - first);
+      host::Vector* out = pointStage.Room(static_cast<std::size_t>(count), points);
+      for (std::int64_t i = 0; i < count; ++i) out[i] = from[first + i] * input.pointScale;
     }
   }
+  pointStage.Flush(points);
+  input.points->Reset();
 
-  host::Polygon* polygons = mesh->GetPolygonW();
-  std::int64_t polygon = 0;
+  host::PolygonList& polygons = mesh->Polygons();
+  try {
+    polygons.reserve(static_cast<std::size_t>(totalPolygons));
+  } catch (const std::bad_alloc&) {
+    result.polygonCounts = {};
+    result.object = EmptyObject();
+    return result;
+  }
+  StagedAppend<host::Polygon> quadStage;
+  std::vector<host::Polygon> quads;
   std::int64_t base = 0;
   for (const PartBlock& block : input.blocks) {
-    for (std::int64_t k = 0; k < block.instances && block.PolygonsPerInstance() > 0; ++k) {
+    const std::int64_t perInstance = block.PolygonsPerInstance();
+    if (perInstance > 0 && block.instances > 0) {
+      quads.clear();
       for (std::int32_t j = 0; j + 1 < block.rows; ++j) {
-        for (std::int32_t i = 0; i < QuadsPerRow(block); ++i) polygons[polygon++] = GridQuad(block, base, k, j, i);
+        for (std::int32_t i = 0; i < QuadsPerRow(block); ++i) quads.push_back(GridQuad(block, 0, 0, j, i));
+      }
+      for (std::int64_t k = 0; k < block.instances; ++k) {
+        const auto shift = static_cast<std::int32_t>(base + k * block.PointsPerInstance());
+        AppendShifted(quads, shift, quadStage, polygons);
       }
     }
     base += block.pointCount;
   }
+  quadStage.Flush(polygons);
 
-  auto uvw = host::UVWTag::Alloc(mesh->GetPolygonCount());
+  auto uvw = host::UVWTag::AllocForOverwrite(mesh->GetPolygonCount());
   if (uvw) {
-    std::int64_t entry = 0;
+    host::UVWPolygon* entry = uvw->GetDataAddressW();
+    std::vector<host::UVWPolygon> corners;
     for (int p = 0; p < kPartCount; ++p) {
       const PartBlock& block = input.blocks[p];
+      if (block.PolygonsPerInstance() <= 0 || block.instances <= 0) continue;
       const host::FloatArray* fractions = FractionsOf(input, static_cast<Part>(p));
-      for (std::int64_t k = 0; k < block.instances && block.PolygonsPerInstance() > 0; ++k) {
-        for (std::int32_t j = 0; j + 1 < block.rows; ++j) {
-          for (std::int32_t i = 0; i < QuadsPerRow(block); ++i) {
-            uvw->Set(static_cast<std::int32_t>(entry++), GridQuadUv(block, input.uv[p], fractions, j, i));
-          }
+      corners.clear();
+      for (std::int32_t j = 0; j + 1 < block.rows; ++j) {
+        for (std::int32_t i = 0; i < QuadsPerRow(block); ++i) {
+          corners.push_back(GridQuadUv(block, input.uv[p], fractions, j, i));
         }
+      }
+      for (std::int64_t k = 0; k < block.instances; ++k) {
+        std::memcpy(static_cast<void*>(entry), corners.data(), corners.size() * sizeof(host::UVWPolygon));
+        entry += corners.size();
       }
     }
     mesh->InsertTag(std::move(uvw));

@@ -14,7 +14,9 @@
 namespace verdanix::flower {
 
 struct AssemblyInput {
-  const host::VectorArray* points = nullptr;
+  // The working points of every part. The assembly releases them once they are copied into the object,
+  // before the quads and texture coordinates are made, so that those never sit beside them.
+  host::VectorArray* points = nullptr;
   PerPart<PartBlock> blocks{};
   PerPart<UvSettings> uv{};
   // Per row of the first stigma (branch stigma): its length fraction; empty for parts without.

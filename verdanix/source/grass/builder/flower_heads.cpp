@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "grass/builder/flutter.h"
 #include "grass/builder/part_pattern.h"
+#include "grass/builder/spine_noise_rows.h"
+#include "grass/builder/strip_noise.h"
+#include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -27,11 +31,19 @@ host::VectorArray HalfCircleSweep(const host::VectorArray& spine, const HeadPart
                               HALF_CIRCLE_FADE_END, HALF_CIRCLE_TIP, frame, 0.0, 1.0, false);
 }
 
-// The signed noise of ring strip k at flower site s.
-double RingNoise(const BuildNoise& noise, const RingStripSettings& strip, std::int64_t s, std::int64_t k) {
-  const double kf = static_cast<double>(k);
-  return SignedPartNoise(noise, Scaled({(kf + 1.0) * strip.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0},
-                                       strip.noiseScale * 0.01));
+// The signed noises of ring strips [first, first + count) at flower site s into `r_noise`, in one call:
+// strip k samples ((k + 1) step, 500 + 100 s + k, 0) over a hundredth of the noise scale.
+void SampleRingNoise(const BuildNoise& noise, const RingStripSettings& strip, std::int64_t s, std::int64_t first,
+                     std::int64_t count, std::vector<host::Vector>& r_places, std::vector<double>& r_noise) {
+  r_places.resize(static_cast<std::size_t>(count));
+  r_noise.resize(r_places.size());
+  for (std::int64_t c = 0; c < count; ++c) {
+    const double kf = static_cast<double>(first + c);
+    r_places[static_cast<std::size_t>(c)] = Scaled(
+        {(kf + 1.0) * strip.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0}, strip.noiseScale * 0.01);
+  }
+  SamplePartNoise(noise, r_places, r_noise);
+  for (double& value : r_noise) value = 2.0 * (value - 0.5);
 }
 
 host::VectorArray RingSweep(const host::VectorArray& spine, const HeadPart& part, const RingStripSettings& strip,
@@ -88,6 +100,8 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
   host::VectorArray spine;
   if (!spine.Resize(S)) return block;
   const double lift = filament.offset * part.detail;
+  // A filament's curl depends on its number alone: its turns repeat from flower to flower.
+  TurnMemo turns(static_cast<std::size_t>(N) * S);
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     for (std::int32_t k = 0; k < N; ++k) {
@@ -107,8 +121,8 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
           sites.positions[s] + host::TransformDirection(T, disc[k] + host::Vector{0.0, lift, 0.0});
       for (std::int32_t i = 0; i < S; ++i) {
         const double fi = static_cast<double>(i);
-        const host::Vector curled =
-            host::TransformDirection(RotationDegrees(CurlAxis::kX, -fi * curl / S), {0.0, fi * seglen, 0.0});
+        const host::Vector curled = host::TransformDirection(
+            turns.TurnX(-fi * curl / S, static_cast<std::size_t>(k) * S + i), {0.0, fi * seglen, 0.0});
         spine[i] = host::TransformDirection(R, curled) + base;
       }
       AppendGrid(HalfCircleSweep(spine, part, W, T), r_points, block);
@@ -128,32 +142,44 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
   if (!spine.Resize(S)) return block;
   const double size = sepal.size * part.sizeScale * part.sizeScale;
   const double DF = part.detail;
+  // The surface noise depends on the sepal's number alone: one range of sepals serves every site.
+  StripNoise stripNoise(noise, {sepal.noiseStep, sepal.noiseScale, sepal.noiseAmount, DF}, S);
+  TurnMemo turns(static_cast<std::size_t>(count) * S);
+  const auto chunk = static_cast<std::int32_t>(InstancesPerNoiseChunk(S));
+  std::vector<host::Vector> ringPlaces;
+  std::vector<double> ringNoise;
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
-    for (std::int32_t k = 0; k < count; ++k) {
-      const double SN = RingNoise(noise, sepal, s, k);
-      const double L =
-          std::max(MIN_SIZE, sepal.length * (1.0 + shapeworks::Lerp(0.0, SN, sepal.lengthVariation)) * size);
-      const double W = std::max(MIN_SIZE, sepal.width * size * DF);
-      const double seglen = L / static_cast<double>(S);
-      const double curl = sepal.curl + SN * sepal.curlVariation;
-      const double tilt = sepal.tilt + SN * sepal.tiltVariation;
-      std::span<host::Vector> P = spine.Span();
-      for (std::int32_t j = 0; j < S; ++j) {
-        const double jf = static_cast<double>(j);
-        P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl * DF / S), {0.0, 0.0, -jf * seglen});
+    for (std::int32_t first = 0; first < count; first += chunk) {
+      const std::int32_t end = std::min(count, first + chunk);
+      stripNoise.SampleRange(first, end - first);
+      SampleRingNoise(noise, sepal, s, first, end - first, ringPlaces, ringNoise);
+      for (std::int32_t k = first; k < end; ++k) {
+        const double SN = ringNoise[static_cast<std::size_t>(k - first)];
+        const double L =
+            std::max(MIN_SIZE, sepal.length * (1.0 + shapeworks::Lerp(0.0, SN, sepal.lengthVariation)) * size);
+        const double W = std::max(MIN_SIZE, sepal.width * size * DF);
+        const double seglen = L / static_cast<double>(S);
+        const double curl = sepal.curl + SN * sepal.curlVariation;
+        const double tilt = sepal.tilt + SN * sepal.tiltVariation;
+        std::span<host::Vector> P = spine.Span();
+        for (std::int32_t j = 0; j < S; ++j) {
+          const double jf = static_cast<double>(j);
+          P[j] = host::TransformDirection(turns.TurnX(-jf * curl * DF / S, static_cast<std::size_t>(k) * S + j),
+                                          {0.0, 0.0, -jf * seglen});
+        }
+        stripNoise.Apply(P, k);
+        const host::Matrix F = T * RotationYDegrees(k * 360.0 / count) * RotationDegrees(CurlAxis::kX, tilt);
+        // The alternating shift goes to the odd sepals, along minus their frame's y axis.
+        const double odd = -static_cast<double>(k % 2);
+        const host::Vector o = host::TransformDirection(F, host::Vector{0.0, odd * sepal.alternateOffset, 0.0} -
+                                                               host::Vector{0.0, sepal.offset, 0.0}) +
+                               sites.positions[s];
+        for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
+        ClampSegments(P, seglen * DF);
+        AppendGrid(RingSweep(spine, part, sepal, W, F), r_points, block);
+        if (block.overflowed) return block;
       }
-      AddStripNoise(P, noise, k, sepal.noiseStep, sepal.noiseScale, sepal.noiseAmount, DF);
-      const host::Matrix F = T * RotationYDegrees(k * 360.0 / count) * RotationDegrees(CurlAxis::kX, tilt);
-      // The alternating shift goes to the odd sepals, along minus their frame's y axis.
-      const double odd = -static_cast<double>(k % 2);
-      const host::Vector o = host::TransformDirection(F, host::Vector{0.0, odd * sepal.alternateOffset, 0.0} -
-                                                             host::Vector{0.0, sepal.offset, 0.0}) +
-                             sites.positions[s];
-      for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
-      ClampSegments(P, seglen * DF);
-      AppendGrid(RingSweep(spine, part, sepal, W, F), r_points, block);
-      if (block.overflowed) return block;
     }
   }
   return block;
@@ -163,8 +189,10 @@ double PetalAngleStep(const PetalSettings& petal) {
   return shapeworks::Lerp(petal.angleStep, 360.0 / static_cast<double>(petal.strip.count), petal.evenSpacing);
 }
 
+double TipCurlPower(std::int32_t j, std::int32_t S) { return std::pow(SingleFraction(j, S), 5.0); }
+
 double TipCurlDegrees(std::int32_t j, std::int32_t S, double tipCurl, double detail) {
-  return -std::pow(SingleFraction(j, S), 5.0) * tipCurl * detail;
+  return -TipCurlPower(j, S) * tipCurl * detail;
 }
 
 PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, const PetalForm& form, const HeadPart& part,
@@ -179,59 +207,79 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
   if (!spine.Resize(S)) return block;
   const double DF = part.detail;
   const double angleStep = PetalAngleStep(petal);
+  // The surface noise of a petal depends on its noise index alone: the petal's number on the stem
+  // flowers, where one range of petals serves every site, and its number over all sites on the branches.
+  StripNoise stripNoise(noise, {strip.noiseStep, strip.noiseScale, strip.noiseAmount, DF}, S);
+  const auto chunk = static_cast<std::int32_t>(InstancesPerNoiseChunk(S));
+  // A petal's curls depend on its number alone unless they vary with its noise: its turns mostly repeat
+  // from flower to flower. The tip curl's power of each spine point is the same for every petal.
+  TurnMemo turns(2 * static_cast<std::size_t>(n) * S);
+  std::vector<double> tipPowers(static_cast<std::size_t>(S));
+  for (std::int32_t j = 0; j < S; ++j) tipPowers[static_cast<std::size_t>(j)] = TipCurlPower(j, S);
+  std::vector<host::Vector> ringPlaces;
+  std::vector<double> ringNoise;
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     const double siteSize =
         form.branch ? shapeworks::Lerp(1.0, 1.0 - SingleFraction(s, sites.Count()), form.siteSizeFalloff) : 1.0;
-    for (std::int32_t k = 0; k < n; ++k) {
-      const std::int64_t G = s * n + k;
-      const double u = IndexFraction(k, n);
-      const float ringPlace = static_cast<float>(form.branch ? SingleFraction(k, n) : u);
-      const double e = static_cast<double>(std::pow(ringPlace, static_cast<float>(petal.ringExponent)));
-      const double SN = RingNoise(noise, strip, s, k);
-      const double size =
-          siteSize * shapeworks::Lerp(1.0, u, petal.sizeRamp) * strip.size * form.sizeDetail * part.sizeScale;
-      const double L = std::max(MIN_SIZE, strip.length * (1.0 + shapeworks::Lerp(0.0, SN, strip.lengthVariation)) *
-                                              shapeworks::Lerp(1.0, u, petal.lengthRamp) * size);
-      const double W = std::max(MIN_SIZE, strip.width * size * shapeworks::Lerp(1.0, u, petal.widthRamp));
-      const double seglen = L / static_cast<double>(S);
-      const double v = SN * strip.curlVariation * DF;
-      const double curl = shapeworks::Lerp(1.0, u, petal.curlRamp) * strip.curl + v;
-      const double tipCurl = shapeworks::Lerp(1.0, u, petal.tipCurlRamp) * petal.tipCurl + v;
-      const double curlDetail = form.branch ? 1.0 : DF;
-      std::span<host::Vector> P = spine.Span();
-      for (std::int32_t j = 0; j < S; ++j) {
-        const double jf = static_cast<double>(j);
-        const host::Vector curled = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl * curlDetail / S),
-                                                             {0.0, 0.0, -jf * seglen});
-        P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, TipCurlDegrees(j, S, tipCurl, DF)), curled);
+    for (std::int32_t first = 0; first < n; first += chunk) {
+      const std::int32_t end = std::min(n, first + chunk);
+      stripNoise.SampleRange(form.branch ? s * n + first : first, end - first);
+      SampleRingNoise(noise, strip, s, first, end - first, ringPlaces, ringNoise);
+      for (std::int32_t k = first; k < end; ++k) {
+        const std::int64_t G = s * n + k;
+        const double u = IndexFraction(k, n);
+        const float ringPlace = static_cast<float>(form.branch ? SingleFraction(k, n) : u);
+        const double e = static_cast<double>(std::pow(ringPlace, static_cast<float>(petal.ringExponent)));
+        const double SN = ringNoise[static_cast<std::size_t>(k - first)];
+        const double size =
+            siteSize * shapeworks::Lerp(1.0, u, petal.sizeRamp) * strip.size * form.sizeDetail * part.sizeScale;
+        const double L = std::max(MIN_SIZE, strip.length * (1.0 + shapeworks::Lerp(0.0, SN, strip.lengthVariation)) *
+                                                shapeworks::Lerp(1.0, u, petal.lengthRamp) * size);
+        const double W = std::max(MIN_SIZE, strip.width * size * shapeworks::Lerp(1.0, u, petal.widthRamp));
+        const double seglen = L / static_cast<double>(S);
+        const double v = SN * strip.curlVariation * DF;
+        const double curl = shapeworks::Lerp(1.0, u, petal.curlRamp) * strip.curl + v;
+        const double tipCurl = shapeworks::Lerp(1.0, u, petal.tipCurlRamp) * petal.tipCurl + v;
+        const double curlDetail = form.branch ? 1.0 : DF;
+        std::span<host::Vector> P = spine.Span();
+        for (std::int32_t j = 0; j < S; ++j) {
+          const double jf = static_cast<double>(j);
+          const std::size_t place = 2 * (static_cast<std::size_t>(k) * S + j);
+          const host::Vector curled =
+              host::TransformDirection(turns.TurnX(-jf * curl * curlDetail / S, place), {0.0, 0.0, -jf * seglen});
+          const double tip = -tipPowers[static_cast<std::size_t>(j)] * tipCurl * DF;
+          P[j] = host::TransformDirection(turns.TurnX(tip, place + 1), curled);
+        }
+        const std::int64_t noiseNumber = form.branch ? G : k;
+        const auto noiseIndex = static_cast<double>(noiseNumber);
+        stripNoise.Apply(P, noiseNumber);
+        if (wind.animate && petal.wind) {
+          const double kf = static_cast<double>(k);
+          FlutterInstance flutter;
+          flutter.amount = petal.flutter;
+          flutter.speed = petal.flutterSpeed;
+          flutter.gust = sites.gusts[s];
+          flutter.ordinaryX = {1.0, noiseIndex, 0.0};
+          flutter.ordinaryY = {10.0, noiseIndex + 10.0, 10.0};
+          flutter.periodicX = {1.0, kf, 741.0};
+          flutter.periodicY = {741.0, 0.1 * kf + 10.0, 10.0};
+          ApplyFlutter(P, flutter, wind, clock, noise);
+        }
+        const double odd = static_cast<double>(k % 2);
+        const double tilt = shapeworks::Lerp(strip.tilt, petal.tiltEnd, e) + (form.branch ? -90.0 : 0.0) +
+                            SN * strip.tiltVariation - odd * petal.alternateTilt;
+        const double turn = k * angleStep + static_cast<double>(s) * form.ringRotationStep;
+        const host::Matrix F = T * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
+        const host::Vector o = host::TransformDirection(T, {0.0, odd * strip.alternateOffset, 0.0}) +
+                               sites.positions[s] +
+                               host::TransformDirection(F, {0.0, strip.offset, -petal.radialOffset}) +
+                               host::TransformDirection(T, {0.0, e * petal.ringRise * DF, 0.0});
+        for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
+        ClampSegments(P, seglen * DF);
+        AppendGrid(RingSweep(spine, part, strip, W, F), r_points, block);
+        if (block.overflowed) return block;
       }
-      const double noiseIndex = static_cast<double>(form.branch ? G : k);
-      AddStripNoise(P, noise, noiseIndex, strip.noiseStep, strip.noiseScale, strip.noiseAmount, DF);
-      if (wind.animate && petal.wind) {
-        const double kf = static_cast<double>(k);
-        FlutterInstance flutter;
-        flutter.amount = petal.flutter;
-        flutter.speed = petal.flutterSpeed;
-        flutter.gust = sites.gusts[s];
-        flutter.ordinaryX = {1.0, noiseIndex, 0.0};
-        flutter.ordinaryY = {10.0, noiseIndex + 10.0, 10.0};
-        flutter.periodicX = {1.0, kf, 741.0};
-        flutter.periodicY = {741.0, 0.1 * kf + 10.0, 10.0};
-        ApplyFlutter(P, flutter, wind, clock, noise);
-      }
-      const double odd = static_cast<double>(k % 2);
-      const double tilt = shapeworks::Lerp(strip.tilt, petal.tiltEnd, e) + (form.branch ? -90.0 : 0.0) +
-                          SN * strip.tiltVariation - odd * petal.alternateTilt;
-      const double turn = k * angleStep + static_cast<double>(s) * form.ringRotationStep;
-      const host::Matrix F = T * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
-      const host::Vector o = host::TransformDirection(T, {0.0, odd * strip.alternateOffset, 0.0}) + sites.positions[s] +
-                             host::TransformDirection(F, {0.0, strip.offset, -petal.radialOffset}) +
-                             host::TransformDirection(T, {0.0, e * petal.ringRise * DF, 0.0});
-      for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
-      ClampSegments(P, seglen * DF);
-      AppendGrid(RingSweep(spine, part, strip, W, F), r_points, block);
-      if (block.overflowed) return block;
     }
   }
   return block;

@@ -64,6 +64,8 @@ struct PetalForm {
 double PetalAngleStep(const PetalSettings& petal);
 // The tip curl of spine point j of S, in degrees: -(j / S)^5 x tip curl x detail.
 double TipCurlDegrees(std::int32_t j, std::int32_t S, double tipCurl, double detail);
+// (j / S)^5 with j / S in single precision: how far spine point j of S takes the tip curl.
+double TipCurlPower(std::int32_t j, std::int32_t S);
 
 // The petals of every site in rings of `petal.strip.count`.
 PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, const PetalForm& form, const HeadPart& part,

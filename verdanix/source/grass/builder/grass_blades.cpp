@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grass/builder/part_pattern.h"
+#include "grass/builder/spine_noise_rows.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -35,8 +36,8 @@ PlantBend BendOfPlant(const GrassSettings& grass, const BuildNoise& noise, std::
 
 class BladeBuilder {
  public:
-  BladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise, const WindClock& clock,
-               std::int32_t spinePoints)
+  BladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise,
+               const WindClock& clock, std::int32_t spinePoints)
       : settings_(settings),
         grass_(settings.grass),
         start_(start),
@@ -49,14 +50,34 @@ class BladeBuilder {
     spine_.Resize(S_);
   }
 
-  // The swept grid of blade m, blade b of plant p.
+  // Samples the noises of the blades `blades` (their numbers m), which the next calls of Build take in
+  // that order: the instance noise of every blade in one call, the spine noises of all of them in another.
+  void SampleNoise(std::span<const std::int64_t> blades) {
+    const std::size_t n = blades.size();
+    instanceAt_.resize(n);
+    instanceNoise_.resize(n);
+    spineCoordinates_.resize(n);
+    for (std::size_t c = 0; c < n; ++c) {
+      const double mf = static_cast<double>(blades[c]);
+      instanceAt_[c] = Scaled({(mf + 1.0) * grass_.noiseStep, mf + 500.0, 0.0}, grass_.noiseScale * 0.01);
+      spineCoordinates_[c] = (mf + 1.0) * grass_.noiseStep;
+    }
+    SamplePartNoise(noise_, instanceAt_, instanceNoise_);
+    // Without an amount every displacement is 0: the samples are not taken.
+    if (grass_.noiseAmount * detail_ == 0.0) return;
+    heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
+    for (std::int32_t j = 1; j < S_; ++j)
+      heights_[static_cast<std::size_t>(j - 1)] = static_cast<double>((100 * j) / S_);
+    spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, grass_.noiseScale);
+  }
+
+  // The swept grid of blade m, blade b of plant p, the blade `c` of the last SampleNoise.
   host::VectorArray Build(std::int64_t m, std::int32_t b, std::int64_t p, const host::Vector& position,
-                          const host::Matrix& plantFrame, const PlantBend& bend) {
+                          const host::Matrix& plantFrame, const PlantBend& bend, std::size_t c) {
     const double u = IndexFraction(m, blades_);
     const double beta = SingleFraction(b, perPlant_);
     const double mf = static_cast<double>(m);
-    const double SN =
-        SignedPartNoise(noise_, Scaled({(mf + 1.0) * grass_.noiseStep, mf + 500.0, 0.0}, grass_.noiseScale * 0.01));
+    const double SN = 2.0 * (instanceNoise_[c] - 0.5);
     const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
                      shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
                      (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
@@ -66,8 +87,8 @@ class BladeBuilder {
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
 
     const double curl = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
-    CurlSpine(P, seglen, detail_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
-    AddNoise(P, m);
+    CurlSpine(P, seglen, curlWeights_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+    AddNoise(P, c);
 
     const double turn = static_cast<double>(p) * grass_.plantRotationStep + mf * grass_.bladeRotationStep +
                         static_cast<double>(b) * 360.0 / static_cast<double>(perPlant_);
@@ -98,25 +119,13 @@ class BladeBuilder {
   }
 
  private:
-  void AddNoise(std::span<host::Vector> P, std::int64_t m) {
+  void AddNoise(std::span<host::Vector> P, std::size_t c) {
     // Without an amount every displacement is 0: the samples are not taken.
     if (grass_.noiseAmount * detail_ == 0.0) return;
-    const double r = (static_cast<double>(m) + 1.0) * grass_.noiseStep;
-    const double scale = grass_.noiseScale;
-    // Both noises of the whole spine are sampled in one call: the sideways one at the first n places, the
-    // forward one at the next n.
-    const auto n = static_cast<std::size_t>(std::max(S_ - 1, 0));
     for (std::int32_t j = 1; j < S_; ++j) {
-      const double h = static_cast<double>((100 * j) / S_);
-      const auto k = static_cast<std::size_t>(j - 1);
-      noiseAt_[k] = Scaled({r, h + 255.0, 0.0}, scale);
-      noiseAt_[n + k] = Scaled({0.0, h + 1255.0, r}, scale);
-    }
-    noise_.SampleMany(PART_NOISE_TYPE, std::span(noiseAt_).first(2 * n), 0.0, PART_NOISE_OCTAVES,
-                      std::span(noiseValues_).first(2 * n));
-    for (std::int32_t j = 1; j < S_; ++j) {
-      const double sx = noiseValues_[static_cast<std::size_t>(j - 1)];
-      const double sz = noiseValues_[n + static_cast<std::size_t>(j - 1)];
+      const auto row = static_cast<std::size_t>(j - 1);
+      const double sx = spineNoise_.Sideways(row, c);
+      const double sz = spineNoise_.Forward(row, c);
       const double t = SingleFraction(j, S_ - 1);
       const double a = t * t * 100.0 * detail_ * grass_.noiseAmount;
       P[j].x += 2.0 * (sx - 0.5) * a;
@@ -134,9 +143,13 @@ class BladeBuilder {
   std::int64_t blades_;
   std::int32_t perPlant_;
   host::VectorArray spine_;
-  // The spine noise's working arrays, kept from blade to blade: where each sample lies, and its value.
-  std::vector<host::Vector> noiseAt_ = std::vector<host::Vector>(2 * static_cast<std::size_t>(std::max(S_, 1)));
-  std::vector<double> noiseValues_ = std::vector<double>(noiseAt_.size());
+  std::vector<double> curlWeights_ = CurlWeights(S_, detail_, grass_.curlStart, grass_.curlEnd);
+  // The noises of the blades of the last SampleNoise, and their working arrays, kept from call to call.
+  std::vector<host::Vector> instanceAt_;
+  std::vector<double> instanceNoise_;
+  std::vector<double> spineCoordinates_;
+  std::vector<double> heights_;
+  SpineNoiseRows spineNoise_;
 };
 
 }  // namespace
@@ -157,13 +170,34 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
   for (std::int64_t p = 0; p < plants.Count(); ++p) kept += plants.keep[p];
   const std::int64_t expected = kept * perPlant * result.block.PointsPerInstance();
   if (expected <= MAX_FLOWER_POINTS) r_points.Reserve(r_points.Count() + expected);
-  for (std::int64_t p = 0; p < plants.Count(); ++p) {
-    if (plants.keep[p] == 0) continue;
-    const PlantBend bend = BendOfPlant(settings.grass, noise, p);
-    for (std::int32_t b = 0; b < perPlant; ++b) {
-      const std::int64_t m = p * perPlant + b;
+  // The blades are built in chunks whose noises are sampled together, a chunk's samples within a bound.
+  const std::size_t chunk = InstancesPerNoiseChunk(S);
+  std::vector<std::int64_t> blades;
+  std::vector<std::int64_t> plantOf;
+  // The next blade to gather: blade b of plant p.
+  std::int64_t p = 0;
+  std::int32_t b = 0;
+  PlantBend bend;
+  while (p < plants.Count() && perPlant > 0) {
+    blades.clear();
+    plantOf.clear();
+    while (p < plants.Count() && blades.size() < chunk) {
+      if (plants.keep[p] != 0) {
+        blades.push_back(p * perPlant + b);
+        plantOf.push_back(p);
+        if (++b < perPlant) continue;
+      }
+      ++p;
+      b = 0;
+    }
+    builder.SampleNoise(blades);
+    for (std::size_t c = 0; c < blades.size(); ++c) {
+      const std::int64_t plant = plantOf[c];
+      const auto blade = static_cast<std::int32_t>(blades[c] - plant * perPlant);
+      if (blade == 0) bend = BendOfPlant(settings.grass, noise, plant);
       ++result.bladesBuilt;
-      AppendGrid(builder.Build(m, b, p, plants.positions[p], plants.frames[p], bend), r_points, result.block);
+      AppendGrid(builder.Build(blades[c], blade, plant, plants.positions[plant], plants.frames[plant], bend, c),
+                 r_points, result.block);
       if (result.block.overflowed) return result;
     }
   }

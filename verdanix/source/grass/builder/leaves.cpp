@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "grass/builder/flutter.h"
 #include "grass/builder/part_pattern.h"
+#include "grass/builder/spine_noise_rows.h"
+#include "grass/builder/strip_noise.h"
+#include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -28,14 +32,31 @@ class LeafBuilder {
         clock_(clock),
         detail_(start.detail[Index(part)]),
         S_(start.grids[Index(part)].spinePoints),
-        n_(perParent) {
+        n_(perParent),
+        stripNoise_(noise, {leaf.noiseStep, leaf.noiseScale, leaf.noiseAmount, detail_}, S_),
+        turns_(static_cast<std::size_t>(std::max<std::int64_t>(n_, 0)) * static_cast<std::size_t>(std::max(S_, 0))) {
     spine_.Resize(S_);
   }
 
+  // Samples the noises of leaves [first, first + count), which the next calls of Build take: the instance
+  // noise of every leaf in one call, the surface noise of all of them in another.
+  void SampleNoise(std::int64_t first, std::int64_t count) {
+    first_ = first;
+    instanceAt_.resize(static_cast<std::size_t>(count));
+    instanceNoise_.resize(instanceAt_.size());
+    for (std::int64_t c = 0; c < count; ++c) {
+      const double kf = static_cast<double>(first + c);
+      instanceAt_[static_cast<std::size_t>(c)] =
+          Scaled({(kf + 1.0) * leaf_.noiseStep, kf + 500.0, 0.0}, leaf_.noiseScale * 0.01);
+    }
+    SamplePartNoise(noise_, instanceAt_, instanceNoise_);
+    stripNoise_.SampleRange(first, count);
+  }
+
+  // Leaf k, one of the last SampleNoise.
   host::VectorArray Build(std::int64_t k, const host::Vector& position, const host::Matrix& F) {
     const double kf = static_cast<double>(k);
-    const double SN =
-        SignedPartNoise(noise_, Scaled({(kf + 1.0) * leaf_.noiseStep, kf + 500.0, 0.0}, leaf_.noiseScale * 0.01));
+    const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(k - first_)] - 0.5);
     const double u =
         form_.branch ? SingleFraction(k % n_, std::max<std::int64_t>(n_ - 1, 1)) : SingleFraction(k % n_, n_);
     const double size = leaf_.size * shapeworks::Lerp(1.0, leaf_.sizeEnd, u) *
@@ -51,9 +72,10 @@ class LeafBuilder {
     std::span<host::Vector> P = spine_.Span();
     for (std::int32_t j = 0; j < S_; ++j) {
       const double jf = static_cast<double>(j);
-      P[j] = host::TransformDirection(RotationDegrees(CurlAxis::kX, -jf * curl / S_), {0.0, 0.0, -jf * seglen});
+      P[j] = host::TransformDirection(turns_.TurnX(-jf * curl / S_, static_cast<std::size_t>(k % n_) * S_ + j),
+                                      {0.0, 0.0, -jf * seglen});
     }
-    AddStripNoise(P, noise_, kf, leaf_.noiseStep, leaf_.noiseScale, leaf_.noiseAmount, detail_);
+    stripNoise_.Apply(P, k);
     if (wind_.animate && leaf_.wind) {
       const std::int64_t stem = k / std::max<std::int64_t>(1, SaturatedProduct(n_, form_.parentsPerStem));
       FlutterInstance flutter;
@@ -90,6 +112,13 @@ class LeafBuilder {
   std::int32_t S_;
   std::int64_t n_;
   host::VectorArray spine_;
+  // The noises of the leaves of the last SampleNoise, from leaf first_ on.
+  std::int64_t first_ = 0;
+  std::vector<host::Vector> instanceAt_;
+  std::vector<double> instanceNoise_;
+  StripNoise stripNoise_;
+  // A leaf's curl depends on its place among its parent's leaves: its turns repeat from parent to parent.
+  TurnMemo turns_;
 };
 
 }  // namespace
@@ -151,8 +180,15 @@ PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form,
   PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
   if (places.positions.Empty() || places.perParent < 1) return block;
   LeafBuilder builder(leaf, part, form, start, wind, gusts, noise, clock, places.perParent);
-  for (std::int64_t k = 0; k < places.positions.Count() && !block.overflowed; ++k) {
-    AppendGrid(builder.Build(k, places.positions[k], places.frames[k]), r_points, block);
+  // The leaves are built in chunks whose noises are sampled together.
+  const auto chunk = static_cast<std::int64_t>(InstancesPerNoiseChunk(grid.spinePoints));
+  const std::int64_t count = places.positions.Count();
+  for (std::int64_t first = 0; first < count && !block.overflowed; first += chunk) {
+    const std::int64_t end = std::min(count, first + chunk);
+    builder.SampleNoise(first, end - first);
+    for (std::int64_t k = first; k < end && !block.overflowed; ++k) {
+      AppendGrid(builder.Build(k, places.positions[k], places.frames[k]), r_points, block);
+    }
   }
   return block;
 }

@@ -1,5 +1,6 @@
 #include "grass/builder/part_pattern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,16 +14,9 @@ std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b) {
   return a != 0 && b > kLargest / a ? kLargest : a * b;
 }
 
-double SingleFraction(std::int64_t a, std::int64_t b) {
-  if (b == 0) return 0.0;
-  return static_cast<double>(static_cast<float>(a) / static_cast<float>(b));
-}
-
 double IndexFraction(std::int64_t k, std::int64_t n) {
   return n >= 2 ? SingleFraction(k, n - 1) : SingleFraction(k, n);
 }
-
-host::Vector Scaled(const host::Vector& p, double scale) { return scale != 0.0 ? p / scale : host::Vector{}; }
 
 double SignedPartNoise(const BuildNoise& noise, const host::Vector& p) {
   return 2.0 * (noise.Sample(PART_NOISE_TYPE, p, 0.0, PART_NOISE_OCTAVES) - 0.5);
@@ -35,13 +29,22 @@ host::Matrix RotationDegrees(CurlAxis axis, double degrees) {
 
 host::Matrix RotationYDegrees(double degrees) { return host::RotY(shapeworks::DegreesToRadians(degrees)); }
 
-void CurlSpine(std::span<host::Vector> r_spine, double seglen, double detail, const CurlSettings& curl) {
-  const auto S = static_cast<std::int64_t>(r_spine.size());
+std::vector<double> CurlWeights(std::int64_t S, double detail, double start, double end) {
+  std::vector<double> weights(static_cast<std::size_t>(std::max<std::int64_t>(S, 0)), 0.0);
   const double weightEnd = std::pow(detail, 1.4);
   for (std::int64_t j = 1; j < S; ++j) {
+    weights[static_cast<std::size_t>(j)] =
+        SmoothStep(0.0, 1.0, shapeworks::MapRangeClamped(SingleFraction(j, S), start, end, 0.0, weightEnd));
+  }
+  return weights;
+}
+
+void CurlSpine(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
+               const CurlSettings& curl) {
+  const auto S = static_cast<std::int64_t>(std::min(r_spine.size(), weights.size()));
+  for (std::int64_t j = 1; j < S; ++j) {
     const host::Vector d = host::Normalize(r_spine[j] - r_spine[j - 1]) * (seglen * curl.stepFactor);
-    const double s =
-        SmoothStep(0.0, 1.0, shapeworks::MapRangeClamped(SingleFraction(j, S), curl.start, curl.end, 0.0, weightEnd));
+    const double s = weights[static_cast<std::size_t>(j)];
     r_spine[j] = r_spine[j - 1] + host::TransformDirection(RotationDegrees(curl.axis, -s * curl.angle), d);
   }
 }
@@ -50,24 +53,6 @@ void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {
   for (std::size_t i = 1; i < r_spine.size(); ++i) {
     const host::Vector d = r_spine[i] - r_spine[i - 1];
     if (host::Length(d) > maxLength) r_spine[i] = r_spine[i - 1] + host::Normalize(d) * maxLength;
-  }
-}
-
-void AddStripNoise(std::span<host::Vector> P, const BuildNoise& noise, double index, double step, double scale,
-                   double amount, double detail) {
-  // Without an amount every displacement is 0: the samples are not taken.
-  if (amount * detail == 0.0) return;
-  const auto S = static_cast<std::int64_t>(P.size());
-  const double r = (index + 1.0) * step;
-  const double v = r + 500.0;
-  for (std::int64_t j = 0; j < S; ++j) {
-    const double jf = static_cast<double>(j);
-    const double q1 = noise.Sample(PART_NOISE_TYPE, Scaled({r, r, r + jf}, scale), 0.0, PART_NOISE_OCTAVES);
-    const double q2 = noise.Sample(PART_NOISE_TYPE, Scaled({v, v + jf, v}, scale), 0.0, PART_NOISE_OCTAVES);
-    const double t = SingleFraction(j, S);
-    const double a = t * t * 100.0 * detail * amount;
-    P[j].x += 0.5 * 2.0 * (q1 - 0.5) * a;
-    P[j].y += 2.0 * (q2 - 0.5) * a;
   }
 }
 

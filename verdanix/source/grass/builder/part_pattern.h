@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "host/math.h"
 #include "shared/build_noise.h"
@@ -17,12 +18,16 @@ inline constexpr double PART_NOISE_OCTAVES = 5.0;
 
 // a x b of two counts at or above 0, held to the largest 64-bit number instead of overflowing.
 std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b);
-// a / b formed in single precision and widened; 0 when b is 0.
-double SingleFraction(std::int64_t a, std::int64_t b);
+// a / b formed in single precision and widened; 0 when b is 0. Inline, as the spine loops call it per point.
+inline double SingleFraction(std::int64_t a, std::int64_t b) {
+  if (b == 0) return 0.0;
+  return static_cast<double>(static_cast<float>(a) / static_cast<float>(b));
+}
 // The index fraction of instance k among n: k / (n - 1) for n >= 2, else k / n (0 for n = 0).
 double IndexFraction(std::int64_t k, std::int64_t n);
-// A point divided by a noise scale; the zero vector for a scale of 0.
-host::Vector Scaled(const host::Vector& p, double scale);
+// A point divided by a noise scale; the zero vector for a scale of 0. Inline, as the noise loops call it per
+// sample.
+inline host::Vector Scaled(const host::Vector& p, double scale) { return scale != 0.0 ? p / scale : host::Vector{}; }
 // The signed form 2 (N21(p) - 0.5).
 double SignedPartNoise(const BuildNoise& noise, const host::Vector& p);
 
@@ -37,15 +42,15 @@ struct CurlSettings {
   CurlAxis axis = CurlAxis::kX;
   double stepFactor = 1.0;  // the factor f of each curled segment
 };
+// The share of the curl angle at each point j of a spine of S points: smoothed from 0 at the start
+// fraction of the spine to detail^1.4 at the end fraction. Entry j for every j below S (entry 0 unused).
+// The same for every instance of a part, so a part forms them once.
+std::vector<double> CurlWeights(std::int64_t S, double detail, double start, double end);
 // Curls a spine laid straight along y with segment length `seglen`: each point from the second on is put
 // at the moved previous point plus the direction to its straight place, f x seglen long, turned by the
-// curl angle weighted along the spine.
-void CurlSpine(std::span<host::Vector> r_spine, double seglen, double detail, const CurlSettings& curl);
-// The surface noise of a strip that grows along -z (leaves, sepals, petals): point j moves in y by the
-// signed sample at ((i + 1) step + 500, ...) and in x by half the signed sample at ((i + 1) step, ...),
-// weighted by (j / S)^2 x 100 x detail x amount; i is the instance's noise index.
-void AddStripNoise(std::span<host::Vector> r_spine, const BuildNoise& noise, double index, double step, double scale,
-                   double amount, double detail);
+// curl angle times the point's weight (CurlWeights of the spine's length).
+void CurlSpine(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
+               const CurlSettings& curl);
 // Keeps every segment at most `maxLength` long, from the base up.
 void ClampSegments(std::span<host::Vector> r_spine, double maxLength);
 

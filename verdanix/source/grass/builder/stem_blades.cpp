@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "grass/builder/part_pattern.h"
+#include "grass/builder/spine_noise_rows.h"
 #include "grass/builder/stems.h"
 #include "shapeworks_client.h"
 
@@ -26,16 +28,37 @@ class StemBladeBuilder {
     spine_.Resize(S_);
   }
 
-  // Builds blade b (the recorded frame is replaced by the blade's final frame).
+  // Samples the noises of blades [first, first + count), which the next calls of Build take in that
+  // order: the instance noise of every blade in one call, the spine noises of all of them in another.
+  void SampleNoise(std::int64_t first, std::size_t count) {
+    first_ = first;
+    instanceAt_.resize(count);
+    instanceNoise_.resize(count);
+    spineCoordinates_.resize(count);
+    for (std::size_t c = 0; c < count; ++c) {
+      const double bf = static_cast<double>(first + static_cast<std::int64_t>(c));
+      instanceAt_[c] = Scaled({(bf + 1.0) * blade_.noiseStep, bf + 500.0, 0.0}, blade_.noiseScale * 0.01);
+      spineCoordinates_[c] = (bf + 1.0) * blade_.noiseStep;
+    }
+    SamplePartNoise(noise_, instanceAt_, instanceNoise_);
+    // Without an amount every displacement is 0: the samples are not taken.
+    if (blade_.noiseAmount * detail_ == 0.0) return;
+    heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
+    for (std::int32_t j = 1; j < S_; ++j)
+      heights_[static_cast<std::size_t>(j - 1)] = static_cast<double>((100 * j) / S_);
+    spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, blade_.noiseScale);
+  }
+
+  // Builds blade b, one of the last SampleNoise (the recorded frame is replaced by the blade's final frame).
   host::VectorArray Build(std::int64_t b, StemField& r_stems) {
+    const auto c = static_cast<std::size_t>(b - first_);
     const std::int32_t nb = blade_.perStem;
     const std::int64_t jb = b % nb;
     const std::int64_t sb = b / nb;
     const double v = IndexFraction(jb, nb);
     const double w = SingleFraction(b, std::max<std::int64_t>(1, nB_ - 1));
     const double bf = static_cast<double>(b);
-    const double SN =
-        SignedPartNoise(noise_, Scaled({(bf + 1.0) * blade_.noiseStep, bf + 500.0, 0.0}, blade_.noiseScale * 0.01));
+    const double SN = 2.0 * (instanceNoise_[c] - 0.5);
     const double size =
         (shapeworks::Lerp(1.0, v, blade_.sizeRamp) + SN * blade_.sizeVariation) * blade_.size * start_.sizeScale;
     const double L = std::max(MIN_SIZE, blade_.length * shapeworks::Lerp(1.0, 1.0 - v, blade_.lengthFalloffOnStem) *
@@ -47,8 +70,9 @@ class StemBladeBuilder {
     std::span<host::Vector> P = spine_.Span();
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
     const double curl = blade_.curl * shapeworks::Lerp(1.0, v, blade_.curlRamp) + 10.0 * blade_.curlVariation * SN;
-    CurlSpine(P, seglen, detail_, {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
-    AddNoise(P, b);
+    CurlSpine(P, seglen, curlWeights_,
+              {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+    AddNoise(P, c);
 
     const double tilt =
         (blade_.tilt + 360.0 * SN * blade_.tiltVariation) * shapeworks::Lerp(1.0, 1.0 - v, blade_.tiltFalloff);
@@ -79,16 +103,13 @@ class StemBladeBuilder {
   }
 
  private:
-  void AddNoise(std::span<host::Vector> P, std::int64_t b) {
+  void AddNoise(std::span<host::Vector> P, std::size_t c) {
     // Without an amount every displacement is 0: the samples are not taken.
     if (blade_.noiseAmount * detail_ == 0.0) return;
-    const double q = (static_cast<double>(b) + 1.0) * blade_.noiseStep;
     for (std::int32_t j = 1; j < S_; ++j) {
-      const double h = static_cast<double>((100 * j) / S_);
-      const double sx =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({q, h + 255.0, 0.0}, blade_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double sz =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({0.0, h + 1255.0, q}, blade_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const auto row = static_cast<std::size_t>(j - 1);
+      const double sx = spineNoise_.Sideways(row, c);
+      const double sz = spineNoise_.Forward(row, c);
       const double t = SingleFraction(j, S_ - 1);
       const double a = t * t * 100.0 * detail_ * blade_.noiseAmount;
       P[j].x += 2.0 * (sx - 0.5) * a;
@@ -105,6 +126,14 @@ class StemBladeBuilder {
   std::int32_t S_;
   std::int64_t nB_;
   host::VectorArray spine_;
+  std::vector<double> curlWeights_ = CurlWeights(S_, detail_, blade_.curlStart, start_.bladeCurlEnd);
+  // The noises of the blades of the last SampleNoise, from blade first_ on, and their working arrays.
+  std::int64_t first_ = 0;
+  std::vector<host::Vector> instanceAt_;
+  std::vector<double> instanceNoise_;
+  std::vector<double> spineCoordinates_;
+  std::vector<double> heights_;
+  SpineNoiseRows spineNoise_;
 };
 
 }  // namespace
@@ -116,7 +145,15 @@ PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& sta
   const std::int64_t nB = r_stems.bladeFrames.Count();
   if (!settings[Part::kBlade].enabled || !r_stems.Present() || nB < 1 || settings.blade.perStem < 1) return block;
   StemBladeBuilder builder(settings, start, noise, clock, nB);
-  for (std::int64_t b = 0; b < nB && !block.overflowed; ++b) AppendGrid(builder.Build(b, r_stems), r_points, block);
+  // The blades are built in chunks whose noises are sampled together, a chunk's samples within a bound.
+  const std::int32_t S = grid.spinePoints;
+  const auto chunk = static_cast<std::int64_t>(InstancesPerNoiseChunk(S));
+  for (std::int64_t first = 0; first < nB && !block.overflowed; first += chunk) {
+    const std::int64_t end = std::min(nB, first + chunk);
+    builder.SampleNoise(first, static_cast<std::size_t>(end - first));
+    for (std::int64_t b = first; b < end && !block.overflowed; ++b)
+      AppendGrid(builder.Build(b, r_stems), r_points, block);
+  }
   return block;
 }
 

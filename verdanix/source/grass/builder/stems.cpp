@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "grass/builder/part_pattern.h"
+#include "grass/builder/spine_noise_rows.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -63,7 +66,7 @@ class StemBuilder {
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen * detail_, 0.0};
 
     const double curl = SN * stem_.curlVariation - stem_.curl * shapeworks::Lerp(1.0, u, stem_.curlRamp);
-    CurlSpine(P, seglen, detail_, {curl, stem_.curlStart, stem_.curlEnd, CurlAxis::kZ, detail_});
+    CurlSpine(P, seglen, curlWeights_, {curl, stem_.curlStart, stem_.curlEnd, CurlAxis::kZ, detail_});
     AddNoise(P, k);
 
     const host::Vector e = host::Normalize(pk);
@@ -124,12 +127,12 @@ class StemBuilder {
     // Without an amount every displacement is 0: the samples are not taken.
     if (stem_.noiseAmount * detail_ == 0.0) return;
     const double q = (static_cast<double>(k) + 1.0) * stem_.noiseStep;
+    heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
+    for (std::int32_t j = 1; j < S_; ++j) heights_[static_cast<std::size_t>(j - 1)] = 100.0 * j * detail_ / S_;
+    spineNoise_.Sample(noise_, std::span(&q, 1), heights_, {555.0, 1555.0}, stem_.noiseScale);
     for (std::int32_t j = 1; j < S_; ++j) {
-      const double y = 100.0 * j * detail_ / S_;
-      const double sx =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({q, y + 555.0, 0.0}, stem_.noiseScale), 0.0, PART_NOISE_OCTAVES);
-      const double sz =
-          noise_.Sample(PART_NOISE_TYPE, Scaled({0.0, y + 1555.0, q}, stem_.noiseScale), 0.0, PART_NOISE_OCTAVES);
+      const double sx = spineNoise_.Sideways(static_cast<std::size_t>(j - 1), 0);
+      const double sz = spineNoise_.Forward(static_cast<std::size_t>(j - 1), 0);
       const double a = SingleFraction(j, S_ - 1) * 100.0 * detail_ * stem_.noiseAmount;
       P[j].x += 2.0 * (sx - 0.5) * a;
       P[j].z += 2.0 * (sz - 0.5) * a;
@@ -167,6 +170,10 @@ class StemBuilder {
   std::int32_t S_;
   std::int64_t N_;
   host::VectorArray spine_;
+  std::vector<double> curlWeights_ = CurlWeights(S_, detail_, stem_.curlStart, stem_.curlEnd);
+  // The spine noise of the stem being built, and the heights of its rows, kept from stem to stem.
+  std::vector<double> heights_;
+  SpineNoiseRows spineNoise_;
 };
 
 }  // namespace

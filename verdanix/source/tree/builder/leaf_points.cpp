@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "tree/builder/staged_append.h"
+#include "shared/staged_append.h"
 #include "tree/builder/trunk_mesh.h"
 
 namespace verdanix {

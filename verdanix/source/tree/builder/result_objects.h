@@ -15,7 +15,7 @@
 #include "tree/builder/branch_tubes.h"
 #include "tree/builder/leaves.h"
 #include "tree/builder/mesh_settings.h"
-#include "tree/builder/staged_append.h"
+#include "shared/staged_append.h"
 
 namespace verdanix {
 

@@ -1,0 +1,46 @@
+// The displacement noise of many spines at once. Each spine point j of instance c samples two noises, a
+// sideways one at (q_c, y_j + a, 0) and a forward one at (0, y_j + b, q_c), both divided by the noise
+// scale: q is the instance's noise coordinate, y the row's height. Gathered over instances, the samples of
+// one row lie on two lines (along x and along z), which the host's batched noise reads from tables of the
+// lattice along the line instead of hashing every corner of every sample.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "host/math.h"
+#include "shared/build_noise.h"
+
+namespace verdanix::flower {
+
+class SpineNoiseRows {
+ public:
+  struct Offsets {
+    double sideways = 0.0;  // a
+    double forward = 0.0;   // b
+  };
+
+  // Samples both noises of every row of `heights` for every instance of `instances` (noise type and
+  // octaves of the part noise). The arrays are kept from call to call.
+  void Sample(const BuildNoise& noise, std::span<const double> instances, std::span<const double> heights,
+              const Offsets& offsets, double scale);
+
+  double Sideways(std::size_t row, std::size_t instance) const { return values_[(2 * row) * count_ + instance]; }
+  double Forward(std::size_t row, std::size_t instance) const { return values_[(2 * row + 1) * count_ + instance]; }
+
+ private:
+  std::size_t count_ = 0;
+  std::vector<host::Vector> places_;
+  std::vector<double> values_;
+};
+
+// Instances of spines of `spinePoints` points whose noises one chunk samples together: enough that each
+// row's samples fill the host's line tables, few enough that the chunk's arrays stay small.
+std::size_t InstancesPerNoiseChunk(std::int32_t spinePoints);
+
+// The part noise of every position into `r_values` (as many as both spans hold), in one call.
+void SamplePartNoise(const BuildNoise& noise, std::span<const host::Vector> positions, std::span<double> r_values);
+
+}  // namespace verdanix::flower

@@ -1,0 +1,35 @@
+// Rotations about x remembered by place. The strips of a flower part turn their spine points by angles
+// that repeat from flower to flower (a filament's curl depends on its number alone), so a part keeps the
+// cosine and sine of the last angle asked for at each place (instance number and spine point) and answers
+// the same angle again without recomputing; angles are compared bit for bit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "host/math.h"
+
+namespace verdanix::flower {
+
+class TurnMemo {
+ public:
+  // Room for `places` places; a memo of more than MAX_PLACES keeps none and computes every turn.
+  explicit TurnMemo(std::size_t places);
+
+  // RotationDegrees(CurlAxis::kX, degrees), remembered at `place`.
+  host::Matrix TurnX(double degrees, std::size_t place);
+
+  static constexpr std::size_t MAX_PLACES = 1 << 16;
+
+ private:
+  struct Entry {
+    std::uint64_t degreeBits = 0;
+    bool made = false;
+    double cosine = 1.0;
+    double sine = 0.0;
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace verdanix::flower
