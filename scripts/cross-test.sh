@@ -3,6 +3,7 @@
 # system and runs its tests there under emulation, printing the test runner's summary. Each target is a
 # file scripts/cross/TARGET.sh that names its packages, its CMake toolchain file and how its programs run
 # (and, where the target's test libraries are not packaged, builds them before the suite).
+# CROSS_JOBS caps the build and test parallelism (default: every core), for a machine shared with others.
 # Without --whole (or CROSS_WHOLE=1) only the tests that portability can break run: the digests, the
 # vector paths against the plain one, module loading, files and paths, the bad-scene table.
 set -euo pipefail
@@ -45,8 +46,8 @@ echo "building for $target in $work"
 cmake -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/src/$cross_toolchain" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cross_cmake_args[@]}" >"$work/configure.log" ||
   { tail -30 "$work/configure.log"; exit 1; }
-cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || { grep -B2 -A8 -E "error|Error" "$work/build.log" | head -80; exit 1; }
+cmake --build "$work/build" -j"${CROSS_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 || { grep -B2 -A8 -E "error|Error" "$work/build.log" | head -80; exit 1; }
 cross_prepare_run
 filter=()
 [ "$whole" = 1 ] || filter=(-R "$portable_tests")
-(cd "$work/build" && ctest --output-on-failure -j"$(nproc)" "${filter[@]}")
+(cd "$work/build" && ctest --output-on-failure -j"${CROSS_JOBS:-$(nproc)}" "${filter[@]}")
