@@ -3,6 +3,10 @@
 # system and runs its tests there under emulation, printing the test runner's summary. Each target is a
 # file scripts/cross/TARGET.sh that names its packages, its CMake toolchain file and how its programs run
 # (and, where the target's test libraries are not packaged, builds them before the suite).
+# A cross build copies the modules' images from a native build of the same sources (its painter links
+# this machine's libraries): CROSS_IMAGES_FROM names that build's plug-in folder, by default build/plugins
+# of this checkout (scripts/build.sh makes it).
+# CROSS_JOBS caps the build and test parallelism (default: every core), for a machine shared with others.
 # Without --whole (or CROSS_WHOLE=1) only the tests that portability can break run: the digests, the
 # vector paths against the plain one, module loading, files and paths, the bad-scene table.
 set -euo pipefail
@@ -12,6 +16,11 @@ whole=${CROSS_WHOLE:-0}
 [ "${2:-}" = "--whole" ] && whole=1
 if [ -z "$target" ] || [ ! -f "$top/scripts/cross/$target.sh" ]; then
   echo "usage: cross-test.sh TARGET [--whole], TARGET one of: $(cd "$top/scripts/cross" && ls *.sh | sed 's/\.sh$//' | tr '\n' ' ')" >&2
+  exit 2
+fi
+images_from=${CROSS_IMAGES_FROM:-$top/build/plugins}
+if [ ! -d "$images_from" ]; then
+  echo "cross-test.sh: no native plug-in folder at $images_from to copy the images from: run scripts/build.sh first" >&2
   exit 2
 fi
 cross_prepare_build() { :; }
@@ -43,10 +52,10 @@ git clone -q "$top" "$work/src"
 cross_prepare_build
 echo "building for $target in $work"
 cmake -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/src/$cross_toolchain" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cross_cmake_args[@]}" >"$work/configure.log" ||
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_IMAGES_FROM="$images_from" "${cross_cmake_args[@]}" >"$work/configure.log" ||
   { tail -30 "$work/configure.log"; exit 1; }
-cmake --build "$work/build" -j"$(nproc)" >"$work/build.log" 2>&1 || { grep -B2 -A8 -E "error|Error" "$work/build.log" | head -80; exit 1; }
+cmake --build "$work/build" -j"${CROSS_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 || { grep -B2 -A8 -E "error|Error" "$work/build.log" | head -80; exit 1; }
 cross_prepare_run
 filter=()
 [ "$whole" = 1 ] || filter=(-R "$portable_tests")
-(cd "$work/build" && ctest --output-on-failure -j"$(nproc)" "${filter[@]}")
+(cd "$work/build" && ctest --output-on-failure -j"${CROSS_JOBS:-$(nproc)}" "${filter[@]}")

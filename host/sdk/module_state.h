@@ -8,7 +8,7 @@ namespace sdk {
 
 // The module's own folder, remembered at the first system init ("" before).
 const std::string& ModuleFolder();
-// A path under the module's folder.
+// A path under the module's folder, from a "/"-separated relative one, joined with the system's separator.
 std::string ModulePath(const std::string& relative);
 // The module's resource string `id`; "" while the resources are not loaded.
 std::string ModuleString(std::int32_t id);

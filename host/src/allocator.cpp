@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "system_memory.h"
+#include "thread_end.h"
 
 namespace host {
 namespace {
@@ -24,7 +25,6 @@ std::atomic<std::size_t> gSizeLimit{0};
 struct ThreadCounts {
   std::atomic<std::int64_t> allocations{0};
   std::atomic<std::int64_t> frees{0};
-  bool registered = false;
   bool ended = false;  // counts that come later go to the totals of ended threads directly
 };
 
@@ -40,7 +40,6 @@ class CountRegistry {
     const std::lock_guard<std::mutex> lock(mutex_);
     endedAllocations_ += counts->allocations.load(std::memory_order_relaxed);
     endedFrees_ += counts->frees.load(std::memory_order_relaxed);
-    counts->ended = true;
     counts_.erase(std::find(counts_.begin(), counts_.end(), counts));
   }
 
@@ -73,29 +72,42 @@ CountRegistry& Registry() {
   return *registry;
 }
 
-// The counters of this thread. Plain data, so that they outlive every other object of the thread;
-// `Retirer` hands their counts to the registry when the thread ends.
-[[gnu::tls_model("initial-exec")]] constinit thread_local ThreadCounts tCounts;
+// Where a thread counts once its own counters are retired: every count goes to the ended totals.
+constinit ThreadCounts gEndedCounts{.ended = true};
 
-struct Retirer {
-  ~Retirer() { Registry().Retire(&tCounts); }
-};
+// This thread's counters, made on its first count. They live on the heap, not in the thread's own
+// storage, and the thread-end call is handed them: where thread_local storage is emulated it is freed
+// before the thread's last calls, and a thread_local destructor would find a fresh, empty pointer.
+[[gnu::tls_model("initial-exec")]] constinit thread_local ThreadCounts* tCounts = nullptr;
 
-[[gnu::noinline]] void RegisterThread() {
-  tCounts.registered = true;
-  Registry().Add(&tCounts);
-  thread_local Retirer retirer;
-  (void)retirer;
+void RetireCounts(void* value) {
+  auto* counts = static_cast<ThreadCounts*>(value);
+  Registry().Retire(counts);
+  tCounts = &gEndedCounts;
+  delete counts;
+}
+
+const ThreadEndCall& CountsEnd() {
+  static const auto* end = new ThreadEndCall(RetireCounts);
+  return *end;
+}
+
+[[gnu::noinline]] ThreadCounts* RegisterThread() {
+  auto* counts = new ThreadCounts;
+  Registry().Add(counts);
+  CountsEnd().Watch(counts);
+  tCounts = counts;
+  return counts;
 }
 
 void Count(bool allocation) {
-  ThreadCounts& counts = tCounts;
-  if (!counts.registered) [[unlikely]] RegisterThread();
-  if (counts.ended) [[unlikely]] {
+  ThreadCounts* counts = tCounts;
+  if (counts == nullptr) [[unlikely]] counts = RegisterThread();
+  if (counts->ended) [[unlikely]] {
     Registry().AddEnded(allocation);
     return;
   }
-  std::atomic<std::int64_t>& counter = allocation ? counts.allocations : counts.frees;
+  std::atomic<std::int64_t>& counter = allocation ? counts->allocations : counts->frees;
   counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -37,18 +38,20 @@ void ToFileOrder(unsigned char* bytes, std::size_t count, std::int32_t byteOrder
 
 Filename Filename::operator+(const std::string& component) const {
   if (path_.empty()) return Filename(component);
-  if (path_.back() == '/') return Filename(path_ + component);
-  return Filename(path_ + "/" + component);
+  if (std::string_view(PATH_SEPARATORS).find(path_.back()) != std::string_view::npos) return Filename(path_ + component);
+  return Filename(path_ + PATH_JOIN_SEPARATOR + component);
 }
 
 Filename Filename::GetDirectory() const {
-  const std::size_t slash = path_.find_last_of('/');
+  const std::size_t slash = path_.find_last_of(PATH_SEPARATORS);
   if (slash == std::string::npos) return Filename();
-  return Filename(path_.substr(0, slash == 0 ? 1 : slash));
+  // A root keeps its separator: "/" alone, or a drive's "C:\" where drive letters exist.
+  const bool root = slash == 0 || (PATH_JOIN_SEPARATOR == '\\' && path_[slash - 1] == ':');
+  return Filename(path_.substr(0, root ? slash + 1 : slash));
 }
 
 std::string Filename::GetFile() const {
-  const std::size_t slash = path_.find_last_of('/');
+  const std::size_t slash = path_.find_last_of(PATH_SEPARATORS);
   return slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 

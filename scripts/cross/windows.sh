@@ -18,7 +18,7 @@ cross_prepare_build() {
     echo "building GoogleTest for Windows into $deps"
     cmake -S /usr/src/googletest -B "$deps/googletest-build" -DCMAKE_TOOLCHAIN_FILE="$top/$cross_toolchain" \
       -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps/googletest" >/dev/null
-    cmake --build "$deps/googletest-build" -j"$(nproc)" >/dev/null
+    cmake --build "$deps/googletest-build" -j"${CROSS_JOBS:-$(nproc)}" >/dev/null
     cmake --install "$deps/googletest-build" >/dev/null
   fi
   # nlohmann-json is headers only, but its package's CMake file names /usr/include, which would put this

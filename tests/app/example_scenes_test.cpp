@@ -177,7 +177,8 @@ TEST(ExampleScenes, WithNoSceneTheDefaultTreeIsWrittenWhereTheSummarySays) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(fs::exists(folder.Path() / "out" / "default.obj"));
   EXPECT_TRUE(fs::exists(folder.Path() / "out" / "default.mtl"));
-  EXPECT_NE(run.out.find("wrote out/default.obj"), std::string::npos) << run.out;
+  // The path is printed as the system writes it, with a backslash on Windows.
+  EXPECT_NE(run.out.find("wrote " + (fs::path("out") / "default.obj").string()), std::string::npos) << run.out;
   EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nVerdanix\s+Verdanix\s+\d+\s+\d+\s+\d+)"))) << run.out;
   const std::string obj = ReadWholeFile(folder.Path() / "out" / "default.obj");
   EXPECT_NE(obj.find("mtllib default.mtl\n"), std::string::npos);

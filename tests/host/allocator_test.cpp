@@ -65,12 +65,15 @@ TEST_F(Allocator, AMissAboveTheFloorGivesBackKeptBlocksOfItsSizeOldestFirst) {
   Free(older);
   Free(newer);
   void* small = AllocUninitialized(floor / 4);  // fits neither without wasting most of it
-  EXPECT_NE(small, older);
   EXPECT_NE(small, newer);
   const std::int64_t reserved = GetAllocatorStats().reservedBytes;
   EXPECT_GE(reserved, static_cast<std::int64_t>(4 * floor));
   EXPECT_LT(reserved, static_cast<std::int64_t>(5 * floor));
   Free(small);
+  // Had the small request taken the older block, freeing it would keep that block's whole size again.
+  // (Its address tells nothing: the system may place a new block where it just took one back, and the
+  // Windows heap does.)
+  EXPECT_LT(GetAllocatorStats().reservedBytes, static_cast<std::int64_t>(4 * floor + floor / 2));
 }
 
 TEST_F(Allocator, AMissKeepsAReserveWithinTheFloor) {

@@ -38,18 +38,50 @@ class Files : public ::testing::Test {
   Filename path_;
 };
 
+// Windows joins with a backslash and splits at either slash; elsewhere the forward slash does both, and a
+// backslash is an ordinary character of a name.
+#ifdef _WIN32
+constexpr bool kWindowsPaths = true;
+#else
+constexpr bool kWindowsPaths = false;
+#endif
+const std::string kJoin = kWindowsPaths ? "\\" : "/";
+
 TEST(Filename, JoinsAndSplitsComponents) {
   const Filename folder("/plugins/pack");
-  EXPECT_EQ((folder + "Presets" + "engine.txt").GetString(), "/plugins/pack/Presets/engine.txt");
+  EXPECT_EQ((folder + "Presets" + "engine.txt").GetString(), "/plugins/pack" + kJoin + "Presets" + kJoin + "engine.txt");
+  EXPECT_EQ((Filename("/plugins/") + "pack").GetString(), "/plugins/pack");
   const Filename file = folder + "01-AbiesGrandis";
   EXPECT_EQ(file.GetFile(), "01-AbiesGrandis");
   EXPECT_EQ(file.GetDirectory(), folder);
   Filename moved = file;
   moved.SetDirectory(Filename("/elsewhere"));
-  EXPECT_EQ(moved.GetString(), "/elsewhere/01-AbiesGrandis");
+  EXPECT_EQ(moved.GetString(), "/elsewhere" + kJoin + "01-AbiesGrandis");
   moved.SetFile("name.ext");
-  EXPECT_EQ(moved.GetString(), "/elsewhere/name.ext");
+  EXPECT_EQ(moved.GetString(), "/elsewhere" + kJoin + "name.ext");
   EXPECT_EQ(Filename("name.ext").GetFile(), "name.ext");
+  EXPECT_EQ(Filename("/name.ext").GetDirectory().GetString(), "/");
+}
+
+TEST(Filename, SplitsAtTheSeparatorsTheSystemReads) {
+  struct Case {
+    const char* path;
+    const char* windowsFolder;
+    const char* windowsFile;
+    const char* otherFolder;
+    const char* otherFile;
+  };
+  const Case cases[] = {
+      {"C:\\plugins\\pack\\engine.txt", "C:\\plugins\\pack", "engine.txt", "", "C:\\plugins\\pack\\engine.txt"},
+      {"C:\\plugins/pack\\res/icon.tif", "C:\\plugins/pack\\res", "icon.tif", "C:\\plugins/pack\\res", "icon.tif"},
+      {"C:\\engine.txt", "C:\\", "engine.txt", "", "C:\\engine.txt"},
+      {"/plugins/pack/engine.txt", "/plugins/pack", "engine.txt", "/plugins/pack", "engine.txt"},
+  };
+  for (const Case& c : cases) {
+    const Filename path(c.path);
+    EXPECT_EQ(path.GetDirectory().GetString(), kWindowsPaths ? c.windowsFolder : c.otherFolder) << c.path;
+    EXPECT_EQ(path.GetFile(), kWindowsPaths ? c.windowsFile : c.otherFile) << c.path;
+  }
 }
 
 TEST_F(Files, WritesTypedValuesInTheChosenByteOrder) {

@@ -64,7 +64,10 @@ class PackFixture : public GeneratorFixture {
     GeneratorFixture::TearDown();
   }
 
-  std::string PresetsPath(const std::string& file) const { return (folder_ / "Presets" / file).string(); }
+  // A "/"-separated path below the pack's Presets folder, as the pack names it (the system's separators).
+  std::string PresetsPath(const std::string& file) const {
+    return (folder_ / "Presets" / std::filesystem::path(file).make_preferred()).string();
+  }
   void WriteText(const std::string& path, const std::string& text) const {
     std::ofstream(path, std::ios::binary) << text;
   }

@@ -32,6 +32,10 @@ bool MakeNamedPipe(const std::filesystem::path& path);
 int RunInFolder(const std::string& program, const std::string& arguments, const std::filesystem::path& folder,
                 const std::filesystem::path& out, const std::filesystem::path& err, std::uint64_t memoryBytes = 0);
 
+// False where RunInFolder's memory bound is not enforced: Wine accepts a job object's memory limit and
+// ignores it (Windows itself enforces it).
+bool ChildMemoryIsBounded();
+
 // The words of `arguments` as a POSIX shell splits them.
 std::vector<std::string> ShellWords(const std::string& arguments);
 

@@ -28,6 +28,8 @@ void LinkOrCopy(const std::filesystem::path& target, const std::filesystem::path
 bool MakeNamedPipe(const std::filesystem::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; }
 
 // Through the shell, which splits the arguments and sends the output to the files.
+bool ChildMemoryIsBounded() { return true; }
+
 int RunInFolder(const std::string& program, const std::string& arguments, const std::filesystem::path& folder,
                 const std::filesystem::path& out, const std::filesystem::path& err, std::uint64_t memoryBytes) {
   const std::string command = "cd '" + folder.string() + "' && '" + program + "' " + arguments + " >'" +

@@ -58,6 +58,12 @@ void LinkOrCopy(const std::filesystem::path& target, const std::filesystem::path
 
 bool MakeNamedPipe(const std::filesystem::path&) { return false; }
 
+bool ChildMemoryIsBounded() {
+  // Wine's own ntdll tells it apart from Windows by this export.
+  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr;
+}
+
 int RunInFolder(const std::string& program, const std::string& arguments, const std::filesystem::path& folder,
                 const std::filesystem::path& out, const std::filesystem::path& err, std::uint64_t memoryBytes) {
   std::string commandLine = CommandLineWord(program);

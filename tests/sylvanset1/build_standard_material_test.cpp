@@ -6,6 +6,7 @@
 #include "pack_template/material_probes.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree_materials.h"
+#include "support/module_file.h"
 
 namespace sylvanset1 {
 namespace {
@@ -19,7 +20,7 @@ class StandardMaterials : public TreePackFixture {
     tree = InsertTree();
     host::SetTimerSource([] { return 123456.9; });
   }
-  std::string Texture(const std::string& file) const { return (folder_ / "res/textures" / file).string(); }
+  std::string Texture(const std::string& file) const { return ModuleFile(folder_, "res/textures/" + file); }
   // The tree's texture tags, first to last (a new tree carries tags of its own).
   std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*tree); }
   host::BaseObject* tree = nullptr;

@@ -10,6 +10,7 @@
 #include "pack_template/material_probes.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree_materials.h"
+#include "support/module_file.h"
 
 namespace sylvanset1 {
 namespace {
@@ -27,7 +28,7 @@ class EngineMaterials : public TreePackFixture {
     host::FailNextNodeCreations(0);
     TreePackFixture::TearDown();
   }
-  std::string Texture(const std::string& file) const { return (folder_ / "res/textures" / file).string(); }
+  std::string Texture(const std::string& file) const { return ModuleFile(folder_, "res/textures/" + file); }
   std::vector<std::string> MaterialNames() const { return sylvanset::MaterialNames(*document); }
   std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*tree); }
   static std::string Restriction(const host::BaseTag* tag) { return sylvanset::Restriction(*tag); }

@@ -6,6 +6,7 @@
 
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree_pack_ids.h"
+#include "support/module_file.h"
 
 namespace sylvanset1 {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(TreePackDialog, ButtonsShowTheirThumbnailsUnderTheirLabels) {
   const host::DialogGadget* last = dialog.FindGadget(22050);
   ASSERT_NE(last, nullptr);
   EXPECT_TRUE(last->hasImage);
-  EXPECT_EQ(last->imagePath, (folder_ / "res/thumbnails/lowpoly-50.jpg").string());
+  EXPECT_EQ(last->imagePath, ModuleFile(folder_, "res/thumbnails/lowpoly-50.jpg"));
   EXPECT_TRUE(dialog.FindGadget(20000)->hasImage);
   EXPECT_FALSE(dialog.FindGadget(21000)->hasImage);
 

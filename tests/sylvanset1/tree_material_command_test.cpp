@@ -7,6 +7,7 @@
 #include "host/undo.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree/tree_params.h"
+#include "support/module_file.h"
 
 namespace sylvanset1 {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(TreeMaterialCommand, FallOnSpecies0NamesTheFallLeafAndTheSpeciesAlpha) {
   EXPECT_EQ(MaterialNames(), (std::vector<std::string>{"bark-16-5000", "leaf-28-fall-1"}));
   host::BaseContainer alpha;
   document->SearchMaterial("leaf-28-fall-1")->GetChannelData(host::HOST_CHANNEL_ALPHA, alpha);
-  EXPECT_EQ(alpha.GetString(host::HOST_CHANNEL_TEXTURE_FILE), (folder_ / "res/textures/leaf-28-alpha.jpg").string());
+  EXPECT_EQ(alpha.GetString(host::HOST_CHANNEL_TEXTURE_FILE), ModuleFile(folder_, "res/textures/leaf-28-alpha.jpg"));
   EXPECT_EQ(Restrictions(), (std::vector<std::string>{"branch", "trunk", "leaf1"}));
   EXPECT_EQ(tree->GetFirstTag()->Data().GetLink(host::HOST_TEXTURE_MATERIAL),
             document->SearchMaterial("bark-16-5000")->AsLink());

@@ -19,6 +19,7 @@
 #include "shrub_part_materials.h"
 #include "pack_template/material_probes.h"
 #include "verdanix/grass/flower_fixture.h"
+#include "support/module_file.h"
 
 namespace sylvanset2 {
 
@@ -57,7 +58,7 @@ class PartMaterialFixture : public verdanix::FlowerFixture {
     return out;
   }
 
-  static std::string Texture(const std::string& file) { return std::string(kPackFolder) + "/res/textures/" + file; }
+  static std::string Texture(const std::string& file) { return ModuleFile(kPackFolder, "res/textures/" + file); }
   std::vector<std::string> MaterialNames() const { return sylvanset::MaterialNames(*document); }
   host::BaseMaterial& Material(std::size_t index) const { return *document->Materials().at(index); }
   std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*flower); }

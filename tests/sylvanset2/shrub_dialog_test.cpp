@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "sylvanset2/shrub_pack_fixture.h"
+#include "support/module_file.h"
 
 namespace sylvanset2 {
 namespace {
 
 class ShrubDialog : public ShrubPackFixture {
  protected:
-  std::string Thumbnail(const std::string& file) const { return (folder_ / "res/thumbnails" / file).string(); }
+  std::string Thumbnail(const std::string& file) const { return ModuleFile(folder_, "res/thumbnails/" + file); }
 };
 
 TEST_F(ShrubDialog, OnePageOfFiftyOneNamedThumbnails) {

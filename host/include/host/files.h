@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ constexpr std::uint32_t FourCharCode(const char (&code)[5]) {
   return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16) |
          (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
 }
+
+// Paths join with the system's separator and split at any it reads: on Windows the backslash joins and
+// either slash splits, elsewhere the forward slash does both.
+inline constexpr char PATH_JOIN_SEPARATOR = static_cast<char>(std::filesystem::path::preferred_separator);
+inline constexpr const char* PATH_SEPARATORS = PATH_JOIN_SEPARATOR == '\\' ? "\\/" : "/";
 
 // A path. Joining adds one component; the file part is the last component exactly as it stands.
 class Filename {

@@ -10,6 +10,7 @@
 #include "host/messages.h"
 #include "module_state.h"
 #include "verdanix/grass/flower_fixture.h"
+#include "support/module_file.h"
 
 namespace verdanix {
 namespace {
@@ -152,13 +153,13 @@ TEST_F(FlowerDescription, BitmapRequestsLoadTheTitleAndThePresetThumbnails) {
     std::string path;  // "" : no bitmap
   };
   const Case cases[] = {
-      {10672, kModuleFolder + "/res/bloomweaveTitle.tif"},
-      {10604, kModuleFolder + "/res/BloomweaveLib1/1shortcut.jpg"},
-      {10622, kModuleFolder + "/res/BloomweaveLib1/19alpine.jpg"},
-      {10654, kModuleFolder + "/res/BloomweaveLib1/51sunflower.jpg"},
-      {10713, kModuleFolder + "/res/BloomweaveLib1/52rosesred.jpg"},
-      {10714, kModuleFolder + "/res/BloomweaveLib1/53rosesyellow.jpg"},
-      {10715, kModuleFolder + "/res/BloomweaveLib1/54rosesviolet.jpg"},
+      {10672, ModuleFile(kModuleFolder, "res/bloomweaveTitle.tif")},
+      {10604, ModuleFile(kModuleFolder, "res/BloomweaveLib1/1shortcut.jpg")},
+      {10622, ModuleFile(kModuleFolder, "res/BloomweaveLib1/19alpine.jpg")},
+      {10654, ModuleFile(kModuleFolder, "res/BloomweaveLib1/51sunflower.jpg")},
+      {10713, ModuleFile(kModuleFolder, "res/BloomweaveLib1/52rosesred.jpg")},
+      {10714, ModuleFile(kModuleFolder, "res/BloomweaveLib1/53rosesyellow.jpg")},
+      {10715, ModuleFile(kModuleFolder, "res/BloomweaveLib1/54rosesviolet.jpg")},
       {10655, ""},
       {10712, ""},
       {FLOWER_SEED, ""},

@@ -6,6 +6,7 @@
 #include "grass/flower_params.h"
 #include "grass/flower_part_tags.h"
 #include "verdanix/grass/flower_buttons_fixture.h"
+#include "support/module_file.h"
 
 namespace verdanix {
 namespace {
@@ -26,7 +27,7 @@ std::string ColorImage(const host::BaseMaterial& material) {
   return channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
 }
 
-std::string TextureFile(const std::string& image) { return kTestModuleFolder + "/res/textures/" + image; }
+std::string TextureFile(const std::string& image) { return ModuleFile(kTestModuleFolder, "res/textures/" + image); }
 
 void ApplyShortCutGrassImages(Grass& grass, host::BaseObject& op) {
   ApplyFlowerPresetTextures(&grass, &op, "grass5.jpg", "grass11.jpg", "grass3.jpg", "grass4.jpg", "grass5.jpg",

@@ -114,11 +114,14 @@ TEST_F(FlowerButtons, EveryPressRemakesThePartTagsAndTakesTheUsersTextureTags) {
   Press(*flower, kShortCutGrass);
   EXPECT_EQ(TextureRestrictions(*flower), (Names{"grass1"}));
   EXPECT_EQ(MaterialNames().size(), 6u);
-  const host::BaseTag* firstTag = flower->Tags()[0].get();
+  // The first press's tag is marked by name rather than known by address: a heap may hand the freed
+  // tag's block to the new one (the Windows heap does).
+  const std::string firstTagName = flower->Tags()[0]->GetName();
+  flower->Tags()[0]->SetName("made by the first press");
   AddTextureTag(*flower, "mine");
   Press(*flower, kShortCutGrass);
   EXPECT_EQ(TextureRestrictions(*flower), (Names{"grass1"}));
-  EXPECT_NE(flower->Tags()[0].get(), firstTag);
+  EXPECT_EQ(flower->Tags()[0]->GetName(), firstTagName);
   // The "grass1" tag of the first press kept the second from making materials again.
   EXPECT_EQ(MaterialNames().size(), 6u);
   EXPECT_FALSE(Instance(*flower).materialsCreated);

@@ -9,11 +9,12 @@
 #include "host/undo.h"
 #include "rock/rock_params.h"
 #include "verdanix/rock/rock_fixture.h"
+#include "support/module_file.h"
 
 namespace verdanix {
 namespace {
 
-std::string ImagePath(int n) { return kRockModuleFolder + "/res/textures/rock" + std::to_string(n) + ".jpg"; }
+std::string ImagePath(int n) { return ModuleFile(kRockModuleFolder, "res/textures/rock" + std::to_string(n) + ".jpg"); }
 
 std::string ColourImage(const host::BaseMaterial& material) {
   host::BaseContainer channel;

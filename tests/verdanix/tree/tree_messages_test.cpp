@@ -5,6 +5,7 @@
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "verdanix/tree/tree_buttons_fixture.h"
+#include "support/module_file.h"
 
 namespace verdanix {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(TreeButtons, BitmapRequestsHandOutThePresetButtonImages) {
   for (const TreePresetRow& row : TreePresetRows()) {
     const auto bitmap = RequestBitmap(*tree, row.button);
     ASSERT_NE(bitmap, nullptr) << row.button;
-    EXPECT_EQ(bitmap->Path(), kTestModuleFolder + "/res/treeLibrary1/" + row.buttonImage);
+    EXPECT_EQ(bitmap->Path(), ModuleFile(kTestModuleFolder, std::string("res/treeLibrary1/") + row.buttonImage));
     EXPECT_FALSE(bitmap->Loaded());  // the file is missing, and the bitmap is handed over all the same
   }
 }
@@ -27,7 +28,7 @@ TEST_F(TreeButtons, BitmapRequestsHandOutThePresetButtonImages) {
 TEST_F(TreeButtons, BitmapRequestForTheTitleAndForOtherIds) {
   const auto title = RequestBitmap(*tree, TREE_TITLE_IMAGE);
   ASSERT_NE(title, nullptr);
-  EXPECT_EQ(title->Path(), kTestModuleFolder + "/res/verdanixTitle.tif");
+  EXPECT_EQ(title->Path(), ModuleFile(kTestModuleFolder, "res/verdanixTitle.tif"));
   for (std::int32_t id : {kTreePresetButtonGap, TREE_SEED, TREE_NEW_SEED}) {
     EXPECT_EQ(RequestBitmap(*tree, id), nullptr) << id;
   }

@@ -11,6 +11,7 @@
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "verdanix/tree/tree_buttons_fixture.h"
+#include "support/module_file.h"
 
 namespace verdanix {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(TreeButtons, SpeciesImagesReachOnlyPlaceholderMaterials) {
   host::BaseContainer channel;
   ASSERT_TRUE(placeholder->GetChannelData(host::HOST_CHANNEL_COLOR, channel));
   EXPECT_EQ(channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE),
-            kTestModuleFolder + "/res/textures/" + row->barkImage);  // the trunk tag comes last
+            ModuleFile(kTestModuleFolder, std::string("res/textures/") + row->barkImage));  // the trunk tag comes last
   EXPECT_EQ(placeholder->PreviewUpdates(), 2);
   EXPECT_EQ(host::CountSentMessages(placeholder->Serial(), host::HOST_MSG_MATERIAL_CHANGED), 2);
   ASSERT_TRUE(bark->GetChannelData(host::HOST_CHANNEL_COLOR, channel));
@@ -206,7 +207,7 @@ TEST_F(TreeButtons, SpeciesImagesStayOffWhileTheOptionIsOff) {
   host::BaseContainer channel;
   placeholder->GetChannelData(host::HOST_CHANNEL_COLOR, channel);
   EXPECT_EQ(channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE),
-            kTestModuleFolder + "/res/textures/" + FindTreePresetRow(10685)->leafImage);
+            ModuleFile(kTestModuleFolder, std::string("res/textures/") + FindTreePresetRow(10685)->leafImage));
 }
 
 }  // namespace
