@@ -24,6 +24,7 @@
 #include "rock/rock.h"
 #include "rock/rock_params.h"
 #include "shapeworks_client.h"
+#include "shared/build_noise.h"
 
 namespace verdanix {
 namespace {
@@ -61,24 +62,6 @@ Curve ReadCurve(host::BaseObject& op, std::int32_t id) {
   return [copy = *curve](double x) { return copy.Evaluate(x); };
 }
 
-class RockNoise {
- public:
-  explicit RockNoise(std::int32_t seed) : noise_(host::AllocNoise(static_cast<std::uint32_t>(seed))) {}
-  // The noise of `type` at every position (3D, time 0, no folding, filtering or period) into `r_values`,
-  // computed several at a time; 0 without the library.
-  void AtMany(std::int32_t type, std::span<const host::Vector> positions, double octaves,
-              std::span<double> r_values) const {
-    if (!noise_) {
-      std::fill(r_values.begin(), r_values.end(), 0.0);
-      return;
-    }
-    noise_->SampleMany(type, false, positions, 0.0, octaves, false, 0, r_values);
-  }
-
- private:
-  std::unique_ptr<host::Noise> noise_;
-};
-
 // The points are moved a row at a time: the noise positions of a row are laid out, sampled in one call,
 // then applied. A row is small enough that its working arrays stay in cache and cost no memory to speak of.
 constexpr std::size_t kRowLength = 1024;
@@ -94,8 +77,10 @@ void ForEachRow(std::size_t n, Step step) {
   for (std::size_t first = 0; first < n; first += kRowLength) step(first, std::min(kRowLength, n - first));
 }
 
-void Sample(const RockNoise& noise, std::int32_t type, double octaves, NoiseRow& row, std::size_t count) {
-  noise.AtMany(type, std::span(row.at).first(count), octaves, std::span(row.value).first(count));
+// The noise of `type` at the first `count` positions of the row (3D, time 0, no folding, filtering or
+// period); 0 without the library.
+void Sample(const BuildNoise& noise, std::int32_t type, double octaves, NoiseRow& row, std::size_t count) {
+  noise.SampleMany(type, std::span(row.at).first(count), 0.0, octaves, std::span(row.value).first(count));
 }
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -193,7 +178,7 @@ host::Vector RockShaper::Shape(const host::Vector& spherePoint, double profileFa
 
 std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   const RockSettings s = ReadRockSettings(op.Data());
-  const RockNoise noise(s.seed);
+  const BuildNoise noise(host::AllocNoise(static_cast<std::uint32_t>(s.seed)));
   std::unique_ptr<host::PolygonObject> rock = PolygonisedSphere(s.renderSubdivision);
   if (!rock) return nullptr;
   host::PointList& q = rock->Points();
