@@ -13,6 +13,7 @@
 #include "rock/rock_params.h"
 #include "rock_fixture.h"
 #include "shared/build_noise.h"
+#include "shared/curve_values.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -61,12 +62,18 @@ const DigestCase kCases[] = {
 
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }
 
-// One point per noise call while it lives, however the test ends.
-struct PerSampleNoiseCalls {
-  PerSampleNoiseCalls() { SetHostNoiseCalls(HostNoiseCalls::kPerSample); }
-  ~PerSampleNoiseCalls() { SetHostNoiseCalls(HostNoiseCalls::kBatched); }
-  PerSampleNoiseCalls(const PerSampleNoiseCalls&) = delete;
-  PerSampleNoiseCalls& operator=(const PerSampleNoiseCalls&) = delete;
+// One noise point and one curve value per host call while it lives, however the test ends.
+struct OneValuePerHostCall {
+  OneValuePerHostCall() {
+    SetHostNoiseCalls(HostNoiseCalls::kPerSample);
+    SetHostCurveCalls(HostCurveCalls::kPerValue);
+  }
+  ~OneValuePerHostCall() {
+    SetHostNoiseCalls(HostNoiseCalls::kBatched);
+    SetHostCurveCalls(HostCurveCalls::kBatched);
+  }
+  OneValuePerHostCall(const OneValuePerHostCall&) = delete;
+  OneValuePerHostCall& operator=(const OneValuePerHostCall&) = delete;
 };
 
 class RockBuildDigest : public RockTest, public ::testing::WithParamInterface<DigestCase> {
@@ -87,12 +94,13 @@ TEST_P(RockBuildDigest, MatchesThePinnedDigest) {
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 
-// The real host samples its noise one point per call; the noise seam then takes its plain path, which
-// must build the same bytes as the stand-in's batched calls.
-TEST_P(RockBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
+// The real host samples its noise one point per call and evaluates its curves one x per call; the noise
+// and curve seams then take their plain paths, which must build the same bytes as the stand-in's batched
+// calls.
+TEST_P(RockBuildDigest, MatchesThePinnedDigestWithOneValuePerHostCall) {
   const DigestCase& c = GetParam();
   const std::uint64_t digest = [&] {
-    const PerSampleNoiseCalls perSample;
+    const OneValuePerHostCall oneByOne;
     return BuildDigest(c);
   }();
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
