@@ -4,6 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
 
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/processor.h"
@@ -234,20 +237,245 @@ double SearchSpan(const SpanCubic& curve, double x) {
   return 0.5 * (lo + hi);
 }
 
+// --- Many x at once: the search of each x in a lane of its own, every lane doing the plain search's
+// operations in its order (the guess, the exact halvings checked along a laid-out path, the last halvings
+// two at a time), so each value has the bits of Evaluate.
+
+// The spans of one group of searches, lane by lane: the x control values of each lane's span, its y
+// control values and the x searched for.
+template <int W>
+struct SearchGroup {
+  double x0[W], x1[W], x2[W], x3[W];
+  double y0[W], y1[W], y2[W], y3[W];
+  double x[W];
+};
+
+#if HOST_LANES_HAVE_VECTOR_TYPES
+template <int W>
+struct LaneTypes;
+template <>
+struct LaneTypes<4> {
+  using Doubles = lanes::VectorDoubles4;
+  using Bits = lanes::VectorBits4;
+  using Mask = lanes::VectorMask4;
+};
+template <>
+struct LaneTypes<8> {
+  using Doubles = lanes::VectorDoubles8;
+  using Bits = lanes::VectorBits8;
+  using Mask = lanes::VectorMask8;
+};
+
+template <typename V>
+[[gnu::always_inline]] inline V LoadLanes(const void* from) {
+  V v;
+  std::memcpy(&v, from, sizeof(V));
+  return v;
+}
+
+template <typename V>
+[[gnu::always_inline]] inline void StoreLanes(const V& v, void* to) {
+  std::memcpy(to, &v, sizeof(V));
+}
+
+template <typename Doubles>
+[[gnu::always_inline]] inline Doubles BezierInLanes(const Doubles& p0, const Doubles& p1, const Doubles& p2,
+                                                    const Doubles& p3, const Doubles& s) {
+  const Doubles u = 1.0 - s;
+  return u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
+}
+
+// Writes the curve's y of every lane of `group` to r_values[0 .. W).
+template <int W>
+[[gnu::always_inline]] inline void SearchGroupInLanes(const SearchGroup<W>& group, double* r_values) {
+  using Doubles = typename LaneTypes<W>::Doubles;
+  using Bits = typename LaneTypes<W>::Bits;
+  using Mask = typename LaneTypes<W>::Mask;
+  const Doubles p0 = LoadLanes<Doubles>(group.x0), p1 = LoadLanes<Doubles>(group.x1);
+  const Doubles p2 = LoadLanes<Doubles>(group.x2), p3 = LoadLanes<Doubles>(group.x3);
+  const Doubles x = LoadLanes<Doubles>(group.x);
+  const Doubles zero{};
+  const Doubles one = zero + 1.0;
+  const Bits noSign = Bits{} + ~(std::uint64_t{1} << 63);
+
+  // GuessParameter: Newton's steps, each lane frozen at the step that settles it.
+  Doubles s = (x - p0) / (p3 - p0);
+  Mask moving = Mask{} - 1;
+  for (int step = 0; step < NEWTON_STEPS; ++step) {
+    const Doubles u = 1.0 - s;
+    const Doubles at = BezierInLanes(p0, p1, p2, p3, s);
+    const Doubles slope = 3.0 * (u * u * (p1 - p0) + 2.0 * u * s * (p2 - p1) + s * s * (p3 - p2));
+    const Doubles v = s - (at - x) / slope;
+    const Doubles next = v < zero ? zero : (one < v ? one : v);
+    const Doubles distance = reinterpret_cast<Doubles>(reinterpret_cast<Bits>(next - s) & noSign);
+    const Mask settled = ~(distance > NEWTON_TOLERANCE);
+    s = moving != 0 ? next : s;
+    moving &= ~settled;
+    bool any = false;
+    for (int l = 0; l < W; ++l) any = any || moving[l] != 0;
+    if (!any) break;
+  }
+
+  // The exact halvings: each lane's path laid out towards its target and checked, until every lane's
+  // path holds.
+  double guess[W];
+  StoreLanes(s, guess);
+  std::uint64_t target[W];
+  int depth[W];
+  for (int l = 0; l < W; ++l) {
+    target[l] = UnitsOf(guess[l]);
+    depth[l] = 0;
+  }
+  for (bool open = true; open;) {
+    const Bits targets = LoadLanes<Bits>(target);
+    Bits below{};
+    for (int d = 0; d < EXACT_STEPS; ++d) {
+      const std::uint64_t half = std::uint64_t{1} << (EXACT_STEPS - 1 - d);
+      const Bits mid = (targets & ~(2 * half - 1)) | half;
+      const Doubles at = (reinterpret_cast<Doubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
+      below |= reinterpret_cast<Bits>(BezierInLanes(p0, p1, p2, p3, at) < x) & half;
+    }
+    open = false;
+    for (int l = 0; l < W; ++l) {
+      if (depth[l] >= EXACT_STEPS) continue;
+      const std::uint64_t unchecked = (std::uint64_t{1} << (EXACT_STEPS - depth[l])) - 1;
+      const std::uint64_t wrong = (below[l] ^ target[l]) & unchecked;
+      if (wrong == 0) {
+        depth[l] = EXACT_STEPS;
+        continue;
+      }
+      const int bit = std::bit_width(wrong) - 1;
+      const std::uint64_t half = std::uint64_t{1} << bit;
+      const std::uint64_t low = target[l] & ~(2 * half - 1);
+      target[l] = (target[l] & half) != 0 ? low + half - 1 : low + half;
+      depth[l] = EXACT_STEPS - bit;
+      open = open || depth[l] < EXACT_STEPS;
+    }
+  }
+
+  // The last halvings, two at a time; a lane whose interval is down to neighbouring values takes its one
+  // last step and stays.
+  double loOf[W], hiOf[W];
+  for (int l = 0; l < W; ++l) {
+    loOf[l] = static_cast<double>(target[l]) * UNIT;
+    hiOf[l] = static_cast<double>(target[l] + 1) * UNIT;
+  }
+  Doubles lo = LoadLanes<Doubles>(loOf), hi = LoadLanes<Doubles>(hiOf);
+  Mask halving = Mask{} - 1;
+  for (int step = EXACT_STEPS; step < BISECTION_STEPS; step += 2) {
+    const Doubles mid = 0.5 * (lo + hi);
+    const Mask midBelow = BezierInLanes(p0, p1, p2, p3, mid) < x;
+    const Mask last = halving & ((mid == lo) | (mid == hi));
+    lo = (last & midBelow) != 0 ? mid : lo;
+    hi = (last & ~midBelow) != 0 ? mid : hi;
+    halving &= ~last;
+    const Doubles lowQuarter = 0.5 * (lo + mid);
+    const Doubles highQuarter = 0.5 * (mid + hi);
+    const Mask lowBelow = BezierInLanes(p0, p1, p2, p3, lowQuarter) < x;
+    const Mask highBelow = BezierInLanes(p0, p1, p2, p3, highQuarter) < x;
+    const Doubles loAfterMid = (halving & midBelow) != 0 ? mid : lo;
+    const Doubles hiAfterMid = (halving & ~midBelow) != 0 ? mid : hi;
+    const Doubles next = midBelow != 0 ? highQuarter : lowQuarter;
+    const Mask nextBelow = midBelow != 0 ? highBelow : lowBelow;
+    lo = (halving & nextBelow) != 0 ? next : loAfterMid;
+    hi = (halving & ~nextBelow) != 0 ? next : hiAfterMid;
+  }
+  const Doubles y = BezierInLanes(LoadLanes<Doubles>(group.y0), LoadLanes<Doubles>(group.y1),
+                                  LoadLanes<Doubles>(group.y2), LoadLanes<Doubles>(group.y3), 0.5 * (lo + hi));
+  StoreLanes(y, r_values);
+}
+
+[[gnu::always_inline]] inline void SearchEight(const SearchGroup<8>& group, double* r_values) {
+  SearchGroupInLanes<8>(group, r_values);
+}
+[[gnu::always_inline]] inline void SearchFour(const SearchGroup<4>& group, double* r_values) {
+  SearchGroupInLanes<4>(group, r_values);
+}
+#endif
+
+// The span of the curve that x falls in, or the value Evaluate answers without a search.
+struct SpanOrValue {
+  const SplineKnot* a = nullptr;  // null: `value` is the answer
+  const SplineKnot* b = nullptr;
+  double value = 0.0;
+};
+
+SpanOrValue FindSpan(const std::vector<SplineKnot>& knots, double x) {
+  if (knots.empty()) return {nullptr, nullptr, 0.0};
+  if (x <= knots.front().x) return {nullptr, nullptr, knots.front().y};
+  if (x >= knots.back().x) return {nullptr, nullptr, knots.back().y};
+  std::size_t i = 0;
+  while (i + 2 < knots.size() && x > knots[i + 1].x) ++i;
+  const SplineKnot& a = knots[i];
+  const SplineKnot& b = knots[i + 1];
+  if (b.x <= a.x) return {nullptr, nullptr, b.y};
+  return {&a, &b, 0.0};
+}
+
+// Evaluate of the x of every lane, W at a time; what is left over goes one by one.
+template <int W, typename Search>
+void EvaluateInGroups(const SplineData& curve, std::span<const double> x, std::span<double> r_values, Search search) {
+  SearchGroup<W> group;
+  std::size_t at[W];
+  int filled = 0;
+  double values[W];
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const SpanOrValue span = FindSpan(curve.Knots(), x[i]);
+    if (span.a == nullptr) {
+      r_values[i] = span.value;
+      continue;
+    }
+    const SplineKnot& a = *span.a;
+    const SplineKnot& b = *span.b;
+    group.x0[filled] = a.x;
+    group.x1[filled] = a.x + a.rightTangent.x;
+    group.x2[filled] = b.x + b.leftTangent.x;
+    group.x3[filled] = b.x;
+    group.y0[filled] = a.y;
+    group.y1[filled] = a.y + a.rightTangent.y;
+    group.y2[filled] = b.y + b.leftTangent.y;
+    group.y3[filled] = b.y;
+    group.x[filled] = x[i];
+    at[filled++] = i;
+    if (filled < W) continue;
+    search(group, values);
+    for (int l = 0; l < W; ++l) r_values[at[l]] = values[l];
+    filled = 0;
+  }
+  for (int l = 0; l < filled; ++l) r_values[at[l]] = curve.Evaluate(x[at[l]]);
+}
+
 }  // namespace
 
 double SplineData::Evaluate(double x) const {
-  if (knots_.empty()) return 0.0;
-  if (x <= knots_.front().x) return knots_.front().y;
-  if (x >= knots_.back().x) return knots_.back().y;
-  std::size_t i = 0;
-  while (i + 2 < knots_.size() && x > knots_[i + 1].x) ++i;
-  const SplineKnot& a = knots_[i];
-  const SplineKnot& b = knots_[i + 1];
-  if (b.x <= a.x) return b.y;
+  const SpanOrValue span = FindSpan(knots_, x);
+  if (span.a == nullptr) return span.value;
+  const SplineKnot& a = *span.a;
+  const SplineKnot& b = *span.b;
   // x(s) is monotonic for tangents that stay inside the span.
   const double s = SearchSpan({a.x, a.x + a.rightTangent.x, b.x + b.leftTangent.x, b.x}, x);
   return Bezier(a.y, a.y + a.rightTangent.y, b.y + b.leftTangent.y, b.y, s);
+}
+
+void SplineData::EvaluateMany(std::span<const double> x, std::span<double> r_values) const {
+  const std::size_t count = std::min(x.size(), r_values.size());
+  x = x.first(count);
+  r_values = r_values.first(count);
+#if HOST_LANES_HAVE_VECTOR_TYPES
+  if (lanes::Runs(lanes::EIGHT)) {
+    EvaluateInGroups<8>(*this, x, r_values, [](const SearchGroup<8>& group, double* values) {
+      lanes::CompiledForEight<SearchEight>(group, values);
+    });
+    return;
+  }
+  if (lanes::Runs(lanes::FOUR)) {
+    EvaluateInGroups<4>(*this, x, r_values, [](const SearchGroup<4>& group, double* values) {
+      lanes::CompiledForFour<SearchFour>(group, values);
+    });
+    return;
+  }
+#endif
+  for (std::size_t i = 0; i < count; ++i) r_values[i] = Evaluate(x[i]);
 }
 
 }  // namespace host

@@ -2,8 +2,9 @@
 // reaches DegreesToRadians through the client side, like every caller of the table.
 #include <cmath>
 #include <cstdint>
+#include <new>
+#include <vector>
 
-#include "host/neighbor.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -88,33 +89,60 @@ VectorArray GoldenAngleDisc(std::int32_t count, double scale, double angle) {
   return result;
 }
 
+// One pass over the polygons: each face normal is computed once and added to the sums of its distinct
+// corners. The polygons are visited in ascending order, so every point sums its faces in the order of the
+// host's adjacency lists (ascending polygon index), and the bits are those of a walk over that adjacency.
 VectorArray VertexNormals(const host::PolygonObject& object) {
   VectorArray result;
   const std::int32_t n = object.GetPointCount();
   if (!result.Resize(n)) return result;
   const Vector* points = object.GetPointR();
   const host::Polygon* polygons = object.GetPolygonR();
-  host::Neighbor neighbor;
-  if (!neighbor.Init(n, polygons, object.GetPolygonCount())) return result;  // n zero normals
+  const std::int32_t polygonCount = object.GetPolygonCount();
+  // Zeroes every normal: what a mesh whose adjacency cannot be built gets.
+  const auto zeroNormals = [&] {
+    for (std::int32_t i = 0; i < n; ++i) result[i] = {};
+  };
+  if (polygonCount < 0 || (polygons == nullptr && polygonCount > 0)) {
+    zeroNormals();
+    return result;
+  }
+  std::vector<std::int32_t> faces;  // how many polygons use each point
+  try {
+    faces.assign(static_cast<std::size_t>(n), 0);
+  } catch (const std::bad_alloc&) {
+    zeroNormals();
+    return result;
+  }
+  zeroNormals();  // the sums start at zero
+  for (std::int32_t index = 0; index < polygonCount; ++index) {
+    const host::Polygon& p = polygons[index];
+    std::int32_t corners[4];
+    const int count = detail::DistinctCorners(p, corners);
+    for (int k = 0; k < count; ++k) {
+      if (corners[k] >= 0 && corners[k] < n) continue;
+      zeroNormals();
+      return result;
+    }
+    const Vector& A = points[p.a];
+    const Vector& B = points[p.b];
+    const Vector& C = points[p.c];
+    const Vector& D = p.IsTriangle() ? A : points[p.d];
+    Vector f = host::Cross(B - D, C - A);
+    f = detail::NormaliseByReciprocal(f);
+    f = detail::NormaliseByReciprocal(f);
+    for (int k = 0; k < count; ++k) {
+      result[corners[k]] = result[corners[k]] + f;
+      ++faces[static_cast<std::size_t>(corners[k])];
+    }
+  }
   for (std::int32_t i = 0; i < n; ++i) {
-    const std::span<const std::int32_t> around = neighbor.GetPointPolys(i);
-    if (around.empty()) {
+    const std::int32_t used = faces[static_cast<std::size_t>(i)];
+    if (used == 0) {
       result[i] = {0.0, 1.0, 0.0};
       continue;
     }
-    Vector sum{};
-    for (std::int32_t index : around) {
-      const host::Polygon& p = polygons[index];
-      const Vector& A = points[p.a];
-      const Vector& B = points[p.b];
-      const Vector& C = points[p.c];
-      const Vector& D = p.IsTriangle() ? A : points[p.d];
-      Vector f = host::Cross(B - D, C - A);
-      f = detail::NormaliseByReciprocal(f);
-      f = detail::NormaliseByReciprocal(f);
-      sum = sum + f;
-    }
-    const Vector mean = sum * (1.0 / static_cast<double>(around.size()));
+    const Vector mean = result[i] * (1.0 / static_cast<double>(used));
     result[i] = detail::NormaliseByReciprocal(mean);
   }
   return result;

@@ -10,6 +10,7 @@
 
 #include "host/array.h"
 #include "host/math.h"
+#include "host/objects.h"
 
 namespace shapeworks::ops::detail {
 
@@ -117,6 +118,20 @@ inline host::Vector* AppendRoom(host::VectorArray& result, std::int64_t count) {
 template <typename T>
 void ReserveFor(host::HostArray<T>& array, std::int64_t count) {
   if (count > 0) (void)array.Reserve(count);
+}
+
+// The distinct corners of a polygon in the order a, b, c, d (a triangle's d left out), as the host's
+// adjacency counts them; returns how many.
+inline int DistinctCorners(const host::Polygon& p, std::int32_t (&r_corners)[4]) {
+  const std::int32_t corners[4] = {p.a, p.b, p.c, p.d};
+  const int used = p.IsTriangle() ? 3 : 4;
+  int count = 0;
+  for (int i = 0; i < used; ++i) {
+    bool seen = false;
+    for (int k = 0; k < count; ++k) seen = seen || r_corners[k] == corners[i];
+    if (!seen) r_corners[count++] = corners[i];
+  }
+  return count;
 }
 
 }  // namespace shapeworks::ops::detail

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -112,6 +114,46 @@ TEST(SplineData, EvaluationLandsExactlyWhereSingleHalvingsDo) {
       for (double x : xs) {
         const double expected = HalvingSearch(t.right.x, 1.0 + t.left.x, t.right.y, 1.0 + t.left.y, x);
         EXPECT_EQ(curve.Evaluate(x), expected) << t.right.x << " " << x << " width " << width;
+      }
+    }
+  }
+}
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+TEST(SplineData, ManyValuesAtOnceHaveTheBitsOfOneAtATime) {
+  // Curves of two and more knots, tangents that keep x rising and that turn it back, a span of no width,
+  // and the curves without a span; x inside and outside, at knots, not a number and infinite.
+  std::vector<SplineData> curves(6);
+  curves[1].GetKnot(0)->rightTangent = {0.3, 0.5, 0.0};
+  curves[1].GetKnot(1)->leftTangent = {-0.1, -0.4, 0.0};
+  curves[2].InsertKnot(0.15, 0.65, 0);
+  curves[2].InsertKnot(0.6, 0.2, 0);
+  curves[2].GetKnot(1)->leftTangent = {-0.1, 0.1, 0.0};
+  curves[2].GetKnot(1)->rightTangent = {0.1, -0.1, 0.0};
+  curves[2].GetKnot(2)->rightTangent = {1.5, 0.3, 0.0};  // x turns back inside the span
+  curves[3].InsertKnot(0.5, 0.9, 0);
+  curves[3].InsertKnot(0.5, 0.1, 0);  // a span of no width
+  curves[4].ResetToLine(1);
+  curves[5].ResetToLine(0);
+  std::vector<double> xs = {-1.0, 0.0, 0.15, 0.5, 0.6, 1.0, 2.0, 1e-300, 1.0 - 1e-16,
+                            std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+  // Many more than a group of lanes, so the groups are full and one is left over.
+  for (int i = 0; i < 1001; ++i) xs.push_back(std::nextafter(static_cast<double>(i) / 997.0, 0.5));
+  std::vector<std::vector<double>> oneAtATime(curves.size());
+  {
+    const vxtest::LanesAtMost plain(lanes::PLAIN);
+    for (std::size_t c = 0; c < curves.size(); ++c) {
+      for (const double x : xs) oneAtATime[c].push_back(curves[c].Evaluate(x));
+    }
+  }
+  for (const int width : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(width);
+    for (std::size_t c = 0; c < curves.size(); ++c) {
+      std::vector<double> many(xs.size(), -7.0);
+      curves[c].EvaluateMany(xs, many);
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        EXPECT_TRUE(SameBits(many[i], oneAtATime[c][i])) << "curve " << c << " x " << xs[i] << " width " << width;
       }
     }
   }

@@ -1,10 +1,15 @@
 // Spline samples, surface points and normals (SampleSpline, PolygonCenter, GoldenAngleDisc,
 // VertexNormals) and the host's Neighbor adjacency they use.
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "host/neighbor.h"
 #include "host/objects.h"
 #include "ops_fixture.h"
+#include "ops_util.h"
 
 namespace shapeworks::ops_test {
 namespace {
@@ -212,6 +217,76 @@ TEST_F(Ops, VertexNormalsFollowTheWinding) {
   ASSERT_EQ(r.Count(), 8);
   for (int i = 0; i < 8; ++i) {
     EXPECT_VEC_NEAR(r[i], cube.Points()[i] * (1.0 / std::sqrt(3.0)), 1e-15) << i;
+  }
+}
+
+bool SameBits(const Vector& a, const Vector& b) {
+  const auto same = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
+  return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z);
+}
+
+// The normals as a walk over the host's adjacency: every point's faces in the order the adjacency lists
+// them, each face normal computed where it is met. The one-pass normals must give these bits.
+std::vector<Vector> NormalsOverTheAdjacency(const host::PolygonObject& object) {
+  const std::int32_t n = object.GetPointCount();
+  const Vector* points = object.GetPointR();
+  const host::Polygon* polygons = object.GetPolygonR();
+  host::Neighbor neighbor;
+  if (!neighbor.Init(n, polygons, object.GetPolygonCount())) return std::vector<Vector>(static_cast<std::size_t>(n));
+  std::vector<Vector> normals;
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::span<const std::int32_t> around = neighbor.GetPointPolys(i);
+    if (around.empty()) {
+      normals.push_back({0.0, 1.0, 0.0});
+      continue;
+    }
+    Vector sum{};
+    for (const std::int32_t index : around) {
+      const host::Polygon& p = polygons[index];
+      const Vector& a = points[p.a];
+      const Vector& d = p.IsTriangle() ? a : points[p.d];
+      Vector f = host::Cross(points[p.b] - d, points[p.c] - a);
+      f = ops::detail::NormaliseByReciprocal(ops::detail::NormaliseByReciprocal(f));
+      sum = sum + f;
+    }
+    normals.push_back(ops::detail::NormaliseByReciprocal(sum * (1.0 / static_cast<double>(around.size()))));
+  }
+  return normals;
+}
+
+TEST_F(Ops, VertexNormalsHaveTheBitsOfAWalkOverTheAdjacency) {
+  // A bumpy grid of quads, with triangles, polygons that repeat a corner, degenerate ones and unused
+  // points mixed in: every point sums many faces, in an order that rounding would show.
+  constexpr std::int32_t kCells = 24;
+  constexpr std::int32_t kRow = kCells + 1;
+  host::PolygonObject mesh(kRow * kRow + 3, 0);
+  std::uint64_t state = 12345;
+  const auto jitter = [&state] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>(state >> 11) * 0x1.0p-53 - 0.5;
+  };
+  for (std::int32_t r = 0; r < kRow; ++r) {
+    for (std::int32_t c = 0; c < kRow; ++c) mesh.Points()[r * kRow + c] = {c + 0.4 * jitter(), jitter(), r + 0.4 * jitter()};
+  }
+  std::vector<host::Polygon> polygons;
+  for (std::int32_t r = 0; r < kCells; ++r) {
+    for (std::int32_t c = 0; c < kCells; ++c) {
+      const std::int32_t a = r * kRow + c;
+      switch ((r * 7 + c * 3) % 5) {
+        case 0: polygons.push_back({a, a + 1, a + kRow + 1, a + kRow + 1}); break;  // a triangle
+        case 1: polygons.push_back({a, a + 1, a + kRow + 1, a}); break;             // d repeats a
+        default: polygons.push_back({a, a + kRow, a + kRow + 1, a + 1}); break;
+      }
+    }
+  }
+  polygons.push_back({5, 5, 5, 5});
+  polygons.push_back({kRow * kRow + 1, 3, 3, 3});
+  mesh.Polygons().assign(polygons.begin(), polygons.end());
+  const std::vector<Vector> expected = NormalsOverTheAdjacency(mesh);
+  const VectorArray r = ops::VertexNormals(mesh);
+  ASSERT_EQ(r.Count(), static_cast<std::int64_t>(expected.size()));
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_TRUE(SameBits(r[static_cast<std::int64_t>(i)], expected[i])) << i;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "host/custom_data.h"
@@ -59,6 +60,11 @@ class SplineData : public CustomData {
 
   // The curve's y at x (clamped to the knots' range); 0 for an empty curve, the knot's y for one knot.
   double Evaluate(double x) const;
+  // Stand-in extension (docs/host.md): the real host evaluates one x per call; the modules reach this only
+  // through their curve seam, which falls back to `Evaluate`.
+  // `Evaluate` of every x into `r_values` (as many as both spans hold): the same values, bit for bit, the
+  // searches of several x run side by side where the processor has the vector instructions for it.
+  void EvaluateMany(std::span<const double> x, std::span<double> r_values) const;
 
  private:
   std::vector<SplineKnot> knots_;

@@ -12,6 +12,8 @@
 #include "host/evaluation.h"
 #include "rock/rock_params.h"
 #include "rock_fixture.h"
+#include "shared/build_noise.h"
+#include "shared/curve_values.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -60,16 +62,47 @@ const DigestCase kCases[] = {
 
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }
 
-class RockBuildDigest : public RockTest, public ::testing::WithParamInterface<DigestCase> {};
+// One noise point and one curve value per host call while it lives, however the test ends.
+struct OneValuePerHostCall {
+  OneValuePerHostCall() {
+    SetHostNoiseCalls(HostNoiseCalls::kPerSample);
+    SetHostCurveCalls(HostCurveCalls::kPerValue);
+  }
+  ~OneValuePerHostCall() {
+    SetHostNoiseCalls(HostNoiseCalls::kBatched);
+    SetHostCurveCalls(HostCurveCalls::kBatched);
+  }
+  OneValuePerHostCall(const OneValuePerHostCall&) = delete;
+  OneValuePerHostCall& operator=(const OneValuePerHostCall&) = delete;
+};
+
+class RockBuildDigest : public RockTest, public ::testing::WithParamInterface<DigestCase> {
+ protected:
+  // The digest of the case's rock; 0 when it builds no polygon object.
+  std::uint64_t BuildDigest(const DigestCase& c) {
+    c.prepare(rock->Data());
+    if (!host::EvaluateDocument(*document)) return 0;
+    const host::BaseObject* result = rock->GetCache();
+    if (result == nullptr || result->GetType() != host::HOST_POLYGON_OBJECT) return 0;
+    return DigestOf(*result);
+  }
+};
 
 TEST_P(RockBuildDigest, MatchesThePinnedDigest) {
   const DigestCase& c = GetParam();
-  c.prepare(rock->Data());
-  ASSERT_TRUE(host::EvaluateDocument(*document));
-  const host::BaseObject* result = rock->GetCache();
-  ASSERT_NE(result, nullptr);
-  ASSERT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << c.name;
-  const std::uint64_t digest = DigestOf(*result);
+  const std::uint64_t digest = BuildDigest(c);
+  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+}
+
+// The real host samples its noise one point per call and evaluates its curves one x per call; the noise
+// and curve seams then take their plain paths, which must build the same bytes as the stand-in's batched
+// calls.
+TEST_P(RockBuildDigest, MatchesThePinnedDigestWithOneValuePerHostCall) {
+  const DigestCase& c = GetParam();
+  const std::uint64_t digest = [&] {
+    const OneValuePerHostCall oneByOne;
+    return BuildDigest(c);
+  }();
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 

@@ -18,6 +18,7 @@
 #include "host/selection_tag.h"
 #include "host/vertex_map_tag.h"
 #include "scatter_fixture.h"
+#include "shared/build_noise.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -287,19 +288,36 @@ std::uint64_t ScatterDigest(const host::BaseObject& output, const QvScatter& sca
   return digest.Value();
 }
 
-class ScatterBuildDigest : public ScatterFixture, public ::testing::WithParamInterface<DigestCase> {};
+// One point per noise call while it lives, however the test ends.
+struct PerSampleNoiseCalls {
+  PerSampleNoiseCalls() { SetHostNoiseCalls(HostNoiseCalls::kPerSample); }
+  ~PerSampleNoiseCalls() { SetHostNoiseCalls(HostNoiseCalls::kBatched); }
+  PerSampleNoiseCalls(const PerSampleNoiseCalls&) = delete;
+  PerSampleNoiseCalls& operator=(const PerSampleNoiseCalls&) = delete;
+};
 
-TEST_P(ScatterBuildDigest, MatchesThePinnedDigest) {
-  const DigestCase& c = GetParam();
-  const std::unique_ptr<DigestScene> scene = NewScene();
-  c.prepare(*scene);
-  ASSERT_TRUE(host::EvaluateDocument(scene->document));
-  const host::BaseObject* output = scene->scatter->GetCache();
-  ASSERT_NE(output, nullptr);
-  const QvScatter& scatter = *Instance(*scene->scatter);
-  EXPECT_GT(scatter.CloneCount(), 0) << c.name << ": a case that places nothing pins nothing";
-  const std::uint64_t digest = ScatterDigest(*output, scatter);
-  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+class ScatterBuildDigest : public ScatterFixture, public ::testing::WithParamInterface<DigestCase> {
+ protected:
+  void ExpectThePinnedDigest(const DigestCase& c) {
+    const std::unique_ptr<DigestScene> scene = NewScene();
+    c.prepare(*scene);
+    ASSERT_TRUE(host::EvaluateDocument(scene->document));
+    const host::BaseObject* output = scene->scatter->GetCache();
+    ASSERT_NE(output, nullptr);
+    const QvScatter& scatter = *Instance(*scene->scatter);
+    EXPECT_GT(scatter.CloneCount(), 0) << c.name << ": a case that places nothing pins nothing";
+    const std::uint64_t digest = ScatterDigest(*output, scatter);
+    EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+  }
+};
+
+TEST_P(ScatterBuildDigest, MatchesThePinnedDigest) { ExpectThePinnedDigest(GetParam()); }
+
+// The real host samples its noise one point per call; the scatter's noise then takes its plain path, which
+// must build the same bytes as the stand-in's batched calls.
+TEST_P(ScatterBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
+  const PerSampleNoiseCalls perSample;
+  ExpectThePinnedDigest(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scatters, ScatterBuildDigest, ::testing::ValuesIn(kCases),

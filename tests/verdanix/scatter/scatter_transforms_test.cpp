@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/allocator.h"
@@ -48,10 +49,10 @@ class ScatterTransforms : public ScatterFixture {
 TEST_F(ScatterTransforms, PlacingStopsAtTheFirstCloneTheArraysRefuse) {
   for (std::size_t i = 0; i < 20; ++i) candidates_.Append({double(i), 0, 0}, {double(i), 0, 0}, {0, 1, 0}, 0);
   const ScatterKeepData keep = StartScatterKeepData(20, 1);
-  // Room for eight clones; the growth the ninth needs fails.
+  // Room for eight clones; the room for all twenty is refused, and so is the growth the ninth needs.
   ASSERT_TRUE(scatter_.cloneMatrices.Reserve(8) && scatter_.cloneChildIndex.Reserve(8) &&
               scatter_.cloneColors.Reserve(8));
-  host::FailNextAllocations(1);
+  host::FailNextAllocations(2);
   const bool placed = PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_);
   host::FailNextAllocations(0);
   EXPECT_FALSE(placed);
@@ -59,6 +60,19 @@ TEST_F(ScatterTransforms, PlacingStopsAtTheFirstCloneTheArraysRefuse) {
   EXPECT_EQ(scatter_.cloneColors.Count(), 8);
   EXPECT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_));
   EXPECT_EQ(scatter_.CloneCount(), 28);
+}
+
+TEST_F(ScatterTransforms, TheCloneArraysAreMadeToTheKeptCountAtOnce) {
+  for (std::size_t i = 0; i < 20; ++i) candidates_.Append({double(i), 0, 0}, {double(i), 0, 0}, {0, 1, 0}, 0);
+  ScatterKeepData keep = StartScatterKeepData(20, 1);
+  for (std::size_t i = 0; i < 20; i += 3) keep.keep[i] = 0;
+  const auto kept = std::count(keep.keep.begin(), keep.keep.end(), 1);
+  ASSERT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_));
+  EXPECT_EQ(scatter_.CloneCount(), kept);
+  // Grown by doubling they would hold room for 16 or 32.
+  EXPECT_EQ(scatter_.cloneMatrices.Capacity(), kept);
+  EXPECT_EQ(scatter_.cloneChildIndex.Capacity(), kept);
+  EXPECT_EQ(scatter_.cloneColors.Capacity(), kept);
 }
 
 TEST_F(ScatterTransforms, SegmentFractionsFillTheCandidatesInOrder) {

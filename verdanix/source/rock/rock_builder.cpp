@@ -7,8 +7,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -24,6 +24,8 @@
 #include "rock/rock.h"
 #include "rock/rock_params.h"
 #include "shapeworks_client.h"
+#include "shared/build_noise.h"
+#include "shared/curve_values.h"
 
 namespace verdanix {
 namespace {
@@ -43,41 +45,21 @@ constexpr std::int32_t kDetailNoise = 12;
 constexpr std::int32_t kFineNoise = 21;
 constexpr std::int32_t kShapeNoise = 27;
 
-using Curve = std::function<double(double)>;
-
 // range(v, a, b): where v lies between a and b, held to [0, 1].
 double Range(double v, double a, double b) { return shapeworks::MapRangeClamped(v, a, b, 0.0, 1.0); }
 
 // A position divided by a noise size: multiplied by its reciprocal, or by 0 for a size of 0.
 host::Vector Scaled(const host::Vector& p, double size) { return p * (size == 0.0 ? 0.0 : 1.0 / size); }
 
-// The curve held by parameter `id` of the object, read through the object's parameter access; an empty
-// function when it cannot be read or holds no curve.
-Curve ReadCurve(host::BaseObject& op, std::int32_t id) {
+// A copy of the curve held by parameter `id` of the object, read through the object's parameter access;
+// none when it cannot be read or holds no curve.
+std::optional<host::SplineData> ReadCurve(host::BaseObject& op, std::int32_t id) {
   host::ParamValue value;
-  if (!host::GetObjectParameter(op, host::DescId{id, host::ID_HOST_SPLINE_DATA, 0}, value)) return {};
+  if (!host::GetObjectParameter(op, host::DescId{id, host::ID_HOST_SPLINE_DATA, 0}, value)) return std::nullopt;
   const auto* curve = static_cast<const host::SplineData*>(value.GetCustomData(host::ID_HOST_SPLINE_DATA));
-  if (curve == nullptr) return {};
-  return [copy = *curve](double x) { return copy.Evaluate(x); };
+  if (curve == nullptr) return std::nullopt;
+  return *curve;
 }
-
-class RockNoise {
- public:
-  explicit RockNoise(std::int32_t seed) : noise_(host::AllocNoise(static_cast<std::uint32_t>(seed))) {}
-  // The noise of `type` at every position (3D, time 0, no folding, filtering or period) into `r_values`,
-  // computed several at a time; 0 without the library.
-  void AtMany(std::int32_t type, std::span<const host::Vector> positions, double octaves,
-              std::span<double> r_values) const {
-    if (!noise_) {
-      std::fill(r_values.begin(), r_values.end(), 0.0);
-      return;
-    }
-    noise_->SampleMany(type, false, positions, 0.0, octaves, false, 0, r_values);
-  }
-
- private:
-  std::unique_ptr<host::Noise> noise_;
-};
 
 // The points are moved a row at a time: the noise positions of a row are laid out, sampled in one call,
 // then applied. A row is small enough that its working arrays stay in cache and cost no memory to speak of.
@@ -94,8 +76,10 @@ void ForEachRow(std::size_t n, Step step) {
   for (std::size_t first = 0; first < n; first += kRowLength) step(first, std::min(kRowLength, n - first));
 }
 
-void Sample(const RockNoise& noise, std::int32_t type, double octaves, NoiseRow& row, std::size_t count) {
-  noise.AtMany(type, std::span(row.at).first(count), octaves, std::span(row.value).first(count));
+// The noise of `type` at the first `count` positions of the row (3D, time 0, no folding, filtering or
+// period); 0 without the library.
+void Sample(const BuildNoise& noise, std::int32_t type, double octaves, NoiseRow& row, std::size_t count) {
+  noise.SampleMany(type, std::span(row.at).first(count), 0.0, octaves, std::span(row.value).first(count));
 }
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -106,21 +90,37 @@ void MoveAlong(host::Vector& p, const shapeworks::VectorArray& normals, std::int
 }
 
 // The profile factor of every sphere point, (curve(height) - 1) * strength + 1, or 1 without a curve. The
-// sphere's mirror-image points share their heights, so the curve is evaluated once per distinct height.
-std::vector<double> ProfileFactors(const host::PointList& q, const Curve& curve, double strength) {
+// sphere's mirror-image points share their heights, so the curve is evaluated once per distinct height, a
+// row of distinct heights at a time.
+std::vector<double> ProfileFactors(const host::PointList& q, const std::optional<host::SplineData>& curve,
+                                   double strength) {
   std::vector<double> factors(q.size(), 1.0);
   if (!curve) return factors;
   std::vector<std::pair<double, std::uint32_t>> byHeight(q.size());
   for (std::size_t i = 0; i < q.size(); ++i) byHeight[i] = {q[i].y, static_cast<std::uint32_t>(i)};
   std::sort(byHeight.begin(), byHeight.end());
-  double factor = 0.0;
+  // Distinct height d of the row starts at byHeight[starts[d]]; its curve argument is at[d].
+  std::vector<std::size_t> starts(kRowLength + 1);
+  std::vector<double> at(kRowLength);
+  std::vector<double> value(kRowLength);
+  std::size_t heights = 0;
+  const auto evaluateRow = [&](std::size_t end) {
+    CurveValues(*curve, std::span(at).first(heights), std::span(value).first(heights));
+    starts[heights] = end;
+    for (std::size_t d = 0; d < heights; ++d) {
+      const double factor = (value[d] - 1.0) * strength + 1.0;
+      for (std::size_t k = starts[d]; k < starts[d + 1]; ++k) factors[byHeight[k].second] = factor;
+    }
+    heights = 0;
+  };
   for (std::size_t k = 0; k < byHeight.size(); ++k) {
     const double y = byHeight[k].first;
-    if (k == 0 || !SameBits(y, byHeight[k - 1].first)) {
-      factor = (curve(Range(y, kSphereBottom, kSphereTop)) - 1.0) * strength + 1.0;
-    }
-    factors[byHeight[k].second] = factor;
+    if (k > 0 && SameBits(y, byHeight[k - 1].first)) continue;
+    if (heights == kRowLength) evaluateRow(k);
+    starts[heights] = k;
+    at[heights++] = Range(y, kSphereBottom, kSphereTop);
   }
+  evaluateRow(byHeight.size());
   return factors;
 }
 
@@ -193,7 +193,7 @@ host::Vector RockShaper::Shape(const host::Vector& spherePoint, double profileFa
 
 std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   const RockSettings s = ReadRockSettings(op.Data());
-  const RockNoise noise(s.seed);
+  const BuildNoise noise(host::AllocNoise(static_cast<std::uint32_t>(s.seed)));
   std::unique_ptr<host::PolygonObject> rock = PolygonisedSphere(s.renderSubdivision);
   if (!rock) return nullptr;
   host::PointList& q = rock->Points();
@@ -202,14 +202,14 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   NoiseRow fineRow;
 
   std::vector<double> detailFactor(n, 1.0);
-  if (const Curve detailCurve = ReadCurve(op, ROCK_DETAIL_SPLINE)) {
+  if (const std::optional<host::SplineData> detailCurve = ReadCurve(op, ROCK_DETAIL_SPLINE)) {
     ForEachRow(n, [&](std::size_t first, std::size_t count) {
       for (std::size_t k = 0; k < count; ++k) row.at[k] = Scaled(q[first + k], s.detailNoiseScale);
       Sample(noise, kDetailNoise, s.detailOctaves, row, count);
-      for (std::size_t k = 0; k < count; ++k) {
-        detailFactor[first + k] =
-            detailCurve(shapeworks::MapRangeClamped(row.value[k], 0.0, 1.0, s.detailSplineStart, 1.0));
+      for (double& v : std::span(row.value).first(count)) {
+        v = shapeworks::MapRangeClamped(v, 0.0, 1.0, s.detailSplineStart, 1.0);
       }
+      CurveValues(*detailCurve, std::span(row.value).first(count), std::span(detailFactor).subspan(first, count));
     });
   }
 

@@ -72,6 +72,11 @@ bool QvScatter::AppendClone(const host::Matrix& matrix, std::int32_t childIndex,
   return true;
 }
 
+bool QvScatter::ReserveClones(std::int64_t more) {
+  const std::int64_t room = CloneCount() + more;
+  return cloneMatrices.Reserve(room) && cloneChildIndex.Reserve(room) && cloneColors.Reserve(room);
+}
+
 void QvScatter::ResetClones() {
   cloneChildIndex.Reset();
   cloneMatrices.Reset();

@@ -50,6 +50,10 @@ class QvScatter : public host::ObjectData {
   // Appends one clone to the three clone arrays, or nothing when any of them cannot grow, so they
   // always have one length. False when the clone was dropped.
   bool AppendClone(const host::Matrix& matrix, std::int32_t childIndex, const host::Vector& colour);
+  // Room in the three clone arrays for `more` clones beyond those they hold, made at once (grown by
+  // doubling they would copy themselves over and over and hold up to twice the room). False when the
+  // host has no memory for it.
+  bool ReserveClones(std::int64_t more);
   // Empties the three clone arrays and returns their storage.
   void ResetClones();
   std::int64_t CloneCount() const { return cloneMatrices.Count(); }

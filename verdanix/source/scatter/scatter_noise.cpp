@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstddef>
 
 #include "scatter/scatter_build.h"
+#include "shared/build_noise.h"
 
 namespace verdanix {
 namespace {
@@ -20,7 +22,13 @@ void ScatterNoiseMany(const host::Noise* noise, std::span<const host::Vector> po
     std::fill(r_values.begin(), r_values.end(), 0.0);
     return;
   }
-  noise->SampleMany(kScatterNoiseType, false, positions, 0.0, octaves, false, 0, r_values);
+  // The batched call is the stand-in's; a host without it is sampled one point per call (build_noise.h).
+  if (CurrentHostNoiseCalls() == HostNoiseCalls::kBatched) {
+    noise->SampleMany(kScatterNoiseType, false, positions, 0.0, octaves, false, 0, r_values);
+    return;
+  }
+  const std::size_t count = std::min(positions.size(), r_values.size());
+  for (std::size_t i = 0; i < count; ++i) r_values[i] = ScatterNoise(noise, positions[i], octaves);
 }
 
 }  // namespace verdanix

@@ -187,18 +187,27 @@ class ReachGrid {
   std::array<std::int32_t, kCubesAround> around_{};
 };
 
-// The points within reach of one point, as one ascending run per cube, merged in index order.
+// The points within reach of one point, as one ascending run per cube, merged in index order. Whether a
+// point is within reach is a coin toss the processor cannot foresee, so every point of a cube is written
+// and only those within reach are counted, without a branch.
 class NearRuns {
  public:
   void Clear() {
-    indices_.clear();
+    count_ = 0;
     runs_.clear();
   }
-  void Add(std::int32_t index) { indices_.push_back(index); }
+  // Room for `more` points offered to AddIf.
+  void Reserve(std::size_t more) {
+    if (indices_.size() < count_ + more) indices_.resize(count_ + more);
+  }
+  void AddIf(std::int32_t index, bool within) {
+    indices_[count_] = index;
+    count_ += within ? 1 : 0;
+  }
   // Closes the run of the cube just walked; an empty one is left out.
   void EndRun() {
     const std::size_t start = runs_.empty() ? 0 : runs_.back().end;
-    if (indices_.size() > start) runs_.push_back({start, indices_.size()});
+    if (count_ > start) runs_.push_back({start, count_});
   }
   // The next index in ascending order across the runs; -1 when every run is used up.
   std::int32_t Next() {
@@ -222,6 +231,7 @@ class NearRuns {
     std::size_t end;
   };
   std::vector<std::int32_t> indices_;
+  std::size_t count_ = 0;  // of indices_, those within reach
   std::vector<Run> runs_;
 };
 
@@ -250,9 +260,10 @@ ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double
       for (const std::int32_t cell : grid.CellsAround(p)) {
         const std::vector<std::int32_t>& members = grid.Members(cell);
         gathered += static_cast<std::int64_t>(members.size());
+        near.Reserve(members.size());
         for (const std::int32_t j : members) {
           const Vector d = p - positions[static_cast<std::size_t>(j)];
-          if (host::Dot(d, d) <= radius) near.Add(j);
+          near.AddIf(j, host::Dot(d, d) <= radius);
         }
         near.EndRun();
       }

@@ -65,6 +65,9 @@ bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidat
   const double o = s.noiseOffset;
   const double noiseScale = std::max(s.noiseScale, kMinNoiseScale);
   const Vector reference = ScatterAlignReference(s.alignAxis);
+  // Every kept candidate becomes one clone: room for all of them at once. Where the host has no memory for
+  // that, the arrays grow clone by clone as far as they can, and the clones placed until then stay.
+  scatter.ReserveClones(std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }));
   ScatterChildChooser chooser(inputs);
   CloneNoiseRow row;
   for (std::size_t next = 0; next < candidates.Count();) {
