@@ -1,23 +1,22 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build; once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any undefined behaviour fails the run; the scene tests that run many
-# threads under ThreadSanitizer (--tsan, or TSAN=1); the cross suites (--cross, or CROSS=1;
-# scripts/cross-test.sh: ARM64 under qemu-user; with --windows also 64-bit Windows under Wine, not in
-# --cross while the tree digests differ under Wine, see "Windows" in docs/cross-checks.md; the tests
-# portability can break, or all of them with CROSS_WHOLE=1); then fuzzes the scene loader for a bounded
-# time (FUZZ_SECONDS, default 60; 0 skips it).
-# The ThreadSanitizer and cross stages are off by default until the whole run fits CI's time at 4 cores.
+# threads under ThreadSanitizer; the ARM64 cross suite (scripts/cross-test.sh: the tests portability can
+# break under qemu-user, or all of them with CROSS_WHOLE=1); then fuzzes the scene loader for a bounded
+# time (FUZZ_SECONDS, default 60; 0 skips it). Locally, --no-tsan (or TSAN=0) and --no-cross (or CROSS=0)
+# skip those stages; --windows adds the 64-bit Windows check under Wine, which stays apart while the
+# output digests differ there (see "Windows" in docs/cross-checks.md).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-run_tsan=${TSAN:-0}
-run_cross=${CROSS:-0}
+run_tsan=${TSAN:-1}
+run_cross=${CROSS:-1}
 run_windows=0
 for flag in "$@"; do
   case $flag in
-    --tsan) run_tsan=1 ;;
-    --cross) run_cross=1 ;;
+    --no-tsan) run_tsan=0 ;;
+    --no-cross) run_cross=0 ;;
     --windows) run_windows=1 ;;
-    *) echo "usage: $0 [--tsan] [--cross] [--windows]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--no-tsan] [--no-cross] [--windows]" >&2; exit 2 ;;
   esac
 done
 # The targets cross-test.sh builds and runs, each a file scripts/cross/TARGET.sh.
