@@ -58,4 +58,5 @@ cmake --build "$work/build" -j"${CROSS_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 
 cross_prepare_run
 filter=()
 [ "$whole" = 1 ] || filter=(-R "$portable_tests")
-(cd "$work/build" && ctest --output-on-failure -j"${CROSS_JOBS:-$(nproc)}" "${filter[@]}")
+# A test that hangs under emulation fails after 15 minutes rather than holding the run.
+(cd "$work/build" && ctest --output-on-failure --timeout 900 -j"${CROSS_JOBS:-$(nproc)}" "${filter[@]}")
