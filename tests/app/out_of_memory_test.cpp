@@ -32,7 +32,7 @@ TEST(OutOfMemory, TheRunEndsWithExit6AndLeavesNothingBehind) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, which RLIMIT_AS cannot bound";
 #endif
-  if (!vxtest::ChildMemoryIsBounded()) GTEST_SKIP() << "this system does not bound a child's memory (Wine)";
+  if (!vxtest::ChildMemoryIsBounded()) GTEST_SKIP() << "this system does not bound a child's memory (Wine, qemu-user)";
   struct Case {
     const char* what;
     std::string scene;

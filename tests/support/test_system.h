@@ -33,7 +33,7 @@ int RunInFolder(const std::string& program, const std::string& arguments, const 
                 const std::filesystem::path& out, const std::filesystem::path& err, std::uint64_t memoryBytes = 0);
 
 // False where RunInFolder's memory bound is not enforced: Wine accepts a job object's memory limit and
-// ignores it (Windows itself enforces it).
+// ignores it (Windows itself enforces it), and qemu-user does the same with an address-space limit.
 bool ChildMemoryIsBounded();
 
 // The words of `arguments` as a POSIX shell splits them.

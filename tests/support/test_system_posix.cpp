@@ -27,8 +27,23 @@ void LinkOrCopy(const std::filesystem::path& target, const std::filesystem::path
 
 bool MakeNamedPipe(const std::filesystem::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; }
 
+// An emulator running the tests for another processor (qemu-user) accepts an address-space limit and
+// ignores it, as its own layout of the program's memory needs the whole space: a limit that does not
+// read back is not kept.
+bool ChildMemoryIsBounded() {
+  rlimit before{};
+  if (::getrlimit(RLIMIT_AS, &before) != 0) return false;
+  constexpr rlim_t kTrial = rlim_t{1} << 40;
+  rlimit trial = before;
+  trial.rlim_cur = before.rlim_cur == RLIM_INFINITY || before.rlim_cur > kTrial ? kTrial : before.rlim_cur / 2;
+  if (::setrlimit(RLIMIT_AS, &trial) != 0) return false;
+  rlimit after{};
+  const bool kept = ::getrlimit(RLIMIT_AS, &after) == 0 && after.rlim_cur == trial.rlim_cur;
+  ::setrlimit(RLIMIT_AS, &before);
+  return kept;
+}
+
 // Through the shell, which splits the arguments and sends the output to the files.
-bool ChildMemoryIsBounded() { return true; }
 
 int RunInFolder(const std::string& program, const std::string& arguments, const std::filesystem::path& folder,
                 const std::filesystem::path& out, const std::filesystem::path& err, std::uint64_t memoryBytes) {
