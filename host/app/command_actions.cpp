@@ -131,8 +131,8 @@ AppError CheckComboValue(const host::GeDialog& dialog, const std::string& comman
     if (entry == value) return {};
     allowed += (allowed.empty() ? "" : ", ") + std::to_string(entry) + " (" + text + ")";
   }
-  return Fail(kExitScene, "the dialog of '" + command + "': gadget " + std::to_string(gadget) +
-                              " is a choice of " + allowed + ", not " + std::to_string(value));
+  return Fail(kExitScene, "the dialog of '" + command + "': gadget " + std::to_string(gadget) + " is a choice of " +
+                              allowed + ", not " + std::to_string(value));
 }
 
 AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore) {

@@ -46,35 +46,32 @@ int GroupOf(const ExportedMesh& mesh, std::int64_t index) {
 // own order within a group; empty when every group's polygons already follow each other.
 std::vector<std::int32_t> GroupedFaceOrder(const ExportedMesh& mesh) {
   const std::int64_t count = mesh.PolygonCount();
-  const std::size_t groups = mesh.selections.size() + 1;
-  std::vector<std::int64_t> sizes(groups, 0);
-  std::vector<int> ranks(groups, -1);  // by group + 1: its place among the groups, by first polygon
-  int seen = 0;
+  std::vector<std::int64_t> sizes(mesh.selections.size() + 1, 0);  // by group + 1
+  std::vector<std::size_t> firstSeen;                              // groups + 1, by their first polygon
   int previous = -2;
   bool interleaved = false;
   for (std::int64_t i = 0; i < count; ++i) {
     const int group = GroupOf(mesh, i);
     const auto slot = static_cast<std::size_t>(group + 1);
-    if (group != previous && ranks[slot] >= 0) interleaved = true;
-    if (ranks[slot] < 0) ranks[slot] = seen++;
+    if (sizes[slot] == 0) {
+      firstSeen.push_back(slot);
+    } else if (group != previous) {
+      interleaved = true;
+    }
     ++sizes[slot];
     previous = group;
   }
   if (!interleaved) return {};
-  std::vector<std::size_t> byRank(groups);
-  for (std::size_t slot = 0; slot < groups; ++slot) {
-    if (ranks[slot] >= 0) byRank[static_cast<std::size_t>(ranks[slot])] = slot;
-  }
-  std::int64_t next = 0;
-  std::vector<std::int64_t> at(groups, 0);  // by group + 1: where its next polygon goes
-  for (int rank = 0; rank < seen; ++rank) {
-    const std::size_t slot = byRank[static_cast<std::size_t>(rank)];
-    at[slot] = next;
-    next += sizes[slot];
+  std::vector<std::int64_t> next(sizes.size(), 0);  // by group + 1: where its next polygon goes
+  std::int64_t start = 0;
+  for (const std::size_t slot : firstSeen) {
+    next[slot] = start;
+    start += sizes[slot];
   }
   std::vector<std::int32_t> order(static_cast<std::size_t>(count));
   for (std::int64_t i = 0; i < count; ++i) {
-    order[static_cast<std::size_t>(at[static_cast<std::size_t>(GroupOf(mesh, i) + 1)]++)] = static_cast<std::int32_t>(i);
+    const auto slot = static_cast<std::size_t>(GroupOf(mesh, i) + 1);
+    order[static_cast<std::size_t>(next[slot]++)] = static_cast<std::int32_t>(i);
   }
   return order;
 }
