@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "host/math.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@ Vector MatrixToHpb(const Matrix& m) {
   const Vector y = Normalize(m.yAxis);
   const Vector z = Normalize(m.zAxis);
   // Of RotZ(b) RotX(p) RotY(h): y axis (sin b cos p, cos b cos p, -sin p); x.z = cos p sin h; z.z = cos p cos h.
-  const double pitch = std::asin(std::clamp(-y.z, -1.0, 1.0));
-  const double bank = std::atan2(y.x, y.y);
-  const double heading = std::atan2(x.z, z.z);
+  const double pitch = portable::Asin(std::clamp(-y.z, -1.0, 1.0));
+  const double bank = portable::Atan2(y.x, y.y);
+  const double heading = portable::Atan2(x.z, z.z);
   return {heading, pitch, bank};
 }
 

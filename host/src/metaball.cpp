@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "host/metaball.h"
 
 #include <algorithm>
@@ -70,12 +71,12 @@ double CappedCell(const BaseObject& metaball, const Vector& box, double wanted, 
   double cell = wanted;
   for (int attempt = 0; attempt < 64; ++attempt) {
     const double samples = SampleTotal(SampleCounts(GridExtent(box, reach, cell), cell));
-    const double perPoint = std::pow(2.0 * reach / cell + 2.0, 3.0);
+    const double perPoint = portable::Pow(2.0 * reach / cell + 2.0, 3.0);
     const double work = perPoint * static_cast<double>(points);
     const double over = std::max(samples / static_cast<double>(HOST_METABALL_MAX_GRID_SAMPLES),
                                  work / static_cast<double>(HOST_METABALL_MAX_FIELD_WORK));
     if (over <= 1.0) break;
-    cell *= std::cbrt(over) * WIDEN_MARGIN;
+    cell *= portable::Cbrt(over) * WIDEN_MARGIN;
   }
   if (cell != wanted) {
     ConsolePrint("Metaball \"" + metaball.GetName() + "\": its surface would need more than " +

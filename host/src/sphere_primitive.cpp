@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "host/sphere_primitive.h"
 
 #include <algorithm>
@@ -47,12 +48,12 @@ struct SphereDirection {
 };
 
 // The longitude of a direction as u: 0.5 towards -z, rising towards +x, 0 and 1 towards +z.
-double LongitudeU(const Vector& d) { return 0.5 + std::atan2(d.x, -d.z) / (2.0 * kPi); }
+double LongitudeU(const Vector& d) { return 0.5 + portable::Atan2(d.x, -d.z) / (2.0 * kPi); }
 
 bool OnPoleAxis(const Vector& d) { return d.x == 0.0 && d.z == 0.0; }
 
 SphereDirection DirectionOf(const Vector& unit) {
-  const double latitude = std::acos(std::clamp(unit.y, -1.0, 1.0));
+  const double latitude = portable::Acos(std::clamp(unit.y, -1.0, 1.0));
   return {unit, {LongitudeU(unit), latitude / kPi, 0.0}};
 }
 

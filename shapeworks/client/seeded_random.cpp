@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "seeded_random.h"
 
 #include <algorithm>
@@ -81,7 +82,7 @@ double SeededRandom::Gaussian() {
     u2 = 2.0 * Step() - 1.0;
     s = u2 * u2 + u1 * u1;
   } while (s >= 1.0 || s == 0.0);
-  const double f = std::sqrt(std::log(s) * -2.0 / s);
+  const double f = std::sqrt(portable::Log(s) * -2.0 / s);
   spare = f * u1;
   hasSpare = 1;
   return f * u2 * kGaussianDeviation + kGaussianMean;

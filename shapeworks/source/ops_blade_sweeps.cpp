@@ -14,6 +14,7 @@
 #include <limits>
 #include <vector>
 
+#include "portable_math/portable_math.h"
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/processor.h"
 #include "host/lanes/vector_types.h"
@@ -160,7 +161,8 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
     // Mended: a width of 0 would divide 0 by 0; the strip is a point, its fold angle 0.
     const double theta = width == 0.0 ? 0.0 : (ti * width - width * 0.5) * 2.0 * foldAngle / width;
     const double a = Rad(theta);
-    const Vector q{E * std::cos(a) - E, 0.0, E * std::sin(a)};
+    const portable::SineCosine turn = portable::SinCos(a);
+    const Vector q{E * turn.cosine - E, 0.0, E * turn.sine};
     kept.folded[at] = quarterTurn * q;
     if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
   }
@@ -258,7 +260,7 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
     if (!collapsed) {
       const float q = static_cast<float>(j) / static_cast<float>(R - 2);
       const double u = static_cast<double>(1.0f - q);
-      f = shapeworks::Lerp(1.0, std::pow(u, e), taperAmount);
+      f = shapeworks::Lerp(1.0, portable::Pow(u, e), taperAmount);
     }
     const std::size_t at = static_cast<std::size_t>(j < n ? j : n - 1);
     const Matrix& frame = frames[at];

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "portable_math/portable_math.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -162,7 +163,7 @@ FloatArray PowerRamp(double base, std::int32_t count, double power, double steps
       value = previousStep;
       continue;
     }
-    value = std::floor(std::pow(value, power) * steps + 0.5) / steps;
+    value = std::floor(portable::Pow(value, power) * steps + 0.5) / steps;
     if (value < 0.0) value = 0.0;
     if (value > 1.0) value = 1.0;
     if (std::isnan(value)) value = 0.0;
@@ -195,15 +196,15 @@ Vector MatrixToAngles(const Matrix& m) {
   } else if (s <= -1.0) {
     x = -kPi / 2.0;
   } else {
-    x = std::asin(s);
+    x = portable::Asin(s);
   }
   double y = 0.0;
   double z = 0.0;
-  if (std::fabs(std::cos(x)) > 1e-7) {
-    y = std::atan2(e1.z, e3.z);
-    z = std::atan2(e2.x, e2.y);
+  if (std::fabs(portable::Cos(x)) > 1e-7) {
+    y = portable::Atan2(e1.z, e3.z);
+    z = portable::Atan2(e2.x, e2.y);
   } else {
-    y = std::atan2(e1.y, e1.x);
+    y = portable::Atan2(e1.y, e1.x);
     if (e2.z > 0.0) y = 2.0 * kPi - y;
     z = 0.0;
   }
@@ -211,9 +212,9 @@ Vector MatrixToAngles(const Matrix& m) {
 }
 
 Matrix AnglesToMatrix(const Vector& angles) {
-  const double sx = std::sin(angles.x), cx = std::cos(angles.x);
-  const double sy = std::sin(angles.y), cy = std::cos(angles.y);
-  const double sz = std::sin(angles.z), cz = std::cos(angles.z);
+  const double sx = portable::Sin(angles.x), cx = portable::Cos(angles.x);
+  const double sy = portable::Sin(angles.y), cy = portable::Cos(angles.y);
+  const double sz = portable::Sin(angles.z), cz = portable::Cos(angles.z);
   Matrix m;
   m.offset = {0.0, 0.0, 0.0};
   m.xAxis = {cy * cz + sx * sy * sz, sx * sy * cz - cy * sz, cx * sy};

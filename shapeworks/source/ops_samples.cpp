@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "portable_math/portable_math.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -83,7 +84,8 @@ VectorArray GoldenAngleDisc(std::int32_t count, double scale, double angle) {
     // cancels so strongly that the difference grows to dozens of units in r.
     const double r = std::sqrt(1.0 - y * y);
     const double phi = shapeworks::DegreesToRadians(static_cast<double>(i) * 137.508);
-    const Vector p{std::cos(phi) * (r * 100.0) * scale, 0.0, std::sin(phi) * (r * 100.0) * scale};
+    const portable::SineCosine around = portable::SinCos(phi);
+    const Vector p{around.cosine * (r * 100.0) * scale, 0.0, around.sine * (r * 100.0) * scale};
     if (!result.Append(turn * p)) break;
   }
   return result;

@@ -13,6 +13,7 @@
 #include <limits>
 #include <vector>
 
+#include "portable_math/portable_math.h"
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/processor.h"
 #include "host/lanes/vector_types.h"
@@ -72,7 +73,7 @@ const std::vector<double>& TaperPowers(std::int32_t R, double e) {
     powers.resize(static_cast<std::size_t>(R > 1 ? R - 1 : 0));
     for (std::int32_t j = 0; j + 1 < R; ++j) {
       const float q = static_cast<float>(j) / static_cast<float>(R - 1);
-      powers[static_cast<std::size_t>(j)] = std::pow(static_cast<double>(1.0f - q), e);
+      powers[static_cast<std::size_t>(j)] = portable::Pow(static_cast<double>(1.0f - q), e);
     }
     rings = R;
     exponentBits = bits;
@@ -274,7 +275,7 @@ VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radi
       A[i] = turn * Vector{radius, 0.0, 0.0};
       const std::int32_t ribAngle = ribProduct / N;
       ribProduct = detail::WrapAdd(ribProduct, ribStep);
-      const double rr = std::sin(Rad(static_cast<double>(ribAngle))) * ribDepth + radius;
+      const double rr = portable::Sin(Rad(static_cast<double>(ribAngle))) * ribDepth + radius;
       T[i] = turn * Vector{rr, 0.0, 0.0};
     }
   }
@@ -299,7 +300,7 @@ VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radi
     const Matrix twistTurn = host::RotY(Rad(tau));
     const Matrix sectionTurn = host::RotY(Rad(-sectionAngle));
     const double factor = j < profile.Count() ? profile[j] : 1.0;  // mended: a missing value counts as 1.0
-    const double p = std::pow(factor, exponent);
+    const double p = portable::Pow(factor, exponent);
     for (std::int32_t k = 0; k < N; ++k) {
       const Vector L = shapeworks::LerpVector(T0[k], A[k], 1.0 - p) * factor;
       T[k] = sectionTurn * (twistTurn * L);

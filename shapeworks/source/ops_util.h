@@ -8,6 +8,7 @@
 #include <limits>
 #include <span>
 
+#include "portable_math/portable_math.h"
 #include "host/array.h"
 #include "host/math.h"
 #include "host/objects.h"
@@ -68,8 +69,9 @@ inline void RememberedSinCos(double radians, SinCosMemo& slot, double& r_cos, do
   std::uint64_t bits;
   std::memcpy(&bits, &radians, sizeof bits);
   if (bits != slot.angleBits) {
-    slot.cosine = std::cos(radians);
-    slot.sine = std::sin(radians);
+    const portable::SineCosine turn = portable::SinCos(radians);
+    slot.cosine = turn.cosine;
+    slot.sine = turn.sine;
     slot.angleBits = bits;
   }
   r_cos = slot.cosine;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "portable_math/portable_math.h"
 #include "obj_objects.h"
 #include "program_runner.h"
 
@@ -35,8 +36,8 @@ bool InView(const Camera& camera, const std::array<double, 3>& w, double distanc
   std::array<double, 3> u{w[0] - camera.position[0], w[1] - camera.position[1], w[2] - camera.position[2]};
   const double length = std::hypot(u[0], u[1], u[2]);
   for (double& c : u) c /= length;
-  const double sideways = std::cos(h) * u[0] - std::sin(h) * u[2];
-  const double ahead = std::sin(h) * u[0] + std::cos(h) * u[2];
+  const double sideways = portable::Cos(h) * u[0] - portable::Sin(h) * u[2];
+  const double ahead = portable::Sin(h) * u[0] + portable::Cos(h) * u[2];
   return std::abs(sideways) <= kViewThreshold && ahead >= -0.05 && length <= distance;
 }
 

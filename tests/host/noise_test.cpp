@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "host/noise.h"
 
 #include <gtest/gtest.h>
@@ -538,7 +539,7 @@ std::vector<Vector> AwkwardBarkPoints() {
   for (int side = 0; side < 3; ++side) {
     for (int ring = 0; ring < 20; ++ring) points.push_back({side * 0.7 - 1.0, ring * 0.37 - 2.0, side * -0.4});
   }
-  for (int i = 0; i < 45; ++i) points.push_back({std::sin(i * 0.5) * 3.0, i * 0.21, std::cos(i * 0.5) * -3.0});
+  for (int i = 0; i < 45; ++i) points.push_back({portable::Sin(i * 0.5) * 3.0, i * 0.21, portable::Cos(i * 0.5) * -3.0});
   points.push_back({nan, nan, nan});
   points.push_back({-0.0, 256.0, -inf});
   return points;

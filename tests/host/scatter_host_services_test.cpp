@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "portable_math/portable_math.h"
 #include "host/base_select.h"
 #include "host/colour.h"
 #include "host/document.h"
@@ -105,7 +106,7 @@ TEST(RayColliders, ManyFacesAgreeWithTheirPlanes) {
   auto mesh = PolygonObject::Alloc(41 * 41, 40 * 40);
   for (int r = 0; r <= 40; ++r) {
     for (int c = 0; c <= 40; ++c)
-      mesh->Points()[r * 41 + c] = {double(c), std::sin(c * 0.3) * std::cos(r * 0.2), double(r)};
+      mesh->Points()[r * 41 + c] = {double(c), portable::Sin(c * 0.3) * portable::Cos(r * 0.2), double(r)};
   }
   for (int r = 0; r < 40; ++r) {
     for (int c = 0; c < 40; ++c) {

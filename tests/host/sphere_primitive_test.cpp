@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "host/sphere_primitive.h"
 
 #include <gtest/gtest.h>
@@ -96,11 +97,11 @@ TEST_P(SphereTexture, EveryCornerLiesAtItsLatitudeAndLongitudeAndNoQuadSpansTheS
     for (int k = 0; k < 4; ++k) {
       const Vector p = mesh->Points()[static_cast<std::size_t>(corners[k])] / 100.0;
       middle = middle + p;
-      EXPECT_NEAR(uv[k].y, std::acos(std::clamp(p.y, -1.0, 1.0)) / kPi, 1e-12) << i;
+      EXPECT_NEAR(uv[k].y, portable::Acos(std::clamp(p.y, -1.0, 1.0)) / kPi, 1e-12) << i;
       EXPECT_EQ(uv[k].z, 0.0);
       if (OnPoleAxis(p)) continue;
       // The longitude, up to whole turns.
-      const double turns = uv[k].x - (0.5 + std::atan2(p.x, -p.z) / (2.0 * kPi));
+      const double turns = uv[k].x - (0.5 + portable::Atan2(p.x, -p.z) / (2.0 * kPi));
       EXPECT_NEAR(turns, std::round(turns), 1e-12) << i;
     }
     // A quad centred on a pole has no longitude of its own; every other quad lies on one side of the seam

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "portable_math/portable_math.h"
 #include "lane_widths.h"
 #include "ops_fixture.h"
 
@@ -106,7 +107,7 @@ TEST_F(Ops, RingSweepBRingsAndTaper) {
     for (std::int32_t j = 0; j < c.n; ++j) {
       const float u = 1.0f - static_cast<float>(j) / static_cast<float>(c.n - 1);
       const double factor = ops::Lerp(
-          1.0, std::pow(static_cast<double>(u), static_cast<double>(static_cast<float>(c.exponent))),
+          1.0, portable::Pow(static_cast<double>(u), static_cast<double>(static_cast<float>(c.exponent))),
           c.taper);
       for (std::int32_t k = 0; k < c.N; ++k) {
         EXPECT_NEAR(host::Length(r[j * c.N + k] - path[j]), c.radius * factor, 1e-12) << j;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <limits>
 
+#include "portable_math/portable_math.h"
 #include "lane_widths.h"
 #include "ops_fixture.h"
 #include "ops_util.h"
@@ -51,7 +52,7 @@ TEST_F(Ops, PolylineDirectionsAreEachSegmentNormalisedAtEveryLaneWidth) {
   constexpr double INF = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<Vector> points = {{0, 0, 0}, {0, 0, 0}, {-0.0, 1e-300, 0}, {1e300, -1e300, 2}, {INF, 0, 1}, {nan, 1, 2}};
-  for (int i = 0; i < 13; ++i) points.push_back({std::sin(i * 0.9), i * 0.5, std::cos(i * 1.3)});
+  for (int i = 0; i < 13; ++i) points.push_back({portable::Sin(i * 0.9), i * 0.5, portable::Cos(i * 1.3)});
   VectorArray path;
   for (const Vector& p : points) path.Append(p);
   for (const int width : vxtest::LANE_WIDTHS) {
@@ -133,7 +134,7 @@ TEST_F(Ops, FramesOfDirectionsAreTheFramesOfEachDirection) {
   std::vector<Vector> ups = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0},
                              {0, 1, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 0}, {-0.0, 0.5, 2}};
   for (int i = 0; i < 11; ++i) {
-    directions.push_back({std::sin(i * 1.7), std::cos(i * 0.3) - 0.5, i * 0.25 - 1.0});
+    directions.push_back({portable::Sin(i * 1.7), portable::Cos(i * 0.3) - 0.5, i * 0.25 - 1.0});
     ups.push_back(host::Cross(directions.back(), {0.01, 1.0, 0.01}));
   }
   std::vector<Matrix> frames(directions.size());

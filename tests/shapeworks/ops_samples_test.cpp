@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "portable_math/portable_math.h"
 #include "host/neighbor.h"
 #include "host/objects.h"
 #include "ops_fixture.h"
@@ -158,7 +159,7 @@ TEST_F(Ops, GoldenAngleDiscSpiral) {
   EXPECT_NEAR(ops::GoldenAngleDisc(1, 1.0, 0.0)[0].x, 100.0 * std::sqrt(1.0 - 0.995 * 0.995), 1e-12);
   for (int i = 1; i < 10; ++i) {
     const double expected = std::fmod(137.508 * i, 360.0);
-    double angle = std::atan2(ten[i].z, ten[i].x) * 180.0 / 3.141592653589793;
+    double angle = portable::Atan2(ten[i].z, ten[i].x) * 180.0 / 3.141592653589793;
     if (angle < 0) angle += 360.0;
     EXPECT_NEAR(angle, expected, 1e-4) << i;
   }

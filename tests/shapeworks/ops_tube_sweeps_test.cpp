@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "portable_math/portable_math.h"
 #include "lane_widths.h"
 #include "ops_fixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(Ops, RingSweepRingsAndTaper) {
     for (std::int32_t j = 0; j < c.n; ++j) {
       const float u = 1.0f - static_cast<float>(j) / static_cast<float>(c.n);
       const double e = static_cast<double>(static_cast<float>(c.exponent));
-      const double factor = ops::Lerp(1.0, std::pow(static_cast<double>(u), e), c.taper);
+      const double factor = ops::Lerp(1.0, portable::Pow(static_cast<double>(u), e), c.taper);
       for (double radius : RingRadii(r, c.N, j, path[j])) EXPECT_NEAR(radius, c.radius * factor, 1e-12) << j;
       if (c.taper == 0.0) {
         EXPECT_EQ(factor, 1.0);

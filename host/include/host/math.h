@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "portable_math/portable_math.h"
+
 namespace host {
 
 // Three doubles: a position, direction, colour or triple of angles.
@@ -67,9 +69,18 @@ constexpr Matrix RotYCosSin(double c, double s) { return {{0, 0, 0}, {c, 0, s}, 
 constexpr Matrix RotZCosSin(double c, double s) { return {{0, 0, 0}, {c, -s, 0}, {s, c, 0}, {0, 0, 1}}; }
 
 // Rotations with zero offset, angle in radians; a frame F turns about its own axes by F*R.
-inline Matrix RotX(double a) { return RotXCosSin(std::cos(a), std::sin(a)); }
-inline Matrix RotY(double a) { return RotYCosSin(std::cos(a), std::sin(a)); }
-inline Matrix RotZ(double a) { return RotZCosSin(std::cos(a), std::sin(a)); }
+inline Matrix RotX(double a) {
+  const portable::SineCosine t = portable::SinCos(a);
+  return RotXCosSin(t.cosine, t.sine);
+}
+inline Matrix RotY(double a) {
+  const portable::SineCosine t = portable::SinCos(a);
+  return RotYCosSin(t.cosine, t.sine);
+}
+inline Matrix RotZ(double a) {
+  const portable::SineCosine t = portable::SinCos(a);
+  return RotZCosSin(t.cosine, t.sine);
+}
 
 // A diagonal scale matrix with zero offset.
 constexpr Matrix ScaleMatrix(const Vector& s) { return {{0, 0, 0}, {s.x, 0, 0}, {0, s.y, 0}, {0, 0, s.z}}; }

@@ -84,14 +84,14 @@ constexpr char kCalluna[] = "Calluna";
 constexpr char kFineFescues[] = "Fine Fescues";
 
 const DigestCase kCases[] = {
-    {"Default", Still, 0x350d687706262684ull},
-    {"Capitatus", Preset<kCapitatus>, 0xe5964db81124840bull},
-    {"Holcus", Preset<kHolcus>, 0x88976a0359fb2fa2ull},
-    {"LilyTurf", Preset<kLilyTurf>, 0xec6aa3e1905b2308ull},
-    {"Calluna", Preset<kCalluna>, 0x49f520fc62d44168ull},
-    {"FineFescues", Preset<kFineFescues>, 0xda5b373173567444ull},
-    {"EveryPartWithWindAtFrameTen", WindyFlowerBed, 0xf8a96bce7fd34390ull},
-    {"GrassFieldByCount", GrassField, 0x1fcb45062f139d47ull},
+    {"Default", Still, 0x531fab989cfb3373ull},
+    {"Capitatus", Preset<kCapitatus>, 0xf180c6f59d1f7f69ull},
+    {"Holcus", Preset<kHolcus>, 0x58dab76340dd1508ull},
+    {"LilyTurf", Preset<kLilyTurf>, 0x02de3d12154de165ull},
+    {"Calluna", Preset<kCalluna>, 0x24b0a1d67662a9cbull},
+    {"FineFescues", Preset<kFineFescues>, 0x63965a96f426cf3cull},
+    {"EveryPartWithWindAtFrameTen", WindyFlowerBed, 0xffe0fb992b67e2bbull},
+    {"GrassFieldByCount", GrassField, 0xca8e2d765e5d10fdull},
 };
 
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }

@@ -31,9 +31,9 @@ void AtSubdivision(host::BaseContainer& data) {
 }
 
 const DigestCase kCases[] = {
-    {"DefaultAtSubdivisionTen", [](host::BaseContainer&) {}, 0xea08f306b8069b60ull},
+    {"DefaultAtSubdivisionTen", [](host::BaseContainer&) {}, 0x4fa09b97b5a29a18ull},
     {"SubdivisionOne", AtSubdivision<1>, 0xa2b7b9ff5597c3dfull},
-    {"SubdivisionFifty", AtSubdivision<50>, 0x2e5f784444eb4f86ull},
+    {"SubdivisionFifty", AtSubdivision<50>, 0x15791653e026bc5eull},
     {"EveryStepMoved",
      [](host::BaseContainer& data) {
        data.SetInt32(ROCK_RENDER_SUBDIVISION, 4);
@@ -50,14 +50,14 @@ const DigestCase kCases[] = {
        data.SetFloat(ROCK_PROFILE_STRENGTH, 0.6);
        data.SetFloat(ROCK_Y_OFFSET, 7.0);
      },
-     0x876cac0e56f841ccull},
+     0xb317b9ea02876728ull},
     {"ZeroNoiseSizes",
      [](host::BaseContainer& data) {
        data.SetInt32(ROCK_RENDER_SUBDIVISION, 2);
        data.SetFloat(ROCK_SHAPE_NOISE_SCALE, 0.0);
        data.SetFloat(ROCK_FINE_NOISE_SCALE, 0.0);
      },
-     0x145b86b2dfc69f76ull},
+     0x29b4db25b5f3c612ull},
 };
 
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }

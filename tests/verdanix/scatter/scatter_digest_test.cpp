@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "portable_math/portable_math.h"
 #include "host/inexclude.h"
 #include "host/instance.h"
 #include "host/selection_tag.h"
@@ -46,7 +47,7 @@ std::unique_ptr<host::PolygonObject> Grid(std::int32_t cells, double size, Heigh
 
 // A rolling ground of 30 x 30 quads, 1000 wide, so that slopes, heights and facing differ from place to place.
 std::unique_ptr<host::PolygonObject> RollingGround() {
-  auto ground = Grid(30, 1000.0, [](double x, double z) { return 80.0 * std::sin(x / 90.0) * std::cos(z / 130.0); });
+  auto ground = Grid(30, 1000.0, [](double x, double z) { return 80.0 * portable::Sin(x / 90.0) * portable::Cos(z / 130.0); });
   ground->SetName("Ground");
   return ground;
 }
@@ -154,48 +155,48 @@ void Relax(DigestScene& scene) {
 }
 
 const DigestCase kCases[] = {
-    {"Default", [](DigestScene&) {}, 0xed698d82f2b5582dull},
-    {"PerClone", SetInt<SCATTER_OUTPUT_MODE, SCATTER_OUTPUT_PER_CLONE>, 0xd01b6a67a2603fb4ull},
-    {"PerCloneRender", SetInt<SCATTER_OUTPUT_MODE, SCATTER_OUTPUT_PER_CLONE_RENDER>, 0xdd44477d7eded690ull},
-    {"Points", SetInt<SCATTER_DISTRIBUTION_MODE, SCATTER_MODE_POINTS>, 0x33af51c8a0c39a7full},
-    {"PolygonCentres", SetInt<SCATTER_DISTRIBUTION_MODE, SCATTER_MODE_POLYGON_CENTERS>, 0x8ea9d4eecfe7bb35ull},
+    {"Default", [](DigestScene&) {}, 0x8451062f2b0b0595ull},
+    {"PerClone", SetInt<SCATTER_OUTPUT_MODE, SCATTER_OUTPUT_PER_CLONE>, 0xa411b9c21c0f3a30ull},
+    {"PerCloneRender", SetInt<SCATTER_OUTPUT_MODE, SCATTER_OUTPUT_PER_CLONE_RENDER>, 0x43ddc0933cbc53d4ull},
+    {"Points", SetInt<SCATTER_DISTRIBUTION_MODE, SCATTER_MODE_POINTS>, 0x8bec64cd08544a87ull},
+    {"PolygonCentres", SetInt<SCATTER_DISTRIBUTION_MODE, SCATTER_MODE_POLYGON_CENTERS>, 0x56263e7dd01f9fa9ull},
     {"ByDensity",
      [](DigestScene& s) {
        s.scatter->Data().SetBool(SCATTER_DISTRIBUTION_BY_COUNT, false);
        s.scatter->Data().SetFloat(SCATTER_DISTRIBUTION_DENSITY, 0.3);
      },
-     0xb1a675582668d3ecull},
-    {"Relax", Relax, 0xab8f0615c2f26181ull},
+     0xf781c9e919ec92abull},
+    {"Relax", Relax, 0xd1ac5bb8056bbfc1ull},
     {"RelaxProjected",
      [](DigestScene& s) {
        Relax(s);
        s.scatter->Data().SetBool(SCATTER_RELAX_PROJECT, true);
        s.scatter->Data().SetBool(SCATTER_RELAX_PROJECT_VERTICAL, false);
      },
-     0x8cf7311a407e79aaull},
+     0xf2809786662b1f8aull},
     {"RelaxProjectedVertically",
      [](DigestScene& s) {
        Relax(s);
        s.scatter->Data().SetBool(SCATTER_RELAX_PROJECT, true);
        s.scatter->Data().SetBool(SCATTER_RELAX_PROJECT_VERTICAL, true);
      },
-     0x53d5e03f2d3babe4ull},
+     0xfd8882d0f0d4f73cull},
     {"RelaxPerCloneRenderMultiplied",
      [](DigestScene& s) {
        Relax(s);
        s.scatter->Data().SetInt32(SCATTER_OUTPUT_MODE, SCATTER_OUTPUT_PER_CLONE);
        s.scatter->Data().SetInt32(SCATTER_RENDER_MULTIPLIER, 2);
      },
-     0xc677bb30370d03d7ull},
-    {"VertexMap", VertexMap, 0x2af5b0bdb821affull},
-    {"SelectionInverted", Selection, 0xcc94893df146d626ull},
+     0x337c1b3fe5ca90cfull},
+    {"VertexMap", VertexMap, 0x8909570cc9b4a43full},
+    {"SelectionInverted", Selection, 0x1fd6b4e5fe2fa28aull},
     {"Slope",
      [](DigestScene& s) {
        s.scatter->Data().SetBool(SCATTER_SLOPE_LIMIT, true);
        s.scatter->Data().SetFloat(SCATTER_SLOPE_LIMIT_ANGLE, 20.0);
        s.scatter->Data().SetFloat(SCATTER_SLOPE_SCALE_FALLOFF, 30.0);
      },
-     0xdf6cdf084759ac59ull},
+     0xcfbafda58f1e800dull},
     {"HeightInvertedAlongY",
      [](DigestScene& s) {
        host::BaseContainer& d = s.scatter->Data();
@@ -205,7 +206,7 @@ const DigestCase kCases[] = {
        d.SetFloat(SCATTER_HEIGHT_LIMIT_VALUE, 10.0);
        d.SetFloat(SCATTER_HEIGHT_SCALE_FALLOFF, 40.0);
      },
-     0xd16b165f02c8e79full},
+     0x03af17d844faa227ull},
     {"HeightFromTheOrigin",
      [](DigestScene& s) {
        host::BaseContainer& d = s.scatter->Data();
@@ -214,7 +215,7 @@ const DigestCase kCases[] = {
        d.SetFloat(SCATTER_HEIGHT_LIMIT_VALUE, 350.0);
        d.SetFloat(SCATTER_HEIGHT_SCALE_FALLOFF, 0.5);
      },
-     0xd575ef293b282757ull},
+     0x4653e72172f4f0c3ull},
     {"NoiseMask",
      [](DigestScene& s) {
        host::BaseContainer& d = s.scatter->Data();
@@ -223,21 +224,21 @@ const DigestCase kCases[] = {
        d.SetFloat(SCATTER_NOISE_MASK_SCALE, 150.0);
        d.SetFloat(SCATTER_NOISE_MASK_SCALE_FALLOFF, 0.5);
      },
-     0x541dea3254f41832ull},
-    {"ViewObjectCull", [](DigestScene& s) { ViewObject(s, SCATTER_VIEW_OBJECT_CULL); }, 0x8efa5b9d0ec96843ull},
+     0x10b9f3188e8de1aaull},
+    {"ViewObjectCull", [](DigestScene& s) { ViewObject(s, SCATTER_VIEW_OBJECT_CULL); }, 0x724c5850ed6f1008ull},
     {"FacingCull",
      [](DigestScene& s) {
        ViewObject(s, SCATTER_FACING_CULL, -60.0);  // below the crests: their far sides face away
        s.scatter->Data().SetFloat(SCATTER_FACING_THRESHOLD, 0.9);
      },
-     0x5c1e4ab105145c5aull},
+     0x80c0a14f0f5e8c2eull},
     {"DistanceCull",
      [](DigestScene& s) {
        ViewObject(s, SCATTER_DISTANCE_CULL);
        s.scatter->Data().SetFloat(SCATTER_DISTANCE_LIMIT, 1200.0);
      },
-     0x7a900cb9736f1eb8ull},
-    {"CameraCull", Camera, 0x8c2558abfb6180beull},
+     0xfc215c74c3b18174ull},
+    {"CameraCull", Camera, 0x84a7f59685949456ull},
     {"ReferenceDistance",
      [](DigestScene& s) {
        host::BaseObject* reference = AddNull(s, Placed({150.0, 0.0, 100.0}, 0.0, 0.0));
@@ -249,12 +250,12 @@ const DigestCase kCases[] = {
        d.SetFloat(SCATTER_REFERENCE_FALLOFF_END, 300.0);
        d.SetFloat(SCATTER_REFERENCE_SCALE_FALLOFF, 1.0);
      },
-     0x82083952f7c2ea04ull},
-    {"ChildByDistance", SetInt<SCATTER_CHILD_MODE, SCATTER_CHILD_BY_DISTANCE>, 0x4b9a2daa389890dbull},
-    {"ChildLinear", SetInt<SCATTER_CHILD_MODE, SCATTER_CHILD_LINEAR>, 0x5d01bce1bf30da4aull},
-    {"ChildRadial", SetInt<SCATTER_CHILD_MODE, SCATTER_CHILD_RADIAL>, 0x45b464eeaef931baull},
-    {"ObjectListAlongTheSpline", [](DigestScene& s) { ObjectList(s, false); }, 0x86e1c8604f5cf2caull},
-    {"ObjectListAtThePoints", [](DigestScene& s) { ObjectList(s, true); }, 0x5809c75173154088ull},
+     0xb32d9c2aaada46bcull},
+    {"ChildByDistance", SetInt<SCATTER_CHILD_MODE, SCATTER_CHILD_BY_DISTANCE>, 0xd2b2c0ced2e173dfull},
+    {"ChildLinear", SetInt<SCATTER_CHILD_MODE, SCATTER_CHILD_LINEAR>, 0xbce17340d1eaf33eull},
+    {"ChildRadial", SetInt<SCATTER_CHILD_MODE, SCATTER_CHILD_RADIAL>, 0xd039a95b1ac1763aull},
+    {"ObjectListAlongTheSpline", [](DigestScene& s) { ObjectList(s, false); }, 0xbabd741e8398830aull},
+    {"ObjectListAtThePoints", [](DigestScene& s) { ObjectList(s, true); }, 0xc83ed9715c5e3630ull},
 };
 
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }

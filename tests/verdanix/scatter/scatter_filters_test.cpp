@@ -1,4 +1,5 @@
 // The keep tests and scale falloffs of scatter candidates, against the worked values of their rules.
+#include "portable_math/portable_math.h"
 #include "scatter/scatter_filters.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ class ScatterFilters : public ScatterFixture {
     ApplyScatterFilters(inputs_, c, polygons_, keep);
     return keep;
   }
-  static Vector Tilted(double degrees) { return {std::sin(degrees * kDegrees), std::cos(degrees * kDegrees), 0.0}; }
+  static Vector Tilted(double degrees) { return {portable::Sin(degrees * kDegrees), portable::Cos(degrees * kDegrees), 0.0}; }
 
   ScatterSettings settings_;
   ScatterInputs inputs_;
@@ -42,7 +43,7 @@ TEST_F(ScatterFilters, SlopeDropsTheFlatAndTheLimitAndKeepsTheSteeper) {
   // Exactly 30 degrees: the normal (0.5, sqrt(3)/2, 0) gives acos(sqrt(3)/2) = 30 up to rounding, so
   // the limit is set to the angle the test itself measures.
   const Vector limit{0.5, std::sqrt(3.0) / 2.0, 0.0};
-  settings_.slopeAngle = std::acos(limit.y) * 180.0 / 3.141592653589793;
+  settings_.slopeAngle = portable::Acos(limit.y) * 180.0 / 3.141592653589793;
   EXPECT_EQ(Run({{0, 1, 0}, limit, Tilted(60)}).keep, (std::vector<std::int32_t>{0, 0, 1}));
   settings_.slopeInvert = true;
   EXPECT_EQ(Run({{0, 1, 0}, limit, Tilted(60)}).keep, (std::vector<std::int32_t>{1, 1, 0}));

@@ -1,4 +1,5 @@
 // The relax passes and the ray projection of scatter candidates.
+#include "portable_math/portable_math.h"
 #include "scatter/scatter_relax.h"
 
 #include <gtest/gtest.h>
@@ -132,9 +133,9 @@ TEST_F(ScatterRelax, NonVerticalRaysTurnWithTheIndexAndAlternateInSign) {
   EXPECT_EQ(ScatterProjectionDirection(0), (Vector{0, -1, 0}));
   const double a = static_cast<double>(1.0f / 100.0f);
   const Vector d = ScatterProjectionDirection(1);
-  EXPECT_DOUBLE_EQ(d.x, std::cos(a) * std::sin(a));
-  EXPECT_DOUBLE_EQ(d.y, std::cos(a) * std::cos(a));
-  EXPECT_DOUBLE_EQ(d.z, -std::sin(a));
+  EXPECT_DOUBLE_EQ(d.x, portable::Cos(a) * portable::Sin(a));
+  EXPECT_DOUBLE_EQ(d.y, portable::Cos(a) * portable::Cos(a));
+  EXPECT_DOUBLE_EQ(d.z, -portable::Sin(a));
   EXPECT_NEAR(host::Length(ScatterProjectionDirection(77)), 1.0, 1e-15);
   // The host's rotation of order 0 turns (0, 1, 0) the same way.
   EXPECT_NEAR(host::Length(host::TransformDirection(host::HpbToMatrix({a, a, a}), {0, 1, 0}) - d), 0.0, 1e-15);

@@ -1,5 +1,6 @@
 // The noise seam gives the same bits whether it calls the host's batched noise or samples one point per
 // call, as a host without the batched calls makes it do.
+#include "portable_math/portable_math.h"
 #include "shared/build_noise.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ std::vector<host::Vector> MixedPoints() {
     const double t = 0.37 * i - 40.0;
     points.push_back({t, 1.5, -2.25});
     points.push_back({3.0, t, 0.5});
-    points.push_back({std::sin(i) * 90.0, std::cos(i * 1.3) * 70.0, i * 0.11});
+    points.push_back({portable::Sin(i) * 90.0, portable::Cos(i * 1.3) * 70.0, i * 0.11});
   }
   points.push_back({kInfinity, 0.0, 0.0});
   points.push_back({0.0, std::numeric_limits<double>::quiet_NaN(), 1.0});

@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "tree/tree_attachments.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::unique_ptr<host::PolygonObject> TrunkMesh(std::int32_t sides, std::int32_t 
   for (std::int32_t j = 0; j <= rings; ++j) {
     for (std::int32_t k = 0; k < sides; ++k) {
       const double a = 2.0 * std::numbers::pi * k / sides;
-      mesh->Points()[j * sides + k] = {kRadius * std::cos(a), j * kRingHeight, kRadius * std::sin(a)};
+      mesh->Points()[j * sides + k] = {kRadius * portable::Cos(a), j * kRingHeight, kRadius * portable::Sin(a)};
     }
   }
   for (std::int32_t j = 0; j < rings; ++j) {

@@ -84,24 +84,24 @@ constexpr char kPeach[] = "Peach";
 constexpr char kMaple[] = "Maple";
 
 const DigestCase kCases[] = {
-    {"DefaultTree", Still, 0x1ccc4268dc6a5897ull},
-    {"PalmCoconut", Preset<kCoconutPalm>, 0xe8389eaaeec0e804ull},
-    {"ConiferBlueSpruce", Preset<kBlueSpruce>, 0x2bbab9c763f681dcull},
-    {"LeafHeavyPeach", Preset<kPeach>, 0x770a18dfe631c90eull},
-    {"EightLevelsMaple", Preset<kMaple>, 0xfb2dbda941fcba5aull},
+    {"DefaultTree", Still, 0x0069531f55105f68ull},
+    {"PalmCoconut", Preset<kCoconutPalm>, 0x6b3aae744b1e63bdull},
+    {"ConiferBlueSpruce", Preset<kBlueSpruce>, 0xa702591edb8a79afull},
+    {"LeafHeavyPeach", Preset<kPeach>, 0xedf6f2ee3e6740e4ull},
+    {"EightLevelsMaple", Preset<kMaple>, 0xeea5d687c694e4f1ull},
     {"AttachmentsAndFruitsLemon",
      [](host::BaseDocument& document, Verdanix* instance, host::BaseObject& tree) {
        ApplySpecies("Lemon", instance, tree);
        AttachEverything(document, tree);
        return 0;
      },
-     0xc2ca36acd6ca5b0dull},
+     0x81cf8f7854cb14d5ull},
     {"WindAnimatedAtFrameTen",
      [](host::BaseDocument&, Verdanix*, host::BaseObject& tree) {
        tree.Data().SetBool(TREE_WIND_ANIMATE, true);
        return 10;
      },
-     0xcffffbdfc13b1143ull},
+     0x53b2fcbb6bea272bull},
 };
 
 // Test names carry the case; the digest itself is printed on a mismatch.

@@ -24,32 +24,32 @@ struct PresetDigest {
 
 // Every preset as its button leaves it, built at frame 0.
 const PresetDigest kStill[] = {
-    {0, 0x1ccc4268dc6a5897ull},  {1, 0x5a983d4e3a4b2d28ull},  {2, 0x6b3f2e5022ddb9a8ull},  {3, 0x1d7afaf489480a2bull},
-    {4, 0x1446f5e323cd8c97ull},  {5, 0x8871271743a60457ull},  {6, 0x864a818f504cf0ceull},  {7, 0xb79393178fa84fa8ull},
-    {8, 0x9c7ac90b4d483a63ull},  {9, 0xed15bb1e04ccf855ull},  {10, 0xf494632650b041c3ull}, {11, 0x2a9bde37a06082c4ull},
-    {12, 0x2bbab9c763f681dcull}, {13, 0xb5751e97312b94c6ull}, {14, 0xcab2f65dc0efbf55ull}, {15, 0xe8389eaaeec0e804ull},
-    {16, 0x1f28d5bc23910528ull}, {17, 0xa861fcbc36e48c02ull}, {18, 0xa46672ab89c92e26ull}, {19, 0xb4395e1081b078a6ull},
-    {20, 0x060066c5e22ee767ull}, {21, 0xae3bb7ffd00e1765ull}, {22, 0x3c81b6a96019ec88ull}, {23, 0x868d7f078ac82d8eull},
-    {24, 0x8ea1b220eb6c1661ull}, {25, 0xac7cff023d70b825ull}, {26, 0xbf41989ee4b0d3e6ull}, {27, 0x91accab83207d1efull},
-    {28, 0xd78942045161b809ull}, {29, 0x42d005b6bfd2a540ull}, {30, 0xda7d9d7fd8f93077ull}, {31, 0xa85edeb44431e636ull},
-    {32, 0x1d2bbe452ca5784bull}, {33, 0xfb2dbda941fcba5aull}, {34, 0x29c3451543faef62ull}, {35, 0x72010e558b643893ull},
-    {36, 0x82586a912c39c7afull}, {37, 0x80f97b2f3407c620ull}, {38, 0x3371bb9567ed5e71ull}, {39, 0xddf7c0317501723eull},
-    {40, 0xeee020720409881eull}, {41, 0x770a18dfe631c90eull}, {42, 0x76754af53ba57972ull}, {43, 0xc25d42b5b7ed2237ull},
-    {44, 0xc5fb18e924ab7ac1ull}, {45, 0x81fd72e8daf2de4dull}, {46, 0x5395b6c667819ac5ull}, {47, 0xccff87cb937e392bull},
-    {48, 0x689855991e02816dull}, {49, 0x8714b1777f0fbf4eull}, {50, 0xa6ca0ea603b4a7b2ull}, {51, 0xa9c7a35a3adee3caull},
-    {52, 0x381967635b998df1ull}, {53, 0x428658e83a36a13bull}, {54, 0x38181bbd804b8ffbull}, {55, 0xfb71d69e2347f671ull},
-    {56, 0xc5f7f78b16dda611ull}, {57, 0x41c74f32b00b6aeaull}, {58, 0xafe19e6c711991edull}, {59, 0xc94b0b2d0272feb6ull},
-    {60, 0xab79bc8074516966ull}, {61, 0x667a1aa065a5da5full}, {62, 0x82d2122a07a01edeull}, {63, 0x8c10925c1da9c172ull},
-    {64, 0xff70f659a1a73b99ull}, {65, 0x0bbf6dde5a315342ull}, {66, 0x1178afb77a7e2dd4ull}, {67, 0x339ea85af23194fbull},
-    {68, 0xc44d960cfff44e15ull}, {69, 0xbb57b37ab6890cefull}, {70, 0xb6652732abb2e5dfull}, {71, 0x7af3b974066e7a4full},
+    {0, 0x0069531f55105f68ull},  {1, 0xc3dba28d9bc0f4fcull},  {2, 0xf52eab72490a1087ull},  {3, 0x185abc21a8251f93ull},
+    {4, 0x1a42be2a10bb3eacull},  {5, 0xdb948fdad8aa3c73ull},  {6, 0x0bc45087b1790e93ull},  {7, 0x014c30623fca6280ull},
+    {8, 0x9c7ac90b4d483a63ull},  {9, 0x1b3e7fe0bf9c092bull},  {10, 0x838268ec4a28488dull}, {11, 0x10b66c272c0adc81ull},
+    {12, 0xa702591edb8a79afull}, {13, 0x18ff4db04f988330ull}, {14, 0x4e3f6d9195970f50ull}, {15, 0x6b3aae744b1e63bdull},
+    {16, 0xb9ce6e188da1c486ull}, {17, 0xda35fb6d55c9f07cull}, {18, 0x09cefc800dfbaef0ull}, {19, 0xf9042ba768454d53ull},
+    {20, 0x5fcffb2e0e2d2278ull}, {21, 0xa8cbb9baabaad517ull}, {22, 0xcfa065570002f9f9ull}, {23, 0x33e0a7dfe808b096ull},
+    {24, 0x765c3f49ffbacad1ull}, {25, 0x866e605ad61efa69ull}, {26, 0x78853bb050f4c020ull}, {27, 0xdacfd63c10ced62bull},
+    {28, 0x4f9b6180738acf12ull}, {29, 0x670c4b6f532b1304ull}, {30, 0x13ff7a54fe354876ull}, {31, 0x1117d495a63cf85full},
+    {32, 0x28d9070f0af2022bull}, {33, 0xeea5d687c694e4f1ull}, {34, 0x44912c7c1803cbb0ull}, {35, 0xf4afc6af6ce021e5ull},
+    {36, 0x6d54cde6054a9e0dull}, {37, 0xf7f43073a4ab2a20ull}, {38, 0x8b91a42ace2d8742ull}, {39, 0xb36fd6af449489aaull},
+    {40, 0xffb8eb2d64a6f905ull}, {41, 0xedf6f2ee3e6740e4ull}, {42, 0xdf65312a00836709ull}, {43, 0xc3d864276ace2c4full},
+    {44, 0xe3ae42fddce011e4ull}, {45, 0xc46bbe573a082a25ull}, {46, 0x1809f635edbebb70ull}, {47, 0xb52e72a96d2a5052ull},
+    {48, 0xad3f93dad640d820ull}, {49, 0x8714b1777f0fbf4eull}, {50, 0x5278a8564c222484ull}, {51, 0xf5c840d66d765d43ull},
+    {52, 0x9b44643b0e33b8dfull}, {53, 0x7009f9f704582278ull}, {54, 0xbc6016f636e227f0ull}, {55, 0x2dc428169e80e1a9ull},
+    {56, 0xbabe767578fb4e52ull}, {57, 0x3fe7cfcf4825c041ull}, {58, 0x51f01f76b4ef86f4ull}, {59, 0xfbb26c91e3a54c5dull},
+    {60, 0xe1e9b5bc64c1d7a6ull}, {61, 0x9706b63d74a4d534ull}, {62, 0x5a7069a09fdcdf7full}, {63, 0xd6f0fe0af456d1baull},
+    {64, 0x2bc5bc50e3e69f3eull}, {65, 0x37f4e7dfa49d4402ull}, {66, 0x7832df7730b0e81cull}, {67, 0x1b18707ad21aa109ull},
+    {68, 0x1260be13dd0161e8ull}, {69, 0x60c30bc254fa602full}, {70, 0x5a5d1701ceef438cull}, {71, 0xf95f037a59bb2ee3ull},
 };
 
 // Wind animated, built at frames 0 and 1 (the wind carries state from frame to frame): every sixth preset,
 // which covers palms, conifers, broadleaf and leafless trees.
 const PresetDigest kWind[] = {
-    {0, 0x668a00ff32f7d6d2ull},  {6, 0x72201ae1e0b4b150ull},  {12, 0xa5766071285d8eb2ull}, {18, 0x7c61ba6827277501ull},
-    {24, 0x7edd88bcc2f91a5aull}, {30, 0x8d19960e68b46459ull}, {36, 0xc090bee656ea3f1bull}, {42, 0x476cdfc9b0c7f36dull},
-    {48, 0x817a089dcab502ecull}, {54, 0xd93ac6553ee368b2ull}, {60, 0xd5ba0be4a920259eull}, {66, 0x84aae3ffb4c8d32eull},
+    {0, 0x569f766fa348ae40ull},  {6, 0x903b71b7cc499b41ull},  {12, 0xf5b8a764054a8181ull}, {18, 0x441f10ad9cbd9cfbull},
+    {24, 0x198c5a24d39b587eull}, {30, 0xa25400869cc462cbull}, {36, 0xc181de8447ce74f5ull}, {42, 0xcfddd15c2b513735ull},
+    {48, 0xb6039d842653d6edull}, {54, 0x43fb3f48b8955454ull}, {60, 0xab973a9e3d1a4d09ull}, {66, 0xe904ac50bcd81384ull},
 };
 
 void PrintTo(const PresetDigest& c, std::ostream* os) { *os << TreePresetTestName(c.preset); }

@@ -1,6 +1,7 @@
 // The rock builder: a sphere primitive polygonised in a scratch document, then every point moved through
 // a fixed sequence of steps (shift, taper, lean and profile, shape noise, shrink, detail and fine noise,
 // axis scales, size). Every noise value comes from one noise object seeded with the rock's seed.
+#include "portable_math/portable_math.h"
 #include "rock/rock_builder.h"
 
 #include <algorithm>
@@ -177,8 +178,8 @@ std::int32_t ClampRockSubdivision(std::int32_t subdivision) {
 RockShaper::RockShaper(const RockSettings& settings)
     : taper_(settings.taper),
       lean_(settings.lean),
-      leanX_(std::cos(settings.leanAngle * kDegreesToRadians)),
-      leanZ_(std::sin(settings.leanAngle * kDegreesToRadians)) {}
+      leanX_(portable::Cos(settings.leanAngle * kDegreesToRadians)),
+      leanZ_(portable::Sin(settings.leanAngle * kDegreesToRadians)) {}
 
 host::Vector RockShaper::Shape(const host::Vector& spherePoint, double profileFactor) const {
   host::Vector p = spherePoint;

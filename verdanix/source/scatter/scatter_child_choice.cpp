@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "scatter/scatter_child_choice.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ std::int32_t ScatterChildChooser::ChooseWithNoise(const Vector& reference, const
       break;
     case SCATTER_CHILD_LINEAR: {
       const double theta = s.childLinearAngle * kDegrees;
-      const double x = std::cos(theta) * reference.x - std::sin(theta) * reference.z;
+      const double x = portable::Cos(theta) * reference.x - portable::Sin(theta) * reference.z;
       base = shapeworks::MapRangeClamped(x, lo_, hi_, 0.0, s.childLinearRepeat);
       break;
     }

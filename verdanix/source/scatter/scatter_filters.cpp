@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "scatter/scatter_filters.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ double SlopeAngle(const Vector& n) {
   const double c = (n.x * 0.0 + n.y + n.z * 0.0) * std::sqrt(lengthSquared > 0.0 ? 1.0 / lengthSquared : 0.0);
   if (c >= 1.0) return 0.0;
   if (c <= -1.0) return 180.0;
-  return std::acos(c) * 180.0 / std::numbers::pi;
+  return portable::Acos(c) * 180.0 / std::numbers::pi;
 }
 
 void TestSlope(const ScatterSettings& s, const Vector& normal, std::int32_t& flag, double& scale) {

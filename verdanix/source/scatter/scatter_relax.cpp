@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "scatter/scatter_relax.h"
 
 #include <algorithm>
@@ -294,8 +295,8 @@ ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double
 Vector ScatterProjectionDirection(std::int64_t index) {
   const double a = static_cast<double>(static_cast<float>(index) / 100.0f);
   const double s = index % 2 == 0 ? -1.0 : 1.0;
-  const double c = std::cos(a);
-  return Vector{c * std::sin(a), c * c, -std::sin(a)} * s;
+  const double c = portable::Cos(a);
+  return Vector{c * portable::Sin(a), c * c, -portable::Sin(a)} * s;
 }
 
 bool ScatterRelaxRuns(const ScatterSettings& s) {

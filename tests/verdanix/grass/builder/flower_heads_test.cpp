@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "grass/builder/flower_heads.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST_F(FlowerBuilderTest, SevenSepalsTurnBySeventhsOfATurnAndTheOddOnesShift) {
   ASSERT_EQ(block.instances, 7);
   const auto turn = [&](int k) {
     const host::Vector d = RowCentre(points, block, k, 5) - RowCentre(points, block, k, 0);
-    return std::atan2(d.x, -d.z) * kDegrees;
+    return portable::Atan2(d.x, -d.z) * kDegrees;
   };
   for (int k = 0; k < 7; ++k) {
     const host::Vector base = RowCentre(points, block, k, 0);

@@ -1,6 +1,7 @@
 // The part wind's values, worked out here from its formulas with the host noise sampled directly: the
 // gust, the bend that grows with the cube of the place along the spine, and the travelling wave, in the
 // ordinary mode and in the periodic mode with its blend over the last quarter of the period.
+#include "portable_math/portable_math.h"
 #include "grass/builder/part_wind.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +100,8 @@ class PartWind : public FlowerBuilderTest {
     const double t = Place(i);
     const double now = WavePhase(t, clock.frame);
     const double before = WavePhase(t, clock.frame - kPeriod);
-    return {std::cos(now) + (std::cos(before) - std::cos(now)) * blend, 0.0,
-            0.3 * (std::sin(now) + (std::sin(before) - std::sin(now)) * blend)};
+    return {portable::Cos(now) + (portable::Cos(before) - portable::Cos(now)) * blend, 0.0,
+            0.3 * (portable::Sin(now) + (portable::Sin(before) - portable::Sin(now)) * blend)};
   }
   // The scale of the wave vector of point i: wave factor x W x t^2 x q1, W = factor x strength x wave x g.
   double WaveScale(std::int64_t i) const {

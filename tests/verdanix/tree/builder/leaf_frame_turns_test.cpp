@@ -1,6 +1,7 @@
 // The leaf frames built side by side: every lane has the bits of the same chain of host matrix products
 // made one leaf at a time, at every lane width, signed zeros, infinities and NaNs
 // included.
+#include "portable_math/portable_math.h"
 #include "tree/builder/leaf_frame_turns.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ std::unique_ptr<LeafFrameLanes> MixedLanes() {
     lanes->SetStart(l, start);
     for (std::int32_t t = 0; t < LEAF_TURN_COUNT; ++t) {
       const double angle = value(random);
-      lanes->SetTurn(t, l, std::cos(angle), std::sin(angle));
+      lanes->SetTurn(t, l, portable::Cos(angle), portable::Sin(angle));
     }
     if (l % 3 == 0) lanes->SetTurn(l % LEAF_TURN_COUNT, l, 1.0, -0.0);
     if (l % 11 == 0) lanes->SetTurn((l / 11) % LEAF_TURN_COUNT, l, special[l % 8], special[(l + 3) % 8]);

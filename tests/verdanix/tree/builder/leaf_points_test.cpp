@@ -1,6 +1,7 @@
 // The leaf points written straight into the leaves object: the same bits as the scalar steps, over grids
 // of several sizes and leaves past a stage, and extents that keep the first of equal extremes (signs of
 // zero) and pass over not-a-number.
+#include "portable_math/portable_math.h"
 #include "tree/builder/leaf_points.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ void ExpectSame(const Written& got, const Written& expected, const char* what) {
 std::vector<host::Vector> Grid(std::int32_t rows, std::int32_t cols) {
   std::vector<host::Vector> grid;
   for (std::int32_t j = 0; j < (rows + 1) * (cols + 1); ++j) {
-    grid.push_back({std::sin(j * 1.3) * 0.7, std::cos(j * 0.9) * 1.1 + 0.1, j * 0.37 - 1.0});
+    grid.push_back({portable::Sin(j * 1.3) * 0.7, portable::Cos(j * 0.9) * 1.1 + 0.1, j * 0.37 - 1.0});
   }
   return grid;
 }
@@ -84,7 +85,7 @@ std::vector<Leaf> Leaves(std::int32_t count, std::int32_t rows) {
     leaf.frame = host::RotX(a) * host::RotZ(1.7 * a) * host::RotY(-a);
     leaf.frame.offset = {0.01 * l, -0.02 * l, 0.5};
     leaf.size = 0.5 + 0.01 * l;
-    leaf.anchor = {10.0 * std::sin(a), 3.0 * l, -2.0 * std::cos(a)};
+    leaf.anchor = {10.0 * portable::Sin(a), 3.0 * l, -2.0 * portable::Cos(a)};
     for (std::int32_t r = 0; r <= rows; ++r) leaf.rowNoise.push_back({0.001 * r * l, -0.002 * r, 0.003 * l});
     leaves.push_back(leaf);
   }

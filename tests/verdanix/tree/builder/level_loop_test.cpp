@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "tree/builder/level_loop.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +206,7 @@ TEST_F(BuilderTest, BranchFactorsForSingleBranchesAndSingleChildren) {
     const float s3 = static_cast<float>(i % 3) / 2.0f;
     EXPECT_EQ(six[i].order, static_cast<double>(std::sqrt(1.0f - static_cast<float>(i) / 5.0f))) << i;
     EXPECT_EQ(six[i].sibling, static_cast<double>(1.0f - s3)) << i;
-    EXPECT_EQ(six[i].angleFalloff, static_cast<double>(std::pow(s3, 2.0f))) << i;
+    EXPECT_EQ(six[i].angleFalloff, static_cast<double>(portable::Pow(s3, 2.0f))) << i;
     EXPECT_GE(six[i].noise, 0.0);
     EXPECT_LE(six[i].noise, 1.0);
     EXPECT_EQ(six[i].weightedNoise, static_cast<double>(static_cast<float>(six[i].noise) - 0.5f)) << i;

@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "grass/builder/branch_wind.h"
 
 #include <algorithm>
@@ -49,11 +50,14 @@ void ApplyBranchWind(std::span<host::Vector> r_spine, const WindSettings& wind, 
       const double fp = instance.subBranch ? plain : f;
       const double now = fp * part.waveFrequency - c * 0.3 * part.waveSpeed + phaseShift;
       const double before = fp * part.waveFrequency - (c - T) * 0.3 * part.waveSpeed + phaseShift;
-      w = {shapeworks::Lerp(std::cos(now), std::cos(before), blend), 0.0,
-           0.3 * shapeworks::Lerp(std::sin(now), std::sin(before), blend)};
+      const portable::SineCosine turnNow = portable::SinCos(now);
+      const portable::SineCosine turnBefore = portable::SinCos(before);
+      w = {shapeworks::Lerp(turnNow.cosine, turnBefore.cosine, blend), 0.0,
+           0.3 * shapeworks::Lerp(turnNow.sine, turnBefore.sine, blend)};
     } else {
       const double phase = f * part.waveFrequency - part.waveSpeed * clock.windTime + phaseShift;
-      w = {std::cos(phase), 0.3 * std::sin(phase), 0.0};
+      const portable::SineCosine turn = portable::SinCos(phase);
+      w = {turn.cosine, 0.3 * turn.sine, 0.0};
     }
     r_spine[i] += host::TransformDirection(*instance.frame, w) * (waveScale * f * f);
   }

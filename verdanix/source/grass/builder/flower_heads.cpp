@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "grass/builder/flower_heads.h"
 
 #include <algorithm>
@@ -189,7 +190,7 @@ double PetalAngleStep(const PetalSettings& petal) {
   return shapeworks::Lerp(petal.angleStep, 360.0 / static_cast<double>(petal.strip.count), petal.evenSpacing);
 }
 
-double TipCurlPower(std::int32_t j, std::int32_t S) { return std::pow(SingleFraction(j, S), 5.0); }
+double TipCurlPower(std::int32_t j, std::int32_t S) { return portable::Pow(SingleFraction(j, S), 5.0); }
 
 double TipCurlDegrees(std::int32_t j, std::int32_t S, double tipCurl, double detail) {
   return -TipCurlPower(j, S) * tipCurl * detail;
@@ -230,7 +231,7 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         const std::int64_t G = s * n + k;
         const double u = IndexFraction(k, n);
         const float ringPlace = static_cast<float>(form.branch ? SingleFraction(k, n) : u);
-        const double e = static_cast<double>(std::pow(ringPlace, static_cast<float>(petal.ringExponent)));
+        const double e = static_cast<double>(portable::Pow(ringPlace, static_cast<float>(petal.ringExponent)));
         const double SN = ringNoise[static_cast<std::size_t>(k - first)];
         const double size =
             siteSize * shapeworks::Lerp(1.0, u, petal.sizeRamp) * strip.size * form.sizeDetail * part.sizeScale;

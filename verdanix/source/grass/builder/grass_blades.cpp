@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "grass/builder/grass_blades.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ class BladeBuilder {
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
 
     const double curl = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
-    CurlSpine(P, seglen, curlWeights_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+    CurlSpine(P, seglen, curlWeights_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, portable::Pow(detail_, 0.7)});
     AddNoise(P, c);
 
     const double turn = static_cast<double>(p) * grass_.plantRotationStep + mf * grass_.bladeRotationStep +

@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "grass/builder/part_pattern.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ host::Matrix RotationYDegrees(double degrees) { return host::RotY(shapeworks::De
 
 std::vector<double> CurlWeights(std::int64_t S, double detail, double start, double end) {
   std::vector<double> weights(static_cast<std::size_t>(std::max<std::int64_t>(S, 0)), 0.0);
-  const double weightEnd = std::pow(detail, 1.4);
+  const double weightEnd = portable::Pow(detail, 1.4);
   for (std::int64_t j = 1; j < S; ++j) {
     weights[static_cast<std::size_t>(j)] =
         SmoothStep(0.0, 1.0, shapeworks::MapRangeClamped(SingleFraction(j, S), start, end, 0.0, weightEnd));

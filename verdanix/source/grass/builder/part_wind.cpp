@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "grass/builder/part_wind.h"
 
 #include <algorithm>
@@ -60,11 +61,13 @@ void ApplyPartWind(std::span<host::Vector> r_spine, const WindSettings& wind, co
     if (wind.altMode) {
       const double phiNow = t * part.waveFrequency - f * 0.3 * part.waveSpeed + phaseShift;
       const double phiBefore = t * part.waveFrequency - (f - period) * 0.3 * part.waveSpeed + phaseShift;
-      wave = {shapeworks::Lerp(std::cos(phiNow), std::cos(phiBefore), blend), 0.0,
-              0.3 * shapeworks::Lerp(std::sin(phiNow), std::sin(phiBefore), blend)};
+      const portable::SineCosine now = portable::SinCos(phiNow);
+      const portable::SineCosine before = portable::SinCos(phiBefore);
+      wave = {shapeworks::Lerp(now.cosine, before.cosine, blend), 0.0, 0.3 * shapeworks::Lerp(now.sine, before.sine, blend)};
     } else {
       const double phi = t * part.waveFrequency - part.waveSpeed * clock.windTime + phaseShift;
-      wave = {std::cos(phi), 0.0, 0.3 * std::sin(phi)};
+      const portable::SineCosine turn = portable::SinCos(phi);
+      wave = {turn.cosine, 0.0, 0.3 * turn.sine};
     }
     if (instance.waveFrame != nullptr) wave = host::TransformDirection(*instance.waveFrame, wave);
     r_spine[i] += wave * (constants.waveFactor * W * t * t * q.q1);

@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "grass/builder/plant_positions.h"
 
 #include <cmath>
@@ -118,7 +119,7 @@ double SlopeAngle(const host::Vector& normal) {
   const double cosine = host::Dot(host::Normalize(normal), kUp);
   if (cosine >= 1.0) return 0.0;
   if (cosine <= -1.0) return 180.0;
-  return std::acos(cosine) * kRadiansToDegrees;
+  return portable::Acos(cosine) * kRadiansToDegrees;
 }
 
 std::int64_t FilterPlants(PlantSet& r_plants, const DistributionMesh& mesh, const DistributionSettings& settings,

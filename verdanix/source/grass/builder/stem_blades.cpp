@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "portable_math/portable_math.h"
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
 #include "grass/builder/stems.h"
@@ -71,7 +72,7 @@ class StemBladeBuilder {
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
     const double curl = blade_.curl * shapeworks::Lerp(1.0, v, blade_.curlRamp) + 10.0 * blade_.curlVariation * SN;
     CurlSpine(P, seglen, curlWeights_,
-              {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+              {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, portable::Pow(detail_, 0.7)});
     AddNoise(P, c);
 
     const double tilt =

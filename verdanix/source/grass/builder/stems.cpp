@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "grass/builder/stems.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ double PlacementFraction(double value) { return std::clamp(value, 0.0, MAX_PLACE
 double AngleBetween(const host::Vector& a, const host::Vector& b) {
   const double la = host::Length(a), lb = host::Length(b);
   if (la == 0.0 || lb == 0.0) return 90.0;
-  return std::acos(std::clamp(host::Dot(a, b) / (la * lb), -1.0, 1.0)) * kRadiansToDegrees;
+  return portable::Acos(std::clamp(host::Dot(a, b) / (la * lb), -1.0, 1.0)) * kRadiansToDegrees;
 }
 
 class StemBuilder {
@@ -92,7 +93,7 @@ class StemBuilder {
     for (std::int32_t i = 0; i < S_; ++i) {
       const double t = S_ > 1 ? SingleFraction(i, S_ - 1) : 0.0;
       const double spread = std::max(distance * stem_.spread * detail_ * t, 1.0) -
-                            std::max(distance * stem_.gather * detail_ * std::pow(t, 1.5), 1.0);
+                            std::max(distance * stem_.gather * detail_ * portable::Pow(t, 1.5), 1.0);
       P[i] = host::TransformDirection(M, P[i]) + pk + e * spread;
       P[i] += host::TransformDirection(bendTurn, {bendAmount * t * t, 0.0, 0.0});
       P[i].y += droop * t * t * t;
@@ -193,7 +194,7 @@ host::IntArray BladeIndices(const BladeSettings& blade, std::int32_t S) {
   const host::FloatArray v = shapeworks::LinspaceFloat(0.0, 1.0, nb);
   const auto cap = static_cast<std::int32_t>(S - static_cast<std::int32_t>(std::trunc(S * Bm)) - 1);
   for (std::int32_t j = 0; j < nb && j < v.Count(); ++j) {
-    const auto idx = static_cast<std::int32_t>(std::trunc(std::pow(v[j], e) * (1.0 - A) * S + A * S));
+    const auto idx = static_cast<std::int32_t>(std::trunc(portable::Pow(v[j], e) * (1.0 - A) * S + A * S));
     indices.Append(std::clamp(std::min(idx, cap), 0, last));
   }
   return indices;

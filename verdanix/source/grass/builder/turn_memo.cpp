@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "grass/builder/turn_memo.h"
 
 #include <bit>
@@ -17,8 +18,9 @@ host::Matrix TurnMemo::TurnX(double degrees, std::size_t place) {
   if (!entry.made || entry.degreeBits != bits) {
     // As RotationDegrees turns: host::RotX of the angle in radians.
     const double radians = shapeworks::DegreesToRadians(degrees);
-    entry.cosine = std::cos(radians);
-    entry.sine = std::sin(radians);
+    const portable::SineCosine turn = portable::SinCos(radians);
+    entry.cosine = turn.cosine;
+    entry.sine = turn.sine;
     entry.degreeBits = bits;
     entry.made = true;
   }

@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "tree/builder/branch_factors.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ BranchFactorArray ComputeBranchFactors(const LevelSettings& level, std::int32_t 
     f.sibling = sibling;
     f.noise = value;
     f.weightedNoise = (value - 0.5f) * orderWeight * siblingWeight;
-    f.angleFalloff = siblingCount == 1 ? 0.0f : std::pow(Ratio(s, siblingCount - 1), exponent);
+    f.angleFalloff = siblingCount == 1 ? 0.0f : portable::Pow(Ratio(s, siblingCount - 1), exponent);
   }
   return factors;
 }

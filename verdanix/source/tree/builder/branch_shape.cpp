@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "tree/builder/branch_shape.h"
 
 #include <algorithm>
@@ -66,10 +67,10 @@ void BuildBranchTemplates(const BuilderSettings& settings, std::int32_t grownLev
   for (std::int32_t j = 0; j < p; ++j) straight[j] = {0.0, r_pass.lengthFactor * j * r_pass.step * g, 0.0};
   if (p > 0) bent[0] = straight[0];
   const float e = static_cast<float>(l.bendExponent);
-  const double growthBend = static_cast<double>(std::pow(static_cast<float>(g), e)) * l.bend;
+  const double growthBend = static_cast<double>(portable::Pow(static_cast<float>(g), e)) * l.bend;
   const host::Matrix twist = host::RotY(shapeworks::DegreesToRadians(l.bendTwist));
   for (std::int32_t m = 1; m < p; ++m) {
-    const double angle = std::pow(Ratio(m, p - 1), e) * growthBend;
+    const double angle = portable::Pow(Ratio(m, p - 1), e) * growthBend;
     const host::Matrix turn = twist * host::RotX(shapeworks::DegreesToRadians(angle));
     bent[m] = bent[m - 1] + host::TransformDirection(turn, straight[m] - straight[m - 1]);
   }
@@ -157,8 +158,8 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
         const double wave = j * orderWeight * siblingWeight / p;
         const double phase = c.phase + branchPhase;
         const bool zeroWave = std::isfinite(phase) && std::isfinite(wave);
-        if (!(flatX && zeroWave) || d.x == 0.0) d.x += std::sin(phase) * wave * l.waveX * waveSign * g;
-        if (!(flatZ && zeroWave) || d.z == 0.0) d.z += std::cos(phase) * wave * l.waveZ * waveSign * g;
+        if (!(flatX && zeroWave) || d.x == 0.0) d.x += portable::Sin(phase) * wave * l.waveX * waveSign * g;
+        if (!(flatZ && zeroWave) || d.z == 0.0) d.z += portable::Cos(phase) * wave * l.waveZ * waveSign * g;
         const std::int64_t b = std::int64_t{i} * p + j;
         r_pass.branchPoints[b] = d;
         r_pass.restBranchPoints[b] = d;
@@ -235,10 +236,10 @@ void AddGravity(const BuilderSettings& settings, LevelPass& r_pass) {
   const double g = r_pass.growth;
   const double e = settings.allLevels.gravityExponent;
   const double pull = (l.gravity + settings.allLevels.gravityOffset) * settings.wind.strength * GRAVITY_UNIT;
-  const double growthTerm = std::pow(g, e);
+  const double growthTerm = portable::Pow(g, e);
   std::vector<double> tips(static_cast<std::size_t>(std::max(p, 0)));
   for (std::int32_t j = 0; j < p; ++j) {
-    tips[static_cast<std::size_t>(j)] = std::pow(Ratio(j, p - 1), static_cast<float>(e));
+    tips[static_cast<std::size_t>(j)] = portable::Pow(Ratio(j, p - 1), static_cast<float>(e));
   }
   double carried = pull;
   for (std::int32_t i = 0; i < n; ++i) {

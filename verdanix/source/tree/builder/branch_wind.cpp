@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "tree/builder/branch_wind.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ double DirectionFactor(double along) {
 
 double LevelWindFactor(const WindSettings& wind, std::int32_t levelIndex, std::int32_t grownLevels) {
   const float ratio = static_cast<float>(levelIndex + 1) / static_cast<float>(grownLevels);
-  return shapeworks::Lerp(1.0, std::pow(ratio, static_cast<float>(wind.levelExponent)), wind.levelFalloff);
+  return shapeworks::Lerp(1.0, portable::Pow(ratio, static_cast<float>(wind.levelExponent)), wind.levelFalloff);
 }
 
 host::FloatArray BranchWindRamp(const WindSettings& wind, std::int32_t seed, std::int32_t branchCount) {
@@ -118,7 +119,7 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
   std::vector<double> phases(weights.size());
   for (std::int32_t j = 0; j < p; ++j) {
     const float along = static_cast<float>(j) / static_cast<float>(p - 1);
-    weights[static_cast<std::size_t>(j)] = std::pow(along, exponent);
+    weights[static_cast<std::size_t>(j)] = portable::Pow(along, exponent);
     phases[static_cast<std::size_t>(j)] = along * w.branchWaveFrequency * g;
   }
 
@@ -139,7 +140,7 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
     const auto sample = [&](std::int32_t kind) { return values[std::int64_t{kind} * branchesPerCall + k]; };
     const double ramp = r_pass.windRamp[i];
     const double ng = sample(GUST);
-    const double gust = std::pow(shapeworks::Lerp(1.0, ng, w.gust), 3.0);
+    const double gust = portable::Pow(shapeworks::Lerp(1.0, ng, w.gust), 3.0);
     const double amp = w.branchAmount * ramp * lw;
     const double nx = sample(SWAY_X);
     const double nz = sample(SWAY_Z);
@@ -164,7 +165,7 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
       const double phi1 = phi0 - 0.5 * windTime + branchPhase;
       const double phi2 = phi0 - windTime + branchPhase * o;
       point += host::TransformDirection(
-          frame, {waveAmount * g * std::sin(phi2) * tw, 0.0, waveAmount * g * std::cos(phi1) * tw});
+          frame, {waveAmount * g * portable::Sin(phi2) * tw, 0.0, waveAmount * g * portable::Cos(phi1) * tw});
     }
   }
 }

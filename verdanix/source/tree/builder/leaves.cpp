@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "tree/builder/leaves.h"
 
 #include <algorithm>
@@ -73,7 +74,10 @@ struct CosSin {
   double s = 0.0;
 };
 
-CosSin CosSinOf(double radians) { return {std::cos(radians), std::sin(radians)}; }
+CosSin CosSinOf(double radians) {
+  const portable::SineCosine turn = portable::SinCos(radians);
+  return {turn.cosine, turn.sine};
+}
 
 // Constants of one leaf stage.
 struct LeafStage {
@@ -377,8 +381,8 @@ host::VectorArray LeafTemplate(const LeafSettings& settings, double width, doubl
     const float colF = static_cast<float>(col);
     const float colsF = static_cast<float>(cols);
     const auto d = static_cast<double>(std::abs(colF - colsF * 0.5f) / colsF * 0.5f);
-    p.y += std::sin(d * sf * settings.foldFrequency) * settings.fold;
-    p.y += std::sin(row * settings.waveFrequency) * sf * d * settings.waveAmount;
+    p.y += portable::Sin(d * sf * settings.foldFrequency) * settings.fold;
+    p.y += portable::Sin(row * settings.waveFrequency) * sf * d * settings.waveAmount;
     p = host::RotX(Rad(row * (-settings.curl) / rows)) * p;
     grid[j] = stand * p;
   }

@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "tree/builder/next_level.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ host::IntArray ChildPointIndices(std::int32_t pointsPerBranch, std::int32_t chil
   const host::FloatArray t = shapeworks::LinspaceFloat(0.0, 1.0, childCount);
   indices.Reserve(t.Count());
   for (double tk : t) {
-    indices.Append(PointIndex(childStart * pf + std::pow(tk, exponent) * (1.0 - childStart) * pf, last));
+    indices.Append(PointIndex(childStart * pf + portable::Pow(tk, exponent) * (1.0 - childStart) * pf, last));
   }
   return indices;
 }

@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "tree/builder/trunk_mesh.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ void DisplaceTrunkTube(const TrunkMeshSettings& settings, std::span<const host::
     const std::int64_t ring = std::clamp<std::int64_t>(i / perRing, 0, lastRing);
     host::Vector d = Normalised(r_tube[i] - trunkPoints[ring]);
     d.y += settings.displaceLift;
-    const double fade = std::pow(1.0 - static_cast<double>(i) / fadeDivisor, settings.displaceFalloffExponent);
+    const double fade = portable::Pow(1.0 - static_cast<double>(i) / fadeDivisor, settings.displaceFalloffExponent);
     if (static_cast<std::size_t>(i) < barkCount) {
       const double m = shapeworks::MapRangeClamped(barkNoise[static_cast<std::size_t>(i)], settings.barkNoiseMin,
                                                    settings.barkNoiseMax, 0.0, 1.0);

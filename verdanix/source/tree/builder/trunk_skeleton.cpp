@@ -1,3 +1,4 @@
+#include "portable_math/portable_math.h"
 #include "tree/builder/trunk_skeleton.h"
 
 #include <algorithm>
@@ -89,7 +90,7 @@ void AddNoise(const BuilderSettings& s, const BuildStart& start, VectorArray& r_
     const double along = Fraction(i, n);
     const double d = TRUNK_NOISE_STRENGTH * (along * along) * s.noise.amountScale;
     const float base = 1.0f - Fraction(i, n - 1);
-    const double falloff = std::pow(base, static_cast<float>(s.trunk.noiseFalloffExponent));
+    const double falloff = portable::Pow(base, static_cast<float>(s.trunk.noiseFalloffExponent));
     const double fade = shapeworks::Lerp(1.0, falloff, g * s.trunk.noiseFade);
     p.x += (nX - 0.5) * d * g * fade * s.trunk.noiseAmount * g;
     p.z += (nZ - 0.5) * d * g * fade * s.trunk.noiseAmount * g;
@@ -102,10 +103,11 @@ void AddWave(const TrunkSettings& trunk, const BuildStart& start, double waveSig
   const double g3 = g * g * g;
   for (std::int32_t i = 0; i < n; ++i) {
     const double a = static_cast<float>(TRUNK_WAVE_STRENGTH) *
-                     std::pow(Fraction(i, n - 1), static_cast<float>(trunk.waveExponent));
+                     portable::Pow(Fraction(i, n - 1), static_cast<float>(trunk.waveExponent));
     const double phi = (i * g) / (start.trunkWaveLength * n * TRUNK_WAVE_LENGTH_UNIT);
-    r_points[i].x += g3 * std::sin(phi) * a * trunk.waveX * waveSign;
-    r_points[i].z += g3 * std::cos(phi) * a * trunk.waveZ * waveSign;
+    const portable::SineCosine turn = portable::SinCos(phi);
+    r_points[i].x += g3 * turn.sine * a * trunk.waveX * waveSign;
+    r_points[i].z += g3 * turn.cosine * a * trunk.waveZ * waveSign;
   }
 }
 
@@ -126,7 +128,7 @@ void AddWind(const BuilderSettings& s, const BuildStart& start, VectorArray& r_p
   const Matrix turn = host::RotY(shapeworks::DegreesToRadians(w.direction));
   const double g = start.growthFactor;
   for (std::int32_t i = 0; i < n; ++i) {
-    const double rise = std::pow(Fraction(i, n - 1), static_cast<float>(w.trunkExponent));
+    const double rise = portable::Pow(Fraction(i, n - 1), static_cast<float>(w.trunkExponent));
     const double a =
         gust * rise * start.trunkWindAmount * TRUNK_WIND_STRENGTH * g * (w.force * w.force) * w.speed;
     r_points[i] += host::TransformDirection(turn, Vector{a * nx, 0.0, 2.0 * a * (nz - 0.5)});
@@ -153,7 +155,7 @@ void Bend(const TrunkSettings& trunk, double growthTerm, VectorArray& r_points) 
   const float e = static_cast<float>(trunk.bendExponent);
   for (std::int64_t m = 2; m < n; ++m) {
     const float along = static_cast<float>(m) / static_cast<float>(n - 1);
-    const double theta = std::pow(along, e) * (-growthTerm * trunk.bend);
+    const double theta = portable::Pow(along, e) * (-growthTerm * trunk.bend);
     const Matrix turn = twist * host::RotX(shapeworks::DegreesToRadians(theta));
     r_points[m] = r_points[m - 1] + host::TransformDirection(turn, original[m] - original[m - 1]);
   }
@@ -206,7 +208,7 @@ host::IntArray LevelOneIndices(std::int32_t pointCount, std::int32_t count, doub
   const host::FloatArray t = shapeworks::LinspaceFloat(0.0, 1.0, count);
   indices.Reserve(t.Count());
   for (double tj : t) {
-    indices.Append(PointIndex(std::pow(tj, exponent) * span + first, last));
+    indices.Append(PointIndex(portable::Pow(tj, exponent) * span + first, last));
   }
   return indices;
 }
@@ -229,7 +231,7 @@ TrunkSkeleton BuildTrunkSkeleton(const BuilderSettings& settings, const BuildSta
 
   if (settings.wind.animate) AddWind(settings, start, r.trunkPoints);
   LimitSegments(r.segmentLength * g, r.trunkPoints);
-  Bend(trunk, std::pow(g, trunk.bendExponent), r.trunkPoints);
+  Bend(trunk, portable::Pow(g, trunk.bendExponent), r.trunkPoints);
   Bend(trunk, g * g, r.restTrunkPoints);
   Flatten(trunk.flatten, r.trunkPoints);
   Flatten(trunk.flatten, r.restTrunkPoints);

@@ -1,0 +1,141 @@
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "double_double.h"
+#include "portable_math/portable_math.h"
+
+namespace portable {
+namespace {
+
+using detail::DoubleDouble;
+
+// atan(k/16) for k = 0 .. 16, each as the double nearest and the rest.
+constexpr std::array<DoubleDouble, 17> kArcTangentOfSixteenths{{
+    {0.0, 0.0},
+    {0x1.ff55bb72cfdeap-5, -0x1.c934d86d23f1dp-60},
+    {0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},
+    {0x1.7b97b4bce5b02p-3, 0x1.347b0b4f881cap-58},
+    {0x1.f5b75f92c80ddp-3, 0x1.8ab6e3cf7afbdp-57},
+    {0x1.362773707ebccp-2, -0x1.963a544b672d8p-57},
+    {0x1.6f61941e4def1p-2, -0x1.c63aae6f6e918p-56},
+    {0x1.a64eec3cc23fdp-2, -0x1.24dec1b50b7ffp-56},
+    {0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
+    {0x1.0657e94db30d0p-1, -0x1.d5b495f6349e6p-56},
+    {0x1.1e00babdefeb4p-1, -0x1.928df287a668fp-58},
+    {0x1.345f01cce37bbp-1, 0x1.1021137c71102p-55},
+    {0x1.4978fa3269ee1p-1, 0x1.2419a87f2a458p-56},
+    {0x1.5d58987169b18p-1, 0x1.0028e4bc5e7cap-57},
+    {0x1.700a7c5784634p-1, -0x1.8c34d25aadef6p-56},
+    {0x1.819d0b7158a4dp-1, -0x1.bf76229d3b917p-56},
+    {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
+}};
+constexpr DoubleDouble kHalfPi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+constexpr DoubleDouble kPi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+constexpr double kThreeQuarterPi = 0x1.2d97c7f3321d2p+1;
+
+// atan(t) - t over t^3 for |t| <= 1/32 (Taylor; the first term left out is below 2^-70 of the result).
+constexpr double kArcTangent[] = {-1.0 / 3.0, 1.0 / 5.0, -1.0 / 7.0, 1.0 / 9.0, -1.0 / 11.0, 1.0 / 13.0};
+
+double ArcTangentTail(double t) {
+  const double z = t * t;
+  double sum = kArcTangent[5];
+  for (int i = 4; i >= 0; --i) sum = sum * z + kArcTangent[i];
+  return t * z * sum;
+}
+
+// atan(num / den) for 0 <= num <= den (up to a rounding), den > 0 and of moderate size, each given as a
+// pair: atan(q) = atan(c) + atan((q - c) / (1 + q c)) with c the nearest sixteenth of q, so the second
+// argument is at most 1/32 in size; q itself is kept to two doubles.
+DoubleDouble ArcTangentOfRatio(DoubleDouble num, DoubleDouble den) {
+  const double qHi = num.hi / den.hi;
+  const DoubleDouble back = detail::TwoProduct(qHi, den.hi);
+  const double qLo = (((num.hi - back.hi) - back.lo) + num.lo - qHi * den.lo) / den.hi;
+  const int k = static_cast<int>(qHi * 16.0 + 0.5);
+  const double c = k * (1.0 / 16.0);
+  // (q - c) / (1 + q c), the numerator and denominator as pairs.
+  const DoubleDouble numerator = detail::Add(detail::TwoSum(qHi, -c), qLo);
+  const DoubleDouble cq = detail::TwoProduct(c, qHi);
+  const DoubleDouble denominator = detail::Add(detail::FastTwoSum(1.0, cq.hi), cq.lo + c * qLo);
+  const double tHi = numerator.hi / denominator.hi;
+  const DoubleDouble tBack = detail::TwoProduct(tHi, denominator.hi);
+  const double tLo = (((numerator.hi - tBack.hi) - tBack.lo) + numerator.lo - tHi * denominator.lo) / denominator.hi;
+  const DoubleDouble base = kArcTangentOfSixteenths[static_cast<std::size_t>(k)];
+  const DoubleDouble head = detail::TwoSum(base.hi, tHi);
+  return detail::FastTwoSum(head.hi, head.lo + (base.lo + (tLo + ArcTangentTail(tHi))));
+}
+
+DoubleDouble Negated(DoubleDouble a) { return {-a.hi, -a.lo}; }
+
+// The angle of the point (x, y) for x, y >= 0, not both zero, of moderate size.
+DoubleDouble FirstQuadrantAngle(DoubleDouble y, DoubleDouble x) {
+  if (y.hi > x.hi) return detail::Add(kHalfPi, Negated(ArcTangentOfRatio(x, y)));
+  return ArcTangentOfRatio(y, x);
+}
+
+}  // namespace
+
+double Atan2(double y, double x) {
+  if (std::isnan(x) || std::isnan(y)) return x + y;
+  const bool negativeY = std::signbit(y);
+  const bool negativeX = std::signbit(x);
+  const double ay = std::fabs(y), ax = std::fabs(x);
+  double angle;
+  if (ay == 0.0) {
+    angle = negativeX ? kPi.hi : 0.0;
+  } else if (ax == 0.0) {
+    angle = kHalfPi.hi;
+  } else if (std::isinf(ax)) {
+    if (std::isinf(ay)) angle = negativeX ? kThreeQuarterPi : kQuarterPi;
+    else angle = negativeX ? kPi.hi : 0.0;
+  } else if (std::isinf(ay)) {
+    angle = kHalfPi.hi;
+  } else {
+    // The ratio's parts stay exact while the larger of the two is of moderate size; scaling both by the
+    // same power of two keeps the ratio.
+    const double larger = std::fmax(ay, ax);
+    const double scale = larger > 0x1p900 ? 0x1p-600 : larger < 0x1p-900 ? 0x1p600 : 1.0;
+    DoubleDouble a = FirstQuadrantAngle({ay * scale, 0.0}, {ax * scale, 0.0});
+    if (negativeX) a = detail::Add(kPi, Negated(a));
+    angle = a.hi + a.lo;
+  }
+  return negativeY ? -angle : angle;
+}
+
+namespace {
+
+// sqrt(1 - x^2) for |x| <= 1 as a pair, 1 - x^2 formed exactly before the root.
+DoubleDouble RootOfOneMinusSquare(double x) {
+  const DoubleDouble square = detail::TwoProduct(x, x);
+  const DoubleDouble d = detail::Add(detail::TwoSum(1.0, -square.hi), -square.lo);
+  if (d.hi <= 0.0) return {0.0, 0.0};
+  const double root = std::sqrt(d.hi);
+  const DoubleDouble rootSquare = detail::TwoProduct(root, root);
+  return detail::FastTwoSum(root, (((d.hi - rootSquare.hi) - rootSquare.lo) + d.lo) / (2.0 * root));
+}
+
+// Below this asin x rounds to x (x^3/6 under half a unit in the last place of x).
+constexpr double kArcSineIsArgument = 0x1p-26;
+
+}  // namespace
+
+double Asin(double x) {
+  if (std::isnan(x)) return x;
+  const double ax = std::fabs(x);
+  if (ax > 1.0) return std::numeric_limits<double>::quiet_NaN();
+  if (ax < kArcSineIsArgument) return x;
+  const DoubleDouble a = FirstQuadrantAngle({ax, 0.0}, RootOfOneMinusSquare(x));
+  const double angle = a.hi + a.lo;
+  return x < 0.0 ? -angle : angle;
+}
+
+double Acos(double x) {
+  if (std::isnan(x)) return x;
+  if (std::fabs(x) > 1.0) return std::numeric_limits<double>::quiet_NaN();
+  DoubleDouble a = FirstQuadrantAngle(RootOfOneMinusSquare(x), {std::fabs(x), 0.0});
+  if (x < 0.0) a = detail::Add(kPi, Negated(a));
+  return a.hi + a.lo;
+}
+
+}  // namespace portable

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "double_double.h"
+
+namespace portable::detail {
+
+// ln x for finite x > 0 as a pair, within about 2^-100 of its size plus 2^-66 of ln x: enough for a
+// power's product with its exponent to keep every bit of the result.
+DoubleDouble LogarithmOfPositive(double x);
+
+// e^(hi + lo), rounded once, for any pair: overflows to infinity and underflows to zero like the
+// exact value would.
+double ExponentialOf(DoubleDouble t);
+
+}  // namespace portable::detail
