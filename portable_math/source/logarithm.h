@@ -12,4 +12,7 @@ DoubleDouble LogarithmOfPositive(double x);
 // exact value would.
 double ExponentialOf(DoubleDouble t);
 
+// x^y to single precision, for finite x > 0 other than 1 and finite y other than 0.
+float SinglePrecisionPower(double x, double y);
+
 }  // namespace portable::detail

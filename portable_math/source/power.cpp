@@ -52,7 +52,12 @@ double Pow(double x, double y) {
   return oddExponent ? -magnitude : magnitude;
 }
 
-float Pow(float x, float y) { return static_cast<float>(Pow(static_cast<double>(x), static_cast<double>(y))); }
+float Pow(float x, float y) {
+  const bool ordinary = x > 0.0f && x != 1.0f && x < std::numeric_limits<float>::infinity() && y != 0.0f &&
+                        std::fabs(y) < std::numeric_limits<float>::infinity();
+  if (ordinary) return detail::SinglePrecisionPower(x, y);
+  return static_cast<float>(Pow(static_cast<double>(x), static_cast<double>(y)));
+}
 
 double Cbrt(double x) {
   if (x == 0.0 || !std::isfinite(x)) return x;

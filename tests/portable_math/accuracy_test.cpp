@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -127,13 +128,27 @@ TEST_P(Accuracy, IsWithinOneUnitInTheLastPlace) {
 INSTANTIATE_TEST_SUITE_P(Functions, Accuracy, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(Accuracy, SinglePrecisionPowerIsTheDoublePowerRoundedOnce) {
+// The double power, within about half a unit of a double, stands for the exact value here.
+TEST(Accuracy, SinglePrecisionPowerIsWithinOneUnitOfAFloatAndNearlyAlwaysTheRoundedValue) {
   std::mt19937_64 generator(7);
-  for (int i = 0; i < 20000; ++i) {
-    const auto x = static_cast<float>(Uniform(generator, 0.0, 2.0));
+  int rounded = 0;
+  constexpr int kCount = 20000;
+  for (int i = 0; i < kCount; ++i) {
+    const auto x = static_cast<float>(i % 2 ? Uniform(generator, 0.0, 2.0) : Spread(generator, 1e-30, 1e30));
     const auto y = static_cast<float>(Uniform(generator, -4.0, 4.0));
-    ASSERT_EQ(Pow(x, y), static_cast<float>(Pow(static_cast<double>(x), static_cast<double>(y)))) << x << " " << y;
+    const float got = Pow(std::fabs(x), y);
+    const double exact = Pow(static_cast<double>(std::fabs(x)), static_cast<double>(y));
+    const float nearest = static_cast<float>(exact);
+    if (std::isinf(nearest) || nearest == 0.0f) {  // beyond the range of a float
+      ASSERT_EQ(got, nearest) << x << "^" << y;
+      ++rounded;
+      continue;
+    }
+    const double unit = std::nextafter(nearest, std::numeric_limits<float>::infinity()) - nearest;
+    ASSERT_LE(std::fabs(static_cast<double>(got) - exact), unit) << x << "^" << y;
+    if (got == nearest) ++rounded;
   }
+  EXPECT_GE(rounded, kCount * 999 / 1000);
 }
 
 TEST(Accuracy, SinCosGivesTheBitsOfSinAndCos) {

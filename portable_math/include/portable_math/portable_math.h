@@ -28,7 +28,9 @@ double Log(double x);
 double Cbrt(double x);
 
 double Pow(double x, double y);
-// The single-precision power, as std::pow gives for two floats: the double power rounded once to float.
+// The single-precision power, as std::pow gives for two floats: within one unit in the last place of a
+// float (nearly always the exact value rounded), with the steps of the double power but not their extra
+// precision.
 float Pow(float x, float y);
 // Mixed or integer arguments are raised in double precision, as std::pow does.
 template <class X, class Y>
