@@ -1,26 +1,23 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build; once under AddressSanitizer and
 # UndefinedBehaviorSanitizer, where any undefined behaviour fails the run; the scene tests that run many
-# threads under ThreadSanitizer; the ARM64 cross suite (scripts/cross-test.sh: the tests portability can
-# break under qemu-user, or all of them with CROSS_WHOLE=1); then fuzzes the scene loader for a bounded
-# time (FUZZ_SECONDS, default 60; 0 skips it). Locally, --no-tsan (or TSAN=0) and --no-cross (or CROSS=0)
-# skip those stages; --windows adds the 64-bit Windows check under Wine, which stays apart while the
-# output digests differ there (see "Windows" in docs/cross-checks.md).
+# threads under ThreadSanitizer; the ARM64 and 64-bit Windows cross suites (scripts/cross-test.sh: the
+# tests portability can break, under qemu-user and under Wine, or all of them with CROSS_WHOLE=1); then
+# fuzzes the scene loader for a bounded time (FUZZ_SECONDS, default 60; 0 skips it). Locally, --no-tsan
+# (or TSAN=0) and --no-cross (or CROSS=0) skip those stages.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 run_tsan=${TSAN:-1}
 run_cross=${CROSS:-1}
-run_windows=0
 for flag in "$@"; do
   case $flag in
     --no-tsan) run_tsan=0 ;;
     --no-cross) run_cross=0 ;;
-    --windows) run_windows=1 ;;
-    *) echo "usage: $0 [--no-tsan] [--no-cross] [--windows]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--no-tsan] [--no-cross]" >&2; exit 2 ;;
   esac
 done
 # The targets cross-test.sh builds and runs, each a file scripts/cross/TARGET.sh.
-cross_targets=(arm64)
+cross_targets=(arm64 windows)
 
 "$top/scripts/setup.sh" --test
 "$top/scripts/build.sh" "$top/build"
@@ -48,7 +45,3 @@ if [ "$run_cross" = 1 ]; then
   for target in "${cross_targets[@]}"; do "$top/scripts/cross-test.sh" "$target"; done
 fi
 "$top/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
-# The Windows cross check, apart from the native builds: its own clone, build folder and test run.
-if [ "$run_windows" = 1 ]; then
-  "$top/scripts/cross-test.sh" windows
-fi
