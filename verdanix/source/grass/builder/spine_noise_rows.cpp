@@ -21,7 +21,8 @@ void SpineNoiseRows::Sample(const BuildNoise& noise, std::span<const double> ins
 }
 
 void SpineNoiseRows::DisplaceGrowingToTip(std::span<host::Vector> r_spine, std::size_t instance,
-                                          std::int32_t spinePoints, double detail, double amount) const {
+                                          std::int32_t spinePoints, double detail, double amount,
+                                          double host::Vector::*forwardAxis) const {
   for (std::int32_t j = 1; j < spinePoints; ++j) {
     const auto row = static_cast<std::size_t>(j - 1);
     const double sx = Sideways(row, instance);
@@ -29,7 +30,7 @@ void SpineNoiseRows::DisplaceGrowingToTip(std::span<host::Vector> r_spine, std::
     const double t = SingleFraction(j, spinePoints - 1);
     const double a = t * t * 100.0 * detail * amount;
     r_spine[j].x += 2.0 * (sx - 0.5) * a;
-    r_spine[j].z += 2.0 * (sz - 0.5) * a;
+    r_spine[j].*forwardAxis += 2.0 * (sz - 0.5) * a;
   }
 }
 

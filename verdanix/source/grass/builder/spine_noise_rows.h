@@ -30,11 +30,12 @@ class SpineNoiseRows {
   double Sideways(std::size_t row, std::size_t instance) const { return values_[(2 * row) * count_ + instance]; }
   double Forward(std::size_t row, std::size_t instance) const { return values_[(2 * row + 1) * count_ + instance]; }
 
-  // Moves points 1 to spinePoints - 1 of instance `instance`'s spine (row j - 1 holds point j) along x and z
-  // by its two noises, centred on 0.5, each scaled by 100 * detail * amount and the square of the point's
-  // fraction along the spine, so the base stays put and the tip moves most.
+  // Moves points 1 to spinePoints - 1 of instance `instance`'s spine (row j - 1 holds point j) by its two
+  // noises, centred on 0.5: the sideways one along x, the forward one along `forwardAxis`. Each is scaled by
+  // 100 * detail * amount and the square of the point's fraction along the spine, so the base stays put
+  // and the tip moves most.
   void DisplaceGrowingToTip(std::span<host::Vector> r_spine, std::size_t instance, std::int32_t spinePoints,
-                            double detail, double amount) const;
+                            double detail, double amount, double host::Vector::*forwardAxis = &host::Vector::z) const;
 
  private:
   std::size_t count_ = 0;
