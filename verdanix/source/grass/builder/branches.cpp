@@ -140,7 +140,7 @@ class BranchBuilder {
     // Without an amount every displacement is 0: the samples are not taken.
     if (branch_.noiseAmount * Db_ != 0.0 && P_ > 1) {
       SampleSpineNoise(u, Db_, P_, branch_.noiseScale);
-      spineNoise_.DisplaceGrowingToTip(p, 0, P_, Db_, branch_.noiseAmount, &host::Vector::y);
+      spineNoise_.DisplaceGrowingToTip<&host::Vector::y>(p, 0, P_, Db_, branch_.noiseAmount);
     }
     const std::int64_t e = s * nb + b;
     const double tilt = shapeworks::Lerp(branch_.tilt, (1.0 - tb) * branch_.tilt, branch_.tiltFalloff);

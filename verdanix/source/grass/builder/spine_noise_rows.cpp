@@ -20,20 +20,6 @@ void SpineNoiseRows::Sample(const BuildNoise& noise, std::span<const double> ins
   SamplePartNoise(noise, places_, values_);
 }
 
-void SpineNoiseRows::DisplaceGrowingToTip(std::span<host::Vector> r_spine, std::size_t instance,
-                                          std::int32_t spinePoints, double detail, double amount,
-                                          double host::Vector::*forwardAxis) const {
-  for (std::int32_t j = 1; j < spinePoints; ++j) {
-    const auto row = static_cast<std::size_t>(j - 1);
-    const double sx = Sideways(row, instance);
-    const double sz = Forward(row, instance);
-    const double t = SingleFraction(j, spinePoints - 1);
-    const double a = t * t * 100.0 * detail * amount;
-    r_spine[j].x += 2.0 * (sx - 0.5) * a;
-    r_spine[j].*forwardAxis += 2.0 * (sz - 0.5) * a;
-  }
-}
-
 std::size_t InstancesPerNoiseChunk(std::int32_t spinePoints) {
   constexpr std::size_t SAMPLES_PER_CHUNK = 1 << 16;
   constexpr std::size_t MAX_INSTANCES_PER_CHUNK = 1024;
