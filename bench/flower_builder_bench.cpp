@@ -21,6 +21,7 @@
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "install.h"
+#include "modules/flower_every_part.h"
 #include "shapeworks_client.h"
 #include "support/flat_grid.h"
 #include "write_limit.h"
@@ -89,15 +90,10 @@ void BM_FlowerBed(benchmark::State& state) {
   host::BaseDocument document;
   host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
   host::BaseContainer& data = flower->Data();
+  testing::TurnEveryFlowerPartOn(data);
   data.SetBool(FLOWER_GRASS1_ENABLED, false);
   data.SetInt32(FLOWER_STEM_PLANT_COUNT, static_cast<std::int32_t>(state.range(0)));
   data.SetFloat(FLOWER_STEM_DISC_RADIUS, 5.0);
-  for (std::int32_t part : {FLOWER_STEM_ENABLED, FLOWER_BLADE_ENABLED, FLOWER_LEAF_ENABLED, FLOWER_STIGMA_ENABLED,
-                            FLOWER_FILAMENT_ENABLED, FLOWER_SEPAL_ENABLED, FLOWER_PETAL_ENABLED, FLOWER_BRANCH_ENABLED,
-                            FLOWER_SUBBRANCH_ENABLED, FLOWER_BRANCH_LEAF_ENABLED, FLOWER_BRANCH_STIGMA_ENABLED,
-                            FLOWER_BRANCH_FILAMENT_ENABLED, FLOWER_BRANCH_PETAL_ENABLED}) {
-    data.SetBool(part, true);
-  }
   data.SetInt32(FLOWER_SUBBRANCH_COUNT, 2);
   data.SetInt32(FLOWER_SUBBRANCH_PER_NODE, 1);
   Run(state, document, *flower);

@@ -13,7 +13,8 @@ std::atomic<int> gFailAllocations{0};
 
 }  // namespace
 
-BaseMaterial::BaseMaterial(std::int32_t type) : type_(type), serial_(gNextMaterialSerial++) {}
+// Counted apart from objects, from 2^62 up, so a link names exactly one element.
+BaseMaterial::BaseMaterial(std::int32_t type) : ListElement(type, gNextMaterialSerial++) {}
 
 bool BaseMaterial::GetChannelData(std::int32_t channel, BaseContainer& data) const {
   auto it = channels_.find(channel);
@@ -49,11 +50,11 @@ bool BaseMaterial::SetChannelShader(std::int32_t channel, std::unique_ptr<BaseSh
   return true;
 }
 
-MaterialState BaseMaterial::SaveState() const { return MaterialState{name_, data_, channels_}; }
+MaterialState BaseMaterial::SaveState() const { return MaterialState{GetName(), Data(), channels_}; }
 
 void BaseMaterial::RestoreState(const MaterialState& state) {
-  name_ = state.name;
-  data_ = state.data;
+  SetName(state.name);
+  Data() = state.data;
   channels_ = state.channels;
 }
 
@@ -61,11 +62,11 @@ void BaseMaterial::Update(bool preview, bool) {
   if (preview) ++previewUpdates_;
 }
 
-void BaseMaterial::Message(std::int32_t type) { RecordSentMessage(serial_, type); }
+void BaseMaterial::Message(std::int32_t type) { RecordSentMessage(Serial(), type); }
 
 void BaseMaterial::Message(std::int32_t type, BaseContainer& data) {
-  RecordSentMessage(serial_, type);
-  if (type_ == ID_ARNOLD_MATERIAL && type == HOST_MSG_ARNOLD_REQUEST && graph_ &&
+  RecordSentMessage(Serial(), type);
+  if (GetType() == ID_ARNOLD_MATERIAL && type == HOST_MSG_ARNOLD_REQUEST && graph_ &&
       data.GetInt32(ARNOLD_REQUEST_KEY) == ARNOLD_REQUEST_GRAPH) {
     data.SetLink(ARNOLD_REPLY_GRAPH, graph_->AsLink());
   }

@@ -12,13 +12,15 @@ std::atomic<std::uint64_t> gNextShaderSerial{std::uint64_t{1} << 59};
 
 }  // namespace
 
-BaseShader::BaseShader(std::int32_t type) : type_(type), serial_(gNextShaderSerial++) {}
+// Counted apart from other elements, from 2^59 up.
+BaseShader::BaseShader(std::int32_t type) : ListElement(type, gNextShaderSerial++) {}
 
-void BaseShader::Message(std::int32_t type) { RecordSentMessage(serial_, type); }
+void BaseShader::Message(std::int32_t type) { RecordSentMessage(Serial(), type); }
 
 void BaseShader::PressButton(const DescId& button) {
-  RecordSentMessage(serial_, HOST_MSG_BUTTON);
-  if (type_ == HOST_BITMAP_SHADER && button == DescId{HOST_BITMAP_SHADER_RELOAD, HOST_DTYPE_BUTTON}) ++imageReloads_;
+  RecordSentMessage(Serial(), HOST_MSG_BUTTON);
+  if (GetType() == HOST_BITMAP_SHADER && button == DescId{HOST_BITMAP_SHADER_RELOAD, HOST_DTYPE_BUTTON})
+    ++imageReloads_;
 }
 
 std::unique_ptr<BaseShader> AllocShader(std::int32_t type) {

@@ -21,15 +21,13 @@ bool Chosen(std::int32_t selector, bool property) {
 
 }  // namespace
 
-BaseTag::BaseTag(std::int32_t type) : type_(type), serial_(gNextTagSerial++) {}
+// Counted apart from objects, materials and shaders, from 2^61 up.
+BaseTag::BaseTag(std::int32_t type) : ListElement(type, gNextTagSerial++) {}
 
-BaseTag::BaseTag(const BaseTag& other)
-    : type_(other.type_), serial_(gNextTagSerial++), name_(other.name_), data_(other.data_) {}
+BaseTag::BaseTag(const BaseTag& other) : ListElement(other, gNextTagSerial++) {}
 
 BaseTag& BaseTag::operator=(const BaseTag& other) {
-  type_ = other.type_;
-  name_ = other.name_;
-  data_ = other.data_;
+  TakeContentsOf(other);
   return *this;
 }
 

@@ -1,12 +1,12 @@
 #include "tree_preset_order.h"
 
+#include <iterator>
+
 namespace sylvanset1 {
 namespace {
 
 using sylvanset::PresetOrderEntry;
-constexpr sylvanset::PresetValueType kBool = sylvanset::PresetValueType::kBool;
-constexpr sylvanset::PresetValueType kInt32 = sylvanset::PresetValueType::kInt32;
-constexpr sylvanset::PresetValueType kFloat32 = sylvanset::PresetValueType::kFloat32;
+using enum sylvanset::PresetValueType;
 
 // The tree's parameters in file order, one row per position 1 to 467: id, type in the file, name.
 constexpr PresetOrderEntry kTreePresetOrder[] = {
@@ -479,24 +479,9 @@ constexpr PresetOrderEntry kTreePresetOrder[] = {
     {10386, kFloat32, "TREE_UV_BASE_CAP_SIZE"},
 };
 
-// The file's three runs: 49 booleans, then 48 integers, then 370 floats, each run contiguous.
-constexpr std::size_t kBoolCount = 49;
-constexpr std::size_t kInt32Count = 48;
-constexpr std::size_t kFloatCount = 370;
-
-constexpr bool RunsAreContiguous() {
-  for (std::size_t i = 0; i < std::size(kTreePresetOrder); ++i) {
-    const sylvanset::PresetValueType expected = i < kBoolCount                 ? kBool
-                                                : i < kBoolCount + kInt32Count ? kInt32
-                                                                               : kFloat32;
-    if (kTreePresetOrder[i].type != expected) return false;
-  }
-  return true;
-}
-
+// The runs by type: 49 booleans, then 48 integers, then 370 floats.
 static_assert(std::size(kTreePresetOrder) == TREE_PRESET_ORDER_SIZE);
-static_assert(kBoolCount + kInt32Count + kFloatCount == TREE_PRESET_ORDER_SIZE);
-static_assert(RunsAreContiguous());
+static_assert(sylvanset::HasTypeRuns(kTreePresetOrder, 49, 48, 370));
 
 }  // namespace
 

@@ -6,9 +6,7 @@ namespace sylvanset2 {
 namespace {
 
 using sylvanset::PresetOrderEntry;
-constexpr sylvanset::PresetValueType kBool = sylvanset::PresetValueType::kBool;
-constexpr sylvanset::PresetValueType kInt32 = sylvanset::PresetValueType::kInt32;
-constexpr sylvanset::PresetValueType kFloat32 = sylvanset::PresetValueType::kFloat32;
+using enum sylvanset::PresetValueType;
 
 // The flower's parameters in file order, one row per position 1 to 451: id, type in the file, name.
 constexpr PresetOrderEntry kShrubPresetOrder[] = {

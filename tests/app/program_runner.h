@@ -48,6 +48,27 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// Copies the folder `from` to `to` with everything below it but the content packs' state files (the last
+// engine and creation mode, "engine.txt" and "creation.txt" in a "Presets" folder). Every start of a pack
+// module rewrites its state files, so a test that loads the built modules may be writing them while the
+// copy reads them; leaving them out also gives the copy the state of a fresh install.
+inline void CopyWithoutPackState(const std::filesystem::path& from, const std::filesystem::path& to) {
+  namespace fs = std::filesystem;
+  fs::create_directories(to);
+  for (const fs::directory_entry& entry :
+       fs::recursive_directory_iterator(from, fs::directory_options::follow_directory_symlink)) {
+    const fs::path target = to / entry.path().lexically_relative(from);
+    const std::string name = entry.path().filename().string();
+    const bool state =
+        entry.path().parent_path().filename() == "Presets" && (name == "engine.txt" || name == "creation.txt");
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+    } else if (!state) {
+      fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
+    }
+  }
+}
+
 // A plug-in folder of one program run's own, beside the built one. The content packs remember the last
 // engine and creation mode in files of their "Presets" folder; programs run side by side on the built
 // folder would read each other's choices (a pack scene in modify mode turned another's new tree into
@@ -68,8 +89,7 @@ class PrivatePlugins {
       for (const fs::directory_entry& part : fs::directory_iterator(module.path())) {
         if (part.path().filename() != "Presets") vxtest::LinkOrCopy(part.path(), own / part.path().filename());
       }
-      fs::copy(presets, own / "Presets", fs::copy_options::recursive);
-      for (const char* state : {"engine.txt", "creation.txt"}) fs::remove(own / "Presets" / state);
+      CopyWithoutPackState(presets, own / "Presets");
     }
   }
   ~PrivatePlugins() {

@@ -19,7 +19,7 @@ class PackSceneFixture : public GeneratorFixture {
  protected:
   void SetUp() override {
     GeneratorFixture::SetUp();
-    std::filesystem::copy(VX_PLUGIN_DIR, plugins_, std::filesystem::copy_options::recursive);
+    vxhost::CopyWithoutPackState(VX_PLUGIN_DIR, plugins_);
   }
   // Writes `object`'s settings as the preset file `name` of the pack module `pack`, the way the pack
   // writes user presets.

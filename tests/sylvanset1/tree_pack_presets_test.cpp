@@ -8,7 +8,7 @@
 #include "host/command_data.h"
 #include "host/dialog.h"
 #include "host/evaluation.h"
-#include "modules/loaded_modules_fixture.h"
+#include "pack_template/pack_dialog_fixture.h"
 #include "pack_template/pack_preset_probes.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_table.h"
@@ -24,26 +24,8 @@ constexpr std::int64_t kLowPolyLimit = 50000;
 constexpr std::int64_t kAdultLimit = 1000000;
 constexpr double kLowPolyExtentTolerance = 0.2;
 
-class TreePackPresets : public verdanix::testing::LoadedModules<::testing::TestWithParam<std::int32_t>> {
- protected:
-  void SetUp() override {
-    LoadedModules::SetUp();
-    host::SetActiveDocument(document_.get());
-    ASSERT_TRUE(host::ExecuteCommand(ID_TREE_PACK_COMMAND));
-    dialog_ = host::FindOpenDialog(ID_TREE_PACK_COMMAND);
-    ASSERT_NE(dialog_, nullptr);
-  }
-  void TearDown() override {
-    host::SetActiveDocument(nullptr);
-    LoadedModules::TearDown();
-  }
-  // Presses the button in create mode; the new tree is the document's first object.
-  host::BaseObject* Press(std::int32_t button) {
-    if (!dialog_->PressGadget(button)) return nullptr;
-    return document_->GetFirstObject();
-  }
-  host::GeDialog* dialog_ = nullptr;
-};
+using TreePackPresets =
+    sylvanset::testing::PackDialogFixture<ID_TREE_PACK_COMMAND, ::testing::TestWithParam<std::int32_t>>;
 
 void ExpectBuilt(const PresetOutput& output, const std::string& name) {
   EXPECT_GT(output.polygons, 0) << name;
@@ -54,9 +36,9 @@ TEST_P(TreePackPresets, AdultYoungAndLowPolygonTreesOfTheSpecies) {
   const std::int32_t species = GetParam();
   const TreePresetRow* row = FindTreePresetRow(species);
   ASSERT_NE(row, nullptr);
-  host::BaseObject* adult = Press(PACK_PRESET_BUTTONS + species);
-  host::BaseObject* young = Press(PACK_YOUNG_BUTTONS + species);
-  host::BaseObject* lowPoly = Press(PACK_LOWPOLY_BUTTONS + species);
+  host::BaseObject* adult = PressButton(PACK_PRESET_BUTTONS + species);
+  host::BaseObject* young = PressButton(PACK_YOUNG_BUTTONS + species);
+  host::BaseObject* lowPoly = PressButton(PACK_LOWPOLY_BUTTONS + species);
   ASSERT_TRUE(adult != nullptr && young != nullptr && lowPoly != nullptr);
   EXPECT_EQ(adult->GetName(), std::string(row->file));
   EXPECT_EQ(young->GetName(), std::string(row->file) + "-Y");
@@ -93,7 +75,7 @@ using TreePackAdults = TreePackPresets;
 TEST_F(TreePackAdults, TheFiftyOneAdultTreesArePairwiseDifferentMeshes) {
   std::vector<PresetOutput> adults;
   for (std::int32_t species = 0; species < PACK_SPECIES_COUNT; ++species) {
-    host::BaseObject* tree = Press(PACK_PRESET_BUTTONS + species);
+    host::BaseObject* tree = PressButton(PACK_PRESET_BUTTONS + species);
     ASSERT_NE(tree, nullptr);
     ASSERT_TRUE(host::EvaluateDocument(*document_));
     adults.push_back(OutputOf(*tree));

@@ -10,10 +10,10 @@
 #include "host/command_data.h"
 #include "host/dialog.h"
 #include "host/evaluation.h"
-#include "modules/loaded_modules_fixture.h"
+#include "pack_template/pack_dialog_fixture.h"
+#include "pack_template/pack_preset_probes.h"
 #include "shrub_pack_ids.h"
 #include "shrub_preset_table.h"
-#include "pack_template/pack_preset_probes.h"
 
 namespace sylvanset2 {
 namespace {
@@ -32,31 +32,17 @@ struct PartSelection {
   const char* selection;
 };
 constexpr PartSelection kPartSelections[] = {
-    {kStemTexture, "stem"},          {kBranchTexture, "branch"},
-    {kLeafTexture, "leaf"},          {kBladeTexture, "blade"},
-    {kStigmaTexture, "stigma"},      {kBranchStigmaTexture, "branchStigma"},
-    {kPetalTexture, "petal"},        {kBranchPetalTexture, "branchPetal"},
-    {kFilamentTexture, "filament"},  {kSepalTexture, "sepal"},
+    {kStemTexture, "stem"},   {kBranchTexture, "branch"},           {kLeafTexture, "leaf"},
+    {kBladeTexture, "blade"}, {kStigmaTexture, "stigma"},           {kBranchStigmaTexture, "branchStigma"},
+    {kPetalTexture, "petal"}, {kBranchPetalTexture, "branchPetal"}, {kFilamentTexture, "filament"},
+    {kSepalTexture, "sepal"},
 };
 
-class ShrubPackPresets : public verdanix::testing::LoadedModules<::testing::TestWithParam<std::int32_t>> {
+class ShrubPackPresets
+    : public sylvanset::testing::PackDialogFixture<ID_SHRUB_PACK_COMMAND, ::testing::TestWithParam<std::int32_t>> {
  protected:
-  void SetUp() override {
-    LoadedModules::SetUp();
-    host::SetActiveDocument(document_.get());
-    ASSERT_TRUE(host::ExecuteCommand(ID_SHRUB_PACK_COMMAND));
-    dialog_ = host::FindOpenDialog(ID_SHRUB_PACK_COMMAND);
-    ASSERT_NE(dialog_, nullptr);
-  }
-  void TearDown() override {
-    host::SetActiveDocument(nullptr);
-    LoadedModules::TearDown();
-  }
-  host::BaseObject* Press(std::int32_t preset) {
-    if (!dialog_->PressGadget(kFirstButton + preset)) return nullptr;
-    return document_->GetFirstObject();
-  }
-  host::GeDialog* dialog_ = nullptr;
+  // The bush of preset `preset` (0 for the first).
+  host::BaseObject* Press(std::int32_t preset) { return PressButton(kFirstButton + preset); }
 };
 
 std::set<std::string> WithoutGrass(std::set<std::string> selections) {

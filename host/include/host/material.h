@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/container.h"
+#include "host/list_element.h"
 #include "host/node_graph.h"
 #include "host/shader.h"
 
@@ -42,23 +43,14 @@ struct MaterialState {
   std::map<std::int32_t, BaseContainer> channels;
 };
 
-class BaseMaterial {
+class BaseMaterial : public ListElement {
  public:
   explicit BaseMaterial(std::int32_t type);
   BaseMaterial(const BaseMaterial&) = delete;
   BaseMaterial& operator=(const BaseMaterial&) = delete;
 
-  std::int32_t GetType() const { return type_; }
   // Every material type of this host is a base material.
-  bool IsInstanceOf(std::int32_t type) const { return type == type_ || type == HOST_BASE_MATERIAL; }
-  // Counted apart from objects, from 2^62 up, so a link names exactly one element.
-  std::uint64_t Serial() const { return serial_; }
-  Link AsLink() const { return Link{serial_}; }
-
-  const std::string& GetName() const { return name_; }
-  void SetName(const std::string& name) { name_ = name; }
-  BaseContainer& Data() { return data_; }
-  const BaseContainer& Data() const { return data_; }
+  bool IsInstanceOf(std::int32_t type) const { return type == GetType() || type == HOST_BASE_MATERIAL; }
 
   // The document whose material list holds this material, or nullptr.
   BaseDocument* GetDocument() const { return document_; }
@@ -105,10 +97,6 @@ class BaseMaterial {
  private:
   friend std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type);
 
-  std::int32_t type_;
-  std::uint64_t serial_;
-  std::string name_;
-  BaseContainer data_;
   std::map<std::int32_t, BaseContainer> channels_;
   std::map<std::int32_t, Link> channelShaders_;
   std::int32_t previewUpdates_ = 0;

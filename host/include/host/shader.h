@@ -8,6 +8,7 @@
 
 #include "host/container.h"
 #include "host/description.h"
+#include "host/list_element.h"
 
 namespace host {
 
@@ -17,20 +18,12 @@ constexpr std::int32_t HOST_BITMAP_SHADER = 5833;
 constexpr std::int32_t HOST_BITMAP_SHADER_FILE = 1000;
 constexpr std::int32_t HOST_BITMAP_SHADER_RELOAD = 1004;
 
-class BaseShader {
+class BaseShader : public ListElement {
  public:
   explicit BaseShader(std::int32_t type);
   BaseShader(const BaseShader&) = delete;
   BaseShader& operator=(const BaseShader&) = delete;
 
-  std::int32_t GetType() const { return type_; }
-  // Unique for the life of the process, counted apart from other elements (from 2^59 up).
-  std::uint64_t Serial() const { return serial_; }
-  Link AsLink() const { return Link{serial_}; }
-  const std::string& GetName() const { return name_; }
-  void SetName(const std::string& name) { name_ = name; }
-  BaseContainer& Data() { return data_; }
-  const BaseContainer& Data() const { return data_; }
   // Sends a message without data to the shader (recorded in the host's message log).
   void Message(std::int32_t type);
   // Sends a button press (HOST_MSG_BUTTON) for the button `button` of the shader's description. An image
@@ -40,10 +33,6 @@ class BaseShader {
   std::int32_t ImageReloads() const { return imageReloads_; }
 
  private:
-  std::int32_t type_;
-  std::uint64_t serial_;
-  std::string name_;
-  BaseContainer data_;
   std::int32_t imageReloads_ = 0;
 };
 

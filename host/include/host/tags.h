@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/container.h"
+#include "host/list_element.h"
 
 namespace host {
 
@@ -21,7 +22,7 @@ constexpr std::int32_t HOST_PHONG_EXTRA_SWITCH = 1003;
 // A new phong tag's settings: no angle limit, limit angle 80 degrees.
 constexpr double HOST_PHONG_DEFAULT_ANGLE = 1.3962634015954636;
 
-class BaseTag {
+class BaseTag : public ListElement {
  public:
   explicit BaseTag(std::int32_t type);
   // A copy is a new tag: it holds the same, under a serial number of its own.
@@ -31,21 +32,6 @@ class BaseTag {
 
   // A copy of this tag with everything it holds; nullptr when it cannot be made.
   virtual std::unique_ptr<BaseTag> Clone() const { return std::make_unique<BaseTag>(*this); }
-
-  std::int32_t GetType() const { return type_; }
-  // Unique for the life of the process, apart from objects' and materials' numbers; links name a tag by it.
-  std::uint64_t Serial() const { return serial_; }
-  Link AsLink() const { return Link{serial_}; }
-  const std::string& GetName() const { return name_; }
-  void SetName(const std::string& name) { name_ = name; }
-  BaseContainer& Data() { return data_; }
-  const BaseContainer& Data() const { return data_; }
-
- private:
-  std::int32_t type_;
-  std::uint64_t serial_;
-  std::string name_;
-  BaseContainer data_;
 };
 
 // The first tag of `type` on `object`, or nullptr.

@@ -9,8 +9,9 @@
 #include "host/bitmap_button.h"
 #include "host/messages.h"
 #include "module_state.h"
-#include "verdanix/grass/flower_fixture.h"
 #include "support/module_file.h"
+#include "verdanix/grass/flower_fixture.h"
+#include "verdanix/shared/generator_description_probes.h"
 
 namespace verdanix {
 namespace {
@@ -83,27 +84,8 @@ TEST_F(FlowerDescription, ARefusedButtonOrAMissingResourceFailsTheDescription) {
 }
 
 TEST_F(FlowerDescription, WindRenderOnlyIsEnabledOnlyWhileTheWindIsAnimated) {
-  struct Case {
-    int animate;  // -1: absent
-    bool renderOnly;
-    bool enabled;
-  };
-  const Case cases[] = {
-      {-1, false, false}, {-1, true, false}, {0, true, false}, {0, false, false}, {1, false, true}, {1, true, true},
-  };
-  for (const Case& c : cases) {
-    auto flower = NewFlower();
-    ASSERT_NE(flower, nullptr);
-    if (c.animate >= 0) {
-      flower->Data().SetBool(FLOWER_WIND_ANIMATE, c.animate == 1);
-    } else {
-      flower->Data().Remove(FLOWER_WIND_ANIMATE);
-    }
-    flower->Data().SetBool(FLOWER_WIND_RENDER_ONLY, c.renderOnly);
-    EXPECT_EQ(host::IsObjectParameterEnabled(*flower, {FLOWER_WIND_RENDER_ONLY, 0, 0}), c.enabled)
-        << c.animate << " " << c.renderOnly;
-    EXPECT_TRUE(host::IsObjectParameterEnabled(*flower, {FLOWER_WIND_SPEED, 0, 0}));
-  }
+  testing::ExpectRenderOnlyEditableWhileAnimated(ID_FLOWER_OBJECT, FLOWER_WIND_ANIMATE, FLOWER_WIND_RENDER_ONLY,
+                                                 FLOWER_WIND_SPEED);
   auto flower = NewFlower();
   host::ParamValue value;
   EXPECT_FALSE(Instance(*flower)->GetEnabling(nullptr, {FLOWER_WIND_SPEED, 0, 0}, value, flower->Data()));
@@ -112,23 +94,7 @@ TEST_F(FlowerDescription, WindRenderOnlyIsEnabledOnlyWhileTheWindIsAnimated) {
 TEST_F(FlowerDescription, OnlyTheFiftyFiveBitmapButtonsAreAnsweredWithButtonData) {
   auto flower = NewFlower();
   ASSERT_NE(flower, nullptr);
-  std::vector<std::int32_t> answered;
-  for (std::int32_t id = 700; id <= 20000; ++id) {
-    host::ParamValue value;
-    ASSERT_TRUE(host::GetObjectParameter(*flower, {id, 0, 0}, value));
-    const auto* button =
-        static_cast<const host::BitmapButtonData*>(value.GetCustomData(host::ID_HOST_BITMAP_BUTTON_DATA));
-    if (button == nullptr) {
-      host::ParamValue stored;
-      stored.ReadFrom(flower->Data(), id);
-      EXPECT_EQ(value.Type(), stored.Type()) << id;
-      continue;
-    }
-    answered.push_back(id);
-    EXPECT_EQ(button->Object(), flower->AsLink());
-    EXPECT_EQ(button->Id().id, id);
-    EXPECT_EQ(button->Counter(), 0);
-  }
+  const std::vector<std::int32_t> answered = testing::BitmapButtonAnswers(*flower);
   std::vector<std::int32_t> expected = PresetButtonOrder();
   expected.insert(expected.begin() + 51, 10672);  // the title image, between 10654 and 10713
   EXPECT_EQ(answered, expected);

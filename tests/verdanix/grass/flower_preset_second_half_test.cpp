@@ -225,10 +225,7 @@ struct StatedRange {
 };
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
-constexpr Bound kRangeCarried = Bound::kRangeCarried;
-constexpr Bound kWithin = Bound::kWithin;
-constexpr Bound kAtMost = Bound::kAtMost;
-constexpr Bound kOneOf = Bound::kOneOf;
+using enum Bound;
 
 // clang-format off
 constexpr StatedRange kStatedRanges[] = {

@@ -7,6 +7,7 @@
 #include "host/plugin_objects.h"
 #include "tree/tree_param_table.h"
 #include "tree/tree_params.h"
+#include "verdanix/shared/generator_description_probes.h"
 #include "verdanix/tree/tree_fixture.h"
 
 namespace verdanix {
@@ -112,24 +113,8 @@ TEST_F(TreeDescription, ALevelGroupMissingFromTheResourceIsSkipped) {
 }
 
 TEST_F(TreeDescription, WindRenderOnlyIsEnabledOnlyWhileTheWindIsAnimated) {
-  struct Case {
-    int animate;  // -1: absent
-    bool renderOnly;
-    bool enabled;
-  };
-  const Case cases[] = {
-      {-1, false, false}, {-1, true, false}, {0, true, false},
-      {0, false, false},  {1, false, true},  {1, true, true},
-  };
-  for (const Case& c : cases) {
-    auto tree = NewTree();
-    ASSERT_NE(tree, nullptr);
-    if (c.animate >= 0) tree->Data().SetBool(TREE_WIND_ANIMATE, c.animate == 1);
-    tree->Data().SetBool(TREE_WIND_RENDER_ONLY, c.renderOnly);
-    EXPECT_EQ(host::IsObjectParameterEnabled(*tree, {TREE_WIND_RENDER_ONLY, 0, 0}), c.enabled)
-        << c.animate << " " << c.renderOnly;
-    EXPECT_TRUE(host::IsObjectParameterEnabled(*tree, {TREE_WIND_STRENGTH, 0, 0}));
-  }
+  testing::ExpectRenderOnlyEditableWhileAnimated(ID_TREE_OBJECT, TREE_WIND_ANIMATE, TREE_WIND_RENDER_ONLY,
+                                                 TREE_WIND_STRENGTH);
   auto tree = NewTree();
   host::ParamValue value;
   EXPECT_FALSE(Instance(*tree)->GetEnabling(nullptr, {TREE_WIND_STRENGTH, 0, 0}, value, tree->Data()));
@@ -138,25 +123,11 @@ TEST_F(TreeDescription, WindRenderOnlyIsEnabledOnlyWhileTheWindIsAnimated) {
 TEST_F(TreeDescription, OnlyTheSeventyThreeBitmapButtonsAreAnsweredWithButtonData) {
   auto tree = NewTree();
   ASSERT_NE(tree, nullptr);
-  int answered = 0;
-  for (std::int32_t id = 700; id <= 20000; ++id) {
-    host::ParamValue value;
-    ASSERT_TRUE(host::GetObjectParameter(*tree, {id, 0, 0}, value));
-    const auto* button =
-        static_cast<const host::BitmapButtonData*>(value.GetCustomData(host::ID_HOST_BITMAP_BUTTON_DATA));
-    if (button == nullptr) {
-      host::ParamValue stored;
-      stored.ReadFrom(tree->Data(), id);
-      EXPECT_EQ(value.Type(), stored.Type()) << id;
-      continue;
-    }
-    ++answered;
+  const std::vector<std::int32_t> answered = testing::BitmapButtonAnswers(*tree);
+  for (std::int32_t id : answered) {
     EXPECT_TRUE(id == TREE_TITLE_IMAGE || (id >= 10684 && id <= 10756 && id != 10687)) << id;
-    EXPECT_EQ(button->Object(), tree->AsLink());
-    EXPECT_EQ(button->Id().id, id);
-    EXPECT_EQ(button->Counter(), 0);
   }
-  EXPECT_EQ(answered, 73);
+  EXPECT_EQ(answered.size(), 73u);
 
   host::ParamValue seed;
   ASSERT_TRUE(host::GetObjectParameter(*tree, {TREE_SEED, 0, 0}, seed));

@@ -3,17 +3,8 @@
 namespace verdanix {
 namespace {
 
-constexpr FlowerParamType kBool = FlowerParamType::kBool;
-constexpr FlowerParamType kInt32 = FlowerParamType::kInt32;
-constexpr FlowerParamType kFloat = FlowerParamType::kFloat;
-constexpr FlowerParamType kAnimatedFloat = FlowerParamType::kAnimatedFloat;
-constexpr FlowerParamType kVector = FlowerParamType::kVector;
-constexpr FlowerParamType kLink = FlowerParamType::kLink;
-constexpr FlowerParamType kButton = FlowerParamType::kButton;
-constexpr FlowerParamType kBitmapButton = FlowerParamType::kBitmapButton;
-constexpr FlowerParamType kGroup = FlowerParamType::kGroup;
-constexpr FlowerParamSource kNone = FlowerParamSource::kNone;
-constexpr FlowerParamSource kInitialiser = FlowerParamSource::kInitialiser;
+using enum FlowerParamType;
+using enum FlowerParamSource;
 
 // One row per parameter of the whole object: id, name, type (the reader's), who writes the default and
 // that default (a number or switch in x, a colour in x, y, z).

@@ -6,9 +6,7 @@
 #include "grass/flower_buttons.h"
 #include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
-#include "host/messages.h"
-#include "module_state.h"
-#include "shared/bitmap_buttons.h"
+#include "shared/generator_messages.h"
 #include "shared/new_seed.h"
 
 namespace verdanix {
@@ -29,16 +27,6 @@ bool PressButton(Grass& flower, host::BaseObject& op, std::int32_t button) {
   }
   if (FindFlowerPresetButton(button) != nullptr) PressFlowerPresetButton(flower, op, button, entry);
   return true;
-}
-
-void AnswerBitmapRequest(host::GetBitmapMessage& request) {
-  const std::string image = FlowerBitmapImage(request.id.id);
-  HandOverBitmap(request, image.empty() ? image : sdk::ModulePath(image));
-}
-
-void AnswerDescriptionNotice(host::BaseObject& op, const host::DescriptionNoticeMessage* notice) {
-  if (notice != nullptr && !notice->firstFlag && notice->secondFlag) host::DescriptionNoticeService();
-  op.Data().SetBool(FLOWER_NOTICE_TOGGLE, !op.Data().GetBool(FLOWER_NOTICE_TOGGLE));
 }
 
 }  // namespace
@@ -62,19 +50,10 @@ FlowerButtonEntry ReadFlowerButtonEntry(const host::BaseObject& op) {
 }
 
 bool Grass::Message(host::BaseObject* op, std::int32_t type, void* data) {
-  if (op == nullptr) return true;
-  switch (type) {
-    case host::HOST_MSG_BUTTON:
-      if (data == nullptr) return true;
-      return PressButton(*this, *op, static_cast<const host::DescId*>(data)->id);
-    case host::HOST_MSG_GET_BITMAP:
-      if (data != nullptr) AnswerBitmapRequest(*static_cast<host::GetBitmapMessage*>(data));
-      return true;
-    case host::HOST_MSG_DESCRIPTION_NOTICE:
-      AnswerDescriptionNotice(*op, static_cast<const host::DescriptionNoticeMessage*>(data));
-      return true;
-    default: return true;
-  }
+  const GeneratorMessageHandling handling{
+      [this](host::BaseObject& object, std::int32_t button) { return PressButton(*this, object, button); },
+      &FlowerBitmapImage, FLOWER_NOTICE_TOGGLE, true};
+  return AnswerGeneratorMessage(handling, op, type, data);
 }
 
 }  // namespace verdanix

@@ -3,11 +3,8 @@
 namespace verdanix {
 namespace {
 
-constexpr FlowerParamType kBool = FlowerParamType::kBool;
-constexpr FlowerParamType kInt32 = FlowerParamType::kInt32;
-constexpr FlowerParamType kFloat = FlowerParamType::kFloat;
-constexpr FlowerParamType kSpline = FlowerParamType::kSpline;
-constexpr FlowerParamSource kInitialiser = FlowerParamSource::kInitialiser;
+using enum FlowerParamType;
+using enum FlowerParamSource;
 
 // One row per setting of a plant part, every one written by the defaults initialiser: the family tables
 // (size and shape; count, orientation and wind switch; noise and fold; profile and detail; texture

@@ -5,10 +5,7 @@
 namespace verdanix {
 namespace {
 
-constexpr ScatterValueType kBool = ScatterValueType::kBool;
-constexpr ScatterValueType kInt32 = ScatterValueType::kInt32;
-constexpr ScatterValueType kFloat = ScatterValueType::kFloat;
-constexpr ScatterValueType kVector = ScatterValueType::kVector;
+using enum ScatterValueType;
 
 // One row per written value, in write order. Settings that are not listed start with the host's empty
 // value (0, off, the zero vector, an empty link or list).

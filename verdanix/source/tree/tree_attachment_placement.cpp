@@ -8,6 +8,10 @@
 namespace verdanix {
 namespace {
 
+constexpr double kSmallestGrowth = 0.3;
+constexpr double kGrowthRampPower = 20.0;
+constexpr double kGrowthRampSteps = 500.0;
+
 constexpr double kRandomTurnDegrees = 360.0;
 
 }  // namespace
@@ -55,6 +59,13 @@ void PlaceCopy(std::unique_ptr<host::BaseObject> copy, const host::Matrix& m, ho
   if (!copy) return;
   copy->SetMl(m);
   result.InsertUnder(std::move(copy));
+}
+
+host::FloatArray GrowthSizes(double growth, std::int32_t count, std::int32_t seed) {
+  const double held = shapeworks::MapRangeClamped(growth, 0.0, 1.0, kSmallestGrowth, 1.0);
+  host::FloatArray sizes = shapeworks::PowerRamp(held, count, kGrowthRampPower, kGrowthRampSteps);
+  ShuffleValues(sizes, seed);
+  return sizes;
 }
 
 }  // namespace verdanix

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "host/array.h"
 #include "host/inexclude.h"
 #include "host/math.h"
 #include "host/objects.h"
@@ -16,6 +17,10 @@ namespace verdanix {
 host::Matrix RandomAttachmentRotation(double u, const host::Vector& rotation, const host::Vector& weight);
 
 host::Matrix ScaleMatrix(double x, double y, double z);
+
+// The sizes of `count` placed copies for the growth setting `growth` (held from 0 to 1): a power ramp
+// from a smallest size of 0.3 at growth 0 up to the growth, shuffled with `seed`.
+host::FloatArray GrowthSizes(double growth, std::int32_t count, std::int32_t seed);
 
 struct PolygonFrame {
   host::Vector centre;

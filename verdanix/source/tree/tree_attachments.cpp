@@ -18,9 +18,6 @@ namespace verdanix {
 namespace {
 
 constexpr const char* kInvalidAttachment = "Verdanix: Invalid Attachment";
-constexpr double kSmallestGrowth = 0.3;
-constexpr double kGrowthRampPower = 20.0;
-constexpr double kGrowthRampSteps = 500.0;
 constexpr double kUprightLimit = 0.999;
 constexpr double kUprightNudge = 0.1;
 
@@ -82,10 +79,7 @@ std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseC
   const auto total = static_cast<std::int32_t>(grid.total);
   host::IntArray order = PlainIndexList(total);
   shapeworks::ShuffleIndices(order, seed);
-  const double growth =
-      shapeworks::MapRangeClamped(data.GetFloat(TREE_ATTACH_A_GROWTH), 0.0, 1.0, kSmallestGrowth, 1.0);
-  host::FloatArray sizes = shapeworks::PowerRamp(growth, total, kGrowthRampPower, kGrowthRampSteps);
-  ShuffleValues(sizes, seed);
+  const host::FloatArray sizes = GrowthSizes(data.GetFloat(TREE_ATTACH_A_GROWTH), total, seed);
   if (order.Count() < total || sizes.Count() < total) return matrices;
 
   shapeworks::SeededRandom random;

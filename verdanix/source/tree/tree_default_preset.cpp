@@ -9,9 +9,7 @@
 namespace verdanix {
 namespace {
 
-constexpr PresetSetter kInt32 = PresetSetter::kInt32;
-constexpr PresetSetter kFloat = PresetSetter::kFloat;
-constexpr PresetSetter kBool = PresetSetter::kBool;
+using enum PresetSetter;
 
 // Written right after TREE_EXTRA_CHILD_COUNT.
 constexpr PresetEntry kAfterExtraChildCount[] = {

@@ -12,9 +12,7 @@
 namespace verdanix {
 namespace {
 
-constexpr PresetSetter kInt32 = PresetSetter::kInt32;
-constexpr PresetSetter kFloat = PresetSetter::kFloat;
-constexpr PresetSetter kBool = PresetSetter::kBool;
+using enum PresetSetter;
 
 constexpr PresetEntry kInitialiserEntries[] = {
     {TREE_PRESET_CHANGES_SEED, kBool},

@@ -16,9 +16,6 @@ namespace verdanix {
 namespace {
 
 constexpr const char* kInvalidFruitAttachment = "Verdanix: Invalid Fruit Attachment";
-constexpr double kSmallestGrowth = 0.3;
-constexpr double kGrowthRampPower = 20.0;
-constexpr double kGrowthRampSteps = 500.0;
 
 bool FruitsEnabled(const host::BaseContainer& data) {
   return data.GetBool(TREE_FRUITS_ON) && data.GetBool(TREE_BUILD_GEOMETRY) && data.GetBool(TREE_BUILD_ALLOWED);
@@ -106,10 +103,8 @@ void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObjec
   random.Seed(data.GetInt32(TREE_FRUIT_SEED));
   const std::vector<std::int64_t> order = DrawFruitOrder(m, random);
 
-  const double growth = shapeworks::MapRangeClamped(data.GetFloat(TREE_FRUIT_GROWTH), 0.0, 1.0, kSmallestGrowth, 1.0);
-  host::FloatArray sizes =
-      shapeworks::PowerRamp(growth, static_cast<std::int32_t>(m), kGrowthRampPower, kGrowthRampSteps);
-  ShuffleValues(sizes, data.GetInt32(TREE_FRUIT_SEED));
+  const host::FloatArray sizes =
+      GrowthSizes(data.GetFloat(TREE_FRUIT_GROWTH), static_cast<std::int32_t>(m), data.GetInt32(TREE_FRUIT_SEED));
   if (sizes.Count() < count) return;
 
   const double overallScale = data.GetFloat(TREE_PRESET_SCALE) * data.GetFloat(TREE_SCALE);

@@ -3,21 +3,8 @@
 namespace verdanix {
 namespace {
 
-constexpr TreeParamType kBool = TreeParamType::kBool;
-constexpr TreeParamType kInt32 = TreeParamType::kInt32;
-constexpr TreeParamType kFloat = TreeParamType::kFloat;
-constexpr TreeParamType kAnimatedFloat = TreeParamType::kAnimatedFloat;
-constexpr TreeParamType kVector = TreeParamType::kVector;
-constexpr TreeParamType kSpline = TreeParamType::kSpline;
-constexpr TreeParamType kLink = TreeParamType::kLink;
-constexpr TreeParamType kInExclude = TreeParamType::kInExclude;
-constexpr TreeParamType kCycle = TreeParamType::kCycle;
-constexpr TreeParamType kButton = TreeParamType::kButton;
-constexpr TreeParamType kBitmapButton = TreeParamType::kBitmapButton;
-constexpr TreeParamType kGroup = TreeParamType::kGroup;
-constexpr TreeParamSource kNone = TreeParamSource::kNone;
-constexpr TreeParamSource kInitialiser = TreeParamSource::kInitialiser;
-constexpr TreeParamSource kPreset = TreeParamSource::kPreset;
+using enum TreeParamType;
+using enum TreeParamSource;
 
 // One row per parameter of the whole tree, in id order: id, name, type (the reader's), who writes the
 // default (the initialiser, the default tree's preset, or nobody) and that default (a number or switch

@@ -3,11 +3,8 @@
 namespace verdanix {
 namespace {
 
-constexpr TreeParamType kBool = TreeParamType::kBool;
-constexpr TreeParamType kInt32 = TreeParamType::kInt32;
-constexpr TreeParamType kFloat = TreeParamType::kFloat;
-constexpr TreeParamSource kNone = TreeParamSource::kNone;
-constexpr TreeParamSource kPreset = TreeParamSource::kPreset;
+using enum TreeParamType;
+using enum TreeParamSource;
 
 // One row per member of the per-level families: the families in the builder's read order, each from
 // level 1 to 7, members that do not exist left out. Type, source and default as for the global table.

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "host/messages.h"
-#include "module_state.h"
-#include "shared/bitmap_buttons.h"
+#include "shared/generator_messages.h"
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "tree/verdanix.h"
@@ -27,17 +25,6 @@ bool PressButton(Verdanix& tree, host::BaseObject& op, std::int32_t button) {
   }
   if (IsTreePresetButton(button)) return PressTreePresetButton(tree, op, button, entry);
   return true;
-}
-
-// Whether the file loads is not checked: a missing picture is handed over as an empty bitmap.
-void AnswerBitmapRequest(host::GetBitmapMessage& request) {
-  const std::string image = TreeBitmapImage(request.id.id);
-  HandOverBitmap(request, image.empty() ? image : sdk::ModulePath(image));
-}
-
-void AnswerDescriptionNotice(host::BaseObject& op, const host::DescriptionNoticeMessage* notice) {
-  if (notice != nullptr && !notice->firstFlag && notice->secondFlag) host::DescriptionNoticeService();
-  op.Data().SetBool(TREE_CHANGE_TOGGLE, !op.Data().GetBool(TREE_CHANGE_TOGGLE));
 }
 
 }  // namespace
@@ -65,19 +52,10 @@ TreeButtonEntry ReadTreeButtonEntry(const host::BaseObject& op) {
 }
 
 bool Verdanix::Message(host::BaseObject* op, std::int32_t type, void* data) {
-  if (op == nullptr) return true;
-  switch (type) {
-    case host::HOST_MSG_BUTTON:
-      if (data == nullptr) return true;
-      return PressButton(*this, *op, static_cast<const host::DescId*>(data)->id);
-    case host::HOST_MSG_GET_BITMAP:
-      if (data != nullptr) AnswerBitmapRequest(*static_cast<host::GetBitmapMessage*>(data));
-      return true;
-    case host::HOST_MSG_DESCRIPTION_NOTICE:
-      AnswerDescriptionNotice(*op, static_cast<const host::DescriptionNoticeMessage*>(data));
-      return true;
-    default: return true;
-  }
+  const GeneratorMessageHandling handling{
+      [this](host::BaseObject& object, std::int32_t button) { return PressButton(*this, object, button); },
+      &TreeBitmapImage, TREE_CHANGE_TOGGLE, true};
+  return AnswerGeneratorMessage(handling, op, type, data);
 }
 
 }  // namespace verdanix

@@ -1,14 +1,8 @@
+#include "shared/param_rows.h"
 #include "tree/tree_param_table.h"
 
 namespace verdanix {
 
-const TreeParam* FindTreeParam(std::int32_t id) {
-  for (std::span<const TreeParam> table : {TreeGlobalParams(), TreeLevelParams()}) {
-    for (const TreeParam& p : table) {
-      if (p.id == id) return &p;
-    }
-  }
-  return nullptr;
-}
+const TreeParam* FindTreeParam(std::int32_t id) { return FindParamRow({TreeGlobalParams(), TreeLevelParams()}, id); }
 
 }  // namespace verdanix

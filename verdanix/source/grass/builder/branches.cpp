@@ -22,6 +22,15 @@ constexpr double BRANCH_PERIODIC_OFFSET = 8.52;
 double Placement(double value) { return std::clamp(value, 0.0, MAX_PLACEMENT); }
 double FalloffByStem(double value) { return std::min(value, MAX_FALLOFF_BY_STEM); }
 
+// Points 0 to count - 1 of a spine of `count` segments of length `segment` along -z, point i turned by
+// i / count of the curl `curl` (degrees) about x.
+void CurlStraightSpine(std::span<host::Vector> p, std::int32_t count, double curl, double segment) {
+  for (std::int32_t i = 0; i < count; ++i) {
+    const double fi = static_cast<double>(i);
+    p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * curl / count), {0.0, 0.0, -fi * segment});
+  }
+}
+
 // The frames the nodes of one parent spine give their children: node frame turned by r x `step` degrees.
 struct Expansion {
   std::int32_t perNode = 0;
@@ -126,22 +135,12 @@ class BranchBuilder {
     const double C = branch_.curl * shapeworks::Lerp(1.0, 1.0 - tb, branch_.curlFalloff) * Db_;
     const double g = L / static_cast<double>(P_);
     std::span<host::Vector> p = spine_.Span();
-    for (std::int32_t i = 0; i < P_; ++i) {
-      const double fi = static_cast<double>(i);
-      p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * C / P_), {0.0, 0.0, -fi * g});
-    }
+    CurlStraightSpine(p, P_, C, g);
     const double u = 30.0 * (100.0 * sf + bf + 1.0) * branch_.noiseStep;
     // Without an amount every displacement is 0: the samples are not taken.
     if (branch_.noiseAmount * Db_ != 0.0 && P_ > 1) {
       SampleSpineNoise(u, Db_, P_, branch_.noiseScale);
-      for (std::int32_t i = 1; i < P_; ++i) {
-        const double q1 = spineNoise_.Sideways(static_cast<std::size_t>(i - 1), 0);
-        const double q2 = spineNoise_.Forward(static_cast<std::size_t>(i - 1), 0);
-        const double t = SingleFraction(i, P_ - 1);
-        const double a = t * t * 100.0 * Db_ * branch_.noiseAmount;
-        p[i].x += 2.0 * (q1 - 0.5) * a;
-        p[i].y += 2.0 * (q2 - 0.5) * a;
-      }
+      spineNoise_.DisplaceGrowingToTip<&host::Vector::y>(p, 0, P_, Db_, branch_.noiseAmount);
     }
     const std::int64_t e = s * nb + b;
     const double tilt = shapeworks::Lerp(branch_.tilt, (1.0 - tb) * branch_.tilt, branch_.tiltFalloff);
@@ -245,21 +244,11 @@ class BranchBuilder {
     const double C = sub_.curl * shapeworks::Lerp(1.0, 1.0 - tj, sub_.curlFalloff) * Dsb_;
     const double g = L / static_cast<double>(Qs_);
     std::span<host::Vector> p = subSpine_.Span();
-    for (std::int32_t i = 0; i < Qs_; ++i) {
-      const double fi = static_cast<double>(i);
-      p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * C / Qs_), {0.0, 0.0, -fi * g});
-    }
+    CurlStraightSpine(p, Qs_, C, g);
     const double u = (bf + 2.0 + jf) * sub_.noiseStep;
     if (sub_.noiseAmount * Dsb_ != 0.0 && Qs_ > 1) {
       SampleSpineNoise(u, Dsb_, Qs_, sub_.noiseScale);
-      for (std::int32_t i = 1; i < Qs_; ++i) {
-        const double q1 = spineNoise_.Sideways(static_cast<std::size_t>(i - 1), 0);
-        const double q2 = spineNoise_.Forward(static_cast<std::size_t>(i - 1), 0);
-        const double t = SingleFraction(i, Qs_ - 1);
-        const double a = t * t * 100.0 * Dsb_ * sub_.noiseAmount;
-        p[i].x += 2.0 * (q1 - 0.5) * a;
-        p[i].z += 2.0 * (q2 - 0.5) * a;
-      }
+      spineNoise_.DisplaceGrowingToTip(p, 0, Qs_, Dsb_, sub_.noiseAmount);
     }
     const double tilt = shapeworks::Lerp(sub_.tilt, (1.0 - tj) * sub_.tilt, sub_.tiltFalloff);
     const double turn = (static_cast<double>(j / sub_.perNode) + bf) * sub_.angleStep;

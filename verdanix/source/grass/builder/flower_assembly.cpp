@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/messages.h"
+#include "shared/shifted_quads.h"
 #include "shared/staged_append.h"
 
 namespace verdanix::flower {
@@ -36,20 +37,6 @@ host::Vector Corner(const UvSettings& uv, double across, double along) {
 }
 
 std::unique_ptr<host::BaseObject> EmptyObject() { return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT); }
-
-// Appends `quads`, every corner raised by `shift`: the same quads of a later instance.
-void AppendShifted(std::span<const host::Polygon> quads, std::int32_t shift, StagedAppend<host::Polygon>& r_stage,
-                   host::PolygonList& r_polygons) {
-  constexpr std::size_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
-  for (std::size_t first = 0; first < quads.size(); first += PIECE) {
-    const std::size_t count = std::min(PIECE, quads.size() - first);
-    host::Polygon* out = r_stage.Room(count, r_polygons);
-    for (std::size_t i = 0; i < count; ++i) {
-      const host::Polygon& q = quads[first + i];
-      out[i] = {q.a + shift, q.b + shift, q.c + shift, q.d + shift};
-    }
-  }
-}
 
 const host::FloatArray* FractionsOf(const AssemblyInput& input, Part part) {
   if (part == Part::kStigma) return input.stigmaFractions;
@@ -135,7 +122,7 @@ Assembly AssembleFlower(const AssemblyInput& input) {
       }
       for (std::int64_t k = 0; k < block.instances; ++k) {
         const auto shift = static_cast<std::int32_t>(base + k * block.PointsPerInstance());
-        AppendShifted(quads, shift, quadStage, polygons);
+        AppendShiftedQuads(quads, shift, quadStage, polygons);
       }
     }
     base += block.pointCount;

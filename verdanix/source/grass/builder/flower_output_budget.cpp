@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdio>
 #include <span>
 
 #include "grass/flower_param_table.h"
 #include "grass/flower_params.h"
+#include "shared/param_rows.h"
 
 namespace verdanix::flower {
 namespace {
@@ -89,25 +88,10 @@ double Ratio(const PartLoad& load) {
 }
 
 // The setting of `ids` whose value lies furthest above its default.
-std::int32_t FurthestAboveDefault(std::span<const std::int32_t> ids, const host::BaseContainer& data) {
-  std::int32_t furthest = ids.front();
-  double largest = -1.0;
-  for (std::int32_t id : ids) {
-    const FlowerParam* param = FindFlowerParam(id);
-    const double usual = param != nullptr ? std::max(param->value.x, 1.0) : 1.0;
-    const double ratio = static_cast<double>(data.GetInt32(id)) / usual;
-    if (ratio > largest) {
-      largest = ratio;
-      furthest = id;
-    }
-  }
-  return furthest;
-}
-
-std::string Count(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, std::fabs(value) < 1e15 ? "%.0f" : "%.3g", value);
-  return text;
+std::int32_t FurthestRaised(std::span<const std::int32_t> ids, const host::BaseContainer& data) {
+  return FurthestAboveDefault(ids, data, FindFlowerParam, [](const host::BaseContainer& d, std::int32_t id) {
+    return static_cast<double>(d.GetInt32(id));
+  });
 }
 
 // " (NAME is value)" of the setting `id`.
@@ -204,14 +188,14 @@ FlowerEstimate EstimateFlowerOutput(const FlowerSettings& settings, const Flower
 
 std::string OutputBudgetRefusal(const FlowerEstimate& estimate, const host::BaseContainer& data) {
   if (estimate.grassBladesAsked > static_cast<double>(MAX_GRASS_BLADES)) {
-    return "Bloomweave: the settings ask for " + Count(estimate.grassBladesAsked) +
-           " grass blades, beyond the ceiling of " + Count(MAX_GRASS_BLADES) + "; nothing is built" +
-           Naming(FurthestAboveDefault(kGrassCountSettings, data), data);
+    return "Bloomweave: the settings ask for " + BudgetCountText(estimate.grassBladesAsked) +
+           " grass blades, beyond the ceiling of " + BudgetCountText(MAX_GRASS_BLADES) + "; nothing is built" +
+           Naming(FurthestRaised(kGrassCountSettings, data), data);
   }
   if (estimate.stemPlantsAsked > static_cast<double>(MAX_STEM_PLANTS)) {
-    return "Bloomweave: the settings ask for " + Count(estimate.stemPlantsAsked) +
-           " stem plants, beyond the ceiling of " + Count(MAX_STEM_PLANTS) + "; nothing is built" +
-           Naming(FurthestAboveDefault(kStemCountSettings, data), data);
+    return "Bloomweave: the settings ask for " + BudgetCountText(estimate.stemPlantsAsked) +
+           " stem plants, beyond the ceiling of " + BudgetCountText(MAX_STEM_PLANTS) + "; nothing is built" +
+           Naming(FurthestRaised(kStemCountSettings, data), data);
   }
   const double points = estimate.Points();
   const double polygons = estimate.Polygons();
@@ -225,9 +209,10 @@ std::string OutputBudgetRefusal(const FlowerEstimate& estimate, const host::Base
   for (int p = 1; p < kPartCount; ++p) {
     if (Ratio(estimate.parts[p]) > Ratio(estimate.parts[largest])) largest = p;
   }
-  return "Bloomweave: the flower would need " + Count(std::max(points, places)) + " points and " + Count(polygons) +
-         " polygons, beyond the budget of " + Count(MAX_FLOWER_OUTPUT_POINTS) + " each; nothing is built" +
-         Naming(FurthestAboveDefault(kSizeSettings[static_cast<std::size_t>(largest)], data), data);
+  return "Bloomweave: the flower would need " + BudgetCountText(std::max(points, places)) + " points and " +
+         BudgetCountText(polygons) + " polygons, beyond the budget of " + BudgetCountText(MAX_FLOWER_OUTPUT_POINTS) +
+         " each; nothing is built" +
+         Naming(FurthestRaised(kSizeSettings[static_cast<std::size_t>(largest)], data), data);
 }
 
 }  // namespace verdanix::flower

@@ -3,9 +3,334 @@
 #include "grass/builder/part_param_ids.h"
 #include "grass/flower_params.h"
 #include "shared/held_settings.h"
+#include "shared/setting_rows.h"
 
 namespace verdanix::flower {
 namespace {
+
+// The two columns of the tables whose struct serves a part on the stems and its like on the branches.
+constexpr std::size_t kOnStem = 0;
+constexpr std::size_t kOnBranch = 1;
+
+constexpr SettingRow<GlobalSettings> kGlobalRows[] = {
+    {&GlobalSettings::axisMode, {FLOWER_AXIS_MODE}},
+    {&GlobalSettings::detailLevel, {FLOWER_DETAIL_LEVEL}},
+    {&GlobalSettings::scale, {FLOWER_SCALE}},
+    {&GlobalSettings::seed, {FLOWER_SEED}},
+    {&GlobalSettings::count, {FLOWER_COUNT}},
+    {&GlobalSettings::countMultiplier, {FLOWER_COUNT_MULTIPLIER}},
+    {&GlobalSettings::renderCountMultiplier, {FLOWER_RENDER_COUNT_MULTIPLIER}},
+    {&GlobalSettings::stemPlantCount, {FLOWER_STEM_PLANT_COUNT}},
+    {&GlobalSettings::renderStemPlantMultiplier, {FLOWER_RENDER_STEM_PLANT_MULTIPLIER}},
+    {&GlobalSettings::grassDiscRadius, {FLOWER_GRASS1_DISC_RADIUS}},
+    {&GlobalSettings::grassDiscAngle, {FLOWER_GRASS1_DISC_ANGLE}},
+    {&GlobalSettings::stemDiscRadius, {FLOWER_STEM_DISC_RADIUS}},
+    {&GlobalSettings::stemDiscAngle, {FLOWER_STEM_DISC_ANGLE}},
+};
+
+constexpr SettingRow<DistributionSettings> kDistributionRows[] = {
+    {&DistributionSettings::useObject, {FLOWER_USE_DISTRIBUTION_OBJECT}},
+    {&DistributionSettings::density, {FLOWER_DISTRIBUTION_DENSITY}},
+    {&DistributionSettings::byCount, {FLOWER_DISTRIBUTION_BY_COUNT}},
+    {&DistributionSettings::upright, {FLOWER_DISTRIBUTION_UPRIGHT}},
+    {&DistributionSettings::useSelection, {FLOWER_USE_DISTRIBUTION_SELECTION}},
+    {&DistributionSettings::invertSelection, {FLOWER_INVERT_DISTRIBUTION_SELECTION}},
+    {&DistributionSettings::noiseMask, {FLOWER_NOISE_MASK}},
+    {&DistributionSettings::noiseMaskThreshold, {FLOWER_NOISE_MASK_THRESHOLD}},
+    {&DistributionSettings::noiseMaskScale, {FLOWER_NOISE_MASK_SCALE}},
+    {&DistributionSettings::noiseMaskOffset, {FLOWER_NOISE_MASK_OFFSET}},
+    {&DistributionSettings::slopeLimit, {FLOWER_SLOPE_LIMIT}},
+    {&DistributionSettings::slopeLimitInvert, {FLOWER_SLOPE_LIMIT_INVERT}},
+    {&DistributionSettings::slopeLimitAngle, {FLOWER_SLOPE_LIMIT_ANGLE}},
+    {&DistributionSettings::heightLimit, {FLOWER_HEIGHT_LIMIT}},
+    {&DistributionSettings::heightLimitUseY, {FLOWER_HEIGHT_LIMIT_USE_Y}},
+    {&DistributionSettings::heightLimitInvert, {FLOWER_HEIGHT_LIMIT_INVERT}},
+    {&DistributionSettings::heightLimitValue, {FLOWER_HEIGHT_LIMIT_VALUE}},
+};
+
+constexpr SettingRow<WindSettings> kWindRows[] = {
+    {&WindSettings::animate, {FLOWER_WIND_ANIMATE}},
+    {&WindSettings::speed, {FLOWER_WIND_SPEED}},
+    {&WindSettings::strength, {FLOWER_WIND_STRENGTH}},
+    {&WindSettings::direction, {FLOWER_WIND_DIRECTION}},
+    {&WindSettings::directionVariation, {FLOWER_WIND_DIRECTION_VARIATION}},
+    {&WindSettings::wavePhaseStep, {FLOWER_WIND_WAVE_PHASE_STEP}},
+    {&WindSettings::gustContrast, {FLOWER_WIND_GUST_CONTRAST}},
+    {&WindSettings::gustOffset, {FLOWER_WIND_GUST_OFFSET}},
+    {&WindSettings::gustScale, {FLOWER_WIND_GUST_SCALE}},
+    {&WindSettings::altMode, {FLOWER_WIND_ALT_MODE}},
+    {&WindSettings::altPeriod, {FLOWER_WIND_ALT_PERIOD}},
+};
+
+// How each part with a wind response of its own moves, one column per part.
+enum PartWindColumn : std::size_t { kGrassWind, kStemWind, kBladeWind, kBranchWind, kSubBranchWind };
+constexpr SettingRow<PartWindSettings, 5> kPartWindRows[] = {
+    {&PartWindSettings::enabled,
+     {FLOWER_GRASS1_WIND, FLOWER_STEM_WIND, FLOWER_BLADE_WIND, FLOWER_BRANCH_WIND, FLOWER_SUBBRANCH_WIND}},
+    {&PartWindSettings::factor,
+     {FLOWER_GRASS1_WIND_FACTOR, FLOWER_STEM_WIND_FACTOR, FLOWER_BLADE_WIND_FACTOR, FLOWER_BRANCH_WIND_FACTOR,
+      FLOWER_SUBBRANCH_WIND_FACTOR}},
+    {&PartWindSettings::bend,
+     {FLOWER_GRASS1_WIND_BEND, FLOWER_STEM_WIND_BEND, FLOWER_BLADE_WIND_BEND, FLOWER_BRANCH_WIND_BEND,
+      FLOWER_SUBBRANCH_WIND_BEND}},
+    {&PartWindSettings::wave,
+     {FLOWER_GRASS1_WIND_WAVE, FLOWER_STEM_WIND_WAVE, FLOWER_BLADE_WIND_WAVE, FLOWER_BRANCH_WIND_WAVE,
+      FLOWER_SUBBRANCH_WIND_WAVE}},
+    {&PartWindSettings::waveFrequency,
+     {FLOWER_GRASS1_WIND_WAVE_FREQUENCY, FLOWER_STEM_WIND_WAVE_FREQUENCY, FLOWER_BLADE_WIND_WAVE_FREQUENCY,
+      FLOWER_BRANCH_WIND_WAVE_FREQUENCY, FLOWER_SUBBRANCH_WIND_WAVE_FREQUENCY}},
+    {&PartWindSettings::waveSpeed,
+     {FLOWER_GRASS1_WIND_WAVE_SPEED, FLOWER_STEM_WIND_WAVE_SPEED, FLOWER_BLADE_WIND_WAVE_SPEED,
+      FLOWER_BRANCH_WIND_WAVE_SPEED, FLOWER_SUBBRANCH_WIND_WAVE_SPEED}},
+};
+
+PartWindSettings ReadPartWind(const host::BaseContainer& data, PartWindColumn column) {
+  return ReadSettingRows(data, kPartWindRows, column);
+}
+
+constexpr SettingRow<GrassSettings> kGrassRows[] = {
+    {&GrassSettings::size, {FLOWER_GRASS1_SIZE}},
+    {&GrassSettings::length, {FLOWER_GRASS1_LENGTH}},
+    {&GrassSettings::lengthVariation, {FLOWER_GRASS1_LENGTH_VARIATION}},
+    {&GrassSettings::lengthFalloff, {FLOWER_GRASS1_LENGTH_FALLOFF}},
+    {&GrassSettings::lengthFalloffCount, {FLOWER_GRASS1_LENGTH_FALLOFF_COUNT}},
+    {&GrassSettings::width, {FLOWER_GRASS1_WIDTH}},
+    {&GrassSettings::tilt, {FLOWER_GRASS1_TILT}},
+    {&GrassSettings::tiltVariation, {FLOWER_GRASS1_TILT_VARIATION}},
+    {&GrassSettings::tiltRamp, {FLOWER_GRASS1_TILT_RAMP}},
+    {&GrassSettings::curl, {FLOWER_GRASS1_CURL}},
+    {&GrassSettings::curlRamp, {FLOWER_GRASS1_CURL_RAMP}},
+    {&GrassSettings::curlVariation, {FLOWER_GRASS1_CURL_VARIATION}},
+    {&GrassSettings::curlStart, {FLOWER_GRASS1_CURL_START}},
+    {&GrassSettings::curlEnd, {FLOWER_GRASS1_CURL_END}},
+    {&GrassSettings::noiseStep, {FLOWER_GRASS1_NOISE_STEP}},
+    {&GrassSettings::noiseAmount, {FLOWER_GRASS1_NOISE_AMOUNT}},
+    {&GrassSettings::noiseScale, {FLOWER_GRASS1_NOISE_SCALE}},
+    {&GrassSettings::foldAngle, {FLOWER_GRASS1_FOLD_ANGLE}},
+    {&GrassSettings::foldFadeStart, {FLOWER_GRASS1_FOLD_FADE_START}},
+    {&GrassSettings::foldFadeEnd, {FLOWER_GRASS1_FOLD_FADE_END}},
+    {&GrassSettings::foldTip, {FLOWER_GRASS1_FOLD_TIP}},
+    {&GrassSettings::profileAmount, {FLOWER_GRASS1_PROFILE_AMOUNT}},
+    {&GrassSettings::sectionRotation, {FLOWER_GRASS1_SECTION_ROTATION}},
+    {&GrassSettings::spread, {FLOWER_GRASS1_SPREAD}},
+    {&GrassSettings::plantRotationStep, {FLOWER_GRASS1_PLANT_ROTATION_STEP}},
+    {&GrassSettings::bladeRotationStep, {FLOWER_GRASS1_BLADE_ROTATION_STEP}},
+    {&GrassSettings::bend, {FLOWER_GRASS1_BEND}},
+    {&GrassSettings::bendDirection, {FLOWER_GRASS1_BEND_DIRECTION}},
+    {&GrassSettings::bendVariation, {FLOWER_GRASS1_BEND_VARIATION}},
+    {&GrassSettings::flatten, {FLOWER_GRASS1_FLATTEN}},
+};
+
+constexpr SettingRow<StemSettings> kStemRows[] = {
+    {&StemSettings::length, {FLOWER_STEM_LENGTH}},
+    {&StemSettings::lengthVariation, {FLOWER_STEM_LENGTH_VARIATION}},
+    {&StemSettings::lengthFalloff, {FLOWER_STEM_LENGTH_FALLOFF}},
+    {&StemSettings::radius, {FLOWER_STEM_RADIUS}},
+    {&StemSettings::taper, {FLOWER_STEM_TAPER}},
+    {&StemSettings::taperExponent, {FLOWER_STEM_TAPER_EXPONENT}},
+    {&StemSettings::ringUpBlend, {FLOWER_STEM_RING_UP_BLEND}},
+    {&StemSettings::curl, {FLOWER_STEM_CURL}},
+    {&StemSettings::curlRamp, {FLOWER_STEM_CURL_RAMP}},
+    {&StemSettings::curlVariation, {FLOWER_STEM_CURL_VARIATION}},
+    {&StemSettings::curlStart, {FLOWER_STEM_CURL_START}},
+    {&StemSettings::curlEnd, {FLOWER_STEM_CURL_END}},
+    {&StemSettings::noiseStep, {FLOWER_STEM_NOISE_STEP}},
+    {&StemSettings::noiseAmount, {FLOWER_STEM_NOISE_AMOUNT}},
+    {&StemSettings::noiseScale, {FLOWER_STEM_NOISE_SCALE}},
+    {&StemSettings::rotationVariation, {FLOWER_STEM_ROTATION_VARIATION}},
+    {&StemSettings::leanOutward, {FLOWER_STEM_LEAN_OUTWARD}},
+    {&StemSettings::tilt, {FLOWER_STEM_TILT}},
+    {&StemSettings::tiltRamp, {FLOWER_STEM_TILT_RAMP}},
+    {&StemSettings::tiltVariation, {FLOWER_STEM_TILT_VARIATION}},
+    {&StemSettings::spread, {FLOWER_STEM_SPREAD}},
+    {&StemSettings::gather, {FLOWER_STEM_GATHER}},
+    {&StemSettings::bend, {FLOWER_STEM_BEND}},
+    {&StemSettings::bendDirection, {FLOWER_STEM_BEND_DIRECTION}},
+    {&StemSettings::bendDirectionRandom, {FLOWER_STEM_BEND_DIRECTION_RANDOM}},
+    {&StemSettings::bendVariation, {FLOWER_STEM_BEND_VARIATION}},
+    {&StemSettings::droop, {FLOWER_STEM_DROOP}},
+    {&StemSettings::droopRamp, {FLOWER_STEM_DROOP_RAMP}},
+    {&StemSettings::windDirectionVariation, {FLOWER_STEM_WIND_DIRECTION_VARIATION}},
+};
+
+constexpr SettingRow<BladeSettings> kBladeRows[] = {
+    {&BladeSettings::perStem, {FLOWER_BLADES_PER_STEM}},
+    {&BladeSettings::placementStart, {FLOWER_BLADE_PLACEMENT_START}},
+    {&BladeSettings::placementEnd, {FLOWER_BLADE_PLACEMENT_END}},
+    {&BladeSettings::placementExponent, {FLOWER_BLADE_PLACEMENT_EXPONENT}},
+    {&BladeSettings::followStem, {FLOWER_BLADE_FOLLOW_STEM}},
+    {&BladeSettings::size, {FLOWER_BLADE_SIZE}},
+    {&BladeSettings::sizeRamp, {FLOWER_BLADE_SIZE_RAMP}},
+    {&BladeSettings::sizeVariation, {FLOWER_BLADE_SIZE_VARIATION}},
+    {&BladeSettings::length, {FLOWER_BLADE_LENGTH}},
+    {&BladeSettings::lengthFalloffOnStem, {FLOWER_BLADE_LENGTH_FALLOFF_ON_STEM}},
+    {&BladeSettings::lengthFalloff, {FLOWER_BLADE_LENGTH_FALLOFF}},
+    {&BladeSettings::lengthVariation, {FLOWER_BLADE_LENGTH_VARIATION}},
+    {&BladeSettings::width, {FLOWER_BLADE_WIDTH}},
+    {&BladeSettings::widthFalloff, {FLOWER_BLADE_WIDTH_FALLOFF}},
+    {&BladeSettings::curl, {FLOWER_BLADE_CURL}},
+    {&BladeSettings::curlRamp, {FLOWER_BLADE_CURL_RAMP}},
+    {&BladeSettings::curlVariation, {FLOWER_BLADE_CURL_VARIATION}},
+    {&BladeSettings::curlStart, {FLOWER_BLADE_CURL_START}},
+    {&BladeSettings::curlEnd, {FLOWER_BLADE_CURL_END}},
+    {&BladeSettings::noiseStep, {FLOWER_BLADE_NOISE_STEP}},
+    {&BladeSettings::noiseAmount, {FLOWER_BLADE_NOISE_AMOUNT}},
+    {&BladeSettings::noiseScale, {FLOWER_BLADE_NOISE_SCALE}},
+    {&BladeSettings::tilt, {FLOWER_BLADE_TILT}},
+    {&BladeSettings::tiltVariation, {FLOWER_BLADE_TILT_VARIATION}},
+    {&BladeSettings::tiltFalloff, {FLOWER_BLADE_TILT_FALLOFF}},
+    {&BladeSettings::angleStep, {FLOWER_BLADE_ANGLE_STEP}},
+    {&BladeSettings::rotationVariation, {FLOWER_BLADE_ROTATION_VARIATION}},
+    {&BladeSettings::rotationOffset, {FLOWER_BLADE_ROTATION_OFFSET}},
+    {&BladeSettings::foldAngle, {FLOWER_BLADE_FOLD_ANGLE}},
+    {&BladeSettings::foldFadeStart, {FLOWER_BLADE_FOLD_FADE_START}},
+    {&BladeSettings::foldFadeEnd, {FLOWER_BLADE_FOLD_FADE_END}},
+    {&BladeSettings::foldTip, {FLOWER_BLADE_FOLD_TIP}},
+    {&BladeSettings::sectionRotation, {FLOWER_BLADE_SECTION_ROTATION}},
+    {&BladeSettings::profileAmount, {FLOWER_BLADE_PROFILE_AMOUNT}},
+    {&BladeSettings::windDirectionVariation, {FLOWER_BLADE_WIND_DIRECTION_VARIATION}},
+};
+
+// Stem leaves, branch leaves: the branch leaves have their own shape; their flutter is the stem leaves'.
+constexpr SettingRow<LeafSettings, 2> kLeafRows[] = {
+    {&LeafSettings::count, {FLOWER_LEAF_COUNT, FLOWER_BRANCH_LEAF_COUNT}},
+    {&LeafSettings::perNode, {FLOWER_LEAF_PER_NODE, FLOWER_BRANCH_LEAF_PER_NODE}},
+    {&LeafSettings::placementStart, {FLOWER_LEAF_PLACEMENT_START, FLOWER_BRANCH_LEAF_PLACEMENT_START}},
+    {&LeafSettings::placementEnd, {FLOWER_LEAF_PLACEMENT_END, FLOWER_BRANCH_LEAF_PLACEMENT_END}},
+    {&LeafSettings::followStem, {FLOWER_LEAF_FOLLOW_STEM, FLOWER_BRANCH_LEAF_FOLLOW_BRANCH}},
+    {&LeafSettings::angleStep, {FLOWER_LEAF_ANGLE_STEP, FLOWER_BRANCH_LEAF_ANGLE_STEP}},
+    {&LeafSettings::size, {FLOWER_LEAF_SIZE, FLOWER_BRANCH_LEAF_SIZE}},
+    {&LeafSettings::sizeEnd, {FLOWER_LEAF_SIZE_END, FLOWER_BRANCH_LEAF_SIZE_END}},
+    {&LeafSettings::sizeVariation, {FLOWER_LEAF_SIZE_VARIATION, FLOWER_BRANCH_LEAF_SIZE_VARIATION}},
+    {&LeafSettings::length, {FLOWER_LEAF_LENGTH, FLOWER_BRANCH_LEAF_LENGTH}},
+    {&LeafSettings::lengthVariation, {FLOWER_LEAF_LENGTH_VARIATION, FLOWER_BRANCH_LEAF_LENGTH_VARIATION}},
+    {&LeafSettings::width, {FLOWER_LEAF_WIDTH, FLOWER_BRANCH_LEAF_WIDTH}},
+    {&LeafSettings::curl, {FLOWER_LEAF_CURL, FLOWER_BRANCH_LEAF_CURL}},
+    {&LeafSettings::curlFalloff, {FLOWER_LEAF_CURL_FALLOFF, FLOWER_BRANCH_LEAF_CURL_FALLOFF}},
+    {&LeafSettings::tilt, {FLOWER_LEAF_TILT, FLOWER_BRANCH_LEAF_TILT}},
+    {&LeafSettings::tiltFalloff, {FLOWER_LEAF_TILT_FALLOFF, FLOWER_BRANCH_LEAF_TILT_FALLOFF}},
+    {&LeafSettings::tiltVariation, {FLOWER_LEAF_TILT_VARIATION, FLOWER_BRANCH_LEAF_TILT_VARIATION}},
+    {&LeafSettings::alternateOffset, {FLOWER_LEAF_ALTERNATE_OFFSET, FLOWER_BRANCH_LEAF_ALTERNATE_OFFSET}},
+    {&LeafSettings::noiseStep, {FLOWER_LEAF_NOISE_STEP, FLOWER_BRANCH_LEAF_NOISE_STEP}},
+    {&LeafSettings::noiseScale, {FLOWER_LEAF_NOISE_SCALE, FLOWER_BRANCH_LEAF_NOISE_SCALE}},
+    {&LeafSettings::noiseAmount, {FLOWER_LEAF_NOISE_AMOUNT, FLOWER_BRANCH_LEAF_NOISE_AMOUNT}},
+    {&LeafSettings::foldAngle, {FLOWER_LEAF_FOLD_ANGLE, FLOWER_BRANCH_LEAF_FOLD_ANGLE}},
+    {&LeafSettings::foldFadeStart, {FLOWER_LEAF_FOLD_FADE_START, FLOWER_BRANCH_LEAF_FOLD_FADE_START}},
+    {&LeafSettings::foldFadeEnd, {FLOWER_LEAF_FOLD_FADE_END, FLOWER_BRANCH_LEAF_FOLD_FADE_END}},
+    {&LeafSettings::foldTip, {FLOWER_LEAF_FOLD_TIP, FLOWER_BRANCH_LEAF_FOLD_TIP}},
+    {&LeafSettings::sectionRotation, {FLOWER_LEAF_SECTION_ROTATION, FLOWER_BRANCH_LEAF_SECTION_ROTATION}},
+    {&LeafSettings::profileAmount, {FLOWER_LEAF_PROFILE_AMOUNT, FLOWER_BRANCH_LEAF_PROFILE_AMOUNT}},
+    {&LeafSettings::wind, {FLOWER_LEAF_WIND, FLOWER_LEAF_WIND}},
+    {&LeafSettings::flutter, {FLOWER_LEAF_WIND_FLUTTER, FLOWER_LEAF_WIND_FLUTTER}},
+    {&LeafSettings::flutterSpeed, {FLOWER_LEAF_WIND_FLUTTER_SPEED, FLOWER_LEAF_WIND_FLUTTER_SPEED}},
+};
+
+// The stigma on a flower head, the one on a branch flower.
+constexpr SettingRow<StigmaSettings, 2> kStigmaRows[] = {
+    {&StigmaSettings::size, {FLOWER_STIGMA_SIZE, FLOWER_BRANCH_STIGMA_SIZE}},
+    {&StigmaSettings::length, {FLOWER_STIGMA_LENGTH, FLOWER_BRANCH_STIGMA_LENGTH}},
+    {&StigmaSettings::width, {FLOWER_STIGMA_WIDTH, FLOWER_BRANCH_STIGMA_WIDTH}},
+    {&StigmaSettings::offset, {FLOWER_STIGMA_OFFSET, FLOWER_BRANCH_STIGMA_OFFSET}},
+};
+
+// The filaments of a flower head, those of a branch flower.
+constexpr SettingRow<FilamentSettings, 2> kFilamentRows[] = {
+    {&FilamentSettings::count, {FLOWER_FILAMENT_COUNT, FLOWER_BRANCH_FILAMENT_COUNT}},
+    {&FilamentSettings::spread, {FLOWER_FILAMENT_SPREAD, FLOWER_BRANCH_FILAMENT_SPREAD}},
+    {&FilamentSettings::size, {FLOWER_FILAMENT_SIZE, FLOWER_BRANCH_FILAMENT_SIZE}},
+    {&FilamentSettings::sizeFalloff, {FLOWER_FILAMENT_SIZE_FALLOFF, FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF}},
+    {&FilamentSettings::sizeFalloffDirection,
+     {FLOWER_FILAMENT_SIZE_FALLOFF_DIRECTION, FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF_DIRECTION}},
+    {&FilamentSettings::length, {FLOWER_FILAMENT_LENGTH, FLOWER_BRANCH_FILAMENT_LENGTH}},
+    {&FilamentSettings::lengthFalloff, {FLOWER_FILAMENT_LENGTH_FALLOFF, FLOWER_BRANCH_FILAMENT_LENGTH_FALLOFF}},
+    {&FilamentSettings::width, {FLOWER_FILAMENT_WIDTH, FLOWER_BRANCH_FILAMENT_WIDTH}},
+    {&FilamentSettings::curl, {FLOWER_FILAMENT_CURL, FLOWER_BRANCH_FILAMENT_CURL}},
+    {&FilamentSettings::curlRamp, {FLOWER_FILAMENT_CURL_RAMP, FLOWER_BRANCH_FILAMENT_CURL_RAMP}},
+    {&FilamentSettings::offset, {FLOWER_FILAMENT_OFFSET, FLOWER_BRANCH_FILAMENT_OFFSET}},
+};
+
+// Sepals, petals, branch petals: the strip settings the rings share.
+enum RingStripColumn : std::size_t { kSepalStrip, kPetalStrip, kBranchPetalStrip };
+constexpr SettingRow<RingStripSettings, 3> kRingStripRows[] = {
+    {&RingStripSettings::count, {FLOWER_SEPAL_COUNT, FLOWER_PETAL_COUNT, FLOWER_BRANCH_PETAL_COUNT}},
+    {&RingStripSettings::size, {FLOWER_SEPAL_SIZE, FLOWER_PETAL_SIZE, FLOWER_BRANCH_PETAL_SIZE}},
+    {&RingStripSettings::length, {FLOWER_SEPAL_LENGTH, FLOWER_PETAL_LENGTH, FLOWER_BRANCH_PETAL_LENGTH}},
+    {&RingStripSettings::lengthVariation,
+     {FLOWER_SEPAL_LENGTH_VARIATION, FLOWER_PETAL_LENGTH_VARIATION, FLOWER_BRANCH_PETAL_LENGTH_VARIATION}},
+    {&RingStripSettings::width, {FLOWER_SEPAL_WIDTH, FLOWER_PETAL_WIDTH, FLOWER_BRANCH_PETAL_WIDTH}},
+    {&RingStripSettings::curl, {FLOWER_SEPAL_CURL, FLOWER_PETAL_CURL, FLOWER_BRANCH_PETAL_CURL}},
+    {&RingStripSettings::curlVariation,
+     {FLOWER_SEPAL_CURL_VARIATION, FLOWER_PETAL_CURL_VARIATION, FLOWER_BRANCH_PETAL_CURL_VARIATION}},
+    {&RingStripSettings::tilt, {FLOWER_SEPAL_TILT, FLOWER_PETAL_TILT, FLOWER_BRANCH_PETAL_TILT}},
+    {&RingStripSettings::tiltVariation,
+     {FLOWER_SEPAL_TILT_VARIATION, FLOWER_PETAL_TILT_VARIATION, FLOWER_BRANCH_PETAL_TILT_VARIATION}},
+    {&RingStripSettings::alternateOffset,
+     {FLOWER_SEPAL_ALTERNATE_OFFSET, FLOWER_PETAL_ALTERNATE_OFFSET, FLOWER_BRANCH_PETAL_ALTERNATE_OFFSET}},
+    {&RingStripSettings::offset, {FLOWER_SEPAL_OFFSET, FLOWER_PETAL_OFFSET, FLOWER_BRANCH_PETAL_OFFSET}},
+    {&RingStripSettings::noiseStep, {FLOWER_SEPAL_NOISE_STEP, FLOWER_PETAL_NOISE_STEP, FLOWER_BRANCH_PETAL_NOISE_STEP}},
+    {&RingStripSettings::noiseScale,
+     {FLOWER_SEPAL_NOISE_SCALE, FLOWER_PETAL_NOISE_SCALE, FLOWER_BRANCH_PETAL_NOISE_SCALE}},
+    {&RingStripSettings::noiseAmount,
+     {FLOWER_SEPAL_NOISE_AMOUNT, FLOWER_PETAL_NOISE_AMOUNT, FLOWER_BRANCH_PETAL_NOISE_AMOUNT}},
+    {&RingStripSettings::foldAngle, {FLOWER_SEPAL_FOLD_ANGLE, FLOWER_PETAL_FOLD_ANGLE, FLOWER_BRANCH_PETAL_FOLD_ANGLE}},
+    {&RingStripSettings::foldFadeStart,
+     {FLOWER_SEPAL_FOLD_FADE_START, FLOWER_PETAL_FOLD_FADE_START, FLOWER_BRANCH_PETAL_FOLD_FADE_START}},
+    {&RingStripSettings::foldFadeEnd,
+     {FLOWER_SEPAL_FOLD_FADE_END, FLOWER_PETAL_FOLD_FADE_END, FLOWER_BRANCH_PETAL_FOLD_FADE_END}},
+    {&RingStripSettings::foldTip, {FLOWER_SEPAL_FOLD_TIP, FLOWER_PETAL_FOLD_TIP, FLOWER_BRANCH_PETAL_FOLD_TIP}},
+    {&RingStripSettings::profileAmount,
+     {FLOWER_SEPAL_PROFILE_AMOUNT, FLOWER_PETAL_PROFILE_AMOUNT, FLOWER_BRANCH_PETAL_PROFILE_AMOUNT}},
+};
+
+// Petals, branch petals: the ring's own settings; the branch petals' flutter is the stem petals'.
+constexpr SettingRow<PetalSettings, 2> kPetalRows[] = {
+    {&PetalSettings::sizeRamp, {FLOWER_PETAL_SIZE_RAMP, FLOWER_BRANCH_PETAL_SIZE_RAMP}},
+    {&PetalSettings::lengthRamp, {FLOWER_PETAL_LENGTH_RAMP, FLOWER_BRANCH_PETAL_LENGTH_RAMP}},
+    {&PetalSettings::widthRamp, {FLOWER_PETAL_WIDTH_RAMP, FLOWER_BRANCH_PETAL_WIDTH_RAMP}},
+    {&PetalSettings::curlRamp, {FLOWER_PETAL_CURL_RAMP, FLOWER_BRANCH_PETAL_CURL_RAMP}},
+    {&PetalSettings::tipCurl, {FLOWER_PETAL_TIP_CURL, FLOWER_BRANCH_PETAL_TIP_CURL}},
+    {&PetalSettings::tipCurlRamp, {FLOWER_PETAL_TIP_CURL_RAMP, FLOWER_BRANCH_PETAL_TIP_CURL_RAMP}},
+    {&PetalSettings::tiltEnd, {FLOWER_PETAL_TILT_END, FLOWER_BRANCH_PETAL_TILT_END}},
+    {&PetalSettings::alternateTilt, {FLOWER_PETAL_ALTERNATE_TILT, FLOWER_BRANCH_PETAL_ALTERNATE_TILT}},
+    {&PetalSettings::angleStep, {FLOWER_PETAL_ANGLE_STEP, FLOWER_BRANCH_PETAL_ANGLE_STEP}},
+    {&PetalSettings::evenSpacing, {FLOWER_PETAL_EVEN_SPACING, FLOWER_BRANCH_PETAL_EVEN_SPACING}},
+    {&PetalSettings::ringExponent, {FLOWER_PETAL_RING_EXPONENT, FLOWER_BRANCH_PETAL_RING_EXPONENT}},
+    {&PetalSettings::ringRise, {FLOWER_PETAL_RING_RISE, FLOWER_BRANCH_PETAL_RING_RISE}},
+    {&PetalSettings::radialOffset, {FLOWER_PETAL_RADIAL_OFFSET, FLOWER_BRANCH_PETAL_RADIAL_OFFSET}},
+    {&PetalSettings::wind, {FLOWER_PETAL_WIND, FLOWER_PETAL_WIND}},
+    {&PetalSettings::flutter, {FLOWER_PETAL_WIND_FLUTTER, FLOWER_PETAL_WIND_FLUTTER}},
+    {&PetalSettings::flutterSpeed, {FLOWER_PETAL_WIND_FLUTTER_SPEED, FLOWER_PETAL_WIND_FLUTTER_SPEED}},
+};
+
+// Branches, sub-branches: the sub-branches' nodes run to the branch's last point, so they have no start.
+constexpr SettingRow<BranchSettings, 2> kBranchRows[] = {
+    {&BranchSettings::count, {FLOWER_BRANCH_COUNT, FLOWER_SUBBRANCH_COUNT}},
+    {&BranchSettings::perNode, {FLOWER_BRANCH_PER_NODE, FLOWER_SUBBRANCH_PER_NODE}},
+    {&BranchSettings::placementEnd, {FLOWER_BRANCH_PLACEMENT_END, FLOWER_SUBBRANCH_PLACEMENT}},
+    {&BranchSettings::placementStart, {FLOWER_BRANCH_PLACEMENT_START, 0}},
+    {&BranchSettings::rotation, {FLOWER_BRANCH_ROTATION, FLOWER_SUBBRANCH_ROTATION}},
+    {&BranchSettings::rotationVariation, {FLOWER_BRANCH_ROTATION_VARIATION, FLOWER_SUBBRANCH_ROTATION_VARIATION}},
+    {&BranchSettings::angleStep, {FLOWER_BRANCH_ANGLE_STEP, FLOWER_SUBBRANCH_ANGLE_STEP}},
+    {&BranchSettings::tilt, {FLOWER_BRANCH_TILT, FLOWER_SUBBRANCH_TILT}},
+    {&BranchSettings::tiltFalloff, {FLOWER_BRANCH_TILT_FALLOFF, FLOWER_SUBBRANCH_TILT_FALLOFF}},
+    {&BranchSettings::length, {FLOWER_BRANCH_LENGTH, FLOWER_SUBBRANCH_LENGTH}},
+    {&BranchSettings::lengthFalloff, {FLOWER_BRANCH_LENGTH_FALLOFF, FLOWER_SUBBRANCH_LENGTH_FALLOFF}},
+    {&BranchSettings::lengthFalloffByStem,
+     {FLOWER_BRANCH_LENGTH_FALLOFF_BY_STEM, FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_STEM}},
+    {&BranchSettings::lengthVariation, {FLOWER_BRANCH_LENGTH_VARIATION, FLOWER_SUBBRANCH_LENGTH_VARIATION}},
+    {&BranchSettings::curl, {FLOWER_BRANCH_CURL, FLOWER_SUBBRANCH_CURL}},
+    {&BranchSettings::curlFalloff, {FLOWER_BRANCH_CURL_FALLOFF, FLOWER_SUBBRANCH_CURL_FALLOFF}},
+    {&BranchSettings::droop, {FLOWER_BRANCH_DROOP, FLOWER_SUBBRANCH_DROOP}},
+    {&BranchSettings::noiseStep, {FLOWER_BRANCH_NOISE_STEP, FLOWER_SUBBRANCH_NOISE_STEP}},
+    {&BranchSettings::noiseScale, {FLOWER_BRANCH_NOISE_SCALE, FLOWER_SUBBRANCH_NOISE_SCALE}},
+    {&BranchSettings::noiseAmount, {FLOWER_BRANCH_NOISE_AMOUNT, FLOWER_SUBBRANCH_NOISE_AMOUNT}},
+    {&BranchSettings::radius, {FLOWER_BRANCH_RADIUS, FLOWER_SUBBRANCH_RADIUS}},
+    {&BranchSettings::taper, {FLOWER_BRANCH_TAPER, FLOWER_SUBBRANCH_TAPER}},
+    {&BranchSettings::ringUpBlend, {FLOWER_BRANCH_RING_UP_BLEND, FLOWER_SUBBRANCH_RING_UP_BLEND}},
+    {&BranchSettings::windDirectionVariation,
+     {FLOWER_BRANCH_WIND_DIRECTION_VARIATION, FLOWER_SUBBRANCH_WIND_DIRECTION_VARIATION}},
+    {&BranchSettings::lengthFalloffByBranch, {0, FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_BRANCH}},
+};
 
 double Sign(const host::BaseContainer& data, std::int32_t id) { return data.GetBool(id) ? 1.0 : -1.0; }
 
@@ -16,37 +341,6 @@ ProfileCurve CurveOf(const host::BaseContainer& data, std::int32_t id) {
   std::unique_ptr<host::CustomData> copy = stored->Clone();
   if (!copy) return nullptr;
   return ProfileCurve(static_cast<const host::SplineData*>(copy.release()));
-}
-
-// The ids of one part's wind response, in the order of PartWindSettings.
-struct PartWindIds {
-  std::int32_t enabled;
-  std::int32_t factor;
-  std::int32_t bend;
-  std::int32_t wave;
-  std::int32_t waveFrequency;
-  std::int32_t waveSpeed;
-};
-
-constexpr PartWindIds kGrassWindIds = {
-    FLOWER_GRASS1_WIND,      FLOWER_GRASS1_WIND_FACTOR,         FLOWER_GRASS1_WIND_BEND,
-    FLOWER_GRASS1_WIND_WAVE, FLOWER_GRASS1_WIND_WAVE_FREQUENCY, FLOWER_GRASS1_WIND_WAVE_SPEED};
-constexpr PartWindIds kStemWindIds = {
-    FLOWER_STEM_WIND,      FLOWER_STEM_WIND_FACTOR,         FLOWER_STEM_WIND_BEND,
-    FLOWER_STEM_WIND_WAVE, FLOWER_STEM_WIND_WAVE_FREQUENCY, FLOWER_STEM_WIND_WAVE_SPEED};
-constexpr PartWindIds kBladeWindIds = {
-    FLOWER_BLADE_WIND,      FLOWER_BLADE_WIND_FACTOR,         FLOWER_BLADE_WIND_BEND,
-    FLOWER_BLADE_WIND_WAVE, FLOWER_BLADE_WIND_WAVE_FREQUENCY, FLOWER_BLADE_WIND_WAVE_SPEED};
-constexpr PartWindIds kBranchWindIds = {
-    FLOWER_BRANCH_WIND,      FLOWER_BRANCH_WIND_FACTOR,         FLOWER_BRANCH_WIND_BEND,
-    FLOWER_BRANCH_WIND_WAVE, FLOWER_BRANCH_WIND_WAVE_FREQUENCY, FLOWER_BRANCH_WIND_WAVE_SPEED};
-constexpr PartWindIds kSubBranchWindIds = {
-    FLOWER_SUBBRANCH_WIND,      FLOWER_SUBBRANCH_WIND_FACTOR,         FLOWER_SUBBRANCH_WIND_BEND,
-    FLOWER_SUBBRANCH_WIND_WAVE, FLOWER_SUBBRANCH_WIND_WAVE_FREQUENCY, FLOWER_SUBBRANCH_WIND_WAVE_SPEED};
-
-PartWindSettings ReadPartWind(const host::BaseContainer& data, const PartWindIds& ids) {
-  return {data.GetBool(ids.enabled), data.GetFloat(ids.factor),        data.GetFloat(ids.bend),
-          data.GetFloat(ids.wave),   data.GetFloat(ids.waveFrequency), data.GetFloat(ids.waveSpeed)};
 }
 
 PartSettings ReadPart(const host::BaseContainer& data, Part part) {
@@ -64,449 +358,16 @@ PartSettings ReadPart(const host::BaseContainer& data, Part part) {
   return s;
 }
 
-GlobalSettings ReadGlobal(const host::BaseContainer& data) {
-  GlobalSettings s;
-  s.axisMode = data.GetInt32(FLOWER_AXIS_MODE);
-  s.detailLevel = data.GetFloat(FLOWER_DETAIL_LEVEL);
-  s.scale = data.GetFloat(FLOWER_SCALE);
-  s.seed = data.GetInt32(FLOWER_SEED);
-  s.count = data.GetInt32(FLOWER_COUNT);
-  s.countMultiplier = data.GetInt32(FLOWER_COUNT_MULTIPLIER);
-  s.renderCountMultiplier = data.GetInt32(FLOWER_RENDER_COUNT_MULTIPLIER);
-  s.stemPlantCount = data.GetInt32(FLOWER_STEM_PLANT_COUNT);
-  s.renderStemPlantMultiplier = data.GetInt32(FLOWER_RENDER_STEM_PLANT_MULTIPLIER);
-  s.grassDiscRadius = data.GetFloat(FLOWER_GRASS1_DISC_RADIUS);
-  s.grassDiscAngle = data.GetFloat(FLOWER_GRASS1_DISC_ANGLE);
-  s.stemDiscRadius = data.GetFloat(FLOWER_STEM_DISC_RADIUS);
-  s.stemDiscAngle = data.GetFloat(FLOWER_STEM_DISC_ANGLE);
+PetalSettings ReadPetal(const host::BaseContainer& data, RingStripColumn stripColumn, std::size_t petalColumn) {
+  PetalSettings s = ReadSettingRows(data, kPetalRows, petalColumn);
+  s.strip = ReadSettingRows(data, kRingStripRows, stripColumn);
+  s.ringExponent = NonNegativeExponent(s.ringExponent);
   return s;
 }
 
-DistributionSettings ReadDistribution(const host::BaseContainer& data) {
-  DistributionSettings s;
-  s.useObject = data.GetBool(FLOWER_USE_DISTRIBUTION_OBJECT);
-  s.density = data.GetFloat(FLOWER_DISTRIBUTION_DENSITY);
-  s.byCount = data.GetBool(FLOWER_DISTRIBUTION_BY_COUNT);
-  s.upright = data.GetFloat(FLOWER_DISTRIBUTION_UPRIGHT);
-  s.useSelection = data.GetBool(FLOWER_USE_DISTRIBUTION_SELECTION);
-  s.invertSelection = data.GetBool(FLOWER_INVERT_DISTRIBUTION_SELECTION);
-  s.noiseMask = data.GetBool(FLOWER_NOISE_MASK);
-  s.noiseMaskThreshold = data.GetFloat(FLOWER_NOISE_MASK_THRESHOLD);
-  s.noiseMaskScale = data.GetFloat(FLOWER_NOISE_MASK_SCALE);
-  s.noiseMaskOffset = data.GetFloat(FLOWER_NOISE_MASK_OFFSET);
-  s.slopeLimit = data.GetBool(FLOWER_SLOPE_LIMIT);
-  s.slopeLimitInvert = data.GetBool(FLOWER_SLOPE_LIMIT_INVERT);
-  s.slopeLimitAngle = data.GetFloat(FLOWER_SLOPE_LIMIT_ANGLE);
-  s.heightLimit = data.GetBool(FLOWER_HEIGHT_LIMIT);
-  s.heightLimitUseY = data.GetBool(FLOWER_HEIGHT_LIMIT_USE_Y);
-  s.heightLimitInvert = data.GetBool(FLOWER_HEIGHT_LIMIT_INVERT);
-  s.heightLimitValue = data.GetFloat(FLOWER_HEIGHT_LIMIT_VALUE);
-  return s;
-}
-
-WindSettings ReadWind(const host::BaseContainer& data) {
-  WindSettings s;
-  s.animate = data.GetBool(FLOWER_WIND_ANIMATE);
-  s.speed = data.GetFloat(FLOWER_WIND_SPEED);
-  s.strength = data.GetFloat(FLOWER_WIND_STRENGTH);
-  s.direction = data.GetFloat(FLOWER_WIND_DIRECTION);
-  s.directionVariation = data.GetFloat(FLOWER_WIND_DIRECTION_VARIATION);
-  s.wavePhaseStep = data.GetFloat(FLOWER_WIND_WAVE_PHASE_STEP);
-  s.gustContrast = data.GetFloat(FLOWER_WIND_GUST_CONTRAST);
-  s.gustOffset = data.GetFloat(FLOWER_WIND_GUST_OFFSET);
-  s.gustScale = data.GetFloat(FLOWER_WIND_GUST_SCALE);
-  s.altMode = data.GetBool(FLOWER_WIND_ALT_MODE);
-  s.altPeriod = data.GetInt32(FLOWER_WIND_ALT_PERIOD);
-  return s;
-}
-
-GrassSettings ReadGrass(const host::BaseContainer& data) {
-  GrassSettings s;
-  s.size = data.GetFloat(FLOWER_GRASS1_SIZE);
-  s.length = data.GetFloat(FLOWER_GRASS1_LENGTH);
-  s.lengthVariation = data.GetFloat(FLOWER_GRASS1_LENGTH_VARIATION);
-  s.lengthFalloff = data.GetFloat(FLOWER_GRASS1_LENGTH_FALLOFF);
-  s.lengthFalloffCount = data.GetFloat(FLOWER_GRASS1_LENGTH_FALLOFF_COUNT);
-  s.width = data.GetFloat(FLOWER_GRASS1_WIDTH);
-  s.tilt = data.GetFloat(FLOWER_GRASS1_TILT);
-  s.tiltVariation = data.GetFloat(FLOWER_GRASS1_TILT_VARIATION);
-  s.tiltRamp = data.GetFloat(FLOWER_GRASS1_TILT_RAMP);
-  s.curl = data.GetFloat(FLOWER_GRASS1_CURL);
-  s.curlRamp = data.GetFloat(FLOWER_GRASS1_CURL_RAMP);
-  s.curlVariation = data.GetFloat(FLOWER_GRASS1_CURL_VARIATION);
-  s.curlStart = data.GetFloat(FLOWER_GRASS1_CURL_START);
-  s.curlEnd = data.GetFloat(FLOWER_GRASS1_CURL_END);
-  s.noiseStep = data.GetFloat(FLOWER_GRASS1_NOISE_STEP);
-  s.noiseAmount = data.GetFloat(FLOWER_GRASS1_NOISE_AMOUNT);
-  s.noiseScale = data.GetFloat(FLOWER_GRASS1_NOISE_SCALE);
-  s.foldAngle = data.GetFloat(FLOWER_GRASS1_FOLD_ANGLE);
-  s.foldFadeStart = data.GetFloat(FLOWER_GRASS1_FOLD_FADE_START);
-  s.foldFadeEnd = data.GetFloat(FLOWER_GRASS1_FOLD_FADE_END);
-  s.foldTip = data.GetFloat(FLOWER_GRASS1_FOLD_TIP);
-  s.profileAmount = data.GetFloat(FLOWER_GRASS1_PROFILE_AMOUNT);
-  s.sectionRotation = data.GetFloat(FLOWER_GRASS1_SECTION_ROTATION);
-  s.spread = data.GetFloat(FLOWER_GRASS1_SPREAD);
-  s.plantRotationStep = data.GetFloat(FLOWER_GRASS1_PLANT_ROTATION_STEP);
-  s.bladeRotationStep = data.GetFloat(FLOWER_GRASS1_BLADE_ROTATION_STEP);
-  s.bend = data.GetFloat(FLOWER_GRASS1_BEND);
-  s.bendDirection = data.GetFloat(FLOWER_GRASS1_BEND_DIRECTION);
-  s.bendVariation = data.GetFloat(FLOWER_GRASS1_BEND_VARIATION);
-  s.flatten = data.GetFloat(FLOWER_GRASS1_FLATTEN);
-  s.wind = ReadPartWind(data, kGrassWindIds);
-  return s;
-}
-
-StemSettings ReadStem(const host::BaseContainer& data) {
-  StemSettings s;
-  s.length = data.GetFloat(FLOWER_STEM_LENGTH);
-  s.lengthVariation = data.GetFloat(FLOWER_STEM_LENGTH_VARIATION);
-  s.lengthFalloff = data.GetFloat(FLOWER_STEM_LENGTH_FALLOFF);
-  s.radius = data.GetFloat(FLOWER_STEM_RADIUS);
-  s.taper = data.GetFloat(FLOWER_STEM_TAPER);
-  s.taperExponent = NonNegativeExponent(data.GetFloat(FLOWER_STEM_TAPER_EXPONENT));
-  s.ringUpBlend = data.GetFloat(FLOWER_STEM_RING_UP_BLEND);
-  s.curl = data.GetFloat(FLOWER_STEM_CURL);
-  s.curlRamp = data.GetFloat(FLOWER_STEM_CURL_RAMP);
-  s.curlVariation = data.GetFloat(FLOWER_STEM_CURL_VARIATION);
-  s.curlStart = data.GetFloat(FLOWER_STEM_CURL_START);
-  s.curlEnd = data.GetFloat(FLOWER_STEM_CURL_END);
-  s.noiseStep = data.GetFloat(FLOWER_STEM_NOISE_STEP);
-  s.noiseAmount = data.GetFloat(FLOWER_STEM_NOISE_AMOUNT);
-  s.noiseScale = data.GetFloat(FLOWER_STEM_NOISE_SCALE);
-  s.rotationVariation = data.GetFloat(FLOWER_STEM_ROTATION_VARIATION);
-  s.leanOutward = data.GetFloat(FLOWER_STEM_LEAN_OUTWARD);
-  s.tilt = data.GetFloat(FLOWER_STEM_TILT);
-  s.tiltRamp = data.GetFloat(FLOWER_STEM_TILT_RAMP);
-  s.tiltVariation = data.GetFloat(FLOWER_STEM_TILT_VARIATION);
-  s.spread = data.GetFloat(FLOWER_STEM_SPREAD);
-  s.gather = data.GetFloat(FLOWER_STEM_GATHER);
-  s.bend = data.GetFloat(FLOWER_STEM_BEND);
-  s.bendDirection = data.GetFloat(FLOWER_STEM_BEND_DIRECTION);
-  s.bendDirectionRandom = data.GetFloat(FLOWER_STEM_BEND_DIRECTION_RANDOM);
-  s.bendVariation = data.GetFloat(FLOWER_STEM_BEND_VARIATION);
-  s.droop = data.GetFloat(FLOWER_STEM_DROOP);
-  s.droopRamp = data.GetFloat(FLOWER_STEM_DROOP_RAMP);
-  s.wind = ReadPartWind(data, kStemWindIds);
-  s.windDirectionVariation = data.GetFloat(FLOWER_STEM_WIND_DIRECTION_VARIATION);
-  return s;
-}
-
-BladeSettings ReadBlade(const host::BaseContainer& data) {
-  BladeSettings s;
-  s.perStem = data.GetInt32(FLOWER_BLADES_PER_STEM);
-  s.placementStart = data.GetFloat(FLOWER_BLADE_PLACEMENT_START);
-  s.placementEnd = data.GetFloat(FLOWER_BLADE_PLACEMENT_END);
-  s.placementExponent = data.GetFloat(FLOWER_BLADE_PLACEMENT_EXPONENT);
-  s.followStem = data.GetFloat(FLOWER_BLADE_FOLLOW_STEM);
-  s.size = data.GetFloat(FLOWER_BLADE_SIZE);
-  s.sizeRamp = data.GetFloat(FLOWER_BLADE_SIZE_RAMP);
-  s.sizeVariation = data.GetFloat(FLOWER_BLADE_SIZE_VARIATION);
-  s.length = data.GetFloat(FLOWER_BLADE_LENGTH);
-  s.lengthFalloffOnStem = data.GetFloat(FLOWER_BLADE_LENGTH_FALLOFF_ON_STEM);
-  s.lengthFalloff = data.GetFloat(FLOWER_BLADE_LENGTH_FALLOFF);
-  s.lengthVariation = data.GetFloat(FLOWER_BLADE_LENGTH_VARIATION);
-  s.width = data.GetFloat(FLOWER_BLADE_WIDTH);
-  s.widthFalloff = data.GetFloat(FLOWER_BLADE_WIDTH_FALLOFF);
-  s.curl = data.GetFloat(FLOWER_BLADE_CURL);
-  s.curlRamp = data.GetFloat(FLOWER_BLADE_CURL_RAMP);
-  s.curlVariation = data.GetFloat(FLOWER_BLADE_CURL_VARIATION);
-  s.curlStart = data.GetFloat(FLOWER_BLADE_CURL_START);
-  s.curlEnd = data.GetFloat(FLOWER_BLADE_CURL_END);
-  s.noiseStep = data.GetFloat(FLOWER_BLADE_NOISE_STEP);
-  s.noiseAmount = data.GetFloat(FLOWER_BLADE_NOISE_AMOUNT);
-  s.noiseScale = data.GetFloat(FLOWER_BLADE_NOISE_SCALE);
-  s.tilt = data.GetFloat(FLOWER_BLADE_TILT);
-  s.tiltVariation = data.GetFloat(FLOWER_BLADE_TILT_VARIATION);
-  s.tiltFalloff = data.GetFloat(FLOWER_BLADE_TILT_FALLOFF);
-  s.angleStep = data.GetFloat(FLOWER_BLADE_ANGLE_STEP);
-  s.rotationVariation = data.GetFloat(FLOWER_BLADE_ROTATION_VARIATION);
-  s.rotationOffset = data.GetFloat(FLOWER_BLADE_ROTATION_OFFSET);
-  s.foldAngle = data.GetFloat(FLOWER_BLADE_FOLD_ANGLE);
-  s.foldFadeStart = data.GetFloat(FLOWER_BLADE_FOLD_FADE_START);
-  s.foldFadeEnd = data.GetFloat(FLOWER_BLADE_FOLD_FADE_END);
-  s.foldTip = data.GetFloat(FLOWER_BLADE_FOLD_TIP);
-  s.sectionRotation = data.GetFloat(FLOWER_BLADE_SECTION_ROTATION);
-  s.profileAmount = data.GetFloat(FLOWER_BLADE_PROFILE_AMOUNT);
-  s.wind = ReadPartWind(data, kBladeWindIds);
-  s.windDirectionVariation = data.GetFloat(FLOWER_BLADE_WIND_DIRECTION_VARIATION);
-  return s;
-}
-
-LeafSettings ReadLeaf(const host::BaseContainer& data) {
-  LeafSettings s;
-  s.count = data.GetInt32(FLOWER_LEAF_COUNT);
-  s.perNode = data.GetInt32(FLOWER_LEAF_PER_NODE);
-  s.placementStart = data.GetFloat(FLOWER_LEAF_PLACEMENT_START);
-  s.placementEnd = data.GetFloat(FLOWER_LEAF_PLACEMENT_END);
-  s.followStem = data.GetFloat(FLOWER_LEAF_FOLLOW_STEM);
-  s.angleStep = data.GetFloat(FLOWER_LEAF_ANGLE_STEP);
-  s.size = data.GetFloat(FLOWER_LEAF_SIZE);
-  s.sizeEnd = data.GetFloat(FLOWER_LEAF_SIZE_END);
-  s.sizeVariation = data.GetFloat(FLOWER_LEAF_SIZE_VARIATION);
-  s.length = data.GetFloat(FLOWER_LEAF_LENGTH);
-  s.lengthVariation = data.GetFloat(FLOWER_LEAF_LENGTH_VARIATION);
-  s.width = data.GetFloat(FLOWER_LEAF_WIDTH);
-  s.curl = data.GetFloat(FLOWER_LEAF_CURL);
-  s.curlFalloff = data.GetFloat(FLOWER_LEAF_CURL_FALLOFF);
-  s.tilt = data.GetFloat(FLOWER_LEAF_TILT);
-  s.tiltFalloff = data.GetFloat(FLOWER_LEAF_TILT_FALLOFF);
-  s.tiltVariation = data.GetFloat(FLOWER_LEAF_TILT_VARIATION);
-  s.alternateOffset = data.GetFloat(FLOWER_LEAF_ALTERNATE_OFFSET);
-  s.noiseStep = data.GetFloat(FLOWER_LEAF_NOISE_STEP);
-  s.noiseScale = data.GetFloat(FLOWER_LEAF_NOISE_SCALE);
-  s.noiseAmount = data.GetFloat(FLOWER_LEAF_NOISE_AMOUNT);
-  s.foldAngle = data.GetFloat(FLOWER_LEAF_FOLD_ANGLE);
-  s.foldFadeStart = data.GetFloat(FLOWER_LEAF_FOLD_FADE_START);
-  s.foldFadeEnd = data.GetFloat(FLOWER_LEAF_FOLD_FADE_END);
-  s.foldTip = data.GetFloat(FLOWER_LEAF_FOLD_TIP);
-  s.sectionRotation = data.GetFloat(FLOWER_LEAF_SECTION_ROTATION);
-  s.profileAmount = data.GetFloat(FLOWER_LEAF_PROFILE_AMOUNT);
-  s.wind = data.GetBool(FLOWER_LEAF_WIND);
-  s.flutter = data.GetFloat(FLOWER_LEAF_WIND_FLUTTER);
-  s.flutterSpeed = data.GetFloat(FLOWER_LEAF_WIND_FLUTTER_SPEED);
-  return s;
-}
-
-StigmaSettings ReadStigma(const host::BaseContainer& data) {
-  return {data.GetFloat(FLOWER_STIGMA_SIZE), data.GetFloat(FLOWER_STIGMA_LENGTH), data.GetFloat(FLOWER_STIGMA_WIDTH),
-          data.GetFloat(FLOWER_STIGMA_OFFSET)};
-}
-
-StigmaSettings ReadBranchStigma(const host::BaseContainer& data) {
-  return {data.GetFloat(FLOWER_BRANCH_STIGMA_SIZE), data.GetFloat(FLOWER_BRANCH_STIGMA_LENGTH),
-          data.GetFloat(FLOWER_BRANCH_STIGMA_WIDTH), data.GetFloat(FLOWER_BRANCH_STIGMA_OFFSET)};
-}
-
-FilamentSettings ReadFilament(const host::BaseContainer& data) {
-  FilamentSettings s;
-  s.count = data.GetInt32(FLOWER_FILAMENT_COUNT);
-  s.spread = data.GetFloat(FLOWER_FILAMENT_SPREAD);
-  s.size = data.GetFloat(FLOWER_FILAMENT_SIZE);
-  s.sizeFalloff = data.GetFloat(FLOWER_FILAMENT_SIZE_FALLOFF);
-  s.sizeFalloffDirection = data.GetFloat(FLOWER_FILAMENT_SIZE_FALLOFF_DIRECTION);
-  s.length = data.GetFloat(FLOWER_FILAMENT_LENGTH);
-  s.lengthFalloff = data.GetFloat(FLOWER_FILAMENT_LENGTH_FALLOFF);
-  s.width = data.GetFloat(FLOWER_FILAMENT_WIDTH);
-  s.curl = data.GetFloat(FLOWER_FILAMENT_CURL);
-  s.curlRamp = data.GetFloat(FLOWER_FILAMENT_CURL_RAMP);
-  s.offset = data.GetFloat(FLOWER_FILAMENT_OFFSET);
-  return s;
-}
-
-RingStripSettings ReadSepal(const host::BaseContainer& data) {
-  RingStripSettings s;
-  s.count = data.GetInt32(FLOWER_SEPAL_COUNT);
-  s.size = data.GetFloat(FLOWER_SEPAL_SIZE);
-  s.length = data.GetFloat(FLOWER_SEPAL_LENGTH);
-  s.lengthVariation = data.GetFloat(FLOWER_SEPAL_LENGTH_VARIATION);
-  s.width = data.GetFloat(FLOWER_SEPAL_WIDTH);
-  s.curl = data.GetFloat(FLOWER_SEPAL_CURL);
-  s.curlVariation = data.GetFloat(FLOWER_SEPAL_CURL_VARIATION);
-  s.tilt = data.GetFloat(FLOWER_SEPAL_TILT);
-  s.tiltVariation = data.GetFloat(FLOWER_SEPAL_TILT_VARIATION);
-  s.alternateOffset = data.GetFloat(FLOWER_SEPAL_ALTERNATE_OFFSET);
-  s.offset = data.GetFloat(FLOWER_SEPAL_OFFSET);
-  s.noiseStep = data.GetFloat(FLOWER_SEPAL_NOISE_STEP);
-  s.noiseScale = data.GetFloat(FLOWER_SEPAL_NOISE_SCALE);
-  s.noiseAmount = data.GetFloat(FLOWER_SEPAL_NOISE_AMOUNT);
-  s.foldAngle = data.GetFloat(FLOWER_SEPAL_FOLD_ANGLE);
-  s.foldFadeStart = data.GetFloat(FLOWER_SEPAL_FOLD_FADE_START);
-  s.foldFadeEnd = data.GetFloat(FLOWER_SEPAL_FOLD_FADE_END);
-  s.foldTip = data.GetFloat(FLOWER_SEPAL_FOLD_TIP);
-  s.profileAmount = data.GetFloat(FLOWER_SEPAL_PROFILE_AMOUNT);
-  return s;
-}
-
-PetalSettings ReadPetal(const host::BaseContainer& data) {
-  PetalSettings s;
-  RingStripSettings& r = s.strip;
-  r.count = data.GetInt32(FLOWER_PETAL_COUNT);
-  r.size = data.GetFloat(FLOWER_PETAL_SIZE);
-  r.length = data.GetFloat(FLOWER_PETAL_LENGTH);
-  r.lengthVariation = data.GetFloat(FLOWER_PETAL_LENGTH_VARIATION);
-  r.width = data.GetFloat(FLOWER_PETAL_WIDTH);
-  r.curl = data.GetFloat(FLOWER_PETAL_CURL);
-  r.curlVariation = data.GetFloat(FLOWER_PETAL_CURL_VARIATION);
-  r.tilt = data.GetFloat(FLOWER_PETAL_TILT);
-  r.tiltVariation = data.GetFloat(FLOWER_PETAL_TILT_VARIATION);
-  r.alternateOffset = data.GetFloat(FLOWER_PETAL_ALTERNATE_OFFSET);
-  r.offset = data.GetFloat(FLOWER_PETAL_OFFSET);
-  r.noiseStep = data.GetFloat(FLOWER_PETAL_NOISE_STEP);
-  r.noiseScale = data.GetFloat(FLOWER_PETAL_NOISE_SCALE);
-  r.noiseAmount = data.GetFloat(FLOWER_PETAL_NOISE_AMOUNT);
-  r.foldAngle = data.GetFloat(FLOWER_PETAL_FOLD_ANGLE);
-  r.foldFadeStart = data.GetFloat(FLOWER_PETAL_FOLD_FADE_START);
-  r.foldFadeEnd = data.GetFloat(FLOWER_PETAL_FOLD_FADE_END);
-  r.foldTip = data.GetFloat(FLOWER_PETAL_FOLD_TIP);
-  r.profileAmount = data.GetFloat(FLOWER_PETAL_PROFILE_AMOUNT);
-  s.sizeRamp = data.GetFloat(FLOWER_PETAL_SIZE_RAMP);
-  s.lengthRamp = data.GetFloat(FLOWER_PETAL_LENGTH_RAMP);
-  s.widthRamp = data.GetFloat(FLOWER_PETAL_WIDTH_RAMP);
-  s.curlRamp = data.GetFloat(FLOWER_PETAL_CURL_RAMP);
-  s.tipCurl = data.GetFloat(FLOWER_PETAL_TIP_CURL);
-  s.tipCurlRamp = data.GetFloat(FLOWER_PETAL_TIP_CURL_RAMP);
-  s.tiltEnd = data.GetFloat(FLOWER_PETAL_TILT_END);
-  s.alternateTilt = data.GetFloat(FLOWER_PETAL_ALTERNATE_TILT);
-  s.angleStep = data.GetFloat(FLOWER_PETAL_ANGLE_STEP);
-  s.evenSpacing = data.GetFloat(FLOWER_PETAL_EVEN_SPACING);
-  s.ringExponent = NonNegativeExponent(data.GetFloat(FLOWER_PETAL_RING_EXPONENT));
-  s.ringRise = data.GetFloat(FLOWER_PETAL_RING_RISE);
-  s.radialOffset = data.GetFloat(FLOWER_PETAL_RADIAL_OFFSET);
-  s.wind = data.GetBool(FLOWER_PETAL_WIND);
-  s.flutter = data.GetFloat(FLOWER_PETAL_WIND_FLUTTER);
-  s.flutterSpeed = data.GetFloat(FLOWER_PETAL_WIND_FLUTTER_SPEED);
-  return s;
-}
-
-BranchSettings ReadBranch(const host::BaseContainer& data) {
-  BranchSettings s;
-  s.count = data.GetInt32(FLOWER_BRANCH_COUNT);
-  s.perNode = data.GetInt32(FLOWER_BRANCH_PER_NODE);
-  s.placementEnd = data.GetFloat(FLOWER_BRANCH_PLACEMENT_END);
-  s.placementStart = data.GetFloat(FLOWER_BRANCH_PLACEMENT_START);
-  s.rotation = data.GetFloat(FLOWER_BRANCH_ROTATION);
-  s.rotationVariation = data.GetFloat(FLOWER_BRANCH_ROTATION_VARIATION);
-  s.angleStep = data.GetFloat(FLOWER_BRANCH_ANGLE_STEP);
-  s.tilt = data.GetFloat(FLOWER_BRANCH_TILT);
-  s.tiltFalloff = data.GetFloat(FLOWER_BRANCH_TILT_FALLOFF);
-  s.length = data.GetFloat(FLOWER_BRANCH_LENGTH);
-  s.lengthFalloff = data.GetFloat(FLOWER_BRANCH_LENGTH_FALLOFF);
-  s.lengthFalloffByStem = data.GetFloat(FLOWER_BRANCH_LENGTH_FALLOFF_BY_STEM);
-  s.lengthVariation = data.GetFloat(FLOWER_BRANCH_LENGTH_VARIATION);
-  s.curl = data.GetFloat(FLOWER_BRANCH_CURL);
-  s.curlFalloff = data.GetFloat(FLOWER_BRANCH_CURL_FALLOFF);
-  s.droop = data.GetFloat(FLOWER_BRANCH_DROOP);
-  s.noiseStep = data.GetFloat(FLOWER_BRANCH_NOISE_STEP);
-  s.noiseScale = data.GetFloat(FLOWER_BRANCH_NOISE_SCALE);
-  s.noiseAmount = data.GetFloat(FLOWER_BRANCH_NOISE_AMOUNT);
-  s.radius = data.GetFloat(FLOWER_BRANCH_RADIUS);
-  s.taper = data.GetFloat(FLOWER_BRANCH_TAPER);
-  s.ringUpBlend = data.GetFloat(FLOWER_BRANCH_RING_UP_BLEND);
-  s.wind = ReadPartWind(data, kBranchWindIds);
-  s.windDirectionVariation = data.GetFloat(FLOWER_BRANCH_WIND_DIRECTION_VARIATION);
-  return s;
-}
-
-BranchSettings ReadSubBranch(const host::BaseContainer& data) {
-  BranchSettings s;
-  s.count = data.GetInt32(FLOWER_SUBBRANCH_COUNT);
-  s.perNode = data.GetInt32(FLOWER_SUBBRANCH_PER_NODE);
-  s.placementEnd = data.GetFloat(FLOWER_SUBBRANCH_PLACEMENT);
-  s.rotation = data.GetFloat(FLOWER_SUBBRANCH_ROTATION);
-  s.rotationVariation = data.GetFloat(FLOWER_SUBBRANCH_ROTATION_VARIATION);
-  s.angleStep = data.GetFloat(FLOWER_SUBBRANCH_ANGLE_STEP);
-  s.tilt = data.GetFloat(FLOWER_SUBBRANCH_TILT);
-  s.tiltFalloff = data.GetFloat(FLOWER_SUBBRANCH_TILT_FALLOFF);
-  s.length = data.GetFloat(FLOWER_SUBBRANCH_LENGTH);
-  s.lengthFalloff = data.GetFloat(FLOWER_SUBBRANCH_LENGTH_FALLOFF);
-  s.lengthFalloffByBranch = data.GetFloat(FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_BRANCH);
-  s.lengthFalloffByStem = data.GetFloat(FLOWER_SUBBRANCH_LENGTH_FALLOFF_BY_STEM);
-  s.lengthVariation = data.GetFloat(FLOWER_SUBBRANCH_LENGTH_VARIATION);
-  s.curl = data.GetFloat(FLOWER_SUBBRANCH_CURL);
-  s.curlFalloff = data.GetFloat(FLOWER_SUBBRANCH_CURL_FALLOFF);
-  s.droop = data.GetFloat(FLOWER_SUBBRANCH_DROOP);
-  s.noiseStep = data.GetFloat(FLOWER_SUBBRANCH_NOISE_STEP);
-  s.noiseScale = data.GetFloat(FLOWER_SUBBRANCH_NOISE_SCALE);
-  s.noiseAmount = data.GetFloat(FLOWER_SUBBRANCH_NOISE_AMOUNT);
-  s.radius = data.GetFloat(FLOWER_SUBBRANCH_RADIUS);
-  s.taper = data.GetFloat(FLOWER_SUBBRANCH_TAPER);
-  s.ringUpBlend = data.GetFloat(FLOWER_SUBBRANCH_RING_UP_BLEND);
-  s.wind = ReadPartWind(data, kSubBranchWindIds);
-  s.windDirectionVariation = data.GetFloat(FLOWER_SUBBRANCH_WIND_DIRECTION_VARIATION);
-  return s;
-}
-
-// The branch leaves: the leaf settings of their own; the flutter is the stem leaves'.
-LeafSettings ReadBranchLeaf(const host::BaseContainer& data) {
-  LeafSettings s;
-  s.count = data.GetInt32(FLOWER_BRANCH_LEAF_COUNT);
-  s.perNode = data.GetInt32(FLOWER_BRANCH_LEAF_PER_NODE);
-  s.placementStart = data.GetFloat(FLOWER_BRANCH_LEAF_PLACEMENT_START);
-  s.placementEnd = data.GetFloat(FLOWER_BRANCH_LEAF_PLACEMENT_END);
-  s.followStem = data.GetFloat(FLOWER_BRANCH_LEAF_FOLLOW_BRANCH);
-  s.angleStep = data.GetFloat(FLOWER_BRANCH_LEAF_ANGLE_STEP);
-  s.size = data.GetFloat(FLOWER_BRANCH_LEAF_SIZE);
-  s.sizeEnd = data.GetFloat(FLOWER_BRANCH_LEAF_SIZE_END);
-  s.sizeVariation = data.GetFloat(FLOWER_BRANCH_LEAF_SIZE_VARIATION);
-  s.length = data.GetFloat(FLOWER_BRANCH_LEAF_LENGTH);
-  s.lengthVariation = data.GetFloat(FLOWER_BRANCH_LEAF_LENGTH_VARIATION);
-  s.width = data.GetFloat(FLOWER_BRANCH_LEAF_WIDTH);
-  s.curl = data.GetFloat(FLOWER_BRANCH_LEAF_CURL);
-  s.curlFalloff = data.GetFloat(FLOWER_BRANCH_LEAF_CURL_FALLOFF);
-  s.tilt = data.GetFloat(FLOWER_BRANCH_LEAF_TILT);
-  s.tiltFalloff = data.GetFloat(FLOWER_BRANCH_LEAF_TILT_FALLOFF);
-  s.tiltVariation = data.GetFloat(FLOWER_BRANCH_LEAF_TILT_VARIATION);
-  s.alternateOffset = data.GetFloat(FLOWER_BRANCH_LEAF_ALTERNATE_OFFSET);
-  s.noiseStep = data.GetFloat(FLOWER_BRANCH_LEAF_NOISE_STEP);
-  s.noiseScale = data.GetFloat(FLOWER_BRANCH_LEAF_NOISE_SCALE);
-  s.noiseAmount = data.GetFloat(FLOWER_BRANCH_LEAF_NOISE_AMOUNT);
-  s.foldAngle = data.GetFloat(FLOWER_BRANCH_LEAF_FOLD_ANGLE);
-  s.foldFadeStart = data.GetFloat(FLOWER_BRANCH_LEAF_FOLD_FADE_START);
-  s.foldFadeEnd = data.GetFloat(FLOWER_BRANCH_LEAF_FOLD_FADE_END);
-  s.foldTip = data.GetFloat(FLOWER_BRANCH_LEAF_FOLD_TIP);
-  s.sectionRotation = data.GetFloat(FLOWER_BRANCH_LEAF_SECTION_ROTATION);
-  s.profileAmount = data.GetFloat(FLOWER_BRANCH_LEAF_PROFILE_AMOUNT);
-  s.wind = data.GetBool(FLOWER_LEAF_WIND);
-  s.flutter = data.GetFloat(FLOWER_LEAF_WIND_FLUTTER);
-  s.flutterSpeed = data.GetFloat(FLOWER_LEAF_WIND_FLUTTER_SPEED);
-  return s;
-}
-
-FilamentSettings ReadBranchFilament(const host::BaseContainer& data) {
-  FilamentSettings s;
-  s.count = data.GetInt32(FLOWER_BRANCH_FILAMENT_COUNT);
-  s.spread = data.GetFloat(FLOWER_BRANCH_FILAMENT_SPREAD);
-  s.size = data.GetFloat(FLOWER_BRANCH_FILAMENT_SIZE);
-  s.sizeFalloff = data.GetFloat(FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF);
-  s.sizeFalloffDirection = data.GetFloat(FLOWER_BRANCH_FILAMENT_SIZE_FALLOFF_DIRECTION);
-  s.length = data.GetFloat(FLOWER_BRANCH_FILAMENT_LENGTH);
-  s.lengthFalloff = data.GetFloat(FLOWER_BRANCH_FILAMENT_LENGTH_FALLOFF);
-  s.width = data.GetFloat(FLOWER_BRANCH_FILAMENT_WIDTH);
-  s.curl = data.GetFloat(FLOWER_BRANCH_FILAMENT_CURL);
-  s.curlRamp = data.GetFloat(FLOWER_BRANCH_FILAMENT_CURL_RAMP);
-  s.offset = data.GetFloat(FLOWER_BRANCH_FILAMENT_OFFSET);
-  return s;
-}
-
-// The branch petals: the petal settings of their own; the flutter is the stem petals'.
-PetalSettings ReadBranchPetal(const host::BaseContainer& data) {
-  PetalSettings s;
-  RingStripSettings& r = s.strip;
-  r.count = data.GetInt32(FLOWER_BRANCH_PETAL_COUNT);
-  r.size = data.GetFloat(FLOWER_BRANCH_PETAL_SIZE);
-  r.length = data.GetFloat(FLOWER_BRANCH_PETAL_LENGTH);
-  r.lengthVariation = data.GetFloat(FLOWER_BRANCH_PETAL_LENGTH_VARIATION);
-  r.width = data.GetFloat(FLOWER_BRANCH_PETAL_WIDTH);
-  r.curl = data.GetFloat(FLOWER_BRANCH_PETAL_CURL);
-  r.curlVariation = data.GetFloat(FLOWER_BRANCH_PETAL_CURL_VARIATION);
-  r.tilt = data.GetFloat(FLOWER_BRANCH_PETAL_TILT);
-  r.tiltVariation = data.GetFloat(FLOWER_BRANCH_PETAL_TILT_VARIATION);
-  r.alternateOffset = data.GetFloat(FLOWER_BRANCH_PETAL_ALTERNATE_OFFSET);
-  r.offset = data.GetFloat(FLOWER_BRANCH_PETAL_OFFSET);
-  r.noiseStep = data.GetFloat(FLOWER_BRANCH_PETAL_NOISE_STEP);
-  r.noiseScale = data.GetFloat(FLOWER_BRANCH_PETAL_NOISE_SCALE);
-  r.noiseAmount = data.GetFloat(FLOWER_BRANCH_PETAL_NOISE_AMOUNT);
-  r.foldAngle = data.GetFloat(FLOWER_BRANCH_PETAL_FOLD_ANGLE);
-  r.foldFadeStart = data.GetFloat(FLOWER_BRANCH_PETAL_FOLD_FADE_START);
-  r.foldFadeEnd = data.GetFloat(FLOWER_BRANCH_PETAL_FOLD_FADE_END);
-  r.foldTip = data.GetFloat(FLOWER_BRANCH_PETAL_FOLD_TIP);
-  r.profileAmount = data.GetFloat(FLOWER_BRANCH_PETAL_PROFILE_AMOUNT);
-  s.sizeRamp = data.GetFloat(FLOWER_BRANCH_PETAL_SIZE_RAMP);
-  s.lengthRamp = data.GetFloat(FLOWER_BRANCH_PETAL_LENGTH_RAMP);
-  s.widthRamp = data.GetFloat(FLOWER_BRANCH_PETAL_WIDTH_RAMP);
-  s.curlRamp = data.GetFloat(FLOWER_BRANCH_PETAL_CURL_RAMP);
-  s.tipCurl = data.GetFloat(FLOWER_BRANCH_PETAL_TIP_CURL);
-  s.tipCurlRamp = data.GetFloat(FLOWER_BRANCH_PETAL_TIP_CURL_RAMP);
-  s.tiltEnd = data.GetFloat(FLOWER_BRANCH_PETAL_TILT_END);
-  s.alternateTilt = data.GetFloat(FLOWER_BRANCH_PETAL_ALTERNATE_TILT);
-  s.angleStep = data.GetFloat(FLOWER_BRANCH_PETAL_ANGLE_STEP);
-  s.evenSpacing = data.GetFloat(FLOWER_BRANCH_PETAL_EVEN_SPACING);
-  s.ringExponent = NonNegativeExponent(data.GetFloat(FLOWER_BRANCH_PETAL_RING_EXPONENT));
-  s.ringRise = data.GetFloat(FLOWER_BRANCH_PETAL_RING_RISE);
-  s.radialOffset = data.GetFloat(FLOWER_BRANCH_PETAL_RADIAL_OFFSET);
-  s.wind = data.GetBool(FLOWER_PETAL_WIND);
-  s.flutter = data.GetFloat(FLOWER_PETAL_WIND_FLUTTER);
-  s.flutterSpeed = data.GetFloat(FLOWER_PETAL_WIND_FLUTTER_SPEED);
+BranchSettings ReadBranch(const host::BaseContainer& data, std::size_t column, PartWindColumn windColumn) {
+  BranchSettings s = ReadSettingRows(data, kBranchRows, column);
+  s.wind = ReadPartWind(data, windColumn);
   return s;
 }
 
@@ -514,25 +375,29 @@ PetalSettings ReadBranchPetal(const host::BaseContainer& data) {
 
 FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
   FlowerSettings s;
-  s.global = ReadGlobal(data);
-  s.distribution = ReadDistribution(data);
-  s.wind = ReadWind(data);
+  s.global = ReadSettingRows(data, kGlobalRows);
+  s.distribution = ReadSettingRows(data, kDistributionRows);
+  s.wind = ReadSettingRows(data, kWindRows);
   for (int p = 0; p < kPartCount; ++p) s.parts[p] = ReadPart(data, static_cast<Part>(p));
-  s.grass = ReadGrass(data);
-  s.stem = ReadStem(data);
-  s.blade = ReadBlade(data);
-  s.leaf = ReadLeaf(data);
-  s.branch = ReadBranch(data);
-  s.subBranch = ReadSubBranch(data);
+  s.grass = ReadSettingRows(data, kGrassRows);
+  s.grass.wind = ReadPartWind(data, kGrassWind);
+  s.stem = ReadSettingRows(data, kStemRows);
+  s.stem.taperExponent = NonNegativeExponent(s.stem.taperExponent);
+  s.stem.wind = ReadPartWind(data, kStemWind);
+  s.blade = ReadSettingRows(data, kBladeRows);
+  s.blade.wind = ReadPartWind(data, kBladeWind);
+  s.leaf = ReadSettingRows(data, kLeafRows, kOnStem);
+  s.branch = ReadBranch(data, kOnStem, kBranchWind);
+  s.subBranch = ReadBranch(data, kOnBranch, kSubBranchWind);
   s.branchFlowerUpAlign = data.GetFloat(FLOWER_BRANCH_FLOWER_UP_ALIGN);
-  s.stigma = ReadStigma(data);
-  s.branchStigma = ReadBranchStigma(data);
-  s.filament = ReadFilament(data);
-  s.sepal = ReadSepal(data);
-  s.petal = ReadPetal(data);
-  s.branchLeaf = ReadBranchLeaf(data);
-  s.branchFilament = ReadBranchFilament(data);
-  s.branchPetal = ReadBranchPetal(data);
+  s.stigma = ReadSettingRows(data, kStigmaRows, kOnStem);
+  s.branchStigma = ReadSettingRows(data, kStigmaRows, kOnBranch);
+  s.filament = ReadSettingRows(data, kFilamentRows, kOnStem);
+  s.sepal = ReadSettingRows(data, kRingStripRows, kSepalStrip);
+  s.petal = ReadPetal(data, kPetalStrip, kOnStem);
+  s.branchLeaf = ReadSettingRows(data, kLeafRows, kOnBranch);
+  s.branchFilament = ReadSettingRows(data, kFilamentRows, kOnBranch);
+  s.branchPetal = ReadPetal(data, kBranchPetalStrip, kOnBranch);
   s.branchPetalSizeFalloff = data.GetFloat(FLOWER_BRANCH_PETAL_SIZE_FALLOFF);
   s.branchPetalRingRotationStep = data.GetFloat(FLOWER_BRANCH_PETAL_RING_ROTATION_STEP);
   return s;

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "grass/builder/part_pattern.h"
 #include "host/math.h"
 #include "shared/build_noise.h"
 
@@ -29,6 +30,24 @@ class SpineNoiseRows {
 
   double Sideways(std::size_t row, std::size_t instance) const { return values_[(2 * row) * count_ + instance]; }
   double Forward(std::size_t row, std::size_t instance) const { return values_[(2 * row + 1) * count_ + instance]; }
+
+  // Moves points 1 to spinePoints - 1 of instance `instance`'s spine (row j - 1 holds point j) by its two
+  // noises, centred on 0.5: the sideways one along x, the forward one along `kForward`. Each is scaled by
+  // 100 * detail * amount and the square of the point's fraction along the spine, so the base stays put
+  // and the tip moves most. Inline, as it runs for every spine a build lays.
+  template <double host::Vector::*kForward = &host::Vector::z>
+  void DisplaceGrowingToTip(std::span<host::Vector> r_spine, std::size_t instance, std::int32_t spinePoints,
+                            double detail, double amount) const {
+    for (std::int32_t j = 1; j < spinePoints; ++j) {
+      const auto row = static_cast<std::size_t>(j - 1);
+      const double sx = Sideways(row, instance);
+      const double sz = Forward(row, instance);
+      const double t = SingleFraction(j, spinePoints - 1);
+      const double a = t * t * 100.0 * detail * amount;
+      r_spine[j].x += 2.0 * (sx - 0.5) * a;
+      r_spine[j].*kForward += 2.0 * (sz - 0.5) * a;
+    }
+  }
 
  private:
   std::size_t count_ = 0;

@@ -107,15 +107,7 @@ class StemBladeBuilder {
   void AddNoise(std::span<host::Vector> P, std::size_t c) {
     // Without an amount every displacement is 0: the samples are not taken.
     if (blade_.noiseAmount * detail_ == 0.0) return;
-    for (std::int32_t j = 1; j < S_; ++j) {
-      const auto row = static_cast<std::size_t>(j - 1);
-      const double sx = spineNoise_.Sideways(row, c);
-      const double sz = spineNoise_.Forward(row, c);
-      const double t = SingleFraction(j, S_ - 1);
-      const double a = t * t * 100.0 * detail_ * blade_.noiseAmount;
-      P[j].x += 2.0 * (sx - 0.5) * a;
-      P[j].z += 2.0 * (sz - 0.5) * a;
-    }
+    spineNoise_.DisplaceGrowingToTip(P, c, S_, detail_, blade_.noiseAmount);
   }
 
   const FlowerSettings& settings_;

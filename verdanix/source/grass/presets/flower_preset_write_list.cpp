@@ -5,9 +5,7 @@
 namespace verdanix {
 namespace {
 
-constexpr FlowerSettingType kFloat = FlowerSettingType::kFloat;
-constexpr FlowerSettingType kInt32 = FlowerSettingType::kInt32;
-constexpr FlowerSettingType kBool = FlowerSettingType::kBool;
+using enum FlowerSettingType;
 constexpr bool kSameInAll = true;
 constexpr bool kVaries = false;
 

@@ -2,11 +2,10 @@
 // the values in which a preset differs from the base preset.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPresetValue kAlpineValues[] = {
     // seed
@@ -347,13 +346,4 @@ constexpr FlowerPresetValue kBarleyValues[] = {
     {FLOWER_PETAL_RING_RISE, 15},
 };
 constexpr FlowerPreset kBarley{0.07, 0, kBarleyValues};
-
-}  // namespace
-
-void ApplyFlowerPresetAlpine(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kAlpine, object); }
-void ApplyFlowerPresetCheat(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kCheat, object); }
-void ApplyFlowerPresetBromus(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kBromus, object); }
-void ApplyFlowerPresetBlueStem(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kBlueStem, object); }
-void ApplyFlowerPresetBarley(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kBarley, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

@@ -4,12 +4,11 @@
 // named as its basis.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 #include "grass/presets/flower_presets_second_half.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPresetValue kCoquelicotValues[] = {
     // seed
@@ -389,14 +388,4 @@ constexpr FlowerPresetValue kRosesVioletValues[] = {
     {FLOWER_PETAL_ALTERNATE_OFFSET, 0.0},
 };
 constexpr FlowerPreset kRosesViolet{0.07, 0.0, kRosesVioletValues, &kRosesYellow, 382};
-
-}  // namespace
-
-void ApplyFlowerPresetCoquelicot(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kCoquelicot, object); }
-void ApplyFlowerPresetLeafGrass(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kLeafGrass, object); }
-void ApplyFlowerPresetSunflower(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kSunflower, object); }
-void ApplyFlowerPresetRosesRed(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kRosesRed, object); }
-void ApplyFlowerPresetRosesYellow(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kRosesYellow, object); }
-void ApplyFlowerPresetRosesViolet(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kRosesViolet, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

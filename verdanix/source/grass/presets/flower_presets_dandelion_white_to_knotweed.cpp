@@ -4,12 +4,11 @@
 // named as its basis.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 #include "grass/presets/flower_presets_second_half.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPresetValue kDandelionWhiteValues[] = {
     // seed
@@ -456,15 +455,4 @@ constexpr FlowerPresetValue kKnotweedValues[] = {
     {FLOWER_LEAF_ALTERNATE_OFFSET, 0.5},
 };
 constexpr FlowerPreset kKnotweed{0.07, 0.0, kKnotweedValues, &kSecondHalfCommon, 383};
-
-}  // namespace
-
-void ApplyFlowerPresetDandelionWhite(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kDandelionWhite, object); }
-void ApplyFlowerPresetAster(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kAster, object); }
-void ApplyFlowerPresetClover(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kClover, object); }
-void ApplyFlowerPresetWhiteAster(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kWhiteAster, object); }
-void ApplyFlowerPresetPisacan(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kPisacan, object); }
-void ApplyFlowerPresetCalluna(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kCalluna, object); }
-void ApplyFlowerPresetKnotweed(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kKnotweed, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

@@ -2,11 +2,10 @@
 // the values in which a preset differs from the base preset.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPresetValue kFineFescuesValues[] = {
     // seed
@@ -290,12 +289,4 @@ constexpr FlowerPresetValue kSoftBromeValues[] = {
     {FLOWER_BRANCH_PETAL_ALTERNATE_OFFSET, 0.5},
 };
 constexpr FlowerPreset kSoftBrome{0.07, 0, kSoftBromeValues};
-
-}  // namespace
-
-void ApplyFlowerPresetFineFescues(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kFineFescues, object); }
-void ApplyFlowerPresetPoa(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kPoa, object); }
-void ApplyFlowerPresetWheat(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kWheat, object); }
-void ApplyFlowerPresetSoftBrome(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kSoftBrome, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

@@ -2,11 +2,10 @@
 // the values in which a preset differs from the base preset.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPresetValue kFlowerGrassValues[] = {
     // seed
@@ -327,12 +326,4 @@ constexpr FlowerPresetValue kPrairieBlueValues[] = {
     {FLOWER_BRANCH_PETAL_ALTERNATE_OFFSET, 0.5},
 };
 constexpr FlowerPreset kPrairieBlue{0.07, 0, kPrairieBlueValues};
-
-}  // namespace
-
-void ApplyFlowerPresetFlowerGrass(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kFlowerGrass, object); }
-void ApplyFlowerPresetHairyGrass(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kHairyGrass, object); }
-void ApplyFlowerPresetFern(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kFern, object); }
-void ApplyFlowerPresetPrairieBlue(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kPrairieBlue, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

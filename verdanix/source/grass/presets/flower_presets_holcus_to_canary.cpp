@@ -2,11 +2,10 @@
 // the values in which a preset differs from the base preset.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPresetValue kHolcusValues[] = {
     // seed
@@ -300,12 +299,4 @@ constexpr FlowerPresetValue kCanaryValues[] = {
     {FLOWER_BRANCH_PETAL_SIZE, 0.08},
 };
 constexpr FlowerPreset kCanary{0.07, 0, kCanaryValues};
-
-}  // namespace
-
-void ApplyFlowerPresetHolcus(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kHolcus, object); }
-void ApplyFlowerPresetImperata(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kImperata, object); }
-void ApplyFlowerPresetDactylis(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kDactylis, object); }
-void ApplyFlowerPresetCanary(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kCanary, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

@@ -4,12 +4,11 @@
 // named as its basis.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 #include "grass/presets/flower_presets_second_half.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPresetValue kLeaningMeadowValues[] = {
     // seed
@@ -491,16 +490,5 @@ constexpr FlowerPresetValue kDandelionYellowValues[] = {
     {FLOWER_PETAL_FOLD_TIP, 0.65},
 };
 
-}  // namespace
-
 constexpr FlowerPreset kDandelionYellow{0.07, 0.0, kDandelionYellowValues, &kSecondHalfCommon, 383};
-
-void ApplyFlowerPresetLeaningMeadow(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kLeaningMeadow, object); }
-void ApplyFlowerPresetAtkinsiana(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kAtkinsiana, object); }
-void ApplyFlowerPresetCapitatus(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kCapitatus, object); }
-void ApplyFlowerPresetWhiteFlowers(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kWhiteFlowers, object); }
-void ApplyFlowerPresetWildFlower(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kWildFlower, object); }
-void ApplyFlowerPresetSusans(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kSusans, object); }
-void ApplyFlowerPresetDandelionYellow(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kDandelionYellow, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

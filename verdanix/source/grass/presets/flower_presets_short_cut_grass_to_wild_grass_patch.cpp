@@ -3,11 +3,10 @@
 // the values in which a preset differs from the base preset.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPreset kShortCutGrass{0.07, 0, {}};
 
@@ -116,16 +115,4 @@ constexpr FlowerPresetValue kWildGrassPatchValues[] = {
     {FLOWER_GRASS1_TILT_RAMP, 0.55},
 };
 constexpr FlowerPreset kWildGrassPatch{0.07, 0, kWildGrassPatchValues};
-
-}  // namespace
-
-void ApplyFlowerPresetShortCutGrass(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kShortCutGrass, object); }
-void ApplyFlowerPresetStraightCutGrass(Grass*, host::BaseObject& object) {
-  ApplyFlowerPreset(kStraightCutGrass, object);
-}
-void ApplyFlowerPresetLongGrass(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kLongGrass, object); }
-void ApplyFlowerPresetBentGrass(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kBentGrass, object); }
-void ApplyFlowerPresetGrassPatch(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kGrassPatch, object); }
-void ApplyFlowerPresetWildGrassPatch(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kWildGrassPatch, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

@@ -4,12 +4,11 @@
 // named as its basis.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 #include "grass/presets/flower_presets_second_half.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPresetValue kWaterLilyValues[] = {
     // seed
@@ -613,15 +612,4 @@ constexpr FlowerPresetValue kLilyTurfValues[] = {
     {FLOWER_LEAF_NOISE_SCALE, 25.0},
 };
 constexpr FlowerPreset kLilyTurf{0.07, 0.0, kLilyTurfValues, &kSecondHalfCommon, 383};
-
-}  // namespace
-
-void ApplyFlowerPresetWaterLily(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kWaterLily, object); }
-void ApplyFlowerPresetBellflower(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kBellflower, object); }
-void ApplyFlowerPresetWideLeaf(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kWideLeaf, object); }
-void ApplyFlowerPresetFlowerPatch(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kFlowerPatch, object); }
-void ApplyFlowerPresetPetunia(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kPetunia, object); }
-void ApplyFlowerPresetDittander(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kDittander, object); }
-void ApplyFlowerPresetLilyTurf(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kLilyTurf, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

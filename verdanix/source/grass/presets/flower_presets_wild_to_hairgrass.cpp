@@ -2,11 +2,10 @@
 // the values in which a preset differs from the base preset.
 #include "grass/flower_params.h"
 #include "grass/presets/flower_preset.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::flower_presets {
 
 constexpr FlowerPresetValue kWildValues[] = {
     // seed
@@ -282,12 +281,4 @@ constexpr FlowerPresetValue kHairgrassValues[] = {
     {FLOWER_BRANCH_LEAF_ANGLE_STEP, 51},
 };
 constexpr FlowerPreset kHairgrass{0.07, 0, kHairgrassValues};
-
-}  // namespace
-
-void ApplyFlowerPresetWild(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kWild, object); }
-void ApplyFlowerPresetDeschampsia(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kDeschampsia, object); }
-void ApplyFlowerPresetPoaceae(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kPoaceae, object); }
-void ApplyFlowerPresetHairgrass(Grass*, host::BaseObject& object) { ApplyFlowerPreset(kHairgrass, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::flower_presets

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cmath>
-#include <cstdio>
 #include <span>
 
+#include "shared/param_rows.h"
 #include "tree/tree_param_table.h"
 #include "tree/tree_params.h"
 
@@ -54,25 +53,9 @@ double Ratio(const OutputSize& size) {
 }
 
 // The setting of `ids` whose value lies furthest above its default.
-std::int32_t FurthestAboveDefault(std::span<const std::int32_t> ids, const host::BaseContainer& data) {
-  std::int32_t furthest = ids.front();
-  double largest = -1.0;
-  for (std::int32_t id : ids) {
-    const TreeParam* param = FindTreeParam(id);
-    const double usual = param != nullptr ? std::max(param->value.x, 1.0) : 1.0;
-    const double ratio = data.GetFloat(id) / usual;
-    if (ratio > largest) {
-      largest = ratio;
-      furthest = id;
-    }
-  }
-  return furthest;
-}
-
-std::string Count(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, std::fabs(value) < 1e15 ? "%.0f" : "%.3g", value);
-  return text;
+std::int32_t FurthestRaised(std::span<const std::int32_t> ids, const host::BaseContainer& data) {
+  return FurthestAboveDefault(ids, data, FindTreeParam,
+                              [](const host::BaseContainer& d, std::int32_t id) { return d.GetFloat(id); });
 }
 
 }  // namespace
@@ -120,20 +103,19 @@ std::string OutputBudgetRefusal(const OutputEstimate& estimate, const host::Base
   std::int32_t id = 0;
   if (leaves >= trunk && leaves >= branches) {
     // Leaves grow with the branches too; name a branch setting when no leaf setting is above its default.
-    id = FurthestAboveDefault(LEAF_SIZE_SETTINGS, data);
+    id = FurthestRaised(LEAF_SIZE_SETTINGS, data);
     const TreeParam* param = FindTreeParam(id);
     if (param != nullptr && data.GetFloat(id) <= std::max(param->value.x, 1.0)) {
-      id = FurthestAboveDefault(BRANCH_SIZE_SETTINGS, data);
+      id = FurthestRaised(BRANCH_SIZE_SETTINGS, data);
     }
   } else {
-    id = branches >= trunk ? FurthestAboveDefault(BRANCH_SIZE_SETTINGS, data)
-                           : FurthestAboveDefault(TRUNK_SIZE_SETTINGS, data);
+    id = branches >= trunk ? FurthestRaised(BRANCH_SIZE_SETTINGS, data) : FurthestRaised(TRUNK_SIZE_SETTINGS, data);
   }
   const TreeParam* param = FindTreeParam(id);
   const std::string name = param != nullptr ? std::string(param->name) : std::to_string(id);
-  return "Verdanix: the tree would need " + Count(std::max(points, estimate.leafAnchors)) + " points and " +
-         Count(polygons) + " polygons, beyond the budget of " + Count(MAX_TREE_OUTPUT_POINTS) +
-         " each; nothing is built (" + name + " is " + Count(data.GetFloat(id)) + ")";
+  return "Verdanix: the tree would need " + BudgetCountText(std::max(points, estimate.leafAnchors)) + " points and " +
+         BudgetCountText(polygons) + " polygons, beyond the budget of " + BudgetCountText(MAX_TREE_OUTPUT_POINTS) +
+         " each; nothing is built (" + name + " is " + BudgetCountText(data.GetFloat(id)) + ")";
 }
 
 }  // namespace verdanix

@@ -10,6 +10,7 @@
 #include "host/tags.h"
 #include "host/uvw_tag.h"
 #include "shapeworks_client.h"
+#include "shared/shifted_quads.h"
 #include "tree/builder/bitwise_equal.h"
 #include "tree/builder/stream_copy.h"
 #include "tree/builder/trunk_mesh.h"
@@ -44,22 +45,6 @@ void AppendScaledPoints(std::span<const host::Vector> source, double scale, Stag
   }
   r_extentsMin = min;
   r_extentsMax = max;
-}
-
-// The quad with every corner raised by `base`: the same quad of a later tube or leaf.
-host::Polygon Shifted(const host::Polygon& quad, std::int32_t base) {
-  return {quad.a + base, quad.b + base, quad.c + base, quad.d + base};
-}
-
-// Appends `quads`, every one Shifted by `base`.
-void AppendShiftedQuads(std::span<const host::Polygon> quads, std::int32_t base, StagedAppend<host::Polygon>& r_stage,
-                        host::PolygonList& r_polygons) {
-  constexpr std::size_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
-  for (std::size_t first = 0; first < quads.size(); first += PIECE) {
-    const std::size_t count = std::min(PIECE, quads.size() - first);
-    host::Polygon* out = r_stage.Room(count, r_polygons);
-    for (std::size_t q = 0; q < count; ++q) out[q] = Shifted(quads[first + q], base);
-  }
 }
 
 // Leaf quads shifted in one go: a block of whole leaves of about this many quads.
@@ -220,7 +205,7 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(Leaves leaves, std::int32_
   host::PolygonList& polygons = object->Polygons();
   for (std::int64_t l = 1; l < blockLeaves; ++l) {
     for (std::int32_t q = 0; q < quadsPerLeaf; ++q) {
-      quads[l * quadsPerLeaf + q] = Shifted(quads[q], static_cast<std::int32_t>(l * gridPoints));
+      quads[l * quadsPerLeaf + q] = ShiftedQuad(quads[q], static_cast<std::int32_t>(l * gridPoints));
     }
   }
   StagedAppend<host::Polygon> stage;

@@ -3,10 +3,7 @@
 namespace verdanix {
 namespace {
 
-constexpr PresetSetter kVector = PresetSetter::kVector;
-constexpr PresetSetter kInt32 = PresetSetter::kInt32;
-constexpr PresetSetter kFloat = PresetSetter::kFloat;
-constexpr PresetSetter kBool = PresetSetter::kBool;
+using enum PresetSetter;
 
 // Runs of one setter type, in write order.
 // clang-format off

@@ -3,12 +3,11 @@
 // fifteen species that is also the choice for the entries their description leaves open, and each such
 // common value lies within the range the tree's parameter accepts.
 #include "host/objects.h"
+#include "tree/presets/tree_species_data.h"
 #include "tree/presets/tree_species_preset.h"
-#include "tree/presets/tree_species_presets.h"
 #include "tree/tree_params.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::tree_species {
 
 // Leaves the trunk still in the wind; species that do not write it keep the value it had.
 constexpr PresetExtraWrite kStillTrunk[] = {
@@ -721,25 +720,4 @@ constexpr PresetValue kCoconutPalmValues[] = {
     {TREE_UV_BRANCH_TILE_AROUND, 1},
 };
 constexpr TreeSpeciesPreset kCoconutPalm{host::Vector(0.322, 0.41, 0.243), kCoconutPalmValues, {}};
-
-}  // namespace
-
-void ApplyTreePresetAbiesFraseri(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kAbiesFraseri, object); }
-void ApplyTreePresetAcer(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kAcer, object); }
-void ApplyTreePresetAlbizia(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kAlbizia, object); }
-void ApplyTreePresetApple(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kApple, object); }
-void ApplyTreePresetAralia(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kAralia, object); }
-void ApplyTreePresetAspen(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kAspen, object); }
-void ApplyTreePresetBamboo(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kBamboo, object); }
-void ApplyTreePresetBarberri(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kBarberri, object); }
-void ApplyTreePresetBeachPalm(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kBeachPalm, object); }
-void ApplyTreePresetBeech(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kBeech, object); }
-void ApplyTreePresetBirch(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kBirch, object); }
-void ApplyTreePresetBlueSpruce(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kBlueSpruce, object); }
-void ApplyTreePresetCarolinaPoplar(Verdanix*, host::BaseObject& object) {
-  ApplyTreeSpeciesPreset(kCarolinaPoplar, object);
-}
-void ApplyTreePresetCeiba(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kCeiba, object); }
-void ApplyTreePresetCoconutPalm(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kCoconutPalm, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::tree_species

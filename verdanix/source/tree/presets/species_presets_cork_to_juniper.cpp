@@ -1,12 +1,11 @@
 // Species presets Cork to Juniper. Each table lists, in ascending id order, the values in which the
 // species differs from the common values; every other entry takes its common value.
 #include "host/objects.h"
+#include "tree/presets/tree_species_data.h"
 #include "tree/presets/tree_species_preset.h"
-#include "tree/presets/tree_species_presets.h"
 #include "tree/tree_params.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::tree_species {
 
 constexpr PresetValue kCorkValues[] = {
     {TREE_TRUNK_RADIUS, 83.2},
@@ -859,19 +858,4 @@ constexpr PresetValue kJuniperValues[] = {
     {TREE_ALL_LEVELS_LENGTH_SCALE, 1.27},
 };
 constexpr TreeSpeciesPreset kJuniper{host::Vector(0.0, 0.392, 0.357), kJuniperValues, {}};
-
-}  // namespace
-
-void ApplyTreePresetCork(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kCork, object); }
-void ApplyTreePresetCornus(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kCornus, object); }
-void ApplyTreePresetCupressaceae(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kCupressaceae, object); }
-void ApplyTreePresetCurlyPalm(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kCurlyPalm, object); }
-void ApplyTreePresetCypressOak(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kCypressOak, object); }
-void ApplyTreePresetDatePalm(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kDatePalm, object); }
-void ApplyTreePresetDelonix(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kDelonix, object); }
-void ApplyTreePresetEucalyptus(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kEucalyptus, object); }
-void ApplyTreePresetHeartwood(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kHeartwood, object); }
-void ApplyTreePresetJapanesePine(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kJapanesePine, object); }
-void ApplyTreePresetJuniper(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kJuniper, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::tree_species

@@ -1,12 +1,11 @@
 // Species presets Kaizuka to Oak. Each table lists, in ascending id order, the values in which the
 // species differs from the common values; every other entry takes its common value.
 #include "host/objects.h"
+#include "tree/presets/tree_species_data.h"
 #include "tree/presets/tree_species_preset.h"
-#include "tree/presets/tree_species_presets.h"
 #include "tree/tree_params.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::tree_species {
 
 // Leaves the trunk still in the wind; species that do not write it keep the value it had.
 constexpr PresetExtraWrite kStillTrunk[] = {
@@ -717,22 +716,4 @@ constexpr PresetValue kOakValues[] = {
     {TREE_TAPER_EXPONENT, 2.06},
 };
 constexpr TreeSpeciesPreset kOak{host::Vector(0.0, 0.501, 0.204), kOakValues, {}};
-
-}  // namespace
-
-void ApplyTreePresetKaizuka(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kKaizuka, object); }
-void ApplyTreePresetLagerstroemia(Verdanix*, host::BaseObject& object) {
-  ApplyTreeSpeciesPreset(kLagerstroemia, object);
-}
-void ApplyTreePresetLebanonCedar(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kLebanonCedar, object); }
-void ApplyTreePresetLemon(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kLemon, object); }
-void ApplyTreePresetLiveOak(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kLiveOak, object); }
-void ApplyTreePresetMangrove(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kMangrove, object); }
-void ApplyTreePresetMaple(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kMaple, object); }
-void ApplyTreePresetMorton(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kMorton, object); }
-void ApplyTreePresetMountainMaple(Verdanix*, host::BaseObject& object) {
-  ApplyTreeSpeciesPreset(kMountainMaple, object);
-}
-void ApplyTreePresetOak(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kOak, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::tree_species

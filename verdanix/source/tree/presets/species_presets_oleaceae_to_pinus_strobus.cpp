@@ -1,12 +1,11 @@
 // Species presets Oleaceae to Pinus Strobus. Each table lists, in ascending id order, the values in which the
 // species differs from the common values; every other entry takes its common value.
 #include "host/objects.h"
+#include "tree/presets/tree_species_data.h"
 #include "tree/presets/tree_species_preset.h"
-#include "tree/presets/tree_species_presets.h"
 #include "tree/tree_params.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::tree_species {
 
 constexpr PresetValue kOleaceaeValues[] = {
     {TREE_TRUNK_SEGMENTS, 70},
@@ -763,20 +762,4 @@ constexpr PresetValue kPinusStrobusValues[] = {
     {TREE_LEAF_NOISE_AMOUNT, 3.0},
 };
 constexpr TreeSpeciesPreset kPinusStrobus{host::Vector(0.327, 0.56, 0.0), kPinusStrobusValues, {}};
-
-}  // namespace
-
-void ApplyTreePresetOleaceae(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kOleaceae, object); }
-void ApplyTreePresetOlive(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kOlive, object); }
-void ApplyTreePresetOrange(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kOrange, object); }
-void ApplyTreePresetPalmetto(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPalmetto, object); }
-void ApplyTreePresetPeach(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPeach, object); }
-void ApplyTreePresetPertusa(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPertusa, object); }
-void ApplyTreePresetPiceaAbies(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPiceaAbies, object); }
-void ApplyTreePresetPine(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPine, object); }
-void ApplyTreePresetPinusLongaeva(Verdanix*, host::BaseObject& object) {
-  ApplyTreeSpeciesPreset(kPinusLongaeva, object);
-}
-void ApplyTreePresetPinusStrobus(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPinusStrobus, object); }
-
-}  // namespace verdanix
+}  // namespace verdanix::tree_species

@@ -4,12 +4,11 @@
 // set within bounds of their own: the common value, moved into the bound where it lies outside. It lies
 // inside the bound of every one of them, so none is moved.
 #include "host/objects.h"
+#include "tree/presets/tree_species_data.h"
 #include "tree/presets/tree_species_preset.h"
-#include "tree/presets/tree_species_presets.h"
 #include "tree/tree_params.h"
 
-namespace verdanix {
-namespace {
+namespace verdanix::tree_species {
 
 // The wind acts from this branch level on; species that do not write it keep the value it had.
 constexpr PresetExtraWrite kWillowExtras[] = {
@@ -855,41 +854,4 @@ constexpr PresetValue kYellowCypressValues[] = {
     {TREE_UV_BRANCH_TILE_AROUND, 0.5},
 };
 constexpr TreeSpeciesPreset kYellowCypress{host::Vector(0.225, 0.278, 0.101), kYellowCypressValues, {}};
-
-}  // namespace
-
-void ApplyTreePresetPinusTaeda(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPinusTaeda, object); }
-void ApplyTreePresetPlatanus(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPlatanus, object); }
-void ApplyTreePresetPlumeria(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPlumeria, object); }
-void ApplyTreePresetPonytailPalm(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPonytailPalm, object); }
-void ApplyTreePresetPopulusNigra(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPopulusNigra, object); }
-void ApplyTreePresetProsopis(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kProsopis, object); }
-void ApplyTreePresetPrunus(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPrunus, object); }
-void ApplyTreePresetPseudoCamellia(Verdanix*, host::BaseObject& object) {
-  ApplyTreeSpeciesPreset(kPseudoCamellia, object);
-}
-void ApplyTreePresetPyrus(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kPyrus, object); }
-void ApplyTreePresetQueenPalm(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kQueenPalm, object); }
-void ApplyTreePresetRainbowEucalyptus(Verdanix*, host::BaseObject& object) {
-  ApplyTreeSpeciesPreset(kRainbowEucalyptus, object);
-}
-void ApplyTreePresetRedMaple(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kRedMaple, object); }
-void ApplyTreePresetRedOak(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kRedOak, object); }
-void ApplyTreePresetRosegum(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kRosegum, object); }
-void ApplyTreePresetSenegalia(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kSenegalia, object); }
-void ApplyTreePresetSycamore(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kSycamore, object); }
-void ApplyTreePresetTaxodium(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kTaxodium, object); }
-void ApplyTreePresetThorn(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kThorn, object); }
-void ApplyTreePresetTilia(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kTilia, object); }
-void ApplyTreePresetTupelo(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kTupelo, object); }
-void ApplyTreePresetTuscanCypress(Verdanix*, host::BaseObject& object) {
-  ApplyTreeSpeciesPreset(kTuscanCypress, object);
-}
-void ApplyTreePresetUlmaceae(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kUlmaceae, object); }
-void ApplyTreePresetWhiteBirch(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kWhiteBirch, object); }
-void ApplyTreePresetWillow(Verdanix*, host::BaseObject& object) { ApplyTreeSpeciesPreset(kWillow, object); }
-void ApplyTreePresetYellowCypress(Verdanix*, host::BaseObject& object) {
-  ApplyTreeSpeciesPreset(kYellowCypress, object);
-}
-
-}  // namespace verdanix
+}  // namespace verdanix::tree_species

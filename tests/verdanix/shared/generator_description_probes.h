@@ -1,0 +1,69 @@
+// Probes of the description answers that the tree and the flower give alike: which ids answer with
+// bitmap-button data, and the wind's render-only switch that is editable only while the wind is animated.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "host/bitmap_button.h"
+#include "host/description.h"
+#include "host/objects.h"
+#include "host/param_value.h"
+#include "host/plugin_objects.h"
+
+namespace verdanix::testing {
+
+// The ids from 700 to 20000 that `object` answers with bitmap-button data, in id order. Each such answer
+// names the object, the id and a change counter of 0; every other id answers with the type it holds.
+inline std::vector<std::int32_t> BitmapButtonAnswers(host::BaseObject& object) {
+  std::vector<std::int32_t> answered;
+  for (std::int32_t id = 700; id <= 20000; ++id) {
+    host::ParamValue value;
+    EXPECT_TRUE(host::GetObjectParameter(object, {id, 0, 0}, value)) << id;
+    const auto* button =
+        static_cast<const host::BitmapButtonData*>(value.GetCustomData(host::ID_HOST_BITMAP_BUTTON_DATA));
+    if (button == nullptr) {
+      host::ParamValue stored;
+      stored.ReadFrom(object.Data(), id);
+      EXPECT_EQ(value.Type(), stored.Type()) << id;
+      continue;
+    }
+    answered.push_back(id);
+    EXPECT_EQ(button->Object(), object.AsLink());
+    EXPECT_EQ(button->Id().id, id);
+    EXPECT_EQ(button->Counter(), 0);
+  }
+  return answered;
+}
+
+// The switch `renderOnly` of objects of `type` is editable only while `animate` is on (absent, off and on,
+// each with the switch off and on); the setting `other` stays editable throughout.
+inline void ExpectRenderOnlyEditableWhileAnimated(std::int32_t type, std::int32_t animate, std::int32_t renderOnly,
+                                                  std::int32_t other) {
+  struct Case {
+    int animate;  // -1: absent
+    bool renderOnly;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {-1, false, false}, {-1, true, false}, {0, true, false}, {0, false, false}, {1, false, true}, {1, true, true},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<host::BaseObject> object = host::AllocObject(type);
+    ASSERT_NE(object, nullptr);
+    if (c.animate >= 0) {
+      object->Data().SetBool(animate, c.animate == 1);
+    } else {
+      object->Data().Remove(animate);
+    }
+    object->Data().SetBool(renderOnly, c.renderOnly);
+    EXPECT_EQ(host::IsObjectParameterEnabled(*object, {renderOnly, 0, 0}), c.enabled)
+        << c.animate << " " << c.renderOnly;
+    EXPECT_TRUE(host::IsObjectParameterEnabled(*object, {other, 0, 0}));
+  }
+}
+
+}  // namespace verdanix::testing

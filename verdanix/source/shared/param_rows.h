@@ -1,0 +1,67 @@
+// What the generators' parameter tables share: every row has an id, a name, a type and the value a new
+// object holds (a number or switch in x, a colour in x, y and z). These templates read a row of either
+// generator's tables.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "host/container.h"
+#include "shared/output_check.h"
+
+namespace verdanix {
+
+// The row of `id` in the first of `tables` that holds it, or nullptr.
+template <typename Param>
+const Param* FindParamRow(std::initializer_list<std::span<const Param>> tables, std::int32_t id) {
+  for (std::span<const Param> table : tables) {
+    for (const Param& p : table) {
+      if (p.id == id) return &p;
+    }
+  }
+  return nullptr;
+}
+
+// Offers `furthest` every numeric setting of `params` (whole numbers, floats and vectors) against the
+// value a new object holds, in table order.
+template <typename Param>
+void ConsiderNumericParams(std::span<const Param> params, const host::BaseContainer& data,
+                           FurthestSetting& r_furthest) {
+  using Type = decltype(Param::type);
+  for (const Param& param : params) {
+    if (param.type == Type::kVector) {
+      r_furthest.Consider(param.name, data.GetVector(param.id), param.value);
+    } else if (param.type == Type::kInt32 || param.type == Type::kFloat || param.type == Type::kAnimatedFloat) {
+      r_furthest.Consider(param.name, data.GetFloat(param.id), param.value.x);
+    }
+  }
+}
+
+// The setting of `ids` whose value lies furthest above its default, as a factor of the default (at least
+// 1); of equal factors the first. `find` gives an id's row (or nullptr: default 1), `valueOf` reads the
+// setting from `data` in its generator's way.
+template <typename FindRow, typename ValueOf>
+std::int32_t FurthestAboveDefault(std::span<const std::int32_t> ids, const host::BaseContainer& data, FindRow find,
+                                  ValueOf valueOf) {
+  std::int32_t furthest = ids.front();
+  double largest = -1.0;
+  for (std::int32_t id : ids) {
+    const auto* param = find(id);
+    const double usual = param != nullptr ? std::max(param->value.x, 1.0) : 1.0;
+    const double ratio = valueOf(data, id) / usual;
+    if (ratio > largest) {
+      largest = ratio;
+      furthest = id;
+    }
+  }
+  return furthest;
+}
+
+// A count as the budget's refusal lines write it: a whole number, or three digits and an exponent from
+// 1e15 on.
+std::string BudgetCountText(double value);
+
+}  // namespace verdanix
