@@ -113,7 +113,25 @@ struct SphereBuilder {
     return ExtraValueIndex(extraValues.size() - 1);
   }
 
+  // Whether every corner of the quad keeps its point's value without the quad's longitude: off the poles,
+  // within a fifth of a turn of each other and over a tenth of a turn from the seam, the corners have the
+  // longitude of their middle between theirs (up to rounding), so none is moved by a turn.
+  bool KeepsPointValues(const std::int32_t (&quad)[4], const Vector* const (&unit)[4]) const {
+    double low = 1.0;
+    double high = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      if (OnPoleAxis(*unit[k])) return false;
+      low = std::min(low, values[quad[k]].u);
+      high = std::max(high, values[quad[k]].u);
+    }
+    return low > 0.1 && high < 0.9 && high - low < 0.2;
+  }
+
   void AddQuadValues(const std::int32_t (&quad)[4], const Vector* const (&unit)[4]) {
+    if (KeepsPointValues(quad, unit)) {
+      corners.Append({quad[0], quad[1], quad[2], quad[3]});
+      return;
+    }
     Vector middle;
     for (const Vector* corner : unit) middle = middle + *corner;
     // A quad centred on a pole (odd segment counts) takes the longitude of its first corner.
