@@ -94,7 +94,8 @@ class ProfileFactors {
  public:
   ProfileFactors(const host::PointList& q, const std::optional<host::SplineData>& curve, double strength) {
     if (!curve) return;
-    DistinctValues heights(q.size() / 4);
+    // The sphere has about one distinct height in seven or eight points.
+    DistinctValues heights(q.size() / 6);
     placeOf_.resize(q.size());
     for (std::size_t i = 0; i < q.size(); ++i) placeOf_[i] = heights.PlaceOf(q[i].y);
     const std::vector<double>& distinct = heights.Values();
