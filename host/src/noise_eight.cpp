@@ -156,6 +156,26 @@ struct AxisEight {
   for (; i + LANES <= count; i += LANES) {
     const lanes::Points8 points = lanes::LoadPoints(xyz + 3 * i);
     const Ints8 indices = Ints8::Counting(static_cast<std::int32_t>(i));
+    // Before the first kind, eight finite points of which none starts a line with the point after it all
+    // go to the scattered points, as AddOne would take them one by one.
+    if (kindCount_ == 0 && !twoDimensional_ && i + LANES < count) {
+      const lanes::Points8 after = lanes::LoadPoints(xyz + 3 * (i + 1));
+      const Mask8 all = Mask8::All();
+      const unsigned same[3] = {points.byAxis[0].Equal(after.byAxis[0], all).bits,
+                                points.byAxis[1].Equal(after.byAxis[1], all).bits,
+                                points.byAxis[2].Equal(after.byAxis[2], all).bits};
+      const unsigned onLine = (same[1] & same[2]) | (same[0] & same[2]) | (same[0] & same[1]);
+      const unsigned finite = Finite(points.byAxis[0].AsDoubles()).bits & Finite(points.byAxis[1].AsDoubles()).bits &
+                              Finite(points.byAxis[2].AsDoubles()).bits;
+      if (onLine == 0 && finite == all.bits) {
+        PointList& scattered = cache_.scatteredPoints;
+        // Sampled a little before it is full: each point's value is its own, whatever it is sampled with.
+        if (scattered.count > POINT_LIST_CAPACITY - LANES) SampleScattered();
+        indices.StoreTaken(all, reinterpret_cast<std::int32_t*>(scattered.indices + scattered.count));
+        scattered.count += LANES;
+        continue;
+      }
+    }
     Mask8 left = Mask8::All();
     for (int place = 0; place < kindCount_ && !left.None(); ++place) {
       Kind& kind = kinds_[place];
