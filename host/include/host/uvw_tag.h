@@ -49,6 +49,7 @@ class UVWTag : public BaseTag {
   // Like Alloc, but the entries are left unwritten: for a writer that fills every entry through
   // GetDataAddressW before anyone reads the tag.
   static std::unique_ptr<UVWTag> AllocForOverwrite(std::int32_t polygonCount);
+  // Stand-in extension (docs/host.md), made by the host's sphere.
   // A tag in the compact form, one polygon per entry of `corners`; nullptr when a corner names no value of
   // `values`, the polygons are more than an int32 counts, or the tag cannot be had.
   static std::unique_ptr<UVWTag> FromSharedValues(HostArray<UVCoordinate> values, HostArray<UVWCornerValues> corners);
