@@ -1,7 +1,8 @@
 // Rock builds with the real function table and noise, as triangles per millisecond ("tris_per_ms"): the
 // default rock (render subdivision 10, 100 segments), a coarse one (subdivision 1, 10 segments) and the
 // finest (subdivision 50, 500 segments). Beside each rate, "x_write_limit": the build's time over a plain
-// loop writing a mesh of the same size (write_limit.h).
+// loop writing a mesh of the same size (write_limit.h). The peak resident memory of a run with one case
+// (`/usr/bin/time -f %M`) is that of its builds.
 //
 //   build/vx_bench --benchmark_filter=Rock
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "host/allocator.h"
 #include "host/document.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
@@ -45,6 +47,9 @@ void BM_RockBuild(benchmark::State& state) {
   }
   state.counters["tris_per_ms"] =
       benchmark::Counter(static_cast<double>(triangles) / 1000.0, benchmark::Counter::kIsRate);
+  // The host's reserve keeps the last rock's freed arrays for a rebuild; they go back before the plain
+  // loop makes arrays of its own, so that the process's peak memory stays the builds' own.
+  host::ReleaseReserve();
   ratio.Report(state, bench::MeshWriteLimit(points, quads));
 }
 BENCHMARK(BM_RockBuild)->Arg(10)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);

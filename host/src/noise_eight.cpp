@@ -156,6 +156,26 @@ struct AxisEight {
   for (; i + LANES <= count; i += LANES) {
     const lanes::Points8 points = lanes::LoadPoints(xyz + 3 * i);
     const Ints8 indices = Ints8::Counting(static_cast<std::int32_t>(i));
+    // Before the first kind, eight finite points of which none starts a line with the point after it all
+    // go to the scattered points, as AddOne would take them one by one.
+    if (kindCount_ == 0 && !twoDimensional_ && i + LANES < count) {
+      const lanes::Points8 after = lanes::LoadPoints(xyz + 3 * (i + 1));
+      const Mask8 all = Mask8::All();
+      const unsigned same[3] = {points.byAxis[0].Equal(after.byAxis[0], all).bits,
+                                points.byAxis[1].Equal(after.byAxis[1], all).bits,
+                                points.byAxis[2].Equal(after.byAxis[2], all).bits};
+      const unsigned onLine = (same[1] & same[2]) | (same[0] & same[2]) | (same[0] & same[1]);
+      const unsigned finite = Finite(points.byAxis[0].AsDoubles()).bits & Finite(points.byAxis[1].AsDoubles()).bits &
+                              Finite(points.byAxis[2].AsDoubles()).bits;
+      if (onLine == 0 && finite == all.bits) {
+        PointList& scattered = cache_.scatteredPoints;
+        // Sampled a little before it is full: each point's value is its own, whatever it is sampled with.
+        if (scattered.count > POINT_LIST_CAPACITY - LANES) SampleScattered();
+        indices.StoreTaken(all, reinterpret_cast<std::int32_t*>(scattered.indices + scattered.count));
+        scattered.count += LANES;
+        continue;
+      }
+    }
     Mask8 left = Mask8::All();
     for (int place = 0; place < kindCount_ && !left.None(); ++place) {
       Kind& kind = kinds_[place];
@@ -225,7 +245,7 @@ template <int AXIS>
   const CellValues& cells = noise_.CellValuesOf(octaves.time);
   const std::int32_t* permutation = noise_.permutationWide_;
   const Ints8 one = Ints8::Splat(1);
-  // Per octave the fixed axes as SampleEight's lanes would hold them, and the hash steps before the axis
+  // Per octave the fixed axes as SampleEights' lanes would hold them, and the hash steps before the axis
   // along the line: after x (by x corner) for a line along y, after x and y for one along z.
   AxisEight fixedAxes[MAX_OCTAVE_STEPS][3];
   std::uint32_t prefixes[MAX_OCTAVE_STEPS][2][2];
@@ -275,48 +295,64 @@ template <int AXIS>
   }
 }
 
-[[HOST_LANES_EIGHT_KERNEL]] void Noise::SampleEight(const Octaves& octaves, const CellValues& cells, const double* x,
-                                                   const double* y, const double* z, bool absolute,
-                                                   double* r_values) const {
-  const Doubles8 px = Doubles8::Load(x);
-  const Doubles8 py = Doubles8::Load(y);
-  const Doubles8 pz = Doubles8::Load(z);
+template <int GROUPS>
+[[HOST_LANES_EIGHT_KERNEL]] void Noise::SampleEights(const Octaves& octaves, const CellValues& cells, const double* x,
+                                                    const double* y, const double* z, bool absolute,
+                                                    double* r_values) const {
+  Doubles8 px[GROUPS], py[GROUPS], pz[GROUPS], sum[GROUPS];
+  for (int g = 0; g < GROUPS; ++g) {
+    px[g] = Doubles8::Load(x + g * LANES);
+    py[g] = Doubles8::Load(y + g * LANES);
+    pz[g] = Doubles8::Load(z + g * LANES);
+    sum[g] = Doubles8::Zero();
+  }
   const Ints8 one = Ints8::Splat(1);
-  Doubles8 sum = Doubles8::Zero();
   for (int o = 0; o < octaves.stepCount; ++o) {
     const OctaveStep& step = octaves.steps[o];
     const Doubles8 f = Splat(step.frequency);
-    const AxisEight ax = Axis(px * f);
-    const AxisEight ay = Axis(py * f);
-    const AxisEight az = Axis(pz * f);
-    Ints8 byXy[2][2];
     const Ints8 saltLanes = Ints8::Splat(static_cast<std::int32_t>(step.salt));
-    for (int i = 0; i < 2; ++i) {
-      const Ints8 hx = Step(permutationWide_, saltLanes, i == 0 ? ax.cell : ax.cell + one);
-      for (int j = 0; j < 2; ++j) byXy[i][j] = Step(permutationWide_, hx, j == 0 ? ay.cell : ay.cell + one);
+    for (int g = 0; g < GROUPS; ++g) {
+      const AxisEight ax = Axis(px[g] * f);
+      const AxisEight ay = Axis(py[g] * f);
+      const AxisEight az = Axis(pz[g] * f);
+      Ints8 byXy[2][2];
+      for (int i = 0; i < 2; ++i) {
+        const Ints8 hx = Step(permutationWide_, saltLanes, i == 0 ? ax.cell : ax.cell + one);
+        for (int j = 0; j < 2; ++j) byXy[i][j] = Step(permutationWide_, hx, j == 0 ? ay.cell : ay.cell + one);
+      }
+      Doubles8 v = Cube(cells.byCell[0], byXy, ax, ay, az);
+      // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
+      if (octaves.time.fade != 0.0) v = Mix(v, Cube(cells.byCell[1], byXy, ax, ay, az), Splat(octaves.time.fade));
+      sum[g] = AddOctave(sum[g], v, step.amplitude, step.share, octaves.variant.turbulent);
     }
-    Doubles8 v = Cube(cells.byCell[0], byXy, ax, ay, az);
-    // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
-    if (octaves.time.fade != 0.0) v = Mix(v, Cube(cells.byCell[1], byXy, ax, ay, az), Splat(octaves.time.fade));
-    sum = AddOctave(sum, v, step.amplitude, step.share, octaves.variant.turbulent);
   }
-  Finish(sum, octaves.weight, absolute).Store(r_values);
+  for (int g = 0; g < GROUPS; ++g) Finish(sum[g], octaves.weight, absolute).Store(r_values + g * LANES);
 }
+
+// Two groups of eight at a time while there are as many left, then one.
+constexpr std::size_t PAIR_LANES = 2 * LANES;
 
 void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points) {
   const CellValues& cells = noise_.CellValuesOf(octaves_.time);
   // The last group is filled up with copies of its first point, whose extra values are dropped.
-  for (std::size_t k = 0; k < points.size(); k += LANES) {
-    const std::size_t lanes = std::min(LANES, points.size() - k);
-    double x[LANES], y[LANES], z[LANES], values[LANES];
-    for (std::size_t lane = 0; lane < LANES; ++lane) {
+  for (std::size_t k = 0; k < points.size();) {
+    const bool pair = points.size() - k >= PAIR_LANES;
+    const std::size_t width = pair ? PAIR_LANES : LANES;
+    const std::size_t lanes = std::min(width, points.size() - k);
+    double x[PAIR_LANES], y[PAIR_LANES], z[PAIR_LANES], values[PAIR_LANES];
+    for (std::size_t lane = 0; lane < width; ++lane) {
       const Vector p = At(points[k + (lane < lanes ? lane : 0)]);
       x[lane] = p.x;
       y[lane] = p.y;
       z[lane] = p.z;
     }
-    noise_.SampleEight(octaves_, cells, x, y, z, absolute_, values);
+    if (pair) {
+      noise_.SampleEights<2>(octaves_, cells, x, y, z, absolute_, values);
+    } else {
+      noise_.SampleEights<1>(octaves_, cells, x, y, z, absolute_, values);
+    }
     for (std::size_t lane = 0; lane < lanes; ++lane) r_values_[points[k + lane]] = values[lane];
+    k += lanes;
   }
 }
 

@@ -23,7 +23,7 @@ LineIdentity::Key LineIdentity::PackedKey() const {
 namespace {
 
 LineTableCache& ThreadLineTables() {
-  thread_local std::unique_ptr<LineTableCache> cache = std::make_unique<LineTableCache>();
+  thread_local std::unique_ptr<LineTableCache> cache = std::make_unique_for_overwrite<LineTableCache>();
   return *cache;
 }
 
@@ -183,22 +183,23 @@ OctaveLine Noise::Batch::LineOf(const Kind& kind, int o) const {
 }
 
 LineTable* Noise::Batch::Kept(const OctaveLine& line) {
-  for (LineTable& slot : cache_.slots) {
-    if (slot.used && slot.key == line.key) return &slot;
+  for (int i = 0; i < LINE_TABLE_SLOTS; ++i) {
+    if (cache_.used[i] && cache_.slots[i].key == line.key) return &cache_.slots[i];
   }
   return nullptr;
 }
 
 LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
   if (LineTable* kept = Kept(line)) {
-    kept->epoch = cache_.epoch;
+    cache_.slotEpochs[kept - cache_.slots] = cache_.epoch;
     return *kept;
   }
   // One kind hands out fewer tables than there are slots, so a free one is always found.
-  while (cache_.slots[cache_.nextVictim].epoch == cache_.epoch) {
+  while (cache_.slotEpochs[cache_.nextVictim] == cache_.epoch) {
     cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
   }
-  LineTable& slot = cache_.slots[cache_.nextVictim];
+  const int taken = cache_.nextVictim;
+  LineTable& slot = cache_.slots[taken];
   cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
   slot.identity = line.identity;
   slot.key = line.key;
@@ -209,8 +210,8 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
       slot.prefixes[i][j] = line.identity.axis == 1 ? hx : noise_.permutation_[(hx + c[1] + j) & 255u];
     }
   }
-  slot.used = true;
-  slot.epoch = cache_.epoch;
+  cache_.used[taken] = true;
+  cache_.slotEpochs[taken] = cache_.epoch;
   for (std::uint32_t p = 0; p < LINE_POINTS; ++p) Fill(slot, p);
   return slot;
 }

@@ -59,7 +59,8 @@ struct LineIdentity {
 
 // The lattice along one line for one octave: per lattice point p of the axis and time cell, the lattice
 // values of the corners of the fixed axes after the axis in the mixing order (x, then y, then z), already
-// mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled in full when taken.
+// mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled in full when taken (and
+// unwritten before).
 struct LineTable {
   static constexpr int STRIDE = 8;  // values per point: room for 4 values of 2 time cells
   LineIdentity identity;
@@ -67,8 +68,6 @@ struct LineTable {
   // The hash chains' steps before the axis's own, the same for every point of the line: after the x step
   // (by x corner) for a line along y, after the x and y steps (by x and y corner) for a line along z.
   std::uint32_t prefixes[2][2];
-  bool used;            // false for a slot never taken
-  std::uint64_t epoch;  // the cache's epoch when it was last handed out
   double values[LINE_POINTS][STRIDE];
 };
 
@@ -79,18 +78,22 @@ constexpr std::size_t POINT_LIST_CAPACITY = 4096;
 struct PointList {
   std::uint32_t indices[POINT_LIST_CAPACITY];
   double coordinates[POINT_LIST_CAPACITY];
-  std::size_t count;
+  std::size_t count = 0;
 
   bool Full() const { return count == POINT_LIST_CAPACITY; }
   std::span<const std::uint32_t> Span() const { return {indices, count}; }
 };
 
-// What each thread keeps: the line tables, and the point lists of one call.
+// What each thread keeps: the line tables, and the point lists of one call. Made without zero fill, and
+// what says which slots hold a table kept apart from the tables: a thread that samples no line (or few)
+// never touches the pages of the tables it does not fill.
 struct LineTableCache {
   LineTable slots[LINE_TABLE_SLOTS];
-  int nextVictim;
+  bool used[LINE_TABLE_SLOTS] = {};                // false for a slot never taken
+  std::uint64_t slotEpochs[LINE_TABLE_SLOTS] = {};  // the cache's epoch when the slot was last handed out
+  int nextVictim = 0;
   // Counts the kinds sampled; a slot handed out in the current epoch is not taken over.
-  std::uint64_t epoch;
+  std::uint64_t epoch = 0;
   PointList kindPoints[LINE_KINDS_PER_CALL];
   PointList scatteredPoints;
 };

@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "host/array.h"
 #include "host/uvw_tag.h"
 
 namespace host {
@@ -41,40 +45,29 @@ std::uint64_t LatticeKey(const std::array<std::int64_t, 3>& c) {
 
 constexpr double kPi = 3.141592653589793;
 
-// A direction from the centre: its unit vector and its place on the texture (see the header).
-struct SphereDirection {
-  Vector unit;
-  Vector uv;
-};
-
 // The longitude of a direction as u: 0.5 towards -z, rising towards +x, 0 and 1 towards +z.
 double LongitudeU(const Vector& d) { return 0.5 + portable::Atan2(d.x, -d.z) / (2.0 * kPi); }
 
 bool OnPoleAxis(const Vector& d) { return d.x == 0.0 && d.z == 0.0; }
 
-SphereDirection DirectionOf(const Vector& unit) {
+// The place of a direction from the centre on the texture (see the header).
+UVCoordinate TextureCoordinate(const Vector& unit) {
   const double latitude = portable::Acos(std::clamp(unit.y, -1.0, 1.0));
-  return {unit, {LongitudeU(unit), latitude / kPi, 0.0}};
+  return {LongitudeU(unit), latitude / kPi};
 }
 
-// The corners of one quad on the texture: each corner's longitude is moved by whole turns to lie within half
-// a turn of the quad's own, so no quad spans the seam; a pole takes the quad's longitude.
-UVWPolygon QuadUvs(const std::vector<SphereDirection>& directions, const Polygon& quad) {
-  const SphereDirection* corners[4] = {&directions[static_cast<std::size_t>(quad.a)],
-                                       &directions[static_cast<std::size_t>(quad.b)],
-                                       &directions[static_cast<std::size_t>(quad.c)],
-                                       &directions[static_cast<std::size_t>(quad.d)]};
-  Vector middle;
-  for (const SphereDirection* corner : corners) middle = middle + corner->unit;
-  // A quad centred on a pole (odd segment counts) takes the longitude of its first corner.
-  const double quadU = OnPoleAxis(middle) ? corners[0]->uv.x : LongitudeU(middle);
-  Vector uv[4];
-  for (int k = 0; k < 4; ++k) {
-    uv[k] = corners[k]->uv;
-    uv[k].x = OnPoleAxis(corners[k]->unit) ? quadU : uv[k].x + std::round(quadU - uv[k].x);
-  }
-  return {uv[0], uv[1], uv[2], uv[3]};
-}
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The texture coordinates are held in the tag's compact form: each point's own coordinate is shared by
+// the corners at that point, and a corner whose coordinate differs (moved by whole turns so that no quad
+// spans the seam, or a pole taking its quad's longitude) gets a value of its own. Until the points are
+// all made, such a value is named by a negative index: -1 for the first.
+std::int32_t ExtraValueIndex(std::size_t extra) { return -1 - static_cast<std::int32_t>(extra); }
+
+// Room for the corners' own values beside the points' from the start: they lie along the seam and at the
+// poles, about four per segment, so twice that spares the values a copy into a larger block at the end
+// (which the host's memory reserve would then keep for the rest of the build). More still fit, copied.
+std::int64_t ExtraValueRoom(std::int32_t segments) { return 8LL * segments + 16; }
 
 struct SphereBuilder {
   std::int32_t segments;
@@ -82,43 +75,106 @@ struct SphereBuilder {
   std::unordered_map<std::uint64_t, std::int32_t> edgePoints;  // points shared between faces
   PointList& points;
   PolygonList& polygons;
-  std::vector<SphereDirection>& directions;  // one per point
+  HostArray<UVCoordinate>& values;          // one per point, in point order
+  HostArray<UVWCornerValues>& corners;      // one per polygon
+  std::vector<UVCoordinate> extraValues;    // corners' own values, after the points' in the end
+  std::vector<std::int32_t> grid;           // the point index of each lattice point of the current face
+  std::vector<Vector> units;                // the direction of each lattice point of the current face
+  bool texture = true;                      // false once the values cannot be stored
 
-  // The index of lattice point (u, v) of `face`, made on first use.
-  std::int32_t PointIndex(const CubeFace& face, std::int32_t u, std::int32_t v) {
+  // The index of lattice point (u, v) of `face`, made on first use, and its direction from the centre.
+  std::int32_t PointIndex(const CubeFace& face, std::int32_t u, std::int32_t v, Vector& r_unit) {
     std::array<std::int64_t, 3> c{};
     for (int axis = 0; axis < 3; ++axis) {
       c[axis] =
           static_cast<std::int64_t>(face.origin[axis] + 1) * segments + 2LL * (face.du[axis] * u + face.dv[axis] * v);
     }
+    const double scale = 1.0 / segments;
+    Vector p{static_cast<double>(c[0]) * scale - 1.0, static_cast<double>(c[1]) * scale - 1.0,
+             static_cast<double>(c[2]) * scale - 1.0};
+    const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    r_unit = p / length;
     const bool onEdge = u == 0 || v == 0 || u == segments || v == segments;
     if (onEdge) {
       const auto [it, inserted] = edgePoints.try_emplace(LatticeKey(c), static_cast<std::int32_t>(points.size()));
       if (!inserted) return it->second;
     }
-    const double scale = 1.0 / segments;
-    Vector p{static_cast<double>(c[0]) * scale - 1.0, static_cast<double>(c[1]) * scale - 1.0,
-             static_cast<double>(c[2]) * scale - 1.0};
-    const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
     points.push_back(p * (radius / length));
-    directions.push_back(DirectionOf(p / length));
+    texture = texture && values.Append(TextureCoordinate(r_unit));
     return static_cast<std::int32_t>(points.size() - 1);
+  }
+
+  // The value corner `point` (direction `unit`) of a quad at longitude `quadU` takes: moved by whole turns
+  // to lie within half a turn of the quad's, or the quad's own at a pole.
+  std::int32_t CornerValue(std::int32_t point, const Vector& unit, double quadU) {
+    const UVCoordinate own = values[point];
+    const double u = OnPoleAxis(unit) ? quadU : own.u + std::round(quadU - own.u);
+    if (SameBits(u, own.u)) return point;
+    extraValues.push_back({u, own.v});
+    return ExtraValueIndex(extraValues.size() - 1);
+  }
+
+  // Whether every corner of the quad keeps its point's value without the quad's longitude: off the poles,
+  // within a fifth of a turn of each other and over a tenth of a turn from the seam, the corners have the
+  // longitude of their middle between theirs (up to rounding), so none is moved by a turn.
+  bool KeepsPointValues(const std::int32_t (&quad)[4], const Vector* const (&unit)[4]) const {
+    double low = 1.0;
+    double high = 0.0;
+    for (int k = 0; k < 4; ++k) {
+      if (OnPoleAxis(*unit[k])) return false;
+      low = std::min(low, values[quad[k]].u);
+      high = std::max(high, values[quad[k]].u);
+    }
+    return low > 0.1 && high < 0.9 && high - low < 0.2;
+  }
+
+  void AddQuadValues(const std::int32_t (&quad)[4], const Vector* const (&unit)[4]) {
+    if (KeepsPointValues(quad, unit)) {
+      corners.Append({quad[0], quad[1], quad[2], quad[3]});
+      return;
+    }
+    Vector middle;
+    for (const Vector* corner : unit) middle = middle + *corner;
+    // A quad centred on a pole (odd segment counts) takes the longitude of its first corner.
+    const double quadU = OnPoleAxis(middle) ? values[quad[0]].u : LongitudeU(middle);
+    std::int32_t value[4];
+    for (int k = 0; k < 4; ++k) value[k] = CornerValue(quad[k], *unit[k], quadU);
+    corners.Append({value[0], value[1], value[2], value[3]});
   }
 
   void AddFace(const CubeFace& face) {
     const std::int32_t side = segments + 1;
-    std::vector<std::int32_t> grid(static_cast<std::size_t>(side) * side);
+    grid.resize(static_cast<std::size_t>(side) * side);
+    units.resize(grid.size());
     for (std::int32_t v = 0; v <= segments; ++v) {
-      for (std::int32_t u = 0; u <= segments; ++u)
-        grid[static_cast<std::size_t>(v) * side + u] = PointIndex(face, u, v);
+      for (std::int32_t u = 0; u <= segments; ++u) {
+        const std::size_t at = static_cast<std::size_t>(v) * side + u;
+        grid[at] = PointIndex(face, u, v, units[at]);
+      }
     }
     for (std::int32_t v = 0; v < segments; ++v) {
       for (std::int32_t u = 0; u < segments; ++u) {
         const std::size_t row = static_cast<std::size_t>(v) * side;
         const std::size_t next = row + side;
-        polygons.push_back({grid[row + u], grid[row + u + 1], grid[next + u + 1], grid[next + u]});
+        const std::size_t at[4] = {row + u, row + u + 1, next + u + 1, next + u};
+        const std::int32_t quad[4] = {grid[at[0]], grid[at[1]], grid[at[2]], grid[at[3]]};
+        polygons.push_back({quad[0], quad[1], quad[2], quad[3]});
+        if (texture) AddQuadValues(quad, {&units[at[0]], &units[at[1]], &units[at[2]], &units[at[3]]});
       }
     }
+  }
+
+  // The texture coordinates of the finished sphere, or nullptr when they could not be stored.
+  std::unique_ptr<UVWTag> TextureTag() {
+    if (!texture || !values.Reserve(values.Count() + static_cast<std::int64_t>(extraValues.size()))) return nullptr;
+    const auto pointCount = static_cast<std::int32_t>(values.Count());
+    for (const UVCoordinate& extra : extraValues) values.Append(extra);
+    for (UVWCornerValues& q : corners) {
+      for (std::int32_t* value : {&q.a, &q.b, &q.c, &q.d}) {
+        if (*value < 0) *value = pointCount - 1 - *value;
+      }
+    }
+    return UVWTag::FromSharedValues(std::move(values), std::move(corners));
   }
 };
 
@@ -142,23 +198,24 @@ std::unique_ptr<PolygonObject> PolygonizeSphere(const BaseObject& sphere) {
   const std::int64_t quadsPerFace = static_cast<std::int64_t>(segments) * segments;
   auto result = PolygonObject::Alloc(0, 0);
   if (!result) return nullptr;
-  std::vector<SphereDirection> directions;
+  HostArray<UVCoordinate> values;
+  HostArray<UVWCornerValues> corners;
+  std::unique_ptr<UVWTag> uvw;
   try {
-    result->Points().reserve(static_cast<std::size_t>(6 * quadsPerFace + 2));
+    const auto pointCount = static_cast<std::size_t>(6 * quadsPerFace + 2);
+    result->Points().reserve(pointCount);
     result->Polygons().reserve(static_cast<std::size_t>(6 * quadsPerFace));
-    directions.reserve(static_cast<std::size_t>(6 * quadsPerFace + 2));
-    SphereBuilder builder{segments, radius, {}, result->Points(), result->Polygons(), directions};
+    // Without the memory for the texture coordinates the sphere goes without them.
+    const bool texture = values.Reserve(static_cast<std::int64_t>(pointCount) + ExtraValueRoom(segments)) &&
+                         corners.Reserve(6 * quadsPerFace);
+    SphereBuilder builder{segments, radius, {}, result->Points(), result->Polygons(), values, corners, {}, {}, {},
+                          texture};
     for (const CubeFace& face : kFaces) builder.AddFace(face);
+    uvw = builder.TextureTag();
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
-  // Without the memory for the tag the sphere goes without texture coordinates.
-  if (std::unique_ptr<UVWTag> uvw = UVWTag::AllocForOverwrite(result->GetPolygonCount())) {
-    UVWPolygon* entries = uvw->GetDataAddressW();
-    const PolygonList& quads = result->Polygons();
-    for (std::size_t i = 0; i < quads.size(); ++i) entries[i] = QuadUvs(directions, quads[i]);
-    result->InsertTag(std::move(uvw));
-  }
+  if (uvw) result->InsertTag(std::move(uvw));
   result->SetName(sphere.GetName());
   return result;
 }

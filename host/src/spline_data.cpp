@@ -326,16 +326,18 @@ template <int W>
     target[l] = UnitsOf(guess[l]);
     depth[l] = 0;
   }
-  for (bool open = true; open;) {
+  // A pass lays out only the halvings from the shallowest unchecked depth on: those above it are checked in
+  // every lane still open, and a lane reads only the halvings below its own depth.
+  for (int from = 0; from < EXACT_STEPS;) {
     const Bits targets = LoadLanes<Bits>(target);
     Bits below{};
-    for (int d = 0; d < EXACT_STEPS; ++d) {
+    for (int d = from; d < EXACT_STEPS; ++d) {
       const std::uint64_t half = std::uint64_t{1} << (EXACT_STEPS - 1 - d);
       const Bits mid = (targets & ~(2 * half - 1)) | half;
       const Doubles at = (reinterpret_cast<Doubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
       below |= reinterpret_cast<Bits>(BezierInLanes(p0, p1, p2, p3, at) < x) & half;
     }
-    open = false;
+    from = EXACT_STEPS;
     for (int l = 0; l < W; ++l) {
       if (depth[l] >= EXACT_STEPS) continue;
       const std::uint64_t unchecked = (std::uint64_t{1} << (EXACT_STEPS - depth[l])) - 1;
@@ -349,7 +351,7 @@ template <int W>
       const std::uint64_t low = target[l] & ~(2 * half - 1);
       target[l] = (target[l] & half) != 0 ? low + half - 1 : low + half;
       depth[l] = EXACT_STEPS - bit;
-      open = open || depth[l] < EXACT_STEPS;
+      from = std::min(from, depth[l]);
     }
   }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
+#include <utility>
 
 namespace host {
 namespace {
@@ -33,22 +35,65 @@ std::unique_ptr<UVWTag> UVWTag::Alloc(std::int32_t polygonCount) { return Make(p
 
 std::unique_ptr<UVWTag> UVWTag::AllocForOverwrite(std::int32_t polygonCount) { return Make(polygonCount, false); }
 
+std::unique_ptr<UVWTag> UVWTag::FromSharedValues(HostArray<UVCoordinate> values, HostArray<UVWCornerValues> corners) {
+  if (corners.Count() > std::numeric_limits<std::int32_t>::max()) return nullptr;
+  const std::int64_t valueCount = values.Count();
+  const auto names = [valueCount](std::int32_t i) { return i >= 0 && i < valueCount; };
+  for (const UVWCornerValues& q : corners) {
+    if (!names(q.a) || !names(q.b) || !names(q.c) || !names(q.d)) return nullptr;
+  }
+  std::unique_ptr<UVWTag> tag = Make(0, false);
+  if (!tag) return nullptr;
+  tag->values_ = std::move(values);
+  tag->corners_ = std::move(corners);
+  return tag;
+}
+
+namespace {
+
+// A copy of `from` in `r_to`; false when memory fails.
+template <typename T>
+bool CopyArray(const HostArray<T>& from, HostArray<T>& r_to) {
+  if (!r_to.ResizeForOverwrite(from.Count())) return false;
+  std::copy(from.begin(), from.end(), r_to.begin());
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<BaseTag> UVWTag::Clone() const {
   auto copy = std::make_unique<UVWTag>();
   static_cast<BaseTag&>(*copy) = *this;
-  if (!copy->Reserve(GetPolygonCount(), false)) return nullptr;
-  std::copy(entries_.begin(), entries_.end(), copy->entries_.begin());
+  if (!CopyArray(entries_, copy->entries_) || !CopyArray(values_, copy->values_) ||
+      !CopyArray(corners_, copy->corners_)) {
+    return nullptr;
+  }
   return copy;
+}
+
+UVWPolygon UVWTag::CompactEntry(std::int64_t index) const {
+  const UVWCornerValues& q = corners_[index];
+  const auto at = [this](std::int32_t value) { return Vector{values_[value].u, values_[value].v, 0.0}; };
+  return {at(q.a), at(q.b), at(q.c), at(q.d)};
 }
 
 UVWPolygon UVWTag::Get(std::int32_t index) const {
   if (index < 0 || index >= GetPolygonCount()) return {};
-  return entries_[index];
+  return IsCompact() ? CompactEntry(index) : entries_[index];
 }
 
 void UVWTag::Set(std::int32_t index, const UVWPolygon& entry) {
-  if (index < 0 || index >= GetPolygonCount()) return;
+  if (index < 0 || index >= GetPolygonCount() || !MakePlain()) return;
   entries_[index] = entry;
+}
+
+bool UVWTag::MakePlain() {
+  if (!IsCompact()) return true;
+  if (!entries_.ResizeForOverwrite(corners_.Count())) return false;
+  for (std::int64_t i = 0; i < corners_.Count(); ++i) entries_[i] = CompactEntry(i);
+  values_.Reset();
+  corners_.Reset();
+  return true;
 }
 
 void FailNextUVWTagAllocations(int count) { gFailingAllocations.store(count > 0 ? count : 0); }

@@ -1,10 +1,13 @@
 // Spline samples, surface points and normals. SampleSpline reaches LerpVector and GoldenAngleDisc
 // reaches DegreesToRadians through the client side, like every caller of the table.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
 #include <vector>
 
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
 #include "portable_math/portable_math.h"
 #include "ops.h"
 #include "ops_util.h"
@@ -91,13 +94,86 @@ VectorArray GoldenAngleDisc(std::int32_t count, double scale, double angle) {
   return result;
 }
 
+namespace {
+
+// The face normals are computed a block of polygons at a time, laid out component by component: the
+// corners a, b, c and d (a triangle's d is its a) in, the normals out. The loop over a block's lanes
+// becomes vector operations where the processor has them, each lane doing the scalar operations of one
+// face in their order; the square roots and divisions are most of the work and cost as much a lane in
+// vectors of four lanes as in wider ones, and a block of several vectors lets their chains overlap.
+constexpr int FACE_LANES = 16;
+constexpr int FACE_LANE_STEP = 4;
+struct FaceBlock {
+  double in[12][FACE_LANES];
+  double out[3][FACE_LANES];
+};
+
+[[gnu::always_inline]] inline void FaceNormalsInLanes(FaceBlock& r_block, int used) {
+  for (int i = 0; i < used; ++i) {
+    const double(&in)[12][FACE_LANES] = r_block.in;
+    const Vector A{in[0][i], in[1][i], in[2][i]};
+    const Vector B{in[3][i], in[4][i], in[5][i]};
+    const Vector C{in[6][i], in[7][i], in[8][i]};
+    const Vector D{in[9][i], in[10][i], in[11][i]};
+    Vector f = host::Cross(B - D, C - A);
+    f = detail::NormaliseByReciprocal(f);
+    f = detail::NormaliseByReciprocal(f);
+    r_block.out[0][i] = f.x;
+    r_block.out[1][i] = f.y;
+    r_block.out[2][i] = f.z;
+  }
+}
+
+// The first `used` lanes of the block (a multiple of FACE_LANE_STEP), in four-lane vectors where the
+// processor has them, else the plain build.
+[[gnu::noinline]] void FaceNormalsOfBlock(FaceBlock& r_block, int used) {
+  if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<FaceNormalsInLanes>(r_block, used);
+  } else {
+    FaceNormalsInLanes(r_block, used);
+  }
+}
+
+// DistinctCorners, with the usual quadrangle of four different corners first.
+int DistinctCornersOf(const host::Polygon& p, std::int32_t (&r_corners)[4]) {
+  if (p.a != p.b && p.a != p.c && p.a != p.d && p.b != p.c && p.b != p.d && p.c != p.d) {
+    r_corners[0] = p.a;
+    r_corners[1] = p.b;
+    r_corners[2] = p.c;
+    r_corners[3] = p.d;
+    return 4;
+  }
+  return detail::DistinctCorners(p, r_corners);
+}
+
+// Each sum of face normals made the normalised mean of its `faces[i]` faces, (0, 1, 0) without any; one
+// point a lane, each doing the scalar operations in their order.
+[[gnu::always_inline]] inline void MeanNormalsInLanes(Vector* r_normals, const std::int32_t* faces, std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::int32_t used = faces[i];
+    const Vector mean = r_normals[i] * (1.0 / static_cast<double>(used));
+    const Vector unit = detail::NormaliseByReciprocal(mean);
+    r_normals[i] = used == 0 ? Vector{0.0, 1.0, 0.0} : unit;
+  }
+}
+
+[[gnu::noinline]] void MeanNormals(Vector* r_normals, const std::int32_t* faces, std::int32_t n) {
+  if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<MeanNormalsInLanes>(r_normals, faces, n);
+  } else {
+    MeanNormalsInLanes(r_normals, faces, n);
+  }
+}
+
+}  // namespace
+
 // One pass over the polygons: each face normal is computed once and added to the sums of its distinct
 // corners. The polygons are visited in ascending order, so every point sums its faces in the order of the
 // host's adjacency lists (ascending polygon index), and the bits are those of a walk over that adjacency.
 VectorArray VertexNormals(const host::PolygonObject& object) {
   VectorArray result;
   const std::int32_t n = object.GetPointCount();
-  if (!result.Resize(n)) return result;
+  if (!result.Resize(n)) return result;  // the sums start at zero
   const Vector* points = object.GetPointR();
   const host::Polygon* polygons = object.GetPolygonR();
   const std::int32_t polygonCount = object.GetPolygonCount();
@@ -116,37 +192,45 @@ VectorArray VertexNormals(const host::PolygonObject& object) {
     zeroNormals();
     return result;
   }
-  zeroNormals();  // the sums start at zero
-  for (std::int32_t index = 0; index < polygonCount; ++index) {
-    const host::Polygon& p = polygons[index];
-    std::int32_t corners[4];
-    const int count = detail::DistinctCorners(p, corners);
-    for (int k = 0; k < count; ++k) {
-      if (corners[k] >= 0 && corners[k] < n) continue;
-      zeroNormals();
-      return result;
+  FaceBlock block;
+  std::int32_t blockCorners[FACE_LANES][4];  // each polygon's distinct corners, and how many
+  int blockDistinct[FACE_LANES];
+  for (std::int32_t first = 0; first < polygonCount; first += FACE_LANES) {
+    const int count = static_cast<int>(std::min<std::int32_t>(FACE_LANES, polygonCount - first));
+    const int used = (count + FACE_LANE_STEP - 1) / FACE_LANE_STEP * FACE_LANE_STEP;
+    for (int k = 0; k < used; ++k) {
+      if (k >= count) {
+        // The lanes past the last polygon work on zero corners and are not read back.
+        for (double(&component)[FACE_LANES] : block.in) component[k] = 0.0;
+        continue;
+      }
+      const host::Polygon& p = polygons[first + k];
+      std::int32_t(&corners)[4] = blockCorners[k];
+      const int distinct = blockDistinct[k] = DistinctCornersOf(p, corners);
+      for (int c = 0; c < distinct; ++c) {
+        if (corners[c] >= 0 && corners[c] < n) continue;
+        zeroNormals();
+        return result;
+      }
+      const Vector& a = points[p.a];
+      const Vector* corner[4] = {&a, &points[p.b], &points[p.c], p.IsTriangle() ? &a : &points[p.d]};
+      for (int c = 0; c < 4; ++c) {
+        block.in[3 * c][k] = corner[c]->x;
+        block.in[3 * c + 1][k] = corner[c]->y;
+        block.in[3 * c + 2][k] = corner[c]->z;
+      }
     }
-    const Vector& A = points[p.a];
-    const Vector& B = points[p.b];
-    const Vector& C = points[p.c];
-    const Vector& D = p.IsTriangle() ? A : points[p.d];
-    Vector f = host::Cross(B - D, C - A);
-    f = detail::NormaliseByReciprocal(f);
-    f = detail::NormaliseByReciprocal(f);
+    FaceNormalsOfBlock(block, used);
     for (int k = 0; k < count; ++k) {
-      result[corners[k]] = result[corners[k]] + f;
-      ++faces[static_cast<std::size_t>(corners[k])];
+      const Vector f{block.out[0][k], block.out[1][k], block.out[2][k]};
+      for (int c = 0; c < blockDistinct[k]; ++c) {
+        const std::int32_t corner = blockCorners[k][c];
+        result[corner] = result[corner] + f;
+        ++faces[static_cast<std::size_t>(corner)];
+      }
     }
   }
-  for (std::int32_t i = 0; i < n; ++i) {
-    const std::int32_t used = faces[static_cast<std::size_t>(i)];
-    if (used == 0) {
-      result[i] = {0.0, 1.0, 0.0};
-      continue;
-    }
-    const Vector mean = result[i] * (1.0 / static_cast<double>(used));
-    result[i] = detail::NormaliseByReciprocal(mean);
-  }
+  MeanNormals(result.Data(), faces.data(), n);
   return result;
 }
 

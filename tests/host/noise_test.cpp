@@ -245,6 +245,21 @@ TEST(NoiseBits, SampleManyOfALongFiniteRunGivesEachSampleBitForBit) {
   ExpectSampleManyMatchesSample(noise, points);
 }
 
+// Scattered points taken eight at a time before any line: more than one list of them holds, then points
+// along a line (one starting at the last lane of a group, one at the first), a point that is not finite
+// and scattered points again.
+TEST(NoiseBits, ScatteredRunsBeforeAndAfterLinesGiveEachSampleBitForBit) {
+  const Noise noise(11);
+  std::vector<Vector> points;
+  for (int i = 0; i < 4103; ++i) points.push_back({i * 0.37, 5.0 - i * 0.11, i * 0.53});
+  for (int i = 0; i < 7; ++i) points.push_back({0.5 + i, 2.25, -3.5});  // starts at lane 7 of a group
+  for (int i = 0; i < 18; ++i) points.push_back({i * 0.29, i * 0.71, 4.0 + i});
+  for (int i = 0; i < 9; ++i) points.push_back({1.75, -2.0 + 0.3 * i, 6.5});  // starts at lane 0
+  points.push_back({NAN, 1.0, 2.0});
+  for (int i = 0; i < 30; ++i) points.push_back({-i * 0.43, i * 0.19, 1.0 - i * 0.07});
+  ExpectSampleManyMatchesSample(noise, points);
+}
+
 // Generators of other seeds sampled in turn at one time each get their own values.
 TEST(NoiseBits, SampleManyOfSeveralSeedsInTurnGivesEachItsOwnValues) {
   std::vector<Vector> points;

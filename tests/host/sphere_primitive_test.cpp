@@ -166,6 +166,15 @@ TEST(SphereTextureLandmarks, TheMappingDoesNotDependOnTheRadius) {
   }
 }
 
+TEST(SphereTextureLandmarks, TheCornersShareTheirPointsValuesInTheCompactForm) {
+  for (const std::int32_t s : {1, 4, 25}) {
+    const auto mesh = Sphere(s);
+    const UVWTag* uvw = UvwOf(*mesh);
+    ASSERT_NE(uvw, nullptr) << s;
+    EXPECT_TRUE(uvw->IsCompact()) << s;
+  }
+}
+
 TEST(SphereTextureLandmarks, WithoutMemoryForTheTagTheSphereComesWithoutTextureCoordinates) {
   FailNextUVWTagAllocations(1);
   const auto mesh = Sphere(3);

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "lane_widths.h"
 #include "portable_math/portable_math.h"
 #include "host/neighbor.h"
 #include "host/objects.h"
@@ -284,10 +285,15 @@ TEST_F(Ops, VertexNormalsHaveTheBitsOfAWalkOverTheAdjacency) {
   polygons.push_back({kRow * kRow + 1, 3, 3, 3});
   mesh.Polygons().assign(polygons.begin(), polygons.end());
   const std::vector<Vector> expected = NormalsOverTheAdjacency(mesh);
-  const VectorArray r = ops::VertexNormals(mesh);
-  ASSERT_EQ(r.Count(), static_cast<std::int64_t>(expected.size()));
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_TRUE(SameBits(r[static_cast<std::int64_t>(i)], expected[i])) << i;
+  // The face normals and means are computed in vector lanes where the processor has them: each width
+  // gives the walk's bits.
+  for (const int width : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(width);
+    const VectorArray r = ops::VertexNormals(mesh);
+    ASSERT_EQ(r.Count(), static_cast<std::int64_t>(expected.size())) << width;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_TRUE(SameBits(r[static_cast<std::int64_t>(i)], expected[i])) << i << " width " << width;
+    }
   }
 }
 

@@ -111,11 +111,13 @@ class Noise {
   };
   // The cell values of `time`'s cells (the second only when its fade is not 0).
   const CellValues& CellValuesOf(const TimeAxis& time) const;
-  // Whether SampleEight and the eight-lane line samplers run here (see host/lanes/processor.h).
+  // Whether SampleEights and the eight-lane line samplers run here (see host/lanes/processor.h).
   static bool EightAtATime();
-  // SampleOctaves of eight finite points at once, lane for lane the same operations and lookups.
-  void SampleEight(const Octaves& octaves, const CellValues& cells, const double* x, const double* y, const double* z,
-                   bool absolute, double* r_values) const;
+  // SampleOctaves of GROUPS times eight finite points at once, lane for lane the same operations and
+  // lookups; the groups' octaves interleaved, so that the table reads of one overlap the others' arithmetic.
+  template <int GROUPS>
+  void SampleEights(const Octaves& octaves, const CellValues& cells, const double* x, const double* y, const double* z,
+                    bool absolute, double* r_values) const;
 
   // The points of one SampleMany call gathered to be sampled together (see noise_lines.h).
   struct Batch;

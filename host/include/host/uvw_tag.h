@@ -1,5 +1,10 @@
 // UVW tags: texture coordinates of a polygon object, one entry per polygon holding a (u, v, w) coordinate
 // for each of its four corners a, b, c, d (a triangle's d repeats c).
+//
+// A tag whose w are all 0 and whose corners mostly repeat a few values (a mesh whose corners take their
+// point's coordinates) can hold them in a compact form: a list of shared (u, v) values and, per polygon,
+// which value each corner takes. Readers see the same entries either way; a writer that changes entries
+// turns the tag into the plain form first.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +26,20 @@ struct UVWPolygon {
   bool operator==(const UVWPolygon&) const = default;
 };
 
+// One shared value of the compact form; its w is 0.
+struct UVCoordinate {
+  double u;
+  double v;
+};
+
+// Which shared values the corners a, b, c, d of one polygon take, in the compact form.
+struct UVWCornerValues {
+  std::int32_t a;
+  std::int32_t b;
+  std::int32_t c;
+  std::int32_t d;
+};
+
 class UVWTag : public BaseTag {
  public:
   UVWTag() : BaseTag(HOST_UVW_TAG) {}
@@ -30,23 +49,39 @@ class UVWTag : public BaseTag {
   // Like Alloc, but the entries are left unwritten: for a writer that fills every entry through
   // GetDataAddressW before anyone reads the tag.
   static std::unique_ptr<UVWTag> AllocForOverwrite(std::int32_t polygonCount);
+  // Stand-in extension (docs/host.md), made by the host's sphere.
+  // A tag in the compact form, one polygon per entry of `corners`; nullptr when a corner names no value of
+  // `values`, the polygons are more than an int32 counts, or the tag cannot be had.
+  static std::unique_ptr<UVWTag> FromSharedValues(HostArray<UVCoordinate> values, HostArray<UVWCornerValues> corners);
 
   std::unique_ptr<BaseTag> Clone() const override;
 
-  std::int32_t GetPolygonCount() const { return static_cast<std::int32_t>(entries_.Count()); }
+  std::int32_t GetPolygonCount() const {
+    return static_cast<std::int32_t>(IsCompact() ? corners_.Count() : entries_.Count());
+  }
   // Entry `index`; the zero entry when there is no such polygon.
   UVWPolygon Get(std::int32_t index) const;
-  // Writes entry `index`; an index out of range does nothing.
+  // Writes entry `index`; an index out of range does nothing, and so does a compact tag that cannot be
+  // turned into the plain form for want of memory.
   void Set(std::int32_t index, const UVWPolygon& entry);
-  // The entries in polygon order, for writers that fill many at once.
-  UVWPolygon* GetDataAddressW() { return entries_.Data(); }
+  // The entries in polygon order, for writers that fill many at once; nullptr when a compact tag cannot
+  // be turned into the plain form for want of memory.
+  UVWPolygon* GetDataAddressW() { return MakePlain() ? entries_.Data() : nullptr; }
+  // True while the tag holds the compact form.
+  bool IsCompact() const { return !values_.Empty() || !corners_.Empty(); }
 
  private:
   static std::unique_ptr<UVWTag> Make(std::int32_t polygonCount, bool zeroed);
   // Sizes the entries: zero-filled, or left for the caller to write. False when memory fails.
   bool Reserve(std::int32_t polygonCount, bool zeroed);
+  // Turns a compact tag into the plain form; false (still compact) when memory fails.
+  bool MakePlain();
+  UVWPolygon CompactEntry(std::int64_t index) const;
 
   HostArray<UVWPolygon> entries_;
+  // The compact form: empty in the plain one.
+  HostArray<UVCoordinate> values_;
+  HostArray<UVWCornerValues> corners_;
 };
 
 // For tests: the next `count` UVW tags cannot be made (0 turns this off).

@@ -5,7 +5,6 @@
 #include "rock/rock_builder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "host/plugin_objects.h"
 #include "host/sphere_primitive.h"
 #include "host/spline_data.h"
+#include "rock/distinct_values.h"
 #include "rock/rock.h"
 #include "rock/rock_params.h"
 #include "shapeworks_client.h"
@@ -83,8 +83,6 @@ void Sample(const BuildNoise& noise, std::int32_t type, double octaves, NoiseRow
   noise.SampleMany(type, std::span(row.at).first(count), 0.0, octaves, std::span(row.value).first(count));
 }
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-
 // Moves `p` by `amount` along normal `i` when the library gave one.
 void MoveAlong(host::Vector& p, const shapeworks::VectorArray& normals, std::int64_t i, double amount) {
   if (i < normals.Count()) p = p + normals[i] * amount;
@@ -93,37 +91,31 @@ void MoveAlong(host::Vector& p, const shapeworks::VectorArray& normals, std::int
 // The profile factor of every sphere point, (curve(height) - 1) * strength + 1, or 1 without a curve. The
 // sphere's mirror-image points share their heights, so the curve is evaluated once per distinct height, a
 // row of distinct heights at a time.
-std::vector<double> ProfileFactors(const host::PointList& q, const std::optional<host::SplineData>& curve,
-                                   double strength) {
-  std::vector<double> factors(q.size(), 1.0);
-  if (!curve) return factors;
-  std::vector<std::pair<double, std::uint32_t>> byHeight(q.size());
-  for (std::size_t i = 0; i < q.size(); ++i) byHeight[i] = {q[i].y, static_cast<std::uint32_t>(i)};
-  std::sort(byHeight.begin(), byHeight.end());
-  // Distinct height d of the row starts at byHeight[starts[d]]; its curve argument is at[d].
-  std::vector<std::size_t> starts(kRowLength + 1);
-  std::vector<double> at(kRowLength);
-  std::vector<double> value(kRowLength);
-  std::size_t heights = 0;
-  const auto evaluateRow = [&](std::size_t end) {
-    CurveValues(*curve, std::span(at).first(heights), std::span(value).first(heights));
-    starts[heights] = end;
-    for (std::size_t d = 0; d < heights; ++d) {
-      const double factor = (value[d] - 1.0) * strength + 1.0;
-      for (std::size_t k = starts[d]; k < starts[d + 1]; ++k) factors[byHeight[k].second] = factor;
-    }
-    heights = 0;
-  };
-  for (std::size_t k = 0; k < byHeight.size(); ++k) {
-    const double y = byHeight[k].first;
-    if (k > 0 && SameBits(y, byHeight[k - 1].first)) continue;
-    if (heights == kRowLength) evaluateRow(k);
-    starts[heights] = k;
-    at[heights++] = Range(y, kSphereBottom, kSphereTop);
+class ProfileFactors {
+ public:
+  ProfileFactors(const host::PointList& q, const std::optional<host::SplineData>& curve, double strength) {
+    if (!curve) return;
+    // The sphere has about one distinct height in seven or eight points.
+    DistinctValues heights(q.size() / 6);
+    placeOf_.resize(q.size());
+    for (std::size_t i = 0; i < q.size(); ++i) placeOf_[i] = heights.PlaceOf(q[i].y);
+    const std::vector<double>& distinct = heights.Values();
+    factors_.resize(distinct.size());
+    std::vector<double> at(std::min(kRowLength, distinct.size()));
+    ForEachRow(distinct.size(), [&](std::size_t first, std::size_t count) {
+      for (std::size_t k = 0; k < count; ++k) at[k] = Range(distinct[first + k], kSphereBottom, kSphereTop);
+      const std::span<double> factors = std::span(factors_).subspan(first, count);
+      CurveValues(*curve, std::span(at).first(count), factors);
+      for (double& factor : factors) factor = (factor - 1.0) * strength + 1.0;
+    });
   }
-  evaluateRow(byHeight.size());
-  return factors;
-}
+
+  double Of(std::size_t i) const { return placeOf_.empty() ? 1.0 : factors_[placeOf_[i]]; }
+
+ private:
+  std::vector<std::uint32_t> placeOf_;  // per point, the place of its height among the distinct ones
+  std::vector<double> factors_;         // per distinct height
+};
 
 std::unique_ptr<host::PolygonObject> PolygonisedSphere(std::int32_t subdivision) {
   std::unique_ptr<host::BaseObject> sphere = host::AllocSpherePrimitive();
@@ -215,13 +207,13 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   }
 
   {
-    const std::vector<double> profileFactor = ProfileFactors(q, ReadCurve(op, ROCK_PROFILE_SPLINE), s.profileStrength);
+    const ProfileFactors profileFactor(q, ReadCurve(op, ROCK_PROFILE_SPLINE), s.profileStrength);
     const shapeworks::VectorArray shapeNormals = shapeworks::VertexNormals(*rock);
     const RockShaper shaper(s);
     ForEachRow(n, [&](std::size_t first, std::size_t count) {
       for (std::size_t k = 0; k < count; ++k) {
         host::Vector& p = q[first + k];
-        p = shaper.Shape(p, profileFactor[first + k]);
+        p = shaper.Shape(p, profileFactor.Of(first + k));
         row.at[k] = Scaled({p.x, p.y + s.shapeNoiseOffset, p.z}, s.shapeNoiseScale);
       }
       Sample(noise, kShapeNoise, kShapeOctaves, row, count);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <new>
+#include <span>
 #include <vector>
 
+#include "host/array.h"
 #include "host/base_select.h"
 #include "scatter/scatter_params.h"
 #include "seeded_random.h"
@@ -36,19 +40,30 @@ Vector Mix(const Vector& a, const Vector& b, const Vector& c, double u, double v
   return a + (b - a) * u + (c - a) * v;
 }
 
-// The generator's draws in order, made a row at a time (several side by side) and handed out one by one.
-class DrawRow {
+// The generator's draws in order, made a row at a time (several side by side) and read through a window
+// of the next three, so that an attempt reads its draws before it knows how many it takes.
+class DrawWindow {
  public:
-  explicit DrawRow(shapeworks::SeededRandom& random) : random_(random) {}
-  double Next() {
-    if (next_ == kLength) {
-      random_.UniformMany(values_);
-      next_ = 0;
-    }
-    return values_[next_++];
+  static constexpr std::size_t kWidth = 3;
+
+  explicit DrawWindow(shapeworks::SeededRandom& random) : random_(random) {}
+  // The next kWidth draws, the first of them the next one taken.
+  const double* Next() {
+    if (next_ + kWidth > kLength) Refill();
+    return values_.data() + next_;
   }
+  // Takes `count` draws (at most kWidth) of those Next showed.
+  void Take(std::size_t count) { next_ += count; }
 
  private:
+  // The draws not taken yet moved to the front, the rest of the row drawn after them.
+  void Refill() {
+    const std::size_t left = kLength - next_;
+    std::copy(values_.begin() + static_cast<std::ptrdiff_t>(next_), values_.end(), values_.begin());
+    random_.UniformMany(std::span(values_).subspan(left));
+    next_ = 0;
+  }
+
   static constexpr std::size_t kLength = 256;
   shapeworks::SeededRandom& random_;
   std::array<double, kLength> values_{};
@@ -111,16 +126,21 @@ ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::spa
   const Vector* R = reference.data();
 
   // Per triangle, once: whether its corners exist and its share of the reference area. Its normal is
-  // taken only when a sample lands on it.
-  std::vector<char> usable(triangles);
-  std::vector<double> share(triangles, 0.0);
+  // taken only when a sample lands on it. The tables come from the host's allocator, whose reserve keeps
+  // their pages for the next build, and every entry is written. Without the memory the build fails as
+  // the output pass expects of every allocation.
+  host::HostArray<char> usable;
+  host::FloatArray share;
+  if (!usable.ResizeForOverwrite(T) || !share.ResizeForOverwrite(T)) throw std::bad_alloc();
   double total = 0.0;
   for (std::size_t j = 0; j < triangles; ++j) {
     const SampleTriangle t = TriangleOf(polygons, j);
-    usable[j] = CornersInside({t[0], t[1], t[2], t[2]}, points);
-    if (!usable[j]) continue;
-    share[j] = TriangleArea(R[t[0]], R[t[1]], R[t[2]]);
-    total += share[j];
+    const auto i = static_cast<std::int64_t>(j);
+    usable[i] = CornersInside({t[0], t[1], t[2], t[2]}, points);
+    share[i] = 0.0;
+    if (!usable[i]) continue;
+    share[i] = TriangleArea(R[t[0]], R[t[1]], R[t[2]]);
+    total += share[i];
   }
   // With no area at all the shares mean nothing: the area test then accepts every attempt.
   const bool acceptAll = !(total > 0.0) || !std::isfinite(total);
@@ -140,16 +160,22 @@ ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::spa
   const std::int64_t maxAttempts = std::clamp(std::min(count, kMaxSurfaceAttempts) * kSurfaceAttemptsPerCandidate,
                                               kMinSurfaceAttempts, kMaxSurfaceAttempts);
   std::int64_t accepted = 0;
-  DrawRow draws(random);
-  // Attempt k tries triangle k mod T; attempts run from 1.
+  DrawWindow draws(random);
+  // Attempt k tries triangle k mod T; attempts run from 1. An attempt takes two draws (u, v) and, when they
+  // fall inside the triangle, a third (r) for the area test; its tests are made without branches, as most
+  // attempts fail them at random and only an accepted one does more.
   std::size_t j = T == 1 ? 0 : 1;
   for (std::int64_t k = 1; accepted < count && k <= maxAttempts; ++k, j = j + 1 == triangles ? 0 : j + 1) {
-    const double u = draws.Next();
-    const double v = draws.Next();
-    if (u + v > 1.0) continue;
-    const double r = draws.Next();
+    const double* d = draws.Next();
+    const double u = d[0];
+    const double v = d[1];
+    const double r = d[2];  // the next attempt's first draw when u and v fall outside
+    const bool inside = !(u + v > 1.0);
     const double q = byCount ? r / countPlusOne : r * densityFactor;
-    if (!usable[j] || (!acceptAll && q > share[j])) continue;
+    const auto i = static_cast<std::int64_t>(j);
+    const bool take = inside & (usable[i] != 0) & (acceptAll | !(q > share[i]));
+    draws.Take(inside ? 3 : 2);
+    if (!take) continue;
     const SampleTriangle t = TriangleOf(polygons, j);
     const Vector normal = host::Normalize(host::Cross(P[t[1]] - P[t[0]], P[t[2]] - P[t[0]]));
     candidates.Append(Mix(P[t[0]], P[t[1]], P[t[2]], u, v), Mix(R[t[0]], R[t[1]], R[t[2]], u, v), normal,
