@@ -22,8 +22,16 @@ LineIdentity::Key LineIdentity::PackedKey() const {
 
 namespace {
 
+std::unique_ptr<LineTableCache> NewLineTableCache() {
+  auto cache = std::make_unique_for_overwrite<LineTableCache>();
+  cache->filled = 0;
+  cache->nextVictim = 0;
+  cache->epoch = 0;
+  return cache;
+}
+
 LineTableCache& ThreadLineTables() {
-  thread_local std::unique_ptr<LineTableCache> cache = std::make_unique<LineTableCache>();
+  thread_local std::unique_ptr<LineTableCache> cache = NewLineTableCache();
   return *cache;
 }
 
@@ -183,8 +191,8 @@ OctaveLine Noise::Batch::LineOf(const Kind& kind, int o) const {
 }
 
 LineTable* Noise::Batch::Kept(const OctaveLine& line) {
-  for (LineTable& slot : cache_.slots) {
-    if (slot.used && slot.key == line.key) return &slot;
+  for (int s = 0; s < cache_.filled; ++s) {
+    if (cache_.slots[s].key == line.key) return &cache_.slots[s];
   }
   return nullptr;
 }
@@ -194,9 +202,14 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
     kept->epoch = cache_.epoch;
     return *kept;
   }
-  // One kind hands out fewer tables than there are slots, so a free one is always found.
-  while (cache_.slots[cache_.nextVictim].epoch == cache_.epoch) {
-    cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
+  // The slots are filled in order before any is taken over; one kind hands out fewer tables than there
+  // are slots, so a slot not handed out in this epoch is always found.
+  if (cache_.filled < LINE_TABLE_SLOTS) {
+    cache_.nextVictim = cache_.filled++;
+  } else {
+    while (cache_.slots[cache_.nextVictim].epoch == cache_.epoch) {
+      cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
+    }
   }
   LineTable& slot = cache_.slots[cache_.nextVictim];
   cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
@@ -209,7 +222,6 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
       slot.prefixes[i][j] = line.identity.axis == 1 ? hx : noise_.permutation_[(hx + c[1] + j) & 255u];
     }
   }
-  slot.used = true;
   slot.epoch = cache_.epoch;
   for (std::uint32_t p = 0; p < LINE_POINTS; ++p) Fill(slot, p);
   return slot;

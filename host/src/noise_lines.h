@@ -67,7 +67,6 @@ struct LineTable {
   // The hash chains' steps before the axis's own, the same for every point of the line: after the x step
   // (by x corner) for a line along y, after the x and y steps (by x and y corner) for a line along z.
   std::uint32_t prefixes[2][2];
-  bool used;            // false for a slot never taken
   std::uint64_t epoch;  // the cache's epoch when it was last handed out
   double values[LINE_POINTS][STRIDE];
 };
@@ -85,9 +84,12 @@ struct PointList {
   std::span<const std::uint32_t> Span() const { return {indices, count}; }
 };
 
-// What each thread keeps: the line tables, and the point lists of one call.
+// What each thread keeps: the line tables, and the point lists of one call. Made without filling it, so
+// that a thread's memory holds only the pages of the tables and list entries it has written: the slots are
+// taken in order, and the first `filled` of them hold tables.
 struct LineTableCache {
   LineTable slots[LINE_TABLE_SLOTS];
+  int filled;
   int nextVictim;
   // Counts the kinds sampled; a slot handed out in the current epoch is not taken over.
   std::uint64_t epoch;
