@@ -31,20 +31,56 @@ host::VectorArray HalfCircleSweep(const host::VectorArray& spine, const HeadPart
                               HALF_CIRCLE_FADE_END, HALF_CIRCLE_TIP, frame, 0.0, 1.0, false);
 }
 
-// The signed noises of ring strips [first, first + count) at flower site s into `r_noise`, in one call:
-// strip k samples ((k + 1) step, 500 + 100 s + k, 0) over a hundredth of the noise scale.
-void SampleRingNoise(const BuildNoise& noise, const RingStripSettings& strip, std::int64_t s, std::int64_t first,
-                     std::int64_t count, std::vector<host::Vector>& r_places, std::vector<double>& r_noise) {
-  r_places.resize(static_cast<std::size_t>(count));
-  r_noise.resize(r_places.size());
-  for (std::int64_t c = 0; c < count; ++c) {
-    const double kf = static_cast<double>(first + c);
-    r_places[static_cast<std::size_t>(c)] = Scaled(
-        {(kf + 1.0) * strip.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0}, strip.noiseScale * 0.01);
+// The signed noises of the rings of strips at flower sites: strip k of site s samples
+// ((k + 1) step, 500 + 100 s + k, 0) over a hundredth of the noise scale. The strips of a chunk of sites
+// are sampled in one call.
+class RingNoise {
+ public:
+  RingNoise(const BuildNoise& noise, const RingStripSettings& strip, std::int32_t strips, std::int64_t sites)
+      : noise_(noise),
+        strip_(strip),
+        strips_(strips),
+        sites_(sites),
+        sitesPerChunk_(std::max<std::int64_t>(1, SAMPLES_PER_CHUNK / std::max(strips, 1))) {}
+
+  // The signed noise of strip k at site s; the sites are asked for in order.
+  double At(std::int64_t s, std::int32_t k) {
+    if (s < first_ || s >= end_) Sample(s);
+    return values_[static_cast<std::size_t>((s - first_) * strips_ + k)];
   }
-  SamplePartNoise(noise, r_places, r_noise);
-  for (double& value : r_noise) value = 2.0 * (value - 0.5);
-}
+
+ private:
+  static constexpr std::int64_t SAMPLES_PER_CHUNK = 1 << 14;
+
+  void Sample(std::int64_t first) {
+    first_ = first;
+    end_ = std::min(sites_, first + sitesPerChunk_);
+    const std::int64_t end = end_;
+    places_.resize(static_cast<std::size_t>((end - first) * strips_));
+    values_.resize(places_.size());
+    for (std::int64_t s = first; s < end; ++s) {
+      for (std::int32_t k = 0; k < strips_; ++k) {
+        const double kf = static_cast<double>(k);
+        places_[static_cast<std::size_t>((s - first) * strips_ + k)] =
+            Scaled({(kf + 1.0) * strip_.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0},
+                   strip_.noiseScale * 0.01);
+      }
+    }
+    SamplePartNoise(noise_, places_, values_);
+    for (double& value : values_) value = 2.0 * (value - 0.5);
+  }
+
+  const BuildNoise& noise_;
+  const RingStripSettings& strip_;
+  std::int32_t strips_;
+  std::int64_t sites_;
+  std::int64_t sitesPerChunk_;
+  // The sites sampled: [first_, end_).
+  std::int64_t first_ = 0;
+  std::int64_t end_ = 0;
+  std::vector<host::Vector> places_;
+  std::vector<double> values_;
+};
 
 host::VectorArray RingSweep(const host::VectorArray& spine, const HeadPart& part, const RingStripSettings& strip,
                             double width, const host::Matrix& frame) {
@@ -146,16 +182,14 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
   StripNoise stripNoise(noise, {sepal.noiseStep, sepal.noiseScale, sepal.noiseAmount, DF}, S);
   TurnMemo turns(static_cast<std::size_t>(count) * S);
   const auto chunk = static_cast<std::int32_t>(InstancesPerNoiseChunk(S));
-  std::vector<host::Vector> ringPlaces;
-  std::vector<double> ringNoise;
+  RingNoise ringNoise(noise, sepal, count, sites.Count());
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     for (std::int32_t first = 0; first < count; first += chunk) {
       const std::int32_t end = std::min(count, first + chunk);
       stripNoise.SampleRange(first, end - first);
-      SampleRingNoise(noise, sepal, s, first, end - first, ringPlaces, ringNoise);
       for (std::int32_t k = first; k < end; ++k) {
-        const double SN = ringNoise[static_cast<std::size_t>(k - first)];
+        const double SN = ringNoise.At(s, k);
         const double L =
             std::max(MIN_SIZE, sepal.length * (1.0 + shapeworks::Lerp(0.0, SN, sepal.lengthVariation)) * size);
         const double W = std::max(MIN_SIZE, sepal.width * size * DF);
@@ -216,8 +250,7 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
   TurnMemo turns(2 * static_cast<std::size_t>(n) * S);
   std::vector<double> tipPowers(static_cast<std::size_t>(S));
   for (std::int32_t j = 0; j < S; ++j) tipPowers[static_cast<std::size_t>(j)] = TipCurlPower(j, S);
-  std::vector<host::Vector> ringPlaces;
-  std::vector<double> ringNoise;
+  RingNoise ringNoise(noise, strip, n, sites.Count());
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     const double siteSize =
@@ -225,13 +258,12 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
     for (std::int32_t first = 0; first < n; first += chunk) {
       const std::int32_t end = std::min(n, first + chunk);
       stripNoise.SampleRange(form.branch ? s * n + first : first, end - first);
-      SampleRingNoise(noise, strip, s, first, end - first, ringPlaces, ringNoise);
       for (std::int32_t k = first; k < end; ++k) {
         const std::int64_t G = s * n + k;
         const double u = IndexFraction(k, n);
         const float ringPlace = static_cast<float>(form.branch ? SingleFraction(k, n) : u);
         const double e = static_cast<double>(std::pow(ringPlace, static_cast<float>(petal.ringExponent)));
-        const double SN = ringNoise[static_cast<std::size_t>(k - first)];
+        const double SN = ringNoise.At(s, k);
         const double size =
             siteSize * shapeworks::Lerp(1.0, u, petal.sizeRamp) * strip.size * form.sizeDetail * part.sizeScale;
         const double L = std::max(MIN_SIZE, strip.length * (1.0 + shapeworks::Lerp(0.0, SN, strip.lengthVariation)) *
