@@ -87,7 +87,8 @@ class BladeBuilder {
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
 
     const double curl = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
-    CurlSpine(P, seglen, curlWeights_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+    CurlSpineX(P, seglen, curlWeights_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, std::pow(detail_, 0.7)},
+               curlTurns_, static_cast<std::size_t>(b) * static_cast<std::size_t>(S_));
     AddNoise(P, c);
 
     const double turn = static_cast<double>(p) * grass_.plantRotationStep + mf * grass_.bladeRotationStep +
@@ -144,6 +145,9 @@ class BladeBuilder {
   std::int32_t perPlant_;
   host::VectorArray spine_;
   std::vector<double> curlWeights_ = CurlWeights(S_, detail_, grass_.curlStart, grass_.curlEnd);
+  // The curl turns by the blade's place in its plant and spine point: without curl variation a blade
+  // curls as the blade at its place in every other plant.
+  TurnMemo curlTurns_{static_cast<std::size_t>(std::max(perPlant_, 0)) * static_cast<std::size_t>(std::max(S_, 0))};
   // The noises of the blades of the last SampleNoise, and their working arrays, kept from call to call.
   std::vector<host::Vector> instanceAt_;
   std::vector<double> instanceNoise_;

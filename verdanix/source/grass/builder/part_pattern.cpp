@@ -39,14 +39,33 @@ std::vector<double> CurlWeights(std::int64_t S, double detail, double start, dou
   return weights;
 }
 
-void CurlSpine(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
-               const CurlSettings& curl) {
+namespace {
+
+// CurlSpine with the turn of spine point j by `degrees` from turn(degrees, j).
+template <typename Turn>
+void CurlSpineWith(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
+                   const CurlSettings& curl, Turn turn) {
   const auto S = static_cast<std::int64_t>(std::min(r_spine.size(), weights.size()));
   for (std::int64_t j = 1; j < S; ++j) {
     const host::Vector d = host::Normalize(r_spine[j] - r_spine[j - 1]) * (seglen * curl.stepFactor);
     const double s = weights[static_cast<std::size_t>(j)];
-    r_spine[j] = r_spine[j - 1] + host::TransformDirection(RotationDegrees(curl.axis, -s * curl.angle), d);
+    r_spine[j] = r_spine[j - 1] + host::TransformDirection(turn(-s * curl.angle, j), d);
   }
+}
+
+}  // namespace
+
+void CurlSpine(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
+               const CurlSettings& curl) {
+  CurlSpineWith(r_spine, seglen, weights, curl,
+                [&curl](double degrees, std::int64_t) { return RotationDegrees(curl.axis, degrees); });
+}
+
+void CurlSpineX(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
+                const CurlSettings& curl, TurnMemo& r_turns, std::size_t firstPlace) {
+  CurlSpineWith(r_spine, seglen, weights, curl, [&r_turns, firstPlace](double degrees, std::int64_t j) {
+    return r_turns.TurnX(degrees, firstPlace + static_cast<std::size_t>(j));
+  });
 }
 
 void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "grass/builder/turn_memo.h"
 #include "host/math.h"
 #include "shared/build_noise.h"
 
@@ -51,6 +52,11 @@ std::vector<double> CurlWeights(std::int64_t S, double detail, double start, dou
 // curl angle times the point's weight (CurlWeights of the spine's length).
 void CurlSpine(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
                const CurlSettings& curl);
+// CurlSpine about x (the axis of `curl` is not read), the turn of spine point j remembered in `r_turns` at
+// place `firstPlace` + j: parts whose curl angle repeats from instance to instance (it depends on the
+// instance's place in its plant or on its stem alone) turn by the same angles again.
+void CurlSpineX(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
+                const CurlSettings& curl, TurnMemo& r_turns, std::size_t firstPlace);
 // Keeps every segment at most `maxLength` long, from the base up.
 void ClampSegments(std::span<host::Vector> r_spine, double maxLength);
 

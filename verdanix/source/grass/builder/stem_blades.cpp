@@ -70,8 +70,9 @@ class StemBladeBuilder {
     std::span<host::Vector> P = spine_.Span();
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
     const double curl = blade_.curl * shapeworks::Lerp(1.0, v, blade_.curlRamp) + 10.0 * blade_.curlVariation * SN;
-    CurlSpine(P, seglen, curlWeights_,
-              {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, std::pow(detail_, 0.7)});
+    CurlSpineX(P, seglen, curlWeights_,
+               {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, std::pow(detail_, 0.7)}, curlTurns_,
+               static_cast<std::size_t>(jb) * static_cast<std::size_t>(S_));
     AddNoise(P, c);
 
     const double tilt =
@@ -127,6 +128,9 @@ class StemBladeBuilder {
   std::int64_t nB_;
   host::VectorArray spine_;
   std::vector<double> curlWeights_ = CurlWeights(S_, detail_, blade_.curlStart, start_.bladeCurlEnd);
+  // The curl turns by the blade's place on its stem and spine point: without curl variation a blade curls
+  // as the blade at its place on every other stem.
+  TurnMemo curlTurns_{static_cast<std::size_t>(std::max(blade_.perStem, 0)) * static_cast<std::size_t>(std::max(S_, 0))};
   // The noises of the blades of the last SampleNoise, from blade first_ on, and their working arrays.
   std::int64_t first_ = 0;
   std::vector<host::Vector> instanceAt_;
