@@ -9,6 +9,7 @@
 #include "grass/builder/branch_wind.h"
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
+#include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -134,7 +135,8 @@ class BranchBuilder {
     std::span<host::Vector> p = spine_.Span();
     for (std::int32_t i = 0; i < P_; ++i) {
       const double fi = static_cast<double>(i);
-      p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * C / P_), {0.0, 0.0, -fi * g});
+      p[i] = host::TransformDirection(branchCurl_.TurnX(fi * C / P_, static_cast<std::size_t>(b * P_ + i)),
+                                      {0.0, 0.0, -fi * g});
     }
     if (BranchSpineNoiseOn()) {
       for (std::int32_t i = 1; i < P_; ++i) {
@@ -148,8 +150,9 @@ class BranchBuilder {
     }
     const std::int64_t e = s * nb + b;
     const double tilt = shapeworks::Lerp(branch_.tilt, (1.0 - tb) * branch_.tilt, branch_.tiltFalloff);
-    const host::Matrix F = frames_[e] * RotationYDegrees(bf * branch_.angleStep) * RotationDegrees(CurlAxis::kX, tilt) *
-                           RotationDegrees(CurlAxis::kX, -90.0);
+    const auto turnPlace = static_cast<std::size_t>(b);
+    const host::Matrix F = frames_[e] * branchTurns_.TurnY(bf * branch_.angleStep, turnPlace) *
+                           branchTilts_.TurnX(tilt, turnPlace) * downward_;
     const double droop = 10.0 * branch_.droop;
     for (std::int32_t i = 0; i < P_; ++i) {
       const double t = SingleFraction(i, std::max(P_ - 1, 1));
@@ -214,7 +217,8 @@ class BranchBuilder {
     const double step = 360.0 / sub_.perNode;
     for (std::int64_t j = 0; j < nsb && !field_.subBranches.overflowed; ++j) {
       const std::int64_t node = j / sub_.perNode;
-      const host::Matrix frame = subNodes_[node] * RotationYDegrees(static_cast<double>(j % sub_.perNode) * step);
+      const host::Matrix frame =
+          subNodes_[node] * subTurns_.TurnY(static_cast<double>(j % sub_.perNode) * step, static_cast<std::size_t>(j));
       BuildSubBranch(s, b, j, tb, qs, gust, p[nodes[node]], frame);
     }
   }
@@ -235,7 +239,8 @@ class BranchBuilder {
     std::span<host::Vector> p = subSpine_.Span();
     for (std::int32_t i = 0; i < Qs_; ++i) {
       const double fi = static_cast<double>(i);
-      p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * C / Qs_), {0.0, 0.0, -fi * g});
+      p[i] = host::TransformDirection(subCurl_.TurnX(fi * C / Qs_, static_cast<std::size_t>(j * Qs_ + i)),
+                                      {0.0, 0.0, -fi * g});
     }
     if (SubBranchSpineNoiseOn()) {
       // The spine noise of a sub-branch depends on b + j alone.
@@ -252,7 +257,8 @@ class BranchBuilder {
     const double tilt = shapeworks::Lerp(sub_.tilt, (1.0 - tj) * sub_.tilt, sub_.tiltFalloff);
     const double turn = (static_cast<double>(j / sub_.perNode) + bf) * sub_.angleStep;
     const host::Matrix F =
-        frame * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt) * RotationDegrees(CurlAxis::kX, -90.0);
+        frame * subTurns_.TurnY(turn, static_cast<std::size_t>(field_.perBranch + b * field_.perBranch + j)) *
+        subTilts_.TurnX(tilt, static_cast<std::size_t>(j)) * downward_;
     const double droop = 10.0 * sub_.droop;
     for (std::int32_t i = 0; i < Qs_; ++i) {
       const double t = SingleFraction(i, std::max(Qs_ - 1, 1));
@@ -384,6 +390,17 @@ class BranchBuilder {
   host::VectorArray positions_;
   host::MatrixArray frames_;
   host::MatrixArray subNodes_;
+  // The turns that repeat from stem to stem, by place: the curl of branch b at spine point i (b P + i)
+  // and of sub-branch j at point i (j Qs + i); the turn of branch b about y and its tilt (at b); the
+  // node turn of sub-branch j (at j) and its turn on branch b (at nsb + b nsb + j) about y, and its tilt
+  // (at j). The last turn of every frame, down by 90 degrees, is the same for all.
+  TurnMemo branchCurl_{static_cast<std::size_t>(field_.perStem * P_)};
+  TurnMemo subCurl_{static_cast<std::size_t>(field_.perBranch * Qs_)};
+  TurnMemo branchTurns_{static_cast<std::size_t>(field_.perStem)};
+  TurnMemo branchTilts_{static_cast<std::size_t>(field_.perStem)};
+  TurnMemo subTurns_{static_cast<std::size_t>(field_.perBranch * (1 + field_.perStem))};
+  TurnMemo subTilts_{static_cast<std::size_t>(field_.perBranch)};
+  host::Matrix downward_ = RotationDegrees(CurlAxis::kX, -90.0);
   host::VectorArray spine_;
   host::VectorArray subSpine_;
   host::VectorArray subPoints_;
