@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -98,7 +98,7 @@ class BranchBuilder {
     }
   }
 
-  void BuildAll(host::VectorArray& r_points) {
+  void BuildAll(host::PointList& r_points) {
     const std::int64_t N = stems_.built;
     const std::int64_t nb = field_.perStem;
     SampleSubBranchNoiseOfEveryStem();
@@ -117,10 +117,10 @@ class BranchBuilder {
     }
   }
 
-  host::VectorArray& SubPoints() { return subPoints_; }
+  host::PointList& SubPoints() { return subPoints_; }
 
  private:
-  void BuildBranch(std::int64_t s, std::int64_t b, double qs, host::VectorArray& r_points) {
+  void BuildBranch(std::int64_t s, std::int64_t b, double qs, host::PointList& r_points) {
     const std::int64_t nb = field_.perStem;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b);
     const double tb = IndexFraction(b, nb);
@@ -403,7 +403,7 @@ class BranchBuilder {
   host::Matrix downward_ = RotationDegrees(CurlAxis::kX, -90.0);
   host::VectorArray spine_;
   host::VectorArray subSpine_;
-  host::VectorArray subPoints_;
+  host::PointList subPoints_;
   // The noises of the branches of the chunk of stems from `chunkFirst_` on (instance, branch by branch;
   // sub-branch instance, branch by branch and sub-branch by sub-branch; spine noise) and where they are
   // sampled; the node noises and the spine noises of the sub-branches, the same on every stem.
@@ -434,11 +434,11 @@ host::IntArray NodeIndices(std::int32_t count, double from, double to, std::int3
 }
 
 BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
-                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                          const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   BranchField field;
   const PartGrid& branchGrid = start.grids[Index(Part::kBranch)];
   const PartGrid& subGrid = start.grids[Index(Part::kSubBranch)];
-  field.branches = {GridKind::kTube, 0, branchGrid.spinePoints + 1, branchGrid.columns, r_points.Count(), 0};
+  field.branches = {GridKind::kTube, 0, branchGrid.spinePoints + 1, branchGrid.columns, PointCount(r_points), 0};
   field.subBranches = {GridKind::kTube, 0, subGrid.spinePoints + 1, branchGrid.columns, 0, 0};
   const BranchSettings& branch = settings.branch;
   const BranchSettings& sub = settings.subBranch;
@@ -456,12 +456,12 @@ BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& sta
   builder.PlaceBranches();
   builder.BuildAll(r_points);
   // The sub-branch tubes follow all branch tubes.
-  const host::VectorArray& subPoints = builder.SubPoints();
-  field.subBranches.firstPoint = r_points.Count();
-  if (!subPoints.Empty() && r_points.Resize(r_points.Count() + subPoints.Count())) {
-    std::memcpy(static_cast<void*>(r_points.Data() + field.subBranches.firstPoint), subPoints.Data(),
-                static_cast<std::size_t>(subPoints.Count()) * sizeof(host::Vector));
-  } else if (!subPoints.Empty()) {
+  const host::PointList& subPoints = builder.SubPoints();
+  field.subBranches.firstPoint = PointCount(r_points);
+  if (subPoints.empty()) return field;
+  try {
+    r_points.insert(r_points.end(), subPoints.begin(), subPoints.end());
+  } catch (const std::bad_alloc&) {
     field.subBranches.instances = 0;
     field.subBranches.pointCount = 0;
   }

@@ -21,8 +21,8 @@ constexpr double HALF_CIRCLE_FADE_START = 0.99;
 constexpr double HALF_CIRCLE_FADE_END = 1.0;
 constexpr double HALF_CIRCLE_TIP = -1.0;
 
-PartBlock EmptyBlock(const HeadPart& part, const host::VectorArray& points) {
-  return {GridKind::kStrip, 0, part.grid->spinePoints, part.grid->columns, points.Count(), 0};
+PartBlock EmptyBlock(const HeadPart& part, const host::PointList& points) {
+  return {GridKind::kStrip, 0, part.grid->spinePoints, part.grid->columns, PointCount(points), 0};
 }
 
 host::VectorArray HalfCircleSweep(const host::VectorArray& spine, const HeadPart& part, double width,
@@ -106,7 +106,7 @@ host::FloatArray LengthFractions(const host::VectorArray& grid, std::int32_t row
 }
 
 PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, double offset, const HeadPart& part,
-                       host::FloatArray& r_fractions, host::VectorArray& r_points) {
+                       host::FloatArray& r_fractions, host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const std::int32_t S = part.grid->spinePoints;
   const double L = std::max(MIN_SIZE, length);
@@ -126,7 +126,7 @@ PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, do
 }
 
 PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filament, const HeadPart& part,
-                         host::VectorArray& r_points) {
+                         host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const std::int32_t N = filament.count;
   if (N < 1 || sites.Count() == 0) return block;
@@ -169,7 +169,7 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
 }
 
 PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, const HeadPart& part,
-                      const BuildNoise& noise, host::VectorArray& r_points) {
+                      const BuildNoise& noise, host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const std::int32_t count = sepal.count;
   if (count < 1) return block;
@@ -231,7 +231,7 @@ double TipCurlDegrees(std::int32_t j, std::int32_t S, double tipCurl, double det
 
 PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, const PetalForm& form, const HeadPart& part,
                       const WindSettings& wind, const WindClock& clock, const BuildNoise& noise,
-                      host::VectorArray& r_points) {
+                      host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const RingStripSettings& strip = petal.strip;
   const std::int32_t n = strip.count;

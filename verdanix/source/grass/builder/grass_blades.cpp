@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -159,11 +160,11 @@ class BladeBuilder {
 }  // namespace
 
 GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
-                             const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                             const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   GrassBlades result;
   const PartSettings& part = settings[Part::kGrass];
   const std::int32_t S = start.grids[Index(Part::kGrass)].spinePoints;
-  result.block = {GridKind::kStrip, 0, S, start.grids[Index(Part::kGrass)].columns, r_points.Count(), 0};
+  result.block = {GridKind::kStrip, 0, S, start.grids[Index(Part::kGrass)].columns, PointCount(r_points), 0};
   const std::int64_t T = start.counts.grassBladeTotal;
   if (!part.enabled || T < 1) return result;
 
@@ -173,7 +174,13 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
   std::int64_t kept = 0;
   for (std::int64_t p = 0; p < plants.Count(); ++p) kept += plants.keep[p];
   const std::int64_t expected = kept * perPlant * result.block.PointsPerInstance();
-  if (expected <= MAX_FLOWER_POINTS) r_points.Reserve(r_points.Count() + expected);
+  if (expected <= MAX_FLOWER_POINTS) {
+    try {
+      r_points.reserve(static_cast<std::size_t>(PointCount(r_points) + expected));
+    } catch (const std::bad_alloc&) {
+      // The blades then grow the list as they go.
+    }
+  }
   // The blades are built in chunks whose noises are sampled together, a chunk's samples within a bound.
   const std::size_t chunk = InstancesPerNoiseChunk(S);
   std::vector<std::int64_t> blades;

@@ -175,9 +175,9 @@ LeafPlaces PlaceLeaves(const LeafSettings& leaf, const StemField& stems, const h
 
 PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form, const FlowerStart& start,
                       const WindSettings& wind, const LeafPlaces& places, std::span<const double> gusts,
-                      const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                      const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   const PartGrid grid = start.grids[Index(part)];
-  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
+  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, PointCount(r_points), 0};
   if (places.positions.Empty() || places.perParent < 1) return block;
   LeafBuilder builder(leaf, part, form, start, wind, gusts, noise, clock, places.perParent);
   // The leaves are built in chunks whose noises are sampled together.

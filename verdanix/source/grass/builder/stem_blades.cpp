@@ -143,9 +143,9 @@ class StemBladeBuilder {
 }  // namespace
 
 PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, StemField& r_stems,
-                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                          const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   const PartGrid grid = start.grids[Index(Part::kBlade)];
-  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
+  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, PointCount(r_points), 0};
   const std::int64_t nB = r_stems.bladeFrames.Count();
   if (!settings[Part::kBlade].enabled || !r_stems.Present() || nB < 1 || settings.blade.perStem < 1) return block;
   StemBladeBuilder builder(settings, start, noise, clock, nB);
