@@ -223,6 +223,7 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
     }
   }
   slot.epoch = cache_.epoch;
+  slot.strideShift = LineStrideShift(line.identity.axis, line.identity.timeCellCount);
   for (std::uint32_t p = 0; p < LINE_POINTS; ++p) Fill(slot, p);
   return slot;
 }
@@ -240,7 +241,7 @@ void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
   const auto lattice = [permutedValues, timeCells](std::uint32_t hxyz, int w) {
     return permutedValues[(hxyz + timeCells[w]) & 255u];
   };
-  double* out = table.values[p];
+  double* out = table.Point(p);
   switch (identity.axis) {
     case 0: {
       const std::uint32_t hx = step(identity.salt, p);
@@ -370,8 +371,8 @@ void Noise::Batch::SampleOneByOne(const OctaveLine* lines, LineTable* const* tab
       const AxisPoint point = AxisPointOf(coordinate * step.frequency);
       const auto p = static_cast<std::uint32_t>(point.cell) & 255u;
       const std::uint32_t q = (p + 1) & 255u;
-      const double* lo = table.values[p];
-      const double* hi = table.values[q];
+      const double* lo = table.Point(p);
+      const double* hi = table.Point(q);
       double v = LineCube<AXIS>(lo, hi, 0, point.fade, line.fades[1], line.fades[2]);
       if (time.fade != 0.0) v = Mix(v, LineCube<AXIS>(lo, hi, 1, point.fade, line.fades[1], line.fades[2]), time.fade);
       if (octaves_.variant.turbulent) v = FoldOctave(v);

@@ -60,16 +60,28 @@ struct LineIdentity {
 // The lattice along one line for one octave: per lattice point p of the axis and time cell, the lattice
 // values of the corners of the fixed axes after the axis in the mixing order (x, then y, then z), already
 // mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled in full when taken.
+// The values of one point lie side by side, as many as the line has (1 to 8), so that a line of fewer
+// values writes, and keeps in memory, only the front of its room.
 struct LineTable {
-  static constexpr int STRIDE = 8;  // values per point: room for 4 values of 2 time cells
+  static constexpr int MAX_STRIDE = 8;  // values per point at most: 4 values of 2 time cells
   LineIdentity identity;
   LineIdentity::Key key;
   // The hash chains' steps before the axis's own, the same for every point of the line: after the x step
   // (by x corner) for a line along y, after the x and y steps (by x and y corner) for a line along z.
   std::uint32_t prefixes[2][2];
   std::uint64_t epoch;  // the cache's epoch when it was last handed out
-  double values[LINE_POINTS][STRIDE];
+  int strideShift;      // the values per point, as a power of 2
+  double values[LINE_POINTS * MAX_STRIDE];
+
+  // The values of lattice point p.
+  double* Point(std::uint32_t p) { return values + (p << strideShift); }
+  const double* Point(std::uint32_t p) const { return values + (p << strideShift); }
 };
+
+// LineTable::strideShift of a line along `axis` over `timeCellCount` time cells.
+constexpr int LineStrideShift(int axis, int timeCellCount) {
+  return (axis == 0 ? 2 : axis == 1 ? 1 : 0) + (timeCellCount == 2 ? 1 : 0);
+}
 
 // Points of one call gathered to be sampled together (indices into its positions, and for the points of a
 // line their coordinate along it, read side by side); a full list is sampled and emptied. Of a fixed size,
