@@ -103,8 +103,8 @@ class BranchBuilder {
     const std::int64_t nb = field_.perStem;
     SampleSubBranchNoiseOfEveryStem();
     // The noises of the branches of a chunk of stems are sampled together, a chunk's samples within a bound.
-    const auto chunk = std::max<std::int64_t>(
-        1, static_cast<std::int64_t>(InstancesPerNoiseChunk(P_)) / std::max<std::int64_t>(nb * (1 + field_.perBranch), 1));
+    const auto chunk = std::max<std::int64_t>(1, static_cast<std::int64_t>(InstancesPerNoiseChunk(P_)) /
+                                                     std::max<std::int64_t>(nb * (1 + field_.perBranch), 1));
     for (std::int64_t first = 0; first < N; first += chunk) {
       SampleBranchNoise(first, std::min(chunk, N - first));
       for (std::int64_t s = first; s < std::min(N, first + chunk); ++s) {
@@ -228,7 +228,8 @@ class BranchBuilder {
     const std::int64_t nsb = field_.perBranch;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b), jf = static_cast<double>(j);
     const double tj = nsb >= 2 ? SingleFraction(j, nsb - 1) : 0.0;
-    const double xj = 2.0 * (subNoise_[static_cast<std::size_t>(((s - chunkFirst_) * field_.perStem + b) * nsb + j)] - 0.5);
+    const double xj =
+        2.0 * (subNoise_[static_cast<std::size_t>(((s - chunkFirst_) * field_.perStem + b) * nsb + j)] - 0.5);
     double L = sub_.length * shapeworks::Lerp(1.0, 1.0 - tj, sub_.lengthFalloff) *
                    shapeworks::Lerp(1.0, 1.0 - tb, sub_.lengthFalloffByBranch) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(sub_.lengthFalloffByStem)) +
@@ -332,8 +333,7 @@ class BranchBuilder {
         for (std::int64_t j = 0; j < nsb; ++j) {
           const double jf = static_cast<double>(j);
           instanceAt_[static_cast<std::size_t>(((s - first) * nb + b) * nsb + j)] =
-              Scaled({(bf + 1.0) * sub_.noiseStep, 100.0 * (sf + 5.0) + bf + 100.0 * jf, 0.0},
-                     sub_.noiseScale * 0.01);
+              Scaled({(bf + 1.0) * sub_.noiseStep, 100.0 * (sf + 5.0) + bf + 100.0 * jf, 0.0}, sub_.noiseScale * 0.01);
         }
       }
     }

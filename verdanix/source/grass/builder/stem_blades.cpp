@@ -130,7 +130,8 @@ class StemBladeBuilder {
   std::vector<double> curlWeights_ = CurlWeights(S_, detail_, blade_.curlStart, start_.bladeCurlEnd);
   // The curl turns by the blade's place on its stem and spine point: without curl variation a blade curls
   // as the blade at its place on every other stem.
-  TurnMemo curlTurns_{static_cast<std::size_t>(std::max(blade_.perStem, 0)) * static_cast<std::size_t>(std::max(S_, 0))};
+  TurnMemo curlTurns_{static_cast<std::size_t>(std::max(blade_.perStem, 0)) *
+                      static_cast<std::size_t>(std::max(S_, 0))};
   // The noises of the blades of the last SampleNoise, from blade first_ on, and their working arrays.
   std::int64_t first_ = 0;
   std::vector<host::Vector> instanceAt_;
