@@ -64,6 +64,7 @@ class BladeBuilder {
       spineCoordinates_[c] = (mf + 1.0) * grass_.noiseStep;
     }
     SamplePartNoise(noise_, instanceAt_, instanceNoise_);
+    CurlSpines(blades);
     // Without an amount every displacement is 0: the samples are not taken.
     if (grass_.noiseAmount * detail_ == 0.0) return;
     heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
@@ -75,21 +76,13 @@ class BladeBuilder {
   // The swept grid of blade m, blade b of plant p, the blade `c` of the last SampleNoise.
   host::VectorArray Build(std::int64_t m, std::int32_t b, std::int64_t p, const host::Vector& position,
                           const host::Matrix& plantFrame, const PlantBend& bend, std::size_t c) {
-    const double u = IndexFraction(m, blades_);
     const double beta = SingleFraction(b, perPlant_);
     const double mf = static_cast<double>(m);
     const double SN = 2.0 * (instanceNoise_[c] - 0.5);
-    const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
-                     shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
-                     (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
     const double W = std::max(MIN_SIZE, grass_.width * start_.grassSize);
-    const double seglen = std::max(MIN_SIZE, L) / static_cast<double>(S_);
+    const double seglen = seglens_[c];
     std::span<host::Vector> P = spine_.Span();
-    for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
-
-    const double curl = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
-    CurlSpineX(P, seglen, curlWeights_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, std::pow(detail_, 0.7)},
-               curlTurns_, static_cast<std::size_t>(b) * static_cast<std::size_t>(S_));
+    std::copy_n(curledSpines_.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(S_)), S_, P.begin());
     AddNoise(P, c);
 
     const double turn = static_cast<double>(p) * grass_.plantRotationStep + mf * grass_.bladeRotationStep +
@@ -121,6 +114,33 @@ class BladeBuilder {
   }
 
  private:
+  // The straight spines of the blades `blades` of the last SampleNoise, curled side by side, with their
+  // segment lengths.
+  void CurlSpines(std::span<const std::int64_t> blades) {
+    const std::size_t n = blades.size();
+    const auto S = static_cast<std::size_t>(std::max(S_, 0));
+    seglens_.resize(n);
+    curls_.resize(n);
+    curlPlaces_.resize(n);
+    curledSpines_.resize(n * S);
+    for (std::size_t c = 0; c < n; ++c) {
+      const std::int64_t m = blades[c];
+      const auto b = static_cast<std::int32_t>(m % perPlant_);
+      const double u = IndexFraction(m, blades_);
+      const double beta = SingleFraction(b, perPlant_);
+      const double SN = 2.0 * (instanceNoise_[c] - 0.5);
+      const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
+                       shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
+                       (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
+      const double seglen = std::max(MIN_SIZE, L) / static_cast<double>(S_);
+      seglens_[c] = seglen;
+      curls_[c] = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
+      curlPlaces_[c] = static_cast<std::size_t>(b) * S;
+      for (std::size_t i = 0; i < S; ++i) curledSpines_[c * S + i] = {0.0, static_cast<std::int32_t>(i) * seglen, 0.0};
+    }
+    CurlSpinesX(curledSpines_, S, seglens_, curls_, curlPlaces_, curlWeights_, std::pow(detail_, 0.7), curlTurns_);
+  }
+
   void AddNoise(std::span<host::Vector> P, std::size_t c) {
     // Without an amount every displacement is 0: the samples are not taken.
     if (grass_.noiseAmount * detail_ == 0.0) return;
@@ -149,6 +169,12 @@ class BladeBuilder {
   // The curl turns by the blade's place in its plant and spine point: without curl variation a blade
   // curls as the blade at its place in every other plant.
   TurnMemo curlTurns_{static_cast<std::size_t>(std::max(perPlant_, 0)) * static_cast<std::size_t>(std::max(S_, 0))};
+  // The blades of the last SampleNoise: segment lengths, curl angles, first places of their turns, and
+  // their curled spines one after the other.
+  std::vector<double> seglens_;
+  std::vector<double> curls_;
+  std::vector<std::size_t> curlPlaces_;
+  std::vector<host::Vector> curledSpines_;
   // The noises of the blades of the last SampleNoise, and their working arrays, kept from call to call.
   std::vector<host::Vector> instanceAt_;
   std::vector<double> instanceNoise_;

@@ -75,4 +75,19 @@ void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {
   }
 }
 
+void CurlSpinesX(std::span<host::Vector> r_spines, std::size_t spinePoints, std::span<const double> seglens,
+                 std::span<const double> angles, std::span<const std::size_t> firstPlaces,
+                 std::span<const double> weights, double stepFactor, TurnMemo& r_turns) {
+  const std::size_t S = std::min(spinePoints, weights.size());
+  const std::size_t count = std::min({seglens.size(), angles.size(), firstPlaces.size()});
+  for (std::size_t j = 1; j < S; ++j) {
+    const double s = weights[j];
+    for (std::size_t c = 0; c < count; ++c) {
+      host::Vector* P = r_spines.data() + c * spinePoints;
+      const host::Vector d = host::Normalize(P[j] - P[j - 1]) * (seglens[c] * stepFactor);
+      P[j] = P[j - 1] + host::TransformDirection(r_turns.TurnX(-s * angles[c], firstPlaces[c] + j), d);
+    }
+  }
+}
+
 }  // namespace verdanix::flower

@@ -57,6 +57,13 @@ void CurlSpine(std::span<host::Vector> r_spine, double seglen, std::span<const d
 // instance's place in its plant or on its stem alone) turn by the same angles again.
 void CurlSpineX(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
                 const CurlSettings& curl, TurnMemo& r_turns, std::size_t firstPlace);
+// The curls of many spines about x at once: spine c, the `spinePoints` points of `r_spines` from
+// c x spinePoints on, as CurlSpineX with segment length seglens[c], curl angle angles[c] and its turns
+// from place firstPlaces[c] on (the step factor is shared). Point by point across the spines, so that the
+// steps of different spines, which do not depend on each other, overlap.
+void CurlSpinesX(std::span<host::Vector> r_spines, std::size_t spinePoints, std::span<const double> seglens,
+                 std::span<const double> angles, std::span<const std::size_t> firstPlaces,
+                 std::span<const double> weights, double stepFactor, TurnMemo& r_turns);
 // Keeps every segment at most `maxLength` long, from the base up.
 void ClampSegments(std::span<host::Vector> r_spine, double maxLength);
 
