@@ -40,5 +40,28 @@ TEST_F(FlowerBuilderTest, SpinesCurledSideBySideMatchEachCurledAlone) {
   EXPECT_NE(together[S - 1], together[2 * S - 1]) << "the spines do curl, each its own way";
 }
 
+// Spines clamped side by side give each spine the bits it has clamped alone: segments too long (from the
+// first on, from a later one, every one) and none.
+TEST_F(FlowerBuilderTest, SpinesClampedSideBySideMatchEachClampedAlone) {
+  constexpr std::size_t S = 5;
+  std::vector<host::Vector> together = {
+      {0, 0, 0}, {0, 2, 0},   {1, 3, 0},   {1, 3, 4},     {0, 0, 0},        // too long from the first segment
+      {0, 0, 0}, {0, 0.5, 0}, {0, 0.5, 3}, {2, 1, 3},     {2, 1, 3},        // from the second, then a zero segment
+      {0, 0, 0}, {0.1, 0, 0}, {0.2, 0, 0}, {0.3, 0.1, 0}, {0.3, 0.2, 0.1},  // none
+  };
+  const double maxLengths[] = {1.0, 0.75, 1.0};
+  std::vector<host::Vector> alone = together;
+  ClampSpines(together, S, maxLengths);
+  for (std::size_t c = 0; c < std::size(maxLengths); ++c) {
+    const std::span<host::Vector> spine(alone.data() + c * S, S);
+    ClampSegments(spine, maxLengths[c]);
+    for (std::size_t i = 0; i < S; ++i) {
+      EXPECT_EQ(together[c * S + i], spine[i]) << "spine " << c << ", point " << i;
+    }
+  }
+  EXPECT_NE(together[2], (host::Vector{1, 3, 0})) << "the first spine is clamped";
+  EXPECT_EQ(together[2 * S + 4], (host::Vector{0.3, 0.2, 0.1})) << "the last is not";
+}
+
 }  // namespace
 }  // namespace verdanix::flower

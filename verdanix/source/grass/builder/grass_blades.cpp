@@ -73,23 +73,22 @@ class BladeBuilder {
     spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, grass_.noiseScale);
   }
 
-  // The swept grid of blade m, blade b of plant p, the blade `c` of the last SampleNoise.
-  host::VectorArray Build(std::int64_t m, std::int32_t b, std::int64_t p, const host::Vector& position,
-                          const host::Matrix& plantFrame, const PlantBend& bend, std::size_t c) {
+  // Shapes the curled spine of blade m, blade b of plant p, the blade `c` of the last SampleNoise: its
+  // noise, its place in the plant, the plant's bend and the wind. ClampAll then keeps its segments.
+  void Shape(std::int64_t m, std::int32_t b, std::int64_t p, const host::Vector& position,
+             const host::Matrix& plantFrame, const PlantBend& bend, std::size_t c) {
     const double beta = SingleFraction(b, perPlant_);
     const double mf = static_cast<double>(m);
     const double SN = 2.0 * (instanceNoise_[c] - 0.5);
-    const double W = std::max(MIN_SIZE, grass_.width * start_.grassSize);
-    const double seglen = seglens_[c];
-    std::span<host::Vector> P = spine_.Span();
-    std::copy_n(curledSpines_.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(S_)), S_, P.begin());
+    const std::span<host::Vector> P(curledSpines_.data() + c * static_cast<std::size_t>(S_),
+                                    static_cast<std::size_t>(S_));
     AddNoise(P, c);
 
     const double turn = static_cast<double>(p) * grass_.plantRotationStep + mf * grass_.bladeRotationStep +
                         static_cast<double>(b) * 360.0 / static_cast<double>(perPlant_);
     const double tilt = SN * grass_.tiltVariation - grass_.tilt * shapeworks::Lerp(1.0, beta, grass_.tiltRamp);
     const host::Matrix turned = plantFrame * RotationYDegrees(turn);
-    const host::Matrix bladeFrame = turned * RotationDegrees(CurlAxis::kX, tilt);
+    const host::Matrix& bladeFrame = bladeFrames_[c] = turned * RotationDegrees(CurlAxis::kX, tilt);
     const host::Vector offset = host::TransformDirection(turned, {0.0, 0.0, beta * grass_.spread}) + position;
     for (std::int32_t i = 0; i < S_; ++i) {
       const double t = S_ > 1 ? SingleFraction(i, S_ - 1) : 0.0;
@@ -106,10 +105,20 @@ class BladeBuilder {
       instance.ordinarySecond = instance.periodicSecond = {0.0, mf, 1.0};
       ApplyPartWind(P, settings_.wind, grass_.wind, kGrassWind, detail_, instance, clock_, noise_);
     }
-    ClampSegments(P, seglen * detail_);
+    maxSegments_[c] = seglens_[c] * detail_;
+  }
+
+  // Keeps the segments of every shaped blade of the last SampleNoise, side by side.
+  void ClampAll() { ClampSpines(curledSpines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
+
+  // The swept grid of the blade `c` of the last SampleNoise, shaped and clamped.
+  host::VectorArray Sweep(std::size_t c) {
+    const double W = std::max(MIN_SIZE, grass_.width * start_.grassSize);
+    std::copy_n(curledSpines_.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(S_)), S_,
+                spine_.Span().begin());
     return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kGrass)].columns, W,
                                 start_.profiles[Index(Part::kGrass)], grass_.foldAngle, grass_.foldFadeStart,
-                                grass_.foldFadeEnd, grass_.foldTip, bladeFrame, grass_.sectionRotation,
+                                grass_.foldFadeEnd, grass_.foldTip, bladeFrames_[c], grass_.sectionRotation,
                                 grass_.profileAmount, false);
   }
 
@@ -120,6 +129,8 @@ class BladeBuilder {
     const std::size_t n = blades.size();
     const auto S = static_cast<std::size_t>(std::max(S_, 0));
     seglens_.resize(n);
+    maxSegments_.resize(n);
+    bladeFrames_.resize(n);
     curls_.resize(n);
     curlPlaces_.resize(n);
     curledSpines_.resize(n * S);
@@ -169,9 +180,11 @@ class BladeBuilder {
   // The curl turns by the blade's place in its plant and spine point: without curl variation a blade
   // curls as the blade at its place in every other plant.
   TurnMemo curlTurns_{static_cast<std::size_t>(std::max(perPlant_, 0)) * static_cast<std::size_t>(std::max(S_, 0))};
-  // The blades of the last SampleNoise: segment lengths, curl angles, first places of their turns, and
-  // their curled spines one after the other.
+  // The blades of the last SampleNoise: segment lengths, longest segments, frames, curl angles, first
+  // places of their turns, and their spines one after the other.
   std::vector<double> seglens_;
+  std::vector<double> maxSegments_;
+  std::vector<host::Matrix> bladeFrames_;
   std::vector<double> curls_;
   std::vector<std::size_t> curlPlaces_;
   std::vector<host::Vector> curledSpines_;
@@ -232,9 +245,12 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
       const std::int64_t plant = plantOf[c];
       const auto blade = static_cast<std::int32_t>(blades[c] - plant * perPlant);
       if (blade == 0) bend = BendOfPlant(settings.grass, noise, plant);
+      builder.Shape(blades[c], blade, plant, plants.positions[plant], plants.frames[plant], bend, c);
+    }
+    builder.ClampAll();
+    for (std::size_t c = 0; c < blades.size(); ++c) {
       ++result.bladesBuilt;
-      AppendGrid(builder.Build(blades[c], blade, plant, plants.positions[plant], plants.frames[plant], bend, c),
-                 r_points, result.block);
+      AppendGrid(builder.Sweep(c), r_points, result.block);
       if (result.block.overflowed) return result;
     }
   }

@@ -75,6 +75,17 @@ void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {
   }
 }
 
+void ClampSpines(std::span<host::Vector> r_spines, std::size_t spinePoints, std::span<const double> maxLengths) {
+  const std::size_t count = std::min(maxLengths.size(), spinePoints == 0 ? 0 : r_spines.size() / spinePoints);
+  for (std::size_t i = 1; i < spinePoints; ++i) {
+    for (std::size_t c = 0; c < count; ++c) {
+      host::Vector* P = r_spines.data() + c * spinePoints;
+      const host::Vector d = P[i] - P[i - 1];
+      if (host::Length(d) > maxLengths[c]) P[i] = P[i - 1] + host::Normalize(d) * maxLengths[c];
+    }
+  }
+}
+
 void CurlSpinesX(std::span<host::Vector> r_spines, std::size_t spinePoints, std::span<const double> seglens,
                  std::span<const double> angles, std::span<const std::size_t> firstPlaces,
                  std::span<const double> weights, double stepFactor, TurnMemo& r_turns) {

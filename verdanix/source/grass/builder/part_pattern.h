@@ -66,5 +66,9 @@ void CurlSpinesX(std::span<host::Vector> r_spines, std::size_t spinePoints, std:
                  std::span<const double> weights, double stepFactor, TurnMemo& r_turns);
 // Keeps every segment at most `maxLength` long, from the base up.
 void ClampSegments(std::span<host::Vector> r_spine, double maxLength);
+// ClampSegments of many spines at once: spine c, the `spinePoints` points of `r_spines` from
+// c x spinePoints on, with maxLengths[c]. Point by point across the spines, so that the steps of different
+// spines overlap.
+void ClampSpines(std::span<host::Vector> r_spines, std::size_t spinePoints, std::span<const double> maxLengths);
 
 }  // namespace verdanix::flower
