@@ -88,6 +88,46 @@ host::VectorArray RingSweep(const host::VectorArray& spine, const HeadPart& part
                               strip.foldFadeEnd, strip.foldTip, frame, 0.0, strip.profileAmount, false);
 }
 
+// The ring strips of one flower site shaped one after the other, their segments then clamped side by side
+// (so that the steps of different strips overlap), then swept one by one.
+class RingStrips {
+ public:
+  explicit RingStrips(std::int32_t spinePoints) : S_(static_cast<std::size_t>(std::max(spinePoints, 0))) {}
+
+  // Room for `count` strips, numbered from 0.
+  void Start(std::size_t count) {
+    spines_.resize(count * S_);
+    maxSegments_.resize(count);
+    widths_.resize(count);
+    frames_.resize(count);
+    count_ = count;
+  }
+  std::span<host::Vector> Spine(std::size_t c) { return {spines_.data() + c * S_, S_}; }
+  // Records strip c's width, frame and longest segment once its spine is shaped.
+  void Shaped(std::size_t c, double width, const host::Matrix& frame, double maxSegment) {
+    widths_[c] = width;
+    frames_[c] = frame;
+    maxSegments_[c] = maxSegment;
+  }
+  void ClampAll() {
+    ClampSpines(std::span(spines_).first(count_ * S_), S_, std::span<const double>(maxSegments_).first(count_));
+  }
+  // Appends the swept grid of strip c (its spine copied into `r_spine`, of the spine points).
+  bool Append(std::size_t c, const HeadPart& part, const RingStripSettings& strip, host::VectorArray& r_spine,
+              host::PointList& r_points, PartBlock& r_block) const {
+    std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(c * S_), S_, r_spine.Span().begin());
+    return AppendGrid(RingSweep(r_spine, part, strip, widths_[c], frames_[c]), r_points, r_block);
+  }
+
+ private:
+  std::size_t S_;
+  std::size_t count_ = 0;
+  std::vector<host::Vector> spines_;
+  std::vector<double> maxSegments_;
+  std::vector<double> widths_;
+  std::vector<host::Matrix> frames_;
+};
+
 }  // namespace
 
 host::FloatArray LengthFractions(const host::VectorArray& grid, std::int32_t rows, std::int32_t columns) {
@@ -183,11 +223,16 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
   TurnMemo turns(static_cast<std::size_t>(count) * S);
   const auto chunk = static_cast<std::int32_t>(InstancesPerNoiseChunk(S));
   RingNoise ringNoise(noise, sepal, count, sites.Count());
+  // A sepal's turn about the stem depends on its number alone, its tilt too unless it varies with its noise.
+  TurnMemo aroundTurns(static_cast<std::size_t>(count));
+  TurnMemo tiltTurns(static_cast<std::size_t>(count));
+  RingStrips strips(S);
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     for (std::int32_t first = 0; first < count; first += chunk) {
       const std::int32_t end = std::min(count, first + chunk);
       stripNoise.SampleRange(first, end - first);
+      strips.Start(static_cast<std::size_t>(end - first));
       for (std::int32_t k = first; k < end; ++k) {
         const double SN = ringNoise.At(s, k);
         const double L =
@@ -196,22 +241,27 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
         const double seglen = L / static_cast<double>(S);
         const double curl = sepal.curl + SN * sepal.curlVariation;
         const double tilt = sepal.tilt + SN * sepal.tiltVariation;
-        std::span<host::Vector> P = spine.Span();
+        const auto c = static_cast<std::size_t>(k - first);
+        const std::span<host::Vector> P = strips.Spine(c);
         for (std::int32_t j = 0; j < S; ++j) {
           const double jf = static_cast<double>(j);
           P[j] = host::TransformDirection(turns.TurnX(-jf * curl * DF / S, static_cast<std::size_t>(k) * S + j),
                                           {0.0, 0.0, -jf * seglen});
         }
         stripNoise.Apply(P, k);
-        const host::Matrix F = T * RotationYDegrees(k * 360.0 / count) * RotationDegrees(CurlAxis::kX, tilt);
+        const auto place = static_cast<std::size_t>(k);
+        const host::Matrix F = T * aroundTurns.TurnY(k * 360.0 / count, place) * tiltTurns.TurnX(tilt, place);
         // The alternating shift goes to the odd sepals, along minus their frame's y axis.
         const double odd = -static_cast<double>(k % 2);
         const host::Vector o = host::TransformDirection(F, host::Vector{0.0, odd * sepal.alternateOffset, 0.0} -
                                                                host::Vector{0.0, sepal.offset, 0.0}) +
                                sites.positions[s];
         for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
-        ClampSegments(P, seglen * DF);
-        AppendGrid(RingSweep(spine, part, sepal, W, F), r_points, block);
+        strips.Shaped(c, W, F, seglen * DF);
+      }
+      strips.ClampAll();
+      for (std::int32_t k = first; k < end; ++k) {
+        strips.Append(static_cast<std::size_t>(k - first), part, sepal, spine, r_points, block);
         if (block.overflowed) return block;
       }
     }
@@ -251,6 +301,18 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
   std::vector<double> tipPowers(static_cast<std::size_t>(S));
   for (std::int32_t j = 0; j < S; ++j) tipPowers[static_cast<std::size_t>(j)] = TipCurlPower(j, S);
   RingNoise ringNoise(noise, strip, n, sites.Count());
+  // A petal's place in its ring depends on its number alone, and so does its turn about the stem on the stem
+  // flowers (the branch flowers' rings turn from site to site), its tilt too unless it varies with its
+  // noise.
+  std::vector<double> ringPlaces(static_cast<std::size_t>(n));
+  for (std::int32_t k = 0; k < n; ++k) {
+    const float ringPlace = static_cast<float>(form.branch ? SingleFraction(k, n) : IndexFraction(k, n));
+    ringPlaces[static_cast<std::size_t>(k)] =
+        static_cast<double>(std::pow(ringPlace, static_cast<float>(petal.ringExponent)));
+  }
+  TurnMemo aroundTurns(static_cast<std::size_t>(n));
+  TurnMemo tiltTurns(static_cast<std::size_t>(n));
+  RingStrips strips(S);
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     const double siteSize =
@@ -258,11 +320,12 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
     for (std::int32_t first = 0; first < n; first += chunk) {
       const std::int32_t end = std::min(n, first + chunk);
       stripNoise.SampleRange(form.branch ? s * n + first : first, end - first);
+      strips.Start(static_cast<std::size_t>(end - first));
       for (std::int32_t k = first; k < end; ++k) {
         const std::int64_t G = s * n + k;
         const double u = IndexFraction(k, n);
-        const float ringPlace = static_cast<float>(form.branch ? SingleFraction(k, n) : u);
-        const double e = static_cast<double>(std::pow(ringPlace, static_cast<float>(petal.ringExponent)));
+        const double e = ringPlaces[static_cast<std::size_t>(k)];
+        const auto c = static_cast<std::size_t>(k - first);
         const double SN = ringNoise.At(s, k);
         const double size =
             siteSize * shapeworks::Lerp(1.0, u, petal.sizeRamp) * strip.size * form.sizeDetail * part.sizeScale;
@@ -274,7 +337,7 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         const double curl = shapeworks::Lerp(1.0, u, petal.curlRamp) * strip.curl + v;
         const double tipCurl = shapeworks::Lerp(1.0, u, petal.tipCurlRamp) * petal.tipCurl + v;
         const double curlDetail = form.branch ? 1.0 : DF;
-        std::span<host::Vector> P = spine.Span();
+        const std::span<host::Vector> P = strips.Spine(c);
         for (std::int32_t j = 0; j < S; ++j) {
           const double jf = static_cast<double>(j);
           const std::size_t place = 2 * (static_cast<std::size_t>(k) * S + j);
@@ -302,14 +365,18 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         const double tilt = shapeworks::Lerp(strip.tilt, petal.tiltEnd, e) + (form.branch ? -90.0 : 0.0) +
                             SN * strip.tiltVariation - odd * petal.alternateTilt;
         const double turn = k * angleStep + static_cast<double>(s) * form.ringRotationStep;
-        const host::Matrix F = T * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
+        const auto place = static_cast<std::size_t>(k);
+        const host::Matrix F = T * aroundTurns.TurnY(turn, place) * tiltTurns.TurnX(tilt, place);
         const host::Vector o = host::TransformDirection(T, {0.0, odd * strip.alternateOffset, 0.0}) +
                                sites.positions[s] +
                                host::TransformDirection(F, {0.0, strip.offset, -petal.radialOffset}) +
                                host::TransformDirection(T, {0.0, e * petal.ringRise * DF, 0.0});
         for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
-        ClampSegments(P, seglen * DF);
-        AppendGrid(RingSweep(spine, part, strip, W, F), r_points, block);
+        strips.Shaped(c, W, F, seglen * DF);
+      }
+      strips.ClampAll();
+      for (std::int32_t k = first; k < end; ++k) {
+        strips.Append(static_cast<std::size_t>(k - first), part, strip, spine, r_points, block);
         if (block.overflowed) return block;
       }
     }
