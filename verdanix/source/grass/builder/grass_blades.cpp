@@ -64,7 +64,6 @@ class BladeBuilder {
       spineCoordinates_[c] = (mf + 1.0) * grass_.noiseStep;
     }
     SamplePartNoise(noise_, instanceAt_, instanceNoise_);
-    CurlSpines(blades);
     // Without an amount every displacement is 0: the samples are not taken.
     if (grass_.noiseAmount * detail_ == 0.0) return;
     heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
@@ -73,14 +72,46 @@ class BladeBuilder {
     spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, grass_.noiseScale);
   }
 
-  // Shapes the curled spine of blade m, blade b of plant p, the blade `c` of the last SampleNoise: its
-  // noise, its place in the plant, the plant's bend and the wind. ClampAll then keeps its segments.
+  // Curls the straight spines of the blades `blades`, the blades `first` on of the last SampleNoise, side by
+  // side: the group the next calls of Shape, ClampAll and Sweep take.
+  void CurlGroup(std::span<const std::int64_t> blades, std::size_t first) {
+    groupFirst_ = first;
+    const std::size_t n = blades.size();
+    const auto S = static_cast<std::size_t>(std::max(S_, 0));
+    seglens_.resize(n);
+    maxSegments_.resize(n);
+    bladeFrames_.resize(n);
+    curls_.resize(n);
+    curlPlaces_.resize(n);
+    curledSpines_.resize(n * S);
+    for (std::size_t g = 0; g < n; ++g) {
+      const std::int64_t m = blades[g];
+      const auto b = static_cast<std::int32_t>(m % perPlant_);
+      const double u = IndexFraction(m, blades_);
+      const double beta = SingleFraction(b, perPlant_);
+      const double SN = 2.0 * (instanceNoise_[first + g] - 0.5);
+      const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
+                       shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
+                       (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
+      const double seglen = std::max(MIN_SIZE, L) / static_cast<double>(S_);
+      seglens_[g] = seglen;
+      curls_[g] = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
+      curlPlaces_[g] = static_cast<std::size_t>(b) * S;
+      for (std::size_t i = 0; i < S; ++i) curledSpines_[g * S + i] = {0.0, static_cast<std::int32_t>(i) * seglen, 0.0};
+    }
+    CurlSpinesX(curledSpines_, S, seglens_, curls_, curlPlaces_, curlWeights_, std::pow(detail_, 0.7), curlTurns_);
+  }
+
+  // Shapes the curled spine of blade m, blade b of plant p, the blade `c` of the last SampleNoise and of the
+  // last CurlGroup: its noise, its place in the plant, the plant's bend and the wind. ClampAll then keeps
+  // its segments.
   void Shape(std::int64_t m, std::int32_t b, std::int64_t p, const host::Vector& position,
              const host::Matrix& plantFrame, const PlantBend& bend, std::size_t c) {
     const double beta = SingleFraction(b, perPlant_);
     const double mf = static_cast<double>(m);
     const double SN = 2.0 * (instanceNoise_[c] - 0.5);
-    const std::span<host::Vector> P(curledSpines_.data() + c * static_cast<std::size_t>(S_),
+    const std::size_t g = c - groupFirst_;
+    const std::span<host::Vector> P(curledSpines_.data() + g * static_cast<std::size_t>(S_),
                                     static_cast<std::size_t>(S_));
     AddNoise(P, c);
 
@@ -88,7 +119,7 @@ class BladeBuilder {
                         static_cast<double>(b) * 360.0 / static_cast<double>(perPlant_);
     const double tilt = SN * grass_.tiltVariation - grass_.tilt * shapeworks::Lerp(1.0, beta, grass_.tiltRamp);
     const host::Matrix turned = plantFrame * RotationYDegrees(turn);
-    const host::Matrix& bladeFrame = bladeFrames_[c] = turned * RotationDegrees(CurlAxis::kX, tilt);
+    const host::Matrix& bladeFrame = bladeFrames_[g] = turned * RotationDegrees(CurlAxis::kX, tilt);
     const host::Vector offset = host::TransformDirection(turned, {0.0, 0.0, beta * grass_.spread}) + position;
     for (std::int32_t i = 0; i < S_; ++i) {
       const double t = S_ > 1 ? SingleFraction(i, S_ - 1) : 0.0;
@@ -105,53 +136,25 @@ class BladeBuilder {
       instance.ordinarySecond = instance.periodicSecond = {0.0, mf, 1.0};
       ApplyPartWind(P, settings_.wind, grass_.wind, kGrassWind, detail_, instance, clock_, noise_);
     }
-    maxSegments_[c] = seglens_[c] * detail_;
+    maxSegments_[g] = seglens_[g] * detail_;
   }
 
-  // Keeps the segments of every shaped blade of the last SampleNoise, side by side.
+  // Keeps the segments of every shaped blade of the last CurlGroup, side by side.
   void ClampAll() { ClampSpines(curledSpines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
 
-  // The swept grid of the blade `c` of the last SampleNoise, shaped and clamped.
+  // The swept grid of the blade `c` of the last SampleNoise and CurlGroup, shaped and clamped.
   host::VectorArray Sweep(std::size_t c) {
     const double W = std::max(MIN_SIZE, grass_.width * start_.grassSize);
-    std::copy_n(curledSpines_.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(S_)), S_,
+    const std::size_t g = c - groupFirst_;
+    std::copy_n(curledSpines_.begin() + static_cast<std::ptrdiff_t>(g * static_cast<std::size_t>(S_)), S_,
                 spine_.Span().begin());
     return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kGrass)].columns, W,
                                 start_.profiles[Index(Part::kGrass)], grass_.foldAngle, grass_.foldFadeStart,
-                                grass_.foldFadeEnd, grass_.foldTip, bladeFrames_[c], grass_.sectionRotation,
+                                grass_.foldFadeEnd, grass_.foldTip, bladeFrames_[g], grass_.sectionRotation,
                                 grass_.profileAmount, false);
   }
 
  private:
-  // The straight spines of the blades `blades` of the last SampleNoise, curled side by side, with their
-  // segment lengths.
-  void CurlSpines(std::span<const std::int64_t> blades) {
-    const std::size_t n = blades.size();
-    const auto S = static_cast<std::size_t>(std::max(S_, 0));
-    seglens_.resize(n);
-    maxSegments_.resize(n);
-    bladeFrames_.resize(n);
-    curls_.resize(n);
-    curlPlaces_.resize(n);
-    curledSpines_.resize(n * S);
-    for (std::size_t c = 0; c < n; ++c) {
-      const std::int64_t m = blades[c];
-      const auto b = static_cast<std::int32_t>(m % perPlant_);
-      const double u = IndexFraction(m, blades_);
-      const double beta = SingleFraction(b, perPlant_);
-      const double SN = 2.0 * (instanceNoise_[c] - 0.5);
-      const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
-                       shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
-                       (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
-      const double seglen = std::max(MIN_SIZE, L) / static_cast<double>(S_);
-      seglens_[c] = seglen;
-      curls_[c] = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
-      curlPlaces_[c] = static_cast<std::size_t>(b) * S;
-      for (std::size_t i = 0; i < S; ++i) curledSpines_[c * S + i] = {0.0, static_cast<std::int32_t>(i) * seglen, 0.0};
-    }
-    CurlSpinesX(curledSpines_, S, seglens_, curls_, curlPlaces_, curlWeights_, std::pow(detail_, 0.7), curlTurns_);
-  }
-
   void AddNoise(std::span<host::Vector> P, std::size_t c) {
     // Without an amount every displacement is 0: the samples are not taken.
     if (grass_.noiseAmount * detail_ == 0.0) return;
@@ -180,8 +183,10 @@ class BladeBuilder {
   // The curl turns by the blade's place in its plant and spine point: without curl variation a blade
   // curls as the blade at its place in every other plant.
   TurnMemo curlTurns_{static_cast<std::size_t>(std::max(perPlant_, 0)) * static_cast<std::size_t>(std::max(S_, 0))};
-  // The blades of the last SampleNoise: segment lengths, longest segments, frames, curl angles, first
-  // places of their turns, and their spines one after the other.
+  // The blades of the last CurlGroup, from blade groupFirst_ of the last SampleNoise on: segment lengths,
+  // longest segments, frames, curl angles, first places of their turns, and their spines one after the
+  // other.
+  std::size_t groupFirst_ = 0;
   std::vector<double> seglens_;
   std::vector<double> maxSegments_;
   std::vector<host::Matrix> bladeFrames_;
@@ -241,17 +246,21 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
       b = 0;
     }
     builder.SampleNoise(blades);
-    for (std::size_t c = 0; c < blades.size(); ++c) {
-      const std::int64_t plant = plantOf[c];
-      const auto blade = static_cast<std::int32_t>(blades[c] - plant * perPlant);
-      if (blade == 0) bend = BendOfPlant(settings.grass, noise, plant);
-      builder.Shape(blades[c], blade, plant, plants.positions[plant], plants.frames[plant], bend, c);
-    }
-    builder.ClampAll();
-    for (std::size_t c = 0; c < blades.size(); ++c) {
-      ++result.bladesBuilt;
-      AppendGrid(builder.Sweep(c), r_points, result.block);
-      if (result.block.overflowed) return result;
+    for (std::size_t first = 0; first < blades.size(); first += SPINES_SIDE_BY_SIDE) {
+      const std::size_t end = std::min(blades.size(), first + SPINES_SIDE_BY_SIDE);
+      builder.CurlGroup(std::span(blades).subspan(first, end - first), first);
+      for (std::size_t c = first; c < end; ++c) {
+        const std::int64_t plant = plantOf[c];
+        const auto blade = static_cast<std::int32_t>(blades[c] - plant * perPlant);
+        if (blade == 0) bend = BendOfPlant(settings.grass, noise, plant);
+        builder.Shape(blades[c], blade, plant, plants.positions[plant], plants.frames[plant], bend, c);
+      }
+      builder.ClampAll();
+      for (std::size_t c = first; c < end; ++c) {
+        ++result.bladesBuilt;
+        AppendGrid(builder.Sweep(c), r_points, result.block);
+        if (result.block.overflowed) return result;
+      }
     }
   }
   return result;

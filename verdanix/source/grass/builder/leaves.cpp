@@ -51,6 +51,12 @@ class LeafBuilder {
     }
     SamplePartNoise(noise_, instanceAt_, instanceNoise_);
     stripNoise_.SampleRange(first, count);
+  }
+
+  // Starts the group of leaves [first, first + count), of the last SampleNoise, that the next calls of
+  // Shape, ClampAll and Sweep take.
+  void StartGroup(std::int64_t first, std::int64_t count) {
+    groupFirst_ = first;
     const auto leaves = static_cast<std::size_t>(count);
     widths_.resize(leaves);
     maxSegments_.resize(leaves);
@@ -58,12 +64,12 @@ class LeafBuilder {
     spines_.resize(leaves * static_cast<std::size_t>(std::max(S_, 0)));
   }
 
-  // Shapes the spine of leaf k, one of the last SampleNoise: curled, roughened, fluttered and placed.
-  // ClampAll then keeps its segments.
+  // Shapes the spine of leaf k, one of the last group: curled, roughened, fluttered and placed. ClampAll
+  // then keeps its segments.
   void Shape(std::int64_t k, const host::Vector& position, const host::Matrix& F) {
     const double kf = static_cast<double>(k);
-    const auto c = static_cast<std::size_t>(k - first_);
-    const double SN = 2.0 * (instanceNoise_[c] - 0.5);
+    const auto c = static_cast<std::size_t>(k - groupFirst_);
+    const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(k - first_)] - 0.5);
     const double u =
         form_.branch ? SingleFraction(k % n_, std::max<std::int64_t>(n_ - 1, 1)) : SingleFraction(k % n_, n_);
     const double size = leaf_.size * shapeworks::Lerp(1.0, leaf_.sizeEnd, u) *
@@ -103,16 +109,12 @@ class LeafBuilder {
     maxSegments_[c] = seglen * detail_;
   }
 
-  // Keeps the segments of every leaf of the last SampleNoise shaped so far, side by side.
-  void ClampAll(std::int64_t count) {
-    const auto S = static_cast<std::size_t>(std::max(S_, 0));
-    ClampSpines(std::span(spines_).first(static_cast<std::size_t>(count) * S), S,
-                std::span<const double>(maxSegments_).first(static_cast<std::size_t>(count)));
-  }
+  // Keeps the segments of every leaf of the last group, side by side.
+  void ClampAll() { ClampSpines(spines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
 
-  // The swept grid of leaf k, one of the last SampleNoise, shaped and clamped.
+  // The swept grid of leaf k, one of the last group, shaped and clamped.
   host::VectorArray Sweep(std::int64_t k) {
-    const auto c = static_cast<std::size_t>(k - first_);
+    const auto c = static_cast<std::size_t>(k - groupFirst_);
     std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(S_)), S_,
                 spine_.Span().begin());
     return shapeworks::ArcSweep(spine_, start_.grids[Index(part_)].columns, widths_[c], start_.profiles[Index(part_)],
@@ -133,9 +135,10 @@ class LeafBuilder {
   std::int32_t S_;
   std::int64_t n_;
   host::VectorArray spine_;
-  // The noises of the leaves of the last SampleNoise, from leaf first_ on, and those leaves' widths,
-  // longest segments, frames and spines one after the other.
+  // The noises of the leaves of the last SampleNoise, from leaf first_ on; the widths, longest segments,
+  // frames and spines one after the other of the leaves of the last group, from leaf groupFirst_ on.
   std::int64_t first_ = 0;
+  std::int64_t groupFirst_ = 0;
   std::vector<double> widths_;
   std::vector<double> maxSegments_;
   std::vector<host::Matrix> frames_;
@@ -212,9 +215,16 @@ PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form,
   for (std::int64_t first = 0; first < count && !block.overflowed; first += chunk) {
     const std::int64_t end = std::min(count, first + chunk);
     builder.SampleNoise(first, end - first);
-    for (std::int64_t k = first; k < end; ++k) builder.Shape(k, places.positions[k], places.frames[k]);
-    builder.ClampAll(end - first);
-    for (std::int64_t k = first; k < end && !block.overflowed; ++k) AppendGrid(builder.Sweep(k), r_points, block);
+    const auto side = static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE);
+    for (std::int64_t group = first; group < end && !block.overflowed; group += side) {
+      const std::int64_t groupEnd = std::min(end, group + side);
+      builder.StartGroup(group, groupEnd - group);
+      for (std::int64_t k = group; k < groupEnd; ++k) builder.Shape(k, places.positions[k], places.frames[k]);
+      builder.ClampAll();
+      for (std::int64_t k = group; k < groupEnd && !block.overflowed; ++k) {
+        AppendGrid(builder.Sweep(k), r_points, block);
+      }
+    }
   }
   return block;
 }

@@ -2,6 +2,7 @@
 // segment clamp, and the rotations of the part frames (angles in degrees).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,6 +32,10 @@ double IndexFraction(std::int64_t k, std::int64_t n);
 inline host::Vector Scaled(const host::Vector& p, double scale) { return scale != 0.0 ? p / scale : host::Vector{}; }
 // The signed form 2 (N21(p) - 0.5).
 double SignedPartNoise(const BuildNoise& noise, const host::Vector& p);
+
+// Instances whose spines a part curls and clamps side by side (CurlSpinesX, ClampSpines): enough independent
+// steps to overlap, few enough that their arrays stay small.
+inline constexpr std::size_t SPINES_SIDE_BY_SIDE = 64;
 
 enum class CurlAxis : std::uint8_t { kX, kZ };
 host::Matrix RotationDegrees(CurlAxis axis, double degrees);

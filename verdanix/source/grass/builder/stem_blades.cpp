@@ -41,7 +41,6 @@ class StemBladeBuilder {
       spineCoordinates_[c] = (bf + 1.0) * blade_.noiseStep;
     }
     SamplePartNoise(noise_, instanceAt_, instanceNoise_);
-    CurlSpines(count);
     // Without an amount every displacement is 0: the samples are not taken.
     if (blade_.noiseAmount * detail_ == 0.0) return;
     heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
@@ -50,63 +49,10 @@ class StemBladeBuilder {
     spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, blade_.noiseScale);
   }
 
-  // Shapes the curled spine of blade b, one of the last SampleNoise: its noise, its place on the stem and
-  // the wind. ClampAll then keeps its segments.
-  void Shape(std::int64_t b, const StemField& stems) {
-    const auto c = static_cast<std::size_t>(b - first_);
-    const std::int32_t nb = blade_.perStem;
-    const std::int64_t jb = b % nb;
-    const std::int64_t sb = b / nb;
-    const double v = IndexFraction(jb, nb);
-    const double bf = static_cast<double>(b);
-    const double SN = 2.0 * (instanceNoise_[c] - 0.5);
-    const std::span<host::Vector> P(spines_.data() + c * static_cast<std::size_t>(S_), static_cast<std::size_t>(S_));
-    AddNoise(P, c);
-
-    const double tilt =
-        (blade_.tilt + 360.0 * SN * blade_.tiltVariation) * shapeworks::Lerp(1.0, 1.0 - v, blade_.tiltFalloff);
-    const double turn =
-        static_cast<double>(jb) * blade_.angleStep + SN * blade_.rotationVariation + blade_.rotationOffset;
-    const host::Matrix& Fb = frames_[c] =
-        stems.bladeFrames[b] * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
-    const host::Vector base = stems.bladeBases[b];
-    for (std::int32_t i = 0; i < S_; ++i) P[i] = host::TransformDirection(Fb, P[i]) + base;
-
-    if (settings_.wind.animate && blade_.wind.enabled) {
-      WindInstance instance;
-      instance.phaseIndex = bf;
-      instance.direction = SN * blade_.windDirectionVariation + settings_.wind.direction;
-      instance.gust = sb < stems.gusts.Count() ? stems.gusts[sb] : 1.0;
-      instance.ordinaryFirst = {1.0, bf, 0.0};
-      instance.ordinarySecond = {0.0, bf, 1.0};
-      instance.periodicFirst = {1.0, bf, 456.0};
-      instance.periodicSecond = {456.0, bf, 1.0};
-      instance.waveFrame = &Fb;
-      ApplyPartWind(P, settings_.wind, blade_.wind, kBladeWind, detail_, instance, clock_, noise_);
-    }
-    maxSegments_[c] = seglens_[c] * detail_;
-  }
-
-  // Keeps the segments of every shaped blade of the last SampleNoise, side by side.
-  void ClampAll() { ClampSpines(spines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
-
-  // The swept grid of blade b, one of the last SampleNoise, shaped and clamped; the blade's recorded frame
-  // is replaced by its final frame.
-  host::VectorArray Sweep(std::int64_t b, StemField& r_stems) {
-    const auto c = static_cast<std::size_t>(b - first_);
-    r_stems.bladeFrames[b] = frames_[c];
-    std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(S_)), S_,
-                spine_.Span().begin());
-    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kBlade)].columns, widths_[c],
-                                start_.profiles[Index(Part::kBlade)], blade_.foldAngle, blade_.foldFadeStart,
-                                blade_.foldFadeEnd, blade_.foldTip, frames_[c], blade_.sectionRotation,
-                                blade_.profileAmount, false);
-  }
-
- private:
-  // The straight spines of the `count` blades of the last SampleNoise, curled side by side, with their
-  // segment lengths and widths.
-  void CurlSpines(std::size_t count) {
+  // Curls the straight spines of blades [first, first + count), of the last SampleNoise, side by side: the
+  // group the next calls of Shape, ClampAll and Sweep take.
+  void CurlGroup(std::int64_t first, std::size_t count) {
+    groupFirst_ = first;
     const auto S = static_cast<std::size_t>(std::max(S_, 0));
     seglens_.resize(count);
     widths_.resize(count);
@@ -117,11 +63,11 @@ class StemBladeBuilder {
     spines_.resize(count * S);
     const std::int32_t nb = blade_.perStem;
     for (std::size_t c = 0; c < count; ++c) {
-      const std::int64_t b = first_ + static_cast<std::int64_t>(c);
+      const std::int64_t b = first + static_cast<std::int64_t>(c);
       const std::int64_t jb = b % nb;
       const double v = IndexFraction(jb, nb);
       const double w = SingleFraction(b, std::max<std::int64_t>(1, nB_ - 1));
-      const double SN = 2.0 * (instanceNoise_[c] - 0.5);
+      const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(b - first_)] - 0.5);
       const double size =
           (shapeworks::Lerp(1.0, v, blade_.sizeRamp) + SN * blade_.sizeVariation) * blade_.size * start_.sizeScale;
       const double L =
@@ -139,6 +85,61 @@ class StemBladeBuilder {
     CurlSpinesX(spines_, S, seglens_, curls_, curlPlaces_, curlWeights_, std::pow(detail_, 0.7), curlTurns_);
   }
 
+  // Shapes the curled spine of blade b, one of the last SampleNoise: its noise, its place on the stem and
+  // the wind. ClampAll then keeps its segments.
+  void Shape(std::int64_t b, const StemField& stems) {
+    const auto c = static_cast<std::size_t>(b - first_);
+    const std::int32_t nb = blade_.perStem;
+    const std::int64_t jb = b % nb;
+    const std::int64_t sb = b / nb;
+    const double v = IndexFraction(jb, nb);
+    const double bf = static_cast<double>(b);
+    const double SN = 2.0 * (instanceNoise_[c] - 0.5);
+    const auto g = static_cast<std::size_t>(b - groupFirst_);
+    const std::span<host::Vector> P(spines_.data() + g * static_cast<std::size_t>(S_), static_cast<std::size_t>(S_));
+    AddNoise(P, c);
+
+    const double tilt =
+        (blade_.tilt + 360.0 * SN * blade_.tiltVariation) * shapeworks::Lerp(1.0, 1.0 - v, blade_.tiltFalloff);
+    const double turn =
+        static_cast<double>(jb) * blade_.angleStep + SN * blade_.rotationVariation + blade_.rotationOffset;
+    const host::Matrix& Fb = frames_[g] =
+        stems.bladeFrames[b] * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
+    const host::Vector base = stems.bladeBases[b];
+    for (std::int32_t i = 0; i < S_; ++i) P[i] = host::TransformDirection(Fb, P[i]) + base;
+
+    if (settings_.wind.animate && blade_.wind.enabled) {
+      WindInstance instance;
+      instance.phaseIndex = bf;
+      instance.direction = SN * blade_.windDirectionVariation + settings_.wind.direction;
+      instance.gust = sb < stems.gusts.Count() ? stems.gusts[sb] : 1.0;
+      instance.ordinaryFirst = {1.0, bf, 0.0};
+      instance.ordinarySecond = {0.0, bf, 1.0};
+      instance.periodicFirst = {1.0, bf, 456.0};
+      instance.periodicSecond = {456.0, bf, 1.0};
+      instance.waveFrame = &Fb;
+      ApplyPartWind(P, settings_.wind, blade_.wind, kBladeWind, detail_, instance, clock_, noise_);
+    }
+    maxSegments_[g] = seglens_[g] * detail_;
+  }
+
+  // Keeps the segments of every shaped blade of the last SampleNoise, side by side.
+  void ClampAll() { ClampSpines(spines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
+
+  // The swept grid of blade b, one of the last SampleNoise, shaped and clamped; the blade's recorded frame
+  // is replaced by its final frame.
+  host::VectorArray Sweep(std::int64_t b, StemField& r_stems) {
+    const auto g = static_cast<std::size_t>(b - groupFirst_);
+    r_stems.bladeFrames[b] = frames_[g];
+    std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(g * static_cast<std::size_t>(S_)), S_,
+                spine_.Span().begin());
+    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kBlade)].columns, widths_[g],
+                                start_.profiles[Index(Part::kBlade)], blade_.foldAngle, blade_.foldFadeStart,
+                                blade_.foldFadeEnd, blade_.foldTip, frames_[g], blade_.sectionRotation,
+                                blade_.profileAmount, false);
+  }
+
+ private:
   void AddNoise(std::span<host::Vector> P, std::size_t c) {
     // Without an amount every displacement is 0: the samples are not taken.
     if (blade_.noiseAmount * detail_ == 0.0) return;
@@ -169,8 +170,9 @@ class StemBladeBuilder {
                       static_cast<std::size_t>(std::max(S_, 0))};
   // The noises of the blades of the last SampleNoise, from blade first_ on, and their working arrays.
   std::int64_t first_ = 0;
-  // Those blades' segment lengths, widths, longest segments, final frames, curl angles, first places of
-  // their turns, and their spines one after the other.
+  // The blades of the last CurlGroup, from blade groupFirst_ on: their segment lengths, widths, longest
+  // segments, final frames, curl angles, first places of their turns, and their spines one after the other.
+  std::int64_t groupFirst_ = 0;
   std::vector<double> seglens_;
   std::vector<double> widths_;
   std::vector<double> maxSegments_;
@@ -200,10 +202,15 @@ PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& sta
   for (std::int64_t first = 0; first < nB && !block.overflowed; first += chunk) {
     const std::int64_t end = std::min(nB, first + chunk);
     builder.SampleNoise(first, static_cast<std::size_t>(end - first));
-    for (std::int64_t b = first; b < end; ++b) builder.Shape(b, r_stems);
-    builder.ClampAll();
-    for (std::int64_t b = first; b < end && !block.overflowed; ++b)
-      AppendGrid(builder.Sweep(b, r_stems), r_points, block);
+    for (std::int64_t group = first; group < end && !block.overflowed;
+         group += static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE)) {
+      const std::int64_t groupEnd = std::min(end, group + static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE));
+      builder.CurlGroup(group, static_cast<std::size_t>(groupEnd - group));
+      for (std::int64_t b = group; b < groupEnd; ++b) builder.Shape(b, r_stems);
+      builder.ClampAll();
+      for (std::int64_t b = group; b < groupEnd && !block.overflowed; ++b)
+        AppendGrid(builder.Sweep(b, r_stems), r_points, block);
+    }
   }
   return block;
 }
