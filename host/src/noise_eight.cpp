@@ -44,9 +44,9 @@ constexpr std::size_t LANES = lanes::EIGHT_LANES;
   return Select(v < Splat(lo), Splat(lo), Select(Splat(hi) < v, Splat(hi), v));
 }
 
-// Eight values of a table, each at its lane's point index (point * STRIDE) plus `offset`.
+// Eight values of a table, each at its lane's point index (point times the table's stride) plus `offset`.
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Read(const LineTable& table, Ints8 index, int offset) {
-  return Doubles8::Gather(&table.values[0][offset], index);
+  return Doubles8::Gather(&table.values[offset], index);
 }
 
 // The cube of time cell w of eight samples on a line along AXIS, as LineCube of the one-at-a-time sampler.
@@ -204,7 +204,6 @@ struct AxisEight {
 template <int AXIS>
 [[HOST_LANES_EIGHT_KERNEL]] void Noise::Batch::SampleEightByEight(const OctaveLine* lines, LineTable* const* tables,
                                                                  const LinePoints& points) {
-  static_assert(LineTable::STRIDE == 8, "the point index is shifted by three");
   const double* coordinates = points.coordinates;
   const TimeAxis& time = octaves_.time;
   for (std::size_t start = 0; start < points.count; start += LANES) {
@@ -220,8 +219,8 @@ template <int AXIS>
       const Doubles8 t = Fade(reduced - floored);
       const Ints8 p = TruncateToInts(floored) & Ints8::Splat(255);
       const Ints8 q = (p + Ints8::Splat(1)) & Ints8::Splat(255);
-      const Ints8 lo = p << 3;
-      const Ints8 hi = q << 3;
+      const Ints8 lo = p << table.strideShift;
+      const Ints8 hi = q << table.strideShift;
       const Doubles8 fy = Splat(line.fades[1]), fz = Splat(line.fades[2]);
       Doubles8 v = LineCube<AXIS>(table, lo, hi, 0, t, fy, fz);
       // On a whole time the second cube is skipped, as the one-at-a-time sampler does.

@@ -22,8 +22,16 @@ LineIdentity::Key LineIdentity::PackedKey() const {
 
 namespace {
 
+std::unique_ptr<LineTableCache> NewLineTableCache() {
+  auto cache = std::make_unique_for_overwrite<LineTableCache>();
+  cache->filled = 0;
+  cache->nextVictim = 0;
+  cache->epoch = 0;
+  return cache;
+}
+
 LineTableCache& ThreadLineTables() {
-  thread_local std::unique_ptr<LineTableCache> cache = std::make_unique_for_overwrite<LineTableCache>();
+  thread_local std::unique_ptr<LineTableCache> cache = NewLineTableCache();
   return *cache;
 }
 
@@ -183,23 +191,27 @@ OctaveLine Noise::Batch::LineOf(const Kind& kind, int o) const {
 }
 
 LineTable* Noise::Batch::Kept(const OctaveLine& line) {
-  for (int i = 0; i < LINE_TABLE_SLOTS; ++i) {
-    if (cache_.used[i] && cache_.slots[i].key == line.key) return &cache_.slots[i];
+  for (int s = 0; s < cache_.filled; ++s) {
+    if (cache_.slots[s].key == line.key) return &cache_.slots[s];
   }
   return nullptr;
 }
 
 LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
   if (LineTable* kept = Kept(line)) {
-    cache_.slotEpochs[kept - cache_.slots] = cache_.epoch;
+    kept->epoch = cache_.epoch;
     return *kept;
   }
-  // One kind hands out fewer tables than there are slots, so a free one is always found.
-  while (cache_.slotEpochs[cache_.nextVictim] == cache_.epoch) {
-    cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
+  // The slots are filled in order before any is taken over; one kind hands out fewer tables than there
+  // are slots, so a slot not handed out in this epoch is always found.
+  if (cache_.filled < LINE_TABLE_SLOTS) {
+    cache_.nextVictim = cache_.filled++;
+  } else {
+    while (cache_.slots[cache_.nextVictim].epoch == cache_.epoch) {
+      cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
+    }
   }
-  const int taken = cache_.nextVictim;
-  LineTable& slot = cache_.slots[taken];
+  LineTable& slot = cache_.slots[cache_.nextVictim];
   cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
   slot.identity = line.identity;
   slot.key = line.key;
@@ -210,8 +222,8 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
       slot.prefixes[i][j] = line.identity.axis == 1 ? hx : noise_.permutation_[(hx + c[1] + j) & 255u];
     }
   }
-  cache_.used[taken] = true;
-  cache_.slotEpochs[taken] = cache_.epoch;
+  slot.epoch = cache_.epoch;
+  slot.strideShift = LineStrideShift(line.identity.axis, line.identity.timeCellCount);
   for (std::uint32_t p = 0; p < LINE_POINTS; ++p) Fill(slot, p);
   return slot;
 }
@@ -229,7 +241,7 @@ void Noise::Batch::Fill(LineTable& table, std::uint32_t p) const {
   const auto lattice = [permutedValues, timeCells](std::uint32_t hxyz, int w) {
     return permutedValues[(hxyz + timeCells[w]) & 255u];
   };
-  double* out = table.values[p];
+  double* out = table.Point(p);
   switch (identity.axis) {
     case 0: {
       const std::uint32_t hx = step(identity.salt, p);
@@ -359,8 +371,8 @@ void Noise::Batch::SampleOneByOne(const OctaveLine* lines, LineTable* const* tab
       const AxisPoint point = AxisPointOf(coordinate * step.frequency);
       const auto p = static_cast<std::uint32_t>(point.cell) & 255u;
       const std::uint32_t q = (p + 1) & 255u;
-      const double* lo = table.values[p];
-      const double* hi = table.values[q];
+      const double* lo = table.Point(p);
+      const double* hi = table.Point(q);
       double v = LineCube<AXIS>(lo, hi, 0, point.fade, line.fades[1], line.fades[2]);
       if (time.fade != 0.0) v = Mix(v, LineCube<AXIS>(lo, hi, 1, point.fade, line.fades[1], line.fades[2]), time.fade);
       if (octaves_.variant.turbulent) v = FoldOctave(v);

@@ -59,17 +59,29 @@ struct LineIdentity {
 
 // The lattice along one line for one octave: per lattice point p of the axis and time cell, the lattice
 // values of the corners of the fixed axes after the axis in the mixing order (x, then y, then z), already
-// mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled in full when taken (and
-// unwritten before).
+// mixed along those before it: 4, 2 or 1 values for a line along x, y or z. Filled in full when taken.
+// The values of one point lie side by side, as many as the line has (1 to 8), so that a line of fewer
+// values writes, and keeps in memory, only the front of its room.
 struct LineTable {
-  static constexpr int STRIDE = 8;  // values per point: room for 4 values of 2 time cells
+  static constexpr int MAX_STRIDE = 8;  // values per point at most: 4 values of 2 time cells
   LineIdentity identity;
   LineIdentity::Key key;
   // The hash chains' steps before the axis's own, the same for every point of the line: after the x step
   // (by x corner) for a line along y, after the x and y steps (by x and y corner) for a line along z.
   std::uint32_t prefixes[2][2];
-  double values[LINE_POINTS][STRIDE];
+  std::uint64_t epoch;  // the cache's epoch when it was last handed out
+  int strideShift;      // the values per point, as a power of 2
+  double values[LINE_POINTS * MAX_STRIDE];
+
+  // The values of lattice point p.
+  double* Point(std::uint32_t p) { return values + (p << strideShift); }
+  const double* Point(std::uint32_t p) const { return values + (p << strideShift); }
 };
+
+// LineTable::strideShift of a line along `axis` over `timeCellCount` time cells.
+constexpr int LineStrideShift(int axis, int timeCellCount) {
+  return (axis == 0 ? 2 : axis == 1 ? 1 : 0) + (timeCellCount == 2 ? 1 : 0);
+}
 
 // Points of one call gathered to be sampled together (indices into its positions, and for the points of a
 // line their coordinate along it, read side by side); a full list is sampled and emptied. Of a fixed size,
@@ -78,22 +90,21 @@ constexpr std::size_t POINT_LIST_CAPACITY = 4096;
 struct PointList {
   std::uint32_t indices[POINT_LIST_CAPACITY];
   double coordinates[POINT_LIST_CAPACITY];
-  std::size_t count = 0;
+  std::size_t count;
 
   bool Full() const { return count == POINT_LIST_CAPACITY; }
   std::span<const std::uint32_t> Span() const { return {indices, count}; }
 };
 
-// What each thread keeps: the line tables, and the point lists of one call. Made without zero fill, and
-// what says which slots hold a table kept apart from the tables: a thread that samples no line (or few)
-// never touches the pages of the tables it does not fill.
+// What each thread keeps: the line tables, and the point lists of one call. Made without filling it, so
+// that a thread's memory holds only the pages of the tables and list entries it has written: the slots are
+// taken in order, and the first `filled` of them hold tables.
 struct LineTableCache {
   LineTable slots[LINE_TABLE_SLOTS];
-  bool used[LINE_TABLE_SLOTS] = {};                // false for a slot never taken
-  std::uint64_t slotEpochs[LINE_TABLE_SLOTS] = {};  // the cache's epoch when the slot was last handed out
-  int nextVictim = 0;
+  int filled;
+  int nextVictim;
   // Counts the kinds sampled; a slot handed out in the current epoch is not taken over.
-  std::uint64_t epoch = 0;
+  std::uint64_t epoch;
   PointList kindPoints[LINE_KINDS_PER_CALL];
   PointList scatteredPoints;
 };

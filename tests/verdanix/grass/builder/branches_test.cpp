@@ -53,7 +53,7 @@ struct Built {
   FlowerStart start;
   StemField stems;
   BranchField branches;
-  host::VectorArray points;
+  host::PointList points;
 };
 
 Built Build(const FlowerSettings& s) {

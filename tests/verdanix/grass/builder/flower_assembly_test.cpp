@@ -69,10 +69,15 @@ TEST_F(FlowerBuilderTest, StemRingsRunFromZeroToTheUvLengthAndTheClosingRingOneS
   EXPECT_EQ(GridQuadUv(Tube(2, 4), uv, nullptr, 0, 0).d.y, 0.0) << "a single spine point has V 0";
 }
 
+// Part points 0, 1, 2, ... with x the point's number.
+void AppendNumberedPoints(std::int64_t count, PartPoints& r_points) {
+  for (std::int64_t i = 0; i < count; ++i) r_points.List().push_back({static_cast<double>(i), 0, 0});
+}
+
 TEST_F(FlowerBuilderTest, AssemblyWritesEveryPartInOrderWithOneUvEntryPerPolygon) {
-  host::VectorArray points;
-  ASSERT_TRUE(points.Resize(2 * 33 + 88));
-  for (std::int64_t i = 0; i < points.Count(); ++i) points[i] = {static_cast<double>(i), 0, 0};
+  PartPoints points(2 * 33 + 88);
+  AppendNumberedPoints(2 * 33 + 88, points);
+  const host::Vector* written = points.List().data();
   AssemblyInput input;
   input.points = &points;
   input.blocks[Index(Part::kGrass)] = Strip(11, 3, 2);
@@ -94,18 +99,38 @@ TEST_F(FlowerBuilderTest, AssemblyWritesEveryPartInOrderWithOneUvEntryPerPolygon
   EXPECT_EQ(uvw->GetPolygonCount(), 124);
   EXPECT_EQ(uvw->Get(20), uvw->Get(0)) << "every instance covers the same texture region";
   EXPECT_EQ(host::CountSentMessages(mesh.Serial(), host::HOST_MSG_UPDATE), 1);
-  EXPECT_EQ(points.Capacity(), 0) << "the working points are released once copied, before the quads are made";
+  EXPECT_EQ(mesh.Points().data(), written) << "the points stay where the parts wrote them";
+}
+
+TEST_F(FlowerBuilderTest, PointsOfNoPartAreDroppedAndThePartsCloseUp) {
+  PartPoints points(33 + 7 + 88);
+  AppendNumberedPoints(33 + 7 + 88, points);
+  AssemblyInput input;
+  input.points = &points;
+  input.blocks[Index(Part::kGrass)] = Strip(11, 3);
+  input.blocks[Index(Part::kStem)] = Tube(22, 4);
+  input.blocks[Index(Part::kStem)].firstPoint = 40;
+  const Assembly assembly = AssembleFlower(input);
+  ASSERT_EQ(assembly.object->GetType(), host::HOST_POLYGON_OBJECT);
+  const auto& mesh = static_cast<const host::PolygonObject&>(*assembly.object);
+  ASSERT_EQ(mesh.GetPointCount(), 33 + 88);
+  EXPECT_EQ(mesh.Points()[32].x, 32.0) << "the grass stays";
+  EXPECT_EQ(mesh.Points()[33].x, 40.0) << "the stem follows the grass at once";
+  EXPECT_EQ(mesh.Points()[33 + 87].x, 127.0);
+  EXPECT_EQ(mesh.Polygons()[20], (host::Polygon{33, 34, 38, 37})) << "its quads index the moved points";
 }
 
 TEST_F(FlowerBuilderTest, WithoutPartsTheObjectIsEmptyAndWithoutAUvTagItStaysWhole) {
-  host::VectorArray points;
+  PartPoints none(0);
   AssemblyInput input;
-  input.points = &points;
+  input.points = &none;
   const Assembly empty = AssembleFlower(input);
   ASSERT_EQ(empty.object->GetType(), host::HOST_POLYGON_OBJECT);
   EXPECT_EQ(static_cast<const host::PolygonObject&>(*empty.object).GetPointCount(), 0);
 
-  ASSERT_TRUE(points.Resize(33));
+  PartPoints points(33);
+  AppendNumberedPoints(33, points);
+  input.points = &points;
   input.blocks[Index(Part::kGrass)] = Strip(11, 3);
   host::FailNextUVWTagAllocations(1);
   const Assembly bare = AssembleFlower(input);
@@ -115,19 +140,22 @@ TEST_F(FlowerBuilderTest, WithoutPartsTheObjectIsEmptyAndWithoutAUvTagItStaysWho
 }
 
 TEST_F(FlowerBuilderTest, WithoutMemoryForThePolygonObjectNoPartCountsRemain) {
-  host::VectorArray points;
-  ASSERT_TRUE(points.Resize(33 + 88));
+  host::FailNextPolygonObjectAllocations(1);
+  PartPoints points(33 + 88);
+  host::FailNextPolygonObjectAllocations(0);
+  AppendNumberedPoints(33 + 88, points);
   AssemblyInput input;
   input.points = &points;
   input.blocks[Index(Part::kGrass)] = Strip(11, 3);
   input.blocks[Index(Part::kStem)] = Tube(22, 4);
   input.blocks[Index(Part::kStem)].firstPoint = 33;
-  host::FailNextPolygonObjectAllocations(1);
   const Assembly failed = AssembleFlower(input);
-  host::FailNextPolygonObjectAllocations(0);
   EXPECT_EQ(failed.object->GetType(), host::HOST_NULL_OBJECT);
   EXPECT_EQ(failed.polygonCounts, PerPart<std::int64_t>{}) << "the buttons read these counts for the output";
 
+  PartPoints again(33 + 88);
+  AppendNumberedPoints(33 + 88, again);
+  input.points = &again;
   const Assembly built = AssembleFlower(input);
   EXPECT_EQ(built.polygonCounts[Index(Part::kGrass)], 20) << "the same input builds once memory is back";
   EXPECT_EQ(built.polygonCounts[Index(Part::kStem)], 84);

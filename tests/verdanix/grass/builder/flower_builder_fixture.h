@@ -13,7 +13,7 @@ namespace verdanix::flower::testing {
 class FlowerBuilderTest : public verdanix::testing::LibraryInstalledTest {};
 
 // The mean of row `row` of instance `instance` of a block's grids in `points`.
-inline host::Vector RowCentre(const host::VectorArray& points, const PartBlock& block, std::int64_t instance,
+inline host::Vector RowCentre(const host::PointList& points, const PartBlock& block, std::int64_t instance,
                               std::int32_t row) {
   host::Vector sum;
   const std::int64_t first = block.firstPoint + instance * block.PointsPerInstance() + row * block.columns;

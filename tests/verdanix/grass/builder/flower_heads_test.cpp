@@ -60,7 +60,7 @@ TEST_F(FlowerBuilderTest, AStraightStigmaHasEvenLengthFractions) {
   HeadFixture f;
   f.grid = {6, 7};
   OneSite site;
-  host::VectorArray points;
+  host::PointList points;
   host::FloatArray fractions;
   const PartBlock block = BuildStigmas(site.Sites(), 4.0, 10.0, 0.0, f.Part(), fractions, points);
   EXPECT_EQ(block.instances, 1);
@@ -93,7 +93,7 @@ TEST_F(FlowerBuilderTest, SevenSepalsTurnBySeventhsOfATurnAndTheOddOnesShift) {
   sepal.alternateOffset = 1.0;
   sepal.profileAmount = 1.0;
   OneSite site;
-  host::VectorArray points;
+  host::PointList points;
   const BuildNoise noise(host::AllocNoise(3));
   const PartBlock block = BuildSepals(site.Sites(), sepal, f.Part(), noise, points);
   ASSERT_EQ(block.instances, 7);
@@ -128,7 +128,7 @@ TEST_F(FlowerBuilderTest, PetalRingSpacingRiseAndTipCurl) {
   petal.ringExponent = 2.0;
   petal.ringRise = 5.0;
   OneSite site;
-  host::VectorArray points;
+  host::PointList points;
   const BuildNoise noise(host::AllocNoise(3));
   const PartBlock block = BuildPetals(site.Sites(), petal, {}, f.Part(), {}, {}, noise, points);
   ASSERT_EQ(block.instances, 3);
@@ -141,7 +141,7 @@ TEST_F(FlowerBuilderTest, OneFilamentStandsOnTheFirstRootAndAnEmptyDiscMakesNone
   // The least width: every point of the first row lies within 0.001 of the root.
   FilamentSettings filament = StraightFilaments(1, 0.0);
   OneSite site;
-  host::VectorArray points;
+  host::PointList points;
   const PartBlock one = BuildFilaments(site.Sites(), filament, f.Part(), points);
   ASSERT_EQ(one.instances, 1);
   const host::VectorArray disc = shapeworks::GoldenAngleDisc(1, 0.1, 10.0);
@@ -157,12 +157,12 @@ TEST_F(FlowerBuilderTest, AFilamentDiscShorterThanTheCountMakesNoFilaments) {
   HeadFixture f;
   const FilamentSettings filament = StraightFilaments(5, 1.0);
   OneSite site;
-  host::VectorArray points;
+  host::PointList points;
   const auto expectNone = [&](const char* what) {
     const PartBlock block = BuildFilaments(site.Sites(), filament, f.Part(), points);
     EXPECT_EQ(block.instances, 0) << what;
     EXPECT_EQ(block.pointCount, 0) << what;
-    EXPECT_EQ(points.Count(), 0) << what;
+    EXPECT_EQ(PointCount(points), 0) << what;
   };
   // The disc's reservation and its first point fail: the disc comes back shorter than the count.
   host::FailNextAllocations(2);
@@ -183,7 +183,7 @@ TEST_F(FlowerBuilderTest, BranchPetalRingsShrinkTowardTheLastSite) {
   const std::vector<host::Matrix> frames(4);
   const std::vector<double> gusts(4, 1.0);
   const FlowerSites sites{positions, frames, gusts};
-  host::VectorArray points;
+  host::PointList points;
   const BuildNoise noise(host::AllocNoise(3));
   const PetalForm form{true, 1.0, 1.0, 0.0};
   const PartBlock block = BuildPetals(sites, petal, form, f.Part(), {}, {}, noise, points);

@@ -61,7 +61,7 @@ TEST_F(FlowerBuilderTest, LeavesArePlacedPerNodeOnEveryStem) {
   s.global.stemPlantCount = 2;
   const FlowerStart start = StartFlowerBuild(s);
   const BuildNoise noise(host::AllocNoise(1));
-  host::VectorArray points;
+  host::PointList points;
   const StemField stems = BuildStems(s, start, PlaceOnDisc(2, 1.0, 0.0), noise, {}, points);
   ASSERT_EQ(stems.built, 2);
   const LeafPlaces places = PlaceLeaves(s.leaf, stems, start.axis);
@@ -74,7 +74,7 @@ TEST_F(FlowerBuilderTest, LeavesArePlacedPerNodeOnEveryStem) {
 }
 
 // The distance from the first to the last row centre of leaf k of a block.
-double LeafSpan(const host::VectorArray& points, const PartBlock& block, std::int64_t k) {
+double LeafSpan(const host::PointList& points, const PartBlock& block, std::int64_t k) {
   return host::Length(testing::RowCentre(points, block, k, block.rows - 1) - testing::RowCentre(points, block, k, 0));
 }
 
@@ -103,14 +103,14 @@ TEST_F(FlowerBuilderTest, ASizeEndOfZeroLeavesTheLastStemLeafAFifteenthAndTheLas
 
   const LeafPlaces stemLeaves = ExpandLeafNodes(leaf, nodePositions, nodeFrames);
   ASSERT_EQ(stemLeaves.perParent, 15);
-  host::VectorArray points;
+  host::PointList points;
   const PartBlock onStem = BuildLeaves(leaf, Part::kLeaf, {}, start, s.wind, stemLeaves, gusts, noise, {}, points);
   ASSERT_EQ(onStem.instances, 15);
   EXPECT_NEAR(LeafSpan(points, onStem, 14) / LeafSpan(points, onStem, 0), 1.0 / 15.0, 1e-6);
 
   leaf.perNode = 1;
   const LeafPlaces branchLeaves = ExpandLeafNodes(leaf, nodePositions, nodeFrames);
-  host::VectorArray branchPoints;
+  host::PointList branchPoints;
   const PartBlock onBranch =
       BuildLeaves(leaf, Part::kBranchLeaf, {true, 1}, start, s.wind, branchLeaves, gusts, noise, {}, branchPoints);
   ASSERT_EQ(onBranch.instances, 3);

@@ -16,17 +16,17 @@ TEST_F(FlowerBuilderTest, AGridThatMemoryCannotHoldMarksTheBlockOverflowed) {
   PartBlock block{GridKind::kStrip, 0, 2, 3, 0, 0};
   host::VectorArray grid;
   ASSERT_TRUE(grid.Resize(6));
-  host::VectorArray points;
+  host::PointList points;
   ASSERT_TRUE(AppendGrid(grid, points, block));
-  ASSERT_TRUE(points.Resize(points.Capacity()));
-  block.pointCount = points.Count();
-  host::FailNextAllocations(1);
+  points.resize(points.capacity());
+  block.pointCount = PointCount(points);
+  host::FailAllocationsLargerThan(1);
   EXPECT_FALSE(AppendGrid(grid, points, block));
-  host::FailNextAllocations(0);
+  host::FailAllocationsLargerThan(0);
   EXPECT_TRUE(block.overflowed);
   EXPECT_EQ(block.instances, 1);
 
-  PartBlock mismatched{GridKind::kStrip, 0, 2, 4, points.Count(), 0};
+  PartBlock mismatched{GridKind::kStrip, 0, 2, 4, PointCount(points), 0};
   EXPECT_FALSE(AppendGrid(grid, points, mismatched)) << "a grid of another size is not appended";
   EXPECT_FALSE(mismatched.overflowed) << "but the list can still take the next one";
 }

@@ -74,14 +74,14 @@ TEST_F(FlowerBuilderTest, AStemOfTwentySegmentsAndFourSidesMakesTwentyTwoRings) 
   const FlowerStart start = StartFlowerBuild(s);
   const PlantSet plants = PlaceOnDisc(1, 0.01, 0.0);
   const BuildNoise noise(host::AllocNoise(1));
-  host::VectorArray points;
+  host::PointList points;
   const StemField stems = BuildStems(s, start, plants, noise, {}, points);
   EXPECT_EQ(stems.built, 1);
   EXPECT_EQ(stems.block.rows, 22);
   EXPECT_EQ(stems.block.columns, 4);
   EXPECT_EQ(stems.block.pointCount, 88);
   EXPECT_EQ(stems.block.PolygonCount(), 84);
-  EXPECT_EQ(points.Count(), 88);
+  EXPECT_EQ(PointCount(points), 88);
   EXPECT_EQ(stems.spines.Count(), 21);
   EXPECT_EQ(stems.bladeFrames.Count(), 3) << "blades are recorded also with the stem blades off";
   EXPECT_NEAR(stems.tops[0].y, 100.0 * 20 / 21, 1e-9) << "a straight upright stem ends at L (S - 1) / S";
@@ -89,9 +89,9 @@ TEST_F(FlowerBuilderTest, AStemOfTwentySegmentsAndFourSidesMakesTwentyTwoRings) 
 
   FlowerSettings off = s;
   off[Part::kStem].enabled = false;
-  host::VectorArray none;
+  host::PointList none;
   EXPECT_FALSE(BuildStems(off, start, plants, noise, {}, none).Present());
-  EXPECT_EQ(none.Count(), 0);
+  EXPECT_EQ(PointCount(none), 0);
 }
 
 TEST_F(FlowerBuilderTest, StemBladesGrowOnTheRecordedPlacesOnlyWhenSwitchedOn) {
@@ -106,14 +106,14 @@ TEST_F(FlowerBuilderTest, StemBladesGrowOnTheRecordedPlacesOnlyWhenSwitchedOn) {
   const FlowerStart start = StartFlowerBuild(s);
   const PlantSet plants = PlaceOnDisc(1, 0.01, 0.0);
   const BuildNoise noise(host::AllocNoise(1));
-  host::VectorArray points;
+  host::PointList points;
   StemField stems = BuildStems(s, start, plants, noise, {}, points);
   EXPECT_EQ(BuildStemBlades(s, start, stems, noise, {}, points).instances, 0) << "stem blades off";
   s[Part::kBlade].enabled = true;
   const PartBlock blades = BuildStemBlades(s, start, stems, noise, {}, points);
   EXPECT_EQ(blades.instances, 3);
   EXPECT_EQ(blades.PolygonCount(), 3 * 2 * 4 * 1);
-  EXPECT_EQ(points.Count(), 88 + 3 * 15);
+  EXPECT_EQ(PointCount(points), 88 + 3 * 15);
 }
 
 }  // namespace

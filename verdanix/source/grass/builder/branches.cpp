@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <new>
 #include <span>
 #include <vector>
 
 #include "grass/builder/branch_wind.h"
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
+#include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -21,15 +22,6 @@ constexpr double BRANCH_PERIODIC_OFFSET = 8.52;
 
 double Placement(double value) { return std::clamp(value, 0.0, MAX_PLACEMENT); }
 double FalloffByStem(double value) { return std::min(value, MAX_FALLOFF_BY_STEM); }
-
-// Points 0 to count - 1 of a spine of `count` segments of length `segment` along -z, point i turned by
-// i / count of the curl `curl` (degrees) about x.
-void CurlStraightSpine(std::span<host::Vector> p, std::int32_t count, double curl, double segment) {
-  for (std::int32_t i = 0; i < count; ++i) {
-    const double fi = static_cast<double>(i);
-    p[i] = host::TransformDirection(RotationDegrees(CurlAxis::kX, fi * curl / count), {0.0, 0.0, -fi * segment});
-  }
-}
 
 // The frames the nodes of one parent spine give their children: node frame turned by r x `step` degrees.
 struct Expansion {
@@ -79,14 +71,21 @@ class BranchBuilder {
     const host::IntArray nodes = NodeIndices(branch_.count, a, b, Q);
     nodesPerStem_ = nodes.Count();
     const std::int32_t step = branch_.perNode >= 1 ? 360 / branch_.perNode : 0;
+    // The node noise of every node of every stem in one call.
+    instanceAt_.resize(static_cast<std::size_t>(stems_.built * nodes.Count()));
+    branchNoise_.resize(instanceAt_.size());
     for (std::int64_t s = 0; s < stems_.built; ++s) {
       const double k = static_cast<double>(stems_.plants[s]);
       for (std::int64_t j = 0; j < nodes.Count(); ++j) {
+        instanceAt_[static_cast<std::size_t>(s * nodes.Count() + j)] =
+            Scaled({(k + 1.0 + static_cast<double>(j)) * branch_.noiseStep, 555.0, 0.0}, branch_.noiseScale);
+      }
+    }
+    SamplePartNoise(noise_, instanceAt_, branchNoise_);
+    for (std::int64_t s = 0; s < stems_.built; ++s) {
+      for (std::int64_t j = 0; j < nodes.Count(); ++j) {
         const std::int64_t at = s * Q + nodes[j];
-        const double n = noise_.Sample(
-            PART_NOISE_TYPE,
-            Scaled({(k + 1.0 + static_cast<double>(j)) * branch_.noiseStep, 555.0, 0.0}, branch_.noiseScale), 0.0,
-            PART_NOISE_OCTAVES);
+        const double n = branchNoise_[static_cast<std::size_t>(s * nodes.Count() + j)];
         const double turn = branch_.rotation + 90.0 + 10.0 * branch_.rotationVariation * n;
         const host::Matrix frame =
             shapeworks::MatrixFromDirection(stems_.directions[at], start_.axis) * RotationYDegrees(turn);
@@ -99,35 +98,34 @@ class BranchBuilder {
     }
   }
 
-  void BuildAll(host::VectorArray& r_points) {
+  void BuildAll(host::PointList& r_points) {
     const std::int64_t N = stems_.built;
     const std::int64_t nb = field_.perStem;
-    for (std::int64_t s = 0; s < N; ++s) {
-      const double qs = SingleFraction(s, std::max<std::int64_t>(N - 1, 1));
-      // The instance noise of every branch of the stem in one call.
-      instanceAt_.resize(static_cast<std::size_t>(nb));
-      branchNoise_.resize(instanceAt_.size());
-      for (std::int64_t b = 0; b < nb; ++b) {
-        const double sf = static_cast<double>(s), bf = static_cast<double>(b);
-        instanceAt_[static_cast<std::size_t>(b)] =
-            Scaled({(bf + 1.0) * branch_.noiseStep, bf + 100.0 * (sf + 5.0), 0.0}, branch_.noiseScale * 0.01);
-      }
-      SamplePartNoise(noise_, instanceAt_, branchNoise_);
-      for (std::int64_t b = 0; b < nb; ++b) {
-        if (field_.branches.overflowed || field_.subBranches.overflowed) return;
-        BuildBranch(s, b, qs, r_points);
+    SampleSubBranchNoiseOfEveryStem();
+    // The noises of the branches of a chunk of stems are sampled together, a chunk's samples within a bound.
+    const auto chunk = std::max<std::int64_t>(1, static_cast<std::int64_t>(InstancesPerNoiseChunk(P_)) /
+                                                     std::max<std::int64_t>(nb * (1 + field_.perBranch), 1));
+    for (std::int64_t first = 0; first < N; first += chunk) {
+      SampleBranchNoise(first, std::min(chunk, N - first));
+      for (std::int64_t s = first; s < std::min(N, first + chunk); ++s) {
+        const double qs = SingleFraction(s, std::max<std::int64_t>(N - 1, 1));
+        for (std::int64_t b = 0; b < nb; ++b) {
+          if (field_.branches.overflowed || field_.subBranches.overflowed) return;
+          BuildBranch(s, b, qs, r_points);
+        }
       }
     }
   }
 
-  host::VectorArray& SubPoints() { return subPoints_; }
+  host::PointList& SubPoints() { return subPoints_; }
 
  private:
-  void BuildBranch(std::int64_t s, std::int64_t b, double qs, host::VectorArray& r_points) {
+  void BuildBranch(std::int64_t s, std::int64_t b, double qs, host::PointList& r_points) {
     const std::int64_t nb = field_.perStem;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b);
     const double tb = IndexFraction(b, nb);
-    const double xb = 2.0 * (branchNoise_[static_cast<std::size_t>(b)] - 0.5);
+    const std::size_t e0 = static_cast<std::size_t>((s - chunkFirst_) * nb + b);  // in the chunk
+    const double xb = 2.0 * (branchNoise_[e0] - 0.5);
     double L = branch_.length * shapeworks::Lerp(1.0, 1.0 - tb * tb * tb, branch_.lengthFalloff) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(branch_.lengthFalloffByStem)) +
                xb * branch_.lengthVariation;
@@ -135,17 +133,26 @@ class BranchBuilder {
     const double C = branch_.curl * shapeworks::Lerp(1.0, 1.0 - tb, branch_.curlFalloff) * Db_;
     const double g = L / static_cast<double>(P_);
     std::span<host::Vector> p = spine_.Span();
-    CurlStraightSpine(p, P_, C, g);
-    const double u = 30.0 * (100.0 * sf + bf + 1.0) * branch_.noiseStep;
-    // Without an amount every displacement is 0: the samples are not taken.
-    if (branch_.noiseAmount * Db_ != 0.0 && P_ > 1) {
-      SampleSpineNoise(u, Db_, P_, branch_.noiseScale);
-      spineNoise_.DisplaceGrowingToTip<&host::Vector::y>(p, 0, P_, Db_, branch_.noiseAmount);
+    for (std::int32_t i = 0; i < P_; ++i) {
+      const double fi = static_cast<double>(i);
+      p[i] = host::TransformDirection(branchCurl_.TurnX(fi * C / P_, static_cast<std::size_t>(b * P_ + i)),
+                                      {0.0, 0.0, -fi * g});
+    }
+    if (BranchSpineNoiseOn()) {
+      for (std::int32_t i = 1; i < P_; ++i) {
+        const double q1 = spineNoise_.Sideways(static_cast<std::size_t>(i - 1), e0);
+        const double q2 = spineNoise_.Forward(static_cast<std::size_t>(i - 1), e0);
+        const double t = SingleFraction(i, P_ - 1);
+        const double a = t * t * 100.0 * Db_ * branch_.noiseAmount;
+        p[i].x += 2.0 * (q1 - 0.5) * a;
+        p[i].y += 2.0 * (q2 - 0.5) * a;
+      }
     }
     const std::int64_t e = s * nb + b;
     const double tilt = shapeworks::Lerp(branch_.tilt, (1.0 - tb) * branch_.tilt, branch_.tiltFalloff);
-    const host::Matrix F = frames_[e] * RotationYDegrees(bf * branch_.angleStep) * RotationDegrees(CurlAxis::kX, tilt) *
-                           RotationDegrees(CurlAxis::kX, -90.0);
+    const auto turnPlace = static_cast<std::size_t>(b);
+    const host::Matrix F = frames_[e] * branchTurns_.TurnY(bf * branch_.angleStep, turnPlace) *
+                           branchTilts_.TurnX(tilt, turnPlace) * downward_;
     const double droop = 10.0 * branch_.droop;
     for (std::int32_t i = 0; i < P_; ++i) {
       const double t = SingleFraction(i, std::max(P_ - 1, 1));
@@ -198,34 +205,20 @@ class BranchBuilder {
     // Without a sub-branch per node the nodes would be laid out for nothing.
     if (nsb < 1) return;
     std::span<const host::Vector> p = spine_.Span();
-    const host::IntArray nodes = NodeIndices(sub_.count, P_ * Placement(sub_.placementEnd), P_ - 1, P_);
-    const double bf = static_cast<double>(b);
+    const host::IntArray& nodes = subNodeIndices_;
     subNodes_.Clear();
     for (std::int64_t j = 0; j < nodes.Count(); ++j) {
       const std::int32_t i = nodes[j];
-      const double jf = static_cast<double>(j);
-      const double v = 100.0 * jf * Dsb_ / Qs_;
-      const double n = noise_.Sample(
-          PART_NOISE_TYPE, Scaled({(30.0 * (bf + 1.0) + 30.0 * jf) * sub_.noiseStep, v + 555.0, 0.0}, sub_.noiseScale),
-          0.0, PART_NOISE_OCTAVES);
+      const double n = subNodeNoise_[static_cast<std::size_t>(b * nodes.Count() + j)];
       const host::Vector d = i < directions.Count() ? directions[i] : host::Vector{};
       subNodes_.Append(shapeworks::MatrixFromDirection(d, start_.axis) *
                        RotationYDegrees(sub_.rotation + 90.0 + 10.0 * sub_.rotationVariation * n));
     }
-    // The instance noise of every sub-branch of the branch in one call.
-    const double sf = static_cast<double>(s);
-    instanceAt_.resize(static_cast<std::size_t>(nsb));
-    subNoise_.resize(instanceAt_.size());
-    for (std::int64_t j = 0; j < nsb; ++j) {
-      const double jf = static_cast<double>(j);
-      instanceAt_[static_cast<std::size_t>(j)] =
-          Scaled({(bf + 1.0) * sub_.noiseStep, 100.0 * (sf + 5.0) + bf + 100.0 * jf, 0.0}, sub_.noiseScale * 0.01);
-    }
-    SamplePartNoise(noise_, instanceAt_, subNoise_);
     const double step = 360.0 / sub_.perNode;
     for (std::int64_t j = 0; j < nsb && !field_.subBranches.overflowed; ++j) {
       const std::int64_t node = j / sub_.perNode;
-      const host::Matrix frame = subNodes_[node] * RotationYDegrees(static_cast<double>(j % sub_.perNode) * step);
+      const host::Matrix frame =
+          subNodes_[node] * subTurns_.TurnY(static_cast<double>(j % sub_.perNode) * step, static_cast<std::size_t>(j));
       BuildSubBranch(s, b, j, tb, qs, gust, p[nodes[node]], frame);
     }
   }
@@ -235,7 +228,8 @@ class BranchBuilder {
     const std::int64_t nsb = field_.perBranch;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b), jf = static_cast<double>(j);
     const double tj = nsb >= 2 ? SingleFraction(j, nsb - 1) : 0.0;
-    const double xj = 2.0 * (subNoise_[static_cast<std::size_t>(j)] - 0.5);
+    const double xj =
+        2.0 * (subNoise_[static_cast<std::size_t>(((s - chunkFirst_) * field_.perStem + b) * nsb + j)] - 0.5);
     double L = sub_.length * shapeworks::Lerp(1.0, 1.0 - tj, sub_.lengthFalloff) *
                    shapeworks::Lerp(1.0, 1.0 - tb, sub_.lengthFalloffByBranch) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(sub_.lengthFalloffByStem)) +
@@ -244,16 +238,28 @@ class BranchBuilder {
     const double C = sub_.curl * shapeworks::Lerp(1.0, 1.0 - tj, sub_.curlFalloff) * Dsb_;
     const double g = L / static_cast<double>(Qs_);
     std::span<host::Vector> p = subSpine_.Span();
-    CurlStraightSpine(p, Qs_, C, g);
-    const double u = (bf + 2.0 + jf) * sub_.noiseStep;
-    if (sub_.noiseAmount * Dsb_ != 0.0 && Qs_ > 1) {
-      SampleSpineNoise(u, Dsb_, Qs_, sub_.noiseScale);
-      spineNoise_.DisplaceGrowingToTip(p, 0, Qs_, Dsb_, sub_.noiseAmount);
+    for (std::int32_t i = 0; i < Qs_; ++i) {
+      const double fi = static_cast<double>(i);
+      p[i] = host::TransformDirection(subCurl_.TurnX(fi * C / Qs_, static_cast<std::size_t>(j * Qs_ + i)),
+                                      {0.0, 0.0, -fi * g});
+    }
+    if (SubBranchSpineNoiseOn()) {
+      // The spine noise of a sub-branch depends on b + j alone.
+      const auto m = static_cast<std::size_t>(b + j);
+      for (std::int32_t i = 1; i < Qs_; ++i) {
+        const double q1 = subSpineNoise_.Sideways(static_cast<std::size_t>(i - 1), m);
+        const double q2 = subSpineNoise_.Forward(static_cast<std::size_t>(i - 1), m);
+        const double t = SingleFraction(i, Qs_ - 1);
+        const double a = t * t * 100.0 * Dsb_ * sub_.noiseAmount;
+        p[i].x += 2.0 * (q1 - 0.5) * a;
+        p[i].z += 2.0 * (q2 - 0.5) * a;
+      }
     }
     const double tilt = shapeworks::Lerp(sub_.tilt, (1.0 - tj) * sub_.tilt, sub_.tiltFalloff);
     const double turn = (static_cast<double>(j / sub_.perNode) + bf) * sub_.angleStep;
     const host::Matrix F =
-        frame * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt) * RotationDegrees(CurlAxis::kX, -90.0);
+        frame * subTurns_.TurnY(turn, static_cast<std::size_t>(field_.perBranch + b * field_.perBranch + j)) *
+        subTilts_.TurnX(tilt, static_cast<std::size_t>(j)) * downward_;
     const double droop = 10.0 * sub_.droop;
     for (std::int32_t i = 0; i < Qs_; ++i) {
       const double t = SingleFraction(i, std::max(Qs_ - 1, 1));
@@ -282,12 +288,85 @@ class BranchBuilder {
         subPoints_, field_.subBranches);
   }
 
-  // Both noises of a spine of n points at noise coordinate u in one call: row i (from 1) at height
-  // 100 i detail / n, displaced at (u, h + 555, 0) and (0, h + 1555, u) over the noise scale.
-  void SampleSpineNoise(double u, double detail, std::int32_t n, double scale) {
+  // Without an amount every displacement is 0: the samples are not taken.
+  bool BranchSpineNoiseOn() const { return branch_.noiseAmount * Db_ != 0.0 && P_ > 1; }
+  bool SubBranchSpineNoiseOn() const { return sub_.noiseAmount * Dsb_ != 0.0 && Qs_ > 1; }
+
+  // Both noises of the spines of n points at the noise coordinates `us` in one call: row i (from 1) at
+  // height 100 i detail / n, displaced at (u, h + 555, 0) and (0, h + 1555, u) over the noise scale.
+  void SampleSpineNoise(std::span<const double> us, double detail, std::int32_t n, double scale,
+                        SpineNoiseRows& r_rows) {
     heights_.resize(static_cast<std::size_t>(n - 1));
     for (std::int32_t i = 1; i < n; ++i) heights_[static_cast<std::size_t>(i - 1)] = 100.0 * i * detail / n;
-    spineNoise_.Sample(noise_, std::span(&u, 1), heights_, {555.0, 1555.0}, scale);
+    r_rows.Sample(noise_, us, heights_, {555.0, 1555.0}, scale);
+  }
+
+  // The noises of the branches of stems [first, first + count), and of their sub-branches, each kind in
+  // one call: the instance noises and the spine noises of the branches, the instance noises of the
+  // sub-branches.
+  void SampleBranchNoise(std::int64_t first, std::int64_t count) {
+    const std::int64_t nb = field_.perStem;
+    const std::int64_t nsb = subsOn_ ? field_.perBranch : 0;
+    chunkFirst_ = first;
+    const auto branches = static_cast<std::size_t>(count * nb);
+    instanceAt_.resize(branches);
+    branchNoise_.resize(branches);
+    spineAt_.resize(branches);
+    for (std::int64_t s = first; s < first + count; ++s) {
+      for (std::int64_t b = 0; b < nb; ++b) {
+        const double sf = static_cast<double>(s), bf = static_cast<double>(b);
+        const auto e = static_cast<std::size_t>((s - first) * nb + b);
+        instanceAt_[e] =
+            Scaled({(bf + 1.0) * branch_.noiseStep, bf + 100.0 * (sf + 5.0), 0.0}, branch_.noiseScale * 0.01);
+        spineAt_[e] = 30.0 * (100.0 * sf + bf + 1.0) * branch_.noiseStep;
+      }
+    }
+    SamplePartNoise(noise_, instanceAt_, branchNoise_);
+    if (BranchSpineNoiseOn()) SampleSpineNoise(spineAt_, Db_, P_, branch_.noiseScale, spineNoise_);
+    if (nsb < 1) return;
+    instanceAt_.resize(branches * static_cast<std::size_t>(nsb));
+    subNoise_.resize(instanceAt_.size());
+    for (std::int64_t s = first; s < first + count; ++s) {
+      const double sf = static_cast<double>(s);
+      for (std::int64_t b = 0; b < nb; ++b) {
+        const double bf = static_cast<double>(b);
+        for (std::int64_t j = 0; j < nsb; ++j) {
+          const double jf = static_cast<double>(j);
+          instanceAt_[static_cast<std::size_t>(((s - first) * nb + b) * nsb + j)] =
+              Scaled({(bf + 1.0) * sub_.noiseStep, 100.0 * (sf + 5.0) + bf + 100.0 * jf, 0.0}, sub_.noiseScale * 0.01);
+        }
+      }
+    }
+    SamplePartNoise(noise_, instanceAt_, subNoise_);
+  }
+
+  // The sub-branch noises that are the same on every stem, each kind in one call: the node noise of node j
+  // of branch b, and the spine noise of sub-branch j of branch b, which depends on b + j alone.
+  void SampleSubBranchNoiseOfEveryStem() {
+    const std::int64_t nb = field_.perStem;
+    const std::int64_t nsb = field_.perBranch;
+    if (!subsOn_ || nsb < 1) return;
+    subNodeIndices_ = NodeIndices(sub_.count, P_ * Placement(sub_.placementEnd), P_ - 1, P_);
+    const std::int64_t nodes = subNodeIndices_.Count();
+    instanceAt_.resize(static_cast<std::size_t>(nb * nodes));
+    subNodeNoise_.resize(instanceAt_.size());
+    for (std::int64_t b = 0; b < nb; ++b) {
+      const double bf = static_cast<double>(b);
+      for (std::int64_t j = 0; j < nodes; ++j) {
+        const double jf = static_cast<double>(j);
+        const double v = 100.0 * jf * Dsb_ / Qs_;
+        instanceAt_[static_cast<std::size_t>(b * nodes + j)] =
+            Scaled({(30.0 * (bf + 1.0) + 30.0 * jf) * sub_.noiseStep, v + 555.0, 0.0}, sub_.noiseScale);
+      }
+    }
+    SamplePartNoise(noise_, instanceAt_, subNodeNoise_);
+    if (!SubBranchSpineNoiseOn()) return;
+    spineAt_.resize(static_cast<std::size_t>(nb + nsb - 1));
+    for (std::size_t m = 0; m < spineAt_.size(); ++m) {
+      // As (b + 2 + j) step of any b and j with b + j = m: the sums of whole numbers are exact.
+      spineAt_[m] = (static_cast<double>(m) + 2.0) * sub_.noiseStep;
+    }
+    SampleSpineNoise(spineAt_, Dsb_, Qs_, sub_.noiseScale, subSpineNoise_);
   }
 
   const FlowerSettings& settings_;
@@ -311,17 +390,33 @@ class BranchBuilder {
   host::VectorArray positions_;
   host::MatrixArray frames_;
   host::MatrixArray subNodes_;
+  // The turns that repeat from stem to stem, by place: the curl of branch b at spine point i (b P + i)
+  // and of sub-branch j at point i (j Qs + i); the turn of branch b about y and its tilt (at b); the
+  // node turn of sub-branch j (at j) and its turn on branch b (at nsb + b nsb + j) about y, and its tilt
+  // (at j). The last turn of every frame, down by 90 degrees, is the same for all.
+  TurnMemo branchCurl_{static_cast<std::size_t>(field_.perStem * P_)};
+  TurnMemo subCurl_{static_cast<std::size_t>(field_.perBranch * Qs_)};
+  TurnMemo branchTurns_{static_cast<std::size_t>(field_.perStem)};
+  TurnMemo branchTilts_{static_cast<std::size_t>(field_.perStem)};
+  TurnMemo subTurns_{static_cast<std::size_t>(field_.perBranch * (1 + field_.perStem))};
+  TurnMemo subTilts_{static_cast<std::size_t>(field_.perBranch)};
+  host::Matrix downward_ = RotationDegrees(CurlAxis::kX, -90.0);
   host::VectorArray spine_;
   host::VectorArray subSpine_;
-  host::VectorArray subPoints_;
-  // The instance noises of the branches of the stem and of the sub-branches of the branch being built,
-  // and where they are sampled.
+  host::PointList subPoints_;
+  // The noises of the branches of the chunk of stems from `chunkFirst_` on (instance, branch by branch;
+  // sub-branch instance, branch by branch and sub-branch by sub-branch; spine noise) and where they are
+  // sampled; the node noises and the spine noises of the sub-branches, the same on every stem.
+  std::int64_t chunkFirst_ = 0;
   std::vector<host::Vector> instanceAt_;
+  std::vector<double> spineAt_;
   std::vector<double> branchNoise_;
   std::vector<double> subNoise_;
-  // The spine noise of the branch or sub-branch being built, and the heights of its rows.
+  host::IntArray subNodeIndices_;
+  std::vector<double> subNodeNoise_;
   std::vector<double> heights_;
   SpineNoiseRows spineNoise_;
+  SpineNoiseRows subSpineNoise_;
 };
 
 }  // namespace
@@ -339,11 +434,11 @@ host::IntArray NodeIndices(std::int32_t count, double from, double to, std::int3
 }
 
 BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
-                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                          const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   BranchField field;
   const PartGrid& branchGrid = start.grids[Index(Part::kBranch)];
   const PartGrid& subGrid = start.grids[Index(Part::kSubBranch)];
-  field.branches = {GridKind::kTube, 0, branchGrid.spinePoints + 1, branchGrid.columns, r_points.Count(), 0};
+  field.branches = {GridKind::kTube, 0, branchGrid.spinePoints + 1, branchGrid.columns, PointCount(r_points), 0};
   field.subBranches = {GridKind::kTube, 0, subGrid.spinePoints + 1, branchGrid.columns, 0, 0};
   const BranchSettings& branch = settings.branch;
   const BranchSettings& sub = settings.subBranch;
@@ -361,12 +456,12 @@ BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& sta
   builder.PlaceBranches();
   builder.BuildAll(r_points);
   // The sub-branch tubes follow all branch tubes.
-  const host::VectorArray& subPoints = builder.SubPoints();
-  field.subBranches.firstPoint = r_points.Count();
-  if (!subPoints.Empty() && r_points.Resize(r_points.Count() + subPoints.Count())) {
-    std::memcpy(static_cast<void*>(r_points.Data() + field.subBranches.firstPoint), subPoints.Data(),
-                static_cast<std::size_t>(subPoints.Count()) * sizeof(host::Vector));
-  } else if (!subPoints.Empty()) {
+  const host::PointList& subPoints = builder.SubPoints();
+  field.subBranches.firstPoint = PointCount(r_points);
+  if (subPoints.empty()) return field;
+  try {
+    r_points.insert(r_points.end(), subPoints.begin(), subPoints.end());
+  } catch (const std::bad_alloc&) {
     field.subBranches.instances = 0;
     field.subBranches.pointCount = 0;
   }

@@ -45,6 +45,6 @@ host::IntArray NodeIndices(std::int32_t count, double from, double to, std::int3
 // Builds the branches of every built stem when the branches are on (and their sub-branches when those are
 // on), appending all branch tubes and then all sub-branch tubes to `r_points`.
 BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
-                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+                          const BuildNoise& noise, const WindClock& clock, host::PointList& r_points);
 
 }  // namespace verdanix::flower

@@ -71,7 +71,7 @@ HeadPart HeadPartOf(const FlowerStart& start, Part part) {
 
 // The stigma, filaments, sepals and petals on the stem tips, each when switched on with stems present.
 void BuildStemFlowerHeads(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
-                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points,
+                          const BuildNoise& noise, const WindClock& clock, host::PointList& r_points,
                           AssemblyInput& r_input, FlowerBuildRecord& r_record) {
   if (!stems.Present()) return;
   const FlowerSites sites{stems.tops.Span(), stems.topFrames.Span(), stems.gusts.Span()};
@@ -98,7 +98,7 @@ void BuildStemFlowerHeads(const FlowerSettings& settings, const FlowerStart& sta
 // switched on with branches built.
 void BuildBranchDressing(const FlowerSettings& settings, const FlowerStart& start, const BranchField& branches,
                          const StemField& stems, const BuildNoise& noise, const WindClock& clock,
-                         host::VectorArray& r_points, AssemblyInput& r_input, FlowerBuildRecord& r_record) {
+                         host::PointList& r_points, AssemblyInput& r_input, FlowerBuildRecord& r_record) {
   if (!settings[Part::kBranch].enabled || !stems.Present()) return;
   if (settings[Part::kBranchLeaf].enabled) {
     const LeafPlaces places =
@@ -162,12 +162,10 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   PlantField field;
   if (!PlacePlants(settings, start, object.Data(), document, noise, field, build.record)) return build;
 
-  // Room for the most points the parts can make, so that the working list never moves: pages of it that
-  // the parts leave unwritten are never touched.
-  host::VectorArray points;
-  (void)points.Reserve(static_cast<std::int64_t>(std::min<double>(estimate.Points(), MAX_FLOWER_POINTS)));
+  PartPoints partPoints(static_cast<std::int64_t>(std::min<double>(estimate.Points(), MAX_FLOWER_POINTS)));
+  host::PointList& points = partPoints.List();
   AssemblyInput input;
-  input.points = &points;
+  input.points = &partPoints;
   const GrassBlades grass = BuildGrassBlades(settings, start, field.grass, noise, clock, points);
   input.blocks[Index(Part::kGrass)] = grass.block;
   StemField stems = BuildStems(settings, start, field.stems, noise, clock, points);

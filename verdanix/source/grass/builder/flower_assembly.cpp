@@ -44,6 +44,20 @@ const host::FloatArray* FractionsOf(const AssemblyInput& input, Part part) {
   return nullptr;
 }
 
+// Moves the points of every block, in part order, to the front of `r_points` and drops the rest: the
+// parts append their blocks one after the other, so nothing moves unless points of no block lie between.
+void KeepPartPoints(const PerPart<PartBlock>& blocks, host::PointList& r_points) {
+  std::int64_t kept = 0;
+  for (const PartBlock& block : blocks) {
+    if (block.pointCount > 0 && block.firstPoint != kept) {
+      std::memmove(static_cast<void*>(r_points.data() + kept), r_points.data() + block.firstPoint,
+                   static_cast<std::size_t>(block.pointCount) * sizeof(host::Vector));
+    }
+    kept += block.pointCount;
+  }
+  r_points.resize(static_cast<std::size_t>(kept));
+}
+
 }  // namespace
 
 host::Polygon GridQuad(const PartBlock& block, std::int64_t base, std::int64_t instance, std::int32_t row,
@@ -65,6 +79,19 @@ host::UVWPolygon GridQuadUv(const PartBlock& block, const UvSettings& uv, const 
   return {Corner(uv, u0, v0), Corner(uv, u1, v0), Corner(uv, u1, v1), Corner(uv, u0, v1)};
 }
 
+PartPoints::PartPoints(std::int64_t room) : object_(host::PolygonObject::AllocReserved(0, 0)) {
+  try {
+    List().reserve(static_cast<std::size_t>(std::max<std::int64_t>(room, 0)));
+  } catch (const std::bad_alloc&) {
+    // The parts then grow the list as they go.
+  }
+}
+
+std::unique_ptr<host::PolygonObject> PartPoints::TakeObject() {
+  spare_ = host::PointList();
+  return std::move(object_);
+}
+
 Assembly AssembleFlower(const AssemblyInput& input) {
   Assembly result;
   std::int64_t totalPoints = 0;
@@ -77,30 +104,23 @@ Assembly AssembleFlower(const AssemblyInput& input) {
     overflowed = overflowed || input.blocks[p].overflowed;
   }
   const bool fits = !overflowed && totalPoints <= MAX_FLOWER_POINTS && totalPolygons <= MAX_FLOWER_POLYGONS;
-  auto mesh = fits ? host::PolygonObject::AllocReserved(static_cast<std::int32_t>(totalPoints), 0) : nullptr;
-  if (!mesh) {
+  std::unique_ptr<host::PolygonObject> mesh = input.points->TakeObject();
+  if (!fits || !mesh) {
     // No output: the part counts must not describe polygons that were never made.
     result.polygonCounts = {};
     result.object = EmptyObject();
     return result;
   }
 
-  // Points, quads and texture coordinates are appended into the room the object was made with, nothing
-  // zero-filled first. Every instance of a part has the same quads shifted by its first point and the
-  // same texture coordinates: both are laid out once per part and copied instance after instance.
-  host::PointList& points = mesh->Points();
-  StagedAppend<host::Vector> pointStage;
-  for (const PartBlock& block : input.blocks) {
-    const host::Vector* from = input.points->Data() + block.firstPoint;
-    constexpr std::int64_t PIECE = StagedAppend<host::Vector>::CAPACITY;
-    for (std::int64_t first = 0; first < block.pointCount; first += PIECE) {
-      const std::int64_t count = std::min(PIECE, block.pointCount - first);
-      host::Vector* out = pointStage.Room(static_cast<std::size_t>(count), points);
-      for (std::int64_t i = 0; i < count; ++i) out[i] = from[first + i] * input.pointScale;
-    }
+  // The points stand in the object already, part after part; only points of no part are dropped. Quads
+  // and texture coordinates are appended into room made for them, nothing zero-filled first. Every
+  // instance of a part has the same quads shifted by its first point and the same texture coordinates:
+  // both are laid out once per part and copied instance after instance.
+  KeepPartPoints(input.blocks, mesh->Points());
+  // A scale of 1 leaves every point as it is (no arithmetic makes a signalling NaN), so the pass is spared.
+  if (input.pointScale != 1.0) {
+    for (host::Vector& p : mesh->Points()) p = p * input.pointScale;
   }
-  pointStage.Flush(points);
-  input.points->Reset();
 
   host::PolygonList& polygons = mesh->Polygons();
   try {

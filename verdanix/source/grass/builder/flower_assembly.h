@@ -13,10 +13,28 @@
 
 namespace verdanix::flower {
 
+// Where the parts append their points: the point list of the polygon object the assembly hands back,
+// made before the parts with room for the most points they can make, so that every point is written once,
+// where it stays (pages of the room that the parts leave unwritten are never touched), and the object's
+// lists meet blocks of the same sizes in the host's reserve build after build. Without memory for the
+// object the points go to a list of their own, and the assembly makes no object.
+class PartPoints {
+ public:
+  // Room for `room` points, as far as memory allows (the parts grow the list beyond it).
+  explicit PartPoints(std::int64_t room);
+
+  host::PointList& List() { return object_ ? object_->Points() : spare_; }
+  // The object, null without memory for it; the list is then empty.
+  std::unique_ptr<host::PolygonObject> TakeObject();
+
+ private:
+  std::unique_ptr<host::PolygonObject> object_;
+  host::PointList spare_;
+};
+
 struct AssemblyInput {
-  // The working points of every part. The assembly releases them once they are copied into the object,
-  // before the quads and texture coordinates are made, so that those never sit beside them.
-  host::VectorArray* points = nullptr;
+  // The points of every part, in part order.
+  PartPoints* points = nullptr;
   PerPart<PartBlock> blocks{};
   PerPart<UvSettings> uv{};
   // Per row of the first stigma (branch stigma): its length fraction; empty for parts without.

@@ -22,8 +22,8 @@ constexpr double HALF_CIRCLE_FADE_START = 0.99;
 constexpr double HALF_CIRCLE_FADE_END = 1.0;
 constexpr double HALF_CIRCLE_TIP = -1.0;
 
-PartBlock EmptyBlock(const HeadPart& part, const host::VectorArray& points) {
-  return {GridKind::kStrip, 0, part.grid->spinePoints, part.grid->columns, points.Count(), 0};
+PartBlock EmptyBlock(const HeadPart& part, const host::PointList& points) {
+  return {GridKind::kStrip, 0, part.grid->spinePoints, part.grid->columns, PointCount(points), 0};
 }
 
 host::VectorArray HalfCircleSweep(const host::VectorArray& spine, const HeadPart& part, double width,
@@ -32,26 +32,102 @@ host::VectorArray HalfCircleSweep(const host::VectorArray& spine, const HeadPart
                               HALF_CIRCLE_FADE_END, HALF_CIRCLE_TIP, frame, 0.0, 1.0, false);
 }
 
-// The signed noises of ring strips [first, first + count) at flower site s into `r_noise`, in one call:
-// strip k samples ((k + 1) step, 500 + 100 s + k, 0) over a hundredth of the noise scale.
-void SampleRingNoise(const BuildNoise& noise, const RingStripSettings& strip, std::int64_t s, std::int64_t first,
-                     std::int64_t count, std::vector<host::Vector>& r_places, std::vector<double>& r_noise) {
-  r_places.resize(static_cast<std::size_t>(count));
-  r_noise.resize(r_places.size());
-  for (std::int64_t c = 0; c < count; ++c) {
-    const double kf = static_cast<double>(first + c);
-    r_places[static_cast<std::size_t>(c)] = Scaled(
-        {(kf + 1.0) * strip.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0}, strip.noiseScale * 0.01);
+// The signed noises of the rings of strips at flower sites: strip k of site s samples
+// ((k + 1) step, 500 + 100 s + k, 0) over a hundredth of the noise scale. The strips of a chunk of sites
+// are sampled in one call.
+class RingNoise {
+ public:
+  RingNoise(const BuildNoise& noise, const RingStripSettings& strip, std::int32_t strips, std::int64_t sites)
+      : noise_(noise),
+        strip_(strip),
+        strips_(strips),
+        sites_(sites),
+        sitesPerChunk_(std::max<std::int64_t>(1, SAMPLES_PER_CHUNK / std::max(strips, 1))) {}
+
+  // The signed noise of strip k at site s; the sites are asked for in order.
+  double At(std::int64_t s, std::int32_t k) {
+    if (s < first_ || s >= end_) Sample(s);
+    return values_[static_cast<std::size_t>((s - first_) * strips_ + k)];
   }
-  SamplePartNoise(noise, r_places, r_noise);
-  for (double& value : r_noise) value = 2.0 * (value - 0.5);
-}
+
+ private:
+  static constexpr std::int64_t SAMPLES_PER_CHUNK = 1 << 14;
+
+  void Sample(std::int64_t first) {
+    first_ = first;
+    end_ = std::min(sites_, first + sitesPerChunk_);
+    const std::int64_t end = end_;
+    places_.resize(static_cast<std::size_t>((end - first) * strips_));
+    values_.resize(places_.size());
+    for (std::int64_t s = first; s < end; ++s) {
+      for (std::int32_t k = 0; k < strips_; ++k) {
+        const double kf = static_cast<double>(k);
+        places_[static_cast<std::size_t>((s - first) * strips_ + k)] =
+            Scaled({(kf + 1.0) * strip_.noiseStep, 500.0 + 100.0 * static_cast<double>(s) + kf, 0.0},
+                   strip_.noiseScale * 0.01);
+      }
+    }
+    SamplePartNoise(noise_, places_, values_);
+    for (double& value : values_) value = 2.0 * (value - 0.5);
+  }
+
+  const BuildNoise& noise_;
+  const RingStripSettings& strip_;
+  std::int32_t strips_;
+  std::int64_t sites_;
+  std::int64_t sitesPerChunk_;
+  // The sites sampled: [first_, end_).
+  std::int64_t first_ = 0;
+  std::int64_t end_ = 0;
+  std::vector<host::Vector> places_;
+  std::vector<double> values_;
+};
 
 host::VectorArray RingSweep(const host::VectorArray& spine, const HeadPart& part, const RingStripSettings& strip,
                             double width, const host::Matrix& frame) {
   return shapeworks::ArcSweep(spine, part.grid->columns, width, *part.profile, strip.foldAngle, strip.foldFadeStart,
                               strip.foldFadeEnd, strip.foldTip, frame, 0.0, strip.profileAmount, false);
 }
+
+// The ring strips of one flower site shaped one after the other, their segments then clamped side by side
+// (so that the steps of different strips overlap), then swept one by one.
+class RingStrips {
+ public:
+  explicit RingStrips(std::int32_t spinePoints) : S_(static_cast<std::size_t>(std::max(spinePoints, 0))) {}
+
+  // Room for `count` strips, numbered from 0.
+  void Start(std::size_t count) {
+    spines_.resize(count * S_);
+    maxSegments_.resize(count);
+    widths_.resize(count);
+    frames_.resize(count);
+    count_ = count;
+  }
+  std::span<host::Vector> Spine(std::size_t c) { return {spines_.data() + c * S_, S_}; }
+  // Records strip c's width, frame and longest segment once its spine is shaped.
+  void Shaped(std::size_t c, double width, const host::Matrix& frame, double maxSegment) {
+    widths_[c] = width;
+    frames_[c] = frame;
+    maxSegments_[c] = maxSegment;
+  }
+  void ClampAll() {
+    ClampSpines(std::span(spines_).first(count_ * S_), S_, std::span<const double>(maxSegments_).first(count_));
+  }
+  // Appends the swept grid of strip c (its spine copied into `r_spine`, of the spine points).
+  bool Append(std::size_t c, const HeadPart& part, const RingStripSettings& strip, host::VectorArray& r_spine,
+              host::PointList& r_points, PartBlock& r_block) const {
+    std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(c * S_), S_, r_spine.Span().begin());
+    return AppendGrid(RingSweep(r_spine, part, strip, widths_[c], frames_[c]), r_points, r_block);
+  }
+
+ private:
+  std::size_t S_;
+  std::size_t count_ = 0;
+  std::vector<host::Vector> spines_;
+  std::vector<double> maxSegments_;
+  std::vector<double> widths_;
+  std::vector<host::Matrix> frames_;
+};
 
 }  // namespace
 
@@ -71,7 +147,7 @@ host::FloatArray LengthFractions(const host::VectorArray& grid, std::int32_t row
 }
 
 PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, double offset, const HeadPart& part,
-                       host::FloatArray& r_fractions, host::VectorArray& r_points) {
+                       host::FloatArray& r_fractions, host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const std::int32_t S = part.grid->spinePoints;
   const double L = std::max(MIN_SIZE, length);
@@ -91,7 +167,7 @@ PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, do
 }
 
 PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filament, const HeadPart& part,
-                         host::VectorArray& r_points) {
+                         host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const std::int32_t N = filament.count;
   if (N < 1 || sites.Count() == 0) return block;
@@ -134,7 +210,7 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
 }
 
 PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, const HeadPart& part,
-                      const BuildNoise& noise, host::VectorArray& r_points) {
+                      const BuildNoise& noise, host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const std::int32_t count = sepal.count;
   if (count < 1) return block;
@@ -147,38 +223,46 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
   StripNoise stripNoise(noise, {sepal.noiseStep, sepal.noiseScale, sepal.noiseAmount, DF}, S);
   TurnMemo turns(static_cast<std::size_t>(count) * S);
   const auto chunk = static_cast<std::int32_t>(InstancesPerNoiseChunk(S));
-  std::vector<host::Vector> ringPlaces;
-  std::vector<double> ringNoise;
+  RingNoise ringNoise(noise, sepal, count, sites.Count());
+  // A sepal's turn about the stem depends on its number alone, its tilt too unless it varies with its noise.
+  TurnMemo aroundTurns(static_cast<std::size_t>(count));
+  TurnMemo tiltTurns(static_cast<std::size_t>(count));
+  RingStrips strips(S);
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     for (std::int32_t first = 0; first < count; first += chunk) {
       const std::int32_t end = std::min(count, first + chunk);
       stripNoise.SampleRange(first, end - first);
-      SampleRingNoise(noise, sepal, s, first, end - first, ringPlaces, ringNoise);
+      strips.Start(static_cast<std::size_t>(end - first));
       for (std::int32_t k = first; k < end; ++k) {
-        const double SN = ringNoise[static_cast<std::size_t>(k - first)];
+        const double SN = ringNoise.At(s, k);
         const double L =
             std::max(MIN_SIZE, sepal.length * (1.0 + shapeworks::Lerp(0.0, SN, sepal.lengthVariation)) * size);
         const double W = std::max(MIN_SIZE, sepal.width * size * DF);
         const double seglen = L / static_cast<double>(S);
         const double curl = sepal.curl + SN * sepal.curlVariation;
         const double tilt = sepal.tilt + SN * sepal.tiltVariation;
-        std::span<host::Vector> P = spine.Span();
+        const auto c = static_cast<std::size_t>(k - first);
+        const std::span<host::Vector> P = strips.Spine(c);
         for (std::int32_t j = 0; j < S; ++j) {
           const double jf = static_cast<double>(j);
           P[j] = host::TransformDirection(turns.TurnX(-jf * curl * DF / S, static_cast<std::size_t>(k) * S + j),
                                           {0.0, 0.0, -jf * seglen});
         }
         stripNoise.Apply(P, k);
-        const host::Matrix F = T * RotationYDegrees(k * 360.0 / count) * RotationDegrees(CurlAxis::kX, tilt);
+        const auto place = static_cast<std::size_t>(k);
+        const host::Matrix F = T * aroundTurns.TurnY(k * 360.0 / count, place) * tiltTurns.TurnX(tilt, place);
         // The alternating shift goes to the odd sepals, along minus their frame's y axis.
         const double odd = -static_cast<double>(k % 2);
         const host::Vector o = host::TransformDirection(F, host::Vector{0.0, odd * sepal.alternateOffset, 0.0} -
                                                                host::Vector{0.0, sepal.offset, 0.0}) +
                                sites.positions[s];
         for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
-        ClampSegments(P, seglen * DF);
-        AppendGrid(RingSweep(spine, part, sepal, W, F), r_points, block);
+        strips.Shaped(c, W, F, seglen * DF);
+      }
+      strips.ClampAll();
+      for (std::int32_t k = first; k < end; ++k) {
+        strips.Append(static_cast<std::size_t>(k - first), part, sepal, spine, r_points, block);
         if (block.overflowed) return block;
       }
     }
@@ -198,7 +282,7 @@ double TipCurlDegrees(std::int32_t j, std::int32_t S, double tipCurl, double det
 
 PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, const PetalForm& form, const HeadPart& part,
                       const WindSettings& wind, const WindClock& clock, const BuildNoise& noise,
-                      host::VectorArray& r_points) {
+                      host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const RingStripSettings& strip = petal.strip;
   const std::int32_t n = strip.count;
@@ -217,8 +301,19 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
   TurnMemo turns(2 * static_cast<std::size_t>(n) * S);
   std::vector<double> tipPowers(static_cast<std::size_t>(S));
   for (std::int32_t j = 0; j < S; ++j) tipPowers[static_cast<std::size_t>(j)] = TipCurlPower(j, S);
-  std::vector<host::Vector> ringPlaces;
-  std::vector<double> ringNoise;
+  RingNoise ringNoise(noise, strip, n, sites.Count());
+  // A petal's place in its ring depends on its number alone, and so does its turn about the stem on the stem
+  // flowers (the branch flowers' rings turn from site to site), its tilt too unless it varies with its
+  // noise.
+  std::vector<double> ringPlaces(static_cast<std::size_t>(n));
+  for (std::int32_t k = 0; k < n; ++k) {
+    const float ringPlace = static_cast<float>(form.branch ? SingleFraction(k, n) : IndexFraction(k, n));
+    ringPlaces[static_cast<std::size_t>(k)] =
+        static_cast<double>(portable::Pow(ringPlace, static_cast<float>(petal.ringExponent)));
+  }
+  TurnMemo aroundTurns(static_cast<std::size_t>(n));
+  TurnMemo tiltTurns(static_cast<std::size_t>(n));
+  RingStrips strips(S);
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     const double siteSize =
@@ -226,13 +321,13 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
     for (std::int32_t first = 0; first < n; first += chunk) {
       const std::int32_t end = std::min(n, first + chunk);
       stripNoise.SampleRange(form.branch ? s * n + first : first, end - first);
-      SampleRingNoise(noise, strip, s, first, end - first, ringPlaces, ringNoise);
+      strips.Start(static_cast<std::size_t>(end - first));
       for (std::int32_t k = first; k < end; ++k) {
         const std::int64_t G = s * n + k;
         const double u = IndexFraction(k, n);
-        const float ringPlace = static_cast<float>(form.branch ? SingleFraction(k, n) : u);
-        const double e = static_cast<double>(portable::Pow(ringPlace, static_cast<float>(petal.ringExponent)));
-        const double SN = ringNoise[static_cast<std::size_t>(k - first)];
+        const double e = ringPlaces[static_cast<std::size_t>(k)];
+        const auto c = static_cast<std::size_t>(k - first);
+        const double SN = ringNoise.At(s, k);
         const double size =
             siteSize * shapeworks::Lerp(1.0, u, petal.sizeRamp) * strip.size * form.sizeDetail * part.sizeScale;
         const double L = std::max(MIN_SIZE, strip.length * (1.0 + shapeworks::Lerp(0.0, SN, strip.lengthVariation)) *
@@ -243,7 +338,7 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         const double curl = shapeworks::Lerp(1.0, u, petal.curlRamp) * strip.curl + v;
         const double tipCurl = shapeworks::Lerp(1.0, u, petal.tipCurlRamp) * petal.tipCurl + v;
         const double curlDetail = form.branch ? 1.0 : DF;
-        std::span<host::Vector> P = spine.Span();
+        const std::span<host::Vector> P = strips.Spine(c);
         for (std::int32_t j = 0; j < S; ++j) {
           const double jf = static_cast<double>(j);
           const std::size_t place = 2 * (static_cast<std::size_t>(k) * S + j);
@@ -271,14 +366,18 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         const double tilt = shapeworks::Lerp(strip.tilt, petal.tiltEnd, e) + (form.branch ? -90.0 : 0.0) +
                             SN * strip.tiltVariation - odd * petal.alternateTilt;
         const double turn = k * angleStep + static_cast<double>(s) * form.ringRotationStep;
-        const host::Matrix F = T * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
+        const auto place = static_cast<std::size_t>(k);
+        const host::Matrix F = T * aroundTurns.TurnY(turn, place) * tiltTurns.TurnX(tilt, place);
         const host::Vector o = host::TransformDirection(T, {0.0, odd * strip.alternateOffset, 0.0}) +
                                sites.positions[s] +
                                host::TransformDirection(F, {0.0, strip.offset, -petal.radialOffset}) +
                                host::TransformDirection(T, {0.0, e * petal.ringRise * DF, 0.0});
         for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
-        ClampSegments(P, seglen * DF);
-        AppendGrid(RingSweep(spine, part, strip, W, F), r_points, block);
+        strips.Shaped(c, W, F, seglen * DF);
+      }
+      strips.ClampAll();
+      for (std::int32_t k = first; k < end; ++k) {
+        strips.Append(static_cast<std::size_t>(k - first), part, strip, spine, r_points, block);
         if (block.overflowed) return block;
       }
     }

@@ -42,15 +42,15 @@ host::FloatArray LengthFractions(const host::VectorArray& grid, std::int32_t row
 // One stigma per site, `length` x `width` (already times the stigma size), lifted by `offset`; the first
 // one's length fractions go to `r_fractions`.
 PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, double offset, const HeadPart& part,
-                       host::FloatArray& r_fractions, host::VectorArray& r_points);
+                       host::FloatArray& r_fractions, host::PointList& r_points);
 
 // The filaments of every site on one golden-angle disc of roots; none when the disc cannot be made.
 PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filament, const HeadPart& part,
-                         host::VectorArray& r_points);
+                         host::PointList& r_points);
 
 // The sepals of every site, `count` to a ring; the size carries `FLOWER_SCALE` once more per sepal.
 PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, const HeadPart& part,
-                      const BuildNoise& noise, host::VectorArray& r_points);
+                      const BuildNoise& noise, host::PointList& r_points);
 
 // Where the branch petals depart from the stem petals.
 struct PetalForm {
@@ -70,6 +70,6 @@ double TipCurlPower(std::int32_t j, std::int32_t S);
 // The petals of every site in rings of `petal.strip.count`.
 PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, const PetalForm& form, const HeadPart& part,
                       const WindSettings& wind, const WindClock& clock, const BuildNoise& noise,
-                      host::VectorArray& r_points);
+                      host::PointList& r_points);
 
 }  // namespace verdanix::flower

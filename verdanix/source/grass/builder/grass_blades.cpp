@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -72,30 +73,54 @@ class BladeBuilder {
     spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, grass_.noiseScale);
   }
 
-  // The swept grid of blade m, blade b of plant p, the blade `c` of the last SampleNoise.
-  host::VectorArray Build(std::int64_t m, std::int32_t b, std::int64_t p, const host::Vector& position,
-                          const host::Matrix& plantFrame, const PlantBend& bend, std::size_t c) {
-    const double u = IndexFraction(m, blades_);
+  // Curls the straight spines of the blades `blades`, the blades `first` on of the last SampleNoise, side by
+  // side: the group the next calls of Shape, ClampAll and Sweep take.
+  void CurlGroup(std::span<const std::int64_t> blades, std::size_t first) {
+    groupFirst_ = first;
+    const std::size_t n = blades.size();
+    const auto S = static_cast<std::size_t>(std::max(S_, 0));
+    seglens_.resize(n);
+    maxSegments_.resize(n);
+    bladeFrames_.resize(n);
+    curls_.resize(n);
+    curlPlaces_.resize(n);
+    curledSpines_.resize(n * S);
+    for (std::size_t g = 0; g < n; ++g) {
+      const std::int64_t m = blades[g];
+      const auto b = static_cast<std::int32_t>(m % perPlant_);
+      const double u = IndexFraction(m, blades_);
+      const double beta = SingleFraction(b, perPlant_);
+      const double SN = 2.0 * (instanceNoise_[first + g] - 0.5);
+      const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
+                       shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
+                       (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
+      const double seglen = std::max(MIN_SIZE, L) / static_cast<double>(S_);
+      seglens_[g] = seglen;
+      curls_[g] = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
+      curlPlaces_[g] = static_cast<std::size_t>(b) * S;
+      for (std::size_t i = 0; i < S; ++i) curledSpines_[g * S + i] = {0.0, static_cast<std::int32_t>(i) * seglen, 0.0};
+    }
+    CurlSpinesX(curledSpines_, S, seglens_, curls_, curlPlaces_, curlWeights_, portable::Pow(detail_, 0.7), curlTurns_);
+  }
+
+  // Shapes the curled spine of blade m, blade b of plant p, the blade `c` of the last SampleNoise and of the
+  // last CurlGroup: its noise, its place in the plant, the plant's bend and the wind. ClampAll then keeps
+  // its segments.
+  void Shape(std::int64_t m, std::int32_t b, std::int64_t p, const host::Vector& position,
+             const host::Matrix& plantFrame, const PlantBend& bend, std::size_t c) {
     const double beta = SingleFraction(b, perPlant_);
     const double mf = static_cast<double>(m);
     const double SN = 2.0 * (instanceNoise_[c] - 0.5);
-    const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
-                     shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
-                     (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
-    const double W = std::max(MIN_SIZE, grass_.width * start_.grassSize);
-    const double seglen = std::max(MIN_SIZE, L) / static_cast<double>(S_);
-    std::span<host::Vector> P = spine_.Span();
-    for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
-
-    const double curl = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
-    CurlSpine(P, seglen, curlWeights_, {curl, grass_.curlStart, grass_.curlEnd, CurlAxis::kX, portable::Pow(detail_, 0.7)});
+    const std::size_t g = c - groupFirst_;
+    const std::span<host::Vector> P(curledSpines_.data() + g * static_cast<std::size_t>(S_),
+                                    static_cast<std::size_t>(S_));
     AddNoise(P, c);
 
     const double turn = static_cast<double>(p) * grass_.plantRotationStep + mf * grass_.bladeRotationStep +
                         static_cast<double>(b) * 360.0 / static_cast<double>(perPlant_);
     const double tilt = SN * grass_.tiltVariation - grass_.tilt * shapeworks::Lerp(1.0, beta, grass_.tiltRamp);
     const host::Matrix turned = plantFrame * RotationYDegrees(turn);
-    const host::Matrix bladeFrame = turned * RotationDegrees(CurlAxis::kX, tilt);
+    const host::Matrix& bladeFrame = bladeFrames_[g] = turned * RotationDegrees(CurlAxis::kX, tilt);
     const host::Vector offset = host::TransformDirection(turned, {0.0, 0.0, beta * grass_.spread}) + position;
     for (std::int32_t i = 0; i < S_; ++i) {
       const double t = S_ > 1 ? SingleFraction(i, S_ - 1) : 0.0;
@@ -112,10 +137,21 @@ class BladeBuilder {
       instance.ordinarySecond = instance.periodicSecond = {0.0, mf, 1.0};
       ApplyPartWind(P, settings_.wind, grass_.wind, kGrassWind, detail_, instance, clock_, noise_);
     }
-    ClampSegments(P, seglen * detail_);
+    maxSegments_[g] = seglens_[g] * detail_;
+  }
+
+  // Keeps the segments of every shaped blade of the last CurlGroup, side by side.
+  void ClampAll() { ClampSpines(curledSpines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
+
+  // The swept grid of the blade `c` of the last SampleNoise and CurlGroup, shaped and clamped.
+  host::VectorArray Sweep(std::size_t c) {
+    const double W = std::max(MIN_SIZE, grass_.width * start_.grassSize);
+    const std::size_t g = c - groupFirst_;
+    std::copy_n(curledSpines_.begin() + static_cast<std::ptrdiff_t>(g * static_cast<std::size_t>(S_)), S_,
+                spine_.Span().begin());
     return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kGrass)].columns, W,
                                 start_.profiles[Index(Part::kGrass)], grass_.foldAngle, grass_.foldFadeStart,
-                                grass_.foldFadeEnd, grass_.foldTip, bladeFrame, grass_.sectionRotation,
+                                grass_.foldFadeEnd, grass_.foldTip, bladeFrames_[g], grass_.sectionRotation,
                                 grass_.profileAmount, false);
   }
 
@@ -137,6 +173,19 @@ class BladeBuilder {
   std::int32_t perPlant_;
   host::VectorArray spine_;
   std::vector<double> curlWeights_ = CurlWeights(S_, detail_, grass_.curlStart, grass_.curlEnd);
+  // The curl turns by the blade's place in its plant and spine point: without curl variation a blade
+  // curls as the blade at its place in every other plant.
+  TurnMemo curlTurns_{static_cast<std::size_t>(std::max(perPlant_, 0)) * static_cast<std::size_t>(std::max(S_, 0))};
+  // The blades of the last CurlGroup, from blade groupFirst_ of the last SampleNoise on: segment lengths,
+  // longest segments, frames, curl angles, first places of their turns, and their spines one after the
+  // other.
+  std::size_t groupFirst_ = 0;
+  std::vector<double> seglens_;
+  std::vector<double> maxSegments_;
+  std::vector<host::Matrix> bladeFrames_;
+  std::vector<double> curls_;
+  std::vector<std::size_t> curlPlaces_;
+  std::vector<host::Vector> curledSpines_;
   // The noises of the blades of the last SampleNoise, and their working arrays, kept from call to call.
   std::vector<host::Vector> instanceAt_;
   std::vector<double> instanceNoise_;
@@ -148,11 +197,11 @@ class BladeBuilder {
 }  // namespace
 
 GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
-                             const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                             const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   GrassBlades result;
   const PartSettings& part = settings[Part::kGrass];
   const std::int32_t S = start.grids[Index(Part::kGrass)].spinePoints;
-  result.block = {GridKind::kStrip, 0, S, start.grids[Index(Part::kGrass)].columns, r_points.Count(), 0};
+  result.block = {GridKind::kStrip, 0, S, start.grids[Index(Part::kGrass)].columns, PointCount(r_points), 0};
   const std::int64_t T = start.counts.grassBladeTotal;
   if (!part.enabled || T < 1) return result;
 
@@ -162,7 +211,13 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
   std::int64_t kept = 0;
   for (std::int64_t p = 0; p < plants.Count(); ++p) kept += plants.keep[p];
   const std::int64_t expected = kept * perPlant * result.block.PointsPerInstance();
-  if (expected <= MAX_FLOWER_POINTS) r_points.Reserve(r_points.Count() + expected);
+  if (expected <= MAX_FLOWER_POINTS) {
+    try {
+      r_points.reserve(static_cast<std::size_t>(PointCount(r_points) + expected));
+    } catch (const std::bad_alloc&) {
+      // The blades then grow the list as they go.
+    }
+  }
   // The blades are built in chunks whose noises are sampled together, a chunk's samples within a bound.
   const std::size_t chunk = InstancesPerNoiseChunk(S);
   std::vector<std::int64_t> blades;
@@ -184,14 +239,21 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
       b = 0;
     }
     builder.SampleNoise(blades);
-    for (std::size_t c = 0; c < blades.size(); ++c) {
-      const std::int64_t plant = plantOf[c];
-      const auto blade = static_cast<std::int32_t>(blades[c] - plant * perPlant);
-      if (blade == 0) bend = BendOfPlant(settings.grass, noise, plant);
-      ++result.bladesBuilt;
-      AppendGrid(builder.Build(blades[c], blade, plant, plants.positions[plant], plants.frames[plant], bend, c),
-                 r_points, result.block);
-      if (result.block.overflowed) return result;
+    for (std::size_t first = 0; first < blades.size(); first += SPINES_SIDE_BY_SIDE) {
+      const std::size_t end = std::min(blades.size(), first + SPINES_SIDE_BY_SIDE);
+      builder.CurlGroup(std::span(blades).subspan(first, end - first), first);
+      for (std::size_t c = first; c < end; ++c) {
+        const std::int64_t plant = plantOf[c];
+        const auto blade = static_cast<std::int32_t>(blades[c] - plant * perPlant);
+        if (blade == 0) bend = BendOfPlant(settings.grass, noise, plant);
+        builder.Shape(blades[c], blade, plant, plants.positions[plant], plants.frames[plant], bend, c);
+      }
+      builder.ClampAll();
+      for (std::size_t c = first; c < end; ++c) {
+        ++result.bladesBuilt;
+        AppendGrid(builder.Sweep(c), r_points, result.block);
+        if (result.block.overflowed) return result;
+      }
     }
   }
   return result;

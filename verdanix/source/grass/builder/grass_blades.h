@@ -20,6 +20,6 @@ struct GrassBlades {
 
 // Builds the blades of the kept grass plants and appends their grids to `r_points`.
 GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
-                             const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+                             const BuildNoise& noise, const WindClock& clock, host::PointList& r_points);
 
 }  // namespace verdanix::flower

@@ -53,9 +53,22 @@ class LeafBuilder {
     stripNoise_.SampleRange(first, count);
   }
 
-  // Leaf k, one of the last SampleNoise.
-  host::VectorArray Build(std::int64_t k, const host::Vector& position, const host::Matrix& F) {
+  // Starts the group of leaves [first, first + count), of the last SampleNoise, that the next calls of
+  // Shape, ClampAll and Sweep take.
+  void StartGroup(std::int64_t first, std::int64_t count) {
+    groupFirst_ = first;
+    const auto leaves = static_cast<std::size_t>(count);
+    widths_.resize(leaves);
+    maxSegments_.resize(leaves);
+    frames_.resize(leaves);
+    spines_.resize(leaves * static_cast<std::size_t>(std::max(S_, 0)));
+  }
+
+  // Shapes the spine of leaf k, one of the last group: curled, roughened, fluttered and placed. ClampAll
+  // then keeps its segments.
+  void Shape(std::int64_t k, const host::Vector& position, const host::Matrix& F) {
     const double kf = static_cast<double>(k);
+    const auto c = static_cast<std::size_t>(k - groupFirst_);
     const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(k - first_)] - 0.5);
     const double u =
         form_.branch ? SingleFraction(k % n_, std::max<std::int64_t>(n_ - 1, 1)) : SingleFraction(k % n_, n_);
@@ -63,13 +76,13 @@ class LeafBuilder {
                         (1.0 + shapeworks::Lerp(0.0, SN, leaf_.sizeVariation)) * start_.sizeScale;
     const double L =
         std::max(MIN_SIZE, leaf_.length * (1.0 + shapeworks::Lerp(0.0, SN, leaf_.lengthVariation)) * size * detail_);
-    const double W = std::max(MIN_SIZE, leaf_.width * size * detail_);
+    widths_[c] = std::max(MIN_SIZE, leaf_.width * size * detail_);
     const double seglen = L / static_cast<double>(S_);
     const double curl = leaf_.curl * shapeworks::Lerp(1.0, 1.0 - u, leaf_.curlFalloff) * detail_;
     const double tilt =
         leaf_.tilt * shapeworks::Lerp(1.0, 1.0 - u, leaf_.tiltFalloff) - 90.0 + SN * leaf_.tiltVariation * 360.0;
 
-    std::span<host::Vector> P = spine_.Span();
+    const std::span<host::Vector> P(spines_.data() + c * static_cast<std::size_t>(S_), static_cast<std::size_t>(S_));
     for (std::int32_t j = 0; j < S_; ++j) {
       const double jf = static_cast<double>(j);
       P[j] = host::TransformDirection(turns_.TurnX(-jf * curl / S_, static_cast<std::size_t>(k % n_) * S_ + j),
@@ -89,13 +102,23 @@ class LeafBuilder {
       ApplyFlutter(P, flutter, wind_, clock_, noise_);
     }
     const double nodeTurn = static_cast<double>(k / std::max(leaf_.perNode, 1)) * leaf_.angleStep;
-    const host::Matrix placed = F * RotationYDegrees(nodeTurn) * RotationDegrees(CurlAxis::kX, tilt);
+    const host::Matrix& placed = frames_[c] = F * RotationYDegrees(nodeTurn) * RotationDegrees(CurlAxis::kX, tilt);
     const host::Vector offset =
         position + host::TransformDirection(F, {0.0, static_cast<double>(k % 2) * leaf_.alternateOffset, 0.0});
     for (std::int32_t j = 0; j < S_; ++j) P[j] = host::TransformDirection(placed, P[j]) + offset;
-    ClampSegments(P, seglen * detail_);
-    return shapeworks::ArcSweep(spine_, start_.grids[Index(part_)].columns, W, start_.profiles[Index(part_)],
-                                leaf_.foldAngle, leaf_.foldFadeStart, leaf_.foldFadeEnd, leaf_.foldTip, placed,
+    maxSegments_[c] = seglen * detail_;
+  }
+
+  // Keeps the segments of every leaf of the last group, side by side.
+  void ClampAll() { ClampSpines(spines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
+
+  // The swept grid of leaf k, one of the last group, shaped and clamped.
+  host::VectorArray Sweep(std::int64_t k) {
+    const auto c = static_cast<std::size_t>(k - groupFirst_);
+    std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(S_)), S_,
+                spine_.Span().begin());
+    return shapeworks::ArcSweep(spine_, start_.grids[Index(part_)].columns, widths_[c], start_.profiles[Index(part_)],
+                                leaf_.foldAngle, leaf_.foldFadeStart, leaf_.foldFadeEnd, leaf_.foldTip, frames_[c],
                                 leaf_.sectionRotation, leaf_.profileAmount, true);
   }
 
@@ -112,8 +135,14 @@ class LeafBuilder {
   std::int32_t S_;
   std::int64_t n_;
   host::VectorArray spine_;
-  // The noises of the leaves of the last SampleNoise, from leaf first_ on.
+  // The noises of the leaves of the last SampleNoise, from leaf first_ on; the widths, longest segments,
+  // frames and spines one after the other of the leaves of the last group, from leaf groupFirst_ on.
   std::int64_t first_ = 0;
+  std::int64_t groupFirst_ = 0;
+  std::vector<double> widths_;
+  std::vector<double> maxSegments_;
+  std::vector<host::Matrix> frames_;
+  std::vector<host::Vector> spines_;
   std::vector<host::Vector> instanceAt_;
   std::vector<double> instanceNoise_;
   StripNoise stripNoise_;
@@ -175,9 +204,9 @@ LeafPlaces PlaceLeaves(const LeafSettings& leaf, const StemField& stems, const h
 
 PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form, const FlowerStart& start,
                       const WindSettings& wind, const LeafPlaces& places, std::span<const double> gusts,
-                      const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                      const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   const PartGrid grid = start.grids[Index(part)];
-  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
+  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, PointCount(r_points), 0};
   if (places.positions.Empty() || places.perParent < 1) return block;
   LeafBuilder builder(leaf, part, form, start, wind, gusts, noise, clock, places.perParent);
   // The leaves are built in chunks whose noises are sampled together.
@@ -186,8 +215,15 @@ PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form,
   for (std::int64_t first = 0; first < count && !block.overflowed; first += chunk) {
     const std::int64_t end = std::min(count, first + chunk);
     builder.SampleNoise(first, end - first);
-    for (std::int64_t k = first; k < end && !block.overflowed; ++k) {
-      AppendGrid(builder.Build(k, places.positions[k], places.frames[k]), r_points, block);
+    const auto side = static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE);
+    for (std::int64_t group = first; group < end && !block.overflowed; group += side) {
+      const std::int64_t groupEnd = std::min(end, group + side);
+      builder.StartGroup(group, groupEnd - group);
+      for (std::int64_t k = group; k < groupEnd; ++k) builder.Shape(k, places.positions[k], places.frames[k]);
+      builder.ClampAll();
+      for (std::int64_t k = group; k < groupEnd && !block.overflowed; ++k) {
+        AppendGrid(builder.Sweep(k), r_points, block);
+      }
     }
   }
   return block;

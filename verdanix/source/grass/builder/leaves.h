@@ -44,6 +44,6 @@ LeafPlaces PlaceLeaves(const LeafSettings& leaf, const StemField& stems, const h
 // strips to `r_points`; `gusts` holds the gust of every built stem.
 PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form, const FlowerStart& start,
                       const WindSettings& wind, const LeafPlaces& places, std::span<const double> gusts,
-                      const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+                      const BuildNoise& noise, const WindClock& clock, host::PointList& r_points);
 
 }  // namespace verdanix::flower

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/array.h"
+#include "host/objects.h"
 
 namespace verdanix::flower {
 
@@ -39,6 +40,9 @@ struct PartBlock {
 // Appends one instance's swept grid. A grid that is not rows x columns long (a sweep that could not run)
 // is not appended; the part then keeps only the instances that were. A grid that would take the list past
 // MAX_FLOWER_POINTS, or that memory cannot hold, is refused and marks the block as overflowed.
-bool AppendGrid(const host::VectorArray& grid, host::VectorArray& r_points, PartBlock& r_block);
+bool AppendGrid(const host::VectorArray& grid, host::PointList& r_points, PartBlock& r_block);
+
+// The points in a list the parts append to.
+inline std::int64_t PointCount(const host::PointList& points) { return static_cast<std::int64_t>(points.size()); }
 
 }  // namespace verdanix::flower

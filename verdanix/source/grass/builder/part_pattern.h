@@ -2,10 +2,12 @@
 // segment clamp, and the rotations of the part frames (angles in degrees).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "grass/builder/turn_memo.h"
 #include "host/math.h"
 #include "shared/build_noise.h"
 
@@ -31,6 +33,10 @@ inline host::Vector Scaled(const host::Vector& p, double scale) { return scale !
 // The signed form 2 (N21(p) - 0.5).
 double SignedPartNoise(const BuildNoise& noise, const host::Vector& p);
 
+// Instances whose spines a part curls and clamps side by side (CurlSpinesX, ClampSpines): enough independent
+// steps to overlap, few enough that their arrays stay small.
+inline constexpr std::size_t SPINES_SIDE_BY_SIDE = 64;
+
 enum class CurlAxis : std::uint8_t { kX, kZ };
 host::Matrix RotationDegrees(CurlAxis axis, double degrees);
 host::Matrix RotationYDegrees(double degrees);
@@ -51,7 +57,23 @@ std::vector<double> CurlWeights(std::int64_t S, double detail, double start, dou
 // curl angle times the point's weight (CurlWeights of the spine's length).
 void CurlSpine(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
                const CurlSettings& curl);
+// CurlSpine about x (the axis of `curl` is not read), the turn of spine point j remembered in `r_turns` at
+// place `firstPlace` + j: parts whose curl angle repeats from instance to instance (it depends on the
+// instance's place in its plant or on its stem alone) turn by the same angles again.
+void CurlSpineX(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
+                const CurlSettings& curl, TurnMemo& r_turns, std::size_t firstPlace);
+// The curls of many spines about x at once: spine c, the `spinePoints` points of `r_spines` from
+// c x spinePoints on, as CurlSpineX with segment length seglens[c], curl angle angles[c] and its turns
+// from place firstPlaces[c] on (the step factor is shared). Point by point across the spines, so that the
+// steps of different spines, which do not depend on each other, overlap.
+void CurlSpinesX(std::span<host::Vector> r_spines, std::size_t spinePoints, std::span<const double> seglens,
+                 std::span<const double> angles, std::span<const std::size_t> firstPlaces,
+                 std::span<const double> weights, double stepFactor, TurnMemo& r_turns);
 // Keeps every segment at most `maxLength` long, from the base up.
 void ClampSegments(std::span<host::Vector> r_spine, double maxLength);
+// ClampSegments of many spines at once: spine c, the `spinePoints` points of `r_spines` from
+// c x spinePoints on, with maxLengths[c]. Point by point across the spines, so that the steps of different
+// spines overlap.
+void ClampSpines(std::span<host::Vector> r_spines, std::size_t spinePoints, std::span<const double> maxLengths);
 
 }  // namespace verdanix::flower

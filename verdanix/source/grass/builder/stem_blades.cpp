@@ -50,45 +50,70 @@ class StemBladeBuilder {
     spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, blade_.noiseScale);
   }
 
-  // Builds blade b, one of the last SampleNoise (the recorded frame is replaced by the blade's final frame).
-  host::VectorArray Build(std::int64_t b, StemField& r_stems) {
+  // Curls the straight spines of blades [first, first + count), of the last SampleNoise, side by side: the
+  // group the next calls of Shape, ClampAll and Sweep take.
+  void CurlGroup(std::int64_t first, std::size_t count) {
+    groupFirst_ = first;
+    const auto S = static_cast<std::size_t>(std::max(S_, 0));
+    seglens_.resize(count);
+    widths_.resize(count);
+    maxSegments_.resize(count);
+    frames_.resize(count);
+    curls_.resize(count);
+    curlPlaces_.resize(count);
+    spines_.resize(count * S);
+    const std::int32_t nb = blade_.perStem;
+    for (std::size_t c = 0; c < count; ++c) {
+      const std::int64_t b = first + static_cast<std::int64_t>(c);
+      const std::int64_t jb = b % nb;
+      const double v = IndexFraction(jb, nb);
+      const double w = SingleFraction(b, std::max<std::int64_t>(1, nB_ - 1));
+      const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(b - first_)] - 0.5);
+      const double size =
+          (shapeworks::Lerp(1.0, v, blade_.sizeRamp) + SN * blade_.sizeVariation) * blade_.size * start_.sizeScale;
+      const double L =
+          std::max(MIN_SIZE, blade_.length * shapeworks::Lerp(1.0, 1.0 - v, blade_.lengthFalloffOnStem) *
+                                     shapeworks::Lerp(1.0, 1.0 - w, blade_.lengthFalloff) * size * detail_ +
+                                 blade_.length * blade_.lengthVariation * SN);
+      widths_[c] =
+          std::max(MIN_SIZE, blade_.width * shapeworks::Lerp(1.0, 1.0 - v, blade_.widthFalloff) * size * detail_);
+      const double seglen = L / static_cast<double>(S_);
+      seglens_[c] = seglen;
+      curls_[c] = blade_.curl * shapeworks::Lerp(1.0, v, blade_.curlRamp) + 10.0 * blade_.curlVariation * SN;
+      curlPlaces_[c] = static_cast<std::size_t>(jb) * S;
+      for (std::size_t i = 0; i < S; ++i) spines_[c * S + i] = {0.0, static_cast<std::int32_t>(i) * seglen, 0.0};
+    }
+    CurlSpinesX(spines_, S, seglens_, curls_, curlPlaces_, curlWeights_, portable::Pow(detail_, 0.7), curlTurns_);
+  }
+
+  // Shapes the curled spine of blade b, one of the last SampleNoise: its noise, its place on the stem and
+  // the wind. ClampAll then keeps its segments.
+  void Shape(std::int64_t b, const StemField& stems) {
     const auto c = static_cast<std::size_t>(b - first_);
     const std::int32_t nb = blade_.perStem;
     const std::int64_t jb = b % nb;
     const std::int64_t sb = b / nb;
     const double v = IndexFraction(jb, nb);
-    const double w = SingleFraction(b, std::max<std::int64_t>(1, nB_ - 1));
     const double bf = static_cast<double>(b);
     const double SN = 2.0 * (instanceNoise_[c] - 0.5);
-    const double size =
-        (shapeworks::Lerp(1.0, v, blade_.sizeRamp) + SN * blade_.sizeVariation) * blade_.size * start_.sizeScale;
-    const double L = std::max(MIN_SIZE, blade_.length * shapeworks::Lerp(1.0, 1.0 - v, blade_.lengthFalloffOnStem) *
-                                                shapeworks::Lerp(1.0, 1.0 - w, blade_.lengthFalloff) * size * detail_ +
-                                            blade_.length * blade_.lengthVariation * SN);
-    const double W =
-        std::max(MIN_SIZE, blade_.width * shapeworks::Lerp(1.0, 1.0 - v, blade_.widthFalloff) * size * detail_);
-    const double seglen = L / static_cast<double>(S_);
-    std::span<host::Vector> P = spine_.Span();
-    for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen, 0.0};
-    const double curl = blade_.curl * shapeworks::Lerp(1.0, v, blade_.curlRamp) + 10.0 * blade_.curlVariation * SN;
-    CurlSpine(P, seglen, curlWeights_,
-              {curl, blade_.curlStart, start_.bladeCurlEnd, CurlAxis::kX, portable::Pow(detail_, 0.7)});
+    const auto g = static_cast<std::size_t>(b - groupFirst_);
+    const std::span<host::Vector> P(spines_.data() + g * static_cast<std::size_t>(S_), static_cast<std::size_t>(S_));
     AddNoise(P, c);
 
     const double tilt =
         (blade_.tilt + 360.0 * SN * blade_.tiltVariation) * shapeworks::Lerp(1.0, 1.0 - v, blade_.tiltFalloff);
     const double turn =
         static_cast<double>(jb) * blade_.angleStep + SN * blade_.rotationVariation + blade_.rotationOffset;
-    const host::Matrix Fb = r_stems.bladeFrames[b] * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
-    r_stems.bladeFrames[b] = Fb;
-    const host::Vector base = r_stems.bladeBases[b];
+    const host::Matrix& Fb = frames_[g] =
+        stems.bladeFrames[b] * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
+    const host::Vector base = stems.bladeBases[b];
     for (std::int32_t i = 0; i < S_; ++i) P[i] = host::TransformDirection(Fb, P[i]) + base;
 
     if (settings_.wind.animate && blade_.wind.enabled) {
       WindInstance instance;
       instance.phaseIndex = bf;
       instance.direction = SN * blade_.windDirectionVariation + settings_.wind.direction;
-      instance.gust = sb < r_stems.gusts.Count() ? r_stems.gusts[sb] : 1.0;
+      instance.gust = sb < stems.gusts.Count() ? stems.gusts[sb] : 1.0;
       instance.ordinaryFirst = {1.0, bf, 0.0};
       instance.ordinarySecond = {0.0, bf, 1.0};
       instance.periodicFirst = {1.0, bf, 456.0};
@@ -96,11 +121,23 @@ class StemBladeBuilder {
       instance.waveFrame = &Fb;
       ApplyPartWind(P, settings_.wind, blade_.wind, kBladeWind, detail_, instance, clock_, noise_);
     }
-    ClampSegments(P, seglen * detail_);
-    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kBlade)].columns, W,
+    maxSegments_[g] = seglens_[g] * detail_;
+  }
+
+  // Keeps the segments of every shaped blade of the last SampleNoise, side by side.
+  void ClampAll() { ClampSpines(spines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
+
+  // The swept grid of blade b, one of the last SampleNoise, shaped and clamped; the blade's recorded frame
+  // is replaced by its final frame.
+  host::VectorArray Sweep(std::int64_t b, StemField& r_stems) {
+    const auto g = static_cast<std::size_t>(b - groupFirst_);
+    r_stems.bladeFrames[b] = frames_[g];
+    std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(g * static_cast<std::size_t>(S_)), S_,
+                spine_.Span().begin());
+    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kBlade)].columns, widths_[g],
                                 start_.profiles[Index(Part::kBlade)], blade_.foldAngle, blade_.foldFadeStart,
-                                blade_.foldFadeEnd, blade_.foldTip, Fb, blade_.sectionRotation, blade_.profileAmount,
-                                false);
+                                blade_.foldFadeEnd, blade_.foldTip, frames_[g], blade_.sectionRotation,
+                                blade_.profileAmount, false);
   }
 
  private:
@@ -120,8 +157,22 @@ class StemBladeBuilder {
   std::int64_t nB_;
   host::VectorArray spine_;
   std::vector<double> curlWeights_ = CurlWeights(S_, detail_, blade_.curlStart, start_.bladeCurlEnd);
+  // The curl turns by the blade's place on its stem and spine point: without curl variation a blade curls
+  // as the blade at its place on every other stem.
+  TurnMemo curlTurns_{static_cast<std::size_t>(std::max(blade_.perStem, 0)) *
+                      static_cast<std::size_t>(std::max(S_, 0))};
   // The noises of the blades of the last SampleNoise, from blade first_ on, and their working arrays.
   std::int64_t first_ = 0;
+  // The blades of the last CurlGroup, from blade groupFirst_ on: their segment lengths, widths, longest
+  // segments, final frames, curl angles, first places of their turns, and their spines one after the other.
+  std::int64_t groupFirst_ = 0;
+  std::vector<double> seglens_;
+  std::vector<double> widths_;
+  std::vector<double> maxSegments_;
+  std::vector<host::Matrix> frames_;
+  std::vector<double> curls_;
+  std::vector<std::size_t> curlPlaces_;
+  std::vector<host::Vector> spines_;
   std::vector<host::Vector> instanceAt_;
   std::vector<double> instanceNoise_;
   std::vector<double> spineCoordinates_;
@@ -132,9 +183,9 @@ class StemBladeBuilder {
 }  // namespace
 
 PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, StemField& r_stems,
-                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                          const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   const PartGrid grid = start.grids[Index(Part::kBlade)];
-  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, r_points.Count(), 0};
+  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, PointCount(r_points), 0};
   const std::int64_t nB = r_stems.bladeFrames.Count();
   if (!settings[Part::kBlade].enabled || !r_stems.Present() || nB < 1 || settings.blade.perStem < 1) return block;
   StemBladeBuilder builder(settings, start, noise, clock, nB);
@@ -144,8 +195,15 @@ PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& sta
   for (std::int64_t first = 0; first < nB && !block.overflowed; first += chunk) {
     const std::int64_t end = std::min(nB, first + chunk);
     builder.SampleNoise(first, static_cast<std::size_t>(end - first));
-    for (std::int64_t b = first; b < end && !block.overflowed; ++b)
-      AppendGrid(builder.Build(b, r_stems), r_points, block);
+    for (std::int64_t group = first; group < end && !block.overflowed;
+         group += static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE)) {
+      const std::int64_t groupEnd = std::min(end, group + static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE));
+      builder.CurlGroup(group, static_cast<std::size_t>(groupEnd - group));
+      for (std::int64_t b = group; b < groupEnd; ++b) builder.Shape(b, r_stems);
+      builder.ClampAll();
+      for (std::int64_t b = group; b < groupEnd && !block.overflowed; ++b)
+        AppendGrid(builder.Sweep(b, r_stems), r_points, block);
+    }
   }
   return block;
 }

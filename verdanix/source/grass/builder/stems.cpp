@@ -47,7 +47,7 @@ class StemBuilder {
 
   // Builds the stem on plant k into the field.
   void Build(std::int64_t k, const host::Vector& pk, const host::Matrix& Fk, StemField& r_field,
-             host::VectorArray& r_points) {
+             host::PointList& r_points) {
     const double kf = static_cast<double>(k);
     const double SN = 2.0 * (noise_.Sample(PART_NOISE_TYPE, {(kf + 1.0) * stem_.noiseStep, kf + 500.0, 0.0}, 0.0,
                                            STEM_NOISE_OCTAVES) -
@@ -201,11 +201,11 @@ host::IntArray BladeIndices(const BladeSettings& blade, std::int32_t S) {
 }
 
 StemField BuildStems(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
-                     const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points) {
+                     const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   StemField field;
   const PartGrid grid = start.grids[Index(Part::kStem)];
   field.spinePoints = grid.spinePoints;
-  field.block = {GridKind::kTube, 0, grid.spinePoints + 1, grid.columns, r_points.Count(), 0};
+  field.block = {GridKind::kTube, 0, grid.spinePoints + 1, grid.columns, PointCount(r_points), 0};
   if (!settings[Part::kStem].enabled) return field;
   StemBuilder builder(settings, start, noise, clock, start.counts.stemPlants);
   for (std::int64_t k = 0; k < plants.Count(); ++k) {

@@ -42,10 +42,10 @@ host::IntArray BladeIndices(const BladeSettings& blade, std::int32_t S);
 // Builds the stems of the kept stem plants and appends their tubes to `r_points`. Without stems switched
 // on the field is empty.
 StemField BuildStems(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
-                     const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+                     const BuildNoise& noise, const WindClock& clock, host::PointList& r_points);
 
 // Builds the blades recorded along the stems and appends their strips to `r_points`.
 PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, StemField& r_stems,
-                          const BuildNoise& noise, const WindClock& clock, host::VectorArray& r_points);
+                          const BuildNoise& noise, const WindClock& clock, host::PointList& r_points);
 
 }  // namespace verdanix::flower

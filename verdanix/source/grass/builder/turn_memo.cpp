@@ -11,12 +11,12 @@ namespace verdanix::flower {
 
 TurnMemo::TurnMemo(std::size_t places) : entries_(places <= MAX_PLACES ? places : 0) {}
 
-host::Matrix TurnMemo::TurnX(double degrees, std::size_t place) {
-  if (place >= entries_.size()) return RotationDegrees(CurlAxis::kX, degrees);
+const TurnMemo::Entry* TurnMemo::Remembered(double degrees, std::size_t place) {
+  if (place >= entries_.size()) return nullptr;
   Entry& entry = entries_[place];
   const auto bits = std::bit_cast<std::uint64_t>(degrees);
   if (!entry.made || entry.degreeBits != bits) {
-    // As RotationDegrees turns: host::RotX of the angle in radians.
+    // As RotationDegrees and RotationYDegrees turn: host::RotX or RotY of the angle in radians.
     const double radians = shapeworks::DegreesToRadians(degrees);
     const portable::SineCosine turn = portable::SinCos(radians);
     entry.cosine = turn.cosine;
@@ -24,7 +24,17 @@ host::Matrix TurnMemo::TurnX(double degrees, std::size_t place) {
     entry.degreeBits = bits;
     entry.made = true;
   }
-  return host::RotXCosSin(entry.cosine, entry.sine);
+  return &entry;
+}
+
+host::Matrix TurnMemo::TurnX(double degrees, std::size_t place) {
+  const Entry* entry = Remembered(degrees, place);
+  return entry != nullptr ? host::RotXCosSin(entry->cosine, entry->sine) : RotationDegrees(CurlAxis::kX, degrees);
+}
+
+host::Matrix TurnMemo::TurnY(double degrees, std::size_t place) {
+  const Entry* entry = Remembered(degrees, place);
+  return entry != nullptr ? host::RotYCosSin(entry->cosine, entry->sine) : RotationYDegrees(degrees);
 }
 
 }  // namespace verdanix::flower

@@ -1,4 +1,4 @@
-// Rotations about x remembered by place. The strips of a flower part turn their spine points by angles
+// Rotations about x (or about y) remembered by place. The strips of a flower part turn their spine points by angles
 // that repeat from flower to flower (a filament's curl depends on its number alone), so a part keeps the
 // cosine and sine of the last angle asked for at each place (instance number and spine point) and answers
 // the same angle again without recomputing; angles are compared bit for bit.
@@ -19,6 +19,8 @@ class TurnMemo {
 
   // RotationDegrees(CurlAxis::kX, degrees), remembered at `place`.
   host::Matrix TurnX(double degrees, std::size_t place);
+  // RotationYDegrees(degrees), remembered at `place` (a memo whose places all turn about y).
+  host::Matrix TurnY(double degrees, std::size_t place);
 
   static constexpr std::size_t MAX_PLACES = 1 << 16;
 
@@ -29,6 +31,9 @@ class TurnMemo {
     double cosine = 1.0;
     double sine = 0.0;
   };
+  // The entry of `place` holding the cosine and sine of `degrees`, or nullptr for a place beyond the memo.
+  const Entry* Remembered(double degrees, std::size_t place);
+
   std::vector<Entry> entries_;
 };
 
