@@ -52,7 +52,9 @@ bool OnPoleAxis(const Vector& d) { return d.x == 0.0 && d.z == 0.0; }
 
 // The place of a direction from the centre on the texture (see the header).
 UVCoordinate TextureCoordinate(const Vector& unit) {
-  const double latitude = portable::Acos(std::clamp(unit.y, -1.0, 1.0));
+  // The angle from the top pole, acos(y) of the unit direction, as the angle of (y, horizontal distance):
+  // the same angle for half the work.
+  const double latitude = portable::Atan2(std::sqrt(unit.x * unit.x + unit.z * unit.z), unit.y);
   return {LongitudeU(unit), latitude / kPi};
 }
 

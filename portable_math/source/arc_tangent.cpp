@@ -45,33 +45,63 @@ double ArcTangentTail(double t) {
   return t * z * sum;
 }
 
+// atan q in three parts, table + t + small: the table's value for the nearest sixteenth c of q, t as below
+// (|t| <= 1/32), and the rest.
+struct ArcTangentParts {
+  double table;
+  double t;
+  double small;
+};
+
 // atan(num / den) for 0 <= num <= den (up to a rounding), den > 0 and of moderate size, each given as a
-// pair: atan(q) = atan(c) + atan((q - c) / (1 + q c)) with c the nearest sixteenth of q, so the second
-// argument is at most 1/32 in size; q itself is kept to two doubles.
-DoubleDouble ArcTangentOfRatio(DoubleDouble num, DoubleDouble den) {
-  const double qHi = num.hi / den.hi;
-  const DoubleDouble back = detail::TwoProduct(qHi, den.hi);
-  const double qLo = (((num.hi - back.hi) - back.lo) + num.lo - qHi * den.lo) / den.hi;
-  const int k = static_cast<int>(qHi * 16.0 + 0.5);
+// pair: atan(q) = atan(c) + atan(t), t = (q - c) / (1 + q c) = (num - c den) / (den + c num), with c the
+// nearest sixteenth of q, so that |t| <= 1/32. c has at most five bits, so its products are exact as
+// pairs. From c = 1/2 on, the result is at least 0.46 and t's rounding is under a sixteenth of its last
+// place, so t needs one double; below, t is formed to two.
+ArcTangentParts ArcTangentOfRatio(DoubleDouble num, DoubleDouble den) {
+  const int k = static_cast<int>(num.hi / den.hi * 16.0 + 0.5);
   const double c = k * (1.0 / 16.0);
-  // (q - c) / (1 + q c), the numerator and denominator as pairs.
-  const DoubleDouble numerator = detail::Add(detail::TwoSum(qHi, -c), qLo);
-  const DoubleDouble cq = detail::TwoProduct(c, qHi);
-  const DoubleDouble denominator = detail::Add(detail::FastTwoSum(1.0, cq.hi), cq.lo + c * qLo);
-  const double tHi = numerator.hi / denominator.hi;
-  const DoubleDouble tBack = detail::TwoProduct(tHi, denominator.hi);
-  const double tLo = (((numerator.hi - tBack.hi) - tBack.lo) + numerator.lo - tHi * denominator.lo) / denominator.hi;
-  const DoubleDouble base = kArcTangentOfSixteenths[static_cast<std::size_t>(k)];
-  const DoubleDouble head = detail::TwoSum(base.hi, tHi);
-  return detail::FastTwoSum(head.hi, head.lo + (base.lo + (tLo + ArcTangentTail(tHi))));
+  const DoubleDouble cDen = detail::TwoProductShort(den.hi, c);
+  const DoubleDouble numerator = detail::Add(detail::TwoSum(num.hi, -cDen.hi), (num.lo - c * den.lo) - cDen.lo);
+  const DoubleDouble cNum = detail::TwoProductShort(num.hi, c);
+  const DoubleDouble& base = kArcTangentOfSixteenths[static_cast<std::size_t>(k)];
+  constexpr int kOneDoubleFrom = 8;
+  if (k >= kOneDoubleFrom) {
+    const double t = numerator.hi / ((den.hi + cNum.hi) + ((den.lo + c * num.lo) + cNum.lo));
+    return {base.hi, t, base.lo + ArcTangentTail(t)};
+  }
+  const DoubleDouble denominator = detail::Add(detail::TwoSum(den.hi, cNum.hi), (den.lo + c * num.lo) + cNum.lo);
+  const double inverse = 1.0 / denominator.hi;
+  const double tHi = numerator.hi * inverse;
+  const DoubleDouble back = detail::TwoProduct(tHi, denominator.hi);
+  const double tLo = (((numerator.hi - back.hi) - back.lo) + numerator.lo - tHi * denominator.lo) * inverse;
+  return {base.hi, tHi, base.lo + (tLo + ArcTangentTail(tHi))};
 }
 
-DoubleDouble Negated(DoubleDouble a) { return {-a.hi, -a.lo}; }
+// An angle offset + sign * atan: offset 0, pi/2 or pi, sign +1 or -1.
+struct Angle {
+  DoubleDouble offset;
+  double sign;
+  ArcTangentParts arcTangent;
+};
 
 // The angle of the point (x, y) for x, y >= 0, not both zero, of moderate size.
-DoubleDouble FirstQuadrantAngle(DoubleDouble y, DoubleDouble x) {
-  if (y.hi > x.hi) return detail::Add(kHalfPi, Negated(ArcTangentOfRatio(x, y)));
-  return ArcTangentOfRatio(y, x);
+Angle FirstQuadrantAngle(DoubleDouble y, DoubleDouble x) {
+  if (y.hi > x.hi) return {kHalfPi, -1.0, ArcTangentOfRatio(x, y)};
+  return {{0.0, 0.0}, 1.0, ArcTangentOfRatio(y, x)};
+}
+
+// The angle mirrored about the y axis: pi minus it.
+Angle Mirrored(const Angle& a) {
+  const DoubleDouble offset = detail::Add(kPi, DoubleDouble{-a.offset.hi, -a.offset.lo});
+  return {offset, -a.sign, a.arcTangent};
+}
+
+// The angle rounded once: its three large terms summed exactly, the small ones after.
+double Rounded(const Angle& a) {
+  const DoubleDouble first = detail::TwoSum(a.offset.hi, a.sign * a.arcTangent.table);
+  const DoubleDouble second = detail::TwoSum(first.hi, a.sign * a.arcTangent.t);
+  return second.hi + (second.lo + (first.lo + (a.offset.lo + a.sign * a.arcTangent.small)));
 }
 
 }  // namespace
@@ -94,11 +124,10 @@ double Atan2(double y, double x) {
   } else {
     // The ratio's parts stay exact while the larger of the two is of moderate size; scaling both by the
     // same power of two keeps the ratio.
-    const double larger = std::fmax(ay, ax);
+    const double larger = ay > ax ? ay : ax;
     const double scale = larger > 0x1p900 ? 0x1p-600 : larger < 0x1p-900 ? 0x1p600 : 1.0;
-    DoubleDouble a = FirstQuadrantAngle({ay * scale, 0.0}, {ax * scale, 0.0});
-    if (negativeX) a = detail::Add(kPi, Negated(a));
-    angle = a.hi + a.lo;
+    const Angle a = FirstQuadrantAngle({ay * scale, 0.0}, {ax * scale, 0.0});
+    angle = Rounded(negativeX ? Mirrored(a) : a);
   }
   return negativeY ? -angle : angle;
 }
@@ -125,17 +154,15 @@ double Asin(double x) {
   const double ax = std::fabs(x);
   if (ax > 1.0) return std::numeric_limits<double>::quiet_NaN();
   if (ax < kArcSineIsArgument) return x;
-  const DoubleDouble a = FirstQuadrantAngle({ax, 0.0}, RootOfOneMinusSquare(x));
-  const double angle = a.hi + a.lo;
+  const double angle = Rounded(FirstQuadrantAngle({ax, 0.0}, RootOfOneMinusSquare(x)));
   return x < 0.0 ? -angle : angle;
 }
 
 double Acos(double x) {
   if (std::isnan(x)) return x;
   if (std::fabs(x) > 1.0) return std::numeric_limits<double>::quiet_NaN();
-  DoubleDouble a = FirstQuadrantAngle(RootOfOneMinusSquare(x), {std::fabs(x), 0.0});
-  if (x < 0.0) a = detail::Add(kPi, Negated(a));
-  return a.hi + a.lo;
+  const Angle a = FirstQuadrantAngle(RootOfOneMinusSquare(x), {std::fabs(x), 0.0});
+  return Rounded(x < 0.0 ? Mirrored(a) : a);
 }
 
 }  // namespace portable

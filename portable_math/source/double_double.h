@@ -44,6 +44,13 @@ inline DoubleDouble TwoProduct(double a, double b) {
   return {p, e};
 }
 
+// The same for a b of at most 26 significant bits, which is its own high half.
+inline DoubleDouble TwoProductShort(double a, double shortB) {
+  const double p = a * shortB;
+  const DoubleDouble sa = Split(a);
+  return {p, (sa.hi * shortB - p) + sa.lo * shortB};
+}
+
 inline DoubleDouble Add(DoubleDouble a, DoubleDouble b) {
   const DoubleDouble s = TwoSum(a.hi, b.hi);
   return FastTwoSum(s.hi, s.lo + (a.lo + b.lo));

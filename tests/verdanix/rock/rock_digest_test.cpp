@@ -31,9 +31,9 @@ void AtSubdivision(host::BaseContainer& data) {
 }
 
 const DigestCase kCases[] = {
-    {"DefaultAtSubdivisionTen", [](host::BaseContainer&) {}, 0x4fa09b97b5a29a18ull},
-    {"SubdivisionOne", AtSubdivision<1>, 0xa2b7b9ff5597c3dfull},
-    {"SubdivisionFifty", AtSubdivision<50>, 0x15791653e026bc5eull},
+    {"DefaultAtSubdivisionTen", [](host::BaseContainer&) {}, 0x0b22243ebcb05e68ull},
+    {"SubdivisionOne", AtSubdivision<1>, 0x36491c24a236ad4full},
+    {"SubdivisionFifty", AtSubdivision<50>, 0x2a638f1635c60af6ull},
     {"EveryStepMoved",
      [](host::BaseContainer& data) {
        data.SetInt32(ROCK_RENDER_SUBDIVISION, 4);
@@ -50,14 +50,14 @@ const DigestCase kCases[] = {
        data.SetFloat(ROCK_PROFILE_STRENGTH, 0.6);
        data.SetFloat(ROCK_Y_OFFSET, 7.0);
      },
-     0xb317b9ea02876728ull},
+     0xa9388161258bf914ull},
     {"ZeroNoiseSizes",
      [](host::BaseContainer& data) {
        data.SetInt32(ROCK_RENDER_SUBDIVISION, 2);
        data.SetFloat(ROCK_SHAPE_NOISE_SCALE, 0.0);
        data.SetFloat(ROCK_FINE_NOISE_SCALE, 0.0);
      },
-     0x29b4db25b5f3c612ull},
+     0x22915f237663c146ull},
 };
 
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }

@@ -196,7 +196,7 @@ const DigestCase kCases[] = {
        s.scatter->Data().SetFloat(SCATTER_SLOPE_LIMIT_ANGLE, 20.0);
        s.scatter->Data().SetFloat(SCATTER_SLOPE_SCALE_FALLOFF, 30.0);
      },
-     0xcfbafda58f1e800dull},
+     0x86c7ab8a1ad877c5ull},
     {"HeightInvertedAlongY",
      [](DigestScene& s) {
        host::BaseContainer& d = s.scatter->Data();
