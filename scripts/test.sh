@@ -27,16 +27,20 @@ cross_targets=(arm64 windows)
 # sanitized suite runs about four times faster than at -O0 (113 s against 485 s at 8 jobs).
 "$top/scripts/build.sh" "$top/build-sanitize" -DVX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVX_THUMBNAILS_FROM="$top/build/plugins"
-# Half the cores: a sanitizer build of the largest tree presets holds about 2 GB. LeakSanitizer does not
-# scan thread-local storage (use_tls=0): on this glibc its scan of the plug-ins' dynamic TLS crashes the
-# leak check at exit. Memory held only by thread-local storage would then be reported, never hidden.
+# A sanitizer build of the largest tree presets holds about 2 GB: as many jobs as the cores, but one per
+# 3 GB of memory at most. LeakSanitizer does not scan thread-local storage (use_tls=0): on this glibc its
+# scan of the plug-ins' dynamic TLS crashes the leak check at exit. Memory held only by thread-local
+# storage would then be reported, never hidden.
+memory_gb=$(( $(awk '/^MemTotal:/ {print $2}' /proc/meminfo) / 1048576 ))
+sanitizer_jobs=$(( memory_gb / 3 < $(nproc) ? memory_gb / 3 : $(nproc) ))
 (cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 \
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$(( $(nproc) > 1 ? $(nproc) / 2 : 1 ))")
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$(( sanitizer_jobs > 1 ? sanitizer_jobs : 1 ))")
 if [ "$run_tsan" = 1 ]; then
   # The tests whose runs build and write many objects on many threads; any race fails them. Only the
-  # tests and what they run are built: the benchmarks are not needed here.
+  # tests and what they run are built: the benchmarks are not needed here, and the images are copied
+  # from the normal build rather than painted.
   tsan_tests='MultiObjectScene|OrderedWork|FlowerWindBakeScene|ScatterScenes|ReproducibleOutput|ObjStreaming'
-  cmake -S "$top" -B "$top/build-tsan" -DVX_TSAN=ON -DVX_THUMBNAILS_FROM="$top/build/plugins" >/dev/null
+  cmake -S "$top" -B "$top/build-tsan" -DVX_TSAN=ON -DVX_IMAGES_FROM="$top/build/plugins" >/dev/null
   cmake --build "$top/build-tsan" -j"$(nproc)" --target vx_tests
   (cd "$top/build-tsan" && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --output-on-failure -j"$(nproc)" -R "$tsan_tests")
