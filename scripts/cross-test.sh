@@ -52,7 +52,7 @@ git clone -q "$top" "$work/src"
 cross_prepare_build
 echo "building for $target in $work"
 cmake -S "$work/src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$work/src/$cross_toolchain" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_IMAGES_FROM="$images_from" "${cross_cmake_args[@]}" >"$work/configure.log" ||
+  -DCMAKE_BUILD_TYPE=Release -DVX_IMAGES_FROM="$images_from" "${cross_cmake_args[@]}" >"$work/configure.log" ||
   { tail -30 "$work/configure.log"; exit 1; }
 cmake --build "$work/build" -j"${CROSS_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 || { grep -B2 -A8 -E "error|Error" "$work/build.log" | head -80; exit 1; }
 cross_prepare_run
