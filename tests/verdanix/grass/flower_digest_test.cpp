@@ -23,7 +23,7 @@
 #include "shapeworks_client.h"
 #include "shared/build_noise.h"
 #include "support/flat_grid.h"
-#include "verdanix/grass/flower_fixture.h"
+#include "verdanix/grass/flower_digest_fixture.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -96,19 +96,7 @@ const DigestCase kCases[] = {
 
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }
 
-class FlowerBuildDigest : public FlowerFixture, public ::testing::WithParamInterface<DigestCase> {
- protected:
-  void SetUp() override {
-    FlowerFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    ASSERT_TRUE(shapeworks::InstallShapeworks());
-    host::SetNoiseLibraryAvailable(true);
-  }
-  void TearDown() override {
-    shapeworks::testing::ForgetShapeworksTable();
-    FlowerFixture::TearDown();
-  }
-};
+class FlowerBuildDigest : public FlowerDigestFixture, public ::testing::WithParamInterface<DigestCase> {};
 
 // The digest of the case's flower at its last frame, built frame after frame from 0; 0 when it built no
 // polygon object (a failed assertion says so).

@@ -15,7 +15,7 @@
 #include "host/noise.h"
 #include "install.h"
 #include "shapeworks_client.h"
-#include "verdanix/grass/flower_fixture.h"
+#include "verdanix/grass/flower_digest_fixture.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -55,19 +55,7 @@ std::string CaseName(const ::testing::TestParamInfo<PresetDigest>& info) {
 
 void PrintTo(const PresetDigest& c, std::ostream* os) { *os << PresetNumbered(c.number).name; }
 
-class EveryFlowerPresetDigest : public FlowerFixture, public ::testing::WithParamInterface<PresetDigest> {
- protected:
-  void SetUp() override {
-    FlowerFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    ASSERT_TRUE(shapeworks::InstallShapeworks());
-    host::SetNoiseLibraryAvailable(true);
-  }
-  void TearDown() override {
-    shapeworks::testing::ForgetShapeworksTable();
-    FlowerFixture::TearDown();
-  }
-};
+class EveryFlowerPresetDigest : public FlowerDigestFixture, public ::testing::WithParamInterface<PresetDigest> {};
 
 TEST_P(EveryFlowerPresetDigest, MatchesThePinnedDigest) {
   const PresetDigest& c = GetParam();

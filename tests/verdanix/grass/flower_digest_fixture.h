@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/noise.h"
+#include "install.h"
+#include "shapeworks_client.h"
+#include "verdanix/grass/flower_fixture.h"
+
+namespace verdanix {
+
+// A flower fixture with the geometry library's function table installed and the host's batched noise on,
+// as every flower digest was pinned.
+class FlowerDigestFixture : public FlowerFixture {
+ protected:
+  void SetUp() override {
+    FlowerFixture::SetUp();
+    shapeworks::testing::ForgetShapeworksTable();
+    ASSERT_TRUE(shapeworks::InstallShapeworks());
+    host::SetNoiseLibraryAvailable(true);
+  }
+  void TearDown() override {
+    shapeworks::testing::ForgetShapeworksTable();
+    FlowerFixture::TearDown();
+  }
+};
+
+}  // namespace verdanix
