@@ -59,4 +59,7 @@ cross_prepare_run
 filter=()
 [ "$whole" = 1 ] || filter=(-R "$portable_tests")
 # A test that hangs under emulation fails after 15 minutes rather than holding the run.
-(cd "$work/build" && ctest --output-on-failure --timeout 900 -j"${CROSS_JOBS:-$(nproc)}" "${filter[@]}")
+# A test whose run fails is run once more: under emulation a program now and then fails to start at all
+# (seen under Wine: a test ended in 0.01 s without output, and passed on every run after). A test that
+# fails twice fails the check, and ctest names every test it ran again.
+(cd "$work/build" && ctest --output-on-failure --timeout 900 --repeat until-pass:2 -j"${CROSS_JOBS:-$(nproc)}" "${filter[@]}")
