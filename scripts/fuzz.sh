@@ -8,8 +8,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 [ "$seconds" -gt 0 ] || exit 0
 dir="$top/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$top" -B "$dir" -DVX_FUZZ=ON -DVX_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  >/dev/null
+# Assertions on, optimised a little, line tables for the reports: a third of the time to build at -O3 -g.
+CC=clang CXX=clang++ cmake -S "$top" -B "$dir" -DVX_FUZZ=ON -DVX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DVX_BENCHMARKS=OFF >/dev/null
 cmake --build "$dir" --target vx_fuzz_scene -j"$(nproc)"
 mkdir -p "$dir/corpus" "$dir/findings"
 cp "$top"/scenes/*.json "$top"/tests/fuzz/corpus/* "$dir/corpus/" 2>/dev/null || true

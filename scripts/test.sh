@@ -24,9 +24,11 @@ cross_targets=(arm64 windows)
 (cd "$top/build" && ctest --output-on-failure -j"$(nproc)")
 # The sanitizer build takes the preset thumbnails the normal build rendered. It keeps its assertions
 # (a debug build) but is optimised a little, as AddressSanitizer advises for usable speed: at -O1 the
-# sanitized suite runs about four times faster than at -O0 (113 s against 485 s at 8 jobs).
+# sanitized suite runs about four times faster than at -O0 (113 s against 485 s at 8 jobs). Line tables
+# are all its reports need (with the tests' own flags, see CMakeLists.txt, the build takes 22
+# processor-minutes instead of 37), and it leaves out the benchmarks, which it would not run.
 "$top/scripts/build.sh" "$top/build-sanitize" -DVX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVX_THUMBNAILS_FROM="$top/build/plugins"
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVX_BENCHMARKS=OFF -DVX_THUMBNAILS_FROM="$top/build/plugins"
 # A sanitizer build of the largest tree presets holds about 2 GB: as many jobs as the cores, but one per
 # 3 GB of memory at most. LeakSanitizer does not scan thread-local storage (use_tls=0): on this glibc its
 # scan of the plug-ins' dynamic TLS crashes the leak check at exit. Memory held only by thread-local
@@ -38,9 +40,11 @@ sanitizer_jobs=$(( memory_gb / 3 < $(nproc) ? memory_gb / 3 : $(nproc) ))
 if [ "$run_tsan" = 1 ]; then
   # The tests whose runs build and write many objects on many threads; any race fails them. Only the
   # tests and what they run are built: the benchmarks are not needed here, and the images are copied
-  # from the normal build rather than painted.
+  # from the normal build rather than painted. Optimised a little with assertions on, as for the other
+  # sanitizers (the same test time as at -O3 -g, three quarters of the time to build).
   tsan_tests='MultiObjectScene|OrderedWork|FlowerWindBakeScene|ScatterScenes|ReproducibleOutput|ObjStreaming'
-  cmake -S "$top" -B "$top/build-tsan" -DVX_TSAN=ON -DVX_IMAGES_FROM="$top/build/plugins" >/dev/null
+  cmake -S "$top" -B "$top/build-tsan" -DVX_TSAN=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DVX_BENCHMARKS=OFF -DVX_IMAGES_FROM="$top/build/plugins" >/dev/null
   cmake --build "$top/build-tsan" -j"$(nproc)" --target vx_tests
   (cd "$top/build-tsan" && TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     ctest --output-on-failure -j"$(nproc)" -R "$tsan_tests")
