@@ -1,11 +1,13 @@
-// Probes of the description answers that the tree and the flower give alike: which ids answer with
-// bitmap-button data, and the wind's render-only switch that is editable only while the wind is animated.
+// Probes of the description answers that the tree and the flower give alike: the preset buttons of the
+// panel, which ids answer with bitmap-button data, and the wind's render-only switch that is editable
+// only while the wind is animated.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "host/bitmap_button.h"
@@ -15,6 +17,24 @@
 #include "host/plugin_objects.h"
 
 namespace verdanix::testing {
+
+// The ids of the entries in `group` of `description`, in panel order. Each is a clickable bitmap button
+// with a border of 4 on background 1005, named `namePrefix`... so that scene files can press it by name.
+inline std::vector<std::int32_t> PresetButtonIds(const host::Description& description, std::int32_t group,
+                                                 std::string_view namePrefix) {
+  std::vector<std::int32_t> buttons;
+  for (const host::DescEntry& e : description.Entries()) {
+    if (e.parent != group) continue;
+    buttons.push_back(e.id.id);
+    EXPECT_EQ(e.type, host::DescType::BitmapButton) << e.name;
+    EXPECT_EQ(e.id.dataType, host::ID_HOST_BITMAP_BUTTON_DATA) << e.name;
+    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER), 4) << e.name;
+    EXPECT_TRUE(e.settings.GetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE)) << e.name;
+    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND), 1005) << e.name;
+    EXPECT_TRUE(e.name.starts_with(namePrefix)) << e.name;
+  }
+  return buttons;
+}
 
 // The ids from 700 to 20000 that `object` answers with bitmap-button data, in id order. Each such answer
 // names the object, the id and a change counter of 0; every other id answers with the type it holds.
@@ -40,7 +60,8 @@ inline std::vector<std::int32_t> BitmapButtonAnswers(host::BaseObject& object) {
 }
 
 // The switch `renderOnly` of objects of `type` is editable only while `animate` is on (absent, off and on,
-// each with the switch off and on); the setting `other` stays editable throughout.
+// each with the switch off and on); the setting `other` stays editable throughout, and an enabling
+// question that names no object answers false.
 inline void ExpectRenderOnlyEditableWhileAnimated(std::int32_t type, std::int32_t animate, std::int32_t renderOnly,
                                                   std::int32_t other) {
   struct Case {
@@ -64,6 +85,10 @@ inline void ExpectRenderOnlyEditableWhileAnimated(std::int32_t type, std::int32_
         << c.animate << " " << c.renderOnly;
     EXPECT_TRUE(host::IsObjectParameterEnabled(*object, {other, 0, 0}));
   }
+  std::unique_ptr<host::BaseObject> object = host::AllocObject(type);
+  ASSERT_NE(object, nullptr);
+  host::ParamValue value;
+  EXPECT_FALSE(host::GetNodeData(*object)->GetEnabling(nullptr, {other, 0, 0}, value, object->Data()));
 }
 
 }  // namespace verdanix::testing
