@@ -133,41 +133,11 @@ TEST_F(FlowerDescription, BitmapRequestsLoadTheTitleAndThePresetThumbnails) {
 TEST_F(FlowerDescription, TheResourceDeclaresEveryParameterWithItsType) {
   const host::Description* resource = host::FindDescriptionResource("ograss");
   ASSERT_NE(resource, nullptr);
-  struct TypeCase {
-    FlowerParamType param;
-    host::DescType desc;
-  };
-  const TypeCase types[] = {
-      {FlowerParamType::kBool, host::DescType::Bool},
-      {FlowerParamType::kInt32, host::DescType::Int32},
-      {FlowerParamType::kFloat, host::DescType::Float},
-      {FlowerParamType::kAnimatedFloat, host::DescType::AnimatedFloat},
-      {FlowerParamType::kVector, host::DescType::Vector},
-      {FlowerParamType::kSpline, host::DescType::Spline},
-      {FlowerParamType::kLink, host::DescType::Link},
-      {FlowerParamType::kButton, host::DescType::Button},
-      {FlowerParamType::kBitmapButton, host::DescType::BitmapButton},
-      {FlowerParamType::kGroup, host::DescType::Group},
-  };
-  std::size_t declared = 0;
   auto flower = NewFlower();
   ASSERT_NE(flower, nullptr);
-  for (std::span<const FlowerParam> table : {FlowerGlobalParams(), FlowerPartParams()}) {
-    for (const FlowerParam& p : table) {
-      const host::DescEntry* e = resource->Find(p.id);
-      ASSERT_NE(e, nullptr) << p.name;
-      EXPECT_EQ(e->name, p.name);
-      for (const TypeCase& t : types) {
-        if (t.param == p.type) {
-          EXPECT_EQ(e->type, t.desc) << p.name;
-        }
-      }
-      // A declared default is exactly a value the new object holds.
-      EXPECT_EQ(e->defaultValue.empty(), !flower->Data().Contains(p.id)) << p.name;
-      ++declared;
-    }
-  }
-  EXPECT_EQ(resource->Entries().size(), declared);
+  // A declared default is exactly a value the new object holds.
+  testing::ExpectResourceDeclaresEveryRow(*resource, {FlowerGlobalParams(), FlowerPartParams()},
+                                          [&](const FlowerParam& p) { return flower->Data().Contains(p.id); });
   EXPECT_EQ(resource->Find(802)->type, host::DescType::Group);
 }
 

@@ -1,12 +1,14 @@
-// Probes of the description answers that the tree and the flower give alike: the preset buttons of the
-// panel, which ids answer with bitmap-button data, and the wind's render-only switch that is editable
-// only while the wind is animated.
+// Probes of the description answers that the tree and the flower give alike: the resource against the
+// parameter tables, the preset buttons of the panel, which ids answer with bitmap-button data, and the
+// wind's render-only switch that is editable only while the wind is animated.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +17,48 @@
 #include "host/objects.h"
 #include "host/param_value.h"
 #include "host/plugin_objects.h"
+#include "shared/param_rows.h"
 
 namespace verdanix::testing {
+
+// The description type the resource gives a parameter of each type.
+inline host::DescType DescTypeOf(ParamType type) {
+  switch (type) {
+    case ParamType::kBool: return host::DescType::Bool;
+    case ParamType::kInt32: return host::DescType::Int32;
+    case ParamType::kFloat: return host::DescType::Float;
+    case ParamType::kAnimatedFloat: return host::DescType::AnimatedFloat;
+    case ParamType::kVector: return host::DescType::Vector;
+    case ParamType::kSpline: return host::DescType::Spline;
+    case ParamType::kLink: return host::DescType::Link;
+    case ParamType::kInExclude: return host::DescType::InExclude;
+    case ParamType::kCycle: return host::DescType::Cycle;
+    case ParamType::kButton: return host::DescType::Button;
+    case ParamType::kBitmapButton: return host::DescType::BitmapButton;
+    case ParamType::kGroup: return host::DescType::Group;
+  }
+  ADD_FAILURE() << "no description type for parameter type " << static_cast<int>(type);
+  return host::DescType::Group;
+}
+
+// `resource` declares every row of `tables` under the row's name with the description type of its
+// parameter type, a default exactly for the rows `holdsDefault` names, and nothing else.
+template <typename Param, typename HoldsDefault>
+void ExpectResourceDeclaresEveryRow(const host::Description& resource,
+                                    std::initializer_list<std::span<const Param>> tables, HoldsDefault holdsDefault) {
+  std::size_t declared = 0;
+  for (std::span<const Param> table : tables) {
+    for (const Param& p : table) {
+      const host::DescEntry* e = resource.Find(p.id);
+      ASSERT_NE(e, nullptr) << p.name;
+      EXPECT_EQ(e->name, p.name);
+      EXPECT_EQ(e->type, DescTypeOf(p.type)) << p.name;
+      EXPECT_EQ(e->defaultValue.empty(), !holdsDefault(p)) << p.name;
+      ++declared;
+    }
+  }
+  EXPECT_EQ(resource.Entries().size(), declared);
+}
 
 // The ids of the entries in `group` of `description`, in panel order. Each is a clickable bitmap button
 // with a border of 4 on background 1005, named `namePrefix`... so that scene files can press it by name.

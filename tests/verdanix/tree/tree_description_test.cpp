@@ -123,40 +123,8 @@ TEST_F(TreeDescription, OnlyTheSeventyThreeBitmapButtonsAreAnsweredWithButtonDat
 TEST_F(TreeDescription, TheResourceDeclaresEveryParameterWithItsType) {
   const host::Description* resource = host::FindDescriptionResource("oVerdanix");
   ASSERT_NE(resource, nullptr);
-  struct TypeCase {
-    TreeParamType param;
-    host::DescType desc;
-  };
-  const TypeCase types[] = {
-      {TreeParamType::kBool, host::DescType::Bool},
-      {TreeParamType::kInt32, host::DescType::Int32},
-      {TreeParamType::kFloat, host::DescType::Float},
-      {TreeParamType::kAnimatedFloat, host::DescType::AnimatedFloat},
-      {TreeParamType::kVector, host::DescType::Vector},
-      {TreeParamType::kSpline, host::DescType::Spline},
-      {TreeParamType::kLink, host::DescType::Link},
-      {TreeParamType::kInExclude, host::DescType::InExclude},
-      {TreeParamType::kCycle, host::DescType::Cycle},
-      {TreeParamType::kButton, host::DescType::Button},
-      {TreeParamType::kBitmapButton, host::DescType::BitmapButton},
-      {TreeParamType::kGroup, host::DescType::Group},
-  };
-  std::size_t declared = 0;
-  for (std::span<const TreeParam> table : {TreeGlobalParams(), TreeLevelParams()}) {
-    for (const TreeParam& p : table) {
-      const host::DescEntry* e = resource->Find(p.id);
-      ASSERT_NE(e, nullptr) << p.name;
-      EXPECT_EQ(e->name, p.name);
-      for (const TypeCase& t : types) {
-        if (t.param == p.type) {
-          EXPECT_EQ(e->type, t.desc) << p.name;
-        }
-      }
-      EXPECT_EQ(e->defaultValue.empty(), p.source == TreeParamSource::kNone) << p.name;
-      ++declared;
-    }
-  }
-  EXPECT_EQ(resource->Entries().size(), declared);
+  testing::ExpectResourceDeclaresEveryRow(*resource, {TreeGlobalParams(), TreeLevelParams()},
+                                          [](const TreeParam& p) { return p.source != TreeParamSource::kNone; });
   EXPECT_EQ(resource->Find(TREE_NOISE_TYPE)->cycleEntries.size(), 17u);
   for (std::int32_t group : kLevelGroups) EXPECT_EQ(resource->Find(group)->type, host::DescType::Group);
   EXPECT_EQ(resource->Find(TREE_LEVEL5_ANGLE)->parent, TREE_LEVEL5_GROUP);

@@ -9,19 +9,6 @@
 
 namespace verdanix {
 
-enum class FlowerParamType : std::uint8_t {
-  kBool,
-  kInt32,
-  kFloat,
-  kAnimatedFloat,  // a float the wind bake keys into an animation track
-  kVector,
-  kSpline,
-  kLink,
-  kButton,
-  kBitmapButton,
-  kGroup,
-};
-
 // Who writes a parameter's value into a new flower object.
 enum class FlowerParamSource : std::uint8_t {
   kNone,         // nobody: the entry is absent and reads as its getter's fallback (0, off, no link)
@@ -29,7 +16,7 @@ enum class FlowerParamSource : std::uint8_t {
 };
 
 // Profile curves are written from the profile curve table and have no value in their rows.
-using FlowerParam = ParamRow<FlowerParamType, FlowerParamSource>;
+using FlowerParam = ParamRow<FlowerParamSource>;
 
 // The settings of the whole object in the initialiser's order, then those a new object does not hold,
 // then the panel's groups, buttons and title image (the preset buttons are in their own

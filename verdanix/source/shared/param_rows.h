@@ -16,12 +16,28 @@
 
 namespace verdanix {
 
-// A row of a generator's parameter table, over the generator's own types of parameter and of writer.
-template <typename Type, typename Source>
+// The type a parameter's readers use; the flower has no drop-down or in/exclude list.
+enum class ParamType : std::uint8_t {
+  kBool,
+  kInt32,
+  kFloat,
+  kAnimatedFloat,  // a float the wind bake keys into an animation track
+  kVector,
+  kSpline,
+  kLink,
+  kInExclude,
+  kCycle,  // an int32 holding the id of a drop-down entry
+  kButton,
+  kBitmapButton,
+  kGroup,
+};
+
+// A row of a generator's parameter table, over the generator's own kinds of writer.
+template <typename Source>
 struct ParamRow {
   std::int32_t id;
   std::string_view name;
-  Type type;
+  ParamType type;
   Source source;
   // The value written: a number or switch (1 or 0) in x, a colour in x, y and z. Curves are written from
   // their own tables and have no value here.

@@ -9,21 +9,6 @@
 
 namespace verdanix {
 
-enum class TreeParamType : std::uint8_t {
-  kBool,
-  kInt32,
-  kFloat,
-  kAnimatedFloat,  // a float the wind bake keys into an animation track
-  kVector,
-  kSpline,
-  kLink,
-  kInExclude,
-  kCycle,  // an int32 holding the id of a drop-down entry
-  kButton,
-  kBitmapButton,
-  kGroup,
-};
-
 // Who writes a parameter's value into a new tree object.
 enum class TreeParamSource : std::uint8_t {
   kNone,         // nobody: the entry is absent and reads as its getter's default
@@ -32,7 +17,7 @@ enum class TreeParamSource : std::uint8_t {
 };
 
 // Spline curves are written by the initialiser and have no value in their rows.
-using TreeParam = ParamRow<TreeParamType, TreeParamSource>;
+using TreeParam = ParamRow<TreeParamSource>;
 
 // The parameters of the whole tree, in id order.
 std::span<const TreeParam> TreeGlobalParams();
