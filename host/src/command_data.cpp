@@ -1,6 +1,5 @@
 #include "host/command_data.h"
 
-#include <mutex>
 #include <set>
 
 #include "host/document.h"
@@ -9,12 +8,12 @@
 #include "host/shader.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
+#include "recorded_list.h"
 
 namespace host {
 namespace {
 
-std::mutex gMutex;
-std::vector<CommandCall> gCalls;
+RecordedList<CommandCall> gCalls;
 
 void CollectLinkedMaterials(const BaseObject& object, std::set<std::uint64_t>& linked) {
   for (const auto& tag : object.Tags()) {
@@ -70,10 +69,7 @@ bool ExecuteCommand(std::int32_t id) {
 }
 
 bool CallCommand(std::int32_t id, std::int32_t subId) {
-  {
-    std::lock_guard lock(gMutex);
-    gCalls.push_back({id, subId});
-  }
+  gCalls.Add({id, subId});
   if (id == ID_HOST_REMOVE_UNUSED_MATERIALS) {
     BaseDocument* document = GetActiveDocument();
     if (document == nullptr) return false;
@@ -83,15 +79,9 @@ bool CallCommand(std::int32_t id, std::int32_t subId) {
   return ExecuteCommand(id);
 }
 
-std::vector<CommandCall> CommandCalls() {
-  std::lock_guard lock(gMutex);
-  return gCalls;
-}
+std::vector<CommandCall> CommandCalls() { return gCalls.Copy(); }
 
-void ClearCommandCalls() {
-  std::lock_guard lock(gMutex);
-  gCalls.clear();
-}
+void ClearCommandCalls() { gCalls.Clear(); }
 
 std::int32_t RemoveUnusedMaterials(BaseDocument& document) {
   std::set<std::uint64_t> linked;

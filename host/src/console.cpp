@@ -1,56 +1,45 @@
 #include "host/console.h"
 
+#include <atomic>
 #include <cstdio>
-#include <mutex>
+
+#include "recorded_list.h"
 
 namespace host {
 namespace {
 
-std::mutex gMutex;
-std::vector<std::string> gLines;
-std::vector<ApplicationOutputLine> gAppLines;
-bool gEcho = false;
+RecordedList<std::string> gLines;
+RecordedList<ApplicationOutputLine> gAppLines;
+std::atomic<bool> gEcho = false;
 thread_local ConsoleSource* tSource = nullptr;
 
 }  // namespace
 
 void ConsolePrint(const std::string& line) {
   if (tSource != nullptr) tSource->Record(line);
-  std::lock_guard lock(gMutex);
-  gLines.push_back(line);
+  gLines.Add(line);
   if (gEcho) std::printf("%s\n", line.c_str());
 }
 
 void ApplicationOutput(const std::string& line, const char* file, int sourceLine) {
-  std::lock_guard lock(gMutex);
-  gAppLines.push_back({line, file != nullptr ? file : "", sourceLine});
+  gAppLines.Add({line, file != nullptr ? file : "", sourceLine});
   if (gEcho) std::printf("%s\n", line.c_str());
 }
 
-std::vector<std::string> ConsoleLines() {
-  std::lock_guard lock(gMutex);
-  return gLines;
-}
+std::vector<std::string> ConsoleLines() { return gLines.Copy(); }
 
 ConsoleSource::ConsoleSource() : outer_(tSource) { tSource = this; }
 
 ConsoleSource::~ConsoleSource() { tSource = outer_; }
 
-std::vector<ApplicationOutputLine> ApplicationOutputLines() {
-  std::lock_guard lock(gMutex);
-  return gAppLines;
-}
+std::vector<ApplicationOutputLine> ApplicationOutputLines() { return gAppLines.Copy(); }
 
 void ClearConsole() {
-  std::lock_guard lock(gMutex);
-  gLines.clear();
-  gAppLines.clear();
+  gLines.Clear();
+  gAppLines.Clear();
 }
 
-void SetConsoleEcho(bool on) {
-  std::lock_guard lock(gMutex);
-  gEcho = on;
-}
+void SetConsoleEcho(bool on) { gEcho = on; }
 
 std::string FloatToString(double value) {
   char buffer[64];

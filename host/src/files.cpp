@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "recorded_list.h"
+
 namespace host {
 namespace {
 
@@ -14,9 +16,9 @@ std::mutex gMutex;
 int gFailAllocations = 0;
 int gFailOpens = 0;
 std::int64_t gWriteLimit = -1;
-std::vector<std::string> gErrorDialogs;
+RecordedList<std::string> gErrorDialogs;
 std::deque<std::optional<std::string>> gDialogScript;
-std::vector<FileDialogRequest> gDialogRequests;
+RecordedList<FileDialogRequest> gDialogRequests;
 
 bool TakeFailure(int& counter) {
   std::lock_guard lock(gMutex);
@@ -93,8 +95,7 @@ bool BaseFile::Close() {
 
 void BaseFile::ReportError(const std::string& what) {
   if (errorMode_ == HOST_FILE_ERROR_SILENT) return;
-  std::lock_guard lock(gMutex);
-  gErrorDialogs.push_back(path_ + ": " + what);
+  gErrorDialogs.Add(path_ + ": " + what);
 }
 
 bool BaseFile::Write(const void* data, std::size_t count) {
@@ -176,10 +177,7 @@ std::int64_t BaseFile::GetLength() const {
   return ec ? -1 : static_cast<std::int64_t>(size);
 }
 
-std::vector<std::string> FileErrorDialogs() {
-  std::lock_guard lock(gMutex);
-  return gErrorDialogs;
-}
+std::vector<std::string> FileErrorDialogs() { return gErrorDialogs.Copy(); }
 
 void FailNextFileAllocations(int count) {
   std::lock_guard lock(gMutex);
@@ -201,14 +199,14 @@ void ResetFileFaults() {
   gFailAllocations = 0;
   gFailOpens = 0;
   gWriteLimit = -1;
-  gErrorDialogs.clear();
+  gErrorDialogs.Clear();
 }
 
 bool FileSelect(Filename& path, std::int32_t mode, const std::string& title) {
+  gDialogRequests.Add({mode, title, path});
   std::optional<std::string> answer;
   {
     std::lock_guard lock(gMutex);
-    gDialogRequests.push_back({mode, title, path});
     if (!gDialogScript.empty()) {
       answer = gDialogScript.front();
       gDialogScript.pop_front();
@@ -224,15 +222,14 @@ void ScriptFileDialog(std::optional<std::string> answer) {
   gDialogScript.push_back(std::move(answer));
 }
 
-std::vector<FileDialogRequest> FileDialogRequests() {
-  std::lock_guard lock(gMutex);
-  return gDialogRequests;
-}
+std::vector<FileDialogRequest> FileDialogRequests() { return gDialogRequests.Copy(); }
 
 void ResetFileDialog() {
-  std::lock_guard lock(gMutex);
-  gDialogScript.clear();
-  gDialogRequests.clear();
+  {
+    std::lock_guard lock(gMutex);
+    gDialogScript.clear();
+  }
+  gDialogRequests.Clear();
 }
 
 }  // namespace host

@@ -1,35 +1,28 @@
 #include "host/message_dialog.h"
 
-#include <mutex>
+#include <atomic>
+
+#include "recorded_list.h"
 
 namespace host {
 namespace {
 
-std::mutex gMutex;
-std::vector<ShownMessageDialog> gShown;
-bool gAnswer = true;
+RecordedList<ShownMessageDialog> gShown;
+std::atomic<bool> gAnswer = true;
 
 }  // namespace
 
 bool MessageDialog(const std::string& text, std::int32_t flags) {
-  std::lock_guard lock(gMutex);
-  gShown.push_back({text, flags});
+  gShown.Add({text, flags});
   return gAnswer;
 }
 
-void SetMessageDialogAnswer(bool answer) {
-  std::lock_guard lock(gMutex);
-  gAnswer = answer;
-}
+void SetMessageDialogAnswer(bool answer) { gAnswer = answer; }
 
-std::vector<ShownMessageDialog> ShownMessageDialogs() {
-  std::lock_guard lock(gMutex);
-  return gShown;
-}
+std::vector<ShownMessageDialog> ShownMessageDialogs() { return gShown.Copy(); }
 
 void ClearMessageDialogs() {
-  std::lock_guard lock(gMutex);
-  gShown.clear();
+  gShown.Clear();
   gAnswer = true;
 }
 

@@ -1,17 +1,16 @@
 #include "host/messages.h"
 
-#include <algorithm>
-#include <mutex>
+#include <atomic>
 
 #include "host/objects.h"
 #include "host/plugin_objects.h"
+#include "recorded_list.h"
 
 namespace host {
 namespace {
 
-std::mutex gMutex;
-std::vector<SentMessage> gSent;
-std::int32_t gNoticeServiceCalls = 0;
+RecordedList<SentMessage> gSent;
+std::atomic<std::int32_t> gNoticeServiceCalls = 0;
 
 }  // namespace
 
@@ -21,36 +20,22 @@ bool SendObjectMessage(BaseObject& object, std::int32_t type, void* data) {
   return instance == nullptr || instance->Message(&object, type, data);
 }
 
-void RecordSentMessage(std::uint64_t receiver, std::int32_t type) {
-  std::lock_guard lock(gMutex);
-  gSent.push_back({receiver, type});
-}
+void RecordSentMessage(std::uint64_t receiver, std::int32_t type) { gSent.Add({receiver, type}); }
 
-std::vector<SentMessage> SentMessages() {
-  std::lock_guard lock(gMutex);
-  return gSent;
-}
+std::vector<SentMessage> SentMessages() { return gSent.Copy(); }
 
 std::int32_t CountSentMessages(std::uint64_t receiver, std::int32_t type) {
-  std::lock_guard lock(gMutex);
-  return static_cast<std::int32_t>(std::count_if(
-      gSent.begin(), gSent.end(), [&](const SentMessage& m) { return m.receiver == receiver && m.type == type; }));
+  return static_cast<std::int32_t>(
+      gSent.CountIf([&](const SentMessage& m) { return m.receiver == receiver && m.type == type; }));
 }
 
 void ClearSentMessages() {
-  std::lock_guard lock(gMutex);
-  gSent.clear();
+  gSent.Clear();
   gNoticeServiceCalls = 0;
 }
 
-void DescriptionNoticeService() {
-  std::lock_guard lock(gMutex);
-  ++gNoticeServiceCalls;
-}
+void DescriptionNoticeService() { ++gNoticeServiceCalls; }
 
-std::int32_t DescriptionNoticeServiceCalls() {
-  std::lock_guard lock(gMutex);
-  return gNoticeServiceCalls;
-}
+std::int32_t DescriptionNoticeServiceCalls() { return gNoticeServiceCalls; }
 
 }  // namespace host

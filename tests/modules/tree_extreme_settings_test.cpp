@@ -36,9 +36,9 @@ constexpr double kExtremes[] = {0.0, -1.0, static_cast<double>(std::numeric_limi
 // The sweep is split into this many shards so that the test runner can spread it over its workers.
 constexpr int kShards = 8;
 
-bool IsNumeric(TreeParamType type) {
-  return type == TreeParamType::kInt32 || type == TreeParamType::kFloat || type == TreeParamType::kAnimatedFloat ||
-         type == TreeParamType::kCycle || type == TreeParamType::kVector;
+bool IsNumeric(ParamType type) {
+  return type == ParamType::kInt32 || type == ParamType::kFloat || type == ParamType::kAnimatedFloat ||
+         type == ParamType::kCycle || type == ParamType::kVector;
 }
 
 std::vector<const TreeParam*> NumericParams() {
@@ -54,9 +54,9 @@ std::vector<const TreeParam*> NumericParams() {
 
 void SetValue(host::BaseContainer& data, const TreeParam& param, double value) {
   switch (param.type) {
-    case TreeParamType::kVector: data.SetVector(param.id, {value, value, value}); break;
-    case TreeParamType::kInt32:
-    case TreeParamType::kCycle:
+    case ParamType::kVector: data.SetVector(param.id, {value, value, value}); break;
+    case ParamType::kInt32:
+    case ParamType::kCycle:
       // A whole number outside the int32 range reaches the reader as a float, which it converts.
       if (value == std::trunc(value) && std::fabs(value) <= 2147483648.0) {
         data.SetInt32(param.id, static_cast<std::int32_t>(value));

@@ -11,18 +11,18 @@ namespace sylvanset1 {
 namespace {
 
 using sylvanset::PresetValueType;
-using verdanix::TreeParamType;
+using verdanix::ParamType;
 
 // The register's types a file value of each type may stand for: the generator reads a drop-down as an
 // integer, an animated float as a float, and two parameters of the file under another number type.
-bool Compatible(PresetValueType file, TreeParamType tree, std::int32_t id) {
+bool Compatible(PresetValueType file, ParamType tree, std::int32_t id) {
   constexpr std::int32_t kFruitCount = 10507;            // an integer in the file
   constexpr std::int32_t kAllLevelsFrameSwitch = 10451;  // a bool in the file
   if (id == kFruitCount || id == kAllLevelsFrameSwitch) return true;
   switch (file) {
-    case PresetValueType::kBool: return tree == TreeParamType::kBool;
-    case PresetValueType::kInt32: return tree == TreeParamType::kInt32 || tree == TreeParamType::kCycle;
-    case PresetValueType::kFloat32: return tree == TreeParamType::kFloat || tree == TreeParamType::kAnimatedFloat;
+    case PresetValueType::kBool: return tree == ParamType::kBool;
+    case PresetValueType::kInt32: return tree == ParamType::kInt32 || tree == ParamType::kCycle;
+    case PresetValueType::kFloat32: return tree == ParamType::kFloat || tree == ParamType::kAnimatedFloat;
   }
   return false;
 }

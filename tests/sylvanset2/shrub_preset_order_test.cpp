@@ -15,16 +15,16 @@ namespace {
 
 using sylvanset::PresetOrderEntry;
 using sylvanset::PresetValueType;
-using verdanix::FlowerParamType;
+using verdanix::ParamType;
 
 // The register's types a file value of each type may stand for: the generator reads a drop-down as an
 // integer and an animated float as a float.
-bool Compatible(PresetValueType file, FlowerParamType flower) {
+bool Compatible(PresetValueType file, ParamType flower) {
   switch (file) {
-    case PresetValueType::kBool: return flower == FlowerParamType::kBool;
-    case PresetValueType::kInt32: return flower == FlowerParamType::kInt32;
+    case PresetValueType::kBool: return flower == ParamType::kBool;
+    case PresetValueType::kInt32: return flower == ParamType::kInt32;
     case PresetValueType::kFloat32:
-      return flower == FlowerParamType::kFloat || flower == FlowerParamType::kAnimatedFloat;
+      return flower == ParamType::kFloat || flower == ParamType::kAnimatedFloat;
   }
   return false;
 }

@@ -42,18 +42,7 @@ TEST_F(FlowerDescription, TheFiftyFourPresetButtonsFillThePresetGroupInOrder) {
   ASSERT_NE(flower, nullptr);
   host::Description description;
   ASSERT_TRUE(host::GetObjectDescription(*flower, description));
-  std::vector<std::int32_t> buttons;
-  for (const host::DescEntry& e : description.Entries()) {
-    if (e.parent != 802) continue;
-    buttons.push_back(e.id.id);
-    EXPECT_EQ(e.type, host::DescType::BitmapButton);
-    EXPECT_EQ(e.id.dataType, 1001053);
-    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER), 4);
-    EXPECT_TRUE(e.settings.GetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE));
-    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND), 1005);
-    EXPECT_EQ(e.name.rfind("FLOWER_PRESET_", 0), 0u) << e.name;  // pressable by name from scene files
-  }
-  EXPECT_EQ(buttons, PresetButtonOrder());
+  EXPECT_EQ(testing::PresetButtonIds(description, 802, "FLOWER_PRESET_"), PresetButtonOrder());
   EXPECT_EQ(description.Find(10604)->name, "FLOWER_PRESET_SHORT_CUT_GRASS");
   EXPECT_EQ(description.Find(10715)->name, "FLOWER_PRESET_ROSES_VIOLET");
   // The same buttons every time, whatever the settings.
@@ -86,9 +75,6 @@ TEST_F(FlowerDescription, ARefusedButtonOrAMissingResourceFailsTheDescription) {
 TEST_F(FlowerDescription, WindRenderOnlyIsEnabledOnlyWhileTheWindIsAnimated) {
   testing::ExpectRenderOnlyEditableWhileAnimated(ID_FLOWER_OBJECT, FLOWER_WIND_ANIMATE, FLOWER_WIND_RENDER_ONLY,
                                                  FLOWER_WIND_SPEED);
-  auto flower = NewFlower();
-  host::ParamValue value;
-  EXPECT_FALSE(Instance(*flower)->GetEnabling(nullptr, {FLOWER_WIND_SPEED, 0, 0}, value, flower->Data()));
 }
 
 TEST_F(FlowerDescription, OnlyTheFiftyFiveBitmapButtonsAreAnsweredWithButtonData) {
@@ -147,41 +133,11 @@ TEST_F(FlowerDescription, BitmapRequestsLoadTheTitleAndThePresetThumbnails) {
 TEST_F(FlowerDescription, TheResourceDeclaresEveryParameterWithItsType) {
   const host::Description* resource = host::FindDescriptionResource("ograss");
   ASSERT_NE(resource, nullptr);
-  struct TypeCase {
-    FlowerParamType param;
-    host::DescType desc;
-  };
-  const TypeCase types[] = {
-      {FlowerParamType::kBool, host::DescType::Bool},
-      {FlowerParamType::kInt32, host::DescType::Int32},
-      {FlowerParamType::kFloat, host::DescType::Float},
-      {FlowerParamType::kAnimatedFloat, host::DescType::AnimatedFloat},
-      {FlowerParamType::kVector, host::DescType::Vector},
-      {FlowerParamType::kSpline, host::DescType::Spline},
-      {FlowerParamType::kLink, host::DescType::Link},
-      {FlowerParamType::kButton, host::DescType::Button},
-      {FlowerParamType::kBitmapButton, host::DescType::BitmapButton},
-      {FlowerParamType::kGroup, host::DescType::Group},
-  };
-  std::size_t declared = 0;
   auto flower = NewFlower();
   ASSERT_NE(flower, nullptr);
-  for (std::span<const FlowerParam> table : {FlowerGlobalParams(), FlowerPartParams()}) {
-    for (const FlowerParam& p : table) {
-      const host::DescEntry* e = resource->Find(p.id);
-      ASSERT_NE(e, nullptr) << p.name;
-      EXPECT_EQ(e->name, p.name);
-      for (const TypeCase& t : types) {
-        if (t.param == p.type) {
-          EXPECT_EQ(e->type, t.desc) << p.name;
-        }
-      }
-      // A declared default is exactly a value the new object holds.
-      EXPECT_EQ(e->defaultValue.empty(), !flower->Data().Contains(p.id)) << p.name;
-      ++declared;
-    }
-  }
-  EXPECT_EQ(resource->Entries().size(), declared);
+  // A declared default is exactly a value the new object holds.
+  testing::ExpectResourceDeclaresEveryRow(*resource, {FlowerGlobalParams(), FlowerPartParams()},
+                                          [&](const FlowerParam& p) { return flower->Data().Contains(p.id); });
   EXPECT_EQ(resource->Find(802)->type, host::DescType::Group);
 }
 

@@ -31,16 +31,16 @@ TEST(FlowerParamTable, NewObjectHoldsTheCountsTheInitialiserWrites) {
   int splines = 0;
   int absentSettings = 0;
   for (const FlowerParam& p : AllRows()) {
-    const bool control = p.type == FlowerParamType::kButton || p.type == FlowerParamType::kBitmapButton ||
-                         p.type == FlowerParamType::kGroup;
+    const bool control = p.type == ParamType::kButton || p.type == ParamType::kBitmapButton ||
+                         p.type == ParamType::kGroup;
     if (p.source == FlowerParamSource::kNone) {
       if (!control) ++absentSettings;
       continue;
     }
     EXPECT_FALSE(control) << p.name;
-    if (p.type == FlowerParamType::kVector) {
+    if (p.type == ParamType::kVector) {
       ++vectors;
-    } else if (p.type == FlowerParamType::kSpline) {
+    } else if (p.type == ParamType::kSpline) {
       ++splines;
     } else {
       ++scalars;

@@ -42,19 +42,19 @@ constexpr StoredAs kStoredOtherwise[] = {
     {10451, ValueType::Bool},  {10507, ValueType::Int32},
 };
 
-ValueType ReaderStorage(TreeParamType type) {
+ValueType ReaderStorage(ParamType type) {
   switch (type) {
-    case TreeParamType::kBool:
+    case ParamType::kBool:
       return ValueType::Bool;
-    case TreeParamType::kInt32:
-    case TreeParamType::kCycle:
+    case ParamType::kInt32:
+    case ParamType::kCycle:
       return ValueType::Int32;
-    case TreeParamType::kFloat:
-    case TreeParamType::kAnimatedFloat:
+    case ParamType::kFloat:
+    case ParamType::kAnimatedFloat:
       return ValueType::Float;
-    case TreeParamType::kVector:
+    case ParamType::kVector:
       return ValueType::Vector;
-    case TreeParamType::kSpline:
+    case ParamType::kSpline:
       return ValueType::Custom;
     default:
       return ValueType::None;
@@ -85,21 +85,21 @@ TEST_F(TreeDefaults, EveryMarkedEntryHoldsItsValueAndType) {
     }
     EXPECT_EQ(data.TypeOf(p->id), stored) << p->name;
     switch (p->type) {
-      case TreeParamType::kBool:
+      case ParamType::kBool:
         EXPECT_EQ(data.GetBool(p->id), p->value.x != 0.0) << p->name;
         break;
-      case TreeParamType::kInt32:
-      case TreeParamType::kCycle:
+      case ParamType::kInt32:
+      case ParamType::kCycle:
         EXPECT_EQ(data.GetInt32(p->id), p->value.x) << p->name;
         break;
-      case TreeParamType::kFloat:
-      case TreeParamType::kAnimatedFloat:
+      case ParamType::kFloat:
+      case ParamType::kAnimatedFloat:
         EXPECT_EQ(data.GetFloat(p->id), p->value.x) << p->name;
         break;
-      case TreeParamType::kVector:
+      case ParamType::kVector:
         EXPECT_EQ(data.GetVector(p->id), p->value) << p->name;
         break;
-      case TreeParamType::kSpline:
+      case ParamType::kSpline:
         EXPECT_NE(data.GetCustomData(p->id, host::ID_HOST_SPLINE_DATA), nullptr) << p->name;
         break;
       default:
@@ -285,7 +285,7 @@ TEST_F(TreeDefaults, TheInitialiserWritesEveryInitialiserMarkedSettingButTheCurv
   for (const PresetEntry& e : TreeInitialiserEntries()) EXPECT_TRUE(written.insert(e.id).second) << e.id;
   std::set<std::int32_t> marked;
   for (const TreeParam* p : MarkedParams()) {
-    if (p->source == TreeParamSource::kInitialiser && p->type != TreeParamType::kSpline) marked.insert(p->id);
+    if (p->source == TreeParamSource::kInitialiser && p->type != ParamType::kSpline) marked.insert(p->id);
   }
   for (std::int32_t stamp : {ID_DATA_VERSION, TREE_PRESET_SCALE, TREE_PACK_PRESET_INDEX}) marked.erase(stamp);
   EXPECT_EQ(written, marked);

@@ -22,21 +22,10 @@ TEST_F(TreeDescription, SeventyTwoPresetButtonsInAscendingOrderWithoutTheGap) {
   ASSERT_NE(tree, nullptr);
   host::Description description;
   ASSERT_TRUE(host::GetObjectDescription(*tree, description));
-  std::vector<std::int32_t> buttons;
-  for (const host::DescEntry& e : description.Entries()) {
-    if (e.parent != TREE_PRESET_BUTTON_GROUP) continue;
-    buttons.push_back(e.id.id);
-    EXPECT_EQ(e.type, host::DescType::BitmapButton);
-    EXPECT_EQ(e.id.dataType, host::ID_HOST_BITMAP_BUTTON_DATA);
-    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER), 4);
-    EXPECT_TRUE(e.settings.GetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE));
-    EXPECT_EQ(e.settings.GetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND), 1005);
-    EXPECT_EQ(e.name.rfind("TREE_PRESET_", 0), 0u) << e.name;  // pressable by name from scene files
-    if (e.id.id == 10720) {
-      EXPECT_EQ(e.name, "TREE_PRESET_OAK");
-    }
-  }
+  const std::vector<std::int32_t> buttons =
+      testing::PresetButtonIds(description, TREE_PRESET_BUTTON_GROUP, "TREE_PRESET_");
   ASSERT_EQ(buttons.size(), 72u);
+  EXPECT_EQ(description.Find(10720)->name, "TREE_PRESET_OAK");
   EXPECT_EQ(buttons.front(), 10684);
   EXPECT_EQ(buttons[2], 10686);
   EXPECT_EQ(buttons[3], 10688);
@@ -115,9 +104,6 @@ TEST_F(TreeDescription, ALevelGroupMissingFromTheResourceIsSkipped) {
 TEST_F(TreeDescription, WindRenderOnlyIsEnabledOnlyWhileTheWindIsAnimated) {
   testing::ExpectRenderOnlyEditableWhileAnimated(ID_TREE_OBJECT, TREE_WIND_ANIMATE, TREE_WIND_RENDER_ONLY,
                                                  TREE_WIND_STRENGTH);
-  auto tree = NewTree();
-  host::ParamValue value;
-  EXPECT_FALSE(Instance(*tree)->GetEnabling(nullptr, {TREE_WIND_STRENGTH, 0, 0}, value, tree->Data()));
 }
 
 TEST_F(TreeDescription, OnlyTheSeventyThreeBitmapButtonsAreAnsweredWithButtonData) {
@@ -137,40 +123,8 @@ TEST_F(TreeDescription, OnlyTheSeventyThreeBitmapButtonsAreAnsweredWithButtonDat
 TEST_F(TreeDescription, TheResourceDeclaresEveryParameterWithItsType) {
   const host::Description* resource = host::FindDescriptionResource("oVerdanix");
   ASSERT_NE(resource, nullptr);
-  struct TypeCase {
-    TreeParamType param;
-    host::DescType desc;
-  };
-  const TypeCase types[] = {
-      {TreeParamType::kBool, host::DescType::Bool},
-      {TreeParamType::kInt32, host::DescType::Int32},
-      {TreeParamType::kFloat, host::DescType::Float},
-      {TreeParamType::kAnimatedFloat, host::DescType::AnimatedFloat},
-      {TreeParamType::kVector, host::DescType::Vector},
-      {TreeParamType::kSpline, host::DescType::Spline},
-      {TreeParamType::kLink, host::DescType::Link},
-      {TreeParamType::kInExclude, host::DescType::InExclude},
-      {TreeParamType::kCycle, host::DescType::Cycle},
-      {TreeParamType::kButton, host::DescType::Button},
-      {TreeParamType::kBitmapButton, host::DescType::BitmapButton},
-      {TreeParamType::kGroup, host::DescType::Group},
-  };
-  std::size_t declared = 0;
-  for (std::span<const TreeParam> table : {TreeGlobalParams(), TreeLevelParams()}) {
-    for (const TreeParam& p : table) {
-      const host::DescEntry* e = resource->Find(p.id);
-      ASSERT_NE(e, nullptr) << p.name;
-      EXPECT_EQ(e->name, p.name);
-      for (const TypeCase& t : types) {
-        if (t.param == p.type) {
-          EXPECT_EQ(e->type, t.desc) << p.name;
-        }
-      }
-      EXPECT_EQ(e->defaultValue.empty(), p.source == TreeParamSource::kNone) << p.name;
-      ++declared;
-    }
-  }
-  EXPECT_EQ(resource->Entries().size(), declared);
+  testing::ExpectResourceDeclaresEveryRow(*resource, {TreeGlobalParams(), TreeLevelParams()},
+                                          [](const TreeParam& p) { return p.source != TreeParamSource::kNone; });
   EXPECT_EQ(resource->Find(TREE_NOISE_TYPE)->cycleEntries.size(), 17u);
   for (std::int32_t group : kLevelGroups) EXPECT_EQ(resource->Find(group)->type, host::DescType::Group);
   EXPECT_EQ(resource->Find(TREE_LEVEL5_ANGLE)->parent, TREE_LEVEL5_GROUP);

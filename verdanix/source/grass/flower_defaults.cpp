@@ -26,10 +26,10 @@ void WriteDefaults(host::BaseContainer& data, std::span<const FlowerParam> param
   for (const FlowerParam& p : params) {
     if (p.source != FlowerParamSource::kInitialiser) continue;
     switch (p.type) {
-      case FlowerParamType::kBool: data.SetBool(p.id, p.value.x != 0.0); break;
-      case FlowerParamType::kInt32: data.SetInt32(p.id, static_cast<std::int32_t>(p.value.x)); break;
-      case FlowerParamType::kFloat: data.SetFloat(p.id, p.value.x); break;
-      case FlowerParamType::kVector: data.SetVector(p.id, p.value); break;
+      case ParamType::kBool: data.SetBool(p.id, p.value.x != 0.0); break;
+      case ParamType::kInt32: data.SetInt32(p.id, static_cast<std::int32_t>(p.value.x)); break;
+      case ParamType::kFloat: data.SetFloat(p.id, p.value.x); break;
+      case ParamType::kVector: data.SetVector(p.id, p.value); break;
       default: break;  // the profile curves come last, from their own table
     }
   }

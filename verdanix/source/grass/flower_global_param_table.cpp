@@ -3,7 +3,7 @@
 namespace verdanix {
 namespace {
 
-using enum FlowerParamType;
+using enum ParamType;
 using enum FlowerParamSource;
 
 // One row per parameter of the whole object: id, name, type (the reader's), who writes the default and

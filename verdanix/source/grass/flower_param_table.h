@@ -4,24 +4,10 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
-#include "host/math.h"
+#include "shared/param_rows.h"
 
 namespace verdanix {
-
-enum class FlowerParamType : std::uint8_t {
-  kBool,
-  kInt32,
-  kFloat,
-  kAnimatedFloat,  // a float the wind bake keys into an animation track
-  kVector,
-  kSpline,
-  kLink,
-  kButton,
-  kBitmapButton,
-  kGroup,
-};
 
 // Who writes a parameter's value into a new flower object.
 enum class FlowerParamSource : std::uint8_t {
@@ -29,15 +15,8 @@ enum class FlowerParamSource : std::uint8_t {
   kInitialiser,  // the defaults initialiser
 };
 
-struct FlowerParam {
-  std::int32_t id;
-  std::string_view name;
-  FlowerParamType type;
-  FlowerParamSource source;
-  // The value written: a number or switch (1 or 0) in x, a colour in x, y and z. Profile curves are
-  // written from the profile curve table and have no value here.
-  host::Vector value;
-};
+// Profile curves are written from the profile curve table and have no value in their rows.
+using FlowerParam = ParamRow<FlowerParamSource>;
 
 // The settings of the whole object in the initialiser's order, then those a new object does not hold,
 // then the panel's groups, buttons and title image (the preset buttons are in their own

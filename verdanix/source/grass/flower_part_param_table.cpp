@@ -3,7 +3,7 @@
 namespace verdanix {
 namespace {
 
-using enum FlowerParamType;
+using enum ParamType;
 using enum FlowerParamSource;
 
 // One row per setting of a plant part, every one written by the defaults initialiser: the family tables

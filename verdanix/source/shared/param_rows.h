@@ -1,6 +1,6 @@
 // What the generators' parameter tables share: every row has an id, a name, a type and the value a new
-// object holds (a number or switch in x, a colour in x, y and z). These templates read a row of either
-// generator's tables.
+// object holds (a number or switch in x, a colour in x, y and z) with who writes it. These templates
+// make and read a row of either generator's tables.
 #pragma once
 
 #include <algorithm>
@@ -8,11 +8,41 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "host/container.h"
+#include "host/math.h"
 #include "shared/output_check.h"
 
 namespace verdanix {
+
+// The type a parameter's readers use; the flower has no drop-down or in/exclude list.
+enum class ParamType : std::uint8_t {
+  kBool,
+  kInt32,
+  kFloat,
+  kAnimatedFloat,  // a float the wind bake keys into an animation track
+  kVector,
+  kSpline,
+  kLink,
+  kInExclude,
+  kCycle,  // an int32 holding the id of a drop-down entry
+  kButton,
+  kBitmapButton,
+  kGroup,
+};
+
+// A row of a generator's parameter table, over the generator's own kinds of writer.
+template <typename Source>
+struct ParamRow {
+  std::int32_t id;
+  std::string_view name;
+  ParamType type;
+  Source source;
+  // The value written: a number or switch (1 or 0) in x, a colour in x, y and z. Curves are written from
+  // their own tables and have no value here.
+  host::Vector value;
+};
 
 // The row of `id` in the first of `tables` that holds it, or nullptr.
 template <typename Param>

@@ -3,7 +3,7 @@
 namespace verdanix {
 namespace {
 
-using enum TreeParamType;
+using enum ParamType;
 using enum TreeParamSource;
 
 // One row per parameter of the whole tree, in id order: id, name, type (the reader's), who writes the

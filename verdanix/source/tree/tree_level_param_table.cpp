@@ -3,7 +3,7 @@
 namespace verdanix {
 namespace {
 
-using enum TreeParamType;
+using enum ParamType;
 using enum TreeParamSource;
 
 // One row per member of the per-level families: the families in the builder's read order, each from

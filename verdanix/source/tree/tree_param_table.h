@@ -4,26 +4,10 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
-#include "host/math.h"
+#include "shared/param_rows.h"
 
 namespace verdanix {
-
-enum class TreeParamType : std::uint8_t {
-  kBool,
-  kInt32,
-  kFloat,
-  kAnimatedFloat,  // a float the wind bake keys into an animation track
-  kVector,
-  kSpline,
-  kLink,
-  kInExclude,
-  kCycle,  // an int32 holding the id of a drop-down entry
-  kButton,
-  kBitmapButton,
-  kGroup,
-};
 
 // Who writes a parameter's value into a new tree object.
 enum class TreeParamSource : std::uint8_t {
@@ -32,15 +16,8 @@ enum class TreeParamSource : std::uint8_t {
   kPreset,       // the default tree's preset, applied by the initialiser
 };
 
-struct TreeParam {
-  std::int32_t id;
-  std::string_view name;
-  TreeParamType type;
-  TreeParamSource source;
-  // The value written: a number or switch (1 or 0) in x, a colour in x, y and z. Spline curves are
-  // written by the initialiser and have no value here.
-  host::Vector value;
-};
+// Spline curves are written by the initialiser and have no value in their rows.
+using TreeParam = ParamRow<TreeParamSource>;
 
 // The parameters of the whole tree, in id order.
 std::span<const TreeParam> TreeGlobalParams();
