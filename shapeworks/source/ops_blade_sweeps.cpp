@@ -1,11 +1,12 @@
-// Blade and stem sweeps. Lerp, LerpVector (once per sweep), MapRangeClamped, DegreesToRadians and
+// Blade and stem sweeps. Lerp, LerpVector (once per new reference vector), MapRangeClamped, DegreesToRadians and
 // PolylineDirections are reached through the client side, like every caller of the table.
 //
 // As in ops_tube_sweeps.cpp, the frames of all rings or cross-sections are made side by side first, each
 // point is oriented as OrientPoints orients it, with the same frame and the same arithmetic, and written
 // straight into the result; values that depend only on the ring are computed once per ring, and a
 // section's blend of folded and flat points takes LerpVector's arithmetic in place (detail::Lerped).
-// ArcSweep writes its sections with x, y and z side by side in four lanes where the processor has them.
+// ArcSweep writes its sections with x, y and z side by side in four lanes where the processor has them,
+// RingSweepB its rings through the tube sweeps' writer (detail::WriteRings).
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -218,6 +219,55 @@ const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double
   return kept;
 }
 
+// The reference vector of RingSweepB's rings, the same for every ring: blended, normalised by division,
+// turned about Y. The tubes of one part share their arguments, so each thread keeps the last one it made;
+// the arguments are compared bit for bit.
+Vector TurnedUp(double frameBlend, double frameAngle) {
+  thread_local bool made = false;
+  thread_local std::uint64_t blendBits = 0;
+  thread_local std::uint64_t angleBits = 0;
+  thread_local Vector kept;
+  const auto blend = std::bit_cast<std::uint64_t>(frameBlend);
+  const auto angle = std::bit_cast<std::uint64_t>(frameAngle);
+  if (made && blendBits == blend && angleBits == angle) return kept;
+  Vector up = shapeworks::LerpVector({0.01, 0.01, 1.0}, {0.01, 1.0, 0.01}, frameBlend);
+  const double upLength = host::Length(up);
+  up = upLength == 0.0 ? Vector{} : up / upLength;
+  kept = host::RotY(Rad(frameAngle)) * up;
+  blendBits = blend;
+  angleBits = angle;
+  made = true;
+  return kept;
+}
+
+// The taper factor of every ring j of a RingSweepB of R rings, Lerp(1, pow(1 - j/(R - 2), e), amount) with
+// the quotient in single precision; the collapsed last ring keeps the one before it. The tubes of one part
+// share their arguments, so each thread keeps the last table it made; the arguments are compared bit for
+// bit.
+const std::vector<double>& RingTapers(std::int32_t R, double e, double taperAmount) {
+  thread_local std::int32_t rings = -1;
+  thread_local std::uint64_t exponentBits = 0;
+  thread_local std::uint64_t amountBits = 0;
+  thread_local std::vector<double> tapers;
+  const auto exponent = std::bit_cast<std::uint64_t>(e);
+  const auto amount = std::bit_cast<std::uint64_t>(taperAmount);
+  if (rings == R && exponentBits == exponent && amountBits == amount) return tapers;
+  rings = -1;
+  tapers.resize(static_cast<std::size_t>(R));
+  double f = 1.0;
+  for (std::int32_t j = 0; j + 1 < R; ++j) {
+    const float q = static_cast<float>(j) / static_cast<float>(R - 2);
+    const double u = static_cast<double>(1.0f - q);
+    f = shapeworks::Lerp(1.0, portable::Pow(u, e), taperAmount);
+    tapers[static_cast<std::size_t>(j)] = f;
+  }
+  tapers[static_cast<std::size_t>(R - 1)] = f;
+  rings = R;
+  exponentBits = exponent;
+  amountBits = amount;
+  return tapers;
+}
+
 }  // namespace
 
 VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
@@ -228,57 +278,43 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   if (N <= 0 || n < 2 || n > kMaxRings) return result;
   const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
 
-  // The template ring of RingSweep, with its start angle.
-  const VectorArray T0 = detail::TemplateRing(N, radius, detail::RingStartAngle(N));
-  if (T0.Count() != N) return result;
+  // The template ring of RingSweep, with its start angle, in storage each thread keeps for its sweeps
+  // rather than a new array per tube.
+  thread_local std::vector<Vector> templateRing;
+  if (templateRing.size() < static_cast<std::size_t>(N)) templateRing.resize(static_cast<std::size_t>(N));
+  detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), templateRing.data());
 
   const VectorArray D = shapeworks::PolylineDirections(path);
   if (D.Count() != n) return result;
 
-  // The reference vector (the same for every ring): blended, normalised by division, turned about Y.
-  Vector up = shapeworks::LerpVector({0.01, 0.01, 1.0}, {0.01, 1.0, 0.01}, frameBlend);
-  const double upLength = host::Length(up);
-  up = upLength == 0.0 ? Vector{} : up / upLength;
-  const Vector turnedUp = host::RotY(Rad(frameAngle)) * up;
-
+  const Vector turnedUp = TurnedUp(frameBlend, frameAngle);
   const double e = static_cast<double>(static_cast<float>(taperExponent));
   // The frame of every ring (ring j of the path's n points, the collapsed last ring that of point n - 1),
-  // made side by side in storage each thread keeps for its sweeps.
+  // made side by side in storage each thread keeps for its sweeps. The last direction repeats the one
+  // before it: a direction that is bit for bit the one before it takes that one's frame, which is the
+  // frame it would get.
   thread_local std::vector<Vector> sides;
   thread_local std::vector<Matrix> frames;
   sides.resize(static_cast<std::size_t>(n));
   frames.resize(static_cast<std::size_t>(n));
-  for (std::int64_t j = 0; j < n; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], turnedUp);
-  detail::FramesOfDirections(D.Span(), sides, frames);
+  const std::int64_t made = std::memcmp(&D[n - 1], &D[n - 2], sizeof(Vector)) == 0 ? n - 1 : n;
+  for (std::int64_t j = 0; j < made; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], turnedUp);
+  detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(made)), sides, frames);
+  if (made < n) frames[static_cast<std::size_t>(n - 1)] = frames[static_cast<std::size_t>(n - 2)];
 
   // Ring j: the template ring tapered (the collapsed last ring: the tapered points of the ring before it
-  // multiplied by 0.0, which keeps their signs of zero as zeroing in place does), oriented, moved to its
-  // centre.
-  double f = 1.0;
-  const auto writeRing = [&](std::int32_t j, Vector* out) {
-    const bool collapsed = j == R - 1;
-    if (!collapsed) {
-      const float q = static_cast<float>(j) / static_cast<float>(R - 2);
-      const double u = static_cast<double>(1.0f - q);
-      f = shapeworks::Lerp(1.0, portable::Pow(u, e), taperAmount);
-    }
-    const std::size_t at = static_cast<std::size_t>(j < n ? j : n - 1);
-    const Matrix& frame = frames[at];
-    const Vector& centre = path[static_cast<std::int64_t>(at)];
-    for (std::int32_t k = 0; k < N; ++k) {
-      const Vector p = collapsed ? (T0[k] * f) * 0.0 : T0[k] * f;
-      *out++ = detail::Oriented(frame, p) + centre;
-    }
-  };
+  // multiplied by 0.0), oriented, moved to its centre.
+  const detail::SweepRings rings{templateRing.data(), N, R, n, RingTapers(R, e, taperAmount).data(), frames.data(),
+                                 path.Data()};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
-    for (std::int32_t j = 0; j < R; ++j) writeRing(j, out + static_cast<std::int64_t>(j) * N);
+    detail::WriteRings(rings, 0, R, out);
     return result;
   }
   // Without room for all rings at once, as many rings as there is room for, one at a time.
   for (std::int32_t j = 0; j < R; ++j) {
     Vector* out = detail::AppendRoom(result, N);
     if (out == nullptr) break;
-    writeRing(j, out);
+    detail::WriteRings(rings, j, j + 1, out);
   }
   return result;
 }

@@ -86,6 +86,24 @@ void WriteTemplateRing(std::int32_t N, double radius, double startDegrees, host:
 // The start angle of RingSweep's and RingSweepB's template: 0 for four points, -45 degrees otherwise.
 inline double RingStartAngle(std::int32_t N) { return N == 4 ? 0.0 : -45.0; }
 
+// The rings of one tube sweep (RingSweep, RingSweepB): ring j of R is the template ring T0 of N points tapered by tapers[j], turned
+// by frames[i] and moved to path[i], with i = j for the n path points and i = n - 1 for the last ring,
+// which is collapsed.
+struct SweepRings {
+  const host::Vector* T0;
+  std::int32_t N;
+  std::int32_t R;
+  std::int64_t n;
+  const double* tapers;
+  const host::Matrix* frames;
+  const host::Vector* path;
+};
+
+// Writes rings [first, end) of `rings` to `out`: point k of ring j is Oriented(frame, p) + centre with p =
+// T0[k] times the taper, the collapsed ring's tapered points multiplied by 0.0 (which keeps their signs of
+// zero). In four lanes where the processor has them, the same bits as the plain loop.
+void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, host::Vector* out);
+
 // Appends oriented[k] + centre for every point of a ring; false when the result cannot grow.
 bool AppendRing(host::VectorArray& result, const host::VectorArray& oriented, const host::Vector& centre);
 

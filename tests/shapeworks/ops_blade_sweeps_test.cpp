@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "portable_math/portable_math.h"
 #include "lane_widths.h"
@@ -84,6 +85,72 @@ TEST_F(Ops, RingSweepBWorkedExample) {
     EXPECT_VEC_NEAR(r[4 + k], ring0[k] * 0.75 + Vector(0, 10, 0), kSevenDecimals);
     EXPECT_VEC_NEAR(r[8 + k], ring0[k] * 0.5 + Vector(0, 20, 0), kSevenDecimals);
     EXPECT_VEC_EQ(r[12 + k], Vector(0, 20, 0));
+  }
+}
+
+// Every lane width writes the rings of the plain loop, bit for bit: tapers, the collapsed last ring,
+// infinite and not-a-number points, one side and many.
+TEST_F(Ops, RingSweepBWritesTheSameBitsAtEveryLaneWidth) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const VectorArray paths[] = {Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}),
+                               Points({{0, 0, 0}, {INF, 1, 0}, {0, 2, std::nan("")}}),
+                               Points({{-0.0, 0, 0}, {0, -0.0, 5}})};
+  for (const VectorArray& path : paths) {
+    SCOPED_TRACE("path of " + std::to_string(path.Count()) + " points, second " + Show(path[1]));
+    for (const std::int32_t sides : {1, 3, 4, 8, 16}) {
+      VectorArray plain;
+      {
+        const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+        plain = ops::RingSweepB(path, sides, 2.5, 0.7, 1.3, 0.25, 30.0);
+      }
+      ASSERT_EQ(plain.Count(), (path.Count() + 1) * sides);
+      for (const int width : vxtest::LANE_WIDTHS) {
+        const vxtest::LanesAtMost cap(width);
+        const VectorArray rings = ops::RingSweepB(path, sides, 2.5, 0.7, 1.3, 0.25, 30.0);
+        ASSERT_EQ(rings.Count(), plain.Count()) << sides << " sides, width " << width;
+        for (std::int64_t i = 0; i < rings.Count(); ++i) {
+          EXPECT_TRUE(SameBitsOrBothNotANumber(rings[i], plain[i]))
+              << sides << " sides, width " << width << ", point " << i << ": " << Show(rings[i]) << " against "
+              << Show(plain[i]);
+        }
+      }
+    }
+  }
+}
+
+// The template ring, reference vector and tapers a thread keeps from sweep to sweep answer only the same
+// arguments: a sweep after others of different arguments has the bits of the same sweep made first.
+TEST_F(Ops, RingSweepBAfterOtherArgumentsIsTheSame) {
+  struct Case {
+    std::int32_t pathPoints, N;
+    double radius, taper, exponent, blend, angle;
+  };
+  const Case cases[] = {{4, 6, 1.0, 0.5, 1.0, 0.4, 0.0},  {4, 6, 2.0, 0.5, 1.0, 0.4, 0.0},
+                        {4, 6, 1.0, 0.2, 1.0, 0.4, 0.0},  {4, 6, 1.0, 0.5, 3.0, 0.4, 0.0},
+                        {4, 6, 1.0, 0.5, 1.0, 0.9, 0.0},  {4, 6, 1.0, 0.5, 1.0, 0.4, 45.0},
+                        {6, 6, 1.0, 0.5, 1.0, 0.4, 0.0},  {4, 5, 1.0, 0.5, 1.0, 0.4, 0.0},
+                        {4, 6, 1.0, -0.0, 1.0, 0.4, -0.0}};
+  const auto sweep = [](const Case& c) {
+    VectorArray path;
+    for (std::int32_t i = 0; i < c.pathPoints; ++i) path.Append({0.3 * i * i, 2.0 * i, -0.4 * i});
+    return ops::RingSweepB(path, c.N, c.radius, c.taper, c.exponent, c.blend, c.angle);
+  };
+  std::vector<VectorArray> first;
+  for (const Case& c : cases) first.push_back(sweep(c));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    // Each case once more, right after a different one.
+    (void)sweep(cases[(i + 1) % std::size(cases)]);
+    const VectorArray again = sweep(cases[i]);
+    ASSERT_EQ(again.Count(), first[i].Count()) << "case " << i;
+    for (std::int64_t k = 0; k < again.Count(); ++k) {
+      EXPECT_TRUE(SameBitsOrBothNotANumber(again[k], first[i][k])) << "case " << i << ", point " << k;
+    }
+  }
+  // The cases differ, so a kept value answered for the wrong arguments would show.
+  for (std::size_t i = 1; i < std::size(cases); ++i) {
+    bool differs = first[i].Count() != first[0].Count();
+    for (std::int64_t k = 0; !differs && k < first[i].Count(); ++k) differs = !(first[i][k] == first[0][k]);
+    EXPECT_TRUE(differs) << "case " << i;
   }
 }
 
