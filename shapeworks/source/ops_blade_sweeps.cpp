@@ -219,6 +219,36 @@ const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double
   return kept;
 }
 
+// The template ring of N points and `radius` with RingSweep's start angle. The tubes of one part share
+// their sides and radius, so each thread keeps the last ring it made; the radius is compared bit for bit.
+const std::vector<Vector>& TemplateRingOf(std::int32_t N, double radius) {
+  thread_local std::int32_t points = -1;
+  thread_local std::uint64_t radiusBits = 0;
+  thread_local std::vector<Vector> ring;
+  const auto bits = std::bit_cast<std::uint64_t>(radius);
+  if (points == N && radiusBits == bits) return ring;
+  points = -1;
+  ring.resize(static_cast<std::size_t>(N));
+  detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), ring.data());
+  points = N;
+  radiusBits = bits;
+  return ring;
+}
+
+// The section rotation of an ArcSweep, RotY of `sectionAngle` degrees. The strips of one part share the
+// angle, so each thread keeps the last turn it made; the angle is compared bit for bit.
+Matrix SectionTurn(double sectionAngle) {
+  thread_local bool made = false;
+  thread_local std::uint64_t angleBits = 0;
+  thread_local Matrix kept;
+  const auto bits = std::bit_cast<std::uint64_t>(sectionAngle);
+  if (made && angleBits == bits) return kept;
+  kept = host::RotY(Rad(sectionAngle));
+  angleBits = bits;
+  made = true;
+  return kept;
+}
+
 // The reference vector of RingSweepB's rings, the same for every ring: blended, normalised by division,
 // turned about Y. The tubes of one part share their arguments, so each thread keeps the last one it made;
 // the arguments are compared bit for bit.
@@ -278,11 +308,8 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   if (N <= 0 || n < 2 || n > kMaxRings) return result;
   const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
 
-  // The template ring of RingSweep, with its start angle, in storage each thread keeps for its sweeps
-  // rather than a new array per tube.
-  thread_local std::vector<Vector> templateRing;
-  if (templateRing.size() < static_cast<std::size_t>(N)) templateRing.resize(static_cast<std::size_t>(N));
-  detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), templateRing.data());
+  // The template ring of RingSweep, with its start angle.
+  const std::vector<Vector>& templateRing = TemplateRingOf(N, radius);
 
   const VectorArray D = shapeworks::PolylineDirections(path);
   if (D.Count() != n) return result;
@@ -347,7 +374,7 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   // 5. The centring offset and the section rotation.
   const double centreFactor = centre ? 1.0 : 0.0;
   const Vector C = frame * Vector{0.0, -depth * 0.5 * centreFactor, 0.0};
-  const Matrix S = host::RotY(Rad(sectionAngle));
+  const Matrix S = SectionTurn(sectionAngle);
 
   // 6. Cross-sections, each written straight into the result: point k of section j is the section point
   // oriented by the frame as OrientPoints orients it, plus the spine point, plus C. What depends on the

@@ -118,8 +118,30 @@ TEST_F(Ops, RingSweepBWritesTheSameBitsAtEveryLaneWidth) {
   }
 }
 
+// Sweeps of each case, each right after a sweep of a different case, have the bits of the case's first
+// sweep; the cases' first sweeps all differ from the first case's, so a value a thread keeps from sweep to
+// sweep that answered for the wrong arguments would show.
+template <typename Case, std::size_t COUNT, typename Sweep>
+void ExpectTheSameAfterOtherArguments(const Case (&cases)[COUNT], const Sweep& sweep) {
+  std::vector<VectorArray> first;
+  for (const Case& c : cases) first.push_back(sweep(c));
+  for (std::size_t i = 0; i < COUNT; ++i) {
+    (void)sweep(cases[(i + 1) % COUNT]);
+    const VectorArray again = sweep(cases[i]);
+    ASSERT_EQ(again.Count(), first[i].Count()) << "case " << i;
+    for (std::int64_t k = 0; k < again.Count(); ++k) {
+      EXPECT_TRUE(SameBitsOrBothNotANumber(again[k], first[i][k])) << "case " << i << ", point " << k;
+    }
+  }
+  for (std::size_t i = 1; i < COUNT; ++i) {
+    bool differs = first[i].Count() != first[0].Count();
+    for (std::int64_t k = 0; !differs && k < first[i].Count(); ++k) differs = !(first[i][k] == first[0][k]);
+    EXPECT_TRUE(differs) << "case " << i;
+  }
+}
+
 // The template ring, reference vector and tapers a thread keeps from sweep to sweep answer only the same
-// arguments: a sweep after others of different arguments has the bits of the same sweep made first.
+// arguments.
 TEST_F(Ops, RingSweepBAfterOtherArgumentsIsTheSame) {
   struct Case {
     std::int32_t pathPoints, N;
@@ -129,29 +151,12 @@ TEST_F(Ops, RingSweepBAfterOtherArgumentsIsTheSame) {
                         {4, 6, 1.0, 0.2, 1.0, 0.4, 0.0},  {4, 6, 1.0, 0.5, 3.0, 0.4, 0.0},
                         {4, 6, 1.0, 0.5, 1.0, 0.9, 0.0},  {4, 6, 1.0, 0.5, 1.0, 0.4, 45.0},
                         {6, 6, 1.0, 0.5, 1.0, 0.4, 0.0},  {4, 5, 1.0, 0.5, 1.0, 0.4, 0.0},
-                        {4, 6, 1.0, -0.0, 1.0, 0.4, -0.0}};
-  const auto sweep = [](const Case& c) {
+                        {4, 6, -1.0, 0.5, 1.0, 0.4, 0.0}, {4, 6, 1.0, -0.0, 1.0, 0.4, -0.0}};
+  ExpectTheSameAfterOtherArguments(cases, [](const Case& c) {
     VectorArray path;
     for (std::int32_t i = 0; i < c.pathPoints; ++i) path.Append({0.3 * i * i, 2.0 * i, -0.4 * i});
     return ops::RingSweepB(path, c.N, c.radius, c.taper, c.exponent, c.blend, c.angle);
-  };
-  std::vector<VectorArray> first;
-  for (const Case& c : cases) first.push_back(sweep(c));
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    // Each case once more, right after a different one.
-    (void)sweep(cases[(i + 1) % std::size(cases)]);
-    const VectorArray again = sweep(cases[i]);
-    ASSERT_EQ(again.Count(), first[i].Count()) << "case " << i;
-    for (std::int64_t k = 0; k < again.Count(); ++k) {
-      EXPECT_TRUE(SameBitsOrBothNotANumber(again[k], first[i][k])) << "case " << i << ", point " << k;
-    }
-  }
-  // The cases differ, so a kept value answered for the wrong arguments would show.
-  for (std::size_t i = 1; i < std::size(cases); ++i) {
-    bool differs = first[i].Count() != first[0].Count();
-    for (std::int64_t k = 0; !differs && k < first[i].Count(); ++k) differs = !(first[i][k] == first[0][k]);
-    EXPECT_TRUE(differs) << "case " << i;
-  }
+  });
 }
 
 TEST_F(Ops, RingSweepBNothingForNoSides) {
@@ -343,6 +348,23 @@ TEST_F(Ops, ArcSweepProfileAmountAndSectionAngle) {
   // The section angle turns the flat cross-section about Y before orientation (x -> -x along +Y).
   const VectorArray turned = Arc(spine, 3, 1.0, FloatArray{1, 1}, 0.0, 0.0, 1.0, 0.0, kIdentity, 90.0);
   EXPECT_VEC_NEAR(turned[2], Vector(0, 0, 1), 1e-7);  // (1, 0, 0) -> (0, 0, 1), not mirrored in z
+}
+
+// The sections, ring values and section turn a thread keeps from sweep to sweep answer only the same
+// arguments.
+TEST_F(Ops, ArcSweepAfterOtherArgumentsIsTheSame) {
+  struct Case {
+    std::int32_t N;
+    double width, fold, sectionAngle, profileAmount;
+  };
+  const Case cases[] = {{4, 1.0, 60.0, 0.0, 1.0},  {4, 1.5, 60.0, 0.0, 1.0}, {4, 1.0, 30.0, 0.0, 1.0},
+                        {4, 1.0, 60.0, 25.0, 1.0}, {4, 1.0, 60.0, -0.0, 0.5}, {5, 1.0, 60.0, 0.0, 1.0}};
+  FloatArray profile;
+  for (const double v : {0.2, 1.0, 0.6, 0.9}) profile.Append(v);
+  ExpectTheSameAfterOtherArguments(cases, [&](const Case& c) {
+    return Arc(Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}), c.N, c.width, profile, c.fold, 0.1, 0.9,
+               0.3, kIdentity, c.sectionAngle, c.profileAmount);
+  });
 }
 
 TEST_F(Ops, ArcSweepMendedInput) {

@@ -61,6 +61,9 @@ class BranchBuilder {
         Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)) {
     spine_.Resize(P_);
     subSpine_.Resize(Qs_);
+    const LeafSettings& leaf = settings.branchLeaf;
+    leafNodeIndices_ = NodeIndices(leaf.count, P_ * Placement(leaf.placementEnd),
+                                   (P_ - 1) - P_ * Placement(leaf.placementStart), P_);
   }
 
   // The branch nodes of every built stem, expanded into the branch list.
@@ -189,9 +192,7 @@ class BranchBuilder {
 
   void RecordLeafNodes(std::span<const host::Vector> p, const host::VectorArray& directions) {
     const LeafSettings& leaf = settings_.branchLeaf;
-    const double a = P_ * Placement(leaf.placementEnd);
-    const double b = (P_ - 1) - P_ * Placement(leaf.placementStart);
-    for (std::int32_t i : NodeIndices(leaf.count, a, b, P_)) {
+    for (std::int32_t i : leafNodeIndices_) {
       const host::Vector d = i < directions.Count() ? directions[i] : host::Vector{};
       field_.leafNodes.positions.Append(p[i]);
       field_.leafNodes.frames.Append(
@@ -413,6 +414,8 @@ class BranchBuilder {
   std::vector<double> branchNoise_;
   std::vector<double> subNoise_;
   host::IntArray subNodeIndices_;
+  // The leaf nodes on every branch spine, the same for all branches.
+  host::IntArray leafNodeIndices_;
   std::vector<double> subNodeNoise_;
   std::vector<double> heights_;
   SpineNoiseRows spineNoise_;
