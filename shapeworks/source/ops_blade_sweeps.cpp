@@ -148,7 +148,13 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
   // Mended: a fold angle too small to divide by puts the fold's radius E beyond the range of numbers; it
   // folds nothing, as an angle of 0 does.
   const bool folded = foldAngle != 0.0 && std::isfinite(E);
-  const Matrix quarterTurn = host::RotY(Rad(90.0));
+  // The sines and cosines of the fold's angles, which for strips of nearly the same width differ in their
+  // last bits only, kept from strip to strip by their bits (as is the quarter turn's).
+  thread_local detail::SinCosTable<256> angles;
+  double quarterCos;
+  double quarterSin;
+  detail::TabledSinCos(Rad(90.0), angles, quarterCos, quarterSin);
+  const Matrix quarterTurn = host::RotYCosSin(quarterCos, quarterSin);
   for (std::int32_t i = 0; i < N; ++i) {
     const auto at = static_cast<std::size_t>(i);
     // Mended: N = 1 would divide 0 by 0; its single cross point sits in the middle, on the spine.
@@ -161,9 +167,10 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
     }
     // Mended: a width of 0 would divide 0 by 0; the strip is a point, its fold angle 0.
     const double theta = width == 0.0 ? 0.0 : (ti * width - width * 0.5) * 2.0 * foldAngle / width;
-    const double a = Rad(theta);
-    const portable::SineCosine turn = portable::SinCos(a);
-    const Vector q{E * turn.cosine - E, 0.0, E * turn.sine};
+    double cosine;
+    double sine;
+    detail::TabledSinCos(Rad(theta), angles, cosine, sine);
+    const Vector q{E * cosine - E, 0.0, E * sine};
     kept.folded[at] = quarterTurn * q;
     if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
   }

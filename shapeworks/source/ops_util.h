@@ -78,6 +78,22 @@ inline void RememberedSinCos(double radians, SinCosMemo& slot, double& r_cos, do
   r_sin = slot.sine;
 }
 
+// cos and sin of `radians` as RememberedSinCos gives them, each thread remembering many angles at once in
+// `r_table`, an angle's place found from its bits: for sweeps whose angles differ from call to call in a
+// few last bits (the fold of every strip of its own width), which a single remembered angle would miss.
+template <std::size_t PLACES>
+struct SinCosTable {
+  static_assert((PLACES & (PLACES - 1)) == 0, "a power of two");
+  SinCosMemo places[PLACES];
+};
+template <std::size_t PLACES>
+inline void TabledSinCos(double radians, SinCosTable<PLACES>& r_table, double& r_cos, double& r_sin) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &radians, sizeof bits);
+  const std::uint64_t mixed = (bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15ull;
+  RememberedSinCos(radians, r_table.places[(mixed >> 40) & (PLACES - 1)], r_cos, r_sin);
+}
+
 // The template ring of the ring sweeps: point i is RotY(rad(i*360.0/N + startDegrees))*(radius, 0, 0), a
 // circle in the XZ plane, with rad through the client side. Empty for N <= 0 (or when it cannot grow).
 host::VectorArray TemplateRing(std::int32_t N, double radius, double startDegrees);

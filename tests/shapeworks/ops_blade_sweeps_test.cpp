@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "portable_math/portable_math.h"
@@ -365,6 +366,31 @@ TEST_F(Ops, ArcSweepAfterOtherArgumentsIsTheSame) {
     return Arc(Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}), c.N, c.width, profile, c.fold, 0.1, 0.9,
                0.3, kIdentity, c.sectionAngle, c.profileAmount);
   });
+}
+
+// The sines and cosines of the fold angles a thread keeps many of at once answer only their own angles:
+// strips of nearly the same width (whose angles differ in their last bits) and of many folds (more angles
+// than are kept), each swept among the others, have the bits of the same strip swept first on a thread of
+// its own, which keeps nothing yet.
+TEST_F(Ops, ArcSweepAmongManyFoldsAsAlone) {
+  const VectorArray spine = Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}});
+  struct Strip {
+    double width, fold;
+  };
+  std::vector<Strip> strips{{0.8, 75.0}};
+  for (int k = 1; k < 300; ++k) strips.push_back({std::nextafter(strips.back().width, 2.0), 75.0});
+  for (int k = 0; k < 300; ++k) strips.push_back({0.8 + 0.01 * k, 20.0 + 0.37 * k});
+  const auto sweep = [&](const Strip& strip) { return Arc(spine, 5, strip.width, FloatArray{1, 1, 1}, strip.fold); };
+  std::vector<VectorArray> amongOthers;
+  for (const Strip& strip : strips) amongOthers.push_back(sweep(strip));
+  for (std::size_t i = 0; i < strips.size(); i += 7) {
+    VectorArray alone;
+    std::thread([&] { alone = sweep(strips[i]); }).join();
+    ASSERT_EQ(alone.Count(), amongOthers[i].Count());
+    for (std::int64_t k = 0; k < alone.Count(); ++k) {
+      EXPECT_TRUE(SameBitsOrBothNotANumber(amongOthers[i][k], alone[k])) << "strip " << i << ", point " << k;
+    }
+  }
 }
 
 TEST_F(Ops, ArcSweepMendedInput) {
