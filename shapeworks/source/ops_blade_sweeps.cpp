@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "portable_math/portable_math.h"
@@ -226,20 +227,25 @@ const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double
   return kept;
 }
 
-// The template ring of N points and `radius` with RingSweep's start angle. The tubes of one part share
-// their sides and radius, so each thread keeps the last ring it made; the radius is compared bit for bit.
-const std::vector<Vector>& TemplateRingOf(std::int32_t N, double radius) {
+// The template ring of N > 0 points and `radius` with RingSweep's start angle; nullptr when memory cannot
+// hold it. The tubes of one part share their sides and radius, so each thread keeps the last ring it made;
+// the radius is compared bit for bit.
+const Vector* TemplateRingOf(std::int32_t N, double radius) {
   thread_local std::int32_t points = -1;
   thread_local std::uint64_t radiusBits = 0;
   thread_local std::vector<Vector> ring;
   const auto bits = std::bit_cast<std::uint64_t>(radius);
-  if (points == N && radiusBits == bits) return ring;
+  if (points == N && radiusBits == bits) return ring.data();
   points = -1;
-  ring.resize(static_cast<std::size_t>(N));
+  try {
+    ring.resize(static_cast<std::size_t>(N));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), ring.data());
   points = N;
   radiusBits = bits;
-  return ring;
+  return ring.data();
 }
 
 // The section rotation of an ArcSweep, RotY of `sectionAngle` degrees. The strips of one part share the
@@ -280,17 +286,21 @@ Vector TurnedUp(double frameBlend, double frameAngle) {
 // The taper factor of every ring j of a RingSweepB of R rings, Lerp(1, pow(1 - j/(R - 2), e), amount) with
 // the quotient in single precision; the collapsed last ring keeps the one before it. The tubes of one part
 // share their arguments, so each thread keeps the last table it made; the arguments are compared bit for
-// bit.
-const std::vector<double>& RingTapers(std::int32_t R, double e, double taperAmount) {
+// bit. nullptr when memory cannot hold the table.
+const double* RingTapers(std::int32_t R, double e, double taperAmount) {
   thread_local std::int32_t rings = -1;
   thread_local std::uint64_t exponentBits = 0;
   thread_local std::uint64_t amountBits = 0;
   thread_local std::vector<double> tapers;
   const auto exponent = std::bit_cast<std::uint64_t>(e);
   const auto amount = std::bit_cast<std::uint64_t>(taperAmount);
-  if (rings == R && exponentBits == exponent && amountBits == amount) return tapers;
+  if (rings == R && exponentBits == exponent && amountBits == amount) return tapers.data();
   rings = -1;
-  tapers.resize(static_cast<std::size_t>(R));
+  try {
+    tapers.resize(static_cast<std::size_t>(R));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   double f = 1.0;
   for (std::int32_t j = 0; j + 1 < R; ++j) {
     const float q = static_cast<float>(j) / static_cast<float>(R - 2);
@@ -302,7 +312,7 @@ const std::vector<double>& RingTapers(std::int32_t R, double e, double taperAmou
   rings = R;
   exponentBits = exponent;
   amountBits = amount;
-  return tapers;
+  return tapers.data();
 }
 
 }  // namespace
@@ -316,7 +326,8 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
 
   // The template ring of RingSweep, with its start angle.
-  const std::vector<Vector>& templateRing = TemplateRingOf(N, radius);
+  const Vector* templateRing = TemplateRingOf(N, radius);
+  if (templateRing == nullptr) return result;
 
   const VectorArray D = shapeworks::PolylineDirections(path);
   if (D.Count() != n) return result;
@@ -338,8 +349,9 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
 
   // Ring j: the template ring tapered (the collapsed last ring: the tapered points of the ring before it
   // multiplied by 0.0), oriented, moved to its centre.
-  const detail::SweepRings rings{templateRing.data(), N, R, n, RingTapers(R, e, taperAmount).data(), frames.data(),
-                                 path.Data()};
+  const double* tapers = RingTapers(R, e, taperAmount);
+  if (tapers == nullptr) return result;
+  const detail::SweepRings rings{templateRing, N, R, n, tapers, frames.data(), path.Data()};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
     detail::WriteRings(rings, 0, R, out);
     return result;
