@@ -139,6 +139,12 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
   double c;
   double s;
   QuarterTurn(c, s);
+  // One frame alone (a tube of two path points, whose last direction repeats the first) is made without
+  // the block: its lanes would do the same operations for three frames that are thrown away.
+  if (count == 1) {
+    r_frames[0] = FrameWithTurn(directions[0], ups[0], c, s);
+    return;
+  }
   FrameBlock block;
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
