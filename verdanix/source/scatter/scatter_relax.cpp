@@ -1,4 +1,3 @@
-#include "portable_math/portable_math.h"
 #include "scatter/scatter_relax.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <span>
 
 #include "host/ray_collider.h"
+#include "portable_math/portable_math.h"
 #include "scatter/scatter_params.h"
 #include "shapeworks_client.h"
 
@@ -35,9 +35,8 @@ std::uint64_t HashOf(const CellKey& k) {
 
 // Candidates bucketed by cubes of the reach's size, so that every point within reach of a point lies in
 // its cube or one of the 26 around it. Points move between cubes as the passes move them. Each cube keeps
-// its points in ascending index order, so the first neighbours in index order are found by merging the
-// cubes' lists instead of sorting what they gather. The cubes are kept in an open-addressing table (linear
-// probing, at most half full).
+// its points in ascending index order, so what a point gathers comes in a few ascending runs, which sort
+// quickly. The cubes are kept in an open-addressing table (linear probing, at most half full).
 class ReachGrid {
  public:
   ReachGrid(const std::vector<Vector>& positions, double reach) : cell_(reach * (1.0 + 1e-9)) {
@@ -56,11 +55,25 @@ class ReachGrid {
       return std::span(around_).first(static_cast<std::size_t>(aroundCount_));
     }
     aroundCount_ = 0;
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-      for (std::int64_t dy = -1; dy <= 1; ++dy) {
-        for (std::int64_t dz = -1; dz <= 1; ++dz) {
-          const std::int32_t cell = Find({centre.x + dx, centre.y + dy, centre.z + dz});
-          if (cell >= 0) around_[static_cast<std::size_t>(aroundCount_++)] = cell;
+    const std::int64_t place = InnerBoxIndex(centre);
+    if (place >= 0) {
+      // Every cube around lies in the box: read at fixed steps from the centre's place.
+      for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+          for (std::int64_t dz = -1; dz <= 1; ++dz) {
+            const std::int32_t cell = box_[static_cast<std::size_t>(place + (dz * boxY_ + dy) * boxX_ + dx)];
+            around_[static_cast<std::size_t>(aroundCount_)] = cell;
+            aroundCount_ += cell >= 0 ? 1 : 0;
+          }
+        }
+      }
+    } else {
+      for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+          for (std::int64_t dz = -1; dz <= 1; ++dz) {
+            const std::int32_t cell = Find({centre.x + dx, centre.y + dy, centre.z + dz});
+            if (cell >= 0) around_[static_cast<std::size_t>(aroundCount_++)] = cell;
+          }
         }
       }
     }
@@ -117,6 +130,13 @@ class ReachGrid {
   std::int64_t BoxIndex(const CellKey& key) const {
     const std::int64_t x = key.x - boxLow_.x, y = key.y - boxLow_.y, z = key.z - boxLow_.z;
     if (x < 0 || y < 0 || z < 0 || x >= boxX_ || y >= boxY_ || z >= boxZ_) return -1;
+    return (z * boxY_ + y) * boxX_ + x;
+  }
+
+  // The place of `key` in the box when the 26 cubes around it lie in the box too, or -1.
+  std::int64_t InnerBoxIndex(const CellKey& key) const {
+    const std::int64_t x = key.x - boxLow_.x, y = key.y - boxLow_.y, z = key.z - boxLow_.z;
+    if (x < 1 || y < 1 || z < 1 || x >= boxX_ - 1 || y >= boxY_ - 1 || z >= boxZ_ - 1) return -1;
     return (z * boxY_ + y) * boxX_ + x;
   }
 
@@ -188,15 +208,13 @@ class ReachGrid {
   std::array<std::int32_t, kCubesAround> around_{};
 };
 
-// The points within reach of one point, as one ascending run per cube, merged in index order. Whether a
-// point is within reach is a coin toss the processor cannot foresee, so every point of a cube is written
-// and only those within reach are counted, without a branch.
-class NearRuns {
+// The points within reach of one point. Whether a point is within reach is a coin toss the processor
+// cannot foresee, so every point of a cube is written and only those within reach are counted, without a
+// branch. They are few as a rule: a plain insertion sort puts them in index order faster than merging the
+// cubes' ascending runs would.
+class NearPoints {
  public:
-  void Clear() {
-    count_ = 0;
-    runs_.clear();
-  }
+  void Clear() { count_ = 0; }
   // Room for `more` points offered to AddIf.
   void Reserve(std::size_t more) {
     if (indices_.size() < count_ + more) indices_.resize(count_ + more);
@@ -205,35 +223,29 @@ class NearRuns {
     indices_[count_] = index;
     count_ += within ? 1 : 0;
   }
-  // Closes the run of the cube just walked; an empty one is left out.
-  void EndRun() {
-    const std::size_t start = runs_.empty() ? 0 : runs_.back().end;
-    if (count_ > start) runs_.push_back({start, count_});
-  }
-  // The next index in ascending order across the runs; -1 when every run is used up.
-  std::int32_t Next() {
-    std::int32_t best = -1;
-    Run* from = nullptr;
-    for (Run& run : runs_) {
-      if (run.next == run.end) continue;
-      const std::int32_t head = indices_[run.next];
-      if (best < 0 || head < best) {
-        best = head;
-        from = &run;
+  // The first `cap` points within reach in ascending index order (all of them when fewer).
+  std::span<const std::int32_t> FirstInOrder(std::int64_t cap) {
+    if (cap <= 0) return {};
+    const std::size_t take = std::min(static_cast<std::size_t>(cap), count_);
+    const auto begin = indices_.begin();
+    const auto end = begin + static_cast<std::ptrdiff_t>(count_);
+    if (count_ <= kInsertionSortMost) {
+      for (auto i = begin + 1; i < end; ++i) {
+        const std::int32_t v = *i;
+        auto j = i;
+        for (; j > begin && *(j - 1) > v; --j) *j = *(j - 1);
+        *j = v;
       }
+    } else {
+      std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(take), end);
     }
-    if (from != nullptr) ++from->next;
-    return best;
+    return std::span(indices_).first(take);
   }
 
  private:
-  struct Run {
-    std::size_t next;
-    std::size_t end;
-  };
+  static constexpr std::size_t kInsertionSortMost = 32;
   std::vector<std::int32_t> indices_;
   std::size_t count_ = 0;  // of indices_, those within reach
-  std::vector<Run> runs_;
 };
 
 bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, sizeof(Vector)) == 0; }
@@ -245,7 +257,7 @@ ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double
   ScatterRelaxOutcome outcome;
   if (!(radius > 0.0) || positions.empty()) return outcome;
   ReachGrid grid(positions, std::sqrt(radius));
-  NearRuns near;
+  NearPoints near;
   const auto cap = static_cast<std::int64_t>(neighbours) + 1;  // the first M + 1 within reach
   std::int64_t work = 0;
   for (std::int32_t pass = 0; pass < iterations; ++pass) {
@@ -266,14 +278,11 @@ ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double
           const Vector d = p - positions[static_cast<std::size_t>(j)];
           near.AddIf(j, host::Dot(d, d) <= radius);
         }
-        near.EndRun();
       }
       work += kCubesAround + gathered * static_cast<std::int64_t>(std::bit_width(static_cast<std::uint64_t>(gathered)));
       Vector sum;
       std::int64_t count = 0;
-      while (count < cap) {
-        const std::int32_t j = near.Next();
-        if (j < 0) break;
+      for (const std::int32_t j : near.FirstInOrder(cap)) {
         sum += p - positions[static_cast<std::size_t>(j)];
         ++count;
       }

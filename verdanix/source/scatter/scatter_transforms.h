@@ -20,8 +20,6 @@ host::Vector ScatterAlignReference(std::int32_t axis);
 
 // `frame` turned about its own X, Y and Z axes by `angles` (degrees; a vector turns about Z first).
 host::Matrix ScatterTurnFrame(const host::Matrix& frame, const host::Vector& angles);
-// The frame of a clone: the up direction as Y axis, turned by `angles` as ScatterTurnFrame does.
-host::Matrix ScatterCloneFrame(const host::Vector& up, const host::Vector& reference, const host::Vector& angles);
 
 // Places a clone for every kept candidate in candidate order (normals are turned in place when the
 // normals are global). Stops at the first clone the clone arrays refuse, and then answers false.
