@@ -166,9 +166,9 @@ TEST_F(ScatterProjection, VerticalRaysLayPointsOnTheMeshAndDropThoseOverAHole) {
   ScatterCandidates c;
   c.Append({-42, 30, -42}, {}, {1, 0, 0}, 0);
   c.Append({5, 30, 5}, {}, {1, 0, 0}, 0);  // over the missing quad 55
-  std::vector<std::int32_t> keep{1, 1};
+  ScatterList<std::int32_t> keep{1, 1};
   RelaxScatterCandidates(inputs_, c, keep);
-  EXPECT_EQ(keep, (std::vector<std::int32_t>{1, 0}));
+  EXPECT_EQ(keep, (ScatterList<std::int32_t>{1, 0}));
   EXPECT_NEAR(c.positions[0].y, 0.0, 1e-9);
   EXPECT_EQ(c.normals[0], (Vector{0, 1, 0}));
   EXPECT_EQ(c.positions[1], (Vector{5, 30, 5}));
@@ -178,7 +178,7 @@ TEST_F(ScatterProjection, WithoutTheColliderLibraryEveryProjectedCandidateIsDrop
   host::SetRayColliderLibraryAvailable(false);
   ScatterCandidates c;
   c.Append({-42, 30, -42}, {}, {}, 0);
-  std::vector<std::int32_t> keep{1};
+  ScatterList<std::int32_t> keep{1};
   RelaxScatterCandidates(inputs_, c, keep);
   EXPECT_EQ(keep[0], 0);
 }
@@ -186,7 +186,7 @@ TEST_F(ScatterProjection, WithoutTheColliderLibraryEveryProjectedCandidateIsDrop
 TEST_F(ScatterProjection, OtherModesAndAZeroRadiusNeverRelax) {
   ScatterCandidates c;
   c.Append({5, 30, 5}, {}, {}, 0);
-  std::vector<std::int32_t> keep{1};
+  ScatterList<std::int32_t> keep{1};
   settings_.mode = SCATTER_MODE_POINTS;
   RelaxScatterCandidates(inputs_, c, keep);
   settings_.mode = SCATTER_MODE_SURFACE;

@@ -38,7 +38,7 @@ class ScatterTransforms : public ScatterFixture {
       candidates_.Append({double(i) * 10, 0, 0}, {double(i) * 10, 0, 0}, {0, 1, 0}, 0);
     const ScatterKeepData keep = StartScatterKeepData(count, 1);
     scatter_.ResetClones();
-    PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(count, 1.0), scatter_);
+    PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(count, 1.0), scatter_);
     return scatter_;
   }
 
@@ -55,12 +55,12 @@ TEST_F(ScatterTransforms, PlacingStopsAtTheFirstCloneTheArraysRefuse) {
   ASSERT_TRUE(scatter_.cloneMatrices.Reserve(8) && scatter_.cloneChildIndex.Reserve(8) &&
               scatter_.cloneColors.Reserve(8));
   host::FailNextAllocations(2);
-  const bool placed = PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_);
+  const bool placed = PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0), scatter_);
   host::FailNextAllocations(0);
   EXPECT_FALSE(placed);
   EXPECT_EQ(scatter_.CloneCount(), 8);
   EXPECT_EQ(scatter_.cloneColors.Count(), 8);
-  EXPECT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_));
+  EXPECT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0), scatter_));
   EXPECT_EQ(scatter_.CloneCount(), 28);
 }
 
@@ -69,7 +69,7 @@ TEST_F(ScatterTransforms, TheCloneArraysAreMadeToTheKeptCountAtOnce) {
   ScatterKeepData keep = StartScatterKeepData(20, 1);
   for (std::size_t i = 0; i < 20; i += 3) keep.keep[i] = 0;
   const auto kept = std::count(keep.keep.begin(), keep.keep.end(), 1);
-  ASSERT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_));
+  ASSERT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0), scatter_));
   EXPECT_EQ(scatter_.CloneCount(), kept);
   // Grown by doubling they would hold room for 16 or 32.
   EXPECT_EQ(scatter_.cloneMatrices.Capacity(), kept);
@@ -79,12 +79,12 @@ TEST_F(ScatterTransforms, TheCloneArraysAreMadeToTheKeptCountAtOnce) {
 
 TEST_F(ScatterTransforms, SegmentFractionsFillTheCandidatesInOrder) {
   settings_.grow = 0.5;
-  EXPECT_EQ(ScatterGrowRamp(settings_, 10), (std::vector<double>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ScatterGrowRamp(settings_, 10), (ScatterList<double>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
   settings_.grow = 0.25;
-  EXPECT_EQ(ScatterGrowRamp(settings_, 10), (std::vector<double>{1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ScatterGrowRamp(settings_, 10), (ScatterList<double>{1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0}));
   shapeworks::testing::ForgetShapeworksTable();
   host::ResetRegistry();  // the library is gone: every factor is 1
-  EXPECT_EQ(ScatterGrowRamp(settings_, 3), (std::vector<double>{1, 1, 1}));
+  EXPECT_EQ(ScatterGrowRamp(settings_, 3), (ScatterList<double>{1, 1, 1}));
 }
 
 TEST_F(ScatterTransforms, WithTheDefaultsAClonesYAxisIsTheNormalAndItsSizeOne) {

@@ -135,7 +135,7 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
                                                         host::HOST_POLYGON_SELECTION_TAG, settings.useSelection);
   const ScatterPolygonData polygons = BuildScatterPolygonData(settings, mesh, vertexMap, selection);
   ScatterCandidates candidates = BuildScatterCandidates(inputs);
-  const std::vector<double> grow = ScatterGrowRamp(settings, static_cast<std::int64_t>(candidates.Count()));
+  const ScatterList<double> grow = ScatterGrowRamp(settings, static_cast<std::int64_t>(candidates.Count()));
   ScatterKeepData keep = StartScatterKeepData(candidates.Count(), settings.seed);
   ApplyScatterFilters(inputs, candidates, polygons, keep);
   const ScatterRelaxOutcome relax = RelaxScatterCandidates(inputs, candidates, keep.keep);

@@ -39,7 +39,7 @@ std::uint64_t HashOf(const CellKey& k) {
 // quickly. The cubes are kept in an open-addressing table (linear probing, at most half full).
 class ReachGrid {
  public:
-  ReachGrid(const std::vector<Vector>& positions, double reach) : cell_(reach * (1.0 + 1e-9)) {
+  ReachGrid(std::span<const Vector> positions, double reach) : cell_(reach * (1.0 + 1e-9)) {
     slots_.assign(64, Slot{});
     keys_.reserve(positions.size());
     for (const Vector& p : positions) keys_.push_back(KeyOf(p));
@@ -252,7 +252,7 @@ bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, siz
 
 }  // namespace
 
-ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::int32_t iterations,
+ScatterRelaxOutcome RelaxScatterPositions(std::span<Vector> positions, double radius, std::int32_t iterations,
                                           std::int32_t neighbours, std::int64_t workBudget) {
   ScatterRelaxOutcome outcome;
   if (!(radius > 0.0) || positions.empty()) return outcome;
@@ -315,7 +315,7 @@ bool ScatterRelaxRuns(const ScatterSettings& s) {
 bool ScatterRelaxProjects(const ScatterSettings& s) { return ScatterRelaxRuns(s) && s.relaxProject; }
 
 ScatterRelaxOutcome RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates,
-                                           std::vector<std::int32_t>& keep) {
+                                           ScatterList<std::int32_t>& keep) {
   const ScatterSettings& s = *inputs.settings;
   if (!ScatterRelaxRuns(s)) return {};
   const ScatterRelaxOutcome outcome =

@@ -82,12 +82,12 @@ struct CloneNoiseRow {
 
 }  // namespace
 
-std::vector<double> ScatterGrowRamp(const ScatterSettings& s, std::int64_t count) {
+ScatterList<double> ScatterGrowRamp(const ScatterSettings& s, std::int64_t count) {
   const auto n = static_cast<std::int32_t>(count);
   const host::FloatArray ramp = s.growRamp && n > 0
                                     ? shapeworks::PowerRamp(s.grow, n, s.growPower, static_cast<double>(s.growSteps))
                                     : shapeworks::SegmentFractions(s.grow, n);
-  std::vector<double> grow(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), 1.0);
+  ScatterList<double> grow(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), 1.0);
   if (ramp.Count() >= count) std::copy(ramp.begin(), ramp.begin() + count, grow.begin());
   return grow;
 }
@@ -103,7 +103,7 @@ host::Matrix ScatterTurnFrame(const host::Matrix& frame, const Vector& angles) {
 }
 
 bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,
-                        const std::vector<double>& grow, QvScatter& scatter) {
+                        const ScatterList<double>& grow, QvScatter& scatter) {
   const ScatterSettings& s = *inputs.settings;
   const double o = s.noiseOffset;
   const double noiseScale = std::max(s.noiseScale, kMinNoiseScale);
