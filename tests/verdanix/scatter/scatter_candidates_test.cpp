@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "lane_widths.h"
 #include "scatter_fixture.h"
 #include "seeded_random.h"
 
@@ -48,6 +49,37 @@ TEST_F(ScatterCandidateTest, OneTriangleAlternatesWithItsDegenerateHalfStartingW
     EXPECT_EQ(c.referencePositions[i], c.positions[i]);
     // (b - a) x (c - a) of (10, 0, 0) and (0, 0, 10) points down.
     EXPECT_EQ(c.normals[i], (Vector{0, -1, 0}));
+  }
+}
+
+// The draws and what each attempt takes of them, worked out in vector lanes, give the candidates of the
+// plain code bit for bit: by count and by density, over many rows of draws.
+TEST_F(ScatterCandidateTest, EveryLaneWidthGivesTheCandidatesOfThePlainCode) {
+  const auto grid = Grid(30, 20, 300.0);
+  const auto bytesOf = [](const ScatterCandidates& c) {
+    std::vector<unsigned char> bytes;
+    const auto add = [&bytes](const auto& list) {
+      const auto* first = reinterpret_cast<const unsigned char*>(list.data());
+      bytes.insert(bytes.end(), first, first + list.size() * sizeof(list[0]));
+    };
+    add(c.positions);
+    add(c.referencePositions);
+    add(c.normals);
+    add(c.polygonIndex);
+    return bytes;
+  };
+  for (const bool byCount : {true, false}) {
+    std::vector<unsigned char> plain;
+    {
+      const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+      plain = bytesOf(SampleScatterSurface(*grid, grid->Points(), 3000, 77, byCount, 1.0));
+    }
+    ASSERT_GT(plain.size(), 1000u * (3 * sizeof(Vector) + sizeof(std::int32_t)));
+    for (const int width : vxtest::LANE_WIDTHS) {
+      const vxtest::LanesAtMost cap(width);
+      EXPECT_EQ(bytesOf(SampleScatterSurface(*grid, grid->Points(), 3000, 77, byCount, 1.0)), plain)
+          << "width " << width << (byCount ? ", by count" : ", by density");
+    }
   }
 }
 

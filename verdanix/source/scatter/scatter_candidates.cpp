@@ -4,12 +4,15 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <span>
 #include <vector>
 
 #include "host/array.h"
 #include "host/base_select.h"
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
 #include "scatter/scatter_params.h"
 #include "seeded_random.h"
 #include "shapeworks_client.h"
@@ -40,8 +43,27 @@ Vector Mix(const Vector& a, const Vector& b, const Vector& c, double u, double v
   return a + (b - a) * u + (c - a) * v;
 }
 
+// advances[i] = the draws an attempt that starts at draw i takes: 3 when draws i and i + 1 fall inside the
+// triangle (their sum is not above 1), else 2. Each is worked out alone, so the loop runs in vector lanes
+// with the same sums and tests.
+[[gnu::always_inline]] inline void AdvancesInLanes(const double* draws, std::size_t count, std::uint8_t* r_advances) {
+  for (std::size_t i = 0; i < count; ++i) r_advances[i] = draws[i] + draws[i + 1] > 1.0 ? 2 : 3;
+}
+
+[[gnu::noinline]] void Advances(const double* draws, std::size_t count, std::uint8_t* r_advances) {
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<AdvancesInLanes>(draws, count, r_advances);
+  } else if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<AdvancesInLanes>(draws, count, r_advances);
+  } else {
+    AdvancesInLanes(draws, count, r_advances);
+  }
+}
+
 // The generator's draws in order, made a row at a time (several side by side) and read through a window
-// of the next three, so that an attempt reads its draws before it knows how many it takes.
+// of the next three, so that an attempt reads its draws before it knows how many it takes. How many each
+// attempt takes is known for the whole row before the attempts run, so that the place of the next attempt
+// waits on one table read rather than on the draws and their test.
 class DrawWindow {
  public:
   static constexpr std::size_t kWidth = 3;
@@ -52,8 +74,10 @@ class DrawWindow {
     if (next_ + kWidth > kLength) Refill();
     return values_.data() + next_;
   }
-  // Takes `count` draws (at most kWidth) of those Next showed.
-  void Take(std::size_t count) { next_ += count; }
+  // Whether the attempt at the draws Next showed takes all kWidth of them.
+  bool TakesAll() const { return advances_[next_] == kWidth; }
+  // Takes the draws of the attempt at the draws Next showed.
+  void Advance() { next_ += advances_[next_]; }
 
  private:
   // The draws not taken yet moved to the front, the rest of the row drawn after them.
@@ -61,12 +85,14 @@ class DrawWindow {
     const std::size_t left = kLength - next_;
     std::copy(values_.begin() + static_cast<std::ptrdiff_t>(next_), values_.end(), values_.begin());
     random_.UniformMany(std::span(values_).subspan(left));
+    Advances(values_.data(), kLength - 1, advances_.data());
     next_ = 0;
   }
 
-  static constexpr std::size_t kLength = 256;
+  static constexpr std::size_t kLength = 1024;
   shapeworks::SeededRandom& random_;
   std::array<double, kLength> values_{};
+  std::array<std::uint8_t, kLength> advances_{};  // of each draw but the last, as Advances gives
   std::size_t next_ = kLength;
 };
 
@@ -170,11 +196,11 @@ ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::spa
     const double u = d[0];
     const double v = d[1];
     const double r = d[2];  // the next attempt's first draw when u and v fall outside
-    const bool inside = !(u + v > 1.0);
+    const bool inside = draws.TakesAll();
     const double q = byCount ? r / countPlusOne : r * densityFactor;
     const auto i = static_cast<std::int64_t>(j);
     const bool take = inside & (usable[i] != 0) & (acceptAll | !(q > share[i]));
-    draws.Take(inside ? 3 : 2);
+    draws.Advance();
     if (!take) continue;
     const SampleTriangle t = TriangleOf(polygons, j);
     const Vector normal = host::Normalize(host::Cross(P[t[1]] - P[t[0]], P[t[2]] - P[t[0]]));
