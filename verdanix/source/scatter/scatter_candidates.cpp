@@ -35,12 +35,50 @@ SampleTriangle TriangleOf(const host::Polygon* polygons, std::size_t j) {
   return j % 2 == 0 ? SampleTriangle{p.a, p.b, p.c} : SampleTriangle{p.c, p.d, p.a};
 }
 
-double TriangleArea(const Vector& a, const Vector& b, const Vector& c) {
+[[gnu::always_inline]] inline double TriangleArea(const Vector& a, const Vector& b, const Vector& c) {
   return 0.5 * host::Length(host::Cross(b - a, c - a));
 }
 
 Vector Mix(const Vector& a, const Vector& b, const Vector& c, double u, double v) {
   return a + (b - a) * u + (c - a) * v;
+}
+
+// For each of `count` polygons, its two triangles (a, b, c) and (c, d, a): whether their corners are
+// points of the mesh, and their area on the reference points (0 for a triangle whose corners are not).
+// Each polygon is worked out alone and without a branch (a corner outside the points reads point 0, and
+// the area it gives is not kept), so the loop runs in vector lanes with the same operations. `points`
+// is at least 1.
+[[gnu::always_inline]] inline void TriangleAreasInLanes(const host::Polygon* polygons, std::size_t count,
+                                                        const Vector* R, std::int32_t points, char* r_usable,
+                                                        double* r_share) {
+  for (std::size_t p = 0; p < count; ++p) {
+    const host::Polygon& q = polygons[p];
+    const auto in = [points](std::int32_t i) { return i >= 0 && i < points; };
+    const bool inA = in(q.a), inB = in(q.b), inC = in(q.c), inD = in(q.d);
+    const Vector& a = R[inA ? q.a : 0];
+    const Vector& b = R[inB ? q.b : 0];
+    const Vector& c = R[inC ? q.c : 0];
+    const Vector& d = R[inD ? q.d : 0];
+    const bool first = inA && inB && inC;
+    const bool second = inC && inD && inA;
+    const double firstArea = TriangleArea(a, b, c);
+    const double secondArea = TriangleArea(c, d, a);
+    r_usable[2 * p] = first ? 1 : 0;
+    r_usable[2 * p + 1] = second ? 1 : 0;
+    r_share[2 * p] = first ? firstArea : 0.0;
+    r_share[2 * p + 1] = second ? secondArea : 0.0;
+  }
+}
+
+[[gnu::noinline]] void TriangleAreas(const host::Polygon* polygons, std::size_t count, const Vector* R,
+                                     std::int32_t points, char* r_usable, double* r_share) {
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<TriangleAreasInLanes>(polygons, count, R, points, r_usable, r_share);
+  } else if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<TriangleAreasInLanes>(polygons, count, R, points, r_usable, r_share);
+  } else {
+    TriangleAreasInLanes(polygons, count, R, points, r_usable, r_share);
+  }
 }
 
 // advances[i] = the draws an attempt that starts at draw i takes: 3 when draws i and i + 1 fall inside the
@@ -158,16 +196,15 @@ ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::spa
   host::HostArray<char> usable;
   host::FloatArray share;
   if (!usable.ResizeForOverwrite(T) || !share.ResizeForOverwrite(T)) throw std::bad_alloc();
-  double total = 0.0;
-  for (std::size_t j = 0; j < triangles; ++j) {
-    const SampleTriangle t = TriangleOf(polygons, j);
-    const auto i = static_cast<std::int64_t>(j);
-    usable[i] = CornersInside({t[0], t[1], t[2], t[2]}, points);
-    share[i] = 0.0;
-    if (!usable[i]) continue;
-    share[i] = TriangleArea(R[t[0]], R[t[1]], R[t[2]]);
-    total += share[i];
+  if (points > 0) {
+    TriangleAreas(polygons, triangles / 2, R, points, usable.Data(), share.Data());
+  } else {
+    std::fill(usable.begin(), usable.end(), 0);
+    std::fill(share.begin(), share.end(), 0.0);
   }
+  // The unusable triangles add their share of 0, which leaves the sum as it is.
+  double total = 0.0;
+  for (const double s : share) total += s;
   // With no area at all the shares mean nothing: the area test then accepts every attempt.
   const bool acceptAll = !(total > 0.0) || !std::isfinite(total);
   if (!acceptAll) {
