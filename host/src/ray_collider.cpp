@@ -106,7 +106,8 @@ bool RayCollider::Intersect(const Vector& origin, const Vector& direction, doubl
   if (nodes_.empty() || Dot(dir, dir) == 0.0 || !(length > 0.0)) return false;
   const Vector inverse{1.0 / dir.x, 1.0 / dir.y, 1.0 / dir.z};
   double nearest = length;
-  std::vector<std::int32_t> stack{0};
+  std::vector<std::int32_t>& stack = stack_;
+  stack.assign(1, 0);
   while (!stack.empty()) {
     const Node& node = nodes_[static_cast<std::size_t>(stack.back())];
     const auto at = stack.back();
