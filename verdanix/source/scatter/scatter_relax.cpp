@@ -47,19 +47,22 @@ class ReachGrid {
     for (std::size_t i = 0; i < keys_.size(); ++i) members_[CellOf(keys_[i])].push_back(static_cast<std::int32_t>(i));
   }
 
-  // The cubes that exist among those around `p`. Neighbouring points share a cube as a rule, so the
-  // answer is kept until the point's cube changes or a cube is made.
-  std::span<const std::int32_t> CellsAround(const Vector& p) {
-    const CellKey centre = KeyOf(p);
+  // The cubes that exist among those around point `index` (in its cube as Move left it). Neighbouring
+  // points share a cube as a rule, so the answer is kept until the point's cube changes or a cube is made.
+  std::span<const std::int32_t> CellsAround(std::int32_t index) {
+    const CellKey centre = keys_[static_cast<std::size_t>(index)];
     if (aroundCount_ >= 0 && centre == aroundCentre_ && aroundMade_ == members_.size()) {
       return std::span(around_).first(static_cast<std::size_t>(aroundCount_));
     }
     aroundCount_ = 0;
     const std::int64_t place = InnerBoxIndex(centre);
     if (place >= 0) {
-      // Every cube around lies in the box: read at fixed steps from the centre's place.
+      // Every cube around lies in the box: read at fixed steps from the centre's place, leaving out the
+      // layers of the box without a cube (on flat ground, all but one).
+      const std::int64_t layer = centre.y - boxLow_.y;
       for (std::int64_t dx = -1; dx <= 1; ++dx) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {
+          if (layerCubes_[static_cast<std::size_t>(layer + dy)] == 0) continue;
           for (std::int64_t dz = -1; dz <= 1; ++dz) {
             const std::int32_t cell = box_[static_cast<std::size_t>(place + (dz * boxY_ + dy) * boxX_ + dx)];
             around_[static_cast<std::size_t>(aroundCount_)] = cell;
@@ -124,6 +127,7 @@ class ReachGrid {
     boxY_ = sy;
     boxZ_ = sz;
     box_.assign(static_cast<std::size_t>(sx * sy * sz), -1);
+    layerCubes_.assign(static_cast<std::size_t>(sy), 0);
   }
 
   // The place of `key` in the box, or -1 outside it.
@@ -160,6 +164,7 @@ class ReachGrid {
     const std::int64_t place = BoxIndex(key);
     if (place >= 0) {
       box_[static_cast<std::size_t>(place)] = cell;
+      ++layerCubes_[static_cast<std::size_t>(key.y - boxLow_.y)];
     } else {
       if (2 * (tabled_ + 1) > slots_.size()) Grow();
       Insert({key, cell});
@@ -186,10 +191,13 @@ class ReachGrid {
   // Whole cube numbers, held inside a range that cannot overflow when a neighbour is added.
   std::int64_t Coordinate(double v) const {
     constexpr double kLimit = 1e15;
-    const double c = std::floor(v / cell_);
+    const double c = v / cell_;
     if (!(c > -kLimit)) return static_cast<std::int64_t>(-kLimit);
     if (!(c < kLimit)) return static_cast<std::int64_t>(kLimit);
-    return static_cast<std::int64_t>(c);
+    // The floor of c without the library's rounding call: the whole part toward zero, one less below zero
+    // when c has a fraction.
+    const auto whole = static_cast<std::int64_t>(c);
+    return whole - (c < static_cast<double>(whole) ? 1 : 0);
   }
   CellKey KeyOf(const Vector& p) const { return {Coordinate(p.x), Coordinate(p.y), Coordinate(p.z)}; }
 
@@ -200,6 +208,7 @@ class ReachGrid {
   CellKey boxLow_{};        // the box's first cube and its size in cubes; empty without a box
   std::int64_t boxX_ = 0, boxY_ = 0, boxZ_ = 0;
   std::vector<std::int32_t> box_;                   // the cube at each place of the box, -1 for none yet
+  std::vector<std::int32_t> layerCubes_;            // the cubes made in each layer (y) of the box
   std::vector<std::vector<std::int32_t>> members_;  // the points of every cube, ascending
   // The last answer of CellsAround: for which cube, with how many cubes made, and the cubes found.
   CellKey aroundCentre_{};
@@ -270,7 +279,7 @@ ScatterRelaxOutcome RelaxScatterPositions(std::span<Vector> positions, double ra
       const Vector p = positions[i];
       std::int64_t gathered = 0;
       near.Clear();
-      for (const std::int32_t cell : grid.CellsAround(p)) {
+      for (const std::int32_t cell : grid.CellsAround(static_cast<std::int32_t>(i))) {
         const std::vector<std::int32_t>& members = grid.Members(cell);
         gathered += static_cast<std::int64_t>(members.size());
         near.Reserve(members.size());
