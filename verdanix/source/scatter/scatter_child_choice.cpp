@@ -37,7 +37,7 @@ Vector ShadeScatterColour(const Vector& display, double factor, double hueTurn) 
 }
 
 ScatterChildChooser::ScatterChildChooser(const ScatterInputs& inputs)
-    : inputs_(inputs), shades_(static_cast<std::size_t>(std::max(inputs.childCount, 0)) + 1) {
+    : inputs_(inputs), shades_(2 * (static_cast<std::size_t>(std::max(inputs.childCount, 0)) + 1)) {
   const std::int32_t mode = inputs.settings->childMode;
   if (inputs.referencePoints.empty() || (mode != SCATTER_CHILD_LINEAR && mode != SCATTER_CHILD_RADIAL)) return;
   Vector low = inputs.referencePoints.front();
@@ -131,10 +131,11 @@ Vector ScatterChildChooser::Colour(std::int32_t child, double hueJitter) const {
   const std::int32_t n = inputs_.childCount;
   const double factor = n >= 1 ? child * s.displayChildShade / n + 1.0 : 1.0;
   const double hueTurn = s.displayHueVariation * hueJitter;
-  const auto slot = static_cast<std::size_t>(child) + 1;
+  // Without hue variation the turn is 0 of the jitter's sign, and a turn of -0 is not one of +0 to the
+  // hue's sum: each child keeps a colour for either sign.
+  const std::size_t slot = 2 * (static_cast<std::size_t>(child) + 1) + (std::signbit(hueTurn) ? 1 : 0);
   if (slot >= shades_.size()) return ShadeScatterColour(s.displayColor, factor, hueTurn);
   ShadeOfChild& shade = shades_[slot];
-  // The same bits of the turn give the same colour; a turn of -0 is not one of +0 to the hue's sum.
   if (!shade.known || std::memcmp(&shade.hueTurn, &hueTurn, sizeof hueTurn) != 0) {
     shade = {true, hueTurn, ShadeScatterColour(s.displayColor, factor, hueTurn)};
   }

@@ -44,8 +44,8 @@ class ScatterChildChooser {
   host::Vector Colour(std::int32_t child, double hueJitter) const;
 
  private:
-  // The last colour given for a child, and the hue turn it was given for: without hue variation every
-  // clone of a child has the same colour, which is then worked out once.
+  // The last colour given for a child and a sign of the hue turn, and the turn it was given for: without
+  // hue variation every clone of a child has one of two colours, each then worked out once.
   struct ShadeOfChild {
     bool known = false;
     double hueTurn = 0.0;
@@ -53,7 +53,8 @@ class ScatterChildChooser {
   };
 
   const ScatterInputs& inputs_;
-  mutable std::vector<ShadeOfChild> shades_;  // by child value + 1 (a build without children has child value -1)
+  // By child value + 1 (a build without children has child value -1), then the sign of the turn.
+  mutable std::vector<ShadeOfChild> shades_;
   double lo_ = 0.0;  // x range of the reference state, which the linear and radial modes map from
   double hi_ = 0.0;
   std::int32_t previous_ = 0;

@@ -114,6 +114,7 @@ bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidat
   ScatterChildChooser chooser(inputs);
   CloneNoiseRow row;
   FrameTurner turner;
+  const bool readsChildNoise = chooser.ReadsPattern() || chooser.ReadsDetail();
   std::fill(row.reference.begin(), row.reference.end(), reference);
   for (std::size_t next = 0; next < candidates.Count();) {
     // The next row of kept candidates, with the three noise values each of them reads and the frame of
@@ -122,11 +123,13 @@ bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidat
     for (; next < candidates.Count() && count < kScatterNoiseRow; ++next) {
       if (keep.keep[next] == 0) continue;
       const Vector& r = candidates.referencePositions[next];
-      const ScatterChildChooser::NoiseAt at = chooser.NoisePositions(r);
       row.index[count] = next;
       row.variationAt[count] = (r + Vector{o, o, o}) / noiseScale;
-      row.patternAt[count] = at.pattern;
-      row.detailAt[count] = at.detail;
+      if (readsChildNoise) {
+        const ScatterChildChooser::NoiseAt at = chooser.NoisePositions(r);
+        row.patternAt[count] = at.pattern;
+        row.detailAt[count] = at.detail;
+      }
       if (s.normalsGlobal)
         candidates.normals[next] = host::TransformDirection(inputs.distributionMatrix, candidates.normals[next]);
       const Vector n = candidates.normals[next];
