@@ -129,6 +129,8 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
     return outputRoot.release();
   }
 
+  // The clones of the last build go first, so that their memory serves this build's lists.
+  ResetClones();
   const auto* vertexMap = LinkedTag<host::VertexMapTag>(data, *document, SCATTER_VERTEX_MAP, host::HOST_VERTEX_MAP_TAG,
                                                         settings.useVertexMap);
   const auto* selection = LinkedTag<host::SelectionTag>(data, *document, SCATTER_DISTRIBUTION_SELECTION,
@@ -139,7 +141,6 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
   ScatterKeepData keep = StartScatterKeepData(candidates.Count(), settings.seed);
   ApplyScatterFilters(inputs, candidates, polygons, keep);
   const ScatterRelaxOutcome relax = RelaxScatterCandidates(inputs, candidates, keep.keep);
-  ResetClones();
   const bool placed = PlaceScatterClones(inputs, candidates, keep, grow, *this) &&
                       PlaceScatterListClones(inputs, *op, *document, *this);
   const ScatterBuildTally tally = {

@@ -36,7 +36,9 @@ std::uint64_t HashOf(const CellKey& k) {
 // Candidates bucketed by cubes of the reach's size, so that every point within reach of a point lies in
 // its cube or one of the 26 around it. Points move between cubes as the passes move them. Each cube keeps
 // its points in ascending index order, so what a point gathers comes in a few ascending runs, which sort
-// quickly. The cubes are kept in an open-addressing table (linear probing, at most half full).
+// quickly; the order is a chain through the points (each names the next of its cube), so that moving a
+// point allocates nothing and the grid leaves no small blocks behind in the heap. The cubes are kept in
+// an open-addressing table (linear probing, at most half full).
 class ReachGrid {
  public:
   ReachGrid(std::span<const Vector> positions, double reach) : cell_(reach * (1.0 + 1e-9)) {
@@ -44,14 +46,32 @@ class ReachGrid {
     keys_.reserve(positions.size());
     for (const Vector& p : positions) keys_.push_back(KeyOf(p));
     StartBox(positions.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) members_[CellOf(keys_[i])].push_back(static_cast<std::int32_t>(i));
+    // Every point may start a cube of its own; more are made only as points drift.
+    firsts_.reserve(positions.size());
+    sizes_.reserve(positions.size());
+    next_.assign(positions.size(), -1);
+    // The points come in ascending order: each goes to the end of its cube's chain.
+    std::vector<std::int32_t> lasts;
+    lasts.reserve(positions.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      const std::size_t cell = CellOf(keys_[i]);
+      if (lasts.size() <= cell) lasts.resize(cell + 1, -1);
+      const auto index = static_cast<std::int32_t>(i);
+      if (lasts[cell] < 0) {
+        firsts_[cell] = index;
+      } else {
+        next_[static_cast<std::size_t>(lasts[cell])] = index;
+      }
+      lasts[cell] = index;
+      ++sizes_[cell];
+    }
   }
 
   // The cubes that exist among those around point `index` (in its cube as Move left it). Neighbouring
   // points share a cube as a rule, so the answer is kept until the point's cube changes or a cube is made.
   std::span<const std::int32_t> CellsAround(std::int32_t index) {
     const CellKey centre = keys_[static_cast<std::size_t>(index)];
-    if (aroundCount_ >= 0 && centre == aroundCentre_ && aroundMade_ == members_.size()) {
+    if (aroundCount_ >= 0 && centre == aroundCentre_ && aroundMade_ == firsts_.size()) {
       return std::span(around_).first(static_cast<std::size_t>(aroundCount_));
     }
     aroundCount_ = 0;
@@ -81,28 +101,28 @@ class ReachGrid {
       }
     }
     aroundCentre_ = centre;
-    aroundMade_ = members_.size();
+    aroundMade_ = firsts_.size();
     return std::span(around_).first(static_cast<std::size_t>(aroundCount_));
   }
 
-  // The points of a cube, in ascending index order.
-  const std::vector<std::int32_t>& Members(std::int32_t cell) const { return members_[static_cast<std::size_t>(cell)]; }
+  // The points of a cube in ascending index order: the first (-1 for none), then Next of each until -1.
+  std::int32_t First(std::int32_t cell) const { return firsts_[static_cast<std::size_t>(cell)]; }
+  std::int32_t Next(std::int32_t index) const { return next_[static_cast<std::size_t>(index)]; }
+  std::int32_t Size(std::int32_t cell) const { return sizes_[static_cast<std::size_t>(cell)]; }
 
   void Move(std::int32_t index, const Vector& to) {
     const CellKey key = KeyOf(to);
     CellKey& old = keys_[static_cast<std::size_t>(index)];
     if (key == old) return;
-    std::vector<std::int32_t>& from = members_[static_cast<std::size_t>(Find(old))];
-    from.erase(std::lower_bound(from.begin(), from.end(), index));
-    std::vector<std::int32_t>& into = members_[CellOf(key)];
-    into.insert(std::lower_bound(into.begin(), into.end(), index), index);
+    Unlink(static_cast<std::size_t>(Find(old)), index);
+    Link(CellOf(key), index);
     old = key;
   }
 
  private:
   struct Slot {
     CellKey key{};
-    std::int32_t cell = -1;  // index into members_, -1 for an empty slot
+    std::int32_t cell = -1;  // the cube's number, -1 for an empty slot
   };
 
   // Cubes in the box around the starting points, one cube wider on every side, are looked up by their
@@ -159,8 +179,9 @@ class ReachGrid {
   std::size_t CellOf(const CellKey& key) {
     const std::int32_t found = Find(key);
     if (found >= 0) return static_cast<std::size_t>(found);
-    const auto cell = static_cast<std::int32_t>(members_.size());
-    members_.emplace_back();
+    const auto cell = static_cast<std::int32_t>(firsts_.size());
+    firsts_.push_back(-1);
+    sizes_.push_back(0);
     const std::int64_t place = BoxIndex(key);
     if (place >= 0) {
       box_[static_cast<std::size_t>(place)] = cell;
@@ -171,6 +192,21 @@ class ReachGrid {
       ++tabled_;
     }
     return static_cast<std::size_t>(cell);
+  }
+
+  // Takes point `index` out of the chain of `cell`, and puts it into the chain of `cell` in index order.
+  void Unlink(std::size_t cell, std::int32_t index) {
+    std::int32_t* link = &firsts_[cell];
+    while (*link != index) link = &next_[static_cast<std::size_t>(*link)];
+    *link = next_[static_cast<std::size_t>(index)];
+    --sizes_[cell];
+  }
+  void Link(std::size_t cell, std::int32_t index) {
+    std::int32_t* link = &firsts_[cell];
+    while (*link >= 0 && *link < index) link = &next_[static_cast<std::size_t>(*link)];
+    next_[static_cast<std::size_t>(index)] = *link;
+    *link = index;
+    ++sizes_[cell];
   }
 
   void Insert(const Slot& entry) {
@@ -207,9 +243,11 @@ class ReachGrid {
   std::size_t tabled_ = 0;  // cubes in the table
   CellKey boxLow_{};        // the box's first cube and its size in cubes; empty without a box
   std::int64_t boxX_ = 0, boxY_ = 0, boxZ_ = 0;
-  std::vector<std::int32_t> box_;                   // the cube at each place of the box, -1 for none yet
-  std::vector<std::int32_t> layerCubes_;            // the cubes made in each layer (y) of the box
-  std::vector<std::vector<std::int32_t>> members_;  // the points of every cube, ascending
+  std::vector<std::int32_t> box_;         // the cube at each place of the box, -1 for none yet
+  std::vector<std::int32_t> layerCubes_;  // the cubes made in each layer (y) of the box
+  std::vector<std::int32_t> firsts_;      // the first point of every cube's chain, -1 for none
+  std::vector<std::int32_t> sizes_;       // the points in every cube
+  std::vector<std::int32_t> next_;        // the next point of each point's cube, -1 at the end
   // The last answer of CellsAround: for which cube, with how many cubes made, and the cubes found.
   CellKey aroundCentre_{};
   std::size_t aroundMade_ = 0;
@@ -280,10 +318,10 @@ ScatterRelaxOutcome RelaxScatterPositions(std::span<Vector> positions, double ra
       std::int64_t gathered = 0;
       near.Clear();
       for (const std::int32_t cell : grid.CellsAround(static_cast<std::int32_t>(i))) {
-        const std::vector<std::int32_t>& members = grid.Members(cell);
-        gathered += static_cast<std::int64_t>(members.size());
-        near.Reserve(members.size());
-        for (const std::int32_t j : members) {
+        const std::int32_t size = grid.Size(cell);
+        gathered += size;
+        near.Reserve(static_cast<std::size_t>(size));
+        for (std::int32_t j = grid.First(cell); j >= 0; j = grid.Next(j)) {
           const Vector d = p - positions[static_cast<std::size_t>(j)];
           near.AddIf(j, host::Dot(d, d) <= radius);
         }
