@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <new>
 #include <numeric>
 
@@ -72,6 +73,28 @@ TEST_F(ScatterOutput, ThreeChildrenAHundredClonesGiveTheGroupAndOneMultiInstance
   while (scatter->cloneChildIndex[first] != 0) ++first;
   ASSERT_FALSE(instances[0]->InstanceMatrices().empty());
   EXPECT_EQ(instances[0]->InstanceMatrices().front(), scatter->cloneMatrices[first]);
+}
+
+// A lone mesh at the temporary document's time is converted once, its reference state serving as the
+// current one: the clones are those of separate conversions (the document at another time, a mesh with
+// an object under it).
+TEST_F(ScatterOutput, ALoneMeshConvertedOnceGivesTheClonesOfSeparateConversions) {
+  const auto clonesOf = [](Scene& scene) {
+    EXPECT_TRUE(Evaluate(scene));
+    const QvScatter& scatter = *Instance(*scene.scatter);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(scatter.CloneCount()) * sizeof(host::Matrix));
+    if (!bytes.empty()) std::memcpy(bytes.data(), scatter.cloneMatrices.Data(), bytes.size());
+    return bytes;
+  };
+  auto once = MakeScene(2);
+  const std::vector<unsigned char> expected = clonesOf(*once);
+  ASSERT_FALSE(expected.empty());
+  auto later = MakeScene(2);
+  later->document.SetTime(host::BaseTime(1.0, 1.0));
+  EXPECT_EQ(clonesOf(*later), expected);
+  auto withChild = MakeScene(2);
+  withChild->ground->InsertUnderLast(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  EXPECT_EQ(clonesOf(*withChild), expected);
 }
 
 TEST_F(ScatterOutput, PerCloneModesGiveOneInstancePerClone) {

@@ -9,6 +9,7 @@
 
 #include "host/console.h"
 #include "host/document.h"
+#include "host/evaluation.h"
 #include "host/noise.h"
 #include "host/plugin_objects.h"
 #include "host/selection_tag.h"
@@ -51,6 +52,16 @@ bool IsSelfOrAncestor(const host::BaseObject& op, const host::BaseObject* distri
   return false;
 }
 
+// Whether the two documents stand at the same time with the same frame rate and range, where a
+// conversion gives the same state in either.
+bool AtTheSameTime(const host::BaseDocument& a, const host::BaseDocument& b) {
+  const auto same = [](const host::BaseTime& x, const host::BaseTime& y) {
+    return x.Numerator() == y.Numerator() && x.Denominator() == y.Denominator();
+  };
+  return a.GetFps() == b.GetFps() && same(a.GetTime(), b.GetTime()) && same(a.GetMinTime(), b.GetMinTime()) &&
+         same(a.GetMaxTime(), b.GetMaxTime());
+}
+
 // A tag of `type` linked in `id`, resolved in the document, when its switch is on.
 template <typename Tag>
 const Tag* LinkedTag(const host::BaseContainer& data, const host::BaseDocument& document, std::int32_t id,
@@ -87,7 +98,13 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
   host::BaseDocument temporary;
   host::BaseObject* distribution = temporary.InsertObject(std::move(clone));
   const std::unique_ptr<host::BaseObject> referenceState = CurrentState(*distribution, temporary);
-  const std::unique_ptr<host::BaseObject> currentState = CurrentState(*distribution, *document);
+  // A lone mesh (no generator, nothing under it) at the temporary document's time is in its reference
+  // state: that state serves as the current one too, and the mesh is converted once.
+  const bool sharesReference = referenceState && !host::IsGenerator(*distribution) &&
+                               distribution->GetDown() == nullptr && AtTheSameTime(temporary, *document);
+  const std::unique_ptr<host::BaseObject> ownCurrentState =
+      sharesReference ? nullptr : CurrentState(*distribution, *document);
+  const host::BaseObject* currentState = sharesReference ? referenceState.get() : ownCurrentState.get();
   if (!currentState || currentState->GetType() != host::HOST_POLYGON_OBJECT) {
     host::ConsolePrint(kScatterMeshError);
     return NewNull();
