@@ -52,14 +52,11 @@ bool IsSelfOrAncestor(const host::BaseObject& op, const host::BaseObject* distri
   return false;
 }
 
-// Whether the two documents stand at the same time with the same frame rate and range, where a
-// conversion gives the same state in either.
-bool AtTheSameTime(const host::BaseDocument& a, const host::BaseDocument& b) {
-  const auto same = [](const host::BaseTime& x, const host::BaseTime& y) {
-    return x.Numerator() == y.Numerator() && x.Denominator() == y.Denominator();
-  };
-  return a.GetFps() == b.GetFps() && same(a.GetTime(), b.GetTime()) && same(a.GetMinTime(), b.GetMinTime()) &&
-         same(a.GetMaxTime(), b.GetMaxTime());
+// A polygon object with nothing under it and no tracks: its current state, at any time, is the object
+// itself.
+bool IsLoneMesh(const host::BaseObject& object) {
+  return object.GetType() == host::HOST_POLYGON_OBJECT && !host::IsGenerator(object) && object.GetDown() == nullptr &&
+         object.Tracks().empty();
 }
 
 // A tag of `type` linked in `id`, resolved in the document, when its switch is on.
@@ -90,21 +87,23 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
     host::ConsolePrint(kScatterParentError);
     return NewNull();
   }
-  // The distribution object is converted where it stands relative to the generator, so the clone
-  // matrices come out in the generator's own space.
-  std::unique_ptr<host::BaseObject> clone = host::CopyObject(*links.distribution);
-  if (!clone) return NewNull();
-  clone->SetMl(host::Inverse(op->GetMg()) * links.distribution->GetMg());
+  // The distribution mesh is read where it stands relative to the generator, so the clone matrices come
+  // out in the generator's own space. A lone mesh is its own current and reference state; any other
+  // object is converted, as a copy at that place.
+  const host::Matrix placement = host::Inverse(op->GetMg()) * links.distribution->GetMg();
   host::BaseDocument temporary;
-  host::BaseObject* distribution = temporary.InsertObject(std::move(clone));
-  const std::unique_ptr<host::BaseObject> referenceState = CurrentState(*distribution, temporary);
-  // A lone mesh (no generator, nothing under it) at the temporary document's time is in its reference
-  // state: that state serves as the current one too, and the mesh is converted once.
-  const bool sharesReference = referenceState && !host::IsGenerator(*distribution) &&
-                               distribution->GetDown() == nullptr && AtTheSameTime(temporary, *document);
-  const std::unique_ptr<host::BaseObject> ownCurrentState =
-      sharesReference ? nullptr : CurrentState(*distribution, *document);
-  const host::BaseObject* currentState = sharesReference ? referenceState.get() : ownCurrentState.get();
+  std::unique_ptr<host::BaseObject> referenceState;
+  std::unique_ptr<host::BaseObject> convertedState;
+  const host::BaseObject* currentState = links.distribution;
+  if (!IsLoneMesh(*links.distribution)) {
+    std::unique_ptr<host::BaseObject> clone = host::CopyObject(*links.distribution);
+    if (!clone) return NewNull();
+    clone->SetMl(placement);
+    host::BaseObject* distribution = temporary.InsertObject(std::move(clone));
+    referenceState = CurrentState(*distribution, temporary);
+    convertedState = CurrentState(*distribution, *document);
+    currentState = convertedState.get();
+  }
   if (!currentState || currentState->GetType() != host::HOST_POLYGON_OBJECT) {
     host::ConsolePrint(kScatterMeshError);
     return NewNull();
@@ -120,9 +119,9 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
   ScatterInputs inputs;
   inputs.settings = &settings;
   inputs.currentState = &mesh;
-  inputs.distributionMatrix = mesh.GetMl();
+  inputs.distributionMatrix = convertedState ? mesh.GetMl() : placement;
   inputs.referencePoints = mesh.Points();
-  inputs.referenceMatrix = mesh.GetMl();
+  inputs.referenceMatrix = inputs.distributionMatrix;
   // A reference state with other points than the current one cannot be read with its polygons.
   if (referenceState && referenceState->GetType() == host::HOST_POLYGON_OBJECT) {
     const auto& reference = static_cast<const host::PolygonObject&>(*referenceState);
