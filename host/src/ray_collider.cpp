@@ -61,8 +61,8 @@ bool RayCollider::Init(const PolygonObject& object, bool forceRebuild) {
   const auto add = [&](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t polygon) {
     triangles_.push_back({p[a], p[b], p[c], Normalize(Cross(p[b] - p[a], p[c] - p[a])), polygon});
   };
-  // The lists made to their final size at once: grown by doubling they would leave the smaller blocks
-  // they outgrew behind.
+  // The lists made to their final size at once: grown by doubling, a list and the larger one it moves to
+  // would be held together.
   std::size_t triangles = 0;
   for (std::int32_t i = 0; i < object.GetPolygonCount(); ++i) triangles += object.GetPolygonR()[i].IsTriangle() ? 1 : 2;
   triangles_.reserve(triangles);
@@ -119,8 +119,7 @@ bool RayCollider::Intersect(const Vector& origin, const Vector& direction, doubl
   if (nodes_.empty() || Dot(dir, dir) == 0.0 || !(length > 0.0)) return false;
   const Vector inverse{1.0 / dir.x, 1.0 / dir.y, 1.0 / dir.z};
   double nearest = length;
-  std::vector<std::int32_t>& stack = stack_;
-  stack.assign(1, 0);
+  std::vector<std::int32_t> stack{0};
   while (!stack.empty()) {
     const Node& node = nodes_[static_cast<std::size_t>(stack.back())];
     const auto at = stack.back();

@@ -60,7 +60,6 @@ class RayCollider {
   std::vector<Node> nodes_;
   bool hasHit_ = false;
   RayHit hit_;
-  std::vector<std::int32_t> stack_;  // the nodes a ray has still to visit, kept from ray to ray
 };
 
 // Whether the library is present. While it is missing, AllocRayCollider gives nothing. For tests of the
