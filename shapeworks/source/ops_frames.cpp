@@ -130,6 +130,12 @@ VectorArray PolylineDirectionsBack(const VectorArray& points) {
 
 Matrix MatrixFromDirection(Vector direction, Vector up) { return FrameOfDirection(direction, up); }
 
+void MatricesFromDirections(const Vector* directions, const Vector* ups, std::int64_t count, Matrix* r_frames) {
+  if (count <= 0) return;
+  const auto n = static_cast<std::size_t>(count);
+  detail::FramesOfDirections({directions, n}, {ups, n}, {r_frames, n});
+}
+
 Matrix detail::OrientationFrame(const Vector& direction, const Vector& up) { return FrameOfDirection(direction, up); }
 
 void detail::FramesOfDirections(std::span<const Vector> directions, std::span<const Vector> ups,
