@@ -1,17 +1,17 @@
-#include "portable_math/portable_math.h"
 #include "host/sphere_primitive.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "host/array.h"
+#include "host/direction_texture.h"
 #include "host/uvw_tag.h"
 
 namespace host {
@@ -43,20 +43,7 @@ std::uint64_t LatticeKey(const std::array<std::int64_t, 3>& c) {
          static_cast<std::uint64_t>(c[2]);
 }
 
-constexpr double kPi = 3.141592653589793;
-
-// The longitude of a direction as u: 0.5 towards -z, rising towards +x, 0 and 1 towards +z.
-double LongitudeU(const Vector& d) { return 0.5 + portable::Atan2(d.x, -d.z) / (2.0 * kPi); }
-
 bool OnPoleAxis(const Vector& d) { return d.x == 0.0 && d.z == 0.0; }
-
-// The place of a direction from the centre on the texture (see the header).
-UVCoordinate TextureCoordinate(const Vector& unit) {
-  // The angle from the top pole, acos(y) of the unit direction, as the angle of (y, horizontal distance):
-  // the same angle for half the work.
-  const double latitude = portable::Atan2(std::sqrt(unit.x * unit.x + unit.z * unit.z), unit.y);
-  return {LongitudeU(unit), latitude / kPi};
-}
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -77,12 +64,16 @@ struct SphereBuilder {
   std::unordered_map<std::uint64_t, std::int32_t> edgePoints;  // points shared between faces
   PointList& points;
   PolygonList& polygons;
-  HostArray<UVCoordinate>& values;          // one per point, in point order
-  HostArray<UVWCornerValues>& corners;      // one per polygon
-  std::vector<UVCoordinate> extraValues;    // corners' own values, after the points' in the end
-  std::vector<std::int32_t> grid;           // the point index of each lattice point of the current face
-  std::vector<Vector> units;                // the direction of each lattice point of the current face
-  bool texture = true;                      // false once the values cannot be stored
+  HostArray<UVCoordinate>& values;        // one per point, in point order
+  HostArray<UVWCornerValues>& corners;    // one per polygon
+  std::vector<UVCoordinate> extraValues;  // corners' own values, after the points' in the end
+  std::vector<std::int32_t> grid;         // the point index of each lattice point of the current face
+  std::vector<Vector> units;              // the direction of each lattice point of the current face
+  // The directions of the points made in the current row of lattice points, whose texture coordinates are
+  // taken together once the row is done, and those coordinates.
+  std::vector<Vector> rowDirections;
+  std::vector<UVCoordinate> rowValues;
+  bool texture = true;  // false once the values cannot be stored
 
   // The index of lattice point (u, v) of `face`, made on first use, and its direction from the centre.
   std::int32_t PointIndex(const CubeFace& face, std::int32_t u, std::int32_t v, Vector& r_unit) {
@@ -102,7 +93,7 @@ struct SphereBuilder {
       if (!inserted) return it->second;
     }
     points.push_back(p * (radius / length));
-    texture = texture && values.Append(TextureCoordinate(r_unit));
+    rowDirections.push_back(r_unit);
     return static_cast<std::int32_t>(points.size() - 1);
   }
 
@@ -138,21 +129,33 @@ struct SphereBuilder {
     Vector middle;
     for (const Vector* corner : unit) middle = middle + *corner;
     // A quad centred on a pole (odd segment counts) takes the longitude of its first corner.
-    const double quadU = OnPoleAxis(middle) ? values[quad[0]].u : LongitudeU(middle);
+    const double quadU = OnPoleAxis(middle) ? values[quad[0]].u : DirectionLongitudeU(middle);
     std::int32_t value[4];
     for (int k = 0; k < 4; ++k) value[k] = CornerValue(quad[k], *unit[k], quadU);
     corners.Append({value[0], value[1], value[2], value[3]});
+  }
+
+  // The texture coordinates of the row's new points, in point order.
+  void AppendRowValues() {
+    if (texture) {
+      DirectionTextureCoordinates(rowDirections, rowValues);
+      for (std::size_t k = 0; k < rowDirections.size(); ++k) texture = texture && values.Append(rowValues[k]);
+    }
+    rowDirections.clear();
   }
 
   void AddFace(const CubeFace& face) {
     const std::int32_t side = segments + 1;
     grid.resize(static_cast<std::size_t>(side) * side);
     units.resize(grid.size());
+    rowDirections.reserve(static_cast<std::size_t>(side));
+    rowValues.resize(static_cast<std::size_t>(side));
     for (std::int32_t v = 0; v <= segments; ++v) {
       for (std::int32_t u = 0; u <= segments; ++u) {
         const std::size_t at = static_cast<std::size_t>(v) * side + u;
         grid[at] = PointIndex(face, u, v, units[at]);
       }
+      AppendRowValues();
     }
     for (std::int32_t v = 0; v < segments; ++v) {
       for (std::int32_t u = 0; u < segments; ++u) {
@@ -210,8 +213,8 @@ std::unique_ptr<PolygonObject> PolygonizeSphere(const BaseObject& sphere) {
     // Without the memory for the texture coordinates the sphere goes without them.
     const bool texture = values.Reserve(static_cast<std::int64_t>(pointCount) + ExtraValueRoom(segments)) &&
                          corners.Reserve(6 * quadsPerFace);
-    SphereBuilder builder{segments, radius, {}, result->Points(), result->Polygons(), values, corners, {}, {}, {},
-                          texture};
+    SphereBuilder builder{segments, radius, {}, result->Points(), result->Polygons(), values, corners, {}, {},
+                          {},       {},     {}, texture};
     for (const CubeFace& face : kFaces) builder.AddFace(face);
     uvw = builder.TextureTag();
   } catch (const std::bad_alloc&) {
