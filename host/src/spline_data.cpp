@@ -238,8 +238,9 @@ double SearchSpan(const SpanCubic& curve, double x) {
 }
 
 // --- Many x at once: the search of each x in a lane of its own, every lane doing the plain search's
-// operations in its order (the guess, the exact halvings checked along a laid-out path, the last halvings
-// two at a time), so each value has the bits of Evaluate.
+// operations in its order (the guess, the exact halvings checked along a laid-out path), the last halvings
+// taken one at a time only while some lane's interval is still wider than two neighbouring values (the
+// plain search's pairs of halvings land where single ones do), so each value has the bits of Evaluate.
 
 // The spans of one group of searches, lane by lane: the x control values of each lane's span, its y
 // control values and the x searched for.
@@ -355,32 +356,23 @@ template <int W>
     }
   }
 
-  // The last halvings, two at a time; a lane whose interval is down to neighbouring values takes its one
-  // last step and stays.
+  // The last halvings one at a time. A lane whose interval is down to neighbouring values stays where its
+  // next step leaves it, so the halvings stop once that step is taken in every lane.
   double loOf[W], hiOf[W];
   for (int l = 0; l < W; ++l) {
     loOf[l] = static_cast<double>(target[l]) * UNIT;
     hiOf[l] = static_cast<double>(target[l] + 1) * UNIT;
   }
   Doubles lo = LoadLanes<Doubles>(loOf), hi = LoadLanes<Doubles>(hiOf);
-  Mask halving = Mask{} - 1;
-  for (int step = EXACT_STEPS; step < BISECTION_STEPS; step += 2) {
+  for (int step = EXACT_STEPS; step < BISECTION_STEPS; ++step) {
     const Doubles mid = 0.5 * (lo + hi);
+    const Mask settled = (mid == lo) | (mid == hi);
     const Mask midBelow = BezierInLanes(p0, p1, p2, p3, mid) < x;
-    const Mask last = halving & ((mid == lo) | (mid == hi));
-    lo = (last & midBelow) != 0 ? mid : lo;
-    hi = (last & ~midBelow) != 0 ? mid : hi;
-    halving &= ~last;
-    const Doubles lowQuarter = 0.5 * (lo + mid);
-    const Doubles highQuarter = 0.5 * (mid + hi);
-    const Mask lowBelow = BezierInLanes(p0, p1, p2, p3, lowQuarter) < x;
-    const Mask highBelow = BezierInLanes(p0, p1, p2, p3, highQuarter) < x;
-    const Doubles loAfterMid = (halving & midBelow) != 0 ? mid : lo;
-    const Doubles hiAfterMid = (halving & ~midBelow) != 0 ? mid : hi;
-    const Doubles next = midBelow != 0 ? highQuarter : lowQuarter;
-    const Mask nextBelow = midBelow != 0 ? highBelow : lowBelow;
-    lo = (halving & nextBelow) != 0 ? next : loAfterMid;
-    hi = (halving & ~nextBelow) != 0 ? next : hiAfterMid;
+    lo = midBelow != 0 ? mid : lo;
+    hi = midBelow != 0 ? hi : mid;
+    bool all = true;
+    for (int l = 0; l < W; ++l) all = all && settled[l] != 0;
+    if (all) break;
   }
   const Doubles y = BezierInLanes(LoadLanes<Doubles>(group.y0), LoadLanes<Doubles>(group.y1),
                                   LoadLanes<Doubles>(group.y2), LoadLanes<Doubles>(group.y3), 0.5 * (lo + hi));
