@@ -234,19 +234,30 @@ template <int W>
 
 void DirectionTextureCoordinates(std::span<const Vector> directions, std::span<UVCoordinate> r_values) {
   const std::size_t count = std::min(directions.size(), r_values.size());
-  std::size_t done = 0;
 #if HOST_LANES_HAVE_VECTOR_TYPES
-  if (lanes::Runs(lanes::EIGHT)) {
-    const std::size_t groups = count / 8;
-    lanes::CompiledForEight<CoordinatesInEights>(directions.data(), groups, r_values.data());
-    done = groups * 8;
-  } else if (lanes::Runs(lanes::FOUR)) {
-    const std::size_t groups = count / 4;
-    lanes::CompiledForFour<CoordinatesInFours>(directions.data(), groups, r_values.data());
-    done = groups * 4;
+  const std::size_t width = lanes::Runs(lanes::EIGHT) ? 8 : lanes::Runs(lanes::FOUR) ? 4 : 1;
+  const auto inLanes = [width](const Vector* from, std::size_t groups, UVCoordinate* to) {
+    if (width == 8) {
+      lanes::CompiledForEight<CoordinatesInEights>(from, groups, to);
+    } else {
+      lanes::CompiledForFour<CoordinatesInFours>(from, groups, to);
+    }
+  };
+  if (width > 1 && count > 0) {
+    const std::size_t whole = count / width * width;
+    inLanes(directions.data(), whole / width, r_values.data());
+    // The last few as a group filled up with copies of the last direction, whose values are dropped.
+    if (whole < count) {
+      Vector rest[8];
+      UVCoordinate restValues[8];
+      for (std::size_t k = 0; k < width; ++k) rest[k] = directions[std::min(whole + k, count - 1)];
+      inLanes(rest, 1, restValues);
+      std::copy(restValues, restValues + (count - whole), r_values.begin() + static_cast<std::ptrdiff_t>(whole));
+    }
+    return;
   }
 #endif
-  for (std::size_t i = done; i < count; ++i) r_values[i] = DirectionTextureCoordinate(directions[i]);
+  for (std::size_t i = 0; i < count; ++i) r_values[i] = DirectionTextureCoordinate(directions[i]);
 }
 
 }  // namespace host
