@@ -211,9 +211,11 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
     const shapeworks::VectorArray shapeNormals = shapeworks::VertexNormals(*rock);
     const RockShaper shaper(s);
     ForEachRow(n, [&](std::size_t first, std::size_t count) {
+      // The noise positions are read in a pass of their own: read right after the shaping stored a point a
+      // coordinate at a time, a point would wait for those stores.
+      for (std::size_t k = 0; k < count; ++k) q[first + k] = shaper.Shape(q[first + k], profileFactor.Of(first + k));
       for (std::size_t k = 0; k < count; ++k) {
-        host::Vector& p = q[first + k];
-        p = shaper.Shape(p, profileFactor.Of(first + k));
+        const host::Vector& p = q[first + k];
         row.at[k] = Scaled({p.x, p.y + s.shapeNoiseOffset, p.z}, s.shapeNoiseScale);
       }
       Sample(noise, kShapeNoise, kShapeOctaves, row, count);
@@ -229,8 +231,9 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   const shapeworks::VectorArray detailNormals = shapeworks::VertexNormals(*rock);
   ForEachRow(n, [&](std::size_t first, std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) {
-      host::Vector& p = q[first + k];
+      host::Vector p = q[first + k];
       MoveAlong(p, detailNormals, static_cast<std::int64_t>(first + k), -s.shrink);
+      q[first + k] = p;
       row.at[k] = Scaled({p.x, p.y + s.detailNoiseOffset, p.z}, s.detailNoiseScale);
       fineRow.at[k] = Scaled(p, s.fineNoiseScale);
     }
@@ -238,7 +241,7 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
     Sample(noise, kFineNoise, s.detailOctaves, fineRow, count);
     for (std::size_t k = 0; k < count; ++k) {
       const std::size_t i = first + k;
-      host::Vector& p = q[i];
+      host::Vector p = q[i];
       const double g = shapeworks::MapRangeClamped(row.value[k], s.detailRangeMin, s.detailRangeMax, 0.0, 1.0);
       const double detail = (s.detailStrength * detailFactor[i] * g - 0.5) * 2.0;
       MoveAlong(p, detailNormals, static_cast<std::int64_t>(i),
@@ -247,7 +250,7 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
       p.x = p.x * s.scaleX;
       p.y = s.scaleY * p.y - s.yOffset;
       p.z = p.z * s.scaleZ;
-      p = (p * s.size) * kSizeUnit;
+      q[i] = (p * s.size) * kSizeUnit;
     }
   });
 
