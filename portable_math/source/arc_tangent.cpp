@@ -94,19 +94,16 @@ double Atan2(double y, double x) {
   } else if (ax == 0.0) {
     angle = kHalfPi.hi;
   } else if (std::isinf(ax)) {
-    if (std::isinf(ay))
-      angle = negativeX ? kThreeQuarterPi : kQuarterPi;
-    else
-      angle = negativeX ? kPi.hi : 0.0;
+    if (std::isinf(ay)) angle = negativeX ? kThreeQuarterPi : kQuarterPi;
+    else angle = negativeX ? kPi.hi : 0.0;
   } else if (std::isinf(ay)) {
     angle = kHalfPi.hi;
   } else {
     // The ratio's parts stay exact while the larger of the two is of moderate size; scaling both by the
     // same power of two keeps the ratio.
     const double larger = ay > ax ? ay : ax;
-    const double scale = larger > arc_tangent::kModerateBelow   ? 0x1p-600
-                         : larger < arc_tangent::kModerateAbove ? 0x1p600
-                                                                : 1.0;
+    const double scale =
+        larger > arc_tangent::kModerateBelow ? 0x1p-600 : larger < arc_tangent::kModerateAbove ? 0x1p600 : 1.0;
     const Angle a = FirstQuadrantAngle({ay * scale, 0.0}, {ax * scale, 0.0});
     angle = Rounded(negativeX ? Mirrored(a) : a);
   }
