@@ -151,13 +151,17 @@ template <int W>
   const Doubles den = swapped ? ay : ax;
 
   // ArcTangentOfRatio of the pairs (num, 0) and (den, 0).
-  const Doubles nearest = num / den * 16.0 + 0.5;
-  Doubles sixteenths{}, baseHi{}, baseLo{};
+  // The whole sixteenths k, cut towards zero as the plain conversion to int does (lanes not covered take
+  // 0): the nearest whole number, formed exactly by adding and taking away 2^52, less one where it lies
+  // above.
+  const Doubles nearest = covered != 0 ? num / den * 16.0 + 0.5 : zero;
+  const Doubles rounded = (nearest + 0x1p52) - 0x1p52;
+  const Doubles sixteenths = rounded > nearest ? rounded - 1.0 : rounded;
+  Doubles baseHi, baseLo;
   for (int l = 0; l < W; ++l) {
-    const int k = covered[l] != 0 ? static_cast<int>(nearest[l]) : 0;
-    sixteenths[l] = k;
-    baseHi[l] = steps::kOfSixteenths[static_cast<std::size_t>(k)].hi;
-    baseLo[l] = steps::kOfSixteenths[static_cast<std::size_t>(k)].lo;
+    const steps::Pair& base = steps::kOfSixteenths[static_cast<std::size_t>(sixteenths[l])];
+    baseHi[l] = base.hi;
+    baseLo[l] = base.lo;
   }
   const Doubles c = sixteenths * (1.0 / 16.0);
   const PairLanes<Doubles> cDen = TwoProductShort(den, c);
@@ -213,9 +217,14 @@ template <int W>
     const Doubles u = 0.5 + Atan2InLanes<W>(x, -z, plainU) / (2.0 * kPi);
     const Doubles v = Atan2InLanes<W>(horizontal, y, plainV) / kPi;
     UVCoordinate* values = r_values + g * W;
+    const Mask plain = plainU | plainV;
+    bool anyPlain = false;
+    for (int l = 0; l < W; ++l) anyPlain = anyPlain || plain[l] != 0;
+    for (int l = 0; l < W; ++l) values[l] = {u[l], v[l]};
+    if (!anyPlain) continue;
     for (int l = 0; l < W; ++l) {
-      values[l] = {plainU[l] != 0 ? LongitudeU(x[l], z[l]) : u[l],
-                   plainV[l] != 0 ? LatitudeV(horizontal[l], y[l]) : v[l]};
+      if (plainU[l] != 0) values[l].u = LongitudeU(x[l], z[l]);
+      if (plainV[l] != 0) values[l].v = LatitudeV(horizontal[l], y[l]);
     }
   }
 }
