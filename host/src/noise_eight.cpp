@@ -391,6 +391,8 @@ template <int GROUPS>
   for (int o = 0; o < octaves.stepCount; ++o) {
     const OctaveStep& step = octaves.steps[o];
     const Doubles8 f = Splat(step.frequency);
+    // Unrolled, so the groups' table reads and arithmetic lie side by side in the instruction stream.
+#pragma GCC unroll 4
     for (int g = 0; g < GROUPS; ++g) {
       const AxisEight ax = Axis(px[g] * f);
       const AxisEight ay = Axis(py[g] * f);
