@@ -59,11 +59,13 @@ inline std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
 
 // cos and sin of `radians` into `r_cos` and `r_sin`. Sweeps ask for the same few angles over and over (the
 // frame turn, a ring's template angles), so each thread remembers the last angle asked for at each of
-// `slot`'s places and answers it again without recomputing; angles are compared bit for bit.
+// `slot`'s places and answers it again without recomputing; angles are compared bit for bit. An empty
+// place holds a not-a-number angle and its answer (not a number), so an angle of those bits is answered
+// rightly too.
 struct SinCosMemo {
   std::uint64_t angleBits = ~std::uint64_t{0};
-  double cosine = 1.0;
-  double sine = 0.0;
+  double cosine = std::numeric_limits<double>::quiet_NaN();
+  double sine = std::numeric_limits<double>::quiet_NaN();
 };
 inline void RememberedSinCos(double radians, SinCosMemo& slot, double& r_cos, double& r_sin) {
   std::uint64_t bits;
