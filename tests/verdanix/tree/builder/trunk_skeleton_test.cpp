@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "verdanix/tree/builder/builder_fixture.h"
 
 namespace verdanix {
 namespace {
 
 using testing::BuilderTest;
+using testing::ExpectIndices;
 using testing::Finite;
+using testing::IndexCase;
 using testing::PlainTree;
-
-struct IndexCase {
-  std::int32_t points, count;
-  double start;
-  std::int32_t gap;
-  double distribution;
-  std::vector<std::int32_t> indices;
-};
 
 TEST_F(BuilderTest, LevelOneIndices) {
   const IndexCase cases[] = {
@@ -43,12 +35,7 @@ TEST_F(BuilderTest, LevelOneIndices) {
       {2, 3, 0.5, 0, 1.0, {1, 1, 1}},
   };
   for (const IndexCase& c : cases) {
-    const host::IntArray indices = LevelOneIndices(c.points, c.count, c.start, c.gap, c.distribution);
-    SCOPED_TRACE(::testing::Message() << "n " << c.points << " c " << c.count << " r " << c.start << " gap "
-                                      << c.gap << " d " << c.distribution);
-    ASSERT_EQ(indices.Count(), static_cast<std::int64_t>(c.indices.size()));
-    for (std::size_t j = 0; j < c.indices.size(); ++j)
-      EXPECT_EQ(indices[static_cast<std::int64_t>(j)], c.indices[j]) << j;
+    ExpectIndices(c, LevelOneIndices(c.points, c.count, c.start, c.gap, c.distribution));
   }
 }
 
