@@ -33,6 +33,7 @@
 #include "shared/host_memory.h"
 #include "tree/verdanix.h"
 #include "verdanix/button_host_state.h"
+#include "verdanix/shared/library_fixture.h"
 
 namespace verdanix {
 
@@ -108,9 +109,7 @@ class FlowerButtons : public ::testing::Test {
   // Replaces the flower of the fixture by one of the real flower generator.
   void UseRealFlower() {
     host::ResetRegistry();
-    shapeworks::testing::ForgetShapeworksTable();
-    ASSERT_TRUE(shapeworks::InstallShapeworks());
-    host::SetNoiseLibraryAvailable(true);
+    ASSERT_NO_FATAL_FAILURE(testing::InstallLibraries());
     RegisterFlower(&Grass::Alloc);
     ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
                                            "oVerdanix", nullptr, 0));
