@@ -88,12 +88,19 @@ struct IndexCase {
   std::vector<std::int32_t> indices;
 };
 
-inline void ExpectIndices(const IndexCase& c, const host::IntArray& indices) {
-  SCOPED_TRACE(::testing::Message() << "points " << c.points << " count " << c.count << " start " << c.start
-                                    << " gap " << c.gap << " distribution " << c.distribution);
-  ASSERT_EQ(indices.Count(), static_cast<std::int64_t>(c.indices.size()));
-  for (std::size_t k = 0; k < c.indices.size(); ++k)
-    EXPECT_EQ(indices[static_cast<std::int64_t>(k)], c.indices[k]) << k;
+using ChildIndicesFunction = host::IntArray (*)(std::int32_t points, std::int32_t count, double start,
+                                                 std::int32_t gap, double distribution);
+
+// Each case through `indices`, which places the children along the trunk or a branch.
+template <std::size_t kCases>
+void ExpectIndexCases(ChildIndicesFunction indices, const IndexCase (&cases)[kCases]) {
+  for (const IndexCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "points " << c.points << " count " << c.count << " start " << c.start
+                                      << " gap " << c.gap << " distribution " << c.distribution);
+    const host::IntArray got = indices(c.points, c.count, c.start, c.gap, c.distribution);
+    ASSERT_EQ(got.Count(), static_cast<std::int64_t>(c.indices.size()));
+    for (std::size_t k = 0; k < c.indices.size(); ++k) EXPECT_EQ(got[static_cast<std::int64_t>(k)], c.indices[k]) << k;
+  }
 }
 
 inline bool Finite(const host::Vector& v) {

@@ -13,7 +13,7 @@ namespace verdanix {
 namespace {
 
 using testing::BuilderTest;
-using testing::ExpectIndices;
+using testing::ExpectIndexCases;
 using testing::Finite;
 using testing::IndexCase;
 using testing::PlainLevel;
@@ -54,9 +54,7 @@ TEST_F(BuilderTest, ChildPointIndices) {
       {11, 0, 0.5, 0, 1.0, {}},
       {2, 2, 0.999, 0, 1.0, {1, 1}},
   };
-  for (const IndexCase& c : cases) {
-    ExpectIndices(c, ChildPointIndices(c.points, c.count, c.start, c.gap, c.distribution));
-  }
+  ExpectIndexCases(&ChildPointIndices, cases);
 }
 
 TEST_F(BuilderTest, BranchCountsMultiplyLevelByLevel) {

@@ -8,13 +8,11 @@ namespace verdanix {
 namespace {
 
 using testing::BuilderTest;
-using testing::ExpectIndices;
 using testing::Finite;
-using testing::IndexCase;
 using testing::PlainTree;
 
 TEST_F(BuilderTest, LevelOneIndices) {
-  const IndexCase cases[] = {
+  const testing::IndexCase cases[] = {
       {31, 5, 0.6, 0, 1.0, {18, 21, 24, 27, 30}},
       {31, 5, 0.6, 0, 2.0, {18, 19, 21, 25, 30}},
       {31, 1, 0.6, 0, 1.0, {18}},
@@ -34,9 +32,7 @@ TEST_F(BuilderTest, LevelOneIndices) {
       {31, 3, 0.6, 0, -2.0, {30, 30, 30}},
       {2, 3, 0.5, 0, 1.0, {1, 1, 1}},
   };
-  for (const IndexCase& c : cases) {
-    ExpectIndices(c, LevelOneIndices(c.points, c.count, c.start, c.gap, c.distribution));
-  }
+  testing::ExpectIndexCases(&LevelOneIndices, cases);
 }
 
 TEST_F(BuilderTest, LevelOneIndicesStopAtTheBranchCeiling) {
