@@ -7,20 +7,13 @@
 #include "host/animation.h"
 #include "host/document.h"
 #include "host/tags.h"
+#include "failure_countdown.h"
 
 namespace host {
 namespace {
 
 std::atomic<std::uint64_t> gNextSerial{1};
-std::atomic<int> gFailingPolygonObjects{0};
-
-bool FailingPolygonObject() {
-  int left = gFailingPolygonObjects.load();
-  while (left > 0) {
-    if (gFailingPolygonObjects.compare_exchange_weak(left, left - 1)) return true;
-  }
-  return false;
-}
+FailureCountdown gFailingPolygonObjects;
 
 }  // namespace
 
@@ -178,7 +171,7 @@ PolygonObject::PolygonObject(std::int32_t pointCount, std::int32_t polygonCount)
 }
 
 std::unique_ptr<PolygonObject> PolygonObject::Alloc(std::int32_t pointCount, std::int32_t polygonCount) {
-  if (pointCount < 0 || polygonCount < 0 || FailingPolygonObject()) return nullptr;
+  if (pointCount < 0 || polygonCount < 0 || gFailingPolygonObjects.TakeOne()) return nullptr;
   try {
     return std::make_unique<PolygonObject>(pointCount, polygonCount);
   } catch (const std::bad_alloc&) {
@@ -187,7 +180,7 @@ std::unique_ptr<PolygonObject> PolygonObject::Alloc(std::int32_t pointCount, std
 }
 
 std::unique_ptr<PolygonObject> PolygonObject::AllocReserved(std::int32_t pointCapacity, std::int32_t polygonCapacity) {
-  if (pointCapacity < 0 || polygonCapacity < 0 || FailingPolygonObject()) return nullptr;
+  if (pointCapacity < 0 || polygonCapacity < 0 || gFailingPolygonObjects.TakeOne()) return nullptr;
   try {
     auto object = std::make_unique<PolygonObject>(0, 0);
     object->points_.reserve(static_cast<std::size_t>(pointCapacity));
@@ -228,6 +221,6 @@ Vector SplineObject::GetSplinePoint(double t, std::int32_t segment) const {
   return a + (b - a) * f;
 }
 
-void FailNextPolygonObjectAllocations(int count) { gFailingPolygonObjects.store(count > 0 ? count : 0); }
+void FailNextPolygonObjectAllocations(int count) { gFailingPolygonObjects.Set(count); }
 
 }  // namespace host
