@@ -6,6 +6,7 @@
 
 #include "host/objects.h"
 #include "host/tags.h"
+#include "owned_list.h"
 
 namespace host {
 namespace {
@@ -23,11 +24,8 @@ Item* InsertFirst(std::vector<std::unique_ptr<Item>>& list, std::unique_ptr<Item
 // Takes `item` out of `list`, no longer a member of any document; nullptr when the list does not hold it.
 template <typename Item>
 std::unique_ptr<Item> TakeOut(std::vector<std::unique_ptr<Item>>& list, const Item* item) {
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& held) { return held.get() == item; });
-  if (it == list.end()) return nullptr;
-  std::unique_ptr<Item> taken = std::move(*it);
-  list.erase(it);
-  taken->SetDocument(nullptr);
+  std::unique_ptr<Item> taken = TakeFromList(list, item);
+  if (taken) taken->SetDocument(nullptr);
   return taken;
 }
 

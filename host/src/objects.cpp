@@ -8,6 +8,7 @@
 #include "host/document.h"
 #include "host/tags.h"
 #include "failure_countdown.h"
+#include "owned_list.h"
 
 namespace host {
 namespace {
@@ -134,11 +135,8 @@ BaseTag* BaseObject::InsertTagLast(std::unique_ptr<BaseTag> tag) {
 }
 
 std::unique_ptr<BaseTag> BaseObject::RemoveTag(BaseTag* tag) {
-  auto it = std::find_if(tags_.begin(), tags_.end(), [&](const auto& t) { return t.get() == tag; });
-  if (it == tags_.end()) return nullptr;
-  std::unique_ptr<BaseTag> taken = std::move(*it);
-  tags_.erase(it);
-  ++tagChanges_;
+  std::unique_ptr<BaseTag> taken = TakeFromList(tags_, tag);
+  if (taken) ++tagChanges_;
   return taken;
 }
 
@@ -156,10 +154,8 @@ BaseDocument* BaseObject::GetDocument() const {
 }
 
 std::unique_ptr<BaseObject> BaseObject::RemoveChild(BaseObject* child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
-  if (it == children_.end()) return nullptr;
-  std::unique_ptr<BaseObject> taken = std::move(*it);
-  children_.erase(it);
+  std::unique_ptr<BaseObject> taken = TakeFromList(children_, child);
+  if (!taken) return nullptr;
   ++childChanges_;
   taken->parent_ = nullptr;
   return taken;
