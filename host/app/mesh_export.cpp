@@ -82,7 +82,7 @@ class Collector {
     const host::BaseObject* reference = instance.GetReferenceObject();
     if (reference == nullptr) return;
     const std::vector<host::Matrix> placements = instance.Placements();
-    const std::vector<host::Vector>& colours = instance.InstanceColors();
+    const host::InstanceColourList& colours = instance.InstanceColors();
     const bool multi = instance.Data().GetInt32(host::HOST_INSTANCE_MODE) == host::HOST_INSTANCE_MODE_MULTI;
     std::optional<host::Vector> colour;
     if (instance.GetColorProperties().usage == host::HOST_COLOR_USAGE_OWN) colour = instance.GetColorProperties().color;

@@ -32,7 +32,7 @@ BaseObject* InstanceObject::GetReferenceObject() const {
 }
 
 std::vector<Matrix> InstanceObject::Placements() const {
-  if (Data().GetInt32(HOST_INSTANCE_MODE) == HOST_INSTANCE_MODE_MULTI) return matrices_;
+  if (Data().GetInt32(HOST_INSTANCE_MODE) == HOST_INSTANCE_MODE_MULTI) return {matrices_.begin(), matrices_.end()};
   return {Matrix{}};
 }
 

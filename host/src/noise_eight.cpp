@@ -88,26 +88,109 @@ struct AxisEight {
   return Ints8::Gather(table, (h + coordinate) & Ints8::Splat(255));
 }
 
+// The value noise of one lattice cube of eight points, mixed along x, y and z from the lattice values
+// `lattice(c, i, j)` at its corners (c the z step, i the x step, j the y step).
+template <typename Lattice>
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 MixCube(const Lattice& lattice, const AxisEight& ax,
+                                                                        const AxisEight& ay, const AxisEight& az) {
+  Doubles8 byZ[2];
+  for (int c = 0; c < 2; ++c) {
+    const Doubles8 a = Mix(lattice(c, 0, 0), lattice(c, 1, 0), ax.fade);
+    const Doubles8 b = Mix(lattice(c, 0, 1), lattice(c, 1, 1), ax.fade);
+    byZ[c] = Mix(a, b, ay.fade);
+  }
+  return Mix(byZ[0], byZ[1], az.fade);
+}
+
+// The corners' values read lane by lane: `byXy` holds the hash chains after their x and y steps;
+// `cellValues` the value each chain reaches from there through its z index, as `Noise::CellValues` lays it
+// out for one time cell.
+struct CornersOfEachLane {
+  const double* cellValues;
+  const Ints8 (&byXy)[2][2];
+  Ints8 zCell;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] Doubles8 operator()(int c, int i, int j) const {
+    const Ints8 z = c == 0 ? zCell : zCell + Ints8::Splat(1);
+    return Doubles8::Gather(cellValues, (byXy[i][j] + z) & Ints8::Splat(255));
+  }
+};
+
+// The same where all eight points lie in one lattice cell: its hash chains read once for all.
+struct CornersOfOneCell {
+  const double* cellValues;
+  const std::uint32_t (&byXy)[2][2];
+  std::uint32_t zCell;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] Doubles8 operator()(int c, int i, int j) const {
+    return Splat(cellValues[(byXy[i][j] + zCell + static_cast<std::uint32_t>(c)) & 255u]);
+  }
+};
+
+// The hash chains of the cube corners of eight points after their x and y steps, and whether the eight lie
+// in one lattice cell (then `shared` holds the chains). Points close together often share their cell on
+// some axes, most of all in the low octaves: the steps of a shared cell are read once for all, the same
+// entries as lane by lane.
+struct CubeHashes {
+  Ints8 byXy[2][2];
+  std::uint32_t shared[2][2];
+  bool oneCell;
+};
+
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void HashCorners(const std::int32_t* permutation,
+                                                                        std::uint32_t salt, const AxisEight& ax,
+                                                                        const AxisEight& ay, const AxisEight& az,
+                                                                        CubeHashes& r_hashes) {
+  const Ints8 one = Ints8::Splat(1);
+  const auto read = [permutation](std::uint32_t h, std::uint32_t coordinate) {
+    return static_cast<std::uint32_t>(permutation[(h + coordinate) & 255u]);
+  };
+  r_hashes.oneCell = false;
+  if (!ax.cell.AllLikeFirst()) {
+    const Ints8 saltLanes = Ints8::Splat(static_cast<std::int32_t>(salt));
+    for (int i = 0; i < 2; ++i) {
+      const Ints8 hx = Step(permutation, saltLanes, i == 0 ? ax.cell : ax.cell + one);
+      for (int j = 0; j < 2; ++j) r_hashes.byXy[i][j] = Step(permutation, hx, j == 0 ? ay.cell : ay.cell + one);
+    }
+    return;
+  }
+  const auto cx = static_cast<std::uint32_t>(ax.cell.First());
+  if (!ay.cell.AllLikeFirst()) {
+    for (int i = 0; i < 2; ++i) {
+      const Ints8 hx = Ints8::Splat(static_cast<std::int32_t>(read(salt, cx + static_cast<std::uint32_t>(i))));
+      for (int j = 0; j < 2; ++j) r_hashes.byXy[i][j] = Step(permutation, hx, j == 0 ? ay.cell : ay.cell + one);
+    }
+    return;
+  }
+  const auto cy = static_cast<std::uint32_t>(ay.cell.First());
+  for (std::uint32_t i = 0; i < 2; ++i) {
+    const std::uint32_t hx = read(salt, cx + i);
+    for (std::uint32_t j = 0; j < 2; ++j) {
+      r_hashes.shared[i][j] = read(hx, cy + j);
+      r_hashes.byXy[i][j] = Ints8::Splat(static_cast<std::int32_t>(r_hashes.shared[i][j]));
+    }
+  }
+  r_hashes.oneCell = az.cell.AllLikeFirst();
+}
+
+// The value noise of one lattice cube of eight points for one time cell (see CubeHashes).
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Cube(const double* cellValues, const CubeHashes& hashes,
+                                                                     const AxisEight& ax, const AxisEight& ay,
+                                                                     const AxisEight& az) {
+  if (hashes.oneCell) {
+    const CornersOfOneCell corners{cellValues, hashes.shared, static_cast<std::uint32_t>(az.cell.First())};
+    return MixCube(corners, ax, ay, az);
+  }
+  return MixCube(CornersOfEachLane{cellValues, hashes.byXy, az.cell}, ax, ay, az);
+}
+
 // The value noise of one lattice cube of eight scattered points, mixed along x, y and z. `byXy` holds the
 // hash chains after their x and y steps; `cellValues` the value each chain reaches from there through its
 // z index, as `Noise::CellValues` lays it out for one time cell.
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Cube(const double* cellValues,
-                                                                    const Ints8 (&byXy)[2][2], const AxisEight& ax,
-                                                                    const AxisEight& ay, const AxisEight& az) {
-  Doubles8 byZ[2];
-  for (int c = 0; c < 2; ++c) {
-    const Ints8 zCell = c == 0 ? az.cell : az.cell + Ints8::Splat(1);
-    Doubles8 lattice[2][2];
-    for (int i = 0; i < 2; ++i) {
-      for (int j = 0; j < 2; ++j) {
-        lattice[i][j] = Doubles8::Gather(cellValues, (byXy[i][j] + zCell) & Ints8::Splat(255));
-      }
-    }
-    const Doubles8 a = Mix(lattice[0][0], lattice[1][0], ax.fade);
-    const Doubles8 b = Mix(lattice[0][1], lattice[1][1], ax.fade);
-    byZ[c] = Mix(a, b, ay.fade);
-  }
-  return Mix(byZ[0], byZ[1], az.fade);
+                                                                     const Ints8 (&byXy)[2][2], const AxisEight& ax,
+                                                                     const AxisEight& ay, const AxisEight& az) {
+  return MixCube(CornersOfEachLane{cellValues, byXy, az.cell}, ax, ay, az);
 }
 
 // An octave's value added to the sum, folded first for a turbulent type.
@@ -305,23 +388,20 @@ template <int GROUPS>
     pz[g] = Doubles8::Load(z + g * LANES);
     sum[g] = Doubles8::Zero();
   }
-  const Ints8 one = Ints8::Splat(1);
   for (int o = 0; o < octaves.stepCount; ++o) {
     const OctaveStep& step = octaves.steps[o];
     const Doubles8 f = Splat(step.frequency);
-    const Ints8 saltLanes = Ints8::Splat(static_cast<std::int32_t>(step.salt));
+    // Unrolled, so the groups' table reads and arithmetic lie side by side in the instruction stream.
+#pragma GCC unroll 4
     for (int g = 0; g < GROUPS; ++g) {
       const AxisEight ax = Axis(px[g] * f);
       const AxisEight ay = Axis(py[g] * f);
       const AxisEight az = Axis(pz[g] * f);
-      Ints8 byXy[2][2];
-      for (int i = 0; i < 2; ++i) {
-        const Ints8 hx = Step(permutationWide_, saltLanes, i == 0 ? ax.cell : ax.cell + one);
-        for (int j = 0; j < 2; ++j) byXy[i][j] = Step(permutationWide_, hx, j == 0 ? ay.cell : ay.cell + one);
-      }
-      Doubles8 v = Cube(cells.byCell[0], byXy, ax, ay, az);
+      CubeHashes hashes;
+      HashCorners(permutationWide_, step.salt, ax, ay, az, hashes);
+      Doubles8 v = Cube(cells.byCell[0], hashes, ax, ay, az);
       // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
-      if (octaves.time.fade != 0.0) v = Mix(v, Cube(cells.byCell[1], byXy, ax, ay, az), Splat(octaves.time.fade));
+      if (octaves.time.fade != 0.0) v = Mix(v, Cube(cells.byCell[1], hashes, ax, ay, az), Splat(octaves.time.fade));
       sum[g] = AddOctave(sum[g], v, step.amplitude, step.share, octaves.variant.turbulent);
     }
   }

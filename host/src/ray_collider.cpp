@@ -37,6 +37,13 @@ bool HitsBox(const Vector& low, const Vector& high, const Vector& origin, const 
   return true;
 }
 
+// The nodes Build makes over `count` triangles.
+std::size_t NodeCount(std::int32_t count) {
+  if (count <= kLeafSize) return count > 0 ? 1 : 0;
+  const std::int32_t half = count / 2;
+  return 1 + NodeCount(half) + NodeCount(count - half);
+}
+
 }  // namespace
 
 RayCollider::RayCollider() = default;
@@ -54,6 +61,12 @@ bool RayCollider::Init(const PolygonObject& object, bool forceRebuild) {
   const auto add = [&](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t polygon) {
     triangles_.push_back({p[a], p[b], p[c], Normalize(Cross(p[b] - p[a], p[c] - p[a])), polygon});
   };
+  // The lists made to their final size at once: grown by doubling, a list and the larger one it moves to
+  // would be held together.
+  std::size_t triangles = 0;
+  for (std::int32_t i = 0; i < object.GetPolygonCount(); ++i) triangles += object.GetPolygonR()[i].IsTriangle() ? 1 : 2;
+  triangles_.reserve(triangles);
+  nodes_.reserve(NodeCount(static_cast<std::int32_t>(triangles)));
   for (std::int32_t i = 0; i < object.GetPolygonCount(); ++i) {
     const Polygon& q = object.GetPolygonR()[i];
     if (!inside(q.a) || !inside(q.b) || !inside(q.c) || !inside(q.d)) {

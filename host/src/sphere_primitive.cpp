@@ -1,17 +1,16 @@
-#include "portable_math/portable_math.h"
 #include "host/sphere_primitive.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <new>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "host/array.h"
+#include "host/direction_texture.h"
 #include "host/uvw_tag.h"
 
 namespace host {
@@ -37,26 +36,25 @@ constexpr std::array<CubeFace, 6> kFaces{{
     {{1, -1, -1}, {-1, 0, 0}, {0, 1, 0}},  // -z
 }};
 
-// Lattice coordinates run from 0 to 2s per axis (twice the segment count, so the half edge is s).
-std::uint64_t LatticeKey(const std::array<std::int64_t, 3>& c) {
-  return (static_cast<std::uint64_t>(c[0]) << 42) | (static_cast<std::uint64_t>(c[1]) << 21) |
-         static_cast<std::uint64_t>(c[2]);
+// Lattice coordinates run from 0 to 2s per axis (twice the segment count, so the half edge is s), in even
+// steps. A lattice point on an edge of the cube has two coordinates at 0 or 2s and lies at c / 2 along
+// the third, free one; its place among the 12 (s + 1) edge points is the free axis, which end of the
+// cube each of the other two lies at, and c / 2. A corner counts as lying on its edge along x.
+std::size_t EdgeSlot(const std::array<std::int64_t, 3>& c, std::int32_t segments) {
+  const std::int64_t top = 2LL * segments;
+  int free = 0;
+  while (free < 3 && (c[free] == 0 || c[free] == top)) ++free;
+  if (free == 3) free = 0;
+  const int first = free == 0 ? 1 : 0;
+  const int second = free == 2 ? 1 : 2;
+  const std::size_t ends = (c[first] == top ? 2u : 0u) + (c[second] == top ? 1u : 0u);
+  return ((static_cast<std::size_t>(free) * 4 + ends) * static_cast<std::size_t>(segments + 1)) +
+         static_cast<std::size_t>(c[free] / 2);
 }
 
-constexpr double kPi = 3.141592653589793;
-
-// The longitude of a direction as u: 0.5 towards -z, rising towards +x, 0 and 1 towards +z.
-double LongitudeU(const Vector& d) { return 0.5 + portable::Atan2(d.x, -d.z) / (2.0 * kPi); }
+constexpr std::int32_t kNoPoint = -1;
 
 bool OnPoleAxis(const Vector& d) { return d.x == 0.0 && d.z == 0.0; }
-
-// The place of a direction from the centre on the texture (see the header).
-UVCoordinate TextureCoordinate(const Vector& unit) {
-  // The angle from the top pole, acos(y) of the unit direction, as the angle of (y, horizontal distance):
-  // the same angle for half the work.
-  const double latitude = portable::Atan2(std::sqrt(unit.x * unit.x + unit.z * unit.z), unit.y);
-  return {LongitudeU(unit), latitude / kPi};
-}
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -74,15 +72,19 @@ std::int64_t ExtraValueRoom(std::int32_t segments) { return 8LL * segments + 16;
 struct SphereBuilder {
   std::int32_t segments;
   double radius;
-  std::unordered_map<std::uint64_t, std::int32_t> edgePoints;  // points shared between faces
+  std::vector<std::int32_t> edgePoints;  // points shared between faces, by EdgeSlot; kNoPoint before made
   PointList& points;
   PolygonList& polygons;
-  HostArray<UVCoordinate>& values;          // one per point, in point order
-  HostArray<UVWCornerValues>& corners;      // one per polygon
-  std::vector<UVCoordinate> extraValues;    // corners' own values, after the points' in the end
-  std::vector<std::int32_t> grid;           // the point index of each lattice point of the current face
-  std::vector<Vector> units;                // the direction of each lattice point of the current face
-  bool texture = true;                      // false once the values cannot be stored
+  HostArray<UVCoordinate>& values;        // one per point, in point order
+  HostArray<UVWCornerValues>& corners;    // one per polygon
+  std::vector<UVCoordinate> extraValues;  // corners' own values, after the points' in the end
+  std::vector<std::int32_t> grid;         // the point index of each lattice point of the current face
+  std::vector<Vector> units;              // the direction of each lattice point of the current face
+  // The directions of the points made in the current row of lattice points, whose texture coordinates are
+  // taken together once the row is done, and those coordinates.
+  std::vector<Vector> rowDirections;
+  std::vector<UVCoordinate> rowValues;
+  bool texture = true;  // false once the values cannot be stored
 
   // The index of lattice point (u, v) of `face`, made on first use, and its direction from the centre.
   std::int32_t PointIndex(const CubeFace& face, std::int32_t u, std::int32_t v, Vector& r_unit) {
@@ -98,11 +100,12 @@ struct SphereBuilder {
     r_unit = p / length;
     const bool onEdge = u == 0 || v == 0 || u == segments || v == segments;
     if (onEdge) {
-      const auto [it, inserted] = edgePoints.try_emplace(LatticeKey(c), static_cast<std::int32_t>(points.size()));
-      if (!inserted) return it->second;
+      std::int32_t& shared = edgePoints[EdgeSlot(c, segments)];
+      if (shared != kNoPoint) return shared;
+      shared = static_cast<std::int32_t>(points.size());
     }
     points.push_back(p * (radius / length));
-    texture = texture && values.Append(TextureCoordinate(r_unit));
+    rowDirections.push_back(r_unit);
     return static_cast<std::int32_t>(points.size() - 1);
   }
 
@@ -116,9 +119,12 @@ struct SphereBuilder {
     return ExtraValueIndex(extraValues.size() - 1);
   }
 
-  // Whether every corner of the quad keeps its point's value without the quad's longitude: off the poles,
-  // within a fifth of a turn of each other and over a tenth of a turn from the seam, the corners have the
-  // longitude of their middle between theirs (up to rounding), so none is moved by a turn.
+  // Whether every corner of the quad keeps its point's value without the quad's longitude, off the poles:
+  // - within a fifth of a turn of each other and over a tenth of a turn from the seam, the corners have the
+  //   longitude of their middle between theirs (up to rounding), so none is moved by a turn;
+  // - with every u strictly between 0 and a half (or a half and 1) every corner has x < 0 (x > 0), so has
+  //   their middle, whose u then lies in [0, 0.5) ([0.5, 1]): less than half a turn from each corner's,
+  //   which is not moved.
   bool KeepsPointValues(const std::int32_t (&quad)[4], const Vector* const (&unit)[4]) const {
     double low = 1.0;
     double high = 0.0;
@@ -127,7 +133,8 @@ struct SphereBuilder {
       low = std::min(low, values[quad[k]].u);
       high = std::max(high, values[quad[k]].u);
     }
-    return low > 0.1 && high < 0.9 && high - low < 0.2;
+    if (low > 0.1 && high < 0.9 && high - low < 0.2) return true;
+    return (low > 0.0 && high < 0.5) || (low > 0.5 && high < 1.0);
   }
 
   void AddQuadValues(const std::int32_t (&quad)[4], const Vector* const (&unit)[4]) {
@@ -138,21 +145,33 @@ struct SphereBuilder {
     Vector middle;
     for (const Vector* corner : unit) middle = middle + *corner;
     // A quad centred on a pole (odd segment counts) takes the longitude of its first corner.
-    const double quadU = OnPoleAxis(middle) ? values[quad[0]].u : LongitudeU(middle);
+    const double quadU = OnPoleAxis(middle) ? values[quad[0]].u : DirectionLongitudeU(middle);
     std::int32_t value[4];
     for (int k = 0; k < 4; ++k) value[k] = CornerValue(quad[k], *unit[k], quadU);
     corners.Append({value[0], value[1], value[2], value[3]});
+  }
+
+  // The texture coordinates of the row's new points, in point order.
+  void AppendRowValues() {
+    if (texture) {
+      DirectionTextureCoordinates(rowDirections, rowValues);
+      for (std::size_t k = 0; k < rowDirections.size(); ++k) texture = texture && values.Append(rowValues[k]);
+    }
+    rowDirections.clear();
   }
 
   void AddFace(const CubeFace& face) {
     const std::int32_t side = segments + 1;
     grid.resize(static_cast<std::size_t>(side) * side);
     units.resize(grid.size());
+    rowDirections.reserve(static_cast<std::size_t>(side));
+    rowValues.resize(static_cast<std::size_t>(side));
     for (std::int32_t v = 0; v <= segments; ++v) {
       for (std::int32_t u = 0; u <= segments; ++u) {
         const std::size_t at = static_cast<std::size_t>(v) * side + u;
         grid[at] = PointIndex(face, u, v, units[at]);
       }
+      AppendRowValues();
     }
     for (std::int32_t v = 0; v < segments; ++v) {
       for (std::int32_t u = 0; u < segments; ++u) {
@@ -210,8 +229,9 @@ std::unique_ptr<PolygonObject> PolygonizeSphere(const BaseObject& sphere) {
     // Without the memory for the texture coordinates the sphere goes without them.
     const bool texture = values.Reserve(static_cast<std::int64_t>(pointCount) + ExtraValueRoom(segments)) &&
                          corners.Reserve(6 * quadsPerFace);
-    SphereBuilder builder{segments, radius, {}, result->Points(), result->Polygons(), values, corners, {}, {}, {},
-                          texture};
+    SphereBuilder builder{segments, radius, {}, result->Points(), result->Polygons(), values, corners, {}, {},
+                          {},       {},     {}, texture};
+    builder.edgePoints.assign(12 * static_cast<std::size_t>(segments + 1), kNoPoint);
     for (const CubeFace& face : kFaces) builder.AddFace(face);
     uvw = builder.TextureTag();
   } catch (const std::bad_alloc&) {

@@ -238,8 +238,9 @@ double SearchSpan(const SpanCubic& curve, double x) {
 }
 
 // --- Many x at once: the search of each x in a lane of its own, every lane doing the plain search's
-// operations in its order (the guess, the exact halvings checked along a laid-out path, the last halvings
-// two at a time), so each value has the bits of Evaluate.
+// operations in its order (the guess, the exact halvings checked along a laid-out path), the last halvings
+// taken one at a time only while some lane's interval is still wider than two neighbouring values (the
+// plain search's pairs of halvings land where single ones do), so each value has the bits of Evaluate.
 
 // The spans of one group of searches, lane by lane: the x control values of each lane's span, its y
 // control values and the x searched for.
@@ -285,36 +286,58 @@ template <typename Doubles>
   return u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
 }
 
-// Writes the curve's y of every lane of `group` to r_values[0 .. W).
+// GuessParameter of every lane of `groups[0 .. G)`, side by side: Newton's steps, each lane frozen at the
+// step that settles it, until every lane of every group has settled. (The steps of one group wait for each
+// other, so the groups' steps fill each other's waits.)
+template <int W, int G>
+[[gnu::always_inline]] inline void GuessInLanes(const SearchGroup<W>* groups,
+                                                typename LaneTypes<W>::Doubles (&r_guess)[G]) {
+  using Doubles = typename LaneTypes<W>::Doubles;
+  using Bits = typename LaneTypes<W>::Bits;
+  using Mask = typename LaneTypes<W>::Mask;
+  const Doubles zero{};
+  const Doubles one = zero + 1.0;
+  const Bits noSign = Bits{} + ~(std::uint64_t{1} << 63);
+  Doubles p0[G], p1[G], p2[G], p3[G], x[G];
+  Mask moving[G];
+  for (int g = 0; g < G; ++g) {
+    p0[g] = LoadLanes<Doubles>(groups[g].x0);
+    p1[g] = LoadLanes<Doubles>(groups[g].x1);
+    p2[g] = LoadLanes<Doubles>(groups[g].x2);
+    p3[g] = LoadLanes<Doubles>(groups[g].x3);
+    x[g] = LoadLanes<Doubles>(groups[g].x);
+    r_guess[g] = (x[g] - p0[g]) / (p3[g] - p0[g]);
+    moving[g] = Mask{} - 1;
+  }
+  for (int step = 0; step < NEWTON_STEPS; ++step) {
+    bool any = false;
+    for (int g = 0; g < G; ++g) {
+      Doubles& s = r_guess[g];
+      const Doubles u = 1.0 - s;
+      const Doubles at = BezierInLanes(p0[g], p1[g], p2[g], p3[g], s);
+      const Doubles slope = 3.0 * (u * u * (p1[g] - p0[g]) + 2.0 * u * s * (p2[g] - p1[g]) + s * s * (p3[g] - p2[g]));
+      const Doubles v = s - (at - x[g]) / slope;
+      const Doubles next = v < zero ? zero : (one < v ? one : v);
+      const Doubles distance = reinterpret_cast<Doubles>(reinterpret_cast<Bits>(next - s) & noSign);
+      const Mask settled = ~(distance > NEWTON_TOLERANCE);
+      s = moving[g] != 0 ? next : s;
+      moving[g] &= ~settled;
+      for (int l = 0; l < W; ++l) any = any || moving[g][l] != 0;
+    }
+    if (!any) break;
+  }
+}
+
+// Writes the curve's y of every lane of `group` to r_values[0 .. W), from the guess of each lane.
 template <int W>
-[[gnu::always_inline]] inline void SearchGroupInLanes(const SearchGroup<W>& group, double* r_values) {
+[[gnu::always_inline]] inline void SearchFromGuess(const SearchGroup<W>& group, typename LaneTypes<W>::Doubles s,
+                                                   double* r_values) {
   using Doubles = typename LaneTypes<W>::Doubles;
   using Bits = typename LaneTypes<W>::Bits;
   using Mask = typename LaneTypes<W>::Mask;
   const Doubles p0 = LoadLanes<Doubles>(group.x0), p1 = LoadLanes<Doubles>(group.x1);
   const Doubles p2 = LoadLanes<Doubles>(group.x2), p3 = LoadLanes<Doubles>(group.x3);
   const Doubles x = LoadLanes<Doubles>(group.x);
-  const Doubles zero{};
-  const Doubles one = zero + 1.0;
-  const Bits noSign = Bits{} + ~(std::uint64_t{1} << 63);
-
-  // GuessParameter: Newton's steps, each lane frozen at the step that settles it.
-  Doubles s = (x - p0) / (p3 - p0);
-  Mask moving = Mask{} - 1;
-  for (int step = 0; step < NEWTON_STEPS; ++step) {
-    const Doubles u = 1.0 - s;
-    const Doubles at = BezierInLanes(p0, p1, p2, p3, s);
-    const Doubles slope = 3.0 * (u * u * (p1 - p0) + 2.0 * u * s * (p2 - p1) + s * s * (p3 - p2));
-    const Doubles v = s - (at - x) / slope;
-    const Doubles next = v < zero ? zero : (one < v ? one : v);
-    const Doubles distance = reinterpret_cast<Doubles>(reinterpret_cast<Bits>(next - s) & noSign);
-    const Mask settled = ~(distance > NEWTON_TOLERANCE);
-    s = moving != 0 ? next : s;
-    moving &= ~settled;
-    bool any = false;
-    for (int l = 0; l < W; ++l) any = any || moving[l] != 0;
-    if (!any) break;
-  }
 
   // The exact halvings: each lane's path laid out towards its target and checked, until every lane's
   // path holds.
@@ -355,43 +378,45 @@ template <int W>
     }
   }
 
-  // The last halvings, two at a time; a lane whose interval is down to neighbouring values takes its one
-  // last step and stays.
+  // The last halvings one at a time. A lane whose interval is down to neighbouring values stays where its
+  // next step leaves it, so the halvings stop once that step is taken in every lane.
   double loOf[W], hiOf[W];
   for (int l = 0; l < W; ++l) {
     loOf[l] = static_cast<double>(target[l]) * UNIT;
     hiOf[l] = static_cast<double>(target[l] + 1) * UNIT;
   }
   Doubles lo = LoadLanes<Doubles>(loOf), hi = LoadLanes<Doubles>(hiOf);
-  Mask halving = Mask{} - 1;
-  for (int step = EXACT_STEPS; step < BISECTION_STEPS; step += 2) {
+  for (int step = EXACT_STEPS; step < BISECTION_STEPS; ++step) {
     const Doubles mid = 0.5 * (lo + hi);
+    const Mask settled = (mid == lo) | (mid == hi);
     const Mask midBelow = BezierInLanes(p0, p1, p2, p3, mid) < x;
-    const Mask last = halving & ((mid == lo) | (mid == hi));
-    lo = (last & midBelow) != 0 ? mid : lo;
-    hi = (last & ~midBelow) != 0 ? mid : hi;
-    halving &= ~last;
-    const Doubles lowQuarter = 0.5 * (lo + mid);
-    const Doubles highQuarter = 0.5 * (mid + hi);
-    const Mask lowBelow = BezierInLanes(p0, p1, p2, p3, lowQuarter) < x;
-    const Mask highBelow = BezierInLanes(p0, p1, p2, p3, highQuarter) < x;
-    const Doubles loAfterMid = (halving & midBelow) != 0 ? mid : lo;
-    const Doubles hiAfterMid = (halving & ~midBelow) != 0 ? mid : hi;
-    const Doubles next = midBelow != 0 ? highQuarter : lowQuarter;
-    const Mask nextBelow = midBelow != 0 ? highBelow : lowBelow;
-    lo = (halving & nextBelow) != 0 ? next : loAfterMid;
-    hi = (halving & ~nextBelow) != 0 ? next : hiAfterMid;
+    lo = midBelow != 0 ? mid : lo;
+    hi = midBelow != 0 ? hi : mid;
+    bool all = true;
+    for (int l = 0; l < W; ++l) all = all && settled[l] != 0;
+    if (all) break;
   }
   const Doubles y = BezierInLanes(LoadLanes<Doubles>(group.y0), LoadLanes<Doubles>(group.y1),
                                   LoadLanes<Doubles>(group.y2), LoadLanes<Doubles>(group.y3), 0.5 * (lo + hi));
   StoreLanes(y, r_values);
 }
 
-[[gnu::always_inline]] inline void SearchEight(const SearchGroup<8>& group, double* r_values) {
-  SearchGroupInLanes<8>(group, r_values);
+// Writes the curve's y of every lane of the G groups to r_values[0 .. G W).
+template <int W, int G>
+[[gnu::always_inline]] inline void SearchGroupsInLanes(const SearchGroup<W>* groups, double* r_values) {
+  typename LaneTypes<W>::Doubles guess[G];
+  GuessInLanes<W, G>(groups, guess);
+  for (int g = 0; g < G; ++g) SearchFromGuess<W>(groups[g], guess[g], r_values + g * W);
 }
-[[gnu::always_inline]] inline void SearchFour(const SearchGroup<4>& group, double* r_values) {
-  SearchGroupInLanes<4>(group, r_values);
+
+// The groups a search takes side by side.
+constexpr int SEARCH_GROUPS = 2;
+
+[[gnu::always_inline]] inline void SearchEight(const SearchGroup<8>* groups, double* r_values) {
+  SearchGroupsInLanes<8, SEARCH_GROUPS>(groups, r_values);
+}
+[[gnu::always_inline]] inline void SearchFour(const SearchGroup<4>* groups, double* r_values) {
+  SearchGroupsInLanes<4, SEARCH_GROUPS>(groups, r_values);
 }
 #endif
 
@@ -414,13 +439,13 @@ SpanOrValue FindSpan(const std::vector<SplineKnot>& knots, double x) {
   return {&a, &b, 0.0};
 }
 
-// Evaluate of the x of every lane, W at a time; what is left over goes one by one.
-template <int W, typename Search>
+// Evaluate of the x of every lane, G groups of W at a time; what is left over goes one by one.
+template <int W, int G, typename Search>
 void EvaluateInGroups(const SplineData& curve, std::span<const double> x, std::span<double> r_values, Search search) {
-  SearchGroup<W> group;
-  std::size_t at[W];
+  SearchGroup<W> groups[G];
+  std::size_t at[G * W];
   int filled = 0;
-  double values[W];
+  double values[G * W];
   for (std::size_t i = 0; i < x.size(); ++i) {
     const SpanOrValue span = FindSpan(curve.Knots(), x[i]);
     if (span.a == nullptr) {
@@ -429,19 +454,21 @@ void EvaluateInGroups(const SplineData& curve, std::span<const double> x, std::s
     }
     const SplineKnot& a = *span.a;
     const SplineKnot& b = *span.b;
-    group.x0[filled] = a.x;
-    group.x1[filled] = a.x + a.rightTangent.x;
-    group.x2[filled] = b.x + b.leftTangent.x;
-    group.x3[filled] = b.x;
-    group.y0[filled] = a.y;
-    group.y1[filled] = a.y + a.rightTangent.y;
-    group.y2[filled] = b.y + b.leftTangent.y;
-    group.y3[filled] = b.y;
-    group.x[filled] = x[i];
+    SearchGroup<W>& group = groups[filled / W];
+    const int lane = filled % W;
+    group.x0[lane] = a.x;
+    group.x1[lane] = a.x + a.rightTangent.x;
+    group.x2[lane] = b.x + b.leftTangent.x;
+    group.x3[lane] = b.x;
+    group.y0[lane] = a.y;
+    group.y1[lane] = a.y + a.rightTangent.y;
+    group.y2[lane] = b.y + b.leftTangent.y;
+    group.y3[lane] = b.y;
+    group.x[lane] = x[i];
     at[filled++] = i;
-    if (filled < W) continue;
-    search(group, values);
-    for (int l = 0; l < W; ++l) r_values[at[l]] = values[l];
+    if (filled < G * W) continue;
+    search(groups, values);
+    for (int l = 0; l < G * W; ++l) r_values[at[l]] = values[l];
     filled = 0;
   }
   for (int l = 0; l < filled; ++l) r_values[at[l]] = curve.Evaluate(x[at[l]]);
@@ -465,14 +492,14 @@ void SplineData::EvaluateMany(std::span<const double> x, std::span<double> r_val
   r_values = r_values.first(count);
 #if HOST_LANES_HAVE_VECTOR_TYPES
   if (lanes::Runs(lanes::EIGHT)) {
-    EvaluateInGroups<8>(*this, x, r_values, [](const SearchGroup<8>& group, double* values) {
-      lanes::CompiledForEight<SearchEight>(group, values);
+    EvaluateInGroups<8, SEARCH_GROUPS>(*this, x, r_values, [](const SearchGroup<8>* groups, double* values) {
+      lanes::CompiledForEight<SearchEight>(groups, values);
     });
     return;
   }
   if (lanes::Runs(lanes::FOUR)) {
-    EvaluateInGroups<4>(*this, x, r_values, [](const SearchGroup<4>& group, double* values) {
-      lanes::CompiledForFour<SearchFour>(group, values);
+    EvaluateInGroups<4, SEARCH_GROUPS>(*this, x, r_values, [](const SearchGroup<4>* groups, double* values) {
+      lanes::CompiledForFour<SearchFour>(groups, values);
     });
     return;
   }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "double_double.h"
+#include "portable_math/arc_tangent_steps.h"
 #include "portable_math/portable_math.h"
 
 namespace portable {
@@ -10,38 +11,15 @@ namespace {
 
 using detail::DoubleDouble;
 
-// atan(k/16) for k = 0 .. 16, each as the double nearest and the rest.
-constexpr std::array<DoubleDouble, 17> kArcTangentOfSixteenths{{
-    {0.0, 0.0},
-    {0x1.ff55bb72cfdeap-5, -0x1.c934d86d23f1dp-60},
-    {0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},
-    {0x1.7b97b4bce5b02p-3, 0x1.347b0b4f881cap-58},
-    {0x1.f5b75f92c80ddp-3, 0x1.8ab6e3cf7afbdp-57},
-    {0x1.362773707ebccp-2, -0x1.963a544b672d8p-57},
-    {0x1.6f61941e4def1p-2, -0x1.c63aae6f6e918p-56},
-    {0x1.a64eec3cc23fdp-2, -0x1.24dec1b50b7ffp-56},
-    {0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
-    {0x1.0657e94db30d0p-1, -0x1.d5b495f6349e6p-56},
-    {0x1.1e00babdefeb4p-1, -0x1.928df287a668fp-58},
-    {0x1.345f01cce37bbp-1, 0x1.1021137c71102p-55},
-    {0x1.4978fa3269ee1p-1, 0x1.2419a87f2a458p-56},
-    {0x1.5d58987169b18p-1, 0x1.0028e4bc5e7cap-57},
-    {0x1.700a7c5784634p-1, -0x1.8c34d25aadef6p-56},
-    {0x1.819d0b7158a4dp-1, -0x1.bf76229d3b917p-56},
-    {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
-}};
-constexpr DoubleDouble kHalfPi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
-constexpr DoubleDouble kPi{0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53};
+constexpr DoubleDouble kHalfPi{arc_tangent::kHalfPi.hi, arc_tangent::kHalfPi.lo};
+constexpr DoubleDouble kPi{arc_tangent::kPi.hi, arc_tangent::kPi.lo};
 constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
 constexpr double kThreeQuarterPi = 0x1.2d97c7f3321d2p+1;
 
-// atan(t) - t over t^3 for |t| <= 1/32 (Taylor; the first term left out is below 2^-70 of the result).
-constexpr double kArcTangent[] = {-1.0 / 3.0, 1.0 / 5.0, -1.0 / 7.0, 1.0 / 9.0, -1.0 / 11.0, 1.0 / 13.0};
-
 double ArcTangentTail(double t) {
   const double z = t * t;
-  double sum = kArcTangent[5];
-  for (int i = 4; i >= 0; --i) sum = sum * z + kArcTangent[i];
+  double sum = arc_tangent::kTail[5];
+  for (int i = 4; i >= 0; --i) sum = sum * z + arc_tangent::kTail[i];
   return t * z * sum;
 }
 
@@ -64,9 +42,8 @@ ArcTangentParts ArcTangentOfRatio(DoubleDouble num, DoubleDouble den) {
   const DoubleDouble cDen = detail::TwoProductShort(den.hi, c);
   const DoubleDouble numerator = detail::Add(detail::TwoSum(num.hi, -cDen.hi), (num.lo - c * den.lo) - cDen.lo);
   const DoubleDouble cNum = detail::TwoProductShort(num.hi, c);
-  const DoubleDouble& base = kArcTangentOfSixteenths[static_cast<std::size_t>(k)];
-  constexpr int kOneDoubleFrom = 8;
-  if (k >= kOneDoubleFrom) {
+  const arc_tangent::Pair& base = arc_tangent::kOfSixteenths[static_cast<std::size_t>(k)];
+  if (k >= arc_tangent::kOneDoubleFrom) {
     const double t = numerator.hi / ((den.hi + cNum.hi) + ((den.lo + c * num.lo) + cNum.lo));
     return {base.hi, t, base.lo + ArcTangentTail(t)};
   }
@@ -125,7 +102,8 @@ double Atan2(double y, double x) {
     // The ratio's parts stay exact while the larger of the two is of moderate size; scaling both by the
     // same power of two keeps the ratio.
     const double larger = ay > ax ? ay : ax;
-    const double scale = larger > 0x1p900 ? 0x1p-600 : larger < 0x1p-900 ? 0x1p600 : 1.0;
+    const double scale =
+        larger > arc_tangent::kModerateBelow ? 0x1p-600 : larger < arc_tangent::kModerateAbove ? 0x1p600 : 1.0;
     const Angle a = FirstQuadrantAngle({ay * scale, 0.0}, {ax * scale, 0.0});
     angle = Rounded(negativeX ? Mirrored(a) : a);
   }

@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
+
 namespace shapeworks {
 namespace {
 
@@ -29,6 +32,28 @@ constexpr std::size_t kLanes = 8;
 
 static_assert(std::bit_cast<std::uint64_t>(SeededRandom::SEEDED_RANDOM_SCALE) == 0x3DFFFFFFFFC00000ULL);
 
+// `rows` whole rows of kLanes draws into r_out, each lane stepping its state eight draws at a time; the
+// lanes do not depend on each other, so the loop runs in vector lanes with the same integer steps and the
+// same one rounding per draw.
+[[gnu::always_inline]] inline void WholeRows(std::uint32_t (&r_states)[kLanes], std::size_t rows, double* r_out) {
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      r_states[lane] = (r_states[lane] * kEightSteps.multiplier + kEightSteps.increment) & kStateMask;
+      r_out[row * kLanes + lane] = static_cast<double>(r_states[lane]) * SeededRandom::SEEDED_RANDOM_SCALE;
+    }
+  }
+}
+
+[[gnu::noinline]] void Rows(std::uint32_t (&r_states)[kLanes], std::size_t rows, double* r_out) {
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<WholeRows>(r_states, rows, r_out);
+  } else if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<WholeRows>(r_states, rows, r_out);
+  } else {
+    WholeRows(r_states, rows, r_out);
+  }
+}
+
 }  // namespace
 
 void SeededRandom::Seed(std::int32_t value) {
@@ -52,6 +77,13 @@ void SeededRandom::UniformMany(std::span<double> r_values) {
   for (; filled < std::min(n, kLanes); ++filled) {
     r_values[filled] = Step();
     states[filled] = static_cast<std::uint32_t>(seed);
+  }
+  // Whole rows side by side, then the part of a row that is left.
+  const std::size_t rows = (n - filled) / kLanes;
+  if (rows > 0) {
+    Rows(states, rows, r_values.data() + filled);
+    filled += rows * kLanes;
+    seed = static_cast<std::int32_t>(states[kLanes - 1]);
   }
   while (filled < n) {
     const std::size_t lanes = std::min(kLanes, n - filled);

@@ -1,13 +1,29 @@
 #include "shapeworks_client.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "host/registry.h"
+#include "shapeworks_batch_lib.h"
 
 namespace shapeworks {
 namespace {
 
 std::atomic<const ShapeworksLib*> gTable{nullptr};
+std::atomic<const ShapeworksBatchLib*> gBatch{nullptr};
+
+// The batch record when it serves the entry at byte `offset`, else nullptr; looked up through the host
+// until a lookup succeeds, as the table is.
+const ShapeworksBatchLib* Batch(std::int32_t offset) {
+  const ShapeworksBatchLib* batch = gBatch.load(std::memory_order_acquire);
+  if (batch == nullptr) {
+    batch = static_cast<const ShapeworksBatchLib*>(host::FindLibrary(ID_SHAPEWORKS_BATCH_LIBRARY));
+    if (batch == nullptr) return nullptr;
+    gBatch.store(batch, std::memory_order_release);
+  }
+  if (offset < 0 || static_cast<std::int64_t>(offset) + 8 > batch->size) return nullptr;
+  return batch;
+}
 
 // GetShapeworksTable with its common case, a table already found that serves the entry, kept inside each
 // client function: every call of the builders' inner loops passes here.
@@ -147,6 +163,18 @@ Matrix MatrixFromDirection(Vector direction, Vector up) {
   return lib->MatrixFromDirection(direction, up);
 }
 
+void MatricesFromDirections(std::span<const Vector> directions, std::span<const Vector> ups,
+                            std::span<Matrix> r_frames) {
+  const std::size_t count = std::min({directions.size(), ups.size(), r_frames.size()});
+  if (count == 0) return;
+  const ShapeworksBatchLib* batch = Batch(offsetof(ShapeworksBatchLib, MatricesFromDirections));
+  if (batch != nullptr && batch->MatricesFromDirections != nullptr) {
+    batch->MatricesFromDirections(directions.data(), ups.data(), static_cast<std::int64_t>(count), r_frames.data());
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) r_frames[i] = MatrixFromDirection(directions[i], ups[i]);
+}
+
 VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
                       double frameBlend) {
   const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, RingSweep));
@@ -246,7 +274,10 @@ IntArray LinspaceIntEx(std::int32_t a, std::int32_t b, std::int32_t count, bool 
 }
 
 namespace testing {
-void ForgetShapeworksTable() { gTable.store(nullptr); }
+void ForgetShapeworksTable() {
+  gTable.store(nullptr);
+  gBatch.store(nullptr);
+}
 }  // namespace testing
 
 }  // namespace shapeworks

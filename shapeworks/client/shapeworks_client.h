@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "shapeworks_lib.h"
 
@@ -34,6 +35,10 @@ VectorArray PolylineDirectionsBack(const VectorArray& points);
 double DegreesToRadians(double degrees);
 VectorArray OrientPoints(const VectorArray& points, Vector direction, Vector up);
 Matrix MatrixFromDirection(Vector direction, Vector up);
+// MatrixFromDirection of every direction with its up into `r_frames` (as many as all three spans hold), in
+// one call where the library offers its batch record (shapeworks_batch_lib.h), else one call each.
+void MatricesFromDirections(std::span<const Vector> directions, std::span<const Vector> ups,
+                            std::span<Matrix> r_frames);
 VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
                       double frameBlend);
 VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
@@ -59,7 +64,7 @@ Vector RgbToHsv(double r, double g, double b);
 IntArray LinspaceIntEx(std::int32_t a, std::int32_t b, std::int32_t count, bool includeEnd);
 
 namespace testing {
-// Forgets the cached table so a test can start again from "never looked up".
+// Forgets the cached table and batch record so a test can start again from "never looked up".
 void ForgetShapeworksTable();
 }  // namespace testing
 

@@ -2,6 +2,7 @@
 
 #include "host/registry.h"
 #include "ops.h"
+#include "shapeworks_batch_lib.h"
 #include "shapeworks_lib.h"
 
 namespace shapeworks {
@@ -9,6 +10,7 @@ namespace {
 
 // The host keeps a pointer to this record for as long as the module is loaded.
 ShapeworksLib gLibrary{};
+ShapeworksBatchLib gBatchLibrary{};
 
 }  // namespace
 
@@ -51,7 +53,11 @@ bool InstallShapeworks() {
   gLibrary.VertexNormals = ops::VertexNormals;
   gLibrary.RgbToHsv = ops::RgbToHsv;
   gLibrary.LinspaceIntEx = ops::LinspaceIntEx;
-  return host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &gLibrary);
+  gBatchLibrary.version = SHAPEWORKS_BATCH_LIB_VERSION;
+  gBatchLibrary.size = SHAPEWORKS_BATCH_LIB_SIZE;
+  gBatchLibrary.MatricesFromDirections = ops::MatricesFromDirections;
+  return host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &gLibrary) &&
+         host::RegisterLibrary(ID_SHAPEWORKS_BATCH_LIBRARY, &gBatchLibrary);
 }
 
 }  // namespace shapeworks

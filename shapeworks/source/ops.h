@@ -64,6 +64,8 @@ VectorArray PolylineDirectionsBack(const VectorArray& points);
 // Calls DegreesToRadians through the client side.
 VectorArray OrientPoints(const VectorArray& points, Vector direction, Vector up);
 Matrix MatrixFromDirection(Vector direction, Vector up);
+// The batch record's entry (shapeworks_batch_lib.h): MatrixFromDirection of `count` directions and ups.
+void MatricesFromDirections(const Vector* directions, const Vector* ups, std::int64_t count, Matrix* r_frames);
 
 // --- Tube ring sweeps (ops_tube_sweeps.cpp)
 

@@ -1,17 +1,19 @@
-// Blade and stem sweeps. Lerp, LerpVector (once per sweep), MapRangeClamped, DegreesToRadians and
+// Blade and stem sweeps. Lerp, LerpVector (once per new reference vector), MapRangeClamped, DegreesToRadians and
 // PolylineDirections are reached through the client side, like every caller of the table.
 //
 // As in ops_tube_sweeps.cpp, the frames of all rings or cross-sections are made side by side first, each
 // point is oriented as OrientPoints orients it, with the same frame and the same arithmetic, and written
 // straight into the result; values that depend only on the ring are computed once per ring, and a
 // section's blend of folded and flat points takes LerpVector's arithmetic in place (detail::Lerped).
-// ArcSweep writes its sections with x, y and z side by side in four lanes where the processor has them.
+// ArcSweep writes its sections with x, y and z side by side in four lanes where the processor has them,
+// RingSweepB its rings through the tube sweeps' writer (detail::WriteRings).
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <vector>
 
 #include "portable_math/portable_math.h"
@@ -147,7 +149,13 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
   // Mended: a fold angle too small to divide by puts the fold's radius E beyond the range of numbers; it
   // folds nothing, as an angle of 0 does.
   const bool folded = foldAngle != 0.0 && std::isfinite(E);
-  const Matrix quarterTurn = host::RotY(Rad(90.0));
+  // The sines and cosines of the fold's angles, which for strips of nearly the same width differ in their
+  // last bits only, kept from strip to strip by their bits (as is the quarter turn's).
+  thread_local detail::SinCosTable<256> angles;
+  double quarterCos;
+  double quarterSin;
+  detail::TabledSinCos(Rad(90.0), angles, quarterCos, quarterSin);
+  const Matrix quarterTurn = host::RotYCosSin(quarterCos, quarterSin);
   for (std::int32_t i = 0; i < N; ++i) {
     const auto at = static_cast<std::size_t>(i);
     // Mended: N = 1 would divide 0 by 0; its single cross point sits in the middle, on the spine.
@@ -160,9 +168,10 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
     }
     // Mended: a width of 0 would divide 0 by 0; the strip is a point, its fold angle 0.
     const double theta = width == 0.0 ? 0.0 : (ti * width - width * 0.5) * 2.0 * foldAngle / width;
-    const double a = Rad(theta);
-    const portable::SineCosine turn = portable::SinCos(a);
-    const Vector q{E * turn.cosine - E, 0.0, E * turn.sine};
+    double cosine;
+    double sine;
+    detail::TabledSinCos(Rad(theta), angles, cosine, sine);
+    const Vector q{E * cosine - E, 0.0, E * sine};
     kept.folded[at] = quarterTurn * q;
     if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
   }
@@ -218,6 +227,94 @@ const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double
   return kept;
 }
 
+// The template ring of N > 0 points and `radius` with RingSweep's start angle; nullptr when memory cannot
+// hold it. The tubes of one part share their sides and radius, so each thread keeps the last ring it made;
+// the radius is compared bit for bit.
+const Vector* TemplateRingOf(std::int32_t N, double radius) {
+  thread_local std::int32_t points = -1;
+  thread_local std::uint64_t radiusBits = 0;
+  thread_local std::vector<Vector> ring;
+  const auto bits = std::bit_cast<std::uint64_t>(radius);
+  if (points == N && radiusBits == bits) return ring.data();
+  points = -1;
+  try {
+    ring.resize(static_cast<std::size_t>(N));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), ring.data());
+  points = N;
+  radiusBits = bits;
+  return ring.data();
+}
+
+// The section rotation of an ArcSweep, RotY of `sectionAngle` degrees. The strips of one part share the
+// angle, so each thread keeps the last turn it made; the angle is compared bit for bit.
+Matrix SectionTurn(double sectionAngle) {
+  thread_local bool made = false;
+  thread_local std::uint64_t angleBits = 0;
+  thread_local Matrix kept;
+  const auto bits = std::bit_cast<std::uint64_t>(sectionAngle);
+  if (made && angleBits == bits) return kept;
+  kept = host::RotY(Rad(sectionAngle));
+  angleBits = bits;
+  made = true;
+  return kept;
+}
+
+// The reference vector of RingSweepB's rings, the same for every ring: blended, normalised by division,
+// turned about Y. The tubes of one part share their arguments, so each thread keeps the last one it made;
+// the arguments are compared bit for bit.
+Vector TurnedUp(double frameBlend, double frameAngle) {
+  thread_local bool made = false;
+  thread_local std::uint64_t blendBits = 0;
+  thread_local std::uint64_t angleBits = 0;
+  thread_local Vector kept;
+  const auto blend = std::bit_cast<std::uint64_t>(frameBlend);
+  const auto angle = std::bit_cast<std::uint64_t>(frameAngle);
+  if (made && blendBits == blend && angleBits == angle) return kept;
+  Vector up = shapeworks::LerpVector({0.01, 0.01, 1.0}, {0.01, 1.0, 0.01}, frameBlend);
+  const double upLength = host::Length(up);
+  up = upLength == 0.0 ? Vector{} : up / upLength;
+  kept = host::RotY(Rad(frameAngle)) * up;
+  blendBits = blend;
+  angleBits = angle;
+  made = true;
+  return kept;
+}
+
+// The taper factor of every ring j of a RingSweepB of R rings, Lerp(1, pow(1 - j/(R - 2), e), amount) with
+// the quotient in single precision; the collapsed last ring keeps the one before it. The tubes of one part
+// share their arguments, so each thread keeps the last table it made; the arguments are compared bit for
+// bit. nullptr when memory cannot hold the table.
+const double* RingTapers(std::int32_t R, double e, double taperAmount) {
+  thread_local std::int32_t rings = -1;
+  thread_local std::uint64_t exponentBits = 0;
+  thread_local std::uint64_t amountBits = 0;
+  thread_local std::vector<double> tapers;
+  const auto exponent = std::bit_cast<std::uint64_t>(e);
+  const auto amount = std::bit_cast<std::uint64_t>(taperAmount);
+  if (rings == R && exponentBits == exponent && amountBits == amount) return tapers.data();
+  rings = -1;
+  try {
+    tapers.resize(static_cast<std::size_t>(R));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  double f = 1.0;
+  for (std::int32_t j = 0; j + 1 < R; ++j) {
+    const float q = static_cast<float>(j) / static_cast<float>(R - 2);
+    const double u = static_cast<double>(1.0f - q);
+    f = shapeworks::Lerp(1.0, portable::Pow(u, e), taperAmount);
+    tapers[static_cast<std::size_t>(j)] = f;
+  }
+  tapers[static_cast<std::size_t>(R - 1)] = f;
+  rings = R;
+  exponentBits = exponent;
+  amountBits = amount;
+  return tapers.data();
+}
+
 }  // namespace
 
 VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
@@ -229,56 +326,41 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
 
   // The template ring of RingSweep, with its start angle.
-  const VectorArray T0 = detail::TemplateRing(N, radius, detail::RingStartAngle(N));
-  if (T0.Count() != N) return result;
+  const Vector* templateRing = TemplateRingOf(N, radius);
+  if (templateRing == nullptr) return result;
 
   const VectorArray D = shapeworks::PolylineDirections(path);
   if (D.Count() != n) return result;
 
-  // The reference vector (the same for every ring): blended, normalised by division, turned about Y.
-  Vector up = shapeworks::LerpVector({0.01, 0.01, 1.0}, {0.01, 1.0, 0.01}, frameBlend);
-  const double upLength = host::Length(up);
-  up = upLength == 0.0 ? Vector{} : up / upLength;
-  const Vector turnedUp = host::RotY(Rad(frameAngle)) * up;
-
+  const Vector turnedUp = TurnedUp(frameBlend, frameAngle);
   const double e = static_cast<double>(static_cast<float>(taperExponent));
   // The frame of every ring (ring j of the path's n points, the collapsed last ring that of point n - 1),
-  // made side by side in storage each thread keeps for its sweeps.
+  // made side by side in storage each thread keeps for its sweeps. The last direction repeats the one
+  // before it: a direction that is bit for bit the one before it takes that one's frame, which is the
+  // frame it would get.
   thread_local std::vector<Vector> sides;
   thread_local std::vector<Matrix> frames;
   sides.resize(static_cast<std::size_t>(n));
   frames.resize(static_cast<std::size_t>(n));
-  for (std::int64_t j = 0; j < n; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], turnedUp);
-  detail::FramesOfDirections(D.Span(), sides, frames);
+  const std::int64_t made = std::memcmp(&D[n - 1], &D[n - 2], sizeof(Vector)) == 0 ? n - 1 : n;
+  for (std::int64_t j = 0; j < made; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], turnedUp);
+  detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(made)), sides, frames);
+  if (made < n) frames[static_cast<std::size_t>(n - 1)] = frames[static_cast<std::size_t>(n - 2)];
 
   // Ring j: the template ring tapered (the collapsed last ring: the tapered points of the ring before it
-  // multiplied by 0.0, which keeps their signs of zero as zeroing in place does), oriented, moved to its
-  // centre.
-  double f = 1.0;
-  const auto writeRing = [&](std::int32_t j, Vector* out) {
-    const bool collapsed = j == R - 1;
-    if (!collapsed) {
-      const float q = static_cast<float>(j) / static_cast<float>(R - 2);
-      const double u = static_cast<double>(1.0f - q);
-      f = shapeworks::Lerp(1.0, portable::Pow(u, e), taperAmount);
-    }
-    const std::size_t at = static_cast<std::size_t>(j < n ? j : n - 1);
-    const Matrix& frame = frames[at];
-    const Vector& centre = path[static_cast<std::int64_t>(at)];
-    for (std::int32_t k = 0; k < N; ++k) {
-      const Vector p = collapsed ? (T0[k] * f) * 0.0 : T0[k] * f;
-      *out++ = detail::Oriented(frame, p) + centre;
-    }
-  };
+  // multiplied by 0.0), oriented, moved to its centre.
+  const double* tapers = RingTapers(R, e, taperAmount);
+  if (tapers == nullptr) return result;
+  const detail::SweepRings rings{templateRing, N, R, n, tapers, frames.data(), path.Data()};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
-    for (std::int32_t j = 0; j < R; ++j) writeRing(j, out + static_cast<std::int64_t>(j) * N);
+    detail::WriteRings(rings, 0, R, out);
     return result;
   }
   // Without room for all rings at once, as many rings as there is room for, one at a time.
   for (std::int32_t j = 0; j < R; ++j) {
     Vector* out = detail::AppendRoom(result, N);
     if (out == nullptr) break;
-    writeRing(j, out);
+    detail::WriteRings(rings, j, j + 1, out);
   }
   return result;
 }
@@ -311,7 +393,7 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   // 5. The centring offset and the section rotation.
   const double centreFactor = centre ? 1.0 : 0.0;
   const Vector C = frame * Vector{0.0, -depth * 0.5 * centreFactor, 0.0};
-  const Matrix S = host::RotY(Rad(sectionAngle));
+  const Matrix S = SectionTurn(sectionAngle);
 
   // 6. Cross-sections, each written straight into the result: point k of section j is the section point
   // oriented by the frame as OrientPoints orients it, plus the spine point, plus C. What depends on the

@@ -130,6 +130,12 @@ VectorArray PolylineDirectionsBack(const VectorArray& points) {
 
 Matrix MatrixFromDirection(Vector direction, Vector up) { return FrameOfDirection(direction, up); }
 
+void MatricesFromDirections(const Vector* directions, const Vector* ups, std::int64_t count, Matrix* r_frames) {
+  if (count <= 0) return;
+  const auto n = static_cast<std::size_t>(count);
+  detail::FramesOfDirections({directions, n}, {ups, n}, {r_frames, n});
+}
+
 Matrix detail::OrientationFrame(const Vector& direction, const Vector& up) { return FrameOfDirection(direction, up); }
 
 void detail::FramesOfDirections(std::span<const Vector> directions, std::span<const Vector> ups,
@@ -139,6 +145,12 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
   double c;
   double s;
   QuarterTurn(c, s);
+  // One frame alone (a tube of two path points, whose last direction repeats the first) is made without
+  // the block: its lanes would do the same operations for three frames that are thrown away.
+  if (count == 1) {
+    r_frames[0] = FrameWithTurn(directions[0], ups[0], c, s);
+    return;
+  }
   FrameBlock block;
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);

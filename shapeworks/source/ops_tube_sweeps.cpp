@@ -81,23 +81,10 @@ const std::vector<double>& TaperPowers(std::int32_t R, double e) {
   return powers;
 }
 
-// The rings of one RingSweep: ring j of R is the template ring T0 of N points tapered by tapers[j], turned
-// by frames[i] and moved to path[i], with i = j for the n path points and i = n - 1 for the last ring,
-// which is collapsed.
-struct SweepRings {
-  const Vector* T0;
-  std::int32_t N;
-  std::int32_t R;
-  std::int64_t n;
-  const double* tapers;
-  const Matrix* frames;
-  const Vector* path;
-};
-
 // Writes rings [first, end) to `out`: point k of ring j is Oriented(frame, p) + centre with p = T0[k]
 // times the taper. The collapsed ring is the tapered points multiplied by 0.0, which keeps their signs of
 // zero (and turns infinities into not-a-number) exactly as zeroing them in place does.
-void WriteRingsPlain(const SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
+void WriteRingsPlain(const detail::SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
   for (std::int32_t j = first; j < end; ++j) {
     const bool collapsed = j == rings.R - 1;
     const std::int64_t at = j < rings.n ? j : rings.n - 1;
@@ -116,7 +103,7 @@ void WriteRingsPlain(const SweepRings& rings, std::int32_t first, std::int32_t e
 // lane does the same products and sums as the plain loop does for its component, in the same order. Each
 // point is written with the first three lanes of a four-lane store, whose fourth lane the next point
 // overwrites; the last point is written without it, so that nothing past the rings is touched.
-[[gnu::always_inline]] inline void WriteRingsInLanes(const SweepRings& rings, std::int32_t first, std::int32_t end,
+[[gnu::always_inline]] inline void WriteRingsInLanes(const detail::SweepRings& rings, std::int32_t first, std::int32_t end,
                                                      Vector* out) {
   using host::lanes::VectorDoubles4;
   Vector* const last = out + static_cast<std::int64_t>(end - first) * rings.N - 1;
@@ -150,7 +137,9 @@ void WriteRingsPlain(const SweepRings& rings, std::int32_t first, std::int32_t e
 }
 #endif
 
-void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
+}  // namespace
+
+void detail::WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
 #if HOST_LANES_HAVE_VECTOR_TYPES
   if (host::lanes::Runs(host::lanes::FOUR)) {
     host::lanes::CompiledForFour<WriteRingsInLanes>(rings, first, end, out);
@@ -159,8 +148,6 @@ void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, V
 #endif
   WriteRingsPlain(rings, first, end, out);
 }
-
-}  // namespace
 
 VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
                       double frameBlend) {
@@ -214,16 +201,16 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
     tapers[static_cast<std::size_t>(j)] = f;
   }
   tapers[static_cast<std::size_t>(R - 1)] = f;
-  const SweepRings rings{T0, N, R, n, tapers.data(), frames.data(), path.Data()};
+  const detail::SweepRings rings{T0, N, R, n, tapers.data(), frames.data(), path.Data()};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
-    WriteRings(rings, 0, R, out);
+    detail::WriteRings(rings, 0, R, out);
     return result;
   }
   // Without room for all rings at once, as many rings as there is room for, one at a time.
   for (std::int32_t j = 0; j < R; ++j) {
     Vector* out = detail::AppendRoom(result, N);
     if (out == nullptr) break;
-    WriteRings(rings, j, j + 1, out);
+    detail::WriteRings(rings, j, j + 1, out);
   }
   return result;
 }

@@ -59,11 +59,13 @@ inline std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
 
 // cos and sin of `radians` into `r_cos` and `r_sin`. Sweeps ask for the same few angles over and over (the
 // frame turn, a ring's template angles), so each thread remembers the last angle asked for at each of
-// `slot`'s places and answers it again without recomputing; angles are compared bit for bit.
+// `slot`'s places and answers it again without recomputing; angles are compared bit for bit. An empty
+// place holds a not-a-number angle and its answer (not a number), so an angle of those bits is answered
+// rightly too.
 struct SinCosMemo {
   std::uint64_t angleBits = ~std::uint64_t{0};
-  double cosine = 1.0;
-  double sine = 0.0;
+  double cosine = std::numeric_limits<double>::quiet_NaN();
+  double sine = std::numeric_limits<double>::quiet_NaN();
 };
 inline void RememberedSinCos(double radians, SinCosMemo& slot, double& r_cos, double& r_sin) {
   std::uint64_t bits;
@@ -78,6 +80,22 @@ inline void RememberedSinCos(double radians, SinCosMemo& slot, double& r_cos, do
   r_sin = slot.sine;
 }
 
+// cos and sin of `radians` as RememberedSinCos gives them, each thread remembering many angles at once in
+// `r_table`, an angle's place found from its bits: for sweeps whose angles differ from call to call in a
+// few last bits (the fold of every strip of its own width), which a single remembered angle would miss.
+template <std::size_t PLACES>
+struct SinCosTable {
+  static_assert((PLACES & (PLACES - 1)) == 0, "a power of two");
+  SinCosMemo places[PLACES];
+};
+template <std::size_t PLACES>
+inline void TabledSinCos(double radians, SinCosTable<PLACES>& r_table, double& r_cos, double& r_sin) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &radians, sizeof bits);
+  const std::uint64_t mixed = (bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15ull;
+  RememberedSinCos(radians, r_table.places[(mixed >> 40) & (PLACES - 1)], r_cos, r_sin);
+}
+
 // The template ring of the ring sweeps: point i is RotY(rad(i*360.0/N + startDegrees))*(radius, 0, 0), a
 // circle in the XZ plane, with rad through the client side. Empty for N <= 0 (or when it cannot grow).
 host::VectorArray TemplateRing(std::int32_t N, double radius, double startDegrees);
@@ -85,6 +103,24 @@ host::VectorArray TemplateRing(std::int32_t N, double radius, double startDegree
 void WriteTemplateRing(std::int32_t N, double radius, double startDegrees, host::Vector* r_ring);
 // The start angle of RingSweep's and RingSweepB's template: 0 for four points, -45 degrees otherwise.
 inline double RingStartAngle(std::int32_t N) { return N == 4 ? 0.0 : -45.0; }
+
+// The rings of one tube sweep (RingSweep, RingSweepB): ring j of R is the template ring T0 of N points tapered by tapers[j], turned
+// by frames[i] and moved to path[i], with i = j for the n path points and i = n - 1 for the last ring,
+// which is collapsed.
+struct SweepRings {
+  const host::Vector* T0;
+  std::int32_t N;
+  std::int32_t R;
+  std::int64_t n;
+  const double* tapers;
+  const host::Matrix* frames;
+  const host::Vector* path;
+};
+
+// Writes rings [first, end) of `rings` to `out`: point k of ring j is Oriented(frame, p) + centre with p =
+// T0[k] times the taper, the collapsed ring's tapered points multiplied by 0.0 (which keeps their signs of
+// zero). In four lanes where the processor has them, the same bits as the plain loop.
+void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, host::Vector* out);
 
 // Appends oriented[k] + centre for every point of a ring; false when the result cannot grow.
 bool AppendRing(host::VectorArray& result, const host::VectorArray& oriented, const host::Vector& centre);

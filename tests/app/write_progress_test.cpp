@@ -43,7 +43,7 @@ TEST(WriteProgress, WithoutATerminalALinePerSceneObjectAndPerQuarter) {
     clones->SetName("Clones " + std::to_string(i));
     clones->Data().SetInt32(host::HOST_INSTANCE_MODE, host::HOST_INSTANCE_MODE_MULTI);
     clones->SetReferenceObject(reference);
-    clones->SetInstanceMatrices(std::vector<host::Matrix>(kClonesEach));
+    clones->SetInstanceMatrices(host::InstanceMatrixList(kClonesEach));
     scene.document->InsertObject(std::move(clones));
   }
   ScratchFolder folder;

@@ -245,6 +245,29 @@ TEST(NoiseBits, SampleManyOfALongFiniteRunGivesEachSampleBitForBit) {
   ExpectSampleManyMatchesSample(noise, points);
 }
 
+// Scattered points close together, eight at a time sharing their lattice cell on no axis, on x only, on x
+// and y, or on all three (whose hash chains the lanes then read once for all), and groups straddling a
+// cell's edge on one axis; no two neighbours share two coordinates, so none is taken as a line.
+TEST(NoiseBits, ScatteredPointsSharingTheirLatticeCellsGiveEachSampleBitForBit) {
+  const Noise noise(13);
+  std::vector<Vector> points;
+  for (int group = 0; group < 40; ++group) {
+    const double base = group * 0.83 - 15.0;
+    for (int lane = 0; lane < 8; ++lane) {
+      const double tiny = lane * 1e-4;
+      const double wide = lane * 0.61;
+      switch (group % 5) {
+        case 0: points.push_back({base + wide, base - 0.5 * wide, 2.0 - wide}); break;
+        case 1: points.push_back({base + tiny, base + wide, 1.0 - wide}); break;
+        case 2: points.push_back({base + tiny, 0.3 - tiny, base + wide}); break;
+        case 3: points.push_back({base + tiny, 0.7 + tiny, base - tiny}); break;
+        default: points.push_back({3.0 - 4 * 1e-4 + tiny, base + tiny, -0.2 + tiny}); break;
+      }
+    }
+  }
+  ExpectSampleManyMatchesSample(noise, points);
+}
+
 // Scattered points taken eight at a time before any line: more than one list of them holds, then points
 // along a line (one starting at the last lane of a group, one at the first), a point that is not finite
 // and scattered points again.

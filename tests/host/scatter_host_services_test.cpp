@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "portable_math/portable_math.h"
+#include "host/allocator.h"
 #include "host/base_select.h"
 #include "host/colour.h"
 #include "host/document.h"
@@ -63,6 +64,23 @@ TEST(InstanceObjects, CopiesKeepTheListsAndAllocationsCanFail) {
   FailNextInstanceAllocations(1);
   EXPECT_EQ(AllocInstanceObject(), nullptr);
   EXPECT_NE(AllocInstanceObject(), nullptr);
+}
+
+// The lists come from the host allocator (counted while they live) and a freed large list goes to its
+// reserve, so the next output's lists find their pages mapped.
+TEST(InstanceObjects, TheListsComeFromTheHostAllocator) {
+  ReleaseReserve();
+  const AllocatorStats before = GetAllocatorStats();
+  {
+    InstanceObject instance;
+    instance.SetInstanceMatrices(InstanceMatrixList(10000));
+    instance.SetInstanceColors(InstanceColourList(10000));
+    EXPECT_EQ(GetAllocatorStats().live, before.live + 2);
+  }
+  const AllocatorStats after = GetAllocatorStats();
+  EXPECT_EQ(after.live, before.live);
+  EXPECT_GE(after.reservedBytes, static_cast<std::int64_t>(10000 * sizeof(Matrix)));  // the colours are too few
+  ReleaseReserve();
 }
 
 TEST(RenderVisibility, AHiddenAncestorHidesItsChildren) {

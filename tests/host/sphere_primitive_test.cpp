@@ -120,7 +120,7 @@ TEST_P(SphereTexture, EveryCornerLiesAtItsLatitudeAndLongitudeAndNoQuadSpansTheS
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Segments, SphereTexture, ::testing::Values(1, 2, 3, 5, 10));
+INSTANTIATE_TEST_SUITE_P(Segments, SphereTexture, ::testing::Values(1, 2, 3, 5, 10, 37));
 
 TEST(SphereTextureLandmarks, TheFrontFacesTheMiddleOfTheImageAndThePolesItsEdges) {
   const auto mesh = Sphere(2);

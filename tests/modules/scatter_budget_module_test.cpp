@@ -139,7 +139,7 @@ TEST_F(ScatterBudgetModule, EveryEmptyOrRefusedOutputSaysWhyAndEveryFullOneIsSil
 // Relaxed candidates come to rest; the passes after the first that moves nothing are skipped, so endless
 // passes end at once with the clones of any other count of passes beyond that one, and without a line.
 TEST_F(ScatterBudgetModule, EndlessRelaxPassesEndOnceTheCandidatesRest) {
-  std::vector<host::Matrix> placed[3];
+  host::InstanceMatrixList placed[3];
   const std::int32_t iterations[3] = {kMaxInt, 5000, 1};
   for (int k = 0; k < 3; ++k) {
     document_ = std::make_unique<host::BaseDocument>();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "host/registry.h"
+#include "shapeworks_batch_lib.h"
 #include "shapeworks_client.h"
 
 namespace shapeworks {
@@ -9,6 +12,12 @@ namespace {
 double FakeLerp(double a, double b, double t) { return a + (b - a) * t + 1000.0; }
 double FakeMapRange(double, double, double, double, double) { return 42.0; }
 double FakeDegrees(double) { return 7.0; }
+// Frames that say which path made them: the table's entry puts the direction in the offset, the batch
+// record's entry the up.
+Matrix FakeFrame(Vector direction, Vector) { return {direction, {}, {}, {}}; }
+void FakeFrames(const Vector*, const Vector* ups, std::int64_t count, Matrix* r_frames) {
+  for (std::int64_t i = 0; i < count; ++i) r_frames[i] = {ups[i], {}, {}, {}};
+}
 
 class ClientSide : public ::testing::Test {
  protected:
@@ -20,12 +29,15 @@ class ClientSide : public ::testing::Test {
     table_.Lerp = FakeLerp;
     table_.MapRangeClamped = FakeMapRange;
     table_.DegreesToRadians = FakeDegrees;
+    table_.MatrixFromDirection = FakeFrame;
+    batch_ = {SHAPEWORKS_BATCH_LIB_VERSION, SHAPEWORKS_BATCH_LIB_SIZE, FakeFrames};
   }
   void TearDown() override {
     host::ResetRegistry();
     testing::ForgetShapeworksTable();
   }
   ShapeworksLib table_{};
+  ShapeworksBatchLib batch_{};
 };
 
 TEST_F(ClientSide, NeutralResultsWithoutTheLibrary) {
@@ -85,6 +97,38 @@ TEST_F(ClientSide, TheTableLayoutMatchesTheRecord) {
   EXPECT_EQ(sizeof(ShapeworksLib), 288u);
   EXPECT_EQ(offsetof(ShapeworksLib, IsNot42), 8u);
   EXPECT_EQ(offsetof(ShapeworksLib, LinspaceIntEx), 280u);
+}
+
+TEST_F(ClientSide, BatchedFramesTakeTheBatchRecordWhereItIsAndTheTableEntryOtherwise) {
+  const std::vector<Vector> directions = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+  const std::vector<Vector> ups = {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+  std::vector<Matrix> frames(3, Matrix{{9, 9, 9}, {}, {}, {}});
+  const auto offsets = [&frames] {
+    std::vector<Vector> offsets;
+    for (const Matrix& m : frames) offsets.push_back(m.offset);
+    return offsets;
+  };
+  // No library: the neutral frame of each, as MatrixFromDirection gives.
+  MatricesFromDirections(directions, ups, frames);
+  EXPECT_EQ(frames, std::vector<Matrix>(3, Matrix{}));
+  // The table alone: its entry once per frame.
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &table_));
+  MatricesFromDirections(directions, ups, frames);
+  EXPECT_EQ(offsets(), directions);
+  // With the batch record, one call of its entry; only as many frames as every span holds.
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_BATCH_LIBRARY, &batch_));
+  MatricesFromDirections(directions, std::span(ups).first(2), frames);
+  EXPECT_EQ(offsets(), (std::vector<Vector>{ups[0], ups[1], directions[2]}));
+}
+
+TEST_F(ClientSide, ABatchRecordTooShortForAnEntryIsPassedOver) {
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &table_));
+  batch_.size = 8;
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_BATCH_LIBRARY, &batch_));
+  const std::vector<Vector> directions = {{1, 2, 3}};
+  std::vector<Matrix> frames(1);
+  MatricesFromDirections(directions, std::vector<Vector>{{0, 1, 0}}, frames);
+  EXPECT_EQ(frames[0].offset, directions[0]);
 }
 
 }  // namespace

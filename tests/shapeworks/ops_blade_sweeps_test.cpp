@@ -2,6 +2,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "portable_math/portable_math.h"
 #include "lane_widths.h"
@@ -85,6 +87,77 @@ TEST_F(Ops, RingSweepBWorkedExample) {
     EXPECT_VEC_NEAR(r[8 + k], ring0[k] * 0.5 + Vector(0, 20, 0), kSevenDecimals);
     EXPECT_VEC_EQ(r[12 + k], Vector(0, 20, 0));
   }
+}
+
+// Every lane width writes the rings of the plain loop, bit for bit: tapers, the collapsed last ring,
+// infinite and not-a-number points, one side and many.
+TEST_F(Ops, RingSweepBWritesTheSameBitsAtEveryLaneWidth) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  const VectorArray paths[] = {Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}),
+                               Points({{0, 0, 0}, {INF, 1, 0}, {0, 2, std::nan("")}}),
+                               Points({{-0.0, 0, 0}, {0, -0.0, 5}})};
+  for (const VectorArray& path : paths) {
+    SCOPED_TRACE("path of " + std::to_string(path.Count()) + " points, second " + Show(path[1]));
+    for (const std::int32_t sides : {1, 3, 4, 8, 16}) {
+      VectorArray plain;
+      {
+        const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+        plain = ops::RingSweepB(path, sides, 2.5, 0.7, 1.3, 0.25, 30.0);
+      }
+      ASSERT_EQ(plain.Count(), (path.Count() + 1) * sides);
+      for (const int width : vxtest::LANE_WIDTHS) {
+        const vxtest::LanesAtMost cap(width);
+        const VectorArray rings = ops::RingSweepB(path, sides, 2.5, 0.7, 1.3, 0.25, 30.0);
+        ASSERT_EQ(rings.Count(), plain.Count()) << sides << " sides, width " << width;
+        for (std::int64_t i = 0; i < rings.Count(); ++i) {
+          EXPECT_TRUE(SameBitsOrBothNotANumber(rings[i], plain[i]))
+              << sides << " sides, width " << width << ", point " << i << ": " << Show(rings[i]) << " against "
+              << Show(plain[i]);
+        }
+      }
+    }
+  }
+}
+
+// Sweeps of each case, each right after a sweep of a different case, have the bits of the case's first
+// sweep; the cases' first sweeps all differ from the first case's, so a value a thread keeps from sweep to
+// sweep that answered for the wrong arguments would show.
+template <typename Case, std::size_t COUNT, typename Sweep>
+void ExpectTheSameAfterOtherArguments(const Case (&cases)[COUNT], const Sweep& sweep) {
+  std::vector<VectorArray> first;
+  for (const Case& c : cases) first.push_back(sweep(c));
+  for (std::size_t i = 0; i < COUNT; ++i) {
+    (void)sweep(cases[(i + 1) % COUNT]);
+    const VectorArray again = sweep(cases[i]);
+    ASSERT_EQ(again.Count(), first[i].Count()) << "case " << i;
+    for (std::int64_t k = 0; k < again.Count(); ++k) {
+      EXPECT_TRUE(SameBitsOrBothNotANumber(again[k], first[i][k])) << "case " << i << ", point " << k;
+    }
+  }
+  for (std::size_t i = 1; i < COUNT; ++i) {
+    bool differs = first[i].Count() != first[0].Count();
+    for (std::int64_t k = 0; !differs && k < first[i].Count(); ++k) differs = !(first[i][k] == first[0][k]);
+    EXPECT_TRUE(differs) << "case " << i;
+  }
+}
+
+// The template ring, reference vector and tapers a thread keeps from sweep to sweep answer only the same
+// arguments.
+TEST_F(Ops, RingSweepBAfterOtherArgumentsIsTheSame) {
+  struct Case {
+    std::int32_t pathPoints, N;
+    double radius, taper, exponent, blend, angle;
+  };
+  const Case cases[] = {{4, 6, 1.0, 0.5, 1.0, 0.4, 0.0},  {4, 6, 2.0, 0.5, 1.0, 0.4, 0.0},
+                        {4, 6, 1.0, 0.2, 1.0, 0.4, 0.0},  {4, 6, 1.0, 0.5, 3.0, 0.4, 0.0},
+                        {4, 6, 1.0, 0.5, 1.0, 0.9, 0.0},  {4, 6, 1.0, 0.5, 1.0, 0.4, 45.0},
+                        {6, 6, 1.0, 0.5, 1.0, 0.4, 0.0},  {4, 5, 1.0, 0.5, 1.0, 0.4, 0.0},
+                        {4, 6, -1.0, 0.5, 1.0, 0.4, 0.0}, {4, 6, 1.0, -0.0, 1.0, 0.4, -0.0}};
+  ExpectTheSameAfterOtherArguments(cases, [](const Case& c) {
+    VectorArray path;
+    for (std::int32_t i = 0; i < c.pathPoints; ++i) path.Append({0.3 * i * i, 2.0 * i, -0.4 * i});
+    return ops::RingSweepB(path, c.N, c.radius, c.taper, c.exponent, c.blend, c.angle);
+  });
 }
 
 TEST_F(Ops, RingSweepBNothingForNoSides) {
@@ -276,6 +349,48 @@ TEST_F(Ops, ArcSweepProfileAmountAndSectionAngle) {
   // The section angle turns the flat cross-section about Y before orientation (x -> -x along +Y).
   const VectorArray turned = Arc(spine, 3, 1.0, FloatArray{1, 1}, 0.0, 0.0, 1.0, 0.0, kIdentity, 90.0);
   EXPECT_VEC_NEAR(turned[2], Vector(0, 0, 1), 1e-7);  // (1, 0, 0) -> (0, 0, 1), not mirrored in z
+}
+
+// The sections, ring values and section turn a thread keeps from sweep to sweep answer only the same
+// arguments.
+TEST_F(Ops, ArcSweepAfterOtherArgumentsIsTheSame) {
+  struct Case {
+    std::int32_t N;
+    double width, fold, sectionAngle, profileAmount;
+  };
+  const Case cases[] = {{4, 1.0, 60.0, 0.0, 1.0},  {4, 1.5, 60.0, 0.0, 1.0}, {4, 1.0, 30.0, 0.0, 1.0},
+                        {4, 1.0, 60.0, 25.0, 1.0}, {4, 1.0, 60.0, -0.0, 0.5}, {5, 1.0, 60.0, 0.0, 1.0}};
+  FloatArray profile;
+  for (const double v : {0.2, 1.0, 0.6, 0.9}) profile.Append(v);
+  ExpectTheSameAfterOtherArguments(cases, [&](const Case& c) {
+    return Arc(Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}), c.N, c.width, profile, c.fold, 0.1, 0.9,
+               0.3, kIdentity, c.sectionAngle, c.profileAmount);
+  });
+}
+
+// The sines and cosines of the fold angles a thread keeps many of at once answer only their own angles:
+// strips of nearly the same width (whose angles differ in their last bits) and of many folds (more angles
+// than are kept), each swept among the others, have the bits of the same strip swept first on a thread of
+// its own, which keeps nothing yet.
+TEST_F(Ops, ArcSweepAmongManyFoldsAsAlone) {
+  const VectorArray spine = Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}});
+  struct Strip {
+    double width, fold;
+  };
+  std::vector<Strip> strips{{0.8, 75.0}};
+  for (int k = 1; k < 300; ++k) strips.push_back({std::nextafter(strips.back().width, 2.0), 75.0});
+  for (int k = 0; k < 300; ++k) strips.push_back({0.8 + 0.01 * k, 20.0 + 0.37 * k});
+  const auto sweep = [&](const Strip& strip) { return Arc(spine, 5, strip.width, FloatArray{1, 1, 1}, strip.fold); };
+  std::vector<VectorArray> amongOthers;
+  for (const Strip& strip : strips) amongOthers.push_back(sweep(strip));
+  for (std::size_t i = 0; i < strips.size(); i += 7) {
+    VectorArray alone;
+    std::thread([&] { alone = sweep(strips[i]); }).join();
+    ASSERT_EQ(alone.Count(), amongOthers[i].Count());
+    for (std::int64_t k = 0; k < alone.Count(); ++k) {
+      EXPECT_TRUE(SameBitsOrBothNotANumber(amongOthers[i][k], alone[k])) << "strip " << i << ", point " << k;
+    }
+  }
 }
 
 TEST_F(Ops, ArcSweepMendedInput) {

@@ -138,12 +138,15 @@ TEST_F(Ops, FramesOfDirectionsAreTheFramesOfEachDirection) {
     ups.push_back(host::Cross(directions.back(), {0.01, 1.0, 0.01}));
   }
   std::vector<Matrix> frames(directions.size());
+  std::vector<Matrix> batched(directions.size());  // through the client side and the batch record
   for (const int width : vxtest::LANE_WIDTHS) {
     const vxtest::LanesAtMost cap(width);
     ops::detail::FramesOfDirections(directions, ups, frames);
+    shapeworks::MatricesFromDirections(directions, ups, batched);
     for (std::size_t i = 0; i < directions.size(); ++i) {
       const Matrix expected = ops::MatrixFromDirection(directions[i], ups[i]);
       EXPECT_EQ(std::memcmp(&frames[i], &expected, sizeof expected), 0) << "direction #" << i << " width " << width;
+      EXPECT_EQ(std::memcmp(&batched[i], &expected, sizeof expected), 0) << "direction #" << i << " width " << width;
     }
   }
   // A zero direction of negative zeros gives axes of positive zeros.

@@ -6,6 +6,7 @@
 #include "host/modules.h"
 #include "host/objects.h"
 #include "ops_fixture.h"
+#include "shapeworks_batch_lib.h"
 
 namespace shapeworks::ops_test {
 namespace {
@@ -119,6 +120,15 @@ TEST_F(Ops, TheInstalledTableHasNoNullEntry) {
 
 TEST_F(Ops, TheClientSideReachesEveryOperation) {
   ExpectClientReachesEveryOperation();
+}
+
+TEST_F(Ops, TheBatchRecordIsInstalledBesideTheTable) {
+  const host::PluginRecord* library = host::FindPlugin(ID_SHAPEWORKS_BATCH_LIBRARY, host::HOST_PLUGIN_TYPE_LIBRARY);
+  ASSERT_NE(library, nullptr);
+  const auto* batch = static_cast<const ShapeworksBatchLib*>(library->libraryRecord);
+  EXPECT_EQ(batch->version, SHAPEWORKS_BATCH_LIB_VERSION);
+  EXPECT_EQ(batch->size, SHAPEWORKS_BATCH_LIB_SIZE);
+  EXPECT_EQ(batch->MatricesFromDirections, &ops::MatricesFromDirections);
 }
 
 TEST_F(Ops, WithoutTheTableTheCompositeOperationsGetNeutralResults) {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "lane_widths.h"
+
 namespace shapeworks {
 namespace {
 
@@ -72,19 +74,24 @@ TEST(SeededRandom, UniformDrawsLeaveTheSpareWaiting) {
   EXPECT_EQ(a.Gaussian(), b.Gaussian());
 }
 
+// At every lane width: whole rows of eight side by side, and the part of a row left after them.
 TEST(SeededRandom, ManyDrawsAtOnceAreTheSingleDrawsInOrder) {
-  for (const std::int32_t seed : {1234, 0, -1, 0x7FFFFFFF, -2147483647 - 1}) {
-    for (const std::size_t count : {0u, 1u, 7u, 8u, 9u, 16u, 17u, 300u}) {
-      SeededRandom one;
-      one.Seed(seed);
-      SeededRandom many = one;
-      std::vector<double> values(count);
-      many.UniformMany(values);
-      for (std::size_t i = 0; i < count; ++i) {
-        EXPECT_EQ(values[i], one.Uniform()) << "seed " << seed << ", draw " << i << " of " << count;
+  for (const int width : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(width);
+    for (const std::int32_t seed : {1234, 0, -1, 0x7FFFFFFF, -2147483647 - 1}) {
+      for (const std::size_t count : {0u, 1u, 7u, 8u, 9u, 16u, 17u, 23u, 24u, 300u}) {
+        SeededRandom one;
+        one.Seed(seed);
+        SeededRandom many = one;
+        std::vector<double> values(count);
+        many.UniformMany(values);
+        for (std::size_t i = 0; i < count; ++i) {
+          EXPECT_EQ(values[i], one.Uniform())
+              << "seed " << seed << ", draw " << i << " of " << count << ", width " << width;
+        }
+        EXPECT_EQ(many.State(), one.State()) << "seed " << seed << ", count " << count << ", width " << width;
+        EXPECT_EQ(many.Uniform(), one.Uniform());
       }
-      EXPECT_EQ(many.State(), one.State()) << "seed " << seed << ", count " << count;
-      EXPECT_EQ(many.Uniform(), one.Uniform());
     }
   }
 }

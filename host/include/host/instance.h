@@ -10,6 +10,7 @@
 
 #include "host/math.h"
 #include "host/objects.h"
+#include "host/storage_vector.h"
 
 namespace host {
 
@@ -31,6 +32,11 @@ constexpr std::int32_t HOST_INSTANCE_DISPLAY_OBJECT = 0;
 constexpr std::int32_t HOST_INSTANCE_DISPLAY_BOX = 1;
 constexpr std::int32_t HOST_INSTANCE_DISPLAY_POINTS = 2;
 
+// The lists of a multi-instance, like the point lists of objects from the host allocator's storage, so a
+// rebuilt output finds their pages mapped.
+using InstanceMatrixList = StorageVector<Matrix>;
+using InstanceColourList = StorageVector<Vector>;
+
 class InstanceObject : public BaseObject {
  public:
   InstanceObject() : BaseObject(HOST_INSTANCE_OBJECT) {}
@@ -43,18 +49,18 @@ class InstanceObject : public BaseObject {
   BaseObject* GetReferenceObject() const;
 
   // The multi-instance lists; the colour list may be shorter than the matrix list.
-  void SetInstanceMatrices(std::vector<Matrix> matrices) { matrices_ = std::move(matrices); }
-  void SetInstanceColors(std::vector<Vector> colours) { colours_ = std::move(colours); }
-  const std::vector<Matrix>& InstanceMatrices() const { return matrices_; }
-  const std::vector<Vector>& InstanceColors() const { return colours_; }
+  void SetInstanceMatrices(InstanceMatrixList matrices) { matrices_ = std::move(matrices); }
+  void SetInstanceColors(InstanceColourList colours) { colours_ = std::move(colours); }
+  const InstanceMatrixList& InstanceMatrices() const { return matrices_; }
+  const InstanceColourList& InstanceColors() const { return colours_; }
 
   // Where the reference appears, relative to the instance's own matrix: the matrix list as a
   // multi-instance, else once at the identity.
   std::vector<Matrix> Placements() const;
 
  private:
-  std::vector<Matrix> matrices_;
-  std::vector<Vector> colours_;
+  InstanceMatrixList matrices_;
+  InstanceColourList colours_;
 };
 
 // A new instance object in mode HOST_INSTANCE_MODE_SINGLE; nullptr while a test makes allocations fail.

@@ -11,6 +11,8 @@
 #include <map>
 #include <vector>
 
+#include "host/allocator.h"
+
 namespace verdanix {
 namespace {
 
@@ -43,6 +45,22 @@ TEST(DistinctValues, EachValueTakesThePlaceOfTheFirstWithItsBits) {
           << expected << " " << i;
     }
   }
+}
+
+// Without the host's memory for its table, or for growing it, the places are marked incomplete.
+TEST(DistinctValues, WithoutHostMemoryThePlacesAreIncomplete) {
+  host::FailNextAllocations(1);
+  DistinctValues unsized(10);
+  host::FailNextAllocations(0);
+  EXPECT_FALSE(unsized.Complete());
+
+  DistinctValues growing(0);
+  for (int i = 0; i < 8; ++i) growing.PlaceOf(i);
+  EXPECT_TRUE(growing.Complete());
+  host::FailNextAllocations(1);
+  for (int i = 8; i < 40; ++i) growing.PlaceOf(i);
+  host::FailNextAllocations(0);
+  EXPECT_FALSE(growing.Complete());
 }
 
 }  // namespace

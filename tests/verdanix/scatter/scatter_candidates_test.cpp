@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "lane_widths.h"
 #include "scatter_fixture.h"
 #include "seeded_random.h"
 
@@ -48,6 +50,46 @@ TEST_F(ScatterCandidateTest, OneTriangleAlternatesWithItsDegenerateHalfStartingW
     EXPECT_EQ(c.referencePositions[i], c.positions[i]);
     // (b - a) x (c - a) of (10, 0, 0) and (0, 0, 10) points down.
     EXPECT_EQ(c.normals[i], (Vector{0, -1, 0}));
+  }
+}
+
+// The draws, what each attempt takes of them and the triangle areas, worked out in vector lanes, give the
+// candidates of the plain code bit for bit: by count and by density, over many rows of draws, on a mesh
+// with polygons whose corners are not all points of it (never sampled where a triangle's corner is not).
+TEST_F(ScatterCandidateTest, EveryLaneWidthGivesTheCandidatesOfThePlainCode) {
+  const auto grid = Grid(30, 20, 300.0);
+  host::Polygon* polygons = grid->GetPolygonW();
+  polygons[7].a = -1;                         // neither triangle
+  polygons[40].b = grid->GetPointCount();     // the second triangle (c, d, a) only
+  polygons[41].d = grid->GetPointCount() + 9;  // the first triangle (a, b, c) only
+  const auto bytesOf = [](const ScatterCandidates& c) {
+    std::vector<unsigned char> bytes;
+    const auto add = [&bytes](const auto& list) {
+      const auto* first = reinterpret_cast<const unsigned char*>(list.data());
+      bytes.insert(bytes.end(), first, first + list.size() * sizeof(list[0]));
+    };
+    add(c.positions);
+    add(c.referencePositions);
+    add(c.normals);
+    add(c.polygonIndex);
+    return bytes;
+  };
+  for (const bool byCount : {true, false}) {
+    std::vector<unsigned char> plain;
+    {
+      const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+      plain = bytesOf(SampleScatterSurface(*grid, grid->Points(), 3000, 77, byCount, 1.0));
+    }
+    ASSERT_GT(plain.size(), 1000u * (3 * sizeof(Vector) + sizeof(std::int32_t)));
+    const ScatterCandidates c = SampleScatterSurface(*grid, grid->Points(), 3000, 77, byCount, 1.0);
+    EXPECT_EQ(std::count(c.polygonIndex.begin(), c.polygonIndex.end(), 7), 0);
+    EXPECT_GT(std::count(c.polygonIndex.begin(), c.polygonIndex.end(), 40), 0);
+    EXPECT_GT(std::count(c.polygonIndex.begin(), c.polygonIndex.end(), 41), 0);
+    for (const int width : vxtest::LANE_WIDTHS) {
+      const vxtest::LanesAtMost cap(width);
+      EXPECT_EQ(bytesOf(SampleScatterSurface(*grid, grid->Points(), 3000, 77, byCount, 1.0)), plain)
+          << "width " << width << (byCount ? ", by count" : ", by density");
+    }
   }
 }
 

@@ -44,9 +44,9 @@ TEST_F(ScatterFilters, SlopeDropsTheFlatAndTheLimitAndKeepsTheSteeper) {
   // the limit is set to the angle the test itself measures.
   const Vector limit{0.5, std::sqrt(3.0) / 2.0, 0.0};
   settings_.slopeAngle = portable::Acos(limit.y) * 180.0 / 3.141592653589793;
-  EXPECT_EQ(Run({{0, 1, 0}, limit, Tilted(60)}).keep, (std::vector<std::int32_t>{0, 0, 1}));
+  EXPECT_EQ(Run({{0, 1, 0}, limit, Tilted(60)}).keep, (ScatterList<std::int32_t>{0, 0, 1}));
   settings_.slopeInvert = true;
-  EXPECT_EQ(Run({{0, 1, 0}, limit, Tilted(60)}).keep, (std::vector<std::int32_t>{1, 1, 0}));
+  EXPECT_EQ(Run({{0, 1, 0}, limit, Tilted(60)}).keep, (ScatterList<std::int32_t>{1, 1, 0}));
 }
 
 TEST_F(ScatterFilters, SlopeFalloffHalvesNineDegreesBeyondTheLimit) {
@@ -177,7 +177,7 @@ TEST_F(ScatterFilters, AnEmptyVertexMapListDropsEveryCandidateAndHueJitterDoesNo
   polygons_.hasVertexMap = true;
   polygons_.polygonWeight = {1.0};
   const ScatterKeepData open = Run({{0, 1, 0}, {0, 1, 0}});
-  EXPECT_EQ(open.keep, (std::vector<std::int32_t>{0, 0}));
+  EXPECT_EQ(open.keep, (ScatterList<std::int32_t>{0, 0}));
   polygons_ = {};
   settings_.slopeLimit = true;
   const ScatterKeepData other = Run({{0, 1, 0}, {0, 1, 0}});

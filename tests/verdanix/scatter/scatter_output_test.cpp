@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <new>
 #include <numeric>
 
+#include "host/animation.h"
 #include "host/inexclude.h"
 #include "host/instance.h"
 #include "host/tags.h"
@@ -72,6 +74,37 @@ TEST_F(ScatterOutput, ThreeChildrenAHundredClonesGiveTheGroupAndOneMultiInstance
   while (scatter->cloneChildIndex[first] != 0) ++first;
   ASSERT_FALSE(instances[0]->InstanceMatrices().empty());
   EXPECT_EQ(instances[0]->InstanceMatrices().front(), scatter->cloneMatrices[first]);
+}
+
+// A lone mesh (a polygon object with nothing under it and no tracks) is read where it stands, without a
+// conversion: the clones are those of the same mesh converted (with an object under it, with a track, in
+// a document at another time).
+TEST_F(ScatterOutput, ALoneMeshReadInPlaceGivesTheClonesOfItsConversion) {
+  const auto clonesOf = [](Scene& scene) {
+    EXPECT_TRUE(Evaluate(scene));
+    const QvScatter& scatter = *Instance(*scene.scatter);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(scatter.CloneCount()) * sizeof(host::Matrix));
+    if (!bytes.empty()) std::memcpy(bytes.data(), scatter.cloneMatrices.Data(), bytes.size());
+    return bytes;
+  };
+  const auto placed = [](Scene& scene) {
+    // Off the generator's place, so that the clones show the mesh's placement relative to it.
+    scene.ground->SetMl({{30, -5, 12}, {1, 0, 0}, {0, 0.8, 0.6}, {0, -0.6, 0.8}});
+    scene.scatter->SetMl({{-7, 2, 0}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}});
+  };
+  auto lone = MakeScene(2);
+  placed(*lone);
+  const std::vector<unsigned char> expected = clonesOf(*lone);
+  ASSERT_FALSE(expected.empty());
+  auto withChild = MakeScene(2);
+  placed(*withChild);
+  withChild->ground->InsertUnderLast(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  EXPECT_EQ(clonesOf(*withChild), expected);
+  auto withTrack = MakeScene(2);
+  placed(*withTrack);
+  host::InsertTrack(*withTrack->ground, host::DescId{1000})->GetCurve()->AddKey(0.0)->value = 1.0;
+  withTrack->document.SetTime(host::BaseTime(1.0, 1.0));
+  EXPECT_EQ(clonesOf(*withTrack), expected);
 }
 
 TEST_F(ScatterOutput, PerCloneModesGiveOneInstancePerClone) {

@@ -1,5 +1,4 @@
 // The relax passes and the ray projection of scatter candidates.
-#include "portable_math/portable_math.h"
 #include "scatter/scatter_relax.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <random>
 
 #include "host/ray_collider.h"
+#include "portable_math/portable_math.h"
 #include "scatter_fixture.h"
 #include "shapeworks_client.h"
 
@@ -77,15 +77,30 @@ TEST_F(ScatterRelax, ANegativeNeighbourCapMovesNothing) {
   for (const Vector& v : p) EXPECT_TRUE(std::isfinite(v.x));
 }
 
+// On flat ground (one layer of cubes), on flat ground with a few points above and below it, and in a
+// thick slab.
 TEST_F(ScatterRelax, TheSpatialLookupChoosesTheSameNeighboursAsAFullScan) {
+  struct Case {
+    double radius;
+    int neighbours;
+    double height;    // of the slab the points lie in
+    int liftedEvery;  // every so many points lie that far above or below the ground instead
+  };
+  const Case cases[] = {{25.0, 5, 0.0, 0},  {400.0, 3, 0.0, 0}, {4.0, 0, 0.0, 0},
+                        {25.0, 5, 6.0, 37}, {25.0, 4, 20.0, 0}, {100.0, 6, 50.0, 0}};
   std::mt19937 engine(7);
   std::uniform_real_distribution<double> coordinate(-50.0, 50.0);
-  for (const auto& [radius, neighbours] : {std::pair{25.0, 5}, std::pair{400.0, 3}, std::pair{4.0, 0}}) {
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (const Case& c : cases) {
     std::vector<Vector> p(400);
-    for (Vector& v : p) v = {coordinate(engine), 0.0, coordinate(engine)};
-    const std::vector<Vector> expected = RelaxByFullScan(p, radius, 3, neighbours);
-    RelaxScatterPositions(p, radius, 3, neighbours);
-    EXPECT_EQ(p, expected) << radius;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const bool lifted = c.liftedEvery > 0 && i % static_cast<std::size_t>(c.liftedEvery) == 0;
+      const double y = lifted ? (i % 2 == 0 ? c.height : -c.height) : c.liftedEvery > 0 ? 0.0 : c.height * unit(engine);
+      p[i] = {coordinate(engine), y, coordinate(engine)};
+    }
+    const std::vector<Vector> expected = RelaxByFullScan(p, c.radius, 3, c.neighbours);
+    RelaxScatterPositions(p, c.radius, 3, c.neighbours);
+    EXPECT_EQ(p, expected) << "radius " << c.radius << ", height " << c.height;
   }
 }
 
@@ -166,9 +181,9 @@ TEST_F(ScatterProjection, VerticalRaysLayPointsOnTheMeshAndDropThoseOverAHole) {
   ScatterCandidates c;
   c.Append({-42, 30, -42}, {}, {1, 0, 0}, 0);
   c.Append({5, 30, 5}, {}, {1, 0, 0}, 0);  // over the missing quad 55
-  std::vector<std::int32_t> keep{1, 1};
+  ScatterList<std::int32_t> keep{1, 1};
   RelaxScatterCandidates(inputs_, c, keep);
-  EXPECT_EQ(keep, (std::vector<std::int32_t>{1, 0}));
+  EXPECT_EQ(keep, (ScatterList<std::int32_t>{1, 0}));
   EXPECT_NEAR(c.positions[0].y, 0.0, 1e-9);
   EXPECT_EQ(c.normals[0], (Vector{0, 1, 0}));
   EXPECT_EQ(c.positions[1], (Vector{5, 30, 5}));
@@ -178,7 +193,7 @@ TEST_F(ScatterProjection, WithoutTheColliderLibraryEveryProjectedCandidateIsDrop
   host::SetRayColliderLibraryAvailable(false);
   ScatterCandidates c;
   c.Append({-42, 30, -42}, {}, {}, 0);
-  std::vector<std::int32_t> keep{1};
+  ScatterList<std::int32_t> keep{1};
   RelaxScatterCandidates(inputs_, c, keep);
   EXPECT_EQ(keep[0], 0);
 }
@@ -186,7 +201,7 @@ TEST_F(ScatterProjection, WithoutTheColliderLibraryEveryProjectedCandidateIsDrop
 TEST_F(ScatterProjection, OtherModesAndAZeroRadiusNeverRelax) {
   ScatterCandidates c;
   c.Append({5, 30, 5}, {}, {}, 0);
-  std::vector<std::int32_t> keep{1};
+  ScatterList<std::int32_t> keep{1};
   settings_.mode = SCATTER_MODE_POINTS;
   RelaxScatterCandidates(inputs_, c, keep);
   settings_.mode = SCATTER_MODE_SURFACE;

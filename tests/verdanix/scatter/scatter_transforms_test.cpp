@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "host/allocator.h"
 #include "host/colour.h"
@@ -36,7 +38,7 @@ class ScatterTransforms : public ScatterFixture {
       candidates_.Append({double(i) * 10, 0, 0}, {double(i) * 10, 0, 0}, {0, 1, 0}, 0);
     const ScatterKeepData keep = StartScatterKeepData(count, 1);
     scatter_.ResetClones();
-    PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(count, 1.0), scatter_);
+    PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(count, 1.0), scatter_);
     return scatter_;
   }
 
@@ -53,12 +55,12 @@ TEST_F(ScatterTransforms, PlacingStopsAtTheFirstCloneTheArraysRefuse) {
   ASSERT_TRUE(scatter_.cloneMatrices.Reserve(8) && scatter_.cloneChildIndex.Reserve(8) &&
               scatter_.cloneColors.Reserve(8));
   host::FailNextAllocations(2);
-  const bool placed = PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_);
+  const bool placed = PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0), scatter_);
   host::FailNextAllocations(0);
   EXPECT_FALSE(placed);
   EXPECT_EQ(scatter_.CloneCount(), 8);
   EXPECT_EQ(scatter_.cloneColors.Count(), 8);
-  EXPECT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_));
+  EXPECT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0), scatter_));
   EXPECT_EQ(scatter_.CloneCount(), 28);
 }
 
@@ -67,7 +69,7 @@ TEST_F(ScatterTransforms, TheCloneArraysAreMadeToTheKeptCountAtOnce) {
   ScatterKeepData keep = StartScatterKeepData(20, 1);
   for (std::size_t i = 0; i < 20; i += 3) keep.keep[i] = 0;
   const auto kept = std::count(keep.keep.begin(), keep.keep.end(), 1);
-  ASSERT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, std::vector<double>(20, 1.0), scatter_));
+  ASSERT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0), scatter_));
   EXPECT_EQ(scatter_.CloneCount(), kept);
   // Grown by doubling they would hold room for 16 or 32.
   EXPECT_EQ(scatter_.cloneMatrices.Capacity(), kept);
@@ -77,12 +79,12 @@ TEST_F(ScatterTransforms, TheCloneArraysAreMadeToTheKeptCountAtOnce) {
 
 TEST_F(ScatterTransforms, SegmentFractionsFillTheCandidatesInOrder) {
   settings_.grow = 0.5;
-  EXPECT_EQ(ScatterGrowRamp(settings_, 10), (std::vector<double>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ScatterGrowRamp(settings_, 10), (ScatterList<double>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
   settings_.grow = 0.25;
-  EXPECT_EQ(ScatterGrowRamp(settings_, 10), (std::vector<double>{1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(ScatterGrowRamp(settings_, 10), (ScatterList<double>{1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0}));
   shapeworks::testing::ForgetShapeworksTable();
   host::ResetRegistry();  // the library is gone: every factor is 1
-  EXPECT_EQ(ScatterGrowRamp(settings_, 3), (std::vector<double>{1, 1, 1}));
+  EXPECT_EQ(ScatterGrowRamp(settings_, 3), (ScatterList<double>{1, 1, 1}));
 }
 
 TEST_F(ScatterTransforms, WithTheDefaultsAClonesYAxisIsTheNormalAndItsSizeOne) {
@@ -181,6 +183,62 @@ TEST_F(ScatterTransforms, WithoutAReferenceTheDistanceModeCarriesThePreviousChil
   ScatterChildChooser chooser(inputs_);
   EXPECT_EQ(chooser.Choose({}, {}), 0);
   EXPECT_EQ(chooser.Choose({}, {}), 0);
+}
+
+// Clone after clone, each colour is the shade of its child and hue turn, also where the chooser gives a
+// colour again for the same child: turns of +0 and -0 (no hue variation, jitters of either sign) and
+// turns that change from clone to clone.
+TEST_F(ScatterTransforms, EveryCloneColourIsTheShadeOfItsChildAndTurn) {
+  inputs_.childCount = 3;
+  settings_.displayColor = {0.8, 0.2, 0.0};  // hue 0: a turn of -0 and one of +0 meet at the wrap
+  const std::pair<std::int32_t, double> clones[] = {{0, 0.7},  {0, -0.7}, {1, 0.7},  {0, 0.7},  {2, -0.2},
+                                                    {2, -0.2}, {1, 0.0},  {1, -0.0}, {-1, 0.3}, {0, 0.25}};
+  for (const double variation : {0.0, 0.4}) {
+    settings_.displayHueVariation = variation;
+    const ScatterChildChooser chooser(inputs_);
+    for (const auto& [child, jitter] : clones) {
+      const Vector expected =
+          ShadeScatterColour(settings_.displayColor, child * settings_.displayChildShade / 3 + 1.0, variation * jitter);
+      const Vector colour = chooser.Colour(child, jitter);
+      EXPECT_EQ(std::memcmp(&colour, &expected, sizeof colour), 0)
+          << "child " << child << " jitter " << jitter << " variation " << variation;
+    }
+  }
+}
+
+// The choice reads its noises only where they can move the child: never with one child or none, the
+// pattern and detail in noise mode, each elsewhere only when weighted.
+TEST_F(ScatterTransforms, TheChoiceReadsANoiseOnlyWhereItCanMoveTheChild) {
+  struct Case {
+    std::int32_t children;
+    std::int32_t mode;
+    double noiseAmount, detailAmount;
+    bool pattern, detail;
+  };
+  const Case cases[] = {
+      {0, SCATTER_CHILD_NOISE, 0.0, 0.0, false, false},     {1, SCATTER_CHILD_NOISE, 0.5, 0.5, false, false},
+      {2, SCATTER_CHILD_NOISE, 0.0, 0.0, true, true},       {4, SCATTER_CHILD_LINEAR, 0.0, 0.0, false, false},
+      {4, SCATTER_CHILD_LINEAR, 0.3, 0.0, true, false},     {4, SCATTER_CHILD_RADIAL, 0.0, -0.1, false, true},
+      {3, SCATTER_CHILD_BY_DISTANCE, 0.2, 0.2, true, true},
+  };
+  for (const Case& c : cases) {
+    inputs_.childCount = c.children;
+    settings_.childMode = c.mode;
+    settings_.childNoiseAmount = c.noiseAmount;
+    settings_.childDetailAmount = c.detailAmount;
+    const ScatterChildChooser chooser(inputs_);
+    EXPECT_EQ(chooser.ReadsPattern(), c.pattern) << c.children << " children, mode " << c.mode;
+    EXPECT_EQ(chooser.ReadsDetail(), c.detail) << c.children << " children, mode " << c.mode;
+  }
+  // With one child or none, any noise chooses the same.
+  for (const std::int32_t children : {0, 1}) {
+    inputs_.childCount = children;
+    settings_.childMode = SCATTER_CHILD_NOISE;
+    ScatterChildChooser chooser(inputs_);
+    for (const double raw : {0.0, 0.31, 0.5, 0.69, 1.0}) {
+      EXPECT_EQ(chooser.ChooseWithNoise({}, {}, raw, raw), QuantiseScatterChild(raw, children)) << raw;
+    }
+  }
 }
 
 }  // namespace

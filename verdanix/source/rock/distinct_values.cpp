@@ -13,22 +13,29 @@ constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
 }  // namespace
 
 DistinctValues::DistinctValues(std::size_t expected) {
-  Resize(std::bit_ceil(std::max<std::size_t>(2 * expected, 16)));
-  values_.reserve(expected);
+  complete_ = Resize(std::bit_ceil(std::max<std::size_t>(2 * expected, 16))) &&
+              values_.Reserve(static_cast<std::int64_t>(expected));
 }
 
 std::uint32_t DistinctValues::PlaceOf(double value) {
-  if (2 * (values_.size() + 1) > keys_.size()) Grow();
+  if (!complete_) return 0;
+  if (2 * (static_cast<std::size_t>(values_.Count()) + 1) > static_cast<std::size_t>(places_.Count()) && !Grow()) {
+    complete_ = false;
+    return 0;
+  }
   const auto bits = std::bit_cast<std::uint64_t>(value);
   std::size_t at = Home(bits);
-  while (places_[at] != kEmpty) {
-    if (keys_[at] == bits) return places_[at];
+  while (places_[static_cast<std::int64_t>(at)] != kEmpty) {
+    if (keys_[static_cast<std::int64_t>(at)] == bits) return places_[static_cast<std::int64_t>(at)];
     at = (at + 1) & mask_;
   }
-  const auto place = static_cast<std::uint32_t>(values_.size());
-  keys_[at] = bits;
-  places_[at] = place;
-  values_.push_back(value);
+  const auto place = static_cast<std::uint32_t>(values_.Count());
+  if (!values_.Append(value)) {
+    complete_ = false;
+    return 0;
+  }
+  keys_[static_cast<std::int64_t>(at)] = bits;
+  places_[static_cast<std::int64_t>(at)] = place;
   return place;
 }
 
@@ -38,24 +45,27 @@ std::size_t DistinctValues::Home(std::uint64_t bits) const {
   return static_cast<std::size_t>(((bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ull) >> shift_) & mask_;
 }
 
-void DistinctValues::Resize(std::size_t capacity) {
-  keys_.assign(capacity, 0);
-  places_.assign(capacity, kEmpty);
+bool DistinctValues::Resize(std::size_t capacity) {
+  const auto count = static_cast<std::int64_t>(capacity);
+  if (!keys_.ResizeForOverwrite(count) || !places_.ResizeForOverwrite(count)) return false;
+  std::fill(places_.begin(), places_.end(), kEmpty);
   mask_ = capacity - 1;
   shift_ = 64 - std::countr_zero(capacity);
+  return true;
 }
 
-void DistinctValues::Grow() {
-  const std::vector<std::uint64_t> keys = std::move(keys_);
-  const std::vector<std::uint32_t> places = std::move(places_);
-  Resize(2 * keys.size());
-  for (std::size_t i = 0; i < keys.size(); ++i) {
+bool DistinctValues::Grow() {
+  const host::HostArray<std::uint64_t> keys = std::move(keys_);
+  const host::HostArray<std::uint32_t> places = std::move(places_);
+  if (!Resize(2 * static_cast<std::size_t>(keys.Count()))) return false;
+  for (std::int64_t i = 0; i < keys.Count(); ++i) {
     if (places[i] == kEmpty) continue;
     std::size_t at = Home(keys[i]);
-    while (places_[at] != kEmpty) at = (at + 1) & mask_;
-    keys_[at] = keys[i];
-    places_[at] = places[i];
+    while (places_[static_cast<std::int64_t>(at)] != kEmpty) at = (at + 1) & mask_;
+    keys_[static_cast<std::int64_t>(at)] = keys[i];
+    places_[static_cast<std::int64_t>(at)] = places[i];
   }
+  return true;
 }
 
 }  // namespace verdanix

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/array.h"
 #include "host/document.h"
 #include "host/mesh_command.h"
 #include "host/messages.h"
@@ -90,31 +91,43 @@ void MoveAlong(host::Vector& p, const shapeworks::VectorArray& normals, std::int
 
 // The profile factor of every sphere point, (curve(height) - 1) * strength + 1, or 1 without a curve. The
 // sphere's mirror-image points share their heights, so the curve is evaluated once per distinct height, a
-// row of distinct heights at a time.
+// row of distinct heights at a time. The arrays are host arrays, whose large blocks the host keeps for the
+// next build (fresh pages would be cleared by the system on every build).
 class ProfileFactors {
  public:
   ProfileFactors(const host::PointList& q, const std::optional<host::SplineData>& curve, double strength) {
     if (!curve) return;
     // The sphere has about one distinct height in seven or eight points.
     DistinctValues heights(q.size() / 6);
-    placeOf_.resize(q.size());
-    for (std::size_t i = 0; i < q.size(); ++i) placeOf_[i] = heights.PlaceOf(q[i].y);
-    const std::vector<double>& distinct = heights.Values();
-    factors_.resize(distinct.size());
+    if (!placeOf_.ResizeForOverwrite(static_cast<std::int64_t>(q.size()))) {
+      complete_ = false;
+      return;
+    }
+    for (std::size_t i = 0; i < q.size(); ++i) placeOf_[static_cast<std::int64_t>(i)] = heights.PlaceOf(q[i].y);
+    const std::span<const double> distinct = heights.Values();
+    if (!heights.Complete() || !factors_.ResizeForOverwrite(static_cast<std::int64_t>(distinct.size()))) {
+      complete_ = false;
+      return;
+    }
     std::vector<double> at(std::min(kRowLength, distinct.size()));
     ForEachRow(distinct.size(), [&](std::size_t first, std::size_t count) {
       for (std::size_t k = 0; k < count; ++k) at[k] = Range(distinct[first + k], kSphereBottom, kSphereTop);
-      const std::span<double> factors = std::span(factors_).subspan(first, count);
+      const std::span<double> factors = factors_.Span().subspan(first, count);
       CurveValues(*curve, std::span(at).first(count), factors);
       for (double& factor : factors) factor = (factor - 1.0) * strength + 1.0;
     });
   }
 
-  double Of(std::size_t i) const { return placeOf_.empty() ? 1.0 : factors_[placeOf_[i]]; }
+  // Whether the host gave the memory the factors need.
+  bool Complete() const { return complete_; }
+  double Of(std::size_t i) const {
+    return placeOf_.Empty() ? 1.0 : factors_[placeOf_[static_cast<std::int64_t>(i)]];
+  }
 
  private:
-  std::vector<std::uint32_t> placeOf_;  // per point, the place of its height among the distinct ones
-  std::vector<double> factors_;         // per distinct height
+  host::HostArray<std::uint32_t> placeOf_;  // per point, the place of its height among the distinct ones
+  host::FloatArray factors_;                // per distinct height
+  bool complete_ = true;
 };
 
 std::unique_ptr<host::PolygonObject> PolygonisedSphere(std::int32_t subdivision) {
@@ -194,7 +207,10 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   NoiseRow row;
   NoiseRow fineRow;
 
-  std::vector<double> detailFactor(n, 1.0);
+  // A host array, whose block the host keeps for the next build.
+  host::FloatArray detailFactor;
+  if (!detailFactor.ResizeForOverwrite(static_cast<std::int64_t>(n))) return nullptr;
+  std::fill(detailFactor.begin(), detailFactor.end(), 1.0);
   if (const std::optional<host::SplineData> detailCurve = ReadCurve(op, ROCK_DETAIL_SPLINE)) {
     ForEachRow(n, [&](std::size_t first, std::size_t count) {
       for (std::size_t k = 0; k < count; ++k) row.at[k] = Scaled(q[first + k], s.detailNoiseScale);
@@ -202,18 +218,21 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
       for (double& v : std::span(row.value).first(count)) {
         v = shapeworks::MapRangeClamped(v, 0.0, 1.0, s.detailSplineStart, 1.0);
       }
-      CurveValues(*detailCurve, std::span(row.value).first(count), std::span(detailFactor).subspan(first, count));
+      CurveValues(*detailCurve, std::span(row.value).first(count), detailFactor.Span().subspan(first, count));
     });
   }
 
   {
     const ProfileFactors profileFactor(q, ReadCurve(op, ROCK_PROFILE_SPLINE), s.profileStrength);
+    if (!profileFactor.Complete()) return nullptr;
     const shapeworks::VectorArray shapeNormals = shapeworks::VertexNormals(*rock);
     const RockShaper shaper(s);
     ForEachRow(n, [&](std::size_t first, std::size_t count) {
+      // The noise positions are read in a pass of their own: read right after the shaping stored a point a
+      // coordinate at a time, a point would wait for those stores.
+      for (std::size_t k = 0; k < count; ++k) q[first + k] = shaper.Shape(q[first + k], profileFactor.Of(first + k));
       for (std::size_t k = 0; k < count; ++k) {
-        host::Vector& p = q[first + k];
-        p = shaper.Shape(p, profileFactor.Of(first + k));
+        const host::Vector& p = q[first + k];
         row.at[k] = Scaled({p.x, p.y + s.shapeNoiseOffset, p.z}, s.shapeNoiseScale);
       }
       Sample(noise, kShapeNoise, kShapeOctaves, row, count);
@@ -229,8 +248,9 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   const shapeworks::VectorArray detailNormals = shapeworks::VertexNormals(*rock);
   ForEachRow(n, [&](std::size_t first, std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) {
-      host::Vector& p = q[first + k];
+      host::Vector p = q[first + k];
       MoveAlong(p, detailNormals, static_cast<std::int64_t>(first + k), -s.shrink);
+      q[first + k] = p;
       row.at[k] = Scaled({p.x, p.y + s.detailNoiseOffset, p.z}, s.detailNoiseScale);
       fineRow.at[k] = Scaled(p, s.fineNoiseScale);
     }
@@ -238,16 +258,16 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
     Sample(noise, kFineNoise, s.detailOctaves, fineRow, count);
     for (std::size_t k = 0; k < count; ++k) {
       const std::size_t i = first + k;
-      host::Vector& p = q[i];
+      host::Vector p = q[i];
       const double g = shapeworks::MapRangeClamped(row.value[k], s.detailRangeMin, s.detailRangeMax, 0.0, 1.0);
-      const double detail = (s.detailStrength * detailFactor[i] * g - 0.5) * 2.0;
+      const double detail = (s.detailStrength * detailFactor[static_cast<std::int64_t>(i)] * g - 0.5) * 2.0;
       MoveAlong(p, detailNormals, static_cast<std::int64_t>(i),
                 (fineRow.value[k] - 0.5) * 2.0 * s.fineStrength + detail);
 
       p.x = p.x * s.scaleX;
       p.y = s.scaleY * p.y - s.yOffset;
       p.z = p.z * s.scaleZ;
-      p = (p * s.size) * kSizeUnit;
+      q[i] = (p * s.size) * kSizeUnit;
     }
   });
 

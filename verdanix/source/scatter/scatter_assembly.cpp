@@ -34,8 +34,8 @@ void AddChildInstances(const QvScatter& scatter, bool showPreview, const std::ve
     const std::int32_t child = scatter.cloneChildIndex[i];
     if (child >= 0 && static_cast<std::size_t>(child) < children.size()) ++clonesOf[static_cast<std::size_t>(child)];
   }
-  std::vector<std::vector<host::Matrix>> matrices(children.size());
-  std::vector<std::vector<host::Vector>> colours(children.size());
+  std::vector<host::InstanceMatrixList> matrices(children.size());
+  std::vector<host::InstanceColourList> colours(children.size());
   for (std::size_t c = 0; c < children.size(); ++c) {
     matrices[c].reserve(static_cast<std::size_t>(clonesOf[c]));
     colours[c].reserve(static_cast<std::size_t>(clonesOf[c]));

@@ -10,16 +10,22 @@
 #include "host/math.h"
 #include "host/noise.h"
 #include "host/objects.h"
+#include "host/storage_vector.h"
 #include "scatter/scatter_settings.h"
 
 namespace verdanix {
 
+// The per-candidate lists of a build: their storage comes from the host's allocator, whose reserve keeps
+// the pages of a freed large list mapped, so a rebuild writes into memory it need not fault in again.
+template <typename T>
+using ScatterList = host::StorageVector<T>;
+
 // The candidate points of the distribution mesh (positions and normals in its own point space).
 struct ScatterCandidates {
-  std::vector<host::Vector> positions;
-  std::vector<host::Vector> referencePositions;  // the same candidates on the reference state
-  std::vector<host::Vector> normals;
-  std::vector<std::int32_t> polygonIndex;
+  ScatterList<host::Vector> positions;
+  ScatterList<host::Vector> referencePositions;  // the same candidates on the reference state
+  ScatterList<host::Vector> normals;
+  ScatterList<std::int32_t> polygonIndex;
 
   std::size_t Count() const { return positions.size(); }
   void Append(const host::Vector& position, const host::Vector& reference, const host::Vector& normal,
@@ -42,9 +48,9 @@ struct ScatterPolygonData {
 
 // The keep flag, scale factor and hue jitter of every candidate.
 struct ScatterKeepData {
-  std::vector<std::int32_t> keep;
-  std::vector<double> scale;
-  std::vector<double> hueJitter;
+  ScatterList<std::int32_t> keep;
+  ScatterList<double> scale;
+  ScatterList<double> hueJitter;
 };
 
 // The inputs of a build, read-only for the phases.

@@ -4,12 +4,15 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <span>
 #include <vector>
 
 #include "host/array.h"
 #include "host/base_select.h"
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
 #include "scatter/scatter_params.h"
 #include "seeded_random.h"
 #include "shapeworks_client.h"
@@ -32,7 +35,7 @@ SampleTriangle TriangleOf(const host::Polygon* polygons, std::size_t j) {
   return j % 2 == 0 ? SampleTriangle{p.a, p.b, p.c} : SampleTriangle{p.c, p.d, p.a};
 }
 
-double TriangleArea(const Vector& a, const Vector& b, const Vector& c) {
+[[gnu::always_inline]] inline double TriangleArea(const Vector& a, const Vector& b, const Vector& c) {
   return 0.5 * host::Length(host::Cross(b - a, c - a));
 }
 
@@ -40,8 +43,65 @@ Vector Mix(const Vector& a, const Vector& b, const Vector& c, double u, double v
   return a + (b - a) * u + (c - a) * v;
 }
 
+// For each of `count` polygons, its two triangles (a, b, c) and (c, d, a): whether their corners are
+// points of the mesh, and their area on the reference points (0 for a triangle whose corners are not).
+// Each polygon is worked out alone and without a branch (a corner outside the points reads point 0, and
+// the area it gives is not kept), so the loop runs in vector lanes with the same operations. `points`
+// is at least 1.
+[[gnu::always_inline]] inline void TriangleAreasInLanes(const host::Polygon* polygons, std::size_t count,
+                                                        const Vector* R, std::int32_t points, char* r_usable,
+                                                        double* r_share) {
+  for (std::size_t p = 0; p < count; ++p) {
+    const host::Polygon& q = polygons[p];
+    const auto in = [points](std::int32_t i) { return i >= 0 && i < points; };
+    const bool inA = in(q.a), inB = in(q.b), inC = in(q.c), inD = in(q.d);
+    const Vector& a = R[inA ? q.a : 0];
+    const Vector& b = R[inB ? q.b : 0];
+    const Vector& c = R[inC ? q.c : 0];
+    const Vector& d = R[inD ? q.d : 0];
+    const bool first = inA && inB && inC;
+    const bool second = inC && inD && inA;
+    const double firstArea = TriangleArea(a, b, c);
+    const double secondArea = TriangleArea(c, d, a);
+    r_usable[2 * p] = first ? 1 : 0;
+    r_usable[2 * p + 1] = second ? 1 : 0;
+    r_share[2 * p] = first ? firstArea : 0.0;
+    r_share[2 * p + 1] = second ? secondArea : 0.0;
+  }
+}
+
+[[gnu::noinline]] void TriangleAreas(const host::Polygon* polygons, std::size_t count, const Vector* R,
+                                     std::int32_t points, char* r_usable, double* r_share) {
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<TriangleAreasInLanes>(polygons, count, R, points, r_usable, r_share);
+  } else if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<TriangleAreasInLanes>(polygons, count, R, points, r_usable, r_share);
+  } else {
+    TriangleAreasInLanes(polygons, count, R, points, r_usable, r_share);
+  }
+}
+
+// advances[i] = the draws an attempt that starts at draw i takes: 3 when draws i and i + 1 fall inside the
+// triangle (their sum is not above 1), else 2. Each is worked out alone, so the loop runs in vector lanes
+// with the same sums and tests.
+[[gnu::always_inline]] inline void AdvancesInLanes(const double* draws, std::size_t count, std::uint8_t* r_advances) {
+  for (std::size_t i = 0; i < count; ++i) r_advances[i] = draws[i] + draws[i + 1] > 1.0 ? 2 : 3;
+}
+
+[[gnu::noinline]] void Advances(const double* draws, std::size_t count, std::uint8_t* r_advances) {
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<AdvancesInLanes>(draws, count, r_advances);
+  } else if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<AdvancesInLanes>(draws, count, r_advances);
+  } else {
+    AdvancesInLanes(draws, count, r_advances);
+  }
+}
+
 // The generator's draws in order, made a row at a time (several side by side) and read through a window
-// of the next three, so that an attempt reads its draws before it knows how many it takes.
+// of the next three, so that an attempt reads its draws before it knows how many it takes. How many each
+// attempt takes is known for the whole row before the attempts run, so that the place of the next attempt
+// waits on one table read rather than on the draws and their test.
 class DrawWindow {
  public:
   static constexpr std::size_t kWidth = 3;
@@ -52,8 +112,10 @@ class DrawWindow {
     if (next_ + kWidth > kLength) Refill();
     return values_.data() + next_;
   }
-  // Takes `count` draws (at most kWidth) of those Next showed.
-  void Take(std::size_t count) { next_ += count; }
+  // Whether the attempt at the draws Next showed takes all kWidth of them.
+  bool TakesAll() const { return advances_[next_] == kWidth; }
+  // Takes the draws of the attempt at the draws Next showed.
+  void Advance() { next_ += advances_[next_]; }
 
  private:
   // The draws not taken yet moved to the front, the rest of the row drawn after them.
@@ -61,12 +123,14 @@ class DrawWindow {
     const std::size_t left = kLength - next_;
     std::copy(values_.begin() + static_cast<std::ptrdiff_t>(next_), values_.end(), values_.begin());
     random_.UniformMany(std::span(values_).subspan(left));
+    Advances(values_.data(), kLength - 1, advances_.data());
     next_ = 0;
   }
 
-  static constexpr std::size_t kLength = 256;
+  static constexpr std::size_t kLength = 1024;
   shapeworks::SeededRandom& random_;
   std::array<double, kLength> values_{};
+  std::array<std::uint8_t, kLength> advances_{};  // of each draw but the last, as Advances gives
   std::size_t next_ = kLength;
 };
 
@@ -132,16 +196,15 @@ ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::spa
   host::HostArray<char> usable;
   host::FloatArray share;
   if (!usable.ResizeForOverwrite(T) || !share.ResizeForOverwrite(T)) throw std::bad_alloc();
-  double total = 0.0;
-  for (std::size_t j = 0; j < triangles; ++j) {
-    const SampleTriangle t = TriangleOf(polygons, j);
-    const auto i = static_cast<std::int64_t>(j);
-    usable[i] = CornersInside({t[0], t[1], t[2], t[2]}, points);
-    share[i] = 0.0;
-    if (!usable[i]) continue;
-    share[i] = TriangleArea(R[t[0]], R[t[1]], R[t[2]]);
-    total += share[i];
+  if (points > 0) {
+    TriangleAreas(polygons, triangles / 2, R, points, usable.Data(), share.Data());
+  } else {
+    std::fill(usable.begin(), usable.end(), 0);
+    std::fill(share.begin(), share.end(), 0.0);
   }
+  // The unusable triangles add their share of 0, which leaves the sum as it is.
+  double total = 0.0;
+  for (const double s : share) total += s;
   // With no area at all the shares mean nothing: the area test then accepts every attempt.
   const bool acceptAll = !(total > 0.0) || !std::isfinite(total);
   if (!acceptAll) {
@@ -170,11 +233,11 @@ ScatterCandidates SampleScatterSurface(const host::PolygonObject& mesh, std::spa
     const double u = d[0];
     const double v = d[1];
     const double r = d[2];  // the next attempt's first draw when u and v fall outside
-    const bool inside = !(u + v > 1.0);
+    const bool inside = draws.TakesAll();
     const double q = byCount ? r / countPlusOne : r * densityFactor;
     const auto i = static_cast<std::int64_t>(j);
     const bool take = inside & (usable[i] != 0) & (acceptAll | !(q > share[i]));
-    draws.Take(inside ? 3 : 2);
+    draws.Advance();
     if (!take) continue;
     const SampleTriangle t = TriangleOf(polygons, j);
     const Vector normal = host::Normalize(host::Cross(P[t[1]] - P[t[0]], P[t[2]] - P[t[0]]));

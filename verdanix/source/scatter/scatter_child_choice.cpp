@@ -1,10 +1,11 @@
-#include "portable_math/portable_math.h"
 #include "scatter/scatter_child_choice.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/colour.h"
+#include "portable_math/portable_math.h"
 #include "scatter/scatter_params.h"
 #include "shapeworks_client.h"
 
@@ -35,8 +36,10 @@ Vector ShadeScatterColour(const Vector& display, double factor, double hueTurn) 
   return host::HsvToRgb(hsv);
 }
 
-ScatterChildChooser::ScatterChildChooser(const ScatterInputs& inputs) : inputs_(inputs) {
-  if (inputs.referencePoints.empty()) return;
+ScatterChildChooser::ScatterChildChooser(const ScatterInputs& inputs)
+    : inputs_(inputs), shades_(2 * (static_cast<std::size_t>(std::max(inputs.childCount, 0)) + 1)) {
+  const std::int32_t mode = inputs.settings->childMode;
+  if (inputs.referencePoints.empty() || (mode != SCATTER_CHILD_LINEAR && mode != SCATTER_CHILD_RADIAL)) return;
   Vector low = inputs.referencePoints.front();
   Vector high = low;
   for (const Vector& p : inputs.referencePoints) {
@@ -58,6 +61,16 @@ ScatterChildChooser::NoiseAt ScatterChildChooser::NoisePositions(const Vector& r
   return {shifted / t1, s.childNoiseDetail == 0.0 ? Vector{} : shifted * (1.0 / t2)};
 }
 
+bool ScatterChildChooser::ReadsPattern() const {
+  const ScatterSettings& s = *inputs_.settings;
+  return inputs_.childCount > 1 && (s.childMode == SCATTER_CHILD_NOISE || s.childNoiseAmount != 0.0);
+}
+
+bool ScatterChildChooser::ReadsDetail() const {
+  const ScatterSettings& s = *inputs_.settings;
+  return inputs_.childCount > 1 && (s.childMode == SCATTER_CHILD_NOISE || s.childDetailAmount != 0.0);
+}
+
 std::int32_t ScatterChildChooser::Choose(const Vector& reference, const Vector& w) {
   const NoiseAt at = NoisePositions(reference);
   const double octaves = inputs_.settings->noiseOctaves;
@@ -67,6 +80,11 @@ std::int32_t ScatterChildChooser::Choose(const Vector& reference, const Vector& 
 
 std::int32_t ScatterChildChooser::ChooseWithNoise(const Vector& reference, const Vector& w, double rawPattern,
                                                   double rawDetail) {
+  // One child or none is chosen whatever the value.
+  if (inputs_.childCount <= 1) {
+    previous_ = QuantiseScatterChild(0.0, inputs_.childCount);
+    return previous_;
+  }
   const ScatterSettings& s = *inputs_.settings;
   const double a = Centred(rawPattern);
   const double b = Centred(rawDetail);
@@ -99,7 +117,8 @@ std::int32_t ScatterChildChooser::ChooseWithNoise(const Vector& reference, const
     default: break;
   }
   double v = base + b * s.childDetailAmount + a * weight;
-  if (s.childMode != SCATTER_CHILD_BY_DISTANCE) v = std::fmod(v, 1.0);
+  // fmod(v, 1) is v itself in [0, 1), where most values lie.
+  if (s.childMode != SCATTER_CHILD_BY_DISTANCE && !(v >= 0.0 && v < 1.0)) v = std::fmod(v, 1.0);
   v = (s.childBlendTarget - v) * s.childBlend + v;
   // A value that is no number (an infinite setting) counts as 0.
   v = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
@@ -111,7 +130,16 @@ Vector ScatterChildChooser::Colour(std::int32_t child, double hueJitter) const {
   const ScatterSettings& s = *inputs_.settings;
   const std::int32_t n = inputs_.childCount;
   const double factor = n >= 1 ? child * s.displayChildShade / n + 1.0 : 1.0;
-  return ShadeScatterColour(s.displayColor, factor, s.displayHueVariation * hueJitter);
+  const double hueTurn = s.displayHueVariation * hueJitter;
+  // Without hue variation the turn is 0 of the jitter's sign, and a turn of -0 is not one of +0 to the
+  // hue's sum: each child keeps a colour for either sign.
+  const std::size_t slot = 2 * (static_cast<std::size_t>(child) + 1) + (std::signbit(hueTurn) ? 1 : 0);
+  if (slot >= shades_.size()) return ShadeScatterColour(s.displayColor, factor, hueTurn);
+  ShadeOfChild& shade = shades_[slot];
+  if (!shade.known || std::memcmp(&shade.hueTurn, &hueTurn, sizeof hueTurn) != 0) {
+    shade = {true, hueTurn, ShadeScatterColour(s.displayColor, factor, hueTurn)};
+  }
+  return shade.colour;
 }
 
 }  // namespace verdanix

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "host/math.h"
 #include "scatter/scatter_build.h"
@@ -29,6 +30,11 @@ class ScatterChildChooser {
     host::Vector detail;
   };
   NoiseAt NoisePositions(const host::Vector& reference) const;
+  // Whether the choice reads the pattern noise, and its detail: one child or none is chosen whatever the
+  // noise, and a noise weighted by 0 leaves the child as it is, so where neither reads it ChooseWithNoise
+  // may be given 0.5 in its place.
+  bool ReadsPattern() const;
+  bool ReadsDetail() const;
   // The child value of the clone of a candidate at reference position `reference` and world position `w`.
   std::int32_t Choose(const host::Vector& reference, const host::Vector& w);
   // Choose with the raw noise values already sampled at NoisePositions(reference).
@@ -38,7 +44,17 @@ class ScatterChildChooser {
   host::Vector Colour(std::int32_t child, double hueJitter) const;
 
  private:
+  // The last colour given for a child and a sign of the hue turn, and the turn it was given for: without
+  // hue variation every clone of a child has one of two colours, each then worked out once.
+  struct ShadeOfChild {
+    bool known = false;
+    double hueTurn = 0.0;
+    host::Vector colour;
+  };
+
   const ScatterInputs& inputs_;
+  // By child value + 1 (a build without children has child value -1), then the sign of the turn.
+  mutable std::vector<ShadeOfChild> shades_;
   double lo_ = 0.0;  // x range of the reference state, which the linear and radial modes map from
   double hi_ = 0.0;
   std::int32_t previous_ = 0;

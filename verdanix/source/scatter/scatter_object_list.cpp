@@ -208,7 +208,7 @@ bool PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject&
       if (s.noiseMaskThreshold > m) keep[k] = 0;
     }
   }
-  const std::vector<double> grow = ScatterGrowRamp(s, static_cast<std::int64_t>(count));
+  const ScatterList<double> grow = ScatterGrowRamp(s, static_cast<std::int64_t>(count));
 
   for (std::size_t k = 0; k < count; ++k) {
     const double v = Centred(inputs, points.positions[k]);

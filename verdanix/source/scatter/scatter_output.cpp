@@ -9,6 +9,7 @@
 
 #include "host/console.h"
 #include "host/document.h"
+#include "host/evaluation.h"
 #include "host/noise.h"
 #include "host/plugin_objects.h"
 #include "host/selection_tag.h"
@@ -51,6 +52,13 @@ bool IsSelfOrAncestor(const host::BaseObject& op, const host::BaseObject* distri
   return false;
 }
 
+// A polygon object with nothing under it and no tracks: its current state, at any time, is the object
+// itself.
+bool IsLoneMesh(const host::BaseObject& object) {
+  return object.GetType() == host::HOST_POLYGON_OBJECT && !host::IsGenerator(object) && object.GetDown() == nullptr &&
+         object.Tracks().empty();
+}
+
 // A tag of `type` linked in `id`, resolved in the document, when its switch is on.
 template <typename Tag>
 const Tag* LinkedTag(const host::BaseContainer& data, const host::BaseDocument& document, std::int32_t id,
@@ -79,15 +87,23 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
     host::ConsolePrint(kScatterParentError);
     return NewNull();
   }
-  // The distribution object is converted where it stands relative to the generator, so the clone
-  // matrices come out in the generator's own space.
-  std::unique_ptr<host::BaseObject> clone = host::CopyObject(*links.distribution);
-  if (!clone) return NewNull();
-  clone->SetMl(host::Inverse(op->GetMg()) * links.distribution->GetMg());
+  // The distribution mesh is read where it stands relative to the generator, so the clone matrices come
+  // out in the generator's own space. A lone mesh is its own current and reference state; any other
+  // object is converted, as a copy at that place.
+  const host::Matrix placement = host::Inverse(op->GetMg()) * links.distribution->GetMg();
   host::BaseDocument temporary;
-  host::BaseObject* distribution = temporary.InsertObject(std::move(clone));
-  const std::unique_ptr<host::BaseObject> referenceState = CurrentState(*distribution, temporary);
-  const std::unique_ptr<host::BaseObject> currentState = CurrentState(*distribution, *document);
+  std::unique_ptr<host::BaseObject> referenceState;
+  std::unique_ptr<host::BaseObject> convertedState;
+  const host::BaseObject* currentState = links.distribution;
+  if (!IsLoneMesh(*links.distribution)) {
+    std::unique_ptr<host::BaseObject> clone = host::CopyObject(*links.distribution);
+    if (!clone) return NewNull();
+    clone->SetMl(placement);
+    host::BaseObject* distribution = temporary.InsertObject(std::move(clone));
+    referenceState = CurrentState(*distribution, temporary);
+    convertedState = CurrentState(*distribution, *document);
+    currentState = convertedState.get();
+  }
   if (!currentState || currentState->GetType() != host::HOST_POLYGON_OBJECT) {
     host::ConsolePrint(kScatterMeshError);
     return NewNull();
@@ -103,9 +119,9 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
   ScatterInputs inputs;
   inputs.settings = &settings;
   inputs.currentState = &mesh;
-  inputs.distributionMatrix = mesh.GetMl();
+  inputs.distributionMatrix = convertedState ? mesh.GetMl() : placement;
   inputs.referencePoints = mesh.Points();
-  inputs.referenceMatrix = mesh.GetMl();
+  inputs.referenceMatrix = inputs.distributionMatrix;
   // A reference state with other points than the current one cannot be read with its polygons.
   if (referenceState && referenceState->GetType() == host::HOST_POLYGON_OBJECT) {
     const auto& reference = static_cast<const host::PolygonObject&>(*referenceState);
@@ -129,17 +145,18 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
     return outputRoot.release();
   }
 
+  // The clones of the last build go first, so that their memory serves this build's lists.
+  ResetClones();
   const auto* vertexMap = LinkedTag<host::VertexMapTag>(data, *document, SCATTER_VERTEX_MAP, host::HOST_VERTEX_MAP_TAG,
                                                         settings.useVertexMap);
   const auto* selection = LinkedTag<host::SelectionTag>(data, *document, SCATTER_DISTRIBUTION_SELECTION,
                                                         host::HOST_POLYGON_SELECTION_TAG, settings.useSelection);
   const ScatterPolygonData polygons = BuildScatterPolygonData(settings, mesh, vertexMap, selection);
   ScatterCandidates candidates = BuildScatterCandidates(inputs);
-  const std::vector<double> grow = ScatterGrowRamp(settings, static_cast<std::int64_t>(candidates.Count()));
+  const ScatterList<double> grow = ScatterGrowRamp(settings, static_cast<std::int64_t>(candidates.Count()));
   ScatterKeepData keep = StartScatterKeepData(candidates.Count(), settings.seed);
   ApplyScatterFilters(inputs, candidates, polygons, keep);
   const ScatterRelaxOutcome relax = RelaxScatterCandidates(inputs, candidates, keep.keep);
-  ResetClones();
   const bool placed = PlaceScatterClones(inputs, candidates, keep, grow, *this) &&
                       PlaceScatterListClones(inputs, *op, *document, *this);
   const ScatterBuildTally tally = {

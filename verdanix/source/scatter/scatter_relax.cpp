@@ -1,4 +1,3 @@
-#include "portable_math/portable_math.h"
 #include "scatter/scatter_relax.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <span>
 
 #include "host/ray_collider.h"
+#include "portable_math/portable_math.h"
 #include "scatter/scatter_params.h"
 #include "shapeworks_client.h"
 
@@ -35,58 +35,94 @@ std::uint64_t HashOf(const CellKey& k) {
 
 // Candidates bucketed by cubes of the reach's size, so that every point within reach of a point lies in
 // its cube or one of the 26 around it. Points move between cubes as the passes move them. Each cube keeps
-// its points in ascending index order, so the first neighbours in index order are found by merging the
-// cubes' lists instead of sorting what they gather. The cubes are kept in an open-addressing table (linear
-// probing, at most half full).
+// its points in ascending index order, so what a point gathers comes in a few ascending runs, which sort
+// quickly; the order is a chain through the points (each names the next of its cube), so that moving a
+// point allocates nothing and the grid leaves no small blocks behind in the heap. The cubes are kept in
+// an open-addressing table (linear probing, at most half full).
 class ReachGrid {
  public:
-  ReachGrid(const std::vector<Vector>& positions, double reach) : cell_(reach * (1.0 + 1e-9)) {
+  ReachGrid(std::span<const Vector> positions, double reach) : cell_(reach * (1.0 + 1e-9)) {
     slots_.assign(64, Slot{});
     keys_.reserve(positions.size());
     for (const Vector& p : positions) keys_.push_back(KeyOf(p));
     StartBox(positions.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) members_[CellOf(keys_[i])].push_back(static_cast<std::int32_t>(i));
+    // Every point may start a cube of its own; more are made only as points drift.
+    firsts_.reserve(positions.size());
+    sizes_.reserve(positions.size());
+    next_.assign(positions.size(), -1);
+    // The points come in ascending order: each goes to the end of its cube's chain.
+    std::vector<std::int32_t> lasts;
+    lasts.reserve(positions.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+      const std::size_t cell = CellOf(keys_[i]);
+      if (lasts.size() <= cell) lasts.resize(cell + 1, -1);
+      const auto index = static_cast<std::int32_t>(i);
+      if (lasts[cell] < 0) {
+        firsts_[cell] = index;
+      } else {
+        next_[static_cast<std::size_t>(lasts[cell])] = index;
+      }
+      lasts[cell] = index;
+      ++sizes_[cell];
+    }
   }
 
-  // The cubes that exist among those around `p`. Neighbouring points share a cube as a rule, so the
-  // answer is kept until the point's cube changes or a cube is made.
-  std::span<const std::int32_t> CellsAround(const Vector& p) {
-    const CellKey centre = KeyOf(p);
-    if (aroundCount_ >= 0 && centre == aroundCentre_ && aroundMade_ == members_.size()) {
+  // The cubes that exist among those around point `index` (in its cube as Move left it). Neighbouring
+  // points share a cube as a rule, so the answer is kept until the point's cube changes or a cube is made.
+  std::span<const std::int32_t> CellsAround(std::int32_t index) {
+    const CellKey centre = keys_[static_cast<std::size_t>(index)];
+    if (aroundCount_ >= 0 && centre == aroundCentre_ && aroundMade_ == firsts_.size()) {
       return std::span(around_).first(static_cast<std::size_t>(aroundCount_));
     }
     aroundCount_ = 0;
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-      for (std::int64_t dy = -1; dy <= 1; ++dy) {
-        for (std::int64_t dz = -1; dz <= 1; ++dz) {
-          const std::int32_t cell = Find({centre.x + dx, centre.y + dy, centre.z + dz});
-          if (cell >= 0) around_[static_cast<std::size_t>(aroundCount_++)] = cell;
+    const std::int64_t place = InnerBoxIndex(centre);
+    if (place >= 0) {
+      // Every cube around lies in the box: read at fixed steps from the centre's place, leaving out the
+      // layers of the box without a cube (on flat ground, all but one).
+      const std::int64_t layer = centre.y - boxLow_.y;
+      for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+          if (layerCubes_[static_cast<std::size_t>(layer + dy)] == 0) continue;
+          for (std::int64_t dz = -1; dz <= 1; ++dz) {
+            const std::int32_t cell = box_[static_cast<std::size_t>(place + (dz * boxY_ + dy) * boxX_ + dx)];
+            around_[static_cast<std::size_t>(aroundCount_)] = cell;
+            aroundCount_ += cell >= 0 ? 1 : 0;
+          }
+        }
+      }
+    } else {
+      for (std::int64_t dx = -1; dx <= 1; ++dx) {
+        for (std::int64_t dy = -1; dy <= 1; ++dy) {
+          for (std::int64_t dz = -1; dz <= 1; ++dz) {
+            const std::int32_t cell = Find({centre.x + dx, centre.y + dy, centre.z + dz});
+            if (cell >= 0) around_[static_cast<std::size_t>(aroundCount_++)] = cell;
+          }
         }
       }
     }
     aroundCentre_ = centre;
-    aroundMade_ = members_.size();
+    aroundMade_ = firsts_.size();
     return std::span(around_).first(static_cast<std::size_t>(aroundCount_));
   }
 
-  // The points of a cube, in ascending index order.
-  const std::vector<std::int32_t>& Members(std::int32_t cell) const { return members_[static_cast<std::size_t>(cell)]; }
+  // The points of a cube in ascending index order: the first (-1 for none), then Next of each until -1.
+  std::int32_t First(std::int32_t cell) const { return firsts_[static_cast<std::size_t>(cell)]; }
+  std::int32_t Next(std::int32_t index) const { return next_[static_cast<std::size_t>(index)]; }
+  std::int32_t Size(std::int32_t cell) const { return sizes_[static_cast<std::size_t>(cell)]; }
 
   void Move(std::int32_t index, const Vector& to) {
     const CellKey key = KeyOf(to);
     CellKey& old = keys_[static_cast<std::size_t>(index)];
     if (key == old) return;
-    std::vector<std::int32_t>& from = members_[static_cast<std::size_t>(Find(old))];
-    from.erase(std::lower_bound(from.begin(), from.end(), index));
-    std::vector<std::int32_t>& into = members_[CellOf(key)];
-    into.insert(std::lower_bound(into.begin(), into.end(), index), index);
+    Unlink(static_cast<std::size_t>(Find(old)), index);
+    Link(CellOf(key), index);
     old = key;
   }
 
  private:
   struct Slot {
     CellKey key{};
-    std::int32_t cell = -1;  // index into members_, -1 for an empty slot
+    std::int32_t cell = -1;  // the cube's number, -1 for an empty slot
   };
 
   // Cubes in the box around the starting points, one cube wider on every side, are looked up by their
@@ -111,12 +147,20 @@ class ReachGrid {
     boxY_ = sy;
     boxZ_ = sz;
     box_.assign(static_cast<std::size_t>(sx * sy * sz), -1);
+    layerCubes_.assign(static_cast<std::size_t>(sy), 0);
   }
 
   // The place of `key` in the box, or -1 outside it.
   std::int64_t BoxIndex(const CellKey& key) const {
     const std::int64_t x = key.x - boxLow_.x, y = key.y - boxLow_.y, z = key.z - boxLow_.z;
     if (x < 0 || y < 0 || z < 0 || x >= boxX_ || y >= boxY_ || z >= boxZ_) return -1;
+    return (z * boxY_ + y) * boxX_ + x;
+  }
+
+  // The place of `key` in the box when the 26 cubes around it lie in the box too, or -1.
+  std::int64_t InnerBoxIndex(const CellKey& key) const {
+    const std::int64_t x = key.x - boxLow_.x, y = key.y - boxLow_.y, z = key.z - boxLow_.z;
+    if (x < 1 || y < 1 || z < 1 || x >= boxX_ - 1 || y >= boxY_ - 1 || z >= boxZ_ - 1) return -1;
     return (z * boxY_ + y) * boxX_ + x;
   }
 
@@ -135,17 +179,34 @@ class ReachGrid {
   std::size_t CellOf(const CellKey& key) {
     const std::int32_t found = Find(key);
     if (found >= 0) return static_cast<std::size_t>(found);
-    const auto cell = static_cast<std::int32_t>(members_.size());
-    members_.emplace_back();
+    const auto cell = static_cast<std::int32_t>(firsts_.size());
+    firsts_.push_back(-1);
+    sizes_.push_back(0);
     const std::int64_t place = BoxIndex(key);
     if (place >= 0) {
       box_[static_cast<std::size_t>(place)] = cell;
+      ++layerCubes_[static_cast<std::size_t>(key.y - boxLow_.y)];
     } else {
       if (2 * (tabled_ + 1) > slots_.size()) Grow();
       Insert({key, cell});
       ++tabled_;
     }
     return static_cast<std::size_t>(cell);
+  }
+
+  // Takes point `index` out of the chain of `cell`, and puts it into the chain of `cell` in index order.
+  void Unlink(std::size_t cell, std::int32_t index) {
+    std::int32_t* link = &firsts_[cell];
+    while (*link != index) link = &next_[static_cast<std::size_t>(*link)];
+    *link = next_[static_cast<std::size_t>(index)];
+    --sizes_[cell];
+  }
+  void Link(std::size_t cell, std::int32_t index) {
+    std::int32_t* link = &firsts_[cell];
+    while (*link >= 0 && *link < index) link = &next_[static_cast<std::size_t>(*link)];
+    next_[static_cast<std::size_t>(index)] = *link;
+    *link = index;
+    ++sizes_[cell];
   }
 
   void Insert(const Slot& entry) {
@@ -166,10 +227,13 @@ class ReachGrid {
   // Whole cube numbers, held inside a range that cannot overflow when a neighbour is added.
   std::int64_t Coordinate(double v) const {
     constexpr double kLimit = 1e15;
-    const double c = std::floor(v / cell_);
+    const double c = v / cell_;
     if (!(c > -kLimit)) return static_cast<std::int64_t>(-kLimit);
     if (!(c < kLimit)) return static_cast<std::int64_t>(kLimit);
-    return static_cast<std::int64_t>(c);
+    // The floor of c without the library's rounding call: the whole part toward zero, one less below zero
+    // when c has a fraction.
+    const auto whole = static_cast<std::int64_t>(c);
+    return whole - (c < static_cast<double>(whole) ? 1 : 0);
   }
   CellKey KeyOf(const Vector& p) const { return {Coordinate(p.x), Coordinate(p.y), Coordinate(p.z)}; }
 
@@ -179,8 +243,11 @@ class ReachGrid {
   std::size_t tabled_ = 0;  // cubes in the table
   CellKey boxLow_{};        // the box's first cube and its size in cubes; empty without a box
   std::int64_t boxX_ = 0, boxY_ = 0, boxZ_ = 0;
-  std::vector<std::int32_t> box_;                   // the cube at each place of the box, -1 for none yet
-  std::vector<std::vector<std::int32_t>> members_;  // the points of every cube, ascending
+  std::vector<std::int32_t> box_;         // the cube at each place of the box, -1 for none yet
+  std::vector<std::int32_t> layerCubes_;  // the cubes made in each layer (y) of the box
+  std::vector<std::int32_t> firsts_;      // the first point of every cube's chain, -1 for none
+  std::vector<std::int32_t> sizes_;       // the points in every cube
+  std::vector<std::int32_t> next_;        // the next point of each point's cube, -1 at the end
   // The last answer of CellsAround: for which cube, with how many cubes made, and the cubes found.
   CellKey aroundCentre_{};
   std::size_t aroundMade_ = 0;
@@ -188,15 +255,13 @@ class ReachGrid {
   std::array<std::int32_t, kCubesAround> around_{};
 };
 
-// The points within reach of one point, as one ascending run per cube, merged in index order. Whether a
-// point is within reach is a coin toss the processor cannot foresee, so every point of a cube is written
-// and only those within reach are counted, without a branch.
-class NearRuns {
+// The points within reach of one point. Whether a point is within reach is a coin toss the processor
+// cannot foresee, so every point of a cube is written and only those within reach are counted, without a
+// branch. They are few as a rule: a plain insertion sort puts them in index order faster than merging the
+// cubes' ascending runs would.
+class NearPoints {
  public:
-  void Clear() {
-    count_ = 0;
-    runs_.clear();
-  }
+  void Clear() { count_ = 0; }
   // Room for `more` points offered to AddIf.
   void Reserve(std::size_t more) {
     if (indices_.size() < count_ + more) indices_.resize(count_ + more);
@@ -205,47 +270,41 @@ class NearRuns {
     indices_[count_] = index;
     count_ += within ? 1 : 0;
   }
-  // Closes the run of the cube just walked; an empty one is left out.
-  void EndRun() {
-    const std::size_t start = runs_.empty() ? 0 : runs_.back().end;
-    if (count_ > start) runs_.push_back({start, count_});
-  }
-  // The next index in ascending order across the runs; -1 when every run is used up.
-  std::int32_t Next() {
-    std::int32_t best = -1;
-    Run* from = nullptr;
-    for (Run& run : runs_) {
-      if (run.next == run.end) continue;
-      const std::int32_t head = indices_[run.next];
-      if (best < 0 || head < best) {
-        best = head;
-        from = &run;
+  // The first `cap` points within reach in ascending index order (all of them when fewer).
+  std::span<const std::int32_t> FirstInOrder(std::int64_t cap) {
+    if (cap <= 0) return {};
+    const std::size_t take = std::min(static_cast<std::size_t>(cap), count_);
+    const auto begin = indices_.begin();
+    const auto end = begin + static_cast<std::ptrdiff_t>(count_);
+    if (count_ <= kInsertionSortMost) {
+      for (auto i = begin + 1; i < end; ++i) {
+        const std::int32_t v = *i;
+        auto j = i;
+        for (; j > begin && *(j - 1) > v; --j) *j = *(j - 1);
+        *j = v;
       }
+    } else {
+      std::partial_sort(begin, begin + static_cast<std::ptrdiff_t>(take), end);
     }
-    if (from != nullptr) ++from->next;
-    return best;
+    return std::span(indices_).first(take);
   }
 
  private:
-  struct Run {
-    std::size_t next;
-    std::size_t end;
-  };
+  static constexpr std::size_t kInsertionSortMost = 32;
   std::vector<std::int32_t> indices_;
   std::size_t count_ = 0;  // of indices_, those within reach
-  std::vector<Run> runs_;
 };
 
 bool SameBits(const Vector& a, const Vector& b) { return std::memcmp(&a, &b, sizeof(Vector)) == 0; }
 
 }  // namespace
 
-ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double radius, std::int32_t iterations,
+ScatterRelaxOutcome RelaxScatterPositions(std::span<Vector> positions, double radius, std::int32_t iterations,
                                           std::int32_t neighbours, std::int64_t workBudget) {
   ScatterRelaxOutcome outcome;
   if (!(radius > 0.0) || positions.empty()) return outcome;
   ReachGrid grid(positions, std::sqrt(radius));
-  NearRuns near;
+  NearPoints near;
   const auto cap = static_cast<std::int64_t>(neighbours) + 1;  // the first M + 1 within reach
   std::int64_t work = 0;
   for (std::int32_t pass = 0; pass < iterations; ++pass) {
@@ -258,22 +317,19 @@ ScatterRelaxOutcome RelaxScatterPositions(std::vector<Vector>& positions, double
       const Vector p = positions[i];
       std::int64_t gathered = 0;
       near.Clear();
-      for (const std::int32_t cell : grid.CellsAround(p)) {
-        const std::vector<std::int32_t>& members = grid.Members(cell);
-        gathered += static_cast<std::int64_t>(members.size());
-        near.Reserve(members.size());
-        for (const std::int32_t j : members) {
+      for (const std::int32_t cell : grid.CellsAround(static_cast<std::int32_t>(i))) {
+        const std::int32_t size = grid.Size(cell);
+        gathered += size;
+        near.Reserve(static_cast<std::size_t>(size));
+        for (std::int32_t j = grid.First(cell); j >= 0; j = grid.Next(j)) {
           const Vector d = p - positions[static_cast<std::size_t>(j)];
           near.AddIf(j, host::Dot(d, d) <= radius);
         }
-        near.EndRun();
       }
       work += kCubesAround + gathered * static_cast<std::int64_t>(std::bit_width(static_cast<std::uint64_t>(gathered)));
       Vector sum;
       std::int64_t count = 0;
-      while (count < cap) {
-        const std::int32_t j = near.Next();
-        if (j < 0) break;
+      for (const std::int32_t j : near.FirstInOrder(cap)) {
         sum += p - positions[static_cast<std::size_t>(j)];
         ++count;
       }
@@ -306,7 +362,7 @@ bool ScatterRelaxRuns(const ScatterSettings& s) {
 bool ScatterRelaxProjects(const ScatterSettings& s) { return ScatterRelaxRuns(s) && s.relaxProject; }
 
 ScatterRelaxOutcome RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates,
-                                           std::vector<std::int32_t>& keep) {
+                                           ScatterList<std::int32_t>& keep) {
   const ScatterSettings& s = *inputs.settings;
   if (!ScatterRelaxRuns(s)) return {};
   const ScatterRelaxOutcome outcome =

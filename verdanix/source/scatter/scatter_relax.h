@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "host/math.h"
 #include "scatter/scatter_build.h"
@@ -26,7 +26,7 @@ struct ScatterRelaxOutcome {
 // The passes alone: `radius` is compared with squared distances; at most `neighbours` + 1 neighbours
 // (the first in index order within reach, the point itself among them) are averaged. A negative
 // neighbour cap moves nothing.
-ScatterRelaxOutcome RelaxScatterPositions(std::vector<host::Vector>& positions, double radius, std::int32_t iterations,
+ScatterRelaxOutcome RelaxScatterPositions(std::span<host::Vector> positions, double radius, std::int32_t iterations,
                                           std::int32_t neighbours, std::int64_t workBudget = kMaxRelaxWork);
 
 // The direction of the projection ray of candidate `index` when the rays are not vertical.
@@ -36,7 +36,7 @@ host::Vector ScatterProjectionDirection(std::int64_t index);
 // the projection. A candidate whose ray misses is dropped. A relax stopped at the work budget is still
 // projected.
 ScatterRelaxOutcome RelaxScatterCandidates(const ScatterInputs& inputs, ScatterCandidates& candidates,
-                                           std::vector<std::int32_t>& keep);
+                                           ScatterList<std::int32_t>& keep);
 
 // Whether the settings ask for the relax step, and for its projection.
 bool ScatterRelaxRuns(const ScatterSettings& settings);

@@ -13,19 +13,17 @@ namespace verdanix {
 
 // One grow factor per index: the power ramp when `ramp` is on, else the segment fractions. Without the
 // geometry library (no values) every factor is 1.
-std::vector<double> ScatterGrowRamp(const ScatterSettings& settings, std::int64_t count);
+ScatterList<double> ScatterGrowRamp(const ScatterSettings& settings, std::int64_t count);
 
 // The reference vector that fixes a frame's turn about its up direction, by align axis 0, 1 or 2.
 host::Vector ScatterAlignReference(std::int32_t axis);
 
 // `frame` turned about its own X, Y and Z axes by `angles` (degrees; a vector turns about Z first).
 host::Matrix ScatterTurnFrame(const host::Matrix& frame, const host::Vector& angles);
-// The frame of a clone: the up direction as Y axis, turned by `angles` as ScatterTurnFrame does.
-host::Matrix ScatterCloneFrame(const host::Vector& up, const host::Vector& reference, const host::Vector& angles);
 
 // Places a clone for every kept candidate in candidate order (normals are turned in place when the
 // normals are global). Stops at the first clone the clone arrays refuse, and then answers false.
 bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,
-                        const std::vector<double>& grow, QvScatter& scatter);
+                        const ScatterList<double>& grow, QvScatter& scatter);
 
 }  // namespace verdanix

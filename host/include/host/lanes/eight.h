@@ -59,6 +59,12 @@ struct Ints8 {
   [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Ints8 Gather(const std::int32_t* table, Ints8 index) {
     return {_mm256_mmask_i32gather_epi32(_mm256_setzero_si256(), 0xFF, index.v, table, 4)};
   }
+  // Whether every lane holds the first lane's value.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] bool AllLikeFirst() const {
+    return _mm256_cmpeq_epi32_mask(v, _mm256_broadcastd_epi32(_mm256_castsi256_si128(v))) == 0xFF;
+  }
+  // The first lane's value.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] std::int32_t First() const { return _mm256_cvtsi256_si32(v); }
   // The lanes of `take`, moved down to the first lanes in their order, stored as eight values (those past
   // them 0): `to` has room for eight.
   [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void StoreTaken(Mask8 take, std::int32_t* to) const {

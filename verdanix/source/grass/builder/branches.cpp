@@ -1,6 +1,7 @@
 #include "grass/builder/branches.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 #include <span>
@@ -29,13 +30,42 @@ struct Expansion {
   double step = 0.0;
 };
 
-// Appends the tip of a spine with its flower frame.
+// Frames of directions asked for one after another, appended to a list in runs: the frames of a run depend
+// on nothing made in between, so that made back to back their chains of square roots and divisions overlap.
+// The list holds them all after Flush.
+class FrameRuns {
+ public:
+  explicit FrameRuns(host::MatrixArray& r_frames) : frames_(r_frames) {}
+
+  void Add(const host::Vector& direction, const host::Vector& up) {
+    pending_[count_++] = {direction, up};
+    if (count_ == RUN) Flush();
+  }
+  void Flush() {
+    for (std::size_t i = 0; i < count_; ++i) {
+      frames_.Append(shapeworks::MatrixFromDirection(pending_[i].direction, pending_[i].up));
+    }
+    count_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t RUN = 32;
+  struct Pending {
+    host::Vector direction;
+    host::Vector up;
+  };
+  host::MatrixArray& frames_;
+  std::array<Pending, RUN> pending_;
+  std::size_t count_ = 0;
+};
+
+// Appends the tip of a spine with its flower frame (to `r_frames`, which appends it to the tips' frames).
 void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vector& up, double gust,
-               PlaceList& r_tips) {
+               PlaceList& r_tips, FrameRuns& r_frames) {
   const std::size_t n = p.size();
   const host::Vector last = n >= 2 ? p[n - 1] - p[n - 2] : host::Vector{};
   r_tips.positions.Append(p[n - 1]);
-  r_tips.frames.Append(shapeworks::MatrixFromDirection(shapeworks::LerpVector(last, {0.0, 1.0, 0.0}, upAlign), up));
+  r_frames.Add(shapeworks::LerpVector(last, {0.0, 1.0, 0.0}, upAlign), up);
   r_tips.gusts.Append(gust);
 }
 
@@ -61,6 +91,9 @@ class BranchBuilder {
         Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)) {
     spine_.Resize(P_);
     subSpine_.Resize(Qs_);
+    const LeafSettings& leaf = settings.branchLeaf;
+    leafNodeIndices_ = NodeIndices(leaf.count, P_ * Placement(leaf.placementEnd),
+                                   (P_ - 1) - P_ * Placement(leaf.placementStart), P_);
   }
 
   // The branch nodes of every built stem, expanded into the branch list.
@@ -118,6 +151,12 @@ class BranchBuilder {
   }
 
   host::PointList& SubPoints() { return subPoints_; }
+
+  // Makes the frames of the leaf nodes and flower sites still waiting in their runs.
+  void FinishFrames() {
+    leafFrames_.Flush();
+    tipFrames_.Flush();
+  }
 
  private:
   void BuildBranch(std::int64_t s, std::int64_t b, double qs, host::PointList& r_points) {
@@ -178,7 +217,7 @@ class BranchBuilder {
     const host::Matrix& nodeFrame = nodeFrames_[s * nodesPerStem_ + b / std::max(branch_.perNode, 1)];
     if (!subsOn_) {
       RecordTip(p, settings_.branchFlowerUpAlign, host::TransformDirection(nodeFrame, start_.axis), gust,
-                field_.flowerSites);
+                field_.flowerSites, tipFrames_);
       if (rise_ > 0.0 && directions.Count() == P_) p[P_ - 1] += directions[P_ - 1] * rise_;
     }
     AppendGrid(
@@ -189,13 +228,10 @@ class BranchBuilder {
 
   void RecordLeafNodes(std::span<const host::Vector> p, const host::VectorArray& directions) {
     const LeafSettings& leaf = settings_.branchLeaf;
-    const double a = P_ * Placement(leaf.placementEnd);
-    const double b = (P_ - 1) - P_ * Placement(leaf.placementStart);
-    for (std::int32_t i : NodeIndices(leaf.count, a, b, P_)) {
+    for (std::int32_t i : leafNodeIndices_) {
       const host::Vector d = i < directions.Count() ? directions[i] : host::Vector{};
       field_.leafNodes.positions.Append(p[i]);
-      field_.leafNodes.frames.Append(
-          shapeworks::MatrixFromDirection(shapeworks::LerpVector({0.0, 1.0, 0.0}, d, leaf.followStem), start_.axis));
+      leafFrames_.Add(shapeworks::LerpVector({0.0, 1.0, 0.0}, d, leaf.followStem), start_.axis);
     }
   }
 
@@ -278,7 +314,8 @@ class BranchBuilder {
       ApplyBranchWind(p, settings_.wind, sub_.wind, wind, clock_, noise_);
     }
     ClampSegments(p, g * Dsb_);
-    RecordTip(p, settings_.branchFlowerUpAlign, host::TransformDirection(F, {1.0, 0.0, 0.0}), gust, field_.flowerSites);
+    RecordTip(p, settings_.branchFlowerUpAlign, host::TransformDirection(F, {1.0, 0.0, 0.0}), gust, field_.flowerSites,
+              tipFrames_);
     if (rise_ > 0.0) {
       const host::VectorArray directions = shapeworks::PolylineDirections(subSpine_);
       if (directions.Count() == Qs_) p[Qs_ - 1] += directions[Qs_ - 1] * rise_;
@@ -401,6 +438,9 @@ class BranchBuilder {
   TurnMemo subTurns_{static_cast<std::size_t>(field_.perBranch * (1 + field_.perStem))};
   TurnMemo subTilts_{static_cast<std::size_t>(field_.perBranch)};
   host::Matrix downward_ = RotationDegrees(CurlAxis::kX, -90.0);
+  // The frames of the leaf nodes and of the flower sites, made in runs.
+  FrameRuns leafFrames_{field_.leafNodes.frames};
+  FrameRuns tipFrames_{field_.flowerSites.frames};
   host::VectorArray spine_;
   host::VectorArray subSpine_;
   host::PointList subPoints_;
@@ -413,6 +453,8 @@ class BranchBuilder {
   std::vector<double> branchNoise_;
   std::vector<double> subNoise_;
   host::IntArray subNodeIndices_;
+  // The leaf nodes on every branch spine, the same for all branches.
+  host::IntArray leafNodeIndices_;
   std::vector<double> subNodeNoise_;
   std::vector<double> heights_;
   SpineNoiseRows spineNoise_;
@@ -455,6 +497,7 @@ BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& sta
   BranchBuilder builder(settings, start, stems, noise, clock, field);
   builder.PlaceBranches();
   builder.BuildAll(r_points);
+  builder.FinishFrames();
   // The sub-branch tubes follow all branch tubes.
   const host::PointList& subPoints = builder.SubPoints();
   field.subBranches.firstPoint = PointCount(r_points);
