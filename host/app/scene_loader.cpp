@@ -506,7 +506,11 @@ class SceneBuilder {
     }
     action.kind = SceneAction::Kind::kSelect;
     if (names.empty()) return {};
-    const std::string name = names[0].get<std::string>();
+    return FindNamedObject(names[0].get<std::string>(), where, action.object);
+  }
+
+  // The scene's object named `name` in `r_object`, or a failure at `where` that offers the nearest names.
+  AppError FindNamedObject(const std::string& name, const std::string& where, host::BaseObject*& r_object) {
     const auto it = scene_.objectsByName.find(name);
     if (it == scene_.objectsByName.end()) {
       std::vector<std::string> known;
@@ -514,7 +518,7 @@ class SceneBuilder {
       return Fail(kExitScene, where + ": no object is named '" + name + "'" +
                                   (known.empty() ? "" : " (nearest: " + NearestNames(name, known) + ")"));
     }
-    action.object = it->second;
+    r_object = it->second;
     return {};
   }
 
@@ -534,15 +538,10 @@ class SceneBuilder {
       return Fail(kExitScene, where + ": a button press needs the \"object\" it is pressed on");
     }
     const std::string name = node["object"].get<std::string>();
-    const auto it = scene_.objectsByName.find(name);
-    if (it == scene_.objectsByName.end()) {
-      std::vector<std::string> known;
-      for (const auto& [n, o] : scene_.objectsByName) known.push_back(n);
-      return Fail(kExitScene, where + ".object: no object is named '" + name + "'" +
-                                  (known.empty() ? "" : " (nearest: " + NearestNames(name, known) + ")"));
-    }
+    host::BaseObject* object = nullptr;
+    if (AppError e = FindNamedObject(name, where + ".object", object); e.Failed()) return e;
     host::Description description;
-    if (!host::GetObjectDescription(*it->second, description)) {
+    if (!host::GetObjectDescription(*object, description)) {
       return Fail(kExitScene, where + ".object: '" + name + "' has no buttons");
     }
     AppError error;
@@ -552,7 +551,7 @@ class SceneBuilder {
       return Fail(kExitScene, where + ".press: " + node["press"].dump() + " is a parameter, not a button");
     }
     action.kind = SceneAction::Kind::kPressButton;
-    action.object = it->second;
+    action.object = object;
     action.buttonId = entry->id.id;
     action.buttonName = entry->name.empty() ? std::to_string(entry->id.id) : entry->name;
     return {};

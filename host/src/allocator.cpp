@@ -7,13 +7,14 @@
 #include <mutex>
 #include <vector>
 
+#include "failure_countdown.h"
 #include "system_memory.h"
 #include "thread_end.h"
 
 namespace host {
 namespace {
 
-std::atomic<int> gFailuresLeft{0};
+FailureCountdown gFailuresLeft;
 // Requests larger than this many bytes fail; 0 for no limit (FailAllocationsLargerThan).
 std::atomic<std::size_t> gSizeLimit{0};
 
@@ -217,14 +218,6 @@ bool BeyondSizeLimit(std::size_t bytes) {
   return limit != 0 && bytes > limit;
 }
 
-bool ForcedFailure() {
-  int left = gFailuresLeft.load();
-  while (left > 0) {
-    if (gFailuresLeft.compare_exchange_weak(left, left - 1)) return true;
-  }
-  return false;
-}
-
 void* Counted(void* p) {
   if (p != nullptr) Count(true);
   return p;
@@ -253,12 +246,12 @@ void* Fresh(std::size_t bytes, bool zeroed) {
 }  // namespace
 
 void* Alloc(std::size_t bytes) {
-  if (BeyondSizeLimit(bytes) || ForcedFailure()) return nullptr;
+  if (BeyondSizeLimit(bytes) || gFailuresLeft.TakeOne()) return nullptr;
   return Counted(Fresh(bytes == 0 ? 1 : bytes, true));
 }
 
 void* AllocUninitialized(std::size_t bytes) {
-  if (BeyondSizeLimit(bytes) || ForcedFailure()) return nullptr;
+  if (BeyondSizeLimit(bytes) || gFailuresLeft.TakeOne()) return nullptr;
   return Counted(Fresh(bytes == 0 ? 1 : bytes, false));
 }
 
@@ -288,7 +281,7 @@ AllocatorStats GetAllocatorStats() {
 
 void ReleaseReserve() { Reserve().ReleaseAll(); }
 
-void FailNextAllocations(int count) { gFailuresLeft.store(count < 0 ? 0 : count); }
+void FailNextAllocations(int count) { gFailuresLeft.Set(count); }
 
 void FailAllocationsLargerThan(std::size_t bytes) { gSizeLimit.store(bytes); }
 

@@ -6,11 +6,28 @@
 
 #include "host/objects.h"
 #include "host/tags.h"
+#include "owned_list.h"
 
 namespace host {
 namespace {
 
 BaseDocument* gActiveDocument = nullptr;
+
+// Puts `item` first in `list` as a member of `document`; answers where it now lives.
+template <typename Item>
+Item* InsertFirst(std::vector<std::unique_ptr<Item>>& list, std::unique_ptr<Item> item, BaseDocument* document) {
+  item->SetDocument(document);
+  list.insert(list.begin(), std::move(item));
+  return list.front().get();
+}
+
+// Takes `item` out of `list`, no longer a member of any document; nullptr when the list does not hold it.
+template <typename Item>
+std::unique_ptr<Item> TakeOut(std::vector<std::unique_ptr<Item>>& list, const Item* item) {
+  std::unique_ptr<Item> taken = TakeFromList(list, item);
+  if (taken) taken->SetDocument(nullptr);
+  return taken;
+}
 
 BaseObject* FindBySerial(BaseObject* object, std::uint64_t serial) {
   if (object->Serial() == serial) return object;
@@ -40,19 +57,10 @@ BaseDocument::~BaseDocument() {
 
 BaseObject* BaseDocument::InsertObject(std::unique_ptr<BaseObject> object) {
   if (!object || object->GetUp() != nullptr) return nullptr;
-  object->SetDocument(this);
-  objects_.insert(objects_.begin(), std::move(object));
-  return objects_.front().get();
+  return InsertFirst(objects_, std::move(object), this);
 }
 
-std::unique_ptr<BaseObject> BaseDocument::RemoveObject(BaseObject* object) {
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-  if (it == objects_.end()) return nullptr;
-  std::unique_ptr<BaseObject> taken = std::move(*it);
-  objects_.erase(it);
-  taken->SetDocument(nullptr);
-  return taken;
-}
+std::unique_ptr<BaseObject> BaseDocument::RemoveObject(BaseObject* object) { return TakeOut(objects_, object); }
 
 BaseObject* BaseDocument::ResolveLink(Link link) const {
   if (link.serial == 0) return nullptr;
@@ -83,18 +91,11 @@ void BaseDocument::SetActiveObject(const BaseObject* object) {
 
 BaseMaterial* BaseDocument::InsertMaterial(std::unique_ptr<BaseMaterial> material) {
   if (!material) return nullptr;
-  material->SetDocument(this);
-  materials_.insert(materials_.begin(), std::move(material));
-  return materials_.front().get();
+  return InsertFirst(materials_, std::move(material), this);
 }
 
 std::unique_ptr<BaseMaterial> BaseDocument::RemoveMaterial(BaseMaterial* material) {
-  auto it = std::find_if(materials_.begin(), materials_.end(), [&](const auto& m) { return m.get() == material; });
-  if (it == materials_.end()) return nullptr;
-  std::unique_ptr<BaseMaterial> taken = std::move(*it);
-  materials_.erase(it);
-  taken->SetDocument(nullptr);
-  return taken;
+  return TakeOut(materials_, material);
 }
 
 BaseDocument* GetActiveDocument() { return gActiveDocument; }

@@ -4,12 +4,13 @@
 
 #include "host/messages.h"
 #include "host/render_engines.h"
+#include "failure_countdown.h"
 
 namespace host {
 namespace {
 
 std::atomic<std::uint64_t> gNextMaterialSerial{std::uint64_t{1} << 62};
-std::atomic<int> gFailAllocations{0};
+FailureCountdown gFailAllocations;
 
 }  // namespace
 
@@ -91,9 +92,7 @@ std::int32_t BaseMaterial::GetBranchInfo(MaterialBranch* branches, std::int32_t 
 }
 
 std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type) {
-  for (int left = gFailAllocations.load(); left > 0;) {
-    if (gFailAllocations.compare_exchange_weak(left, left - 1)) return nullptr;
-  }
+  if (gFailAllocations.TakeOne()) return nullptr;
   if (!CanAllocateEngineType(type)) return nullptr;
   auto material = std::make_unique<BaseMaterial>(type);
   SetUpEngineMaterial(*material);
@@ -105,6 +104,6 @@ std::unique_ptr<BaseMaterial> AllocMaterial(std::int32_t type) {
   return material;
 }
 
-void FailNextMaterialAllocations(int count) { gFailAllocations = count > 0 ? count : 0; }
+void FailNextMaterialAllocations(int count) { gFailAllocations.Set(count); }
 
 }  // namespace host

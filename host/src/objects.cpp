@@ -7,20 +7,14 @@
 #include "host/animation.h"
 #include "host/document.h"
 #include "host/tags.h"
+#include "failure_countdown.h"
+#include "owned_list.h"
 
 namespace host {
 namespace {
 
 std::atomic<std::uint64_t> gNextSerial{1};
-std::atomic<int> gFailingPolygonObjects{0};
-
-bool FailingPolygonObject() {
-  int left = gFailingPolygonObjects.load();
-  while (left > 0) {
-    if (gFailingPolygonObjects.compare_exchange_weak(left, left - 1)) return true;
-  }
-  return false;
-}
+FailureCountdown gFailingPolygonObjects;
 
 }  // namespace
 
@@ -141,11 +135,8 @@ BaseTag* BaseObject::InsertTagLast(std::unique_ptr<BaseTag> tag) {
 }
 
 std::unique_ptr<BaseTag> BaseObject::RemoveTag(BaseTag* tag) {
-  auto it = std::find_if(tags_.begin(), tags_.end(), [&](const auto& t) { return t.get() == tag; });
-  if (it == tags_.end()) return nullptr;
-  std::unique_ptr<BaseTag> taken = std::move(*it);
-  tags_.erase(it);
-  ++tagChanges_;
+  std::unique_ptr<BaseTag> taken = TakeFromList(tags_, tag);
+  if (taken) ++tagChanges_;
   return taken;
 }
 
@@ -163,10 +154,8 @@ BaseDocument* BaseObject::GetDocument() const {
 }
 
 std::unique_ptr<BaseObject> BaseObject::RemoveChild(BaseObject* child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
-  if (it == children_.end()) return nullptr;
-  std::unique_ptr<BaseObject> taken = std::move(*it);
-  children_.erase(it);
+  std::unique_ptr<BaseObject> taken = TakeFromList(children_, child);
+  if (!taken) return nullptr;
   ++childChanges_;
   taken->parent_ = nullptr;
   return taken;
@@ -178,7 +167,7 @@ PolygonObject::PolygonObject(std::int32_t pointCount, std::int32_t polygonCount)
 }
 
 std::unique_ptr<PolygonObject> PolygonObject::Alloc(std::int32_t pointCount, std::int32_t polygonCount) {
-  if (pointCount < 0 || polygonCount < 0 || FailingPolygonObject()) return nullptr;
+  if (pointCount < 0 || polygonCount < 0 || gFailingPolygonObjects.TakeOne()) return nullptr;
   try {
     return std::make_unique<PolygonObject>(pointCount, polygonCount);
   } catch (const std::bad_alloc&) {
@@ -187,7 +176,7 @@ std::unique_ptr<PolygonObject> PolygonObject::Alloc(std::int32_t pointCount, std
 }
 
 std::unique_ptr<PolygonObject> PolygonObject::AllocReserved(std::int32_t pointCapacity, std::int32_t polygonCapacity) {
-  if (pointCapacity < 0 || polygonCapacity < 0 || FailingPolygonObject()) return nullptr;
+  if (pointCapacity < 0 || polygonCapacity < 0 || gFailingPolygonObjects.TakeOne()) return nullptr;
   try {
     auto object = std::make_unique<PolygonObject>(0, 0);
     object->points_.reserve(static_cast<std::size_t>(pointCapacity));
@@ -228,6 +217,6 @@ Vector SplineObject::GetSplinePoint(double t, std::int32_t segment) const {
   return a + (b - a) * f;
 }
 
-void FailNextPolygonObjectAllocations(int count) { gFailingPolygonObjects.store(count > 0 ? count : 0); }
+void FailNextPolygonObjectAllocations(int count) { gFailingPolygonObjects.Set(count); }
 
 }  // namespace host

@@ -47,39 +47,44 @@ bool Add(PluginRecord record) {
   return false;
 }
 
+// What every kind of plug-in record holds: its kind, id and name.
+PluginRecord NewRecord(std::int32_t type, std::int32_t id, const std::string& name) {
+  PluginRecord record;
+  record.type = type;
+  record.id = id;
+  record.name = name;
+  return record;
+}
+
+// What object and command plug-ins have besides: their info bits and their icon, when it loaded.
+void SetInfoAndIcon(PluginRecord& record, std::int32_t info, const BaseBitmap* icon) {
+  record.info = info;
+  if (icon != nullptr && icon->Loaded()) record.iconPath = icon->Path();
+}
+
 }  // namespace
 
 bool RegisterObjectPlugin(std::int32_t id, const std::string& name, std::int32_t info, NodeDataAllocator allocator,
                           const std::string& descriptionName, const BaseBitmap* icon, std::int32_t level) {
-  PluginRecord record;
-  record.type = HOST_PLUGIN_TYPE_OBJECT;
-  record.id = id;
-  record.name = name;
-  record.info = info;
+  PluginRecord record = NewRecord(HOST_PLUGIN_TYPE_OBJECT, id, name);
+  SetInfoAndIcon(record, info, icon);
   record.allocator = allocator;
   record.descriptionName = descriptionName;
-  if (icon != nullptr && icon->Loaded()) record.iconPath = icon->Path();
   record.level = level;
   return Add(std::move(record));
 }
 
 bool RegisterLibrary(std::int32_t id, void* record) {
   if (record == nullptr) return false;
-  PluginRecord r;
-  r.type = HOST_PLUGIN_TYPE_LIBRARY;
-  r.id = id;
+  PluginRecord r = NewRecord(HOST_PLUGIN_TYPE_LIBRARY, id, {});
   r.libraryRecord = record;
   return Add(std::move(r));
 }
 
 bool RegisterCommandPlugin(std::int32_t id, const std::string& name, std::int32_t info, const BaseBitmap* icon,
                            const std::string& help, BaseData* command) {
-  PluginRecord record;
-  record.type = HOST_PLUGIN_TYPE_COMMAND;
-  record.id = id;
-  record.name = name;
-  record.info = info;
-  if (icon != nullptr && icon->Loaded()) record.iconPath = icon->Path();
+  PluginRecord record = NewRecord(HOST_PLUGIN_TYPE_COMMAND, id, name);
+  SetInfoAndIcon(record, info, icon);
   record.help = help;
   record.instance = command;
   if (command == nullptr) return false;
@@ -87,11 +92,7 @@ bool RegisterCommandPlugin(std::int32_t id, const std::string& name, std::int32_
 }
 
 bool RegisterStandInPlugin(std::int32_t id, const std::string& name) {
-  PluginRecord record;
-  record.type = HOST_PLUGIN_TYPE_STAND_IN;
-  record.id = id;
-  record.name = name;
-  return Add(std::move(record));
+  return Add(NewRecord(HOST_PLUGIN_TYPE_STAND_IN, id, name));
 }
 
 void UnregisterStandInPlugin(std::int32_t id) {

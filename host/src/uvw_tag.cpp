@@ -1,27 +1,20 @@
 #include "host/uvw_tag.h"
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 #include <utility>
+
+#include "failure_countdown.h"
 
 namespace host {
 namespace {
 
-std::atomic<int> gFailingAllocations{0};
-
-bool FailingAllocation() {
-  int left = gFailingAllocations.load();
-  while (left > 0) {
-    if (gFailingAllocations.compare_exchange_weak(left, left - 1)) return true;
-  }
-  return false;
-}
+FailureCountdown gFailingAllocations;
 
 }  // namespace
 
 std::unique_ptr<UVWTag> UVWTag::Make(std::int32_t polygonCount, bool zeroed) {
-  if (polygonCount < 0 || FailingAllocation()) return nullptr;
+  if (polygonCount < 0 || gFailingAllocations.TakeOne()) return nullptr;
   auto tag = std::make_unique<UVWTag>();
   if (!tag->Reserve(polygonCount, zeroed)) return nullptr;
   return tag;
@@ -96,6 +89,6 @@ bool UVWTag::MakePlain() {
   return true;
 }
 
-void FailNextUVWTagAllocations(int count) { gFailingAllocations.store(count > 0 ? count : 0); }
+void FailNextUVWTagAllocations(int count) { gFailingAllocations.Set(count); }
 
 }  // namespace host

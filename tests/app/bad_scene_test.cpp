@@ -209,6 +209,9 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
       {"a selection of an unknown object",
        R"({"objects": [{"type": "Null", "name": "Oak"}], "actions": [{"select": ["Oat"]}]})", "scene.json",
        kExitScene, "scene.json.actions[0].select: no object is named 'Oat' (nearest: 'Oak')"},
+      {"a button pressed on an unknown object",
+       R"({"objects": [{"type": "Null", "name": "Oak"}], "actions": [{"press": "X", "object": "Oat"}]})",
+       "scene.json", kExitScene, "scene.json.actions[0].object: no object is named 'Oat' (nearest: 'Oak')"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;

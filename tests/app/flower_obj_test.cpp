@@ -9,7 +9,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "obj_objects.h"
 #include "program_runner.h"
 
 namespace vxhost {
@@ -18,12 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::set<std::string> Groups(const std::string& obj) {
-  std::set<std::string> groups;
-  std::istringstream lines(obj);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("g ", 0) == 0) groups.insert(line.substr(2));
-  }
-  return groups;
+  const std::vector<std::string> groups = ObjLinesAfter(obj, "g ");
+  return {groups.begin(), groups.end()};
 }
 
 long long Faces(const std::string& obj) {

@@ -12,6 +12,16 @@
 
 namespace vxhost {
 
+// What follows `prefix` (as "o " or "g ") on each line of an OBJ text that starts with it, in order.
+inline std::vector<std::string> ObjLinesAfter(const std::string& obj, const std::string& prefix) {
+  std::vector<std::string> found;
+  std::istringstream lines(obj);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+  }
+  return found;
+}
+
 // One written object: its points and face count.
 struct ObjObject {
   std::vector<std::array<double, 3>> points;

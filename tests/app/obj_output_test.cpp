@@ -17,6 +17,7 @@
 #include "mesh_export.h"
 #include "obj_writer.h"
 #include "ordered_work.h"
+#include "support/host_instance.h"
 
 namespace vxhost {
 namespace {
@@ -26,10 +27,7 @@ constexpr std::int32_t kMeshGeneratorId = 990201;
 // A generator whose output is one quad and one triangle with texture coordinates and two selections.
 class MeshGenerator : public host::ObjectData {
  public:
-  static host::NodeData* Alloc() {
-    void* storage = host::Alloc(sizeof(MeshGenerator));
-    return storage != nullptr ? new (storage) MeshGenerator() : nullptr;
-  }
+  static host::NodeData* Alloc() { return vxtest::AllocInHostMemory<MeshGenerator>(); }
   host::BaseObject* GenerateOutput(host::BaseObject*, const host::HierarchyContext&) override {
     auto mesh = host::PolygonObject::Alloc(5, 2);
     mesh->SetName("Trunk");

@@ -76,15 +76,16 @@ inline void CopyWithoutPackState(const std::filesystem::path& from, const std::f
 // install does; everything else is linked.
 class PrivatePlugins {
  public:
-  PrivatePlugins() : path_(vxtest::MakeScratchFolder()) {
+  PrivatePlugins() {
     namespace fs = std::filesystem;
+    const fs::path& root = folder_.Path();
     for (const fs::directory_entry& module : fs::directory_iterator(VX_PLUGIN_DIR)) {
       const fs::path presets = module.path() / "Presets";
       if (!fs::is_directory(presets)) {
-        vxtest::LinkOrCopy(module.path(), path_ / module.path().filename());
+        vxtest::LinkOrCopy(module.path(), root / module.path().filename());
         continue;
       }
-      const fs::path own = path_ / module.path().filename();
+      const fs::path own = root / module.path().filename();
       fs::create_directories(own);
       for (const fs::directory_entry& part : fs::directory_iterator(module.path())) {
         if (part.path().filename() != "Presets") vxtest::LinkOrCopy(part.path(), own / part.path().filename());
@@ -92,16 +93,10 @@ class PrivatePlugins {
       CopyWithoutPackState(presets, own / "Presets");
     }
   }
-  ~PrivatePlugins() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  PrivatePlugins(const PrivatePlugins&) = delete;
-  PrivatePlugins& operator=(const PrivatePlugins&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
 
  private:
-  std::filesystem::path path_;
+  ScratchFolder folder_;
 };
 
 // Runs vxhost with `arguments` (quoted as for a POSIX shell) in `folder` on a plug-in folder of its own,

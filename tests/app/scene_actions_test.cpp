@@ -7,6 +7,7 @@
 #include "host/registry.h"
 #include "host/undo.h"
 #include "scene_runner.h"
+#include "support/host_instance.h"
 
 namespace vxhost {
 namespace {
@@ -18,10 +19,7 @@ constexpr std::int32_t kIncrementButton = 2000;
 // Each press of its button adds one to its count, in an undo step of its own.
 class Counter : public host::ObjectData {
  public:
-  static host::NodeData* Alloc() {
-    void* storage = host::Alloc(sizeof(Counter));
-    return storage != nullptr ? new (storage) Counter() : nullptr;
-  }
+  static host::NodeData* Alloc() { return vxtest::AllocInHostMemory<Counter>(); }
   bool Message(host::BaseObject* op, std::int32_t type, void* data) override {
     if (type != 18 || static_cast<host::DescId*>(data)->id != kIncrementButton) return true;
     host::BaseDocument& document = *op->GetDocument();

@@ -8,6 +8,7 @@
 #include "host/inexclude.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "support/host_instance.h"
 
 namespace vxhost {
 namespace {
@@ -16,10 +17,7 @@ constexpr std::int32_t kSettingsId = 990301;
 
 class Settings : public host::ObjectData {
  public:
-  static host::NodeData* Alloc() {
-    void* storage = host::Alloc(sizeof(Settings));
-    return storage != nullptr ? new (storage) Settings() : nullptr;
-  }
+  static host::NodeData* Alloc() { return vxtest::AllocInHostMemory<Settings>(); }
 };
 
 host::DescEntry Entry(std::int32_t id, const char* name, host::DescType type, const char* min = "",

@@ -7,20 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "obj_objects.h"
 #include "program_runner.h"
 
 namespace vxhost {
 namespace {
-
-// The names of the "o" lines of an OBJ text.
-std::vector<std::string> ObjectLines(const std::string& obj) {
-  std::vector<std::string> names;
-  std::istringstream lines(obj);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("o ", 0) == 0) names.push_back(line.substr(2));
-  }
-  return names;
-}
 
 std::string Refusal(const std::string& object, const std::string& setting) {
   return "Verdanix: the settings move the points of '" + object +
@@ -63,7 +54,7 @@ TEST(UnsoundObjectScene, TheBadObjectIsNamedAndLeftEmptyAndTheOtherIsWritten) {
     const ProgramRun run = RunHostProgram("scene.json --out out/scene.obj", folder.Path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
-    EXPECT_EQ(ObjectLines(ReadWholeFile(folder.Path() / "out" / "scene.obj")), c.written);
+    EXPECT_EQ(ObjLinesAfter(ReadWholeFile(folder.Path() / "out" / "scene.obj"), "o "), c.written);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "host/mesh_command.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "support/host_instance.h"
 
 namespace host {
 namespace {
@@ -18,10 +19,7 @@ constexpr std::int32_t kFrameSeen = 1000;  // the generator writes the frame it 
 // A generator whose output is one quad, which records the document frame it was built at.
 class QuadMaker : public ObjectData {
  public:
-  static NodeData* Alloc() {
-    void* storage = host::Alloc(sizeof(QuadMaker));
-    return storage != nullptr ? new (storage) QuadMaker() : nullptr;
-  }
+  static NodeData* Alloc() { return vxtest::AllocInHostMemory<QuadMaker>(); }
   BaseObject* GenerateOutput(BaseObject*, const HierarchyContext& context) override {
     auto quad = PolygonObject::Alloc(4, 1);
     quad->Points() = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};

@@ -13,6 +13,7 @@
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "host/tags.h"
+#include "support/host_instance.h"
 
 namespace host {
 namespace {
@@ -26,10 +27,7 @@ constexpr std::int32_t kBuildsId = 1001;  // the generator writes its build coun
 // `duringPass` runs inside the pass (to nest evaluations); `inner` is placed in every new output.
 class CountingGenerator : public ObjectData {
  public:
-  static NodeData* Alloc() {
-    void* storage = host::Alloc(sizeof(CountingGenerator));
-    return storage != nullptr ? new (storage) CountingGenerator() : nullptr;
-  }
+  static NodeData* Alloc() { return vxtest::AllocInHostMemory<CountingGenerator>(); }
   BaseObject* GenerateOutput(BaseObject* op, const HierarchyContext& context) override {
     ++passes;
     lastDocument = context.GetDocument();
@@ -54,10 +52,7 @@ class CountingGenerator : public ObjectData {
 
 class Plain : public ObjectData {
  public:
-  static NodeData* Alloc() {
-    void* storage = host::Alloc(sizeof(Plain));
-    return storage != nullptr ? new (storage) Plain() : nullptr;
-  }
+  static NodeData* Alloc() { return vxtest::AllocInHostMemory<Plain>(); }
   BaseObject* GenerateOutput(BaseObject*, const HierarchyContext&) override {
     ADD_FAILURE() << "an object that is no generator was asked for output";
     return nullptr;

@@ -7,6 +7,7 @@
 #include "host/allocator.h"
 #include "host/registry.h"
 #include "host/tags.h"
+#include "support/host_instance.h"
 
 namespace host {
 namespace {
@@ -18,10 +19,7 @@ constexpr std::int32_t kAnsweredId = 77;
 // A plug-in instance that counts its defaults runs and keeps one piece of instance state.
 class Probe : public ObjectData {
  public:
-  static NodeData* Alloc() {
-    void* storage = host::Alloc(sizeof(Probe));
-    return storage != nullptr ? new (storage) Probe() : nullptr;
-  }
+  static NodeData* Alloc() { return vxtest::AllocInHostMemory<Probe>(); }
   bool InitDefaults(BaseObject* op) override {
     ++initRuns;
     op->Data().SetInt32(1, 42);
@@ -40,10 +38,7 @@ class Probe : public ObjectData {
 
 class Refusing : public ObjectData {
  public:
-  static NodeData* Alloc() {
-    void* storage = host::Alloc(sizeof(Refusing));
-    return storage != nullptr ? new (storage) Refusing() : nullptr;
-  }
+  static NodeData* Alloc() { return vxtest::AllocInHostMemory<Refusing>(); }
   bool InitDefaults(BaseObject*) override { return false; }
 };
 

@@ -10,11 +10,15 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/console.h"
 #include "host/container.h"
 #include "host/description.h"
+#include "host/document.h"
+#include "host/evaluation.h"
 #include "host/instance.h"
 #include "host/objects.h"
 
@@ -77,6 +81,27 @@ inline std::vector<host::DescEntry> ShardOf(const std::vector<host::DescEntry>& 
     own.push_back(settings[k]);
   }
   return own;
+}
+
+// Each setting of shard `shard` of `shards` at each of its extreme values in turn: `insert` puts the swept
+// object into a fresh `document` and answers it, the value is stored in it, the console cleared and the
+// document evaluated, then `check(setting, object)` reads what came of it. Stops at the first fatal failure.
+template <typename Insert, typename Check>
+void SweepExtremes(std::unique_ptr<host::BaseDocument>& document, const std::vector<host::DescEntry>& settings,
+                   int shard, int shards, Insert insert, Check check) {
+  for (const host::DescEntry& setting : ShardOf(settings, shard, shards)) {
+    for (double value : ExtremesOf(setting)) {
+      SCOPED_TRACE(::testing::Message() << setting.name << " = " << value);
+      document = std::make_unique<host::BaseDocument>();
+      host::BaseObject* object = insert(*document);
+      ASSERT_NE(object, nullptr);
+      SetValue(object->Data(), setting, value);
+      host::ClearConsole();
+      ASSERT_TRUE(host::EvaluateDocument(*document));
+      check(setting, *object);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
 }
 
 inline bool Within(const host::Vector& v, double limit) {

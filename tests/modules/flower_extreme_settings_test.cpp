@@ -91,38 +91,30 @@ TEST_P(FlowerExtremeSettings, BuildsFinishWithinTheBudgetAndSayWhyTheyAreEmpty) 
     ASSERT_TRUE(host::EvaluateDocument(*document_));
     everyPart = PartsWithPolygons(*flower->GetCache());
   }
-  for (const host::DescEntry& setting : testing::ShardOf(settings, GetParam(), kShards)) {
-    for (double value : testing::ExtremesOf(setting)) {
-      SCOPED_TRACE(::testing::Message() << setting.name << " = " << value);
-      document_ = std::make_unique<host::BaseDocument>();
-      host::BaseObject* flower = InsertSweptFlower(*document_);
-      ASSERT_NE(flower, nullptr);
-      testing::SetValue(flower->Data(), setting, value);
-      host::ClearConsole();
-      ASSERT_TRUE(host::EvaluateDocument(*document_));
-      const host::BaseObject* output = flower->GetCache();
-      ASSERT_NE(output, nullptr);
-      EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
-      if (output->GetType() == host::HOST_POLYGON_OBJECT) {
-        const auto& mesh = static_cast<const host::PolygonObject&>(*output);
-        EXPECT_LE(mesh.GetPointCount(), flower::MAX_FLOWER_OUTPUT_POINTS);
-        EXPECT_LE(mesh.GetPolygonCount(), flower::MAX_FLOWER_OUTPUT_POLYGONS);
-      }
-      EXPECT_TRUE(LinesWith("could not be allocated").empty());
-      EXPECT_TRUE(LinesWith("out of memory").empty());
-      EXPECT_TRUE(LinesWith("every module it needs").empty());
-      for (const std::string& line : LinesWith("nothing is built")) {
-        EXPECT_NE(line.find("(" + setting.name + " is "), std::string::npos) << line;
-      }
-      // An output, or a part of it, that has no polygons says why.
-      const std::set<std::string> parts = PartsWithPolygons(*output);
-      if (PolygonsOf(*output) == 0 || parts != everyPart) {
-        EXPECT_FALSE(LinesWith(setting.name).empty())
-            << "parts without polygons and no line names the setting: " << parts.size() << " of "
-            << everyPart.size() << " parts have polygons";
-      }
+  const auto check = [&everyPart](const host::DescEntry& setting, const host::BaseObject& flower) {
+    const host::BaseObject* output = flower.GetCache();
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
+    if (output->GetType() == host::HOST_POLYGON_OBJECT) {
+      const auto& mesh = static_cast<const host::PolygonObject&>(*output);
+      EXPECT_LE(mesh.GetPointCount(), flower::MAX_FLOWER_OUTPUT_POINTS);
+      EXPECT_LE(mesh.GetPolygonCount(), flower::MAX_FLOWER_OUTPUT_POLYGONS);
     }
-  }
+    EXPECT_TRUE(LinesWith("could not be allocated").empty());
+    EXPECT_TRUE(LinesWith("out of memory").empty());
+    EXPECT_TRUE(LinesWith("every module it needs").empty());
+    for (const std::string& line : LinesWith("nothing is built")) {
+      EXPECT_NE(line.find("(" + setting.name + " is "), std::string::npos) << line;
+    }
+    // An output, or a part of it, that has no polygons says why.
+    const std::set<std::string> parts = PartsWithPolygons(*output);
+    if (PolygonsOf(*output) == 0 || parts != everyPart) {
+      EXPECT_FALSE(LinesWith(setting.name).empty())
+          << "parts without polygons and no line names the setting: " << parts.size() << " of "
+          << everyPart.size() << " parts have polygons";
+    }
+  };
+  testing::SweepExtremes(document_, settings, GetParam(), kShards, &InsertSweptFlower, check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, FlowerExtremeSettings, ::testing::Range(0, kShards));

@@ -39,33 +39,30 @@ class RockExtremeSettings : public testing::LoadedModules<::testing::TestWithPar
 TEST_P(RockExtremeSettings, BuildsFinishWithinRangeOrAreRefusedByName) {
   const std::vector<host::DescEntry> settings = testing::NumericSettings("orock.res");
   ASSERT_GT(settings.size(), 24u);
-  for (const host::DescEntry& setting : testing::ShardOf(settings, GetParam(), kShards)) {
-    for (double value : testing::ExtremesOf(setting)) {
-      SCOPED_TRACE(::testing::Message() << setting.name << " = " << value);
-      document_ = std::make_unique<host::BaseDocument>();
-      host::BaseObject* rock = document_->InsertObject(host::AllocObject(ID_ROCK_OBJECT));
-      ASSERT_NE(rock, nullptr);
-      rock->SetName("Swept");
-      rock->Data().SetInt32(ROCK_RENDER_SUBDIVISION, kSweptSubdivision);
-      testing::SetValue(rock->Data(), setting, value);
-      host::ClearConsole();
-      ASSERT_TRUE(host::EvaluateDocument(*document_));
-      const host::BaseObject* output = rock->GetCache();
-      ASSERT_NE(output, nullptr);
-      EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
-      EXPECT_TRUE(LinesWith("out of memory").empty());
-      if (output->GetType() == host::HOST_POLYGON_OBJECT) {
-        const auto& mesh = static_cast<const host::PolygonObject&>(*output);
-        EXPECT_GT(mesh.GetPolygonCount(), 0);
-        EXPECT_LE(mesh.GetPointCount(), kMostRockPoints);
-        EXPECT_EQ(host::ConsoleLines(), std::vector<std::string>{});
-      } else {
-        const std::vector<std::string> lines = LinesWith("'Swept'");
-        ASSERT_EQ(lines.size(), 1u) << "an empty rock without its line";
-        EXPECT_NE(lines.front().find("(" + setting.name + " is "), std::string::npos) << lines.front();
-      }
+  const auto insert = [](host::BaseDocument& document) {
+    host::BaseObject* rock = document.InsertObject(host::AllocObject(ID_ROCK_OBJECT));
+    if (rock == nullptr) return rock;
+    rock->SetName("Swept");
+    rock->Data().SetInt32(ROCK_RENDER_SUBDIVISION, kSweptSubdivision);
+    return rock;
+  };
+  const auto check = [](const host::DescEntry& setting, const host::BaseObject& rock) {
+    const host::BaseObject* output = rock.GetCache();
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
+    EXPECT_TRUE(LinesWith("out of memory").empty());
+    if (output->GetType() == host::HOST_POLYGON_OBJECT) {
+      const auto& mesh = static_cast<const host::PolygonObject&>(*output);
+      EXPECT_GT(mesh.GetPolygonCount(), 0);
+      EXPECT_LE(mesh.GetPointCount(), kMostRockPoints);
+      EXPECT_EQ(host::ConsoleLines(), std::vector<std::string>{});
+    } else {
+      const std::vector<std::string> lines = LinesWith("'Swept'");
+      ASSERT_EQ(lines.size(), 1u) << "an empty rock without its line";
+      EXPECT_NE(lines.front().find("(" + setting.name + " is "), std::string::npos) << lines.front();
     }
-  }
+  };
+  testing::SweepExtremes(document_, settings, GetParam(), kShards, insert, check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, RockExtremeSettings, ::testing::Range(0, kShards));

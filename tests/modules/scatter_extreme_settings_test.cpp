@@ -71,26 +71,22 @@ TEST_F(ScatterExtremeSettingsScene, ShowsClonesOfTheGroundAndOfThePathSilently) 
 TEST_P(ScatterExtremeSettings, BuildsFinishWithinTheBudgetAndNameWhatTheyRefuse) {
   const std::vector<host::DescEntry> settings = testing::NumericSettings("oQvScatter.res");
   ASSERT_GT(settings.size(), 60u);
-  for (const host::DescEntry& setting : testing::ShardOf(settings, GetParam(), kShards)) {
-    for (double value : testing::ExtremesOf(setting)) {
-      SCOPED_TRACE(::testing::Message() << setting.name << " = " << value);
-      document_ = std::make_unique<host::BaseDocument>();
-      ScatterModuleScene scene(*document_, 2);
-      ASSERT_NE(scene.scatter, nullptr);
-      TurnEverythingOn(scene);
-      testing::SetValue(scene.scatter->Data(), setting, value);
-      host::ClearConsole();
-      ASSERT_TRUE(host::EvaluateDocument(*document_));
-      EXPECT_LE(testing::ShownClones(scene.scatter->GetCache()), MAX_SCATTER_CLONES);
-      EXPECT_TRUE(LinesWith("out of memory").empty());
-      for (const std::string& line : LinesWith("nothing is built")) {
-        EXPECT_NE(line.find(setting.name), std::string::npos) << line;
-      }
-      for (const std::string& line : LinesWith("stopped relaxing")) {
-        EXPECT_NE(line.find("(SCATTER_RELAX_"), std::string::npos) << line;
-      }
+  const auto insert = [](host::BaseDocument& document) {
+    ScatterModuleScene scene(document, 2);
+    if (scene.scatter != nullptr) TurnEverythingOn(scene);
+    return scene.scatter;
+  };
+  const auto check = [](const host::DescEntry& setting, const host::BaseObject& scatter) {
+    EXPECT_LE(testing::ShownClones(scatter.GetCache()), MAX_SCATTER_CLONES);
+    EXPECT_TRUE(LinesWith("out of memory").empty());
+    for (const std::string& line : LinesWith("nothing is built")) {
+      EXPECT_NE(line.find(setting.name), std::string::npos) << line;
     }
-  }
+    for (const std::string& line : LinesWith("stopped relaxing")) {
+      EXPECT_NE(line.find("(SCATTER_RELAX_"), std::string::npos) << line;
+    }
+  };
+  testing::SweepExtremes(document_, settings, GetParam(), kShards, insert, check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ScatterExtremeSettings, ::testing::Range(0, kShards));

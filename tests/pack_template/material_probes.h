@@ -13,13 +13,6 @@
 
 namespace sylvanset {
 
-// The names of the document's materials, first to last.
-inline std::vector<std::string> MaterialNames(const host::BaseDocument& document) {
-  std::vector<std::string> names;
-  for (const auto& material : document.Materials()) names.push_back(material->GetName());
-  return names;
-}
-
 // The image path in a material's channel; "" when there is none.
 inline std::string ChannelImage(const host::BaseMaterial& material, std::int32_t channel) {
   host::BaseContainer data;

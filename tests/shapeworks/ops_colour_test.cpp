@@ -4,48 +4,46 @@
 namespace shapeworks::ops_test {
 namespace {
 
+// Both conversions take three components and give three.
+struct ColourCase {
+  Vector from;
+  Vector expected;
+};
+
 TEST_F(Ops, HsvToRgb) {
-  struct Case {
-    double h, s, v;
-    Vector expected;
-  };
-  const Case cases[] = {
-      {0, 1, 1, {1, 0, 0}},
-      {120, 1, 1, {0, 1, 0}},
-      {240, 1, 1, {0, 0, 1}},
-      {60, 0.5, 1, {1, 1, 0.5}},
-      {180, 1, 0.5, {0, 0.5, 0.5}},
-      {300, 1, 1, {1, 0, 1}},
-      {30, 1, 1, {1, 0.5, 0}},
-      {0, 0, 0.25, {0.25, 0.25, 0.25}},
+  const ColourCase cases[] = {
+      {{0, 1, 1}, {1, 0, 0}},
+      {{120, 1, 1}, {0, 1, 0}},
+      {{240, 1, 1}, {0, 0, 1}},
+      {{60, 0.5, 1}, {1, 1, 0.5}},
+      {{180, 1, 0.5}, {0, 0.5, 0.5}},
+      {{300, 1, 1}, {1, 0, 1}},
+      {{30, 1, 1}, {1, 0.5, 0}},
+      {{0, 0, 0.25}, {0.25, 0.25, 0.25}},
       // The hue is not wrapped: 360 falls to the last case with f = 0 (magenta, not red), and so does -60.
-      {360, 1, 1, {1, 0, 1}},
-      {-60, 1, 1, {1, 0, 1}},
-      {720, 1, 1, {1, 0, 1}},
+      {{360, 1, 1}, {1, 0, 1}},
+      {{-60, 1, 1}, {1, 0, 1}},
+      {{720, 1, 1}, {1, 0, 1}},
   };
-  for (const Case& c : cases)
-    EXPECT_VEC_EQ(ops::HsvToRgb(c.h, c.s, c.v), c.expected) << c.h << " " << c.s << " " << c.v;
+  for (const ColourCase& c : cases)
+    EXPECT_VEC_EQ(ops::HsvToRgb(c.from.x, c.from.y, c.from.z), c.expected) << c.from.x << " " << c.from.y << " " << c.from.z;
   EXPECT_VEC_EQ(ops::HsvToRgb(1e300, 1, 1), Vector(1, 0, 1));  // far outside any turn: no overflow
 }
 
 TEST_F(Ops, RgbToHsv) {
-  struct Case {
-    double r, g, b;
-    Vector expected;
+  const ColourCase cases[] = {
+      {{1, 0, 0}, {0, 1, 1}},
+      {{0, 1, 0}, {120, 1, 1}},
+      {{0, 0, 1}, {240, 1, 1}},
+      {{1, 0, 1}, {300, 1, 1}},  // h' = -1, plus 360
+      {{1, 1, 0.5}, {60, 0.5, 1}},
+      {{0.4, 0.4, 0.4}, {0, 0, 0.4}},            // grey
+      {{0, 0, 0}, {0, 0, 0}},                    // black
+      {{0.5, 0.500001, 0.5}, {0, 0, 0.500001}},  // components closer than 1e-5: hue and saturation 0
+      {{-1, -2, -0.5}, {0, 0, -0.5}},            // largest component not positive: (0, 0, max)
   };
-  const Case cases[] = {
-      {1, 0, 0, {0, 1, 1}},
-      {0, 1, 0, {120, 1, 1}},
-      {0, 0, 1, {240, 1, 1}},
-      {1, 0, 1, {300, 1, 1}},  // h' = -1, plus 360
-      {1, 1, 0.5, {60, 0.5, 1}},
-      {0.4, 0.4, 0.4, {0, 0, 0.4}},            // grey
-      {0, 0, 0, {0, 0, 0}},                    // black
-      {0.5, 0.500001, 0.5, {0, 0, 0.500001}},  // components closer than 1e-5: hue and saturation 0
-      {-1, -2, -0.5, {0, 0, -0.5}},            // largest component not positive: (0, 0, max)
-  };
-  for (const Case& c : cases)
-    EXPECT_VEC_EQ(ops::RgbToHsv(c.r, c.g, c.b), c.expected) << c.r << " " << c.g << " " << c.b;
+  for (const ColourCase& c : cases)
+    EXPECT_VEC_EQ(ops::RgbToHsv(c.from.x, c.from.y, c.from.z), c.expected) << c.from.x << " " << c.from.y << " " << c.from.z;
 }
 
 TEST_F(Ops, ShuffleIndices) {

@@ -114,13 +114,24 @@ TEST_F(Ops, LinspaceVectorEx) {
   }
 }
 
+// Both whole-number spacings take the same arguments and give a list.
+struct LinspaceIntCase {
+  std::int32_t a, b, count;
+  bool includeEnd;
+  std::vector<std::int32_t> expected;
+};
+
+template <std::size_t kCases>
+void ExpectLinspaceInts(IntArray (*linspace)(std::int32_t, std::int32_t, std::int32_t, bool),
+                        const LinspaceIntCase (&cases)[kCases]) {
+  for (const LinspaceIntCase& c : cases) {
+    EXPECT_EQ(ToVector(linspace(c.a, c.b, c.count, c.includeEnd)), c.expected)
+        << c.a << " " << c.b << " " << c.count << " " << c.includeEnd;
+  }
+}
+
 TEST_F(Ops, LinspaceInt) {
-  struct Case {
-    std::int32_t a, b, count;
-    bool includeEnd;
-    std::vector<std::int32_t> expected;
-  };
-  const Case cases[] = {
+  const LinspaceIntCase cases[] = {
       {0, 10, 4, true, {0, 3, 6, 10}},
       {0, 10, 4, false, {0, 2, 5, 7}},
       {-3, 0, 1, true, {-1}},
@@ -131,19 +142,11 @@ TEST_F(Ops, LinspaceInt) {
       {0, -7, 3, true, {0, -3, -7}},  // truncation toward zero
       {0, 2, 5, true, {0, 0, 1, 1, 2}},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ToVector(ops::LinspaceInt(c.a, c.b, c.count, c.includeEnd)), c.expected)
-        << c.a << " " << c.b << " " << c.count << " " << c.includeEnd;
-  }
+  ExpectLinspaceInts(&ops::LinspaceInt, cases);
 }
 
 TEST_F(Ops, LinspaceIntEx) {
-  struct Case {
-    std::int32_t a, b, count;
-    bool includeEnd;
-    std::vector<std::int32_t> expected;
-  };
-  const Case cases[] = {
+  const LinspaceIntCase cases[] = {
       {0, 2, 5, true, {0, 1, 2}},  // 0, 0.5, 1, 1.5, 2 truncate to 0, 0, 1, 1, 2
       {0, 10, 4, true, {0, 3, 6, 10}},
       {0, 10, 4, false, {0, 2, 5, 7}},
@@ -154,10 +157,7 @@ TEST_F(Ops, LinspaceIntEx) {
       {-7654321, -7654321, 3, true, {}},  // equals the value before the first step: left out
       {-7654321, -7654320, 2, true, {-7654320}},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ToVector(ops::LinspaceIntEx(c.a, c.b, c.count, c.includeEnd)), c.expected)
-        << c.a << " " << c.b << " " << c.count << " " << c.includeEnd;
-  }
+  ExpectLinspaceInts(&ops::LinspaceIntEx, cases);
 }
 
 TEST_F(Ops, LinspaceIntWrapsWithoutUndefinedBehaviour) {

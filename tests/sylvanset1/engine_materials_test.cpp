@@ -8,6 +8,7 @@
 #include "material_parts.h"
 #include "redshift_graph_builder.h"
 #include "pack_template/material_probes.h"
+#include "support/object_probes.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree_materials.h"
 #include "support/module_file.h"
@@ -29,7 +30,7 @@ class EngineMaterials : public TreePackFixture {
     TreePackFixture::TearDown();
   }
   std::string Texture(const std::string& file) const { return ModuleFile(folder_, "res/textures/" + file); }
-  std::vector<std::string> MaterialNames() const { return sylvanset::MaterialNames(*document); }
+  std::vector<std::string> MaterialNames() const { return vxtest::MaterialNames(*document); }
   std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*tree); }
   static std::string Restriction(const host::BaseTag* tag) { return sylvanset::Restriction(*tag); }
   host::BaseMaterial* Tagged(const host::BaseTag* tag) const { return sylvanset::TaggedMaterial(*document, *tag); }

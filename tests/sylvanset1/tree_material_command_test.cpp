@@ -8,6 +8,7 @@
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree/tree_params.h"
 #include "support/module_file.h"
+#include "support/object_probes.h"
 
 namespace sylvanset1 {
 namespace {
@@ -23,19 +24,8 @@ class TreeMaterialCommand : public TreePackFixture {
     tree->Data().SetInt32(verdanix::TREE_PACK_PRESET_INDEX, 100);
     document->SetActiveObject(tree);
   }
-  std::vector<std::string> Restrictions() const {
-    std::vector<std::string> out;
-    for (const auto& tag : tree->Tags()) {
-      if (tag->GetType() == host::HOST_TEXTURE_TAG)
-        out.push_back(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
-    }
-    return out;
-  }
-  std::vector<std::string> MaterialNames() const {
-    std::vector<std::string> out;
-    for (const auto& m : document->Materials()) out.push_back(m->GetName());
-    return out;
-  }
+  std::vector<std::string> Restrictions() const { return vxtest::TextureRestrictions(*tree); }
+  std::vector<std::string> MaterialNames() const { return vxtest::MaterialNames(*document); }
   host::BaseObject* tree = nullptr;
 };
 

@@ -4,11 +4,14 @@
 #include "host/spline_data.h"
 #include "host/status_bar.h"
 #include "host/undo.h"
+#include "pack_template/profile_knot_probes.h"
 #include "sylvanset1/tree_pack_fixture.h"
 #include "tree/tree_params.h"
 
 namespace sylvanset1 {
 namespace {
+
+using sylvanset::ExpectKnotPlaces;
 
 constexpr const char* kVersionText =
     "Your Verdanix version is not compatible with Verdanix: Sylvan Set 1. Contact TESSALOOM to update to the "
@@ -59,17 +62,11 @@ TEST_F(TreePresetClick, WritesTheSpeciesSplineSizeAndIndex) {
   const auto* curve = static_cast<const host::SplineData*>(
       tree->Data().GetCustomData(verdanix::TREE_PROFILE_SPLINE, host::ID_HOST_SPLINE_DATA));
   ASSERT_NE(curve, nullptr);
+  ExpectKnotPlaces(*curve, {{0.0, 0.766}, {0.18, 0.517}, {1.0, 0.117}}, 5);
   ASSERT_EQ(curve->KnotCount(), 3);
   const host::SplineKnot& k0 = curve->Knots()[0];
   const host::SplineKnot& k1 = curve->Knots()[1];
   const host::SplineKnot& k2 = curve->Knots()[2];
-  EXPECT_EQ(k0.x, 0.0);
-  EXPECT_EQ(k0.y, 0.766);
-  EXPECT_EQ(k1.x, 0.18);
-  EXPECT_EQ(k1.y, 0.517);
-  EXPECT_EQ(k2.x, 1.0);
-  EXPECT_EQ(k2.y, 0.117);
-  for (const host::SplineKnot& k : curve->Knots()) EXPECT_EQ(k.flags, 5);
   EXPECT_EQ(k0.rightTangent, (host::Vector{0.02, -0.1, 0.0}));
   EXPECT_EQ(k1.leftTangent, (host::Vector{-0.03, 0.0, 0.0}));
   EXPECT_EQ(k1.rightTangent, (host::Vector{0.03, 0.0, 0.0}));

@@ -18,6 +18,7 @@
 #include "module_state.h"
 #include "shrub_part_materials.h"
 #include "pack_template/material_probes.h"
+#include "support/object_probes.h"
 #include "verdanix/grass/flower_fixture.h"
 #include "support/module_file.h"
 
@@ -59,7 +60,7 @@ class PartMaterialFixture : public verdanix::FlowerFixture {
   }
 
   static std::string Texture(const std::string& file) { return ModuleFile(kPackFolder, "res/textures/" + file); }
-  std::vector<std::string> MaterialNames() const { return sylvanset::MaterialNames(*document); }
+  std::vector<std::string> MaterialNames() const { return vxtest::MaterialNames(*document); }
   host::BaseMaterial& Material(std::size_t index) const { return *document->Materials().at(index); }
   std::vector<const host::BaseTag*> TextureTags() const { return sylvanset::TextureTagsOf(*flower); }
   static std::string Restriction(const host::BaseTag* tag) { return sylvanset::Restriction(*tag); }

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "host/spline_data.h"
+#include "pack_template/profile_knot_probes.h"
 #include "shrub_pack_ids.h"
 
 namespace sylvanset2 {
 namespace {
+
+using sylvanset::ExpectKnotPlaces;
 
 const host::SplineData* Curve(const host::BaseObject& flower, std::int32_t id) {
   return static_cast<const host::SplineData*>(flower.Data().GetCustomData(id, host::ID_HOST_SPLINE_DATA));
@@ -21,18 +24,12 @@ TEST(ShrubProfileSplines, BothProfilesHoldTheSameThreeKnots) {
   const host::SplineData* branchPetal = Curve(flower, FLOWER_BRANCH_PETAL_PROFILE);
   ASSERT_NE(petal, nullptr);
   ASSERT_NE(branchPetal, nullptr);
+  ExpectKnotPlaces(*petal, {{0.0, 0.002}, {0.55, 1.0}, {1.0, 0.002}}, 5);
   ASSERT_EQ(petal->KnotCount(), 3);
   EXPECT_EQ(petal->Knots(), branchPetal->Knots());
   const host::SplineKnot& k0 = petal->Knots()[0];
   const host::SplineKnot& k1 = petal->Knots()[1];
   const host::SplineKnot& k2 = petal->Knots()[2];
-  EXPECT_EQ(k0.x, 0.0);
-  EXPECT_EQ(k0.y, 0.002);
-  EXPECT_EQ(k1.x, 0.55);
-  EXPECT_EQ(k1.y, 1.0);
-  EXPECT_EQ(k2.x, 1.0);
-  EXPECT_EQ(k2.y, 0.002);
-  for (const host::SplineKnot& k : petal->Knots()) EXPECT_EQ(k.flags, 5);
   EXPECT_EQ(k0.rightTangent, (host::Vector{0.1, 0.2, 0.0}));
   EXPECT_EQ(k2.leftTangent, (host::Vector{-0.1, 0.5, 0.0}));
   // The middle knot keeps the tangents a fresh knot gets.

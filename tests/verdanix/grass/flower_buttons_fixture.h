@@ -32,7 +32,9 @@
 #include "shapeworks_client.h"
 #include "shared/host_memory.h"
 #include "tree/verdanix.h"
+#include "support/object_probes.h"
 #include "verdanix/button_host_state.h"
+#include "verdanix/shared/library_fixture.h"
 
 namespace verdanix {
 
@@ -108,9 +110,7 @@ class FlowerButtons : public ::testing::Test {
   // Replaces the flower of the fixture by one of the real flower generator.
   void UseRealFlower() {
     host::ResetRegistry();
-    shapeworks::testing::ForgetShapeworksTable();
-    ASSERT_TRUE(shapeworks::InstallShapeworks());
-    host::SetNoiseLibraryAvailable(true);
+    ASSERT_NO_FATAL_FAILURE(testing::InstallLibraries());
     RegisterFlower(&Grass::Alloc);
     ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
                                            "oVerdanix", nullptr, 0));
@@ -123,19 +123,9 @@ class FlowerButtons : public ::testing::Test {
   static bool Press(host::BaseObject& object, std::int32_t button) { return host::PressButton(object, button); }
 
   static std::vector<std::string> TextureRestrictions(const host::BaseObject& object) {
-    std::vector<std::string> restrictions;
-    for (const auto& tag : object.Tags()) {
-      if (tag->GetType() == host::HOST_TEXTURE_TAG) {
-        restrictions.push_back(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
-      }
-    }
-    return restrictions;
+    return vxtest::TextureRestrictions(object);
   }
-  std::vector<std::string> MaterialNames() const {
-    std::vector<std::string> names;
-    for (const auto& material : document->Materials()) names.push_back(material->GetName());
-    return names;
-  }
+  std::vector<std::string> MaterialNames() const { return vxtest::MaterialNames(*document); }
   // A texture tag restricted to `selection` linking `material` (or nothing), as the object's last tag.
   static host::BaseTag* AddTextureTag(host::BaseObject& object, const std::string& selection,
                                       const host::BaseMaterial* material = nullptr) {

@@ -4,6 +4,7 @@
 #include "install.h"
 #include "shapeworks_client.h"
 #include "verdanix/grass/flower_fixture.h"
+#include "verdanix/shared/library_fixture.h"
 
 namespace verdanix {
 
@@ -13,9 +14,7 @@ class FlowerDigestFixture : public FlowerFixture {
  protected:
   void SetUp() override {
     FlowerFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    ASSERT_TRUE(shapeworks::InstallShapeworks());
-    host::SetNoiseLibraryAvailable(true);
+    ASSERT_NO_FATAL_FAILURE(testing::InstallLibraries());
   }
   void TearDown() override {
     shapeworks::testing::ForgetShapeworksTable();

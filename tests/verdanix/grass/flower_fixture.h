@@ -11,22 +11,15 @@
 #include "host/description.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "verdanix/shared/registered_generator.h"
 
 namespace verdanix {
 
 class FlowerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::ResetRegistry();
-    host::ResetDescriptionResources();
-    ASSERT_TRUE(host::RegisterObjectPlugin(ID_FLOWER_OBJECT, "Bloomweave", host::HOST_OBJECT_GENERATOR, &Grass::Alloc,
-                                           "ograss", nullptr, 0));
-    host::Description resource;
-    std::string error;
-    ASSERT_TRUE(
-        host::ReadDescriptionFile(std::string(VX_PLUGIN_DIR) + "/verdanix/res/description/ograss.res", resource, error))
-        << error;
-    host::RegisterDescriptionResource(resource);
+    ASSERT_NO_FATAL_FAILURE(testing::RegisterGenerator(ID_FLOWER_OBJECT, "Bloomweave", host::HOST_OBJECT_GENERATOR,
+                                                       &Grass::Alloc, "ograss"));
   }
   void TearDown() override {
     host::FailNextCustomDataAllocations(0);

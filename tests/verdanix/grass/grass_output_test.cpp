@@ -20,6 +20,7 @@
 #include "install.h"
 #include "shapeworks_client.h"
 #include "verdanix/grass/flower_fixture.h"
+#include "verdanix/shared/library_fixture.h"
 
 namespace verdanix {
 namespace {
@@ -28,9 +29,7 @@ class GrassOutput : public FlowerFixture {
  protected:
   void SetUp() override {
     FlowerFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
+    ASSERT_NO_FATAL_FAILURE(testing::InstallLibraries());
     flower_ = document_.InsertObject(NewFlower());
     ASSERT_NE(flower_, nullptr);
   }

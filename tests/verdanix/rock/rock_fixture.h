@@ -18,6 +18,8 @@
 #include "module_state.h"
 #include "rock/rock.h"
 #include "shapeworks_client.h"
+#include "verdanix/shared/library_fixture.h"
+#include "verdanix/shared/registered_generator.h"
 
 namespace verdanix {
 
@@ -26,19 +28,9 @@ inline const std::string kRockModuleFolder = "/opt/plugins/verdanix";
 class RockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::ResetRegistry();
-    host::ResetDescriptionResources();
-    ASSERT_TRUE(host::RegisterObjectPlugin(ID_ROCK_OBJECT, "Rock", host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock",
-                                           nullptr, 0));
-    host::Description resource;
-    std::string error;
-    ASSERT_TRUE(
-        host::ReadDescriptionFile(std::string(VX_PLUGIN_DIR) + "/verdanix/res/description/orock.res", resource, error))
-        << error;
-    host::RegisterDescriptionResource(resource);
-    shapeworks::testing::ForgetShapeworksTable();
-    ASSERT_TRUE(shapeworks::InstallShapeworks());
-    host::SetNoiseLibraryAvailable(true);
+    ASSERT_NO_FATAL_FAILURE(
+        testing::RegisterGenerator(ID_ROCK_OBJECT, "Rock", host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock"));
+    ASSERT_NO_FATAL_FAILURE(testing::InstallLibraries());
     host::ClearSentMessages();
     sdk::BeginLoad(kRockModuleFolder);
     document = std::make_unique<host::BaseDocument>();

@@ -20,6 +20,8 @@
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
 #include "shapeworks_client.h"
+#include "verdanix/shared/library_fixture.h"
+#include "verdanix/shared/registered_generator.h"
 
 namespace verdanix {
 
@@ -32,20 +34,10 @@ inline void ExpectNear(const host::Vector& a, const host::Vector& b, double tole
 class ScatterFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::ResetRegistry();
-    host::ResetDescriptionResources();
-    ASSERT_TRUE(host::RegisterObjectPlugin(ID_SCATTER_OBJECT, "Scatterlace",
-                                           host::HOST_OBJECT_GENERATOR + host::HOST_OBJECT_INPUT + 1024,
-                                           &QvScatter::Alloc, "oQvScatter", nullptr, 0));
-    host::Description resource;
-    std::string error;
-    ASSERT_TRUE(host::ReadDescriptionFile(std::string(VX_PLUGIN_DIR) + "/verdanix/res/description/oQvScatter.res",
-                                          resource, error))
-        << error;
-    host::RegisterDescriptionResource(resource);
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
+    ASSERT_NO_FATAL_FAILURE(testing::RegisterGenerator(ID_SCATTER_OBJECT, "Scatterlace",
+                                                       host::HOST_OBJECT_GENERATOR + host::HOST_OBJECT_INPUT + 1024,
+                                                       &QvScatter::Alloc, "oQvScatter"));
+    ASSERT_NO_FATAL_FAILURE(testing::InstallLibraries());
     host::SetRayColliderLibraryAvailable(true);
     host::ClearConsole();
   }

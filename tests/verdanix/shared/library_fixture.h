@@ -12,13 +12,19 @@
 
 namespace verdanix::testing {
 
+// The geometry library's function table installed afresh and the noise library present. Callers wrap it in
+// ASSERT_NO_FATAL_FAILURE to stop when the table cannot be installed.
+inline void InstallLibraries() {
+  shapeworks::testing::ForgetShapeworksTable();
+  ASSERT_TRUE(shapeworks::InstallShapeworks());
+  host::SetNoiseLibraryAvailable(true);
+}
+
 class LibraryInstalledTest : public ::testing::Test {
  protected:
   void SetUp() override {
     host::ResetRegistry();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
+    ASSERT_NO_FATAL_FAILURE(InstallLibraries());
   }
   void TearDown() override {
     host::ResetRegistry();

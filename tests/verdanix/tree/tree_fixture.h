@@ -20,22 +20,16 @@
 #include "tree/presets/tree_species_presets.h"
 #include "tree/tree_default_preset.h"
 #include "tree/verdanix.h"
+#include "verdanix/shared/library_fixture.h"
+#include "verdanix/shared/registered_generator.h"
 
 namespace verdanix {
 
 class TreeFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::ResetRegistry();
-    host::ResetDescriptionResources();
-    ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
-                                           "oVerdanix", nullptr, 0));
-    host::Description resource;
-    std::string error;
-    ASSERT_TRUE(host::ReadDescriptionFile(std::string(VX_PLUGIN_DIR) + "/verdanix/res/description/oVerdanix.res",
-                                          resource, error))
-        << error;
-    host::RegisterDescriptionResource(resource);
+    ASSERT_NO_FATAL_FAILURE(testing::RegisterGenerator(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR,
+                                                       &Verdanix::Alloc, "oVerdanix"));
   }
   void TearDown() override {
     host::ResetRegistry();
@@ -50,9 +44,7 @@ class TreeBuildFixture : public TreeFixture {
  protected:
   void SetUp() override {
     TreeFixture::SetUp();
-    shapeworks::testing::ForgetShapeworksTable();
-    shapeworks::InstallShapeworks();
-    host::SetNoiseLibraryAvailable(true);
+    ASSERT_NO_FATAL_FAILURE(testing::InstallLibraries());
   }
   void TearDown() override {
     host::SetEvaluationThreads(1);

@@ -12,6 +12,7 @@
 #include "tree/tree_preset_table.h"
 #include "verdanix/tree/tree_buttons_fixture.h"
 #include "support/module_file.h"
+#include "support/object_probes.h"
 
 namespace verdanix {
 namespace {
@@ -27,21 +28,8 @@ host::BaseContainer PresetSettings(std::int32_t button) {
   return fresh->Data();
 }
 
-std::vector<std::string> MaterialNames(const host::BaseDocument& document) {
-  std::vector<std::string> names;
-  for (const auto& material : document.Materials()) names.push_back(material->GetName());
-  return names;
-}
-
-std::vector<std::string> TextureRestrictions(const host::BaseObject& object) {
-  std::vector<std::string> restrictions;
-  for (const auto& tag : object.Tags()) {
-    if (tag->GetType() == host::HOST_TEXTURE_TAG) {
-      restrictions.push_back(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
-    }
-  }
-  return restrictions;
-}
+using vxtest::MaterialNames;
+using vxtest::TextureRestrictions;
 
 TEST_F(TreeButtons, EveryPresetButtonWritesItsSpecies) {
   ASSERT_EQ(TreePresetRows().size(), 72u);

@@ -38,15 +38,6 @@ bool IsPartSelection(const std::string& restriction) {
   return false;
 }
 
-bool HasPartTextureTag(const host::BaseObject& op) {
-  bool found = false;
-  for (const auto& tag : op.Tags()) {
-    if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
-    found = found || IsPartSelection(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
-  }
-  return found;
-}
-
 // Looks the six part materials up by name; true when any exists.
 bool FindPartMaterials(Grass& flower, const host::BaseDocument& document) {
   bool found = false;
@@ -110,7 +101,7 @@ void CreateFlowerMaterials(Grass* flower, host::BaseObject* op) {
   if (document == nullptr || !data.GetBool(FLOWER_REPLACE_PART_TEXTURE_TAGS)) return;
   const bool ignoreExisting = data.GetBool(FLOWER_IGNORE_EXISTING_MATERIALS);
 
-  bool makeMaterials = !HasPartTextureTag(*op);
+  bool makeMaterials = !HasTextureTagOnOwnSelection(*op, &IsPartSelection);
   RemoveTextureTags(*op);
   if (!ignoreExisting && FindPartMaterials(*flower, *document)) makeMaterials = false;
 

@@ -14,12 +14,22 @@
 #include "host/tags.h"
 #include "host/texture_tag.h"
 #include "shared/build_start.h"
+#include "shared/setting_rows.h"
 
 namespace verdanix {
 namespace {
 
 // Texture tags of the generator that reach its output, at most.
 constexpr int MAX_TEXTURE_TAG_COPIES = 12;
+
+// How the "grass1" and "grass2" selections split each plant's blades.
+constexpr SettingRow<GrassSplit> kGrassSplitRows[] = {
+    {&GrassSplit::share, {FLOWER_GRASS1_SHARE}},
+    {&GrassSplit::mode, {FLOWER_GRASS_SELECTION_MODE}},
+    {&GrassSplit::blades, {FLOWER_COUNT}},
+    {&GrassSplit::segments, {FLOWER_GRASS1_SEGMENTS}},
+    {&GrassSplit::widthSegments, {FLOWER_GRASS1_WIDTH_SEGMENTS}},
+};
 
 // Inserts copies of the generator's first texture tags on the output, each first. False when a copy fails.
 bool CopyTextureTags(const host::BaseObject& generator, host::BaseObject& r_output) {
@@ -42,12 +52,7 @@ host::BaseObject* Grass::GenerateOutput(host::BaseObject* op, const host::Hierar
   if (op == nullptr || document == nullptr) return nullptr;
   host::BaseContainer& data = op->Data();
   const bool wind = data.GetBool(FLOWER_WIND_ANIMATE);
-  GrassSplit split;
-  split.share = data.GetFloat(FLOWER_GRASS1_SHARE);
-  split.mode = data.GetInt32(FLOWER_GRASS_SELECTION_MODE);
-  split.blades = data.GetInt32(FLOWER_COUNT);
-  split.segments = data.GetInt32(FLOWER_GRASS1_SEGMENTS);
-  split.widthSegments = data.GetInt32(FLOWER_GRASS1_WIDTH_SEGMENTS);
+  GrassSplit split = ReadSettingRows(data, kGrassSplitRows);
   const bool renderOnly = data.GetBool(FLOWER_WIND_RENDER_ONLY);
 
   const host::BaseTime now = document->GetTime();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "host/messages.h"
+#include "host/tags.h"
 #include "host/texture_tag.h"
 
 namespace verdanix {
@@ -19,6 +20,14 @@ constexpr std::int32_t kMaterialTextureSettingB = 2004;
 void RemoveTextureTags(host::BaseObject& op) {
   const std::int32_t count = host::CountTags(op, host::HOST_TEXTURE_TAG);
   for (std::int32_t i = 0; i < count; ++i) host::DeleteTag(op, host::HOST_TEXTURE_TAG, 0);
+}
+
+bool HasTextureTagOnOwnSelection(const host::BaseObject& op, bool (*isOwnSelection)(const std::string&)) {
+  for (const auto& tag : op.Tags()) {
+    if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
+    if (isOwnSelection(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION))) return true;
+  }
+  return false;
 }
 
 bool IsPlaceholderMaterialName(const std::string& name) {

@@ -35,6 +35,13 @@ inline void ReadValue(const host::BaseContainer& data, std::int32_t id, bool& va
 
 }  // namespace setting_rows_detail
 
+// Fills the one member of `settings` that `member` names from the setting `id`.
+template <typename Settings>
+void ReadSettingMember(const host::BaseContainer& data, std::int32_t id, const SettingMember<Settings>& member,
+                       Settings& settings) {
+  std::visit([&](auto field) { setting_rows_detail::ReadValue(data, id, settings.*field); }, member);
+}
+
 // The struct of the part in column `part`: the members that the rows name hold that part's settings, the
 // others their defaults.
 template <typename Settings, std::size_t kParts, std::size_t kRows>
@@ -44,7 +51,7 @@ Settings ReadSettingRows(const host::BaseContainer& data, const SettingRow<Setti
   for (const SettingRow<Settings, kParts>& row : rows) {
     const std::int32_t id = row.ids[part];
     if (id == 0) continue;
-    std::visit([&](auto member) { setting_rows_detail::ReadValue(data, id, settings.*member); }, row.member);
+    ReadSettingMember(data, id, row.member, settings);
   }
   return settings;
 }

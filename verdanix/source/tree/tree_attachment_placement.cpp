@@ -55,6 +55,12 @@ AttachmentCheck CheckAttachment(const host::BaseObject* entry, const host::BaseO
   return AttachmentCheck::Refused;
 }
 
+ListEntry CheckedListEntry(const host::InExcludeData& list, std::int64_t index, const host::BaseObject& generator,
+                           const char* refusalLine) {
+  host::BaseObject* entry = list.ObjectAt(static_cast<std::int32_t>(index % list.Count()), generator.GetDocument());
+  return {entry, CheckAttachment(entry, generator, refusalLine)};
+}
+
 void PlaceCopy(std::unique_ptr<host::BaseObject> copy, const host::Matrix& m, host::BaseObject& result) {
   if (!copy) return;
   copy->SetMl(m);

@@ -40,6 +40,15 @@ enum class AttachmentCheck { Usable, Missing, Refused };
 AttachmentCheck CheckAttachment(const host::BaseObject* entry, const host::BaseObject& generator,
                                 const char* refusalLine);
 
+struct ListEntry {
+  host::BaseObject* object;  // nullptr when the entry does not resolve
+  AttachmentCheck check;
+};
+// Entry `index` of `list` taken round and round (copy `index` of a block), resolved in the generator's
+// document and checked as CheckAttachment does.
+ListEntry CheckedListEntry(const host::InExcludeData& list, std::int64_t index, const host::BaseObject& generator,
+                           const char* refusalLine);
+
 // Inserts `copy` (when there is one) under `result` with matrix `m`.
 void PlaceCopy(std::unique_ptr<host::BaseObject> copy, const host::Matrix& m, host::BaseObject& result);
 

@@ -122,11 +122,10 @@ void PlaceGroupA(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
   if (!data.GetBool(TREE_ATTACH_A_ON) || list == nullptr || list->Count() == 0) return;
   const std::vector<host::Matrix> matrices = GroupAMatrices(tree, data, grid, result);
   for (std::size_t i = 0; i < matrices.size(); ++i) {
-    host::BaseObject* entry = list->ObjectAt(static_cast<std::int32_t>(i % list->Count()), op.GetDocument());
-    tree.Watched(TreeInput::kAttachA).object = entry;
-    const AttachmentCheck check = CheckAttachment(entry, op, kInvalidAttachment);
-    if (check == AttachmentCheck::Refused) return;
-    if (check == AttachmentCheck::Usable) PlaceCopy(host::CopyObject(*entry), matrices[i], result);
+    const ListEntry entry = CheckedListEntry(*list, static_cast<std::int64_t>(i), op, kInvalidAttachment);
+    tree.Watched(TreeInput::kAttachA).object = entry.object;
+    if (entry.check == AttachmentCheck::Refused) return;
+    if (entry.check == AttachmentCheck::Usable) PlaceCopy(host::CopyObject(*entry.object), matrices[i], result);
   }
 }
 
@@ -145,11 +144,10 @@ void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
   shapeworks::SeededRandom random;
   random.Seed(data.GetInt32(TREE_ATTACH_SEED));
   for (std::int64_t q = 0; q < n; ++q) {
-    host::BaseObject* entry = list->ObjectAt(static_cast<std::int32_t>(q % list->Count()), op.GetDocument());
-    tree.Watched(TreeInput::kAttachB).object = entry;
-    const AttachmentCheck check = CheckAttachment(entry, op, kInvalidAttachment);
-    if (check == AttachmentCheck::Refused) return;
-    if (check == AttachmentCheck::Missing) continue;
+    const ListEntry entry = CheckedListEntry(*list, q, op, kInvalidAttachment);
+    tree.Watched(TreeInput::kAttachB).object = entry.object;
+    if (entry.check == AttachmentCheck::Refused) return;
+    if (entry.check == AttachmentCheck::Missing) continue;
     const PolygonFrame surface = PolygonCentreAndNormal(result, static_cast<std::int32_t>(q));
     const double u = random.Uniform();
     const host::Matrix frame = shapeworks::MatrixFromDirection(surface.normal, {0.0, 1.0, 0.0}) *
@@ -158,7 +156,7 @@ void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
     const double f = grid.sizeFactor * data.GetFloat(TREE_ATTACH_B_SCALE) *
                      shapeworks::Lerp(1.0, u, data.GetFloat(TREE_ATTACH_B_SCALE_RANDOM)) * sizes[q];
     const host::Vector offset = surface.centre + frame.yAxis * data.GetFloat(TREE_ATTACH_B_OFFSET);
-    PlaceCopy(host::CopyObject(*entry), WithOffset(frame, offset) * ScaleMatrix(f, f, f), result);
+    PlaceCopy(host::CopyObject(*entry.object), WithOffset(frame, offset) * ScaleMatrix(f, f, f), result);
   }
 }
 

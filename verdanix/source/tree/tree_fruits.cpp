@@ -110,12 +110,11 @@ void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObjec
   const double overallScale = data.GetFloat(TREE_PRESET_SCALE) * data.GetFloat(TREE_SCALE);
   const double offset = data.GetFloat(TREE_FRUIT_OFFSET);
   for (std::int64_t i = 0; i < count; ++i) {
-    host::BaseObject* entry = list->ObjectAt(static_cast<std::int32_t>(i % list->Count()), op.GetDocument());
-    tree.Watched(TreeInput::kFruits).object = entry;
-    const AttachmentCheck check = CheckAttachment(entry, op, kInvalidFruitAttachment);
-    if (check == AttachmentCheck::Refused) return;
-    if (check == AttachmentCheck::Missing) continue;
-    std::unique_ptr<host::BaseObject> copy = host::CopyObject(*entry);
+    const ListEntry entry = CheckedListEntry(*list, i, op, kInvalidFruitAttachment);
+    tree.Watched(TreeInput::kFruits).object = entry.object;
+    if (entry.check == AttachmentCheck::Refused) return;
+    if (entry.check == AttachmentCheck::Missing) continue;
+    std::unique_ptr<host::BaseObject> copy = host::CopyObject(*entry.object);
     if (!copy) continue;
 
     const double u = random.Uniform();

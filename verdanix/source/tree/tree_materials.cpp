@@ -48,15 +48,6 @@ bool IsTreeSelection(const std::string& restriction) {
   return restriction == kTrunkSelection || restriction == kBranchSelection || restriction == kLeafSelection;
 }
 
-bool HasTreeTextureSetup(const host::BaseObject& op) {
-  bool found = false;
-  for (const auto& tag : op.Tags()) {
-    if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
-    found = found || IsTreeSelection(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
-  }
-  return found;
-}
-
 host::BaseMaterial* InsertDefaultMaterial(host::BaseDocument& document, const DefaultMaterial& made) {
   std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::HOST_STANDARD_MATERIAL);
   if (!material) return nullptr;
@@ -80,7 +71,7 @@ std::string TreePresetImageForSelection(const std::string& barkImage, const std:
 }
 
 void CreateTreeMaterials(Verdanix*, host::BaseObject* op) {
-  if (op == nullptr || HasTreeTextureSetup(*op)) return;
+  if (op == nullptr || HasTextureTagOnOwnSelection(*op, &IsTreeSelection)) return;
   host::BaseDocument* document = op->GetDocument();
   if (document == nullptr) return;
   host::BaseMaterial* trunk = InsertDefaultMaterial(*document, kTrunkMaterial);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shared/generator_messages.h"
+#include "shared/setting_rows.h"
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "tree/verdanix.h"
@@ -12,6 +13,18 @@ namespace {
 
 constexpr const char* kTitleImage = "verdanixTitle.tif";
 constexpr const char* kPresetButtonImageFolder = "res/treeLibrary1/";
+
+constexpr SettingRow<TreeButtonEntry> kButtonEntryRows[] = {
+    {&TreeButtonEntry::windAnimate, {TREE_WIND_ANIMATE}},
+    {&TreeButtonEntry::leavesOn, {TREE_LEAVES_ON}},
+    {&TreeButtonEntry::fruitsOn, {TREE_FRUITS_ON}},
+    {&TreeButtonEntry::attachAOn, {TREE_ATTACH_A_ON}},
+    {&TreeButtonEntry::attachBOn, {TREE_ATTACH_B_ON}},
+    {&TreeButtonEntry::attachTopOn, {TREE_ATTACH_TOP_ON}},
+    {&TreeButtonEntry::attachTrunkOn, {TREE_ATTACH_TRUNK_ON}},
+    {&TreeButtonEntry::keepSkeleton, {TREE_KEEP_SKELETON}},
+    {&TreeButtonEntry::presetChangesSeed, {TREE_PRESET_CHANGES_SEED}},
+};
 
 bool PressButton(Verdanix& tree, host::BaseObject& op, std::int32_t button) {
   const TreeButtonEntry entry = ReadTreeButtonEntry(op);
@@ -37,17 +50,8 @@ std::string TreeBitmapImage(std::int32_t id) {
 
 TreeButtonEntry ReadTreeButtonEntry(const host::BaseObject& op) {
   const host::BaseContainer& data = op.Data();
-  TreeButtonEntry entry;
-  entry.windAnimate = data.GetBool(TREE_WIND_ANIMATE);
-  entry.leavesOn = data.GetBool(TREE_LEAVES_ON);
-  entry.fruitsOn = data.GetBool(TREE_FRUITS_ON);
-  entry.attachAOn = data.GetBool(TREE_ATTACH_A_ON);
-  entry.attachBOn = data.GetBool(TREE_ATTACH_B_ON);
-  entry.attachTopOn = data.GetBool(TREE_ATTACH_TOP_ON);
-  entry.attachTrunkOn = data.GetBool(TREE_ATTACH_TRUNK_ON);
-  entry.keepSkeleton = data.GetBool(TREE_KEEP_SKELETON);
+  TreeButtonEntry entry = ReadSettingRows(data, kButtonEntryRows);
   entry.buildGeometry = data.GetBool(TREE_BUILD_GEOMETRY) && data.GetBool(TREE_BUILD_ALLOWED);
-  entry.presetChangesSeed = data.GetBool(TREE_PRESET_CHANGES_SEED);
   return entry;
 }
 

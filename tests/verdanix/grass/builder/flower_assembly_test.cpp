@@ -17,6 +17,16 @@ PartBlock Tube(std::int32_t rows, std::int32_t sides, std::int64_t instances = 1
   return {GridKind::kTube, instances, rows, sides, 0, instances * rows * sides};
 }
 
+// `grassBlades` grass blades of 11 by 3 points and one stem of 22 rings of 4 points from `stemFirstPoint`.
+AssemblyInput GrassAndStem(PartPoints& points, std::int64_t grassBlades, std::int64_t stemFirstPoint) {
+  AssemblyInput input;
+  input.points = &points;
+  input.blocks[Index(Part::kGrass)] = Strip(11, 3, grassBlades);
+  input.blocks[Index(Part::kStem)] = Tube(22, 4);
+  input.blocks[Index(Part::kStem)].firstPoint = stemFirstPoint;
+  return input;
+}
+
 TEST_F(FlowerBuilderTest, ABladeOfTenSegmentsAndOneWidthSegmentHasTwentyQuads) {
   const PartBlock blade = Strip(11, 3);
   EXPECT_EQ(blade.PointsPerInstance(), 33);
@@ -78,11 +88,7 @@ TEST_F(FlowerBuilderTest, AssemblyWritesEveryPartInOrderWithOneUvEntryPerPolygon
   PartPoints points(2 * 33 + 88);
   AppendNumberedPoints(2 * 33 + 88, points);
   const host::Vector* written = points.List().data();
-  AssemblyInput input;
-  input.points = &points;
-  input.blocks[Index(Part::kGrass)] = Strip(11, 3, 2);
-  input.blocks[Index(Part::kStem)] = Tube(22, 4);
-  input.blocks[Index(Part::kStem)].firstPoint = 66;
+  AssemblyInput input = GrassAndStem(points, 2, 66);
   input.pointScale = 2.0;
   const Assembly assembly = AssembleFlower(input);
   ASSERT_EQ(assembly.object->GetType(), host::HOST_POLYGON_OBJECT);
@@ -105,11 +111,7 @@ TEST_F(FlowerBuilderTest, AssemblyWritesEveryPartInOrderWithOneUvEntryPerPolygon
 TEST_F(FlowerBuilderTest, PointsOfNoPartAreDroppedAndThePartsCloseUp) {
   PartPoints points(33 + 7 + 88);
   AppendNumberedPoints(33 + 7 + 88, points);
-  AssemblyInput input;
-  input.points = &points;
-  input.blocks[Index(Part::kGrass)] = Strip(11, 3);
-  input.blocks[Index(Part::kStem)] = Tube(22, 4);
-  input.blocks[Index(Part::kStem)].firstPoint = 40;
+  const AssemblyInput input = GrassAndStem(points, 1, 40);
   const Assembly assembly = AssembleFlower(input);
   ASSERT_EQ(assembly.object->GetType(), host::HOST_POLYGON_OBJECT);
   const auto& mesh = static_cast<const host::PolygonObject&>(*assembly.object);
@@ -144,11 +146,7 @@ TEST_F(FlowerBuilderTest, WithoutMemoryForThePolygonObjectNoPartCountsRemain) {
   PartPoints points(33 + 88);
   host::FailNextPolygonObjectAllocations(0);
   AppendNumberedPoints(33 + 88, points);
-  AssemblyInput input;
-  input.points = &points;
-  input.blocks[Index(Part::kGrass)] = Strip(11, 3);
-  input.blocks[Index(Part::kStem)] = Tube(22, 4);
-  input.blocks[Index(Part::kStem)].firstPoint = 33;
+  AssemblyInput input = GrassAndStem(points, 1, 33);
   const Assembly failed = AssembleFlower(input);
   EXPECT_EQ(failed.object->GetType(), host::HOST_NULL_OBJECT);
   EXPECT_EQ(failed.polygonCounts, PerPart<std::int64_t>{}) << "the buttons read these counts for the output";

@@ -14,6 +14,7 @@
 #include "host/registry.h"
 #include "seeded_random.h"
 #include "verdanix/grass/builder/flower_builder_fixture.h"
+#include "shared/host_memory.h"
 
 namespace verdanix::flower {
 namespace {
@@ -96,10 +97,7 @@ class FrameMesh : public host::ObjectData {
  public:
   static std::vector<double> atFirstFrame;
   static std::vector<double> later;
-  static host::NodeData* Alloc() {
-    void* storage = host::Alloc(sizeof(FrameMesh));
-    return storage != nullptr ? new (storage) FrameMesh() : nullptr;
-  }
+  static host::NodeData* Alloc() { return AllocInHostMemory<FrameMesh>(); }
   host::BaseObject* GenerateOutput(host::BaseObject*, const host::HierarchyContext& context) override {
     const host::BaseDocument* document = context.GetDocument();
     const bool first = document->GetTime().GetFrame(document->GetFps()) == 0;

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
+#include "host/array.h"
 #include "tree/builder/builder_settings.h"
 #include "verdanix/shared/library_fixture.h"
 
@@ -72,6 +76,31 @@ inline BuilderSettings PlainTree() {
   s.allLevels.gravityExponent = 2.0;
   for (LevelSettings& l : s.levels) l = PlainLevel();
   return s;
+}
+
+// A case of the child point indices along a trunk or branch of `points` points: `count` children from
+// `start`, the tip gap and the distribution exponent, and the indices they sit at.
+struct IndexCase {
+  std::int32_t points, count;
+  double start;
+  std::int32_t gap;
+  double distribution;
+  std::vector<std::int32_t> indices;
+};
+
+using ChildIndicesFunction = host::IntArray (*)(std::int32_t points, std::int32_t count, double start,
+                                                 std::int32_t gap, double distribution);
+
+// Each case through `indices`, which places the children along the trunk or a branch.
+template <std::size_t kCases>
+void ExpectIndexCases(ChildIndicesFunction indices, const IndexCase (&cases)[kCases]) {
+  for (const IndexCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "points " << c.points << " count " << c.count << " start " << c.start
+                                      << " gap " << c.gap << " distribution " << c.distribution);
+    const host::IntArray got = indices(c.points, c.count, c.start, c.gap, c.distribution);
+    ASSERT_EQ(got.Count(), static_cast<std::int64_t>(c.indices.size()));
+    for (std::size_t k = 0; k < c.indices.size(); ++k) EXPECT_EQ(got[static_cast<std::int64_t>(k)], c.indices[k]) << k;
+  }
 }
 
 inline bool Finite(const host::Vector& v) {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "shared/builder_operations.h"
 #include "tree/builder/branch_wind.h"
 #include "tree/builder/level_parameters.h"
@@ -15,7 +13,9 @@ namespace verdanix {
 namespace {
 
 using testing::BuilderTest;
+using testing::ExpectIndexCases;
 using testing::Finite;
+using testing::IndexCase;
 using testing::PlainLevel;
 using testing::PlainTree;
 
@@ -42,16 +42,8 @@ BuilderSettings StraightTree() {
   return s;
 }
 
-struct ChildIndexCase {
-  std::int32_t points, count;
-  double start;
-  std::int32_t gap;
-  double distribution;
-  std::vector<std::int32_t> indices;
-};
-
 TEST_F(BuilderTest, ChildPointIndices) {
-  const ChildIndexCase cases[] = {
+  const IndexCase cases[] = {
       {11, 1, 0.5, 0, 1.0, {8}},            // trunc(5.5 + 0.5 * 0.5 * 11)
       {11, 1, 0.5, 0, 2.0, {6}},            // trunc(5.5 + 0.25 * 0.5 * 11)
       {11, 4, 0.0, 0, 1.0, {0, 3, 7, 10}},  // trunc(t_k * P), the last capped at P - 1
@@ -62,14 +54,7 @@ TEST_F(BuilderTest, ChildPointIndices) {
       {11, 0, 0.5, 0, 1.0, {}},
       {2, 2, 0.999, 0, 1.0, {1, 1}},
   };
-  for (const ChildIndexCase& c : cases) {
-    const host::IntArray indices = ChildPointIndices(c.points, c.count, c.start, c.gap, c.distribution);
-    SCOPED_TRACE(::testing::Message() << "P " << c.points << " C " << c.count << " start " << c.start
-                                      << " gap " << c.gap << " d " << c.distribution);
-    ASSERT_EQ(indices.Count(), static_cast<std::int64_t>(c.indices.size()));
-    for (std::size_t k = 0; k < c.indices.size(); ++k)
-      EXPECT_EQ(indices[static_cast<std::int64_t>(k)], c.indices[k]);
-  }
+  ExpectIndexCases(&ChildPointIndices, cases);
 }
 
 TEST_F(BuilderTest, BranchCountsMultiplyLevelByLevel) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "verdanix/tree/builder/builder_fixture.h"
 
 namespace verdanix {
@@ -13,16 +11,8 @@ using testing::BuilderTest;
 using testing::Finite;
 using testing::PlainTree;
 
-struct IndexCase {
-  std::int32_t points, count;
-  double start;
-  std::int32_t gap;
-  double distribution;
-  std::vector<std::int32_t> indices;
-};
-
 TEST_F(BuilderTest, LevelOneIndices) {
-  const IndexCase cases[] = {
+  const testing::IndexCase cases[] = {
       {31, 5, 0.6, 0, 1.0, {18, 21, 24, 27, 30}},
       {31, 5, 0.6, 0, 2.0, {18, 19, 21, 25, 30}},
       {31, 1, 0.6, 0, 1.0, {18}},
@@ -42,14 +32,7 @@ TEST_F(BuilderTest, LevelOneIndices) {
       {31, 3, 0.6, 0, -2.0, {30, 30, 30}},
       {2, 3, 0.5, 0, 1.0, {1, 1, 1}},
   };
-  for (const IndexCase& c : cases) {
-    const host::IntArray indices = LevelOneIndices(c.points, c.count, c.start, c.gap, c.distribution);
-    SCOPED_TRACE(::testing::Message() << "n " << c.points << " c " << c.count << " r " << c.start << " gap "
-                                      << c.gap << " d " << c.distribution);
-    ASSERT_EQ(indices.Count(), static_cast<std::int64_t>(c.indices.size()));
-    for (std::size_t j = 0; j < c.indices.size(); ++j)
-      EXPECT_EQ(indices[static_cast<std::int64_t>(j)], c.indices[j]) << j;
-  }
+  testing::ExpectIndexCases(&LevelOneIndices, cases);
 }
 
 TEST_F(BuilderTest, LevelOneIndicesStopAtTheBranchCeiling) {

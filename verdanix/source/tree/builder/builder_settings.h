@@ -22,6 +22,10 @@ constexpr int SETTINGS_LEVEL_COUNT = 7;
 // spline-curve data.
 using CurveSampler = std::function<double(double)>;
 
+// A sampler of the spline-curve data stored under `id` (it holds its own copy), or an empty sampler when
+// the entry holds none.
+CurveSampler SplineCurveOf(const host::BaseContainer& data, std::int32_t id);
+
 // How many points, sides and levels the build makes (the raw settings; the counts phase derives the
 // working counts from them).
 struct DetailSettings {
