@@ -46,19 +46,7 @@ namespace {
 // replaced by picking between both ways. Lanes outside that range take the plain function.
 
 template <int W>
-struct LaneTypes;
-template <>
-struct LaneTypes<4> {
-  using Doubles = lanes::VectorDoubles4;
-  using Bits = lanes::VectorBits4;
-  using Mask = lanes::VectorMask4;
-};
-template <>
-struct LaneTypes<8> {
-  using Doubles = lanes::VectorDoubles8;
-  using Bits = lanes::VectorBits8;
-  using Mask = lanes::VectorMask8;
-};
+using LaneTypes = lanes::VectorTypes<W>;
 
 // hi + lo lane by lane, as portable's pairs.
 template <typename Doubles>

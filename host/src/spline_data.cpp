@@ -253,19 +253,7 @@ struct SearchGroup {
 
 #if HOST_LANES_HAVE_VECTOR_TYPES
 template <int W>
-struct LaneTypes;
-template <>
-struct LaneTypes<4> {
-  using Doubles = lanes::VectorDoubles4;
-  using Bits = lanes::VectorBits4;
-  using Mask = lanes::VectorMask4;
-};
-template <>
-struct LaneTypes<8> {
-  using Doubles = lanes::VectorDoubles8;
-  using Bits = lanes::VectorBits8;
-  using Mask = lanes::VectorMask8;
-};
+using LaneTypes = lanes::VectorTypes<W>;
 
 template <typename V>
 [[gnu::always_inline]] inline V LoadLanes(const void* from) {

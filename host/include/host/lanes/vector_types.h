@@ -23,5 +23,21 @@ using VectorBits8 = std::uint64_t __attribute__((vector_size(8 * sizeof(std::uin
 using VectorMask8 = std::int64_t __attribute__((vector_size(8 * sizeof(std::int64_t))));
 using VectorMask4 = std::int64_t __attribute__((vector_size(4 * sizeof(std::int64_t))));
 
+// The types of one width by its number of lanes, for kernels written once over the width.
+template <int W>
+struct VectorTypes;
+template <>
+struct VectorTypes<4> {
+  using Doubles = VectorDoubles4;
+  using Bits = VectorBits4;
+  using Mask = VectorMask4;
+};
+template <>
+struct VectorTypes<8> {
+  using Doubles = VectorDoubles8;
+  using Bits = VectorBits8;
+  using Mask = VectorMask8;
+};
+
 }  // namespace host::lanes
 #endif
