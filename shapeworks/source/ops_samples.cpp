@@ -1,6 +1,7 @@
 // Spline samples, surface points and normals. SampleSpline reaches LerpVector and GoldenAngleDisc
 // reaches DegreesToRadians through the client side, like every caller of the table.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -151,9 +152,15 @@ int DistinctCornersOf(const host::Polygon& p, std::int32_t (&r_corners)[4]) {
 [[gnu::always_inline]] inline void MeanNormalsInLanes(Vector* r_normals, const std::int32_t* faces, std::int32_t n) {
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t used = faces[i];
-    const Vector mean = r_normals[i] * (1.0 / static_cast<double>(used));
-    const Vector unit = detail::NormaliseByReciprocal(mean);
-    r_normals[i] = used == 0 ? Vector{0.0, 1.0, 0.0} : unit;
+    const Vector unit = detail::NormaliseByReciprocal(r_normals[i] * (1.0 / static_cast<double>(used)));
+    // The choice for a point without faces as bit masks: written as a choice, the loop keeps a branch
+    // and runs one point at a time.
+    const std::uint64_t keep = used == 0 ? 0 : ~std::uint64_t{0};
+    const auto kept = [keep](double value, double otherwise) {
+      return std::bit_cast<double>((std::bit_cast<std::uint64_t>(value) & keep) |
+                                   (std::bit_cast<std::uint64_t>(otherwise) & ~keep));
+    };
+    r_normals[i] = {kept(unit.x, 0.0), kept(unit.y, 1.0), kept(unit.z, 0.0)};
   }
 }
 
