@@ -1,9 +1,9 @@
 // Pins the exact output of whole flower builds through the output pass: a 64-bit digest over the built
 // object's points, polygons, UVW coordinates and part selections, for the default object, the five presets
 // with the most geometry, a flower bed with every part on and the wind at frame 10, and a small grass field
-// on a distribution object. Speed work on the flower builder, its noise or its arrays cannot alter one bit
-// of a result unnoticed. A deliberate change of output re-pins the digest it moves, and says why in its
-// commit.
+// on a distribution object. Speed work on the flower builder, its noise, its arrays or the form its texture
+// coordinates are held in cannot alter one bit of a result unnoticed. A deliberate change of output re-pins
+// the digest it moves, and says why in its commit.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,6 +22,7 @@
 #include "install.h"
 #include "shapeworks_client.h"
 #include "shared/build_noise.h"
+#include "shared/repeated_uvw.h"
 #include "support/flat_grid.h"
 #include "verdanix/grass/flower_digest_fixture.h"
 #include "verdanix/tree/tree_digest.h"
@@ -129,6 +130,16 @@ TEST_P(FlowerBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
   SetHostNoiseCalls(HostNoiseCalls::kPerSample);
   const std::uint64_t digest = BuildDigest(c, NewFlower());
   SetHostNoiseCalls(HostNoiseCalls::kBatched);
+  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+}
+
+// A host without the compact form of UVW tags gets one plain entry per polygon; the digest reads the
+// entries, which must be the same bytes.
+TEST_P(FlowerBuildDigest, MatchesThePinnedDigestWithPlainUvwTags) {
+  const DigestCase& c = GetParam();
+  SetHostUvwForm(HostUvwForm::kPlain);
+  const std::uint64_t digest = BuildDigest(c, NewFlower());
+  SetHostUvwForm(HostUvwForm::kCompact);
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 

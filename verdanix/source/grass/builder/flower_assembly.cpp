@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/messages.h"
+#include "shared/repeated_uvw.h"
 #include "shared/shifted_quads.h"
 #include "shared/staged_append.h"
 
@@ -149,27 +150,21 @@ Assembly AssembleFlower(const AssemblyInput& input) {
   }
   quadStage.Flush(polygons);
 
-  auto uvw = host::UVWTag::AllocForOverwrite(mesh->GetPolygonCount());
-  if (uvw) {
-    host::UVWPolygon* entry = uvw->GetDataAddressW();
-    std::vector<host::UVWPolygon> corners;
-    for (int p = 0; p < kPartCount; ++p) {
-      const PartBlock& block = input.blocks[p];
-      if (block.PolygonsPerInstance() <= 0 || block.instances <= 0) continue;
-      const host::FloatArray* fractions = FractionsOf(input, static_cast<Part>(p));
-      corners.clear();
-      for (std::int32_t j = 0; j + 1 < block.rows; ++j) {
-        for (std::int32_t i = 0; i < QuadsPerRow(block); ++i) {
-          corners.push_back(GridQuadUv(block, input.uv[p], fractions, j, i));
-        }
-      }
-      for (std::int64_t k = 0; k < block.instances; ++k) {
-        std::memcpy(static_cast<void*>(entry), corners.data(), corners.size() * sizeof(host::UVWPolygon));
-        entry += corners.size();
+  // Every instance of a part has the same texture coordinates: one run of the part's corners a part.
+  PerPart<std::vector<host::UVWPolygon>> corners;
+  std::vector<RepeatedCorners> runs;
+  for (int p = 0; p < kPartCount; ++p) {
+    const PartBlock& block = input.blocks[p];
+    if (block.PolygonsPerInstance() <= 0 || block.instances <= 0) continue;
+    const host::FloatArray* fractions = FractionsOf(input, static_cast<Part>(p));
+    for (std::int32_t j = 0; j + 1 < block.rows; ++j) {
+      for (std::int32_t i = 0; i < QuadsPerRow(block); ++i) {
+        corners[p].push_back(GridQuadUv(block, input.uv[p], fractions, j, i));
       }
     }
-    mesh->InsertTag(std::move(uvw));
+    runs.push_back({corners[p], block.instances});
   }
+  if (auto uvw = TagOfRepeatedCorners(runs)) mesh->InsertTag(std::move(uvw));
   mesh->MarkChanged(host::HOST_DIRTY_POINTS);
   host::SendObjectMessage(*mesh, host::HOST_MSG_UPDATE);
   result.object = std::move(mesh);
