@@ -31,6 +31,7 @@ std::unique_ptr<host::UVWTag> PlainTag(std::span<const RepeatedCorners> runs, st
   // A plain tag of no polygons holds no storage: its address is null, and nothing is written.
   host::UVWPolygon* entry = tag->GetDataAddressW();
   for (const RepeatedCorners& run : runs) {
+    if (run.corners.empty()) continue;  // an empty span may have no address, which memcpy must not take
     for (std::int64_t k = 0; k < run.instances; ++k) {
       std::memcpy(static_cast<void*>(entry), run.corners.data(), run.corners.size_bytes());
       entry += run.corners.size();
@@ -59,6 +60,7 @@ std::unique_ptr<host::UVWTag> CompactTag(std::span<const RepeatedCorners> runs, 
       names.push_back({first, first + 1, first + 2, first + 3});
       first += 4;
     }
+    if (names.empty()) continue;  // an empty list may have no address yet (an empty first run)
     for (std::int64_t k = 0; k < run.instances; ++k) {
       std::memcpy(static_cast<void*>(entry), names.data(), names.size() * sizeof(host::UVWCornerValues));
       entry += names.size();
