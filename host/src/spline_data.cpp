@@ -186,9 +186,7 @@ using lanes::VectorDoubles4;
 #endif
 
 std::uint64_t BelowOnTheWay(const SpanCubic& curve, double x, std::uint64_t target) {
-  if (lanes::Runs(lanes::EIGHT)) return lanes::CompiledForEight<BelowOnTheWayInLanes>(curve, x, target);
-  if (lanes::Runs(lanes::FOUR)) return lanes::CompiledForFour<BelowOnTheWayInLanes>(curve, x, target);
-  return BelowOnTheWayInLanes(curve, x, target);
+  return lanes::CompiledForWidest<BelowOnTheWayInLanes>(curve, x, target);
 }
 
 // The span parameter the plain search lands at: sixty halvings of [0, 1], each keeping the upper half when

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "host/lanes/compiled_for.h"
-#include "host/lanes/processor.h"
 
 namespace shapeworks {
 namespace {
@@ -45,13 +44,7 @@ static_assert(std::bit_cast<std::uint64_t>(SeededRandom::SEEDED_RANDOM_SCALE) ==
 }
 
 [[gnu::noinline]] void Rows(std::uint32_t (&r_states)[kLanes], std::size_t rows, double* r_out) {
-  if (host::lanes::Runs(host::lanes::EIGHT)) {
-    host::lanes::CompiledForEight<WholeRows>(r_states, rows, r_out);
-  } else if (host::lanes::Runs(host::lanes::FOUR)) {
-    host::lanes::CompiledForFour<WholeRows>(r_states, rows, r_out);
-  } else {
-    WholeRows(r_states, rows, r_out);
-  }
+  host::lanes::CompiledForWidest<WholeRows>(r_states, rows, r_out);
 }
 
 }  // namespace

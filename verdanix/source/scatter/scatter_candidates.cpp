@@ -12,7 +12,6 @@
 #include "host/array.h"
 #include "host/base_select.h"
 #include "host/lanes/compiled_for.h"
-#include "host/lanes/processor.h"
 #include "scatter/scatter_params.h"
 #include "seeded_random.h"
 #include "shapeworks_client.h"
@@ -72,13 +71,7 @@ Vector Mix(const Vector& a, const Vector& b, const Vector& c, double u, double v
 
 [[gnu::noinline]] void TriangleAreas(const host::Polygon* polygons, std::size_t count, const Vector* R,
                                      std::int32_t points, char* r_usable, double* r_share) {
-  if (host::lanes::Runs(host::lanes::EIGHT)) {
-    host::lanes::CompiledForEight<TriangleAreasInLanes>(polygons, count, R, points, r_usable, r_share);
-  } else if (host::lanes::Runs(host::lanes::FOUR)) {
-    host::lanes::CompiledForFour<TriangleAreasInLanes>(polygons, count, R, points, r_usable, r_share);
-  } else {
-    TriangleAreasInLanes(polygons, count, R, points, r_usable, r_share);
-  }
+  host::lanes::CompiledForWidest<TriangleAreasInLanes>(polygons, count, R, points, r_usable, r_share);
 }
 
 // advances[i] = the draws an attempt that starts at draw i takes: 3 when draws i and i + 1 fall inside the
@@ -89,13 +82,7 @@ Vector Mix(const Vector& a, const Vector& b, const Vector& c, double u, double v
 }
 
 [[gnu::noinline]] void Advances(const double* draws, std::size_t count, std::uint8_t* r_advances) {
-  if (host::lanes::Runs(host::lanes::EIGHT)) {
-    host::lanes::CompiledForEight<AdvancesInLanes>(draws, count, r_advances);
-  } else if (host::lanes::Runs(host::lanes::FOUR)) {
-    host::lanes::CompiledForFour<AdvancesInLanes>(draws, count, r_advances);
-  } else {
-    AdvancesInLanes(draws, count, r_advances);
-  }
+  host::lanes::CompiledForWidest<AdvancesInLanes>(draws, count, r_advances);
 }
 
 // The generator's draws in order, made a row at a time (several side by side) and read through a window
