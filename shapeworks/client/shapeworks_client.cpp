@@ -12,17 +12,24 @@ namespace {
 std::atomic<const ShapeworksLib*> gTable{nullptr};
 std::atomic<const ShapeworksBatchLib*> gBatch{nullptr};
 
-// The batch record when it serves the entry at byte `offset`, else nullptr; looked up through the host
-// until a lookup succeeds, as the table is.
-const ShapeworksBatchLib* Batch(std::int32_t offset) {
-  const ShapeworksBatchLib* batch = gBatch.load(std::memory_order_acquire);
-  if (batch == nullptr) {
-    batch = static_cast<const ShapeworksBatchLib*>(host::FindLibrary(ID_SHAPEWORKS_BATCH_LIBRARY));
-    if (batch == nullptr) return nullptr;
-    gBatch.store(batch, std::memory_order_release);
+// The library registered as `id` when it serves the entry at byte `offset`, else nullptr: looked up
+// through the host until a lookup succeeds, then kept in `r_found`. An entry is served only when all of
+// its bytes lie inside the library's declared size.
+template <typename Library>
+const Library* ServingLibrary(std::atomic<const Library*>& r_found, std::int32_t id, std::int32_t offset) {
+  const Library* library = r_found.load(std::memory_order_acquire);
+  if (library == nullptr) {
+    library = static_cast<const Library*>(host::FindLibrary(id));
+    if (library == nullptr) return nullptr;
+    r_found.store(library, std::memory_order_release);
   }
-  if (offset < 0 || static_cast<std::int64_t>(offset) + 8 > batch->size) return nullptr;
-  return batch;
+  if (offset < 0 || static_cast<std::int64_t>(offset) + 8 > library->size) return nullptr;
+  return library;
+}
+
+// The batch record when it serves the entry at byte `offset`, else nullptr.
+const ShapeworksBatchLib* Batch(std::int32_t offset) {
+  return ServingLibrary(gBatch, ID_SHAPEWORKS_BATCH_LIBRARY, offset);
 }
 
 // GetShapeworksTable with its common case, a table already found that serves the entry, kept inside each
@@ -36,15 +43,7 @@ const ShapeworksBatchLib* Batch(std::int32_t offset) {
 }  // namespace
 
 const ShapeworksLib* GetShapeworksTable(std::int32_t offset) {
-  const ShapeworksLib* table = gTable.load(std::memory_order_acquire);
-  if (table == nullptr) {
-    table = static_cast<const ShapeworksLib*>(host::FindLibrary(ID_SHAPEWORKS_LIBRARY));
-    if (table == nullptr) return nullptr;
-    gTable.store(table, std::memory_order_release);
-  }
-  // An entry is served only when all of its bytes lie inside the table's declared size.
-  if (offset < 0 || static_cast<std::int64_t>(offset) + 8 > table->size) return nullptr;
-  return table;
+  return ServingLibrary(gTable, ID_SHAPEWORKS_LIBRARY, offset);
 }
 
 bool IsNot42(std::int32_t value, std::string text) {
