@@ -1,5 +1,4 @@
 #include <malloc.h>
-#include <sys/mman.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -16,13 +15,14 @@ void SetSystemAllocatorPolicy() {
 
 void* SystemAllocate(std::size_t bytes, bool zeroed) { return zeroed ? std::calloc(1, bytes) : std::malloc(bytes); }
 
-// Aligned to a huge page and marked for huge pages, so that filling it faults in one page per huge page
-// instead of one per small page; only the pages the request fills are marked.
+// Aligned to a huge page, so that a system that backs such blocks with huge pages by itself can. Not marked
+// for huge pages: where the system's memory is fragmented, a marked block makes the kernel compact memory
+// on its first touch, which made a rock of 3 million triangles take 0.6 to 1.2 s instead of 0.6, and the
+// largest example scene more than twice its time.
 void* SystemAllocateHuge(std::size_t bytes, bool zeroed) {
   void* block = nullptr;
   const std::size_t wholePages = bytes + (HUGE_PAGE_BYTES - bytes % HUGE_PAGE_BYTES) % HUGE_PAGE_BYTES;
   if (posix_memalign(&block, HUGE_PAGE_BYTES, wholePages) != 0) return nullptr;
-  madvise(block, bytes - bytes % HUGE_PAGE_BYTES, MADV_HUGEPAGE);
   if (zeroed) std::memset(block, 0, bytes);
   return block;
 }

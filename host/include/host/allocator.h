@@ -11,7 +11,7 @@
 // given back on a miss: a build asks for its working arrays, which no kept block fits, before its output
 // arrays, and would otherwise give back the very blocks the output arrays fit. When a freed block would
 // push the reserve past its bound, the oldest kept blocks go back to the system too. New blocks of 2 MiB
-// and more are aligned to huge pages and marked for them. Smaller blocks go straight back to the system
+// and more are aligned to huge pages (but not marked for them: see system_memory_posix.cpp). Smaller blocks go straight back to the system
 // allocator, whose policy the host fixes when it loads: blocks from `LARGE_BLOCK_BYTES` on are mapped on
 // their own, smaller ones come from its heap, which keeps up to `SYSTEM_HEAP_KEEP_BYTES` of freed memory
 // instead of giving it back at once, so that a rebuild finds its small arrays' pages mapped too. (Left to
