@@ -330,15 +330,15 @@ template <int W>
   double guess[W];
   StoreLanes(s, guess);
   std::uint64_t target[W];
-  int depth[W];
-  for (int l = 0; l < W; ++l) {
-    target[l] = UnitsOf(guess[l]);
-    depth[l] = 0;
-  }
+  for (int l = 0; l < W; ++l) target[l] = UnitsOf(guess[l]);
   // A pass lays out only the halvings from the shallowest unchecked depth on: those above it are checked in
-  // every lane still open, and a lane reads only the halvings below its own depth.
+  // every lane still open, and a lane reads only the halvings below its own depth. The check of each
+  // lane's path is done in the lanes too.
+  Bits targets = LoadLanes<Bits>(target);
+  const Bits one = Bits{} + 1;
+  const Bits allChecked = Bits{} + EXACT_STEPS;
+  Bits depth{};
   for (int from = 0; from < EXACT_STEPS;) {
-    const Bits targets = LoadLanes<Bits>(target);
     Bits below{};
     for (int d = from; d < EXACT_STEPS; ++d) {
       const std::uint64_t half = std::uint64_t{1} << (EXACT_STEPS - 1 - d);
@@ -346,23 +346,23 @@ template <int W>
       const Doubles at = (reinterpret_cast<Doubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
       below |= reinterpret_cast<Bits>(BezierInLanes(p0, p1, p2, p3, at) < x) & half;
     }
+    const Bits unchecked = (one << (allChecked - depth)) - 1;  // none in a lane already checked
+    const Bits wrong = (below ^ targets) & unchecked;
+    const Bits holds = reinterpret_cast<Bits>(wrong == 0);
+    // The first halving that went the other way: the highest bit of `wrong` (below 2^52), read from the
+    // exponent of the double it makes exactly; a lane whose path holds takes bit 0 and keeps its target.
+    const Bits wrongOrOne = (wrong & ~holds) | (one & holds);
+    const Bits bit = (reinterpret_cast<Bits>(reinterpret_cast<Doubles>(wrongOrOne | TWO_TO_52_BITS) - TWO_TO_52) >>
+                      EXACT_STEPS) - 1023;
+    const Bits half = one << bit;
+    const Bits low = targets & ~(2 * half - 1);
+    const Bits moved = (targets & half) != 0 ? low + half - 1 : low + half;
+    targets = (moved & ~holds) | (targets & holds);
+    depth = (allChecked & holds) | ((allChecked - bit) & ~holds);
     from = EXACT_STEPS;
-    for (int l = 0; l < W; ++l) {
-      if (depth[l] >= EXACT_STEPS) continue;
-      const std::uint64_t unchecked = (std::uint64_t{1} << (EXACT_STEPS - depth[l])) - 1;
-      const std::uint64_t wrong = (below[l] ^ target[l]) & unchecked;
-      if (wrong == 0) {
-        depth[l] = EXACT_STEPS;
-        continue;
-      }
-      const int bit = std::bit_width(wrong) - 1;
-      const std::uint64_t half = std::uint64_t{1} << bit;
-      const std::uint64_t low = target[l] & ~(2 * half - 1);
-      target[l] = (target[l] & half) != 0 ? low + half - 1 : low + half;
-      depth[l] = EXACT_STEPS - bit;
-      from = std::min(from, depth[l]);
-    }
+    for (int l = 0; l < W; ++l) from = std::min(from, static_cast<int>(depth[l]));
   }
+  StoreLanes(targets, target);
 
   // The last halvings one at a time. A lane whose interval is down to neighbouring values stays where its
   // next step leaves it, so the halvings stop once that step is taken in every lane.
