@@ -314,64 +314,78 @@ template <int W, int G>
   }
 }
 
-// The exact halvings of every lane of `group` from the guess of each lane: the interval of width 2^-52
-// each lane's plain search reaches, in `r_lo` and `r_hi`.
-template <int W>
-[[gnu::always_inline]] inline void ExactHalvingsInLanes(const SearchGroup<W>& group, typename LaneTypes<W>::Doubles s,
-                                                        typename LaneTypes<W>::Doubles& r_lo,
-                                                        typename LaneTypes<W>::Doubles& r_hi) {
+// The exact halvings of every lane of the G groups from the guess of each lane, the groups' passes side
+// by side: the interval of width 2^-52 each lane's plain search reaches, in `r_lo` and `r_hi`.
+template <int W, int G>
+[[gnu::always_inline]] inline void ExactHalvingsInLanes(const SearchGroup<W>* groups,
+                                                        const typename LaneTypes<W>::Doubles (&guess)[G],
+                                                        typename LaneTypes<W>::Doubles (&r_lo)[G],
+                                                        typename LaneTypes<W>::Doubles (&r_hi)[G]) {
   using Doubles = typename LaneTypes<W>::Doubles;
   using Bits = typename LaneTypes<W>::Bits;
-  const Doubles p0 = LoadLanes<Doubles>(group.x0), p1 = LoadLanes<Doubles>(group.x1);
-  const Doubles p2 = LoadLanes<Doubles>(group.x2), p3 = LoadLanes<Doubles>(group.x3);
-  const Doubles x = LoadLanes<Doubles>(group.x);
-
+  Doubles p0[G], p1[G], p2[G], p3[G], x[G];
   // The exact halvings: each lane's path laid out towards its target and checked, until every lane's
   // path holds.
-  double guess[W];
-  StoreLanes(s, guess);
-  std::uint64_t target[W];
-  for (int l = 0; l < W; ++l) target[l] = UnitsOf(guess[l]);
-  // A pass lays out only the halvings from the shallowest unchecked depth on: those above it are checked in
-  // every lane still open, and a lane reads only the halvings below its own depth. The check of each
+  Bits targets[G];
+  Bits depth[G];
+  for (int g = 0; g < G; ++g) {
+    p0[g] = LoadLanes<Doubles>(groups[g].x0);
+    p1[g] = LoadLanes<Doubles>(groups[g].x1);
+    p2[g] = LoadLanes<Doubles>(groups[g].x2);
+    p3[g] = LoadLanes<Doubles>(groups[g].x3);
+    x[g] = LoadLanes<Doubles>(groups[g].x);
+    double lanesGuess[W];
+    StoreLanes(guess[g], lanesGuess);
+    std::uint64_t target[W];
+    for (int l = 0; l < W; ++l) target[l] = UnitsOf(lanesGuess[l]);
+    targets[g] = LoadLanes<Bits>(target);
+    depth[g] = Bits{};
+  }
+  // A pass lays out only the halvings from the shallowest unchecked depth of any group on: those above a
+  // lane's depth are checked already, and a lane reads only the halvings below it. The check of each
   // lane's path is done in the lanes too.
-  Bits targets = LoadLanes<Bits>(target);
   const Bits one = Bits{} + 1;
   const Bits allChecked = Bits{} + EXACT_STEPS;
-  Bits depth{};
   for (int from = 0; from < EXACT_STEPS;) {
-    Bits below{};
+    Bits below[G] = {};
     for (int d = from; d < EXACT_STEPS; ++d) {
       const std::uint64_t half = std::uint64_t{1} << (EXACT_STEPS - 1 - d);
-      const Bits mid = (targets & ~(2 * half - 1)) | half;
-      const Doubles at = (reinterpret_cast<Doubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
-      below |= reinterpret_cast<Bits>(BezierInLanes(p0, p1, p2, p3, at) < x) & half;
+      for (int g = 0; g < G; ++g) {
+        const Bits mid = (targets[g] & ~(2 * half - 1)) | half;
+        const Doubles at = (reinterpret_cast<Doubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
+        below[g] |= reinterpret_cast<Bits>(BezierInLanes(p0[g], p1[g], p2[g], p3[g], at) < x[g]) & half;
+      }
     }
-    const Bits unchecked = (one << (allChecked - depth)) - 1;  // none in a lane already checked
-    const Bits wrong = (below ^ targets) & unchecked;
-    const Bits holds = reinterpret_cast<Bits>(wrong == 0);
-    // The first halving that went the other way: the highest bit of `wrong` (below 2^52), read from the
-    // exponent of the double it makes exactly; a lane whose path holds takes bit 0 and keeps its target.
-    const Bits wrongOrOne = (wrong & ~holds) | (one & holds);
-    const Bits bit = (reinterpret_cast<Bits>(reinterpret_cast<Doubles>(wrongOrOne | TWO_TO_52_BITS) - TWO_TO_52) >>
-                      EXACT_STEPS) - 1023;
-    const Bits half = one << bit;
-    const Bits low = targets & ~(2 * half - 1);
-    const Bits moved = (targets & half) != 0 ? low + half - 1 : low + half;
-    targets = (moved & ~holds) | (targets & holds);
-    depth = (allChecked & holds) | ((allChecked - bit) & ~holds);
     from = EXACT_STEPS;
-    for (int l = 0; l < W; ++l) from = std::min(from, static_cast<int>(depth[l]));
+    for (int g = 0; g < G; ++g) {
+      const Bits unchecked = (one << (allChecked - depth[g])) - 1;  // none in a lane already checked
+      const Bits wrong = (below[g] ^ targets[g]) & unchecked;
+      const Bits holds = reinterpret_cast<Bits>(wrong == 0);
+      // The first halving that went the other way: the highest bit of `wrong` (below 2^52), read from the
+      // exponent of the double it makes exactly; a lane whose path holds takes bit 0 and keeps its target.
+      const Bits wrongOrOne = (wrong & ~holds) | (one & holds);
+      const Bits bit =
+          (reinterpret_cast<Bits>(reinterpret_cast<Doubles>(wrongOrOne | TWO_TO_52_BITS) - TWO_TO_52) >> EXACT_STEPS) -
+          1023;
+      const Bits half = one << bit;
+      const Bits low = targets[g] & ~(2 * half - 1);
+      const Bits moved = (targets[g] & half) != 0 ? low + half - 1 : low + half;
+      targets[g] = (moved & ~holds) | (targets[g] & holds);
+      depth[g] = (allChecked & holds) | ((allChecked - bit) & ~holds);
+      for (int l = 0; l < W; ++l) from = std::min(from, static_cast<int>(depth[g][l]));
+    }
   }
-  StoreLanes(targets, target);
-
-  double loOf[W], hiOf[W];
-  for (int l = 0; l < W; ++l) {
-    loOf[l] = static_cast<double>(target[l]) * UNIT;
-    hiOf[l] = static_cast<double>(target[l] + 1) * UNIT;
+  for (int g = 0; g < G; ++g) {
+    std::uint64_t target[W];
+    StoreLanes(targets[g], target);
+    double loOf[W], hiOf[W];
+    for (int l = 0; l < W; ++l) {
+      loOf[l] = static_cast<double>(target[l]) * UNIT;
+      hiOf[l] = static_cast<double>(target[l] + 1) * UNIT;
+    }
+    r_lo[g] = LoadLanes<Doubles>(loOf);
+    r_hi[g] = LoadLanes<Doubles>(hiOf);
   }
-  r_lo = LoadLanes<Doubles>(loOf);
-  r_hi = LoadLanes<Doubles>(hiOf);
 }
 
 // The last halvings of every lane of the G groups one at a time, the groups' steps side by side, and the
@@ -417,7 +431,7 @@ template <int W, int G>
 [[gnu::always_inline]] inline void SearchGroupsInLanes(const SearchGroup<W>* groups, double* r_values) {
   typename LaneTypes<W>::Doubles guess[G], lo[G], hi[G];
   GuessInLanes<W, G>(groups, guess);
-  for (int g = 0; g < G; ++g) ExactHalvingsInLanes<W>(groups[g], guess[g], lo[g], hi[g]);
+  ExactHalvingsInLanes<W, G>(groups, guess, lo, hi);
   LastHalvingsInLanes<W, G>(groups, lo, hi, r_values);
 }
 
