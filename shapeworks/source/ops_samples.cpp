@@ -4,9 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <new>
-#include <vector>
 
+#include "host/array.h"
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/processor.h"
 #include "portable_math/portable_math.h"
