@@ -78,8 +78,8 @@ struct SphereBuilder {
   HostArray<UVCoordinate>& values;        // one per point, in point order
   HostArray<UVWCornerValues>& corners;    // one per polygon
   std::vector<UVCoordinate> extraValues;  // corners' own values, after the points' in the end
-  std::vector<std::int32_t> grid;         // the point index of each lattice point of the current face
-  std::vector<Vector> units;              // the direction of each lattice point of the current face
+  std::vector<std::int32_t> grid;         // the point index of each lattice point of two rows of a face
+  std::vector<Vector> units;              // the direction of each of those lattice points
   // The directions of the points made in the current row of lattice points, whose texture coordinates are
   // taken together once the row is done, and those coordinates.
   std::vector<Vector> rowDirections;
@@ -160,23 +160,29 @@ struct SphereBuilder {
     rowDirections.clear();
   }
 
+  // Row v of lattice points of `face`, into slot v % 2 of the grid and the directions.
+  void AddRow(const CubeFace& face, std::int32_t v) {
+    const std::size_t side = static_cast<std::size_t>(segments) + 1;
+    const std::size_t row = static_cast<std::size_t>(v % 2) * side;
+    for (std::int32_t u = 0; u <= segments; ++u) grid[row + u] = PointIndex(face, u, v, units[row + u]);
+    AppendRowValues();
+  }
+
+  // The points are made a row at a time and each row's quads right after the row above them, so only two
+  // rows of lattice points are held: the same points, quads and values in the same order as every point
+  // of the face first, with the working rows in cache.
   void AddFace(const CubeFace& face) {
-    const std::int32_t side = segments + 1;
-    grid.resize(static_cast<std::size_t>(side) * side);
+    const std::size_t side = static_cast<std::size_t>(segments) + 1;
+    grid.resize(2 * side);
     units.resize(grid.size());
-    rowDirections.reserve(static_cast<std::size_t>(side));
-    rowValues.resize(static_cast<std::size_t>(side));
-    for (std::int32_t v = 0; v <= segments; ++v) {
-      for (std::int32_t u = 0; u <= segments; ++u) {
-        const std::size_t at = static_cast<std::size_t>(v) * side + u;
-        grid[at] = PointIndex(face, u, v, units[at]);
-      }
-      AppendRowValues();
-    }
+    rowDirections.reserve(side);
+    rowValues.resize(side);
+    AddRow(face, 0);
     for (std::int32_t v = 0; v < segments; ++v) {
+      AddRow(face, v + 1);
+      const std::size_t row = static_cast<std::size_t>(v % 2) * side;
+      const std::size_t next = static_cast<std::size_t>((v + 1) % 2) * side;
       for (std::int32_t u = 0; u < segments; ++u) {
-        const std::size_t row = static_cast<std::size_t>(v) * side;
-        const std::size_t next = row + side;
         const std::size_t at[4] = {row + u, row + u + 1, next + u + 1, next + u};
         const std::int32_t quad[4] = {grid[at[0]], grid[at[1]], grid[at[2]], grid[at[3]]};
         polygons.push_back({quad[0], quad[1], quad[2], quad[3]});

@@ -314,95 +314,141 @@ template <int W, int G>
   }
 }
 
-// Writes the curve's y of every lane of `group` to r_values[0 .. W), from the guess of each lane.
-template <int W>
-[[gnu::always_inline]] inline void SearchFromGuess(const SearchGroup<W>& group, typename LaneTypes<W>::Doubles s,
-                                                   double* r_values) {
+// The exact halvings of every lane of the G groups from the guess of each lane, the groups' passes side
+// by side: the interval of width 2^-52 each lane's plain search reaches, in `r_lo` and `r_hi`.
+template <int W, int G>
+[[gnu::always_inline]] inline void ExactHalvingsInLanes(const SearchGroup<W>* groups,
+                                                        const typename LaneTypes<W>::Doubles (&guess)[G],
+                                                        typename LaneTypes<W>::Doubles (&r_lo)[G],
+                                                        typename LaneTypes<W>::Doubles (&r_hi)[G]) {
   using Doubles = typename LaneTypes<W>::Doubles;
   using Bits = typename LaneTypes<W>::Bits;
-  using Mask = typename LaneTypes<W>::Mask;
-  const Doubles p0 = LoadLanes<Doubles>(group.x0), p1 = LoadLanes<Doubles>(group.x1);
-  const Doubles p2 = LoadLanes<Doubles>(group.x2), p3 = LoadLanes<Doubles>(group.x3);
-  const Doubles x = LoadLanes<Doubles>(group.x);
-
+  Doubles p0[G], p1[G], p2[G], p3[G], x[G];
   // The exact halvings: each lane's path laid out towards its target and checked, until every lane's
   // path holds.
-  double guess[W];
-  StoreLanes(s, guess);
-  std::uint64_t target[W];
-  int depth[W];
-  for (int l = 0; l < W; ++l) {
-    target[l] = UnitsOf(guess[l]);
-    depth[l] = 0;
+  Bits targets[G];
+  Bits depth[G];
+  for (int g = 0; g < G; ++g) {
+    p0[g] = LoadLanes<Doubles>(groups[g].x0);
+    p1[g] = LoadLanes<Doubles>(groups[g].x1);
+    p2[g] = LoadLanes<Doubles>(groups[g].x2);
+    p3[g] = LoadLanes<Doubles>(groups[g].x3);
+    x[g] = LoadLanes<Doubles>(groups[g].x);
+    double lanesGuess[W];
+    StoreLanes(guess[g], lanesGuess);
+    std::uint64_t target[W];
+    for (int l = 0; l < W; ++l) target[l] = UnitsOf(lanesGuess[l]);
+    targets[g] = LoadLanes<Bits>(target);
+    depth[g] = Bits{};
   }
-  // A pass lays out only the halvings from the shallowest unchecked depth on: those above it are checked in
-  // every lane still open, and a lane reads only the halvings below its own depth.
+  // A pass lays out only the halvings from the shallowest unchecked depth of any group on: those above a
+  // lane's depth are checked already, and a lane reads only the halvings below it. The check of each
+  // lane's path is done in the lanes too.
+  const Bits one = Bits{} + 1;
+  const Bits allChecked = Bits{} + EXACT_STEPS;
   for (int from = 0; from < EXACT_STEPS;) {
-    const Bits targets = LoadLanes<Bits>(target);
-    Bits below{};
+    Bits below[G] = {};
     for (int d = from; d < EXACT_STEPS; ++d) {
       const std::uint64_t half = std::uint64_t{1} << (EXACT_STEPS - 1 - d);
-      const Bits mid = (targets & ~(2 * half - 1)) | half;
-      const Doubles at = (reinterpret_cast<Doubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
-      below |= reinterpret_cast<Bits>(BezierInLanes(p0, p1, p2, p3, at) < x) & half;
+      for (int g = 0; g < G; ++g) {
+        const Bits mid = (targets[g] & ~(2 * half - 1)) | half;
+        const Doubles at = (reinterpret_cast<Doubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
+        below[g] |= reinterpret_cast<Bits>(BezierInLanes(p0[g], p1[g], p2[g], p3[g], at) < x[g]) & half;
+      }
     }
     from = EXACT_STEPS;
-    for (int l = 0; l < W; ++l) {
-      if (depth[l] >= EXACT_STEPS) continue;
-      const std::uint64_t unchecked = (std::uint64_t{1} << (EXACT_STEPS - depth[l])) - 1;
-      const std::uint64_t wrong = (below[l] ^ target[l]) & unchecked;
-      if (wrong == 0) {
-        depth[l] = EXACT_STEPS;
-        continue;
-      }
-      const int bit = std::bit_width(wrong) - 1;
-      const std::uint64_t half = std::uint64_t{1} << bit;
-      const std::uint64_t low = target[l] & ~(2 * half - 1);
-      target[l] = (target[l] & half) != 0 ? low + half - 1 : low + half;
-      depth[l] = EXACT_STEPS - bit;
-      from = std::min(from, depth[l]);
+    for (int g = 0; g < G; ++g) {
+      const Bits unchecked = (one << (allChecked - depth[g])) - 1;  // none in a lane already checked
+      const Bits wrong = (below[g] ^ targets[g]) & unchecked;
+      const Bits holds = reinterpret_cast<Bits>(wrong == 0);
+      // The first halving that went the other way: the highest bit of `wrong` (below 2^52), read from the
+      // exponent of the double it makes exactly; a lane whose path holds takes bit 0 and keeps its target.
+      const Bits wrongOrOne = (wrong & ~holds) | (one & holds);
+      const Bits bit =
+          (reinterpret_cast<Bits>(reinterpret_cast<Doubles>(wrongOrOne | TWO_TO_52_BITS) - TWO_TO_52) >> EXACT_STEPS) -
+          1023;
+      const Bits half = one << bit;
+      const Bits low = targets[g] & ~(2 * half - 1);
+      const Bits moved = (targets[g] & half) != 0 ? low + half - 1 : low + half;
+      targets[g] = (moved & ~holds) | (targets[g] & holds);
+      depth[g] = (allChecked & holds) | ((allChecked - bit) & ~holds);
+      for (int l = 0; l < W; ++l) from = std::min(from, static_cast<int>(depth[g][l]));
     }
   }
-
-  // The last halvings one at a time. A lane whose interval is down to neighbouring values stays where its
-  // next step leaves it, so the halvings stop once that step is taken in every lane.
-  double loOf[W], hiOf[W];
-  for (int l = 0; l < W; ++l) {
-    loOf[l] = static_cast<double>(target[l]) * UNIT;
-    hiOf[l] = static_cast<double>(target[l] + 1) * UNIT;
+  for (int g = 0; g < G; ++g) {
+    std::uint64_t target[W];
+    StoreLanes(targets[g], target);
+    double loOf[W], hiOf[W];
+    for (int l = 0; l < W; ++l) {
+      loOf[l] = static_cast<double>(target[l]) * UNIT;
+      hiOf[l] = static_cast<double>(target[l] + 1) * UNIT;
+    }
+    r_lo[g] = LoadLanes<Doubles>(loOf);
+    r_hi[g] = LoadLanes<Doubles>(hiOf);
   }
-  Doubles lo = LoadLanes<Doubles>(loOf), hi = LoadLanes<Doubles>(hiOf);
+}
+
+// The last halvings of every lane of the G groups one at a time, the groups' steps side by side, and the
+// curve's y at each lane's parameter to r_values[0 .. G W). A lane whose interval is down to neighbouring
+// values stays where its next step leaves it, so the halvings stop once that step is taken in every lane
+// of every group.
+template <int W, int G>
+[[gnu::always_inline]] inline void LastHalvingsInLanes(const SearchGroup<W>* groups,
+                                                       typename LaneTypes<W>::Doubles (&lo)[G],
+                                                       typename LaneTypes<W>::Doubles (&hi)[G], double* r_values) {
+  using Doubles = typename LaneTypes<W>::Doubles;
+  using Mask = typename LaneTypes<W>::Mask;
+  Doubles p0[G], p1[G], p2[G], p3[G], x[G];
+  for (int g = 0; g < G; ++g) {
+    p0[g] = LoadLanes<Doubles>(groups[g].x0);
+    p1[g] = LoadLanes<Doubles>(groups[g].x1);
+    p2[g] = LoadLanes<Doubles>(groups[g].x2);
+    p3[g] = LoadLanes<Doubles>(groups[g].x3);
+    x[g] = LoadLanes<Doubles>(groups[g].x);
+  }
   for (int step = EXACT_STEPS; step < BISECTION_STEPS; ++step) {
-    const Doubles mid = 0.5 * (lo + hi);
-    const Mask settled = (mid == lo) | (mid == hi);
-    const Mask midBelow = BezierInLanes(p0, p1, p2, p3, mid) < x;
-    lo = midBelow != 0 ? mid : lo;
-    hi = midBelow != 0 ? hi : mid;
     bool all = true;
-    for (int l = 0; l < W; ++l) all = all && settled[l] != 0;
+    for (int g = 0; g < G; ++g) {
+      const Doubles mid = 0.5 * (lo[g] + hi[g]);
+      const Mask settled = (mid == lo[g]) | (mid == hi[g]);
+      const Mask midBelow = BezierInLanes(p0[g], p1[g], p2[g], p3[g], mid) < x[g];
+      lo[g] = midBelow != 0 ? mid : lo[g];
+      hi[g] = midBelow != 0 ? hi[g] : mid;
+      for (int l = 0; l < W; ++l) all = all && settled[l] != 0;
+    }
     if (all) break;
   }
-  const Doubles y = BezierInLanes(LoadLanes<Doubles>(group.y0), LoadLanes<Doubles>(group.y1),
-                                  LoadLanes<Doubles>(group.y2), LoadLanes<Doubles>(group.y3), 0.5 * (lo + hi));
-  StoreLanes(y, r_values);
+  for (int g = 0; g < G; ++g) {
+    const SearchGroup<W>& group = groups[g];
+    const Doubles y = BezierInLanes(LoadLanes<Doubles>(group.y0), LoadLanes<Doubles>(group.y1),
+                                    LoadLanes<Doubles>(group.y2), LoadLanes<Doubles>(group.y3), 0.5 * (lo[g] + hi[g]));
+    StoreLanes(y, r_values + g * W);
+  }
 }
 
 // Writes the curve's y of every lane of the G groups to r_values[0 .. G W).
 template <int W, int G>
 [[gnu::always_inline]] inline void SearchGroupsInLanes(const SearchGroup<W>* groups, double* r_values) {
-  typename LaneTypes<W>::Doubles guess[G];
+  typename LaneTypes<W>::Doubles guess[G], lo[G], hi[G];
   GuessInLanes<W, G>(groups, guess);
-  for (int g = 0; g < G; ++g) SearchFromGuess<W>(groups[g], guess[g], r_values + g * W);
+  ExactHalvingsInLanes<W, G>(groups, guess, lo, hi);
+  LastHalvingsInLanes<W, G>(groups, lo, hi, r_values);
 }
 
-// The groups a search takes side by side.
-constexpr int SEARCH_GROUPS = 2;
+// The groups a search takes side by side: their steps fill each other's waits.
+constexpr int SEARCH_GROUPS = 4;
 
 [[gnu::always_inline]] inline void SearchEight(const SearchGroup<8>* groups, double* r_values) {
   SearchGroupsInLanes<8, SEARCH_GROUPS>(groups, r_values);
 }
 [[gnu::always_inline]] inline void SearchFour(const SearchGroup<4>* groups, double* r_values) {
   SearchGroupsInLanes<4, SEARCH_GROUPS>(groups, r_values);
+}
+[[gnu::always_inline]] inline void SearchOneEight(const SearchGroup<8>* group, double* r_values) {
+  SearchGroupsInLanes<8, 1>(group, r_values);
+}
+[[gnu::always_inline]] inline void SearchOneFour(const SearchGroup<4>* group, double* r_values) {
+  SearchGroupsInLanes<4, 1>(group, r_values);
 }
 #endif
 
@@ -425,9 +471,19 @@ SpanOrValue FindSpan(const std::vector<SplineKnot>& knots, double x) {
   return {&a, &b, 0.0};
 }
 
-// Evaluate of the x of every lane, G groups of W at a time; what is left over goes one by one.
-template <int W, int G, typename Search>
-void EvaluateInGroups(const SplineData& curve, std::span<const double> x, std::span<double> r_values, Search search) {
+// Lane `from` of `group` copied to lane `to`.
+template <int W>
+void CopyLane(SearchGroup<W>& group, int from, int to) {
+  for (double* values : {group.x0, group.x1, group.x2, group.x3, group.y0, group.y1, group.y2, group.y3, group.x}) {
+    values[to] = values[from];
+  }
+}
+
+// Evaluate of the x of every lane, G groups of W at a time (`search`); what is left over a group at a time
+// (`searchOne`), the last group filled up with copies of its first lane, whose values are dropped.
+template <int W, int G, typename Search, typename SearchOne>
+void EvaluateInGroups(const SplineData& curve, std::span<const double> x, std::span<double> r_values, Search search,
+                      SearchOne searchOne) {
   SearchGroup<W> groups[G];
   std::size_t at[G * W];
   int filled = 0;
@@ -457,7 +513,13 @@ void EvaluateInGroups(const SplineData& curve, std::span<const double> x, std::s
     for (int l = 0; l < G * W; ++l) r_values[at[l]] = values[l];
     filled = 0;
   }
-  for (int l = 0; l < filled; ++l) r_values[at[l]] = curve.Evaluate(x[at[l]]);
+  for (int first = 0; first < filled; first += W) {
+    SearchGroup<W>& group = groups[first / W];
+    const int lanes = std::min(W, filled - first);
+    for (int lane = lanes; lane < W; ++lane) CopyLane(group, 0, lane);
+    searchOne(&group, values);
+    for (int l = 0; l < lanes; ++l) r_values[at[first + l]] = values[l];
+  }
 }
 
 }  // namespace
@@ -478,15 +540,17 @@ void SplineData::EvaluateMany(std::span<const double> x, std::span<double> r_val
   r_values = r_values.first(count);
 #if HOST_LANES_HAVE_VECTOR_TYPES
   if (lanes::Runs(lanes::EIGHT)) {
-    EvaluateInGroups<8, SEARCH_GROUPS>(*this, x, r_values, [](const SearchGroup<8>* groups, double* values) {
-      lanes::CompiledForEight<SearchEight>(groups, values);
-    });
+    EvaluateInGroups<8, SEARCH_GROUPS>(
+        *this, x, r_values,
+        [](const SearchGroup<8>* groups, double* values) { lanes::CompiledForEight<SearchEight>(groups, values); },
+        [](const SearchGroup<8>* group, double* values) { lanes::CompiledForEight<SearchOneEight>(group, values); });
     return;
   }
   if (lanes::Runs(lanes::FOUR)) {
-    EvaluateInGroups<4, SEARCH_GROUPS>(*this, x, r_values, [](const SearchGroup<4>* groups, double* values) {
-      lanes::CompiledForFour<SearchFour>(groups, values);
-    });
+    EvaluateInGroups<4, SEARCH_GROUPS>(
+        *this, x, r_values,
+        [](const SearchGroup<4>* groups, double* values) { lanes::CompiledForFour<SearchFour>(groups, values); },
+        [](const SearchGroup<4>* group, double* values) { lanes::CompiledForFour<SearchOneFour>(group, values); });
     return;
   }
 #endif

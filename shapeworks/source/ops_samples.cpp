@@ -4,9 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <new>
-#include <vector>
 
+#include "host/array.h"
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/processor.h"
 #include "portable_math/portable_math.h"
@@ -192,10 +191,10 @@ VectorArray VertexNormals(const host::PolygonObject& object) {
     zeroNormals();
     return result;
   }
-  std::vector<std::int32_t> faces;  // how many polygons use each point
-  try {
-    faces.assign(static_cast<std::size_t>(n), 0);
-  } catch (const std::bad_alloc&) {
+  // How many polygons use each point: a host array, whose block the host keeps for the next call (a
+  // system vector's fresh pages were cleared on every call).
+  host::IntArray faces;
+  if (!faces.Resize(n)) {
     zeroNormals();
     return result;
   }
@@ -233,11 +232,11 @@ VectorArray VertexNormals(const host::PolygonObject& object) {
       for (int c = 0; c < blockDistinct[k]; ++c) {
         const std::int32_t corner = blockCorners[k][c];
         result[corner] = result[corner] + f;
-        ++faces[static_cast<std::size_t>(corner)];
+        ++faces[corner];
       }
     }
   }
-  MeanNormals(result.Data(), faces.data(), n);
+  MeanNormals(result.Data(), faces.Data(), n);
   return result;
 }
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "host/container.h"
@@ -154,6 +156,34 @@ TEST(SplineData, ManyValuesAtOnceHaveTheBitsOfOneAtATime) {
       curves[c].EvaluateMany(xs, many);
       for (std::size_t i = 0; i < xs.size(); ++i) {
         EXPECT_TRUE(SameBits(many[i], oneAtATime[c][i])) << "curve " << c << " x " << xs[i] << " width " << width;
+      }
+    }
+  }
+}
+
+TEST(SplineData, FewValuesAtOnceHaveTheBitsOfOneAtATime) {
+  // Fewer x than the groups a search takes side by side, so that a group is left over, and that only
+  // partly filled: one x, a group of lanes and one more or less, and one short of several groups; some x
+  // answered without a search in between. The rock's detail curve: several spans with flat tangents.
+  SplineData curve;
+  curve.FlattenEndTangents(true, true);
+  for (const auto& [x, y] : {std::pair{0.25, 0.0}, {0.4, 0.1}, {0.5, 0.55}, {0.65, 0.55}, {0.75, 0.9}}) {
+    curve.InsertKnot(x, y, 5);
+  }
+  std::vector<double> xs;
+  for (int i = 0; i < 40; ++i) xs.push_back(i % 9 == 4 ? 1.5 : 0.2 + 0.6 * std::sin(0.37 * i) * std::sin(0.37 * i));
+  std::vector<double> oneAtATime;
+  {
+    const vxtest::LanesAtMost plain(lanes::PLAIN);
+    for (const double x : xs) oneAtATime.push_back(curve.Evaluate(x));
+  }
+  for (const int width : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(width);
+    for (const std::size_t count : {1u, 3u, 7u, 8u, 9u, 17u, 31u, 33u, 40u}) {
+      std::vector<double> many(count, -7.0);
+      curve.EvaluateMany(std::span(xs).first(count), many);
+      for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_TRUE(SameBits(many[i], oneAtATime[i])) << "count " << count << " x " << xs[i] << " width " << width;
       }
     }
   }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "host/sphere_primitive.h"
 #include "host/uvw_tag.h"
+#include "portable_math/portable_math.h"
 #include "rock/rock_params.h"
 #include "support/object_probes.h"
 #include "verdanix/rock/rock_fixture.h"
@@ -116,6 +119,57 @@ TEST_F(RockBuilder, TaperLeanAndProfileMovePointsByHeight) {
   // A profile factor of 0 pulls a point onto the Y axis.
   const host::Vector pulled = RockShaper(RockSettings{}).Shape({100.0, 0.0, 30.0}, 0.0);
   EXPECT_EQ(pulled, (host::Vector{0.0, 100.0, 0.0}));
+}
+
+// The shaping written out step by step: the shift, the taper's factor and the lean's offset from their
+// ranges of the height, whatever the settings.
+host::Vector ShapedStepByStep(const RockSettings& s, const host::Vector& spherePoint, double profileFactor) {
+  const auto range = [](double v, double a, double b) { return shapeworks::MapRangeClamped(v, a, b, 0.0, 1.0); };
+  constexpr double kDegreesToRadians = 0.017453292519943295;
+  host::Vector p = spherePoint;
+  p.y = p.y + 100.0;
+  p.y = ((range(p.y, -150.0, 150.0) - 1.0) * s.taper + 1.0) * p.y;
+  const double f = range(p.y, 0.0, 200.0) * s.lean;
+  p.x = p.x * profileFactor + f * portable::Cos(s.leanAngle * kDegreesToRadians);
+  p.z = p.z * profileFactor + f * portable::Sin(s.leanAngle * kDegreesToRadians);
+  return p;
+}
+
+bool SameBits(const host::Vector& a, const host::Vector& b) {
+  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
+         std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
+}
+
+TEST_F(RockBuilder, WithoutTaperOrLeanTheShapeHasTheBitsOfEveryStepTaken) {
+  // Zeros of both signs (a lean's offset keeps its sign), each beside a taper or lean that is not zero,
+  // turned leans, points on the axis, heights of no and of full range, and heights that are not finite.
+  const double zeros[] = {0.0, -0.0};
+  const double others[] = {0.5, -2.0};
+  const double angles[] = {0.0, 90.0, 180.0, 250.0};
+  const double inf = std::numeric_limits<double>::infinity();
+  const host::Vector points[] = {{-0.0, -100.0, 0.0}, {0.0, -0.0, -0.0},       {37.5, 12.25, -80.0},
+                                 {-5.0, 100.0, 5.0},  {1e-300, 50.0, -1e-300}, {3.0, inf, -3.0},
+                                 {3.0, -inf, 3.0}};
+  const double factors[] = {1.0, 0.5, 0.0};
+  for (const double zero : zeros) {
+    for (const double other : others) {
+      for (const double angle : angles) {
+        const RockSettings settings[] = {{.lean = zero, .leanAngle = angle, .taper = zero},
+                                         {.lean = other, .leanAngle = angle, .taper = zero},
+                                         {.lean = zero, .leanAngle = angle, .taper = other}};
+        for (const RockSettings& s : settings) {
+          const RockShaper shaper(s);
+          for (const host::Vector& p : points) {
+            for (const double factor : factors) {
+              EXPECT_TRUE(SameBits(shaper.Shape(p, factor), ShapedStepByStep(s, p, factor)))
+                  << s.taper << " " << s.lean << " " << angle << " " << p.x << " " << p.y << " " << factor;
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(RockBuilder, TheSeedAloneDecidesTheNoise) {

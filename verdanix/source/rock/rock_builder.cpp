@@ -186,12 +186,17 @@ RockShaper::RockShaper(const RockSettings& settings)
       leanX_(portable::Cos(settings.leanAngle * kDegreesToRadians)),
       leanZ_(portable::Sin(settings.leanAngle * kDegreesToRadians)) {}
 
+// Without a taper or a lean (as by default), a finite height's range is not looked up: the range lies in
+// [+0, 1], so the taper's factor is exactly 1 and the lean's offset a zero of the lean's sign, as computed.
 host::Vector RockShaper::Shape(const host::Vector& spherePoint, double profileFactor) const {
   host::Vector p = spherePoint;
   p.y = p.y + kShift;
-  const double t = Range(p.y, kTaperRangeStart, kTaperRangeEnd);
-  p.y = ((t - 1.0) * taper_ + 1.0) * p.y;
-  const double f = Range(p.y, 0.0, kLeanRangeEnd) * lean_;
+  const bool finiteHeight = std::isfinite(p.y);
+  if (taper_ != 0.0 || !finiteHeight) {
+    const double t = Range(p.y, kTaperRangeStart, kTaperRangeEnd);
+    p.y = ((t - 1.0) * taper_ + 1.0) * p.y;
+  }
+  const double f = lean_ != 0.0 || !finiteHeight ? Range(p.y, 0.0, kLeanRangeEnd) * lean_ : 0.0 * lean_;
   p.x = p.x * profileFactor + f * leanX_;
   p.z = p.z * profileFactor + f * leanZ_;
   return p;
