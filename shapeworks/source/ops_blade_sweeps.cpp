@@ -29,6 +29,8 @@ namespace {
 
 constexpr std::int64_t kMaxRings = std::numeric_limits<std::int32_t>::max() - 1;
 constexpr double kPi = 3.141592653589793;
+// The frames ArcSweeps makes side by side, at most.
+constexpr std::int64_t FRAMES_PER_GROUP = 256;
 
 double Rad(double degrees) {
   return shapeworks::DegreesToRadians(degrees);
@@ -36,7 +38,8 @@ double Rad(double degrees) {
 
 // The cross-sections of one ArcSweep: point k of section j blends the folded point folded[k] (scaled by
 // s[j], its z by depth[j]) into the flat one flat[k] (scaled by s[j]) by blend[j], turns the blend by the
-// section rotation S, orients it by frames[j] and moves it to spine[j] plus the centring offset C.
+// section rotation S, orients it by frames[j] and moves it to spine[j] plus the centring offset C. The
+// sections from `framed` on, whose directions repeat the one before them, take the last of the frames.
 struct ArcSections {
   const Vector* folded;
   const Vector* flat;
@@ -45,6 +48,7 @@ struct ArcSections {
   const double* depth;
   const double* blend;
   const Matrix* frames;
+  std::int32_t framed;
   const Vector* spine;
   Matrix S;
   Vector C;
@@ -56,7 +60,7 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
     const double s = sections.s[j];
     const double depth = sections.depth[j];
     const double m = sections.blend[j];
-    const Matrix& f = sections.frames[j];
+    const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
     const Vector& at = sections.spine[j];
     for (std::int32_t k = 0; k < sections.N; ++k) {
       Vector folded = sections.folded[k] * s;
@@ -87,7 +91,7 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
     const double s = sections.s[j];
     const double depth = sections.depth[j];
     const double m = sections.blend[j];
-    const Matrix& f = sections.frames[j];
+    const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
     const Vector& centre = sections.spine[j];
     const VectorDoubles4 X = {f.xAxis.x, f.xAxis.y, f.xAxis.z, 0.0};
     const VectorDoubles4 Y = {f.yAxis.x, f.yAxis.y, f.yAxis.z, 0.0};
@@ -379,16 +383,18 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   const double depth = cross.depth;
 
   // 4. Directions and side vectors, and the frame of every cross-section, made side by side (in storage
-  // each thread keeps for its sweeps).
+  // each thread keeps for its sweeps). The last direction repeats the one before it: a direction that is
+  // bit for bit the one before it takes that one's frame, which is the frame it would get.
   const VectorArray D = shapeworks::PolylineDirections(spine);
   if (D.Count() != spineCount) return result;
   const Vector up0 = frame * Vector{1.0, 0.0, 0.0};
+  const std::int32_t framed = std::memcmp(&D[R - 1], &D[R - 2], sizeof(Vector)) == 0 ? R - 1 : R;
   thread_local std::vector<Vector> sides;
   thread_local std::vector<Matrix> frames;
-  sides.resize(static_cast<std::size_t>(R));
-  frames.resize(static_cast<std::size_t>(R));
-  for (std::int32_t j = 0; j < R; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], up0);
-  detail::FramesOfDirections(D.Span(), sides, frames);
+  sides.resize(static_cast<std::size_t>(framed));
+  frames.resize(static_cast<std::size_t>(framed));
+  for (std::int32_t j = 0; j < framed; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], up0);
+  detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(framed)), sides, frames);
 
   // 5. The centring offset and the section rotation.
   const double centreFactor = centre ? 1.0 : 0.0;
@@ -400,7 +406,7 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   // section alone is formed first, section by section.
   const RingValues& rings = RingValuesOf(R, profile, profileAmount, tipFactor, fadeStart, fadeEnd);
   const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(), rings.blends.data(),
-                             frames.data(), spine.Data(), S, C};
+                             frames.data(), framed, spine.Data(), S, C};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
     WriteSections(sections, 0, R, out);
     return result;
@@ -412,6 +418,51 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
     WriteSections(sections, j, j + 1, out);
   }
   return result;
+}
+
+bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const double* widths, const Matrix* frames,
+               std::int64_t count, Vector* r_points) {
+  const std::int32_t N = shared.N;
+  const std::int32_t R = shared.spinePoints;
+  if (N <= 0 || R < 2 || R > kMaxRings || count < 0 || shared.profile == nullptr) return false;
+  const RingValues& rings = RingValuesOf(R, *shared.profile, shared.profileAmount, shared.tipFactor, shared.fadeStart,
+                                         shared.fadeEnd);
+  const Matrix S = SectionTurn(shared.sectionAngle);
+  const double centreFactor = shared.centre ? 1.0 : 0.0;
+  // The last direction of a strip repeats the one before it, and so does its frame: each strip has R - 1
+  // frames of its own. The frames of a group of strips are made together, so that their lanes are full
+  // and their chains of square roots and divisions overlap; the group's working arrays each thread keeps.
+  const std::int32_t framed = R - 1;
+  const std::int64_t group = std::max<std::int64_t>(1, FRAMES_PER_GROUP / framed);
+  thread_local std::vector<Vector> directions;
+  thread_local std::vector<Vector> sides;
+  thread_local std::vector<Matrix> groupFrames;
+  const auto groupFramed = static_cast<std::size_t>(std::min(group, count) * framed);
+  directions.resize(groupFramed);
+  sides.resize(groupFramed);
+  groupFrames.resize(groupFramed);
+  const std::int64_t pointsPerStrip = static_cast<std::int64_t>(R) * N;
+  for (std::int64_t first = 0; first < count; first += group) {
+    const std::int64_t end = std::min(count, first + group);
+    for (std::int64_t i = first; i < end; ++i) {
+      const auto at = static_cast<std::size_t>((i - first) * framed);
+      detail::SegmentDirections(spines + i * R, R, directions.data() + at);
+      const Vector up0 = frames[i] * Vector{1.0, 0.0, 0.0};
+      for (std::int32_t j = 0; j < framed; ++j) sides[at + j] = host::Cross(directions[at + j], up0);
+    }
+    const auto made = static_cast<std::size_t>((end - first) * framed);
+    detail::FramesOfDirections(std::span(directions).first(made), std::span(sides).first(made),
+                               std::span(groupFrames).first(made));
+    for (std::int64_t i = first; i < end; ++i) {
+      const Sections& cross = SectionsOf(N, widths[i], shared.foldAngle);
+      const Vector C = frames[i] * Vector{0.0, -cross.depth * 0.5 * centreFactor, 0.0};
+      const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(),
+                                 rings.blends.data(), groupFrames.data() + (i - first) * framed, framed,
+                                 spines + i * R, S, C};
+      WriteSections(sections, 0, R, r_points + i * pointsPerStrip);
+    }
+  }
+  return true;
 }
 
 }  // namespace shapeworks::ops
