@@ -52,7 +52,26 @@ struct ArcSections {
   const Vector* spine;
   Matrix S;
   Vector C;
+  // The folded and flat points again, four at a time component by component: the x, y and z of four
+  // folded points, then of the four flat ones, 24 values a group (the lanes past N zero).
+  const double* across;
 };
+
+// The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 24).
+constexpr std::int32_t SECTION_GROUP = 4;
+constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + SECTION_GROUP - 1) / SECTION_GROUP; }
+void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double* r_across) {
+  for (std::int32_t q = 0; q < SectionGroups(N); ++q) {
+    double* group = r_across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
+    for (std::int32_t i = 0; i < SECTION_GROUP; ++i) {
+      const std::int32_t k = q * SECTION_GROUP + i;
+      const Vector a = k < N ? folded[k] : Vector{};
+      const Vector b = k < N ? flat[k] : Vector{};
+      const double values[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
+      for (int c = 0; c < 6; ++c) group[c * SECTION_GROUP + i] = values[c];
+    }
+  }
+}
 
 // Writes sections [first, end) to `out`.
 void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
@@ -73,44 +92,59 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 }
 
 #if HOST_LANES_HAVE_VECTOR_TYPES
-// WriteSectionsPlain with the x, y and z of a vector side by side in four lanes (the fourth unused): every
-// lane does the same products and sums as the plain loop does for its component, in the same order. Each
-// point is written with the first three lanes of a four-lane store, whose fourth lane the next point
-// overwrites; the last point is written without it, so that nothing past the sections is touched.
+// WriteSectionsPlain with four points of a section side by side in four lanes, their x, y and z in vectors of
+// their own: every lane does the plain loop's products and sums for its point, in the same order, with the
+// section's values spread over the lanes. (With a point's x, y and z side by side instead, each product
+// waited for a lane spread over the vector, and the long chain of one point after another kept the
+// processor's queues full.)
 [[gnu::always_inline]] inline void WriteSectionsInLanes(const ArcSections& sections, std::int32_t first,
                                                         std::int32_t end, Vector* out) {
   using host::lanes::VectorDoubles4;
+  const auto spread = [](double v) { return VectorDoubles4{v, v, v, v}; };
+  const auto load = [](const double* values) {
+    VectorDoubles4 v;
+    std::memcpy(&v, values, sizeof v);
+    return v;
+  };
   const Matrix& S = sections.S;
-  const VectorDoubles4 SO = {S.offset.x, S.offset.y, S.offset.z, 0.0};
-  const VectorDoubles4 SX = {S.xAxis.x, S.xAxis.y, S.xAxis.z, 0.0};
-  const VectorDoubles4 SY = {S.yAxis.x, S.yAxis.y, S.yAxis.z, 0.0};
-  const VectorDoubles4 SZ = {S.zAxis.x, S.zAxis.y, S.zAxis.z, 0.0};
-  const VectorDoubles4 C = {sections.C.x, sections.C.y, sections.C.z, 0.0};
-  Vector* const last = out + static_cast<std::int64_t>(end - first) * sections.N - 1;
+  const VectorDoubles4 SOx = spread(S.offset.x), SOy = spread(S.offset.y), SOz = spread(S.offset.z);
+  const VectorDoubles4 SXx = spread(S.xAxis.x), SXy = spread(S.xAxis.y), SXz = spread(S.xAxis.z);
+  const VectorDoubles4 SYx = spread(S.yAxis.x), SYy = spread(S.yAxis.y), SYz = spread(S.yAxis.z);
+  const VectorDoubles4 SZx = spread(S.zAxis.x), SZy = spread(S.zAxis.y), SZz = spread(S.zAxis.z);
+  const VectorDoubles4 Cx = spread(sections.C.x), Cy = spread(sections.C.y), Cz = spread(sections.C.z);
+  const std::int32_t N = sections.N;
+  const std::int32_t groups = SectionGroups(N);
   for (std::int32_t j = first; j < end; ++j) {
-    const double s = sections.s[j];
-    const double depth = sections.depth[j];
-    const double m = sections.blend[j];
+    const VectorDoubles4 s = spread(sections.s[j]);
+    const VectorDoubles4 depth = spread(sections.depth[j]);
+    const VectorDoubles4 m = spread(sections.blend[j]);
     const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
+    const VectorDoubles4 Xx = spread(f.xAxis.x), Xy = spread(f.xAxis.y), Xz = spread(f.xAxis.z);
+    const VectorDoubles4 Yx = spread(f.yAxis.x), Yy = spread(f.yAxis.y), Yz = spread(f.yAxis.z);
+    const VectorDoubles4 Zx = spread(f.zAxis.x), Zy = spread(f.zAxis.y), Zz = spread(f.zAxis.z);
     const Vector& centre = sections.spine[j];
-    const VectorDoubles4 X = {f.xAxis.x, f.xAxis.y, f.xAxis.z, 0.0};
-    const VectorDoubles4 Y = {f.yAxis.x, f.yAxis.y, f.yAxis.z, 0.0};
-    const VectorDoubles4 Z = {f.zAxis.x, f.zAxis.y, f.zAxis.z, 0.0};
-    const VectorDoubles4 at = {centre.x, centre.y, centre.z, 0.0};
-    for (std::int32_t k = 0; k < sections.N; ++k) {
-      const Vector& a = sections.folded[k];
-      const VectorDoubles4 folded = {a.x * s, a.y * s, (a.z * s) * depth, 0.0};
-      const Vector& b = sections.flat[k];
-      const VectorDoubles4 flat = VectorDoubles4{b.x, b.y, b.z, 0.0} * s;
-      const VectorDoubles4 blended = (flat - folded) * m + folded;
-      const VectorDoubles4 section = SO + SX * blended[0] + SY * blended[1] + SZ * blended[2];
-      const VectorDoubles4 point = C + ((X * section[0] + Y * section[1] + Z * section[2]) + at);
-      if (out != last) {
-        std::memcpy(&out->x, &point, sizeof point);
-      } else {
-        *out = {point[0], point[1], point[2]};
-      }
-      ++out;
+    const VectorDoubles4 atx = spread(centre.x), aty = spread(centre.y), atz = spread(centre.z);
+    Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
+    for (std::int32_t q = 0; q < groups; ++q) {
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
+      const VectorDoubles4 fx = load(group) * s;
+      const VectorDoubles4 fy = load(group + SECTION_GROUP) * s;
+      const VectorDoubles4 fz = (load(group + 2 * SECTION_GROUP) * s) * depth;
+      const VectorDoubles4 lx = load(group + 3 * SECTION_GROUP) * s;
+      const VectorDoubles4 ly = load(group + 4 * SECTION_GROUP) * s;
+      const VectorDoubles4 lz = load(group + 5 * SECTION_GROUP) * s;
+      const VectorDoubles4 ex = (lx - fx) * m + fx;
+      const VectorDoubles4 ey = (ly - fy) * m + fy;
+      const VectorDoubles4 ez = (lz - fz) * m + fz;
+      const VectorDoubles4 cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
+      const VectorDoubles4 cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
+      const VectorDoubles4 cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
+      const VectorDoubles4 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
+      const VectorDoubles4 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
+      const VectorDoubles4 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
+      const std::int32_t count = std::min(SECTION_GROUP, N - q * SECTION_GROUP);
+      Vector* const points = row + q * SECTION_GROUP;
+      for (std::int32_t i = 0; i < count; ++i) points[i] = {px[i], py[i], pz[i]};
     }
   }
 }
@@ -134,6 +168,7 @@ struct Sections {
   bool made = false;
   std::vector<Vector> folded;
   std::vector<Vector> flat;
+  std::vector<double> across;  // ArcSections::across
   double depth = 0.0;
 };
 
@@ -180,6 +215,8 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
     if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
   }
   for (Vector& p : kept.folded) p.z -= depth * 0.5;
+  kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * SECTION_GROUP);
+  LayAcross(kept.folded.data(), kept.flat.data(), N, kept.across.data());
   kept.depth = depth;
   kept.N = N;
   kept.widthBits = widthBits;
@@ -406,7 +443,7 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   // section alone is formed first, section by section.
   const RingValues& rings = RingValuesOf(R, profile, profileAmount, tipFactor, fadeStart, fadeEnd);
   const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(), rings.blends.data(),
-                             frames.data(), framed, spine.Data(), S, C};
+                             frames.data(), framed, spine.Data(), S, C, cross.across.data()};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
     WriteSections(sections, 0, R, out);
     return result;
@@ -458,7 +495,7 @@ bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const doub
       const Vector C = frames[i] * Vector{0.0, -cross.depth * 0.5 * centreFactor, 0.0};
       const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(),
                                  rings.blends.data(), groupFrames.data() + (i - first) * framed, framed,
-                                 spines + i * R, S, C};
+                                 spines + i * R, S, C, cross.across.data()};
       WriteSections(sections, 0, R, r_points + i * pointsPerStrip);
     }
   }
