@@ -100,39 +100,54 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 [[gnu::always_inline]] inline void WriteSectionsInLanes(const ArcSections& sections, std::int32_t first,
                                                         std::int32_t end, Vector* out) {
   using host::lanes::VectorDoubles4;
-  const auto spread = [](double v) { return VectorDoubles4{v, v, v, v}; };
-  const auto load = [](const double* values) {
-    VectorDoubles4 v;
-    std::memcpy(&v, values, sizeof v);
-    return v;
-  };
   const Matrix& S = sections.S;
-  const VectorDoubles4 SOx = spread(S.offset.x), SOy = spread(S.offset.y), SOz = spread(S.offset.z);
-  const VectorDoubles4 SXx = spread(S.xAxis.x), SXy = spread(S.xAxis.y), SXz = spread(S.xAxis.z);
-  const VectorDoubles4 SYx = spread(S.yAxis.x), SYy = spread(S.yAxis.y), SYz = spread(S.yAxis.z);
-  const VectorDoubles4 SZx = spread(S.zAxis.x), SZy = spread(S.zAxis.y), SZz = spread(S.zAxis.z);
-  const VectorDoubles4 Cx = spread(sections.C.x), Cy = spread(sections.C.y), Cz = spread(sections.C.z);
+  const VectorDoubles4 SOx = {S.offset.x, S.offset.x, S.offset.x, S.offset.x};
+  const VectorDoubles4 SOy = {S.offset.y, S.offset.y, S.offset.y, S.offset.y};
+  const VectorDoubles4 SOz = {S.offset.z, S.offset.z, S.offset.z, S.offset.z};
+  const VectorDoubles4 SXx = {S.xAxis.x, S.xAxis.x, S.xAxis.x, S.xAxis.x};
+  const VectorDoubles4 SXy = {S.xAxis.y, S.xAxis.y, S.xAxis.y, S.xAxis.y};
+  const VectorDoubles4 SXz = {S.xAxis.z, S.xAxis.z, S.xAxis.z, S.xAxis.z};
+  const VectorDoubles4 SYx = {S.yAxis.x, S.yAxis.x, S.yAxis.x, S.yAxis.x};
+  const VectorDoubles4 SYy = {S.yAxis.y, S.yAxis.y, S.yAxis.y, S.yAxis.y};
+  const VectorDoubles4 SYz = {S.yAxis.z, S.yAxis.z, S.yAxis.z, S.yAxis.z};
+  const VectorDoubles4 SZx = {S.zAxis.x, S.zAxis.x, S.zAxis.x, S.zAxis.x};
+  const VectorDoubles4 SZy = {S.zAxis.y, S.zAxis.y, S.zAxis.y, S.zAxis.y};
+  const VectorDoubles4 SZz = {S.zAxis.z, S.zAxis.z, S.zAxis.z, S.zAxis.z};
+  const VectorDoubles4 Cx = {sections.C.x, sections.C.x, sections.C.x, sections.C.x};
+  const VectorDoubles4 Cy = {sections.C.y, sections.C.y, sections.C.y, sections.C.y};
+  const VectorDoubles4 Cz = {sections.C.z, sections.C.z, sections.C.z, sections.C.z};
   const std::int32_t N = sections.N;
   const std::int32_t groups = SectionGroups(N);
   for (std::int32_t j = first; j < end; ++j) {
-    const VectorDoubles4 s = spread(sections.s[j]);
-    const VectorDoubles4 depth = spread(sections.depth[j]);
-    const VectorDoubles4 m = spread(sections.blend[j]);
+    const VectorDoubles4 s = {sections.s[j], sections.s[j], sections.s[j], sections.s[j]};
+    const VectorDoubles4 depth = {sections.depth[j], sections.depth[j], sections.depth[j], sections.depth[j]};
+    const VectorDoubles4 m = {sections.blend[j], sections.blend[j], sections.blend[j], sections.blend[j]};
     const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
-    const VectorDoubles4 Xx = spread(f.xAxis.x), Xy = spread(f.xAxis.y), Xz = spread(f.xAxis.z);
-    const VectorDoubles4 Yx = spread(f.yAxis.x), Yy = spread(f.yAxis.y), Yz = spread(f.yAxis.z);
-    const VectorDoubles4 Zx = spread(f.zAxis.x), Zy = spread(f.zAxis.y), Zz = spread(f.zAxis.z);
+    const VectorDoubles4 Xx = {f.xAxis.x, f.xAxis.x, f.xAxis.x, f.xAxis.x};
+    const VectorDoubles4 Xy = {f.xAxis.y, f.xAxis.y, f.xAxis.y, f.xAxis.y};
+    const VectorDoubles4 Xz = {f.xAxis.z, f.xAxis.z, f.xAxis.z, f.xAxis.z};
+    const VectorDoubles4 Yx = {f.yAxis.x, f.yAxis.x, f.yAxis.x, f.yAxis.x};
+    const VectorDoubles4 Yy = {f.yAxis.y, f.yAxis.y, f.yAxis.y, f.yAxis.y};
+    const VectorDoubles4 Yz = {f.yAxis.z, f.yAxis.z, f.yAxis.z, f.yAxis.z};
+    const VectorDoubles4 Zx = {f.zAxis.x, f.zAxis.x, f.zAxis.x, f.zAxis.x};
+    const VectorDoubles4 Zy = {f.zAxis.y, f.zAxis.y, f.zAxis.y, f.zAxis.y};
+    const VectorDoubles4 Zz = {f.zAxis.z, f.zAxis.z, f.zAxis.z, f.zAxis.z};
     const Vector& centre = sections.spine[j];
-    const VectorDoubles4 atx = spread(centre.x), aty = spread(centre.y), atz = spread(centre.z);
+    const VectorDoubles4 atx = {centre.x, centre.x, centre.x, centre.x};
+    const VectorDoubles4 aty = {centre.y, centre.y, centre.y, centre.y};
+    const VectorDoubles4 atz = {centre.z, centre.z, centre.z, centre.z};
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t q = 0; q < groups; ++q) {
       const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
-      const VectorDoubles4 fx = load(group) * s;
-      const VectorDoubles4 fy = load(group + SECTION_GROUP) * s;
-      const VectorDoubles4 fz = (load(group + 2 * SECTION_GROUP) * s) * depth;
-      const VectorDoubles4 lx = load(group + 3 * SECTION_GROUP) * s;
-      const VectorDoubles4 ly = load(group + 4 * SECTION_GROUP) * s;
-      const VectorDoubles4 lz = load(group + 5 * SECTION_GROUP) * s;
+      // The folded points' x, y and z, then the flat points'.
+      VectorDoubles4 values[6];
+      std::memcpy(values, group, sizeof values);
+      const VectorDoubles4 fx = values[0] * s;
+      const VectorDoubles4 fy = values[1] * s;
+      const VectorDoubles4 fz = (values[2] * s) * depth;
+      const VectorDoubles4 lx = values[3] * s;
+      const VectorDoubles4 ly = values[4] * s;
+      const VectorDoubles4 lz = values[5] * s;
       const VectorDoubles4 ex = (lx - fx) * m + fx;
       const VectorDoubles4 ey = (ly - fy) * m + fy;
       const VectorDoubles4 ez = (lz - fz) * m + fz;
