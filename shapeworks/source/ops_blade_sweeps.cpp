@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::int64_t kMaxRings = std::numeric_limits<std::int32_t>::max() - 1;
 constexpr double kPi = 3.141592653589793;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The frames ArcSweeps makes side by side, at most.
 constexpr std::int64_t FRAMES_PER_GROUP = 256;
 
@@ -55,7 +56,29 @@ struct ArcSections {
   // The folded and flat points again, four at a time component by component: the x, y and z of four
   // folded points, then of the four flat ones, 24 values a group (the lanes past N zero).
   const double* across;
+  // Whether S turns nothing and every blend is finite (TurnsNothing, BlendsFinite): S * e is then +0 + e.
+  bool turnless;
 };
+
+// Whether the section rotation S turns nothing, to the bit: an offset of +0 and unit axes (1 on the
+// diagonal, zeros of either sign beside it), as RotY gives for 0 degrees. Each component of S * e is then
+// ((+0 + 1 * e_c) + 0 * e_a) + 0 * e_b: the first sum, +0 + e_c, is never -0, and adding the products
+// 0 * e_a and 0 * e_b, zeros while e_a and e_b are finite, leaves it as it is; so wherever the blend e is
+// finite, S * e is +0 + e, bit for bit.
+bool TurnsNothing(const Matrix& S) {
+  const auto positiveZero = [](double v) { return std::bit_cast<std::uint64_t>(v) == 0; };
+  return positiveZero(S.offset.x) && positiveZero(S.offset.y) && positiveZero(S.offset.z) && S.xAxis.x == 1.0 &&
+         S.yAxis.y == 1.0 && S.zAxis.z == 1.0 && S.xAxis.y == 0.0 && S.xAxis.z == 0.0 && S.yAxis.x == 0.0 &&
+         S.yAxis.z == 0.0 && S.zAxis.x == 0.0 && S.zAxis.y == 0.0;
+}
+
+// Whether every blend of a sweep is finite, from bounds: with every component of the section points at
+// most `largest` in size and every section's |s| * max(1, |depth|) * (1 + |blend|) at most `largestScale`,
+// a blend's components are at most about 2 * largest * largestScale, below 2e300 for bounds below 1e150.
+constexpr double FINITE_BLEND_BOUND = 1e150;
+bool BlendsFinite(double largest, double largestScale) {
+  return largest < FINITE_BLEND_BOUND && largestScale < FINITE_BLEND_BOUND;
+}
 
 // The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 24).
 constexpr std::int32_t SECTION_GROUP = 4;
@@ -151,9 +174,14 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
       const VectorDoubles4 ex = (lx - fx) * m + fx;
       const VectorDoubles4 ey = (ly - fy) * m + fy;
       const VectorDoubles4 ez = (lz - fz) * m + fz;
-      const VectorDoubles4 cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
-      const VectorDoubles4 cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
-      const VectorDoubles4 cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
+      VectorDoubles4 cx = SOx + ex;
+      VectorDoubles4 cy = SOy + ey;
+      VectorDoubles4 cz = SOz + ez;
+      if (!sections.turnless) {
+        cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
+        cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
+        cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
+      }
       const VectorDoubles4 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
       const VectorDoubles4 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
       const VectorDoubles4 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
@@ -185,6 +213,7 @@ struct Sections {
   std::vector<Vector> flat;
   std::vector<double> across;  // ArcSections::across
   double depth = 0.0;
+  double largest = 0.0;  // the largest size of a component of the points, infinite for one not finite
 };
 
 // The sections of N points across `width` folded by `foldAngle`. The strips of one part mostly share
@@ -232,6 +261,14 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
   for (Vector& p : kept.folded) p.z -= depth * 0.5;
   kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * SECTION_GROUP);
   LayAcross(kept.folded.data(), kept.flat.data(), N, kept.across.data());
+  kept.largest = 0.0;
+  for (const std::vector<Vector>* points : {&kept.folded, &kept.flat}) {
+    for (const Vector& p : *points) {
+      for (const double c : {p.x, p.y, p.z}) {
+        kept.largest = std::isfinite(c) ? std::max(kept.largest, std::fabs(c)) : kInfinity;
+      }
+    }
+  }
   kept.depth = depth;
   kept.N = N;
   kept.widthBits = widthBits;
@@ -249,6 +286,8 @@ struct RingValues {
   std::vector<double> scales;
   std::vector<double> depths;
   std::vector<double> blends;
+  // The largest |scale| * max(1, |depth|) * (1 + |blend|) of a section, infinite for one not finite.
+  double largestScale = 0.0;
 };
 
 // The values of R sections with these arguments. The strips of one part mostly share them (every grass
@@ -277,6 +316,12 @@ const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double
     kept.scales[at] = shapeworks::Lerp(1.0, factor, profileAmount);
     kept.depths[at] = shapeworks::Lerp(1.0, -tipFactor, tj);
     kept.blends[at] = shapeworks::MapRangeClamped(tj, fadeStart, std::max(fadeEnd, fadeStart + 0.01), 0.0, 1.0);
+  }
+  kept.largestScale = 0.0;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(R); ++j) {
+    const double scale =
+        std::fabs(kept.scales[j]) * std::max(1.0, std::fabs(kept.depths[j])) * (1.0 + std::fabs(kept.blends[j]));
+    kept.largestScale = std::isfinite(scale) ? std::max(kept.largestScale, scale) : kInfinity;
   }
   std::memcpy(kept.argumentBits, bits, sizeof bits);
   kept.R = R;
@@ -458,7 +503,8 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   // section alone is formed first, section by section.
   const RingValues& rings = RingValuesOf(R, profile, profileAmount, tipFactor, fadeStart, fadeEnd);
   const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(), rings.blends.data(),
-                             frames.data(), framed, spine.Data(), S, C, cross.across.data()};
+                             frames.data(), framed, spine.Data(), S, C, cross.across.data(),
+                             TurnsNothing(S) && BlendsFinite(cross.largest, rings.largestScale)};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
     WriteSections(sections, 0, R, out);
     return result;
@@ -480,6 +526,7 @@ bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const doub
   const RingValues& rings = RingValuesOf(R, *shared.profile, shared.profileAmount, shared.tipFactor, shared.fadeStart,
                                          shared.fadeEnd);
   const Matrix S = SectionTurn(shared.sectionAngle);
+  const bool turnless = TurnsNothing(S);
   const double centreFactor = shared.centre ? 1.0 : 0.0;
   // The last direction of a strip repeats the one before it, and so does its frame: each strip has R - 1
   // frames of its own. The frames of a group of strips are made together, so that their lanes are full
@@ -510,7 +557,8 @@ bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const doub
       const Vector C = frames[i] * Vector{0.0, -cross.depth * 0.5 * centreFactor, 0.0};
       const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(),
                                  rings.blends.data(), groupFrames.data() + (i - first) * framed, framed,
-                                 spines + i * R, S, C, cross.across.data()};
+                                 spines + i * R, S, C, cross.across.data(),
+                                 turnless && BlendsFinite(cross.largest, rings.largestScale)};
       WriteSections(sections, 0, R, r_points + i * pointsPerStrip);
     }
   }
