@@ -163,14 +163,19 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
     for (std::int32_t q = 0; q < groups; ++q) {
       const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
       // The folded points' x, y and z, then the flat points'.
-      VectorDoubles4 values[6];
-      std::memcpy(values, group, sizeof values);
-      const VectorDoubles4 fx = values[0] * s;
-      const VectorDoubles4 fy = values[1] * s;
-      const VectorDoubles4 fz = (values[2] * s) * depth;
-      const VectorDoubles4 lx = values[3] * s;
-      const VectorDoubles4 ly = values[4] * s;
-      const VectorDoubles4 lz = values[5] * s;
+      VectorDoubles4 ax, ay, az, bx, by, bz;
+      std::memcpy(&ax, group, sizeof ax);
+      std::memcpy(&ay, group + SECTION_GROUP, sizeof ay);
+      std::memcpy(&az, group + 2 * SECTION_GROUP, sizeof az);
+      std::memcpy(&bx, group + 3 * SECTION_GROUP, sizeof bx);
+      std::memcpy(&by, group + 4 * SECTION_GROUP, sizeof by);
+      std::memcpy(&bz, group + 5 * SECTION_GROUP, sizeof bz);
+      const VectorDoubles4 fx = ax * s;
+      const VectorDoubles4 fy = ay * s;
+      const VectorDoubles4 fz = (az * s) * depth;
+      const VectorDoubles4 lx = bx * s;
+      const VectorDoubles4 ly = by * s;
+      const VectorDoubles4 lz = bz * s;
       const VectorDoubles4 ex = (lx - fx) * m + fx;
       const VectorDoubles4 ey = (ly - fy) * m + fy;
       const VectorDoubles4 ez = (lz - fz) * m + fz;
