@@ -1,6 +1,8 @@
 // Tube sweeps over a long path: RingSweep and RingSweepCapped, called through the client side the way the
 // tree builder calls them, with the real table installed. Reported as path points per millisecond
-// ("path_pts_per_ms") and result points per millisecond ("out_pts_per_ms").
+// ("path_pts_per_ms") and result points per millisecond ("out_pts_per_ms"). Beside them the folded strips
+// of the flowers, many short ArcSweeps one after the other (BM_ArcSweep/N/R: N points across, R along),
+// reported as result points per millisecond.
 //
 //   build/vx_bench --benchmark_filter=Sweep
 #include <benchmark/benchmark.h>
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "host/registry.h"
 #include "install.h"
@@ -87,8 +90,39 @@ void BM_RingSweepCapped(benchmark::State& state) {
   SetRates(state, outPoints, ms);
 }
 
+// A batch of short strips, each swept alone as the flower parts sweep their blades and petals: every strip
+// has a spine of its own, the other arguments are shared.
+void BM_ArcSweep(benchmark::State& state) {
+  constexpr std::int32_t kStrips = 1000;
+  const auto N = static_cast<std::int32_t>(state.range(0));
+  const auto R = static_cast<std::int32_t>(state.range(1));
+  std::vector<VectorArray> spines(kStrips);
+  for (std::int32_t b = 0; b < kStrips; ++b) {
+    for (std::int32_t i = 0; i < R; ++i) {
+      const double t = static_cast<double>(i) / R;
+      spines[static_cast<std::size_t>(b)].Append({0.1 * b + std::sin(t * 3.0 + b) * t, t * 10.0, 0.05 * b * t * t});
+    }
+  }
+  const FloatArray profile = MakeProfile(R);
+  const host::Matrix frame{{0, 0, 0}, {0.6, 0, -0.8}, {0, 1, 0}, {0.8, 0, 0.6}};
+  std::int64_t outPoints = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    outPoints = 0;
+    for (const VectorArray& spine : spines) {
+      VectorArray strip = shapeworks::ArcSweep(spine, N, 0.4, profile, 60.0, 0.2, 0.9, 0.3, frame, 5.0, 1.0, false);
+      outPoints += strip.Count();
+      benchmark::DoNotOptimize(strip.Data());
+    }
+  }
+  const double ms = MillisecondsSince(start);
+  if (outPoints != static_cast<std::int64_t>(kStrips) * R * N) state.SkipWithError("unexpected point count");
+  if (ms > 0.0) state.counters["out_pts_per_ms"] = static_cast<double>(state.iterations()) * outPoints / ms;
+}
+
 BENCHMARK(BM_RingSweep)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RingSweepCapped)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArcSweep)->Args({3, 6})->Args({3, 11})->Args({7, 9})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,25 +7,50 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/array.h"
 #include "host/math.h"
 
 namespace shapeworks {
 
-constexpr std::int32_t SHAPEWORKS_BATCH_LIB_VERSION = 1;
-constexpr std::int32_t SHAPEWORKS_BATCH_LIB_SIZE = 16;
+constexpr std::int32_t SHAPEWORKS_BATCH_LIB_VERSION = 2;
+constexpr std::int32_t SHAPEWORKS_BATCH_LIB_SIZE = 24;
 constexpr std::int32_t ID_SHAPEWORKS_BATCH_LIBRARY = 1034621;
 
 // r_frames[i] = MatrixFromDirection(directions[i], ups[i]) for every i < count.
 using MatricesFromDirectionsFn = void (*)(const host::Vector* directions, const host::Vector* ups, std::int64_t count,
                                           host::Matrix* r_frames);
 
+// The arguments of ArcSweep that the strips of one batch share: N cross points, spines of `spinePoints`
+// points, and the rest as ArcSweep takes them.
+struct ArcStripArguments {
+  std::int32_t N;
+  std::int32_t spinePoints;
+  const host::FloatArray* profile;
+  double foldAngle;
+  double fadeStart;
+  double fadeEnd;
+  double tipFactor;
+  double sectionAngle;
+  double profileAmount;
+  bool centre;
+};
+
+// For every i < count, the spinePoints * N points of ArcSweep(spine i, N, widths[i], profile, foldAngle,
+// fadeStart, fadeEnd, tipFactor, frames[i], sectionAngle, profileAmount, centre) written to r_points from
+// point i * spinePoints * N on; spine i is the spinePoints points from spines + i * spinePoints. False, and
+// nothing written, where ArcSweep gives no such grid (N < 1, fewer than two spine points).
+using ArcSweepsFn = bool (*)(const ArcStripArguments& shared, const host::Vector* spines, const double* widths,
+                             const host::Matrix* frames, std::int64_t count, host::Vector* r_points);
+
 struct ShapeworksBatchLib {
   std::int32_t version;
   std::int32_t size;
   MatricesFromDirectionsFn MatricesFromDirections;
+  ArcSweepsFn ArcSweeps;
 };
 
 static_assert(sizeof(ShapeworksBatchLib) == SHAPEWORKS_BATCH_LIB_SIZE);
 static_assert(offsetof(ShapeworksBatchLib, MatricesFromDirections) == 8);
+static_assert(offsetof(ShapeworksBatchLib, ArcSweeps) == 16);
 
 }  // namespace shapeworks

@@ -209,6 +209,33 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
                        profileAmount, centre);
 }
 
+bool ArcSweeps(const ArcStripArguments& shared, std::span<const Vector> spines, std::span<const double> widths,
+               std::span<const Matrix> frames, Vector* r_points) {
+  const std::size_t count = frames.size();
+  const std::int64_t R = shared.spinePoints;
+  if (R < 0 || shared.profile == nullptr || widths.size() < count ||
+      spines.size() < count * static_cast<std::size_t>(R))
+    return false;
+  if (count == 0) return true;
+  const ShapeworksBatchLib* batch = Batch(offsetof(ShapeworksBatchLib, ArcSweeps));
+  if (batch != nullptr && batch->ArcSweeps != nullptr) {
+    return batch->ArcSweeps(shared, spines.data(), widths.data(), frames.data(), static_cast<std::int64_t>(count),
+                            r_points);
+  }
+  VectorArray spine;
+  if (!spine.Resize(R)) return false;
+  const std::int64_t points = R * shared.N;
+  for (std::size_t i = 0; i < count; ++i) {
+    std::copy_n(spines.begin() + static_cast<std::ptrdiff_t>(i * static_cast<std::size_t>(R)), R, spine.Span().begin());
+    const VectorArray grid = ArcSweep(spine, shared.N, widths[i], *shared.profile, shared.foldAngle, shared.fadeStart,
+                                      shared.fadeEnd, shared.tipFactor, frames[i], shared.sectionAngle,
+                                      shared.profileAmount, shared.centre);
+    if (points < 1 || grid.Count() != points) return false;
+    std::copy_n(grid.Data(), points, r_points + static_cast<std::int64_t>(i) * points);
+  }
+  return true;
+}
+
 VectorArray SampleSpline(const host::SplineObject& spline, std::int32_t n, std::int32_t count, double tMax) {
   const ShapeworksLib* lib = Table(offsetof(ShapeworksLib, SampleSpline));
   if (lib == nullptr || lib->SampleSpline == nullptr) return VectorArray{};

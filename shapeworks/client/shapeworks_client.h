@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "shapeworks_batch_lib.h"
 #include "shapeworks_lib.h"
 
 namespace shapeworks {
@@ -51,6 +52,13 @@ VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radi
 VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile,
                      double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame,
                      double sectionAngle, double profileAmount, bool centre);
+// ArcSweep of `frames.size()` strips that share every argument but their spines (shared.spinePoints points
+// each, one after the other in `spines`), widths and frames, written one strip after the other into
+// r_points, which holds room for all of them: in one call where the library offers its batch record
+// (shapeworks_batch_lib.h), else one ArcSweep per strip. False where a strip's sweep gives no grid of
+// spinePoints * N points (then r_points may hold the grids of the strips before it).
+bool ArcSweeps(const ArcStripArguments& shared, std::span<const Vector> spines, std::span<const double> widths,
+               std::span<const Matrix> frames, Vector* r_points);
 VectorArray SampleSpline(const host::SplineObject& spline, std::int32_t n, std::int32_t count, double tMax);
 Vector PolygonCenter(const host::PointObject& object, const host::Polygon& polygon);
 VectorArray GoldenAngleDisc(std::int32_t count, double scale, double angle);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shapeworks_batch_lib.h"
 #include "shapeworks_lib.h"
 
 namespace shapeworks::ops {
@@ -91,6 +92,12 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
 VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile,
                      double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame,
                      double sectionAngle, double profileAmount, bool centre);
+// The batch record's entry (shapeworks_batch_lib.h): ArcSweep of `count` strips sharing all arguments but
+// their spines, widths and frames, written one strip after the other into r_points. The strips' directions
+// are formed as PolylineDirections forms them, inside the library; the frames of many strips are made side
+// by side.
+bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const double* widths, const Matrix* frames,
+               std::int64_t count, Vector* r_points);
 
 // --- Spline samples, surface points and normals (ops_samples.cpp)
 

@@ -29,6 +29,9 @@ namespace {
 
 constexpr std::int64_t kMaxRings = std::numeric_limits<std::int32_t>::max() - 1;
 constexpr double kPi = 3.141592653589793;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// The frames ArcSweeps makes side by side, at most.
+constexpr std::int64_t FRAMES_PER_GROUP = 256;
 
 double Rad(double degrees) {
   return shapeworks::DegreesToRadians(degrees);
@@ -36,7 +39,8 @@ double Rad(double degrees) {
 
 // The cross-sections of one ArcSweep: point k of section j blends the folded point folded[k] (scaled by
 // s[j], its z by depth[j]) into the flat one flat[k] (scaled by s[j]) by blend[j], turns the blend by the
-// section rotation S, orients it by frames[j] and moves it to spine[j] plus the centring offset C.
+// section rotation S, orients it by frames[j] and moves it to spine[j] plus the centring offset C. The
+// sections from `framed` on, whose directions repeat the one before them, take the last of the frames.
 struct ArcSections {
   const Vector* folded;
   const Vector* flat;
@@ -45,10 +49,52 @@ struct ArcSections {
   const double* depth;
   const double* blend;
   const Matrix* frames;
+  std::int32_t framed;
   const Vector* spine;
   Matrix S;
   Vector C;
+  // The folded and flat points again, four at a time component by component: the x, y and z of four
+  // folded points, then of the four flat ones, 24 values a group (the lanes past N zero).
+  const double* across;
+  // Whether S turns nothing and every blend is finite (TurnsNothing, BlendsFinite): S * e is then +0 + e.
+  bool turnless;
 };
+
+// Whether the section rotation S turns nothing, to the bit: an offset of +0 and unit axes (1 on the
+// diagonal, zeros of either sign beside it), as RotY gives for 0 degrees. Each component of S * e is then
+// ((+0 + 1 * e_c) + 0 * e_a) + 0 * e_b: the first sum, +0 + e_c, is never -0, and adding the products
+// 0 * e_a and 0 * e_b, zeros while e_a and e_b are finite, leaves it as it is; so wherever the blend e is
+// finite, S * e is +0 + e, bit for bit.
+bool TurnsNothing(const Matrix& S) {
+  const auto positiveZero = [](double v) { return std::bit_cast<std::uint64_t>(v) == 0; };
+  return positiveZero(S.offset.x) && positiveZero(S.offset.y) && positiveZero(S.offset.z) && S.xAxis.x == 1.0 &&
+         S.yAxis.y == 1.0 && S.zAxis.z == 1.0 && S.xAxis.y == 0.0 && S.xAxis.z == 0.0 && S.yAxis.x == 0.0 &&
+         S.yAxis.z == 0.0 && S.zAxis.x == 0.0 && S.zAxis.y == 0.0;
+}
+
+// Whether every blend of a sweep is finite, from bounds: with every component of the section points at
+// most `largest` in size and every section's |s| * max(1, |depth|) * (1 + |blend|) at most `largestScale`,
+// a blend's components are at most about 2 * largest * largestScale, below 2e300 for bounds below 1e150.
+constexpr double FINITE_BLEND_BOUND = 1e150;
+bool BlendsFinite(double largest, double largestScale) {
+  return largest < FINITE_BLEND_BOUND && largestScale < FINITE_BLEND_BOUND;
+}
+
+// The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 24).
+constexpr std::int32_t SECTION_GROUP = 4;
+constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + SECTION_GROUP - 1) / SECTION_GROUP; }
+void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double* r_across) {
+  for (std::int32_t q = 0; q < SectionGroups(N); ++q) {
+    double* group = r_across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
+    for (std::int32_t i = 0; i < SECTION_GROUP; ++i) {
+      const std::int32_t k = q * SECTION_GROUP + i;
+      const Vector a = k < N ? folded[k] : Vector{};
+      const Vector b = k < N ? flat[k] : Vector{};
+      const double values[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
+      for (int c = 0; c < 6; ++c) group[c * SECTION_GROUP + i] = values[c];
+    }
+  }
+}
 
 // Writes sections [first, end) to `out`.
 void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
@@ -56,7 +102,7 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
     const double s = sections.s[j];
     const double depth = sections.depth[j];
     const double m = sections.blend[j];
-    const Matrix& f = sections.frames[j];
+    const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
     const Vector& at = sections.spine[j];
     for (std::int32_t k = 0; k < sections.N; ++k) {
       Vector folded = sections.folded[k] * s;
@@ -69,44 +115,84 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 }
 
 #if HOST_LANES_HAVE_VECTOR_TYPES
-// WriteSectionsPlain with the x, y and z of a vector side by side in four lanes (the fourth unused): every
-// lane does the same products and sums as the plain loop does for its component, in the same order. Each
-// point is written with the first three lanes of a four-lane store, whose fourth lane the next point
-// overwrites; the last point is written without it, so that nothing past the sections is touched.
+// WriteSectionsPlain with four points of a section side by side in four lanes, their x, y and z in vectors of
+// their own: every lane does the plain loop's products and sums for its point, in the same order, with the
+// section's values spread over the lanes. (With a point's x, y and z side by side instead, each product
+// waited for a lane spread over the vector, and the long chain of one point after another kept the
+// processor's queues full.)
 [[gnu::always_inline]] inline void WriteSectionsInLanes(const ArcSections& sections, std::int32_t first,
                                                         std::int32_t end, Vector* out) {
   using host::lanes::VectorDoubles4;
   const Matrix& S = sections.S;
-  const VectorDoubles4 SO = {S.offset.x, S.offset.y, S.offset.z, 0.0};
-  const VectorDoubles4 SX = {S.xAxis.x, S.xAxis.y, S.xAxis.z, 0.0};
-  const VectorDoubles4 SY = {S.yAxis.x, S.yAxis.y, S.yAxis.z, 0.0};
-  const VectorDoubles4 SZ = {S.zAxis.x, S.zAxis.y, S.zAxis.z, 0.0};
-  const VectorDoubles4 C = {sections.C.x, sections.C.y, sections.C.z, 0.0};
-  Vector* const last = out + static_cast<std::int64_t>(end - first) * sections.N - 1;
+  const VectorDoubles4 SOx = {S.offset.x, S.offset.x, S.offset.x, S.offset.x};
+  const VectorDoubles4 SOy = {S.offset.y, S.offset.y, S.offset.y, S.offset.y};
+  const VectorDoubles4 SOz = {S.offset.z, S.offset.z, S.offset.z, S.offset.z};
+  const VectorDoubles4 SXx = {S.xAxis.x, S.xAxis.x, S.xAxis.x, S.xAxis.x};
+  const VectorDoubles4 SXy = {S.xAxis.y, S.xAxis.y, S.xAxis.y, S.xAxis.y};
+  const VectorDoubles4 SXz = {S.xAxis.z, S.xAxis.z, S.xAxis.z, S.xAxis.z};
+  const VectorDoubles4 SYx = {S.yAxis.x, S.yAxis.x, S.yAxis.x, S.yAxis.x};
+  const VectorDoubles4 SYy = {S.yAxis.y, S.yAxis.y, S.yAxis.y, S.yAxis.y};
+  const VectorDoubles4 SYz = {S.yAxis.z, S.yAxis.z, S.yAxis.z, S.yAxis.z};
+  const VectorDoubles4 SZx = {S.zAxis.x, S.zAxis.x, S.zAxis.x, S.zAxis.x};
+  const VectorDoubles4 SZy = {S.zAxis.y, S.zAxis.y, S.zAxis.y, S.zAxis.y};
+  const VectorDoubles4 SZz = {S.zAxis.z, S.zAxis.z, S.zAxis.z, S.zAxis.z};
+  const VectorDoubles4 Cx = {sections.C.x, sections.C.x, sections.C.x, sections.C.x};
+  const VectorDoubles4 Cy = {sections.C.y, sections.C.y, sections.C.y, sections.C.y};
+  const VectorDoubles4 Cz = {sections.C.z, sections.C.z, sections.C.z, sections.C.z};
+  const std::int32_t N = sections.N;
+  const std::int32_t groups = SectionGroups(N);
   for (std::int32_t j = first; j < end; ++j) {
-    const double s = sections.s[j];
-    const double depth = sections.depth[j];
-    const double m = sections.blend[j];
-    const Matrix& f = sections.frames[j];
+    const VectorDoubles4 s = {sections.s[j], sections.s[j], sections.s[j], sections.s[j]};
+    const VectorDoubles4 depth = {sections.depth[j], sections.depth[j], sections.depth[j], sections.depth[j]};
+    const VectorDoubles4 m = {sections.blend[j], sections.blend[j], sections.blend[j], sections.blend[j]};
+    const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
+    const VectorDoubles4 Xx = {f.xAxis.x, f.xAxis.x, f.xAxis.x, f.xAxis.x};
+    const VectorDoubles4 Xy = {f.xAxis.y, f.xAxis.y, f.xAxis.y, f.xAxis.y};
+    const VectorDoubles4 Xz = {f.xAxis.z, f.xAxis.z, f.xAxis.z, f.xAxis.z};
+    const VectorDoubles4 Yx = {f.yAxis.x, f.yAxis.x, f.yAxis.x, f.yAxis.x};
+    const VectorDoubles4 Yy = {f.yAxis.y, f.yAxis.y, f.yAxis.y, f.yAxis.y};
+    const VectorDoubles4 Yz = {f.yAxis.z, f.yAxis.z, f.yAxis.z, f.yAxis.z};
+    const VectorDoubles4 Zx = {f.zAxis.x, f.zAxis.x, f.zAxis.x, f.zAxis.x};
+    const VectorDoubles4 Zy = {f.zAxis.y, f.zAxis.y, f.zAxis.y, f.zAxis.y};
+    const VectorDoubles4 Zz = {f.zAxis.z, f.zAxis.z, f.zAxis.z, f.zAxis.z};
     const Vector& centre = sections.spine[j];
-    const VectorDoubles4 X = {f.xAxis.x, f.xAxis.y, f.xAxis.z, 0.0};
-    const VectorDoubles4 Y = {f.yAxis.x, f.yAxis.y, f.yAxis.z, 0.0};
-    const VectorDoubles4 Z = {f.zAxis.x, f.zAxis.y, f.zAxis.z, 0.0};
-    const VectorDoubles4 at = {centre.x, centre.y, centre.z, 0.0};
-    for (std::int32_t k = 0; k < sections.N; ++k) {
-      const Vector& a = sections.folded[k];
-      const VectorDoubles4 folded = {a.x * s, a.y * s, (a.z * s) * depth, 0.0};
-      const Vector& b = sections.flat[k];
-      const VectorDoubles4 flat = VectorDoubles4{b.x, b.y, b.z, 0.0} * s;
-      const VectorDoubles4 blended = (flat - folded) * m + folded;
-      const VectorDoubles4 section = SO + SX * blended[0] + SY * blended[1] + SZ * blended[2];
-      const VectorDoubles4 point = C + ((X * section[0] + Y * section[1] + Z * section[2]) + at);
-      if (out != last) {
-        std::memcpy(&out->x, &point, sizeof point);
-      } else {
-        *out = {point[0], point[1], point[2]};
+    const VectorDoubles4 atx = {centre.x, centre.x, centre.x, centre.x};
+    const VectorDoubles4 aty = {centre.y, centre.y, centre.y, centre.y};
+    const VectorDoubles4 atz = {centre.z, centre.z, centre.z, centre.z};
+    Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
+    for (std::int32_t q = 0; q < groups; ++q) {
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
+      // The folded points' x, y and z, then the flat points'.
+      VectorDoubles4 ax, ay, az, bx, by, bz;
+      std::memcpy(&ax, group, sizeof ax);
+      std::memcpy(&ay, group + SECTION_GROUP, sizeof ay);
+      std::memcpy(&az, group + 2 * SECTION_GROUP, sizeof az);
+      std::memcpy(&bx, group + 3 * SECTION_GROUP, sizeof bx);
+      std::memcpy(&by, group + 4 * SECTION_GROUP, sizeof by);
+      std::memcpy(&bz, group + 5 * SECTION_GROUP, sizeof bz);
+      const VectorDoubles4 fx = ax * s;
+      const VectorDoubles4 fy = ay * s;
+      const VectorDoubles4 fz = (az * s) * depth;
+      const VectorDoubles4 lx = bx * s;
+      const VectorDoubles4 ly = by * s;
+      const VectorDoubles4 lz = bz * s;
+      const VectorDoubles4 ex = (lx - fx) * m + fx;
+      const VectorDoubles4 ey = (ly - fy) * m + fy;
+      const VectorDoubles4 ez = (lz - fz) * m + fz;
+      VectorDoubles4 cx = SOx + ex;
+      VectorDoubles4 cy = SOy + ey;
+      VectorDoubles4 cz = SOz + ez;
+      if (!sections.turnless) {
+        cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
+        cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
+        cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
       }
-      ++out;
+      const VectorDoubles4 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
+      const VectorDoubles4 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
+      const VectorDoubles4 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
+      const std::int32_t count = std::min(SECTION_GROUP, N - q * SECTION_GROUP);
+      Vector* const points = row + q * SECTION_GROUP;
+      for (std::int32_t i = 0; i < count; ++i) points[i] = {px[i], py[i], pz[i]};
     }
   }
 }
@@ -130,7 +216,9 @@ struct Sections {
   bool made = false;
   std::vector<Vector> folded;
   std::vector<Vector> flat;
+  std::vector<double> across;  // ArcSections::across
   double depth = 0.0;
+  double largest = 0.0;  // the largest size of a component of the points, infinite for one not finite
 };
 
 // The sections of N points across `width` folded by `foldAngle`. The strips of one part mostly share
@@ -176,6 +264,16 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
     if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
   }
   for (Vector& p : kept.folded) p.z -= depth * 0.5;
+  kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * SECTION_GROUP);
+  LayAcross(kept.folded.data(), kept.flat.data(), N, kept.across.data());
+  kept.largest = 0.0;
+  for (const std::vector<Vector>* points : {&kept.folded, &kept.flat}) {
+    for (const Vector& p : *points) {
+      for (const double c : {p.x, p.y, p.z}) {
+        kept.largest = std::isfinite(c) ? std::max(kept.largest, std::fabs(c)) : kInfinity;
+      }
+    }
+  }
   kept.depth = depth;
   kept.N = N;
   kept.widthBits = widthBits;
@@ -193,6 +291,8 @@ struct RingValues {
   std::vector<double> scales;
   std::vector<double> depths;
   std::vector<double> blends;
+  // The largest |scale| * max(1, |depth|) * (1 + |blend|) of a section, infinite for one not finite.
+  double largestScale = 0.0;
 };
 
 // The values of R sections with these arguments. The strips of one part mostly share them (every grass
@@ -221,6 +321,12 @@ const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double
     kept.scales[at] = shapeworks::Lerp(1.0, factor, profileAmount);
     kept.depths[at] = shapeworks::Lerp(1.0, -tipFactor, tj);
     kept.blends[at] = shapeworks::MapRangeClamped(tj, fadeStart, std::max(fadeEnd, fadeStart + 0.01), 0.0, 1.0);
+  }
+  kept.largestScale = 0.0;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(R); ++j) {
+    const double scale =
+        std::fabs(kept.scales[j]) * std::max(1.0, std::fabs(kept.depths[j])) * (1.0 + std::fabs(kept.blends[j]));
+    kept.largestScale = std::isfinite(scale) ? std::max(kept.largestScale, scale) : kInfinity;
   }
   std::memcpy(kept.argumentBits, bits, sizeof bits);
   kept.R = R;
@@ -379,16 +485,18 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   const double depth = cross.depth;
 
   // 4. Directions and side vectors, and the frame of every cross-section, made side by side (in storage
-  // each thread keeps for its sweeps).
+  // each thread keeps for its sweeps). The last direction repeats the one before it: a direction that is
+  // bit for bit the one before it takes that one's frame, which is the frame it would get.
   const VectorArray D = shapeworks::PolylineDirections(spine);
   if (D.Count() != spineCount) return result;
   const Vector up0 = frame * Vector{1.0, 0.0, 0.0};
+  const std::int32_t framed = std::memcmp(&D[R - 1], &D[R - 2], sizeof(Vector)) == 0 ? R - 1 : R;
   thread_local std::vector<Vector> sides;
   thread_local std::vector<Matrix> frames;
-  sides.resize(static_cast<std::size_t>(R));
-  frames.resize(static_cast<std::size_t>(R));
-  for (std::int32_t j = 0; j < R; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], up0);
-  detail::FramesOfDirections(D.Span(), sides, frames);
+  sides.resize(static_cast<std::size_t>(framed));
+  frames.resize(static_cast<std::size_t>(framed));
+  for (std::int32_t j = 0; j < framed; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], up0);
+  detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(framed)), sides, frames);
 
   // 5. The centring offset and the section rotation.
   const double centreFactor = centre ? 1.0 : 0.0;
@@ -400,7 +508,8 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   // section alone is formed first, section by section.
   const RingValues& rings = RingValuesOf(R, profile, profileAmount, tipFactor, fadeStart, fadeEnd);
   const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(), rings.blends.data(),
-                             frames.data(), spine.Data(), S, C};
+                             frames.data(), framed, spine.Data(), S, C, cross.across.data(),
+                             TurnsNothing(S) && BlendsFinite(cross.largest, rings.largestScale)};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
     WriteSections(sections, 0, R, out);
     return result;
@@ -412,6 +521,53 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
     WriteSections(sections, j, j + 1, out);
   }
   return result;
+}
+
+bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const double* widths, const Matrix* frames,
+               std::int64_t count, Vector* r_points) {
+  const std::int32_t N = shared.N;
+  const std::int32_t R = shared.spinePoints;
+  if (N <= 0 || R < 2 || R > kMaxRings || count < 0 || shared.profile == nullptr) return false;
+  const RingValues& rings = RingValuesOf(R, *shared.profile, shared.profileAmount, shared.tipFactor, shared.fadeStart,
+                                         shared.fadeEnd);
+  const Matrix S = SectionTurn(shared.sectionAngle);
+  const bool turnless = TurnsNothing(S);
+  const double centreFactor = shared.centre ? 1.0 : 0.0;
+  // The last direction of a strip repeats the one before it, and so does its frame: each strip has R - 1
+  // frames of its own. The frames of a group of strips are made together, so that their lanes are full
+  // and their chains of square roots and divisions overlap; the group's working arrays each thread keeps.
+  const std::int32_t framed = R - 1;
+  const std::int64_t group = std::max<std::int64_t>(1, FRAMES_PER_GROUP / framed);
+  thread_local std::vector<Vector> directions;
+  thread_local std::vector<Vector> sides;
+  thread_local std::vector<Matrix> groupFrames;
+  const auto groupFramed = static_cast<std::size_t>(std::min(group, count) * framed);
+  directions.resize(groupFramed);
+  sides.resize(groupFramed);
+  groupFrames.resize(groupFramed);
+  const std::int64_t pointsPerStrip = static_cast<std::int64_t>(R) * N;
+  for (std::int64_t first = 0; first < count; first += group) {
+    const std::int64_t end = std::min(count, first + group);
+    for (std::int64_t i = first; i < end; ++i) {
+      const auto at = static_cast<std::size_t>((i - first) * framed);
+      detail::SegmentDirections(spines + i * R, R, directions.data() + at);
+      const Vector up0 = frames[i] * Vector{1.0, 0.0, 0.0};
+      for (std::int32_t j = 0; j < framed; ++j) sides[at + j] = host::Cross(directions[at + j], up0);
+    }
+    const auto made = static_cast<std::size_t>((end - first) * framed);
+    detail::FramesOfDirections(std::span(directions).first(made), std::span(sides).first(made),
+                               std::span(groupFrames).first(made));
+    for (std::int64_t i = first; i < end; ++i) {
+      const Sections& cross = SectionsOf(N, widths[i], shared.foldAngle);
+      const Vector C = frames[i] * Vector{0.0, -cross.depth * 0.5 * centreFactor, 0.0};
+      const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(),
+                                 rings.blends.data(), groupFrames.data() + (i - first) * framed, framed,
+                                 spines + i * R, S, C, cross.across.data(),
+                                 turnless && BlendsFinite(cross.largest, rings.largestScale)};
+      WriteSections(sections, 0, R, r_points + i * pointsPerStrip);
+    }
+  }
+  return true;
 }
 
 }  // namespace shapeworks::ops

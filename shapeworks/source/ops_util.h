@@ -132,6 +132,9 @@ host::Matrix OrientationFrame(const host::Vector& direction, const host::Vector&
 // the same to the bit; the frames are made side by side in vector lanes where the processor has them.
 void FramesOfDirections(std::span<const host::Vector> directions, std::span<const host::Vector> ups,
                         std::span<host::Matrix> r_frames);
+// out[i] = the normalised segment from points[i] to points[i + 1] for every i + 1 < n, as
+// PolylineDirections forms its first n - 1 directions.
+void SegmentDirections(const host::Vector* points, std::int64_t n, host::Vector* out);
 // `p` turned by `frame` as OrientPoints turns each point: frame.xAxis*p.x + frame.yAxis*p.y + frame.zAxis*p.z,
 // summed in that order (the offset is not added).
 inline host::Vector Oriented(const host::Matrix& frame, const host::Vector& p) {

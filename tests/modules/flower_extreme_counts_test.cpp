@@ -21,7 +21,7 @@ namespace {
 
 // A refused build allocates only what the evaluation keeps (its empty object, the sampled profile curves),
 // never a list of the flower's parts; a flower of one grass blade already takes more allocations than this.
-constexpr std::int64_t kRefusedBuildAllocations = 20;
+constexpr std::int64_t kRefusedBuildAllocations = 15;
 
 enum class Base { kEveryPart, kStemsAndBranches, kOneGrassBlade };
 

@@ -19,6 +19,25 @@ void FakeFrames(const Vector*, const Vector* ups, std::int64_t count, Matrix* r_
   for (std::int64_t i = 0; i < count; ++i) r_frames[i] = {ups[i], {}, {}, {}};
 }
 
+// Strips that say which path swept them: the table's ArcSweep gives N points of (width, spine length, 1) for
+// each spine point (no grid at all for a width of 0), the batch record's entry points of (width, spine's
+// first x, 2).
+VectorArray FakeArcSweep(const VectorArray& spine, std::int32_t N, double width, const FloatArray&, double, double,
+                         double, double, Matrix, double, double, bool) {
+  VectorArray grid;
+  if (width == 0.0) return grid;
+  for (std::int64_t i = 0; i < spine.Count() * N; ++i) grid.Append({width, static_cast<double>(spine.Count()), 1});
+  return grid;
+}
+bool FakeArcSweeps(const ArcStripArguments& shared, const Vector* spines, const double* widths, const Matrix*,
+                   std::int64_t count, Vector* r_points) {
+  for (std::int64_t i = 0; i < count * shared.spinePoints * shared.N; ++i) {
+    const std::int64_t strip = i / (shared.spinePoints * shared.N);
+    r_points[i] = {widths[strip], spines[strip * shared.spinePoints].x, 2};
+  }
+  return true;
+}
+
 class ClientSide : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -30,7 +49,8 @@ class ClientSide : public ::testing::Test {
     table_.MapRangeClamped = FakeMapRange;
     table_.DegreesToRadians = FakeDegrees;
     table_.MatrixFromDirection = FakeFrame;
-    batch_ = {SHAPEWORKS_BATCH_LIB_VERSION, SHAPEWORKS_BATCH_LIB_SIZE, FakeFrames};
+    table_.ArcSweep = FakeArcSweep;
+    batch_ = {SHAPEWORKS_BATCH_LIB_VERSION, SHAPEWORKS_BATCH_LIB_SIZE, FakeFrames, FakeArcSweeps};
   }
   void TearDown() override {
     host::ResetRegistry();
@@ -129,6 +149,36 @@ TEST_F(ClientSide, ABatchRecordTooShortForAnEntryIsPassedOver) {
   std::vector<Matrix> frames(1);
   MatricesFromDirections(directions, std::vector<Vector>{{0, 1, 0}}, frames);
   EXPECT_EQ(frames[0].offset, directions[0]);
+}
+
+TEST_F(ClientSide, BatchedStripsTakeTheBatchRecordWhereItIsAndTheTableEntryOtherwise) {
+  const FloatArray profile{1, 1};
+  const std::vector<Vector> spines = {{5, 0, 0}, {5, 1, 0}, {6, 0, 0}, {6, 1, 0}};
+  const std::vector<double> widths = {0.5, 0.25};
+  const std::vector<Matrix> frames(2);
+  const ArcStripArguments shared{3, 2, &profile, 30, 0, 1, 0, 0, 1, false};
+  std::vector<Vector> out(12, Vector{9, 9, 9});
+  // No library: no strip has a grid.
+  EXPECT_FALSE(ArcSweeps(shared, spines, widths, frames, out.data()));
+  // The table alone: its ArcSweep once per strip, each grid in its place.
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &table_));
+  ASSERT_TRUE(ArcSweeps(shared, spines, widths, frames, out.data()));
+  EXPECT_EQ(out[0], (Vector{0.5, 2, 1}));
+  EXPECT_EQ(out[11], (Vector{0.25, 2, 1}));
+  // A strip the table's entry gives no grid fails the batch.
+  EXPECT_FALSE(ArcSweeps(shared, spines, std::vector<double>{0.5, 0.0}, frames, out.data()));
+  // Too few spine points or widths for the frames: nothing is swept.
+  EXPECT_FALSE(ArcSweeps(shared, std::span(spines).first(3), widths, frames, out.data()));
+  EXPECT_FALSE(ArcSweeps(shared, spines, std::span(widths).first(1), frames, out.data()));
+  // With the batch record, one call of its entry.
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_BATCH_LIBRARY, &batch_));
+  ASSERT_TRUE(ArcSweeps(shared, spines, widths, frames, out.data()));
+  EXPECT_EQ(out[0], (Vector{0.5, 5, 2}));
+  EXPECT_EQ(out[6], (Vector{0.25, 6, 2}));
+  // A record too short for the entry (the first record's size) is passed over.
+  batch_.size = 16;
+  ASSERT_TRUE(ArcSweeps(shared, spines, widths, frames, out.data()));
+  EXPECT_EQ(out[6], (Vector{0.25, 2, 1}));
 }
 
 }  // namespace

@@ -29,48 +29,134 @@ VectorArray StraightUp(std::int32_t count, double step) {
 }
 
 // Every lane width writes the sections of the plain loop, bit for bit: folded and flat, faded, tipped,
-// turned and centred sections, a profile shorter than the spine, infinite and not-a-number points.
+// turned and centred sections, a profile shorter than the spine, infinite and not-a-number points, and
+// sections unturned whose blends are finite, overflow or are not a number (a profile of huge and
+// not-a-number values).
 TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
   constexpr double INF = std::numeric_limits<double>::infinity();
   const VectorArray spines[] = {Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}),
                                 Points({{0, 0, 0}, {INF, 1, 0}, {0, 2, std::nan("")}}),
                                 Points({{-0.0, 0, 0}, {0, -0.0, 5}})};
-  FloatArray profile;
-  for (const double v : {0.2, 1.0, 0.6}) profile.Append(v);
+  const FloatArray profiles[] = {FloatArray{0.2, 1.0, 0.6}, FloatArray{1e200, std::nan(""), -3e160}};
   const Matrix frame{{1, 2, 3}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
   struct Case {
     double fold, fadeStart, fadeEnd, tip, sectionAngle, profileAmount;
     bool centre;
   };
-  const Case cases[] = {{0, 0, 1, 0, 0, 1, false}, {120, 0.2, 0.8, 0.5, 30, 0.7, true}, {-45, 0.5, 0.5, -1, 90, 0, false}};
-  for (const VectorArray& spine : spines) {
-    SCOPED_TRACE("spine of " + std::to_string(spine.Count()) + " points, second " + Show(spine[1]));
-    for (const Case& c : cases) {
-      SCOPED_TRACE("fold " + std::to_string(c.fold));
-      for (const std::int32_t columns : {1, 3, 8}) {
-        const auto sweep = [&] {
-          return Arc(spine, columns, 2.5, profile, c.fold, c.fadeStart, c.fadeEnd, c.tip, frame, c.sectionAngle,
-                     c.profileAmount, c.centre);
-        };
-        VectorArray plain;
-        {
-          const vxtest::LanesAtMost cap(host::lanes::PLAIN);
-          plain = sweep();
-        }
-        ASSERT_EQ(plain.Count(), spine.Count() * columns);
-        for (const int width : vxtest::LANE_WIDTHS) {
-          const vxtest::LanesAtMost cap(width);
-          const VectorArray sections = sweep();
-          ASSERT_EQ(sections.Count(), plain.Count()) << columns << " columns, width " << width;
-          for (std::int64_t i = 0; i < sections.Count(); ++i) {
-            EXPECT_TRUE(SameBitsOrBothNotANumber(sections[i], plain[i]))
-                << columns << " columns, width " << width << ", point " << i << ": " << Show(sections[i])
-                << " against " << Show(plain[i]);
+  const Case cases[] = {
+      {0, 0, 1, 0, 0, 1, false}, {120, 0.2, 0.8, 0.5, 30, 0.7, true}, {-45, 0.5, 0.5, -1, 90, 0, false}};
+  for (const FloatArray& profile : profiles) {
+    for (const VectorArray& spine : spines) {
+      SCOPED_TRACE("spine of " + std::to_string(spine.Count()) + " points, second " + Show(spine[1]) +
+                   ", profile from " + std::to_string(profile[0]));
+      for (const Case& c : cases) {
+        SCOPED_TRACE("fold " + std::to_string(c.fold));
+        for (const std::int32_t columns : {1, 3, 8}) {
+          const auto sweep = [&] {
+            return Arc(spine, columns, 2.5, profile, c.fold, c.fadeStart, c.fadeEnd, c.tip, frame, c.sectionAngle,
+                       c.profileAmount, c.centre);
+          };
+          VectorArray plain;
+          {
+            const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+            plain = sweep();
+          }
+          ASSERT_EQ(plain.Count(), spine.Count() * columns);
+          for (const int width : vxtest::LANE_WIDTHS) {
+            const vxtest::LanesAtMost cap(width);
+            const VectorArray sections = sweep();
+            ASSERT_EQ(sections.Count(), plain.Count()) << columns << " columns, width " << width;
+            for (std::int64_t i = 0; i < sections.Count(); ++i) {
+              EXPECT_TRUE(SameBitsOrBothNotANumber(sections[i], plain[i]))
+                  << columns << " columns, width " << width << ", point " << i << ": " << Show(sections[i])
+                  << " against " << Show(plain[i]);
+            }
           }
         }
       }
     }
   }
+}
+
+// --- ArcSweeps
+
+// Every strip of a batch has the bits of its own ArcSweep at every lane width: strips of 2, 5 and 21 spine
+// points (sections past a block of frames), more strips than one group's frames, widths that repeat and
+// that differ, frames of their own, a spine with infinite and not-a-number points; folded and flat,
+// centred and turned and neither.
+TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  FloatArray profile;
+  for (const double v : {0.2, 1.0, 0.6, 0.9, 0.4}) profile.Append(v);
+  struct Case {
+    std::int32_t spinePoints, N, strips;
+    double fold;
+    bool centre;
+  };
+  const Case cases[] = {
+      {2, 3, 5, 0.0, false}, {5, 3, 70, 75.0, true}, {21, 7, 20, 180.0, false}, {5, 1, 3, 40.0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.strips) + " strips of " + std::to_string(c.spinePoints) + " spine points, " +
+                 std::to_string(c.N) + " across");
+    std::vector<Vector> spines;
+    std::vector<double> widths;
+    std::vector<Matrix> frames;
+    for (std::int32_t b = 0; b < c.strips; ++b) {
+      for (std::int32_t i = 0; i < c.spinePoints; ++i) {
+        const double t = static_cast<double>(i);
+        spines.push_back({std::sin(t + b) * 0.3, t * (1.0 + 0.1 * b), 0.02 * b * t * t});
+      }
+      widths.push_back(b % 3 == 0 ? 0.5 : 0.5 + 0.01 * b);
+      frames.push_back({{0.1 * b, 0, 0}, {std::cos(0.2 * b), 0, -std::sin(0.2 * b)}, {0, 1, 0},
+                        {std::sin(0.2 * b), 0, std::cos(0.2 * b)}});
+    }
+    spines[static_cast<std::size_t>(c.spinePoints) + 1] = {INF, 1.0, 0.0};
+    spines[static_cast<std::size_t>(c.spinePoints) - 1].z = std::nan("");
+    // The centred strips turned about their spines, the others not.
+    const double sectionAngle = c.centre ? 15.0 : 0.0;
+    const ArcStripArguments shared{c.N, c.spinePoints, &profile, c.fold, 0.2, 0.8, 0.5, sectionAngle, 0.7, c.centre};
+    const std::int64_t perStrip = static_cast<std::int64_t>(c.spinePoints) * c.N;
+    for (const int width : vxtest::LANE_WIDTHS) {
+      const vxtest::LanesAtMost cap(width);
+      std::vector<Vector> batched(static_cast<std::size_t>(perStrip * c.strips));
+      ASSERT_TRUE(ops::ArcSweeps(shared, spines.data(), widths.data(), frames.data(), c.strips, batched.data()));
+      for (std::int32_t b = 0; b < c.strips; ++b) {
+        VectorArray spine;
+        for (std::int32_t i = 0; i < c.spinePoints; ++i) spine.Append(spines[static_cast<std::size_t>(b * c.spinePoints + i)]);
+        VectorArray alone;
+        {
+          const vxtest::LanesAtMost plain(host::lanes::PLAIN);
+          alone = Arc(spine, c.N, widths[static_cast<std::size_t>(b)], profile, c.fold, 0.2, 0.8, 0.5,
+                      frames[static_cast<std::size_t>(b)], sectionAngle, 0.7, c.centre);
+        }
+        ASSERT_EQ(alone.Count(), perStrip);
+        for (std::int64_t k = 0; k < perStrip; ++k) {
+          EXPECT_TRUE(SameBitsOrBothNotANumber(batched[static_cast<std::size_t>(b * perStrip + k)], alone[k]))
+              << "width " << width << ", strip " << b << ", point " << k;
+        }
+      }
+    }
+  }
+}
+
+// Strips that ArcSweep gives no grid (no cross points, fewer than two spine points) are refused whole, and
+// nothing is written; no strips at all are swept at once.
+TEST_F(Ops, ArcSweepsRefusesStripsWithoutAGrid) {
+  const FloatArray profile{1, 1};
+  const std::vector<Vector> spines = {{0, 0, 0}, {0, 1, 0}};
+  const double width = 1.0;
+  const Matrix frame;
+  struct Case {
+    std::int32_t N, spinePoints;
+  };
+  for (const Case c : {Case{0, 2}, Case{-1, 2}, Case{3, 1}, Case{3, 0}}) {
+    std::vector<Vector> out(6, Vector{7, 7, 7});
+    EXPECT_FALSE(ops::ArcSweeps({c.N, c.spinePoints, &profile, 30, 0, 1, 0, 0, 1, false}, spines.data(), &width, &frame,
+                                1, out.data()))
+        << c.N << " across, " << c.spinePoints << " spine points";
+    EXPECT_EQ(out, std::vector<Vector>(6, Vector{7, 7, 7}));
+  }
+  EXPECT_TRUE(ops::ArcSweeps({3, 2, &profile, 30, 0, 1, 0, 0, 1, false}, spines.data(), &width, &frame, 0, nullptr));
 }
 
 // --- RingSweepB

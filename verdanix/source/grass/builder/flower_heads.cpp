@@ -9,6 +9,7 @@
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
 #include "grass/builder/strip_noise.h"
+#include "grass/builder/strip_sweeps.h"
 #include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
@@ -26,10 +27,8 @@ PartBlock EmptyBlock(const HeadPart& part, const host::PointList& points) {
   return {GridKind::kStrip, 0, part.grid->spinePoints, part.grid->columns, PointCount(points), 0};
 }
 
-host::VectorArray HalfCircleSweep(const host::VectorArray& spine, const HeadPart& part, double width,
-                                  const host::Matrix& frame) {
-  return shapeworks::ArcSweep(spine, part.grid->columns, width, *part.profile, HALF_CIRCLE_FOLD, HALF_CIRCLE_FADE_START,
-                              HALF_CIRCLE_FADE_END, HALF_CIRCLE_TIP, frame, 0.0, 1.0, false);
+StripSweep HalfCircleSweep(const HeadPart& part) {
+  return {part.profile, HALF_CIRCLE_FOLD, HALF_CIRCLE_FADE_START, HALF_CIRCLE_FADE_END, HALF_CIRCLE_TIP, 0.0, 1.0, false};
 }
 
 // The signed noises of the rings of strips at flower sites: strip k of site s samples
@@ -83,14 +82,13 @@ class RingNoise {
   std::vector<double> values_;
 };
 
-host::VectorArray RingSweep(const host::VectorArray& spine, const HeadPart& part, const RingStripSettings& strip,
-                            double width, const host::Matrix& frame) {
-  return shapeworks::ArcSweep(spine, part.grid->columns, width, *part.profile, strip.foldAngle, strip.foldFadeStart,
-                              strip.foldFadeEnd, strip.foldTip, frame, 0.0, strip.profileAmount, false);
+StripSweep RingSweep(const HeadPart& part, const RingStripSettings& strip) {
+  return {part.profile, strip.foldAngle, strip.foldFadeStart, strip.foldFadeEnd, strip.foldTip, 0.0, strip.profileAmount,
+          false};
 }
 
 // The ring strips of one flower site shaped one after the other, their segments then clamped side by side
-// (so that the steps of different strips overlap), then swept one by one.
+// (so that the steps of different strips overlap), then swept together.
 class RingStrips {
  public:
   explicit RingStrips(std::int32_t spinePoints) : S_(static_cast<std::size_t>(std::max(spinePoints, 0))) {}
@@ -113,11 +111,11 @@ class RingStrips {
   void ClampAll() {
     ClampSpines(std::span(spines_).first(count_ * S_), S_, std::span<const double>(maxSegments_).first(count_));
   }
-  // Appends the swept grid of strip c (its spine copied into `r_spine`, of the spine points).
-  bool Append(std::size_t c, const HeadPart& part, const RingStripSettings& strip, host::VectorArray& r_spine,
-              host::PointList& r_points, PartBlock& r_block) const {
-    std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(c * S_), S_, r_spine.Span().begin());
-    return AppendGrid(RingSweep(r_spine, part, strip, widths_[c], frames_[c]), r_points, r_block);
+  // Appends the swept grids of every strip.
+  void AppendAll(const HeadPart& part, const RingStripSettings& strip, host::PointList& r_points,
+                 PartBlock& r_block) const {
+    AppendStrips(RingSweep(part, strip), std::span(spines_).first(count_ * S_), std::span(widths_).first(count_),
+                 std::span(frames_).first(count_), r_points, r_block);
   }
 
  private:
@@ -146,6 +144,15 @@ host::FloatArray LengthFractions(const host::VectorArray& grid, std::int32_t row
   return fractions;
 }
 
+// The length fractions of the first stigma's grid, from `firstPoint` on in the points when it was appended.
+host::FloatArray FirstLengthFractions(const host::PointList& points, std::int64_t firstPoint, bool appended,
+                                      std::int32_t S, const HeadPart& part) {
+  host::VectorArray grid;
+  const std::int64_t n = static_cast<std::int64_t>(S) * part.grid->columns;
+  if (appended && grid.Resize(n)) std::copy_n(points.begin() + firstPoint, n, grid.Span().begin());
+  return LengthFractions(grid, S, part.grid->columns);
+}
+
 PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, double offset, const HeadPart& part,
                        host::FloatArray& r_fractions, host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
@@ -153,15 +160,27 @@ PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, do
   const double L = std::max(MIN_SIZE, length);
   const double W = std::max(MIN_SIZE, width);
   const double seglen = L / static_cast<double>(S);
-  host::VectorArray spine;
-  if (!spine.Resize(S)) return block;
-  for (std::int64_t s = 0; s < sites.Count() && !block.overflowed; ++s) {
-    const host::Matrix& T = sites.frames[s];
-    const host::Vector base = sites.positions[s] + host::TransformDirection(T, {0.0, offset, 0.0});
-    for (std::int32_t i = 0; i < S; ++i) spine[i] = host::TransformDirection(T, {0.0, i * seglen, 0.0}) + base;
-    const host::VectorArray grid = HalfCircleSweep(spine, part, W, T);
-    if (s == 0) r_fractions = LengthFractions(grid, S, part.grid->columns);
-    AppendGrid(grid, r_points, block);
+  const std::int64_t count = sites.Count();
+  if (S < 0 || count == 0) return block;
+  // The stigmas of a chunk of sites swept together.
+  const auto chunk = static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE);
+  const auto points = static_cast<std::size_t>(S);
+  std::vector<host::Vector> spines(static_cast<std::size_t>(std::min(count, chunk)) * points);
+  const std::vector<double> widths(static_cast<std::size_t>(std::min(count, chunk)), W);
+  for (std::int64_t first = 0; first < count && !block.overflowed; first += chunk) {
+    const std::int64_t end = std::min(count, first + chunk);
+    for (std::int64_t s = first; s < end; ++s) {
+      const host::Matrix& T = sites.frames[s];
+      const host::Vector base = sites.positions[s] + host::TransformDirection(T, {0.0, offset, 0.0});
+      host::Vector* spine = spines.data() + static_cast<std::size_t>(s - first) * points;
+      for (std::int32_t i = 0; i < S; ++i) spine[i] = host::TransformDirection(T, {0.0, i * seglen, 0.0}) + base;
+    }
+    const auto n = static_cast<std::size_t>(end - first);
+    const std::int64_t firstPoint = PointCount(r_points);
+    const std::int64_t appended = block.instances;
+    AppendStrips(HalfCircleSweep(part), std::span(spines).first(n * points), std::span(widths).first(n),
+                 sites.frames.subspan(static_cast<std::size_t>(first), n), r_points, block);
+    if (first == 0) r_fractions = FirstLengthFractions(r_points, firstPoint, block.instances > appended, S, part);
   }
   return block;
 }
@@ -174,37 +193,56 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
   const host::VectorArray disc = shapeworks::GoldenAngleDisc(N, std::max(filament.spread, 0.01) / 10.0, 10.0);
   if (disc.Count() < N) return block;
   const std::int32_t S = part.grid->spinePoints;
-  host::VectorArray spine;
-  if (!spine.Resize(S)) return block;
+  if (S < 0) return block;
   const double lift = filament.offset * part.detail;
-  // A filament's curl depends on its number alone: its turns repeat from flower to flower.
-  TurnMemo turns(static_cast<std::size_t>(N) * S);
+  // What depends on a filament's number alone is the same at every site: its width, segment length, curl
+  // and turn towards its place on the disc; its curl's turns repeat from flower to flower too.
+  const auto count = static_cast<std::size_t>(N);
+  std::vector<double> widths(count);
+  std::vector<double> seglens(count);
+  std::vector<double> curls(count);
+  std::vector<host::Matrix> towards(count);
+  for (std::int32_t k = 0; k < N; ++k) {
+    const double u = IndexFraction(k, N);
+    const double size =
+        filament.size *
+        shapeworks::Lerp(1.0, shapeworks::Lerp(1.0 - u, u, filament.sizeFalloffDirection), filament.sizeFalloff) *
+        part.detail * part.sizeScale;
+    const double L =
+        std::max(MIN_SIZE, filament.length * shapeworks::Lerp(1.0, 1.0 - u, filament.lengthFalloff) * size);
+    const auto at = static_cast<std::size_t>(k);
+    widths[at] = std::max(MIN_SIZE, filament.width * size);
+    seglens[at] = L / static_cast<double>(S);
+    curls[at] = filament.curl * shapeworks::Lerp(1.0, u, filament.curlRamp) * part.detail;
+  }
+  shapeworks::MatricesFromDirections(disc.Span().first(count), std::vector<host::Vector>(count, {0.0, 1.0, 0.0}),
+                                     towards);
+  const host::Matrix upright = RotationDegrees(CurlAxis::kX, 90.0);
+  TurnMemo turns(count * S);
+  // The filaments of a site are swept together.
+  const auto points = static_cast<std::size_t>(S);
+  std::vector<host::Vector> spines(count * points);
+  std::vector<host::Matrix> frames(count);
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     for (std::int32_t k = 0; k < N; ++k) {
-      const double u = IndexFraction(k, N);
-      const double size =
-          filament.size *
-          shapeworks::Lerp(1.0, shapeworks::Lerp(1.0 - u, u, filament.sizeFalloffDirection), filament.sizeFalloff) *
-          part.detail * part.sizeScale;
-      const double L =
-          std::max(MIN_SIZE, filament.length * shapeworks::Lerp(1.0, 1.0 - u, filament.lengthFalloff) * size);
-      const double W = std::max(MIN_SIZE, filament.width * size);
-      const double seglen = L / static_cast<double>(S);
-      const double curl = filament.curl * shapeworks::Lerp(1.0, u, filament.curlRamp) * part.detail;
-      const host::Matrix R =
-          T * shapeworks::MatrixFromDirection(disc[k], {0.0, 1.0, 0.0}) * RotationDegrees(CurlAxis::kX, 90.0);
+      const auto at = static_cast<std::size_t>(k);
+      const double seglen = seglens[at];
+      const double curl = curls[at];
+      const host::Matrix R = T * towards[at] * upright;
       const host::Vector base =
           sites.positions[s] + host::TransformDirection(T, disc[k] + host::Vector{0.0, lift, 0.0});
+      host::Vector* spine = spines.data() + at * points;
       for (std::int32_t i = 0; i < S; ++i) {
         const double fi = static_cast<double>(i);
         const host::Vector curled = host::TransformDirection(
             turns.TurnX(-fi * curl / S, static_cast<std::size_t>(k) * S + i), {0.0, fi * seglen, 0.0});
         spine[i] = host::TransformDirection(R, curled) + base;
       }
-      AppendGrid(HalfCircleSweep(spine, part, W, T), r_points, block);
-      if (block.overflowed) return block;
+      frames[at] = T;
     }
+    AppendStrips(HalfCircleSweep(part), spines, widths, frames, r_points, block);
+    if (block.overflowed) return block;
   }
   return block;
 }
@@ -215,8 +253,6 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
   const std::int32_t count = sepal.count;
   if (count < 1) return block;
   const std::int32_t S = part.grid->spinePoints;
-  host::VectorArray spine;
-  if (!spine.Resize(S)) return block;
   const double size = sepal.size * part.sizeScale * part.sizeScale;
   const double DF = part.detail;
   // The surface noise depends on the sepal's number alone: one range of sepals serves every site.
@@ -261,10 +297,8 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
         strips.Shaped(c, W, F, seglen * DF);
       }
       strips.ClampAll();
-      for (std::int32_t k = first; k < end; ++k) {
-        strips.Append(static_cast<std::size_t>(k - first), part, sepal, spine, r_points, block);
-        if (block.overflowed) return block;
-      }
+      strips.AppendAll(part, sepal, r_points, block);
+      if (block.overflowed) return block;
     }
   }
   return block;
@@ -288,8 +322,6 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
   const std::int32_t n = strip.count;
   if (n < 1) return block;
   const std::int32_t S = part.grid->spinePoints;
-  host::VectorArray spine;
-  if (!spine.Resize(S)) return block;
   const double DF = part.detail;
   const double angleStep = PetalAngleStep(petal);
   // The surface noise of a petal depends on its noise index alone: the petal's number on the stem
@@ -376,10 +408,8 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         strips.Shaped(c, W, F, seglen * DF);
       }
       strips.ClampAll();
-      for (std::int32_t k = first; k < end; ++k) {
-        strips.Append(static_cast<std::size_t>(k - first), part, strip, spine, r_points, block);
-        if (block.overflowed) return block;
-      }
+      strips.AppendAll(part, strip, r_points, block);
+      if (block.overflowed) return block;
     }
   }
   return block;

@@ -9,6 +9,7 @@
 
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
+#include "grass/builder/strip_sweeps.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -48,9 +49,7 @@ class BladeBuilder {
         detail_(start.detail[Index(Part::kGrass)]),
         S_(spinePoints),
         blades_(start.counts.grassBladeTotal),
-        perPlant_(start.counts.bladesPerPlant) {
-    spine_.Resize(S_);
-  }
+        perPlant_(start.counts.bladesPerPlant) {}
 
   // Samples the noises of the blades `blades` (their numbers m), which the next calls of Build take in
   // that order: the instance noise of every blade in one call, the spine noises of all of them in another.
@@ -143,16 +142,15 @@ class BladeBuilder {
   // Keeps the segments of every shaped blade of the last CurlGroup, side by side.
   void ClampAll() { ClampSpines(curledSpines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
 
-  // The swept grid of the blade `c` of the last SampleNoise and CurlGroup, shaped and clamped.
-  host::VectorArray Sweep(std::size_t c) {
+  // Appends the swept grids of the `count` blades of the last CurlGroup, shaped and clamped; gives the
+  // number of blades taken (AppendStrips).
+  std::size_t SweepGroup(std::size_t count, host::PointList& r_points, PartBlock& r_block) {
     const double W = std::max(MIN_SIZE, grass_.width * start_.grassSize);
-    const std::size_t g = c - groupFirst_;
-    std::copy_n(curledSpines_.begin() + static_cast<std::ptrdiff_t>(g * static_cast<std::size_t>(S_)), S_,
-                spine_.Span().begin());
-    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kGrass)].columns, W,
-                                start_.profiles[Index(Part::kGrass)], grass_.foldAngle, grass_.foldFadeStart,
-                                grass_.foldFadeEnd, grass_.foldTip, bladeFrames_[g], grass_.sectionRotation,
-                                grass_.profileAmount, false);
+    widths_.assign(count, W);
+    const StripSweep sweep{&start_.profiles[Index(Part::kGrass)], grass_.foldAngle, grass_.foldFadeStart,
+                           grass_.foldFadeEnd, grass_.foldTip, grass_.sectionRotation, grass_.profileAmount, false};
+    return AppendStrips(sweep, std::span(curledSpines_).first(count * static_cast<std::size_t>(std::max(S_, 0))),
+                        widths_, std::span(bladeFrames_).first(count), r_points, r_block);
   }
 
  private:
@@ -171,7 +169,6 @@ class BladeBuilder {
   std::int32_t S_;
   std::int64_t blades_;
   std::int32_t perPlant_;
-  host::VectorArray spine_;
   std::vector<double> curlWeights_ = CurlWeights(S_, detail_, grass_.curlStart, grass_.curlEnd);
   // The curl turns by the blade's place in its plant and spine point: without curl variation a blade
   // curls as the blade at its place in every other plant.
@@ -183,6 +180,7 @@ class BladeBuilder {
   std::vector<double> seglens_;
   std::vector<double> maxSegments_;
   std::vector<host::Matrix> bladeFrames_;
+  std::vector<double> widths_;
   std::vector<double> curls_;
   std::vector<std::size_t> curlPlaces_;
   std::vector<host::Vector> curledSpines_;
@@ -249,11 +247,8 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
         builder.Shape(blades[c], blade, plant, plants.positions[plant], plants.frames[plant], bend, c);
       }
       builder.ClampAll();
-      for (std::size_t c = first; c < end; ++c) {
-        ++result.bladesBuilt;
-        AppendGrid(builder.Sweep(c), r_points, result.block);
-        if (result.block.overflowed) return result;
-      }
+      result.bladesBuilt += static_cast<std::int64_t>(builder.SweepGroup(end - first, r_points, result.block));
+      if (result.block.overflowed) return result;
     }
   }
   return result;

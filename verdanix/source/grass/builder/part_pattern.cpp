@@ -2,8 +2,13 @@
 #include "grass/builder/part_pattern.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "host/lanes/compiled_for.h"
+#include "host/lanes/processor.h"
 
 #include "shapeworks_client.h"
 #include "shared/builder_operations.h"
@@ -76,13 +81,74 @@ void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {
   }
 }
 
+namespace {
+
+// ClampSpines works on blocks of up to CLAMP_LANES spines laid out component by component: a point and the
+// one before it, and the spine's longest segment, of each spine. The loop over a block's lanes runs in
+// vector lanes, each lane doing ClampSegments' scalar operations for its spine: the clamped point is formed
+// in every lane and kept where the segment is too long, by bit masks rather than a branch (a zero-length
+// segment's quotients are cleared as Normalize gives the zero vector for it).
+constexpr std::size_t CLAMP_LANES = 16;
+struct ClampBlock {
+  double before[3][CLAMP_LANES];
+  double point[3][CLAMP_LANES];
+  double maxLength[CLAMP_LANES];
+};
+
+[[gnu::always_inline]] inline void ClampInLanes(ClampBlock& r_block, std::size_t used) {
+  // `value` where `condition` holds, else `otherwise`, by the bits.
+  const auto choose = [](bool condition, double value, double otherwise) {
+    const std::uint64_t mask = condition ? ~std::uint64_t{0} : 0;
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(value) & mask) |
+                                 (std::bit_cast<std::uint64_t>(otherwise) & ~mask));
+  };
+  for (std::size_t l = 0; l < used; ++l) {
+    const host::Vector p{r_block.before[0][l], r_block.before[1][l], r_block.before[2][l]};
+    const host::Vector q{r_block.point[0][l], r_block.point[1][l], r_block.point[2][l]};
+    const double maxLength = r_block.maxLength[l];
+    const host::Vector d = q - p;
+    const double length = host::Length(d);
+    const bool someLength = length > 0.0;
+    const host::Vector unit{choose(someLength, d.x / length, 0.0), choose(someLength, d.y / length, 0.0),
+                            choose(someLength, d.z / length, 0.0)};
+    const host::Vector clamped = p + unit * maxLength;
+    const bool tooLong = length > maxLength;
+    r_block.point[0][l] = choose(tooLong, clamped.x, q.x);
+    r_block.point[1][l] = choose(tooLong, clamped.y, q.y);
+    r_block.point[2][l] = choose(tooLong, clamped.z, q.z);
+  }
+}
+
+[[gnu::noinline]] void ClampBlockOfSpines(ClampBlock& r_block, std::size_t used) {
+  if (host::lanes::Runs(host::lanes::FOUR)) {
+    host::lanes::CompiledForFour<ClampInLanes>(r_block, used);
+  } else {
+    ClampInLanes(r_block, used);
+  }
+}
+
+}  // namespace
+
 void ClampSpines(std::span<host::Vector> r_spines, std::size_t spinePoints, std::span<const double> maxLengths) {
   const std::size_t count = std::min(maxLengths.size(), spinePoints == 0 ? 0 : r_spines.size() / spinePoints);
+  ClampBlock block;
   for (std::size_t i = 1; i < spinePoints; ++i) {
-    for (std::size_t c = 0; c < count; ++c) {
-      host::Vector* P = r_spines.data() + c * spinePoints;
-      const host::Vector d = P[i] - P[i - 1];
-      if (host::Length(d) > maxLengths[c]) P[i] = P[i - 1] + host::Normalize(d) * maxLengths[c];
+    for (std::size_t first = 0; first < count; first += CLAMP_LANES) {
+      const std::size_t lanes = std::min(count - first, CLAMP_LANES);
+      for (std::size_t l = 0; l < lanes; ++l) {
+        const host::Vector* P = r_spines.data() + (first + l) * spinePoints;
+        block.before[0][l] = P[i - 1].x;
+        block.before[1][l] = P[i - 1].y;
+        block.before[2][l] = P[i - 1].z;
+        block.point[0][l] = P[i].x;
+        block.point[1][l] = P[i].y;
+        block.point[2][l] = P[i].z;
+        block.maxLength[l] = maxLengths[first + l];
+      }
+      ClampBlockOfSpines(block, lanes);
+      for (std::size_t l = 0; l < lanes; ++l) {
+        r_spines[(first + l) * spinePoints + i] = {block.point[0][l], block.point[1][l], block.point[2][l]};
+      }
     }
   }
 }

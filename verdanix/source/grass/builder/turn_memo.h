@@ -1,9 +1,12 @@
 // Rotations about x (or about y) remembered by place. The strips of a flower part turn their spine points by angles
 // that repeat from flower to flower (a filament's curl depends on its number alone), so a part keeps the
 // cosine and sine of the last angle asked for at each place (instance number and spine point) and answers
-// the same angle again without recomputing; angles are compared bit for bit.
+// the same angle again without recomputing; angles are compared bit for bit. A remembered turn is answered
+// inline, so that the caller's products take its cosine and sine from registers rather than from a matrix
+// written out and read back.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,9 +21,15 @@ class TurnMemo {
   explicit TurnMemo(std::size_t places);
 
   // RotationDegrees(CurlAxis::kX, degrees), remembered at `place`.
-  host::Matrix TurnX(double degrees, std::size_t place);
+  host::Matrix TurnX(double degrees, std::size_t place) {
+    const Entry* entry = Remembered(degrees, place);
+    return entry != nullptr ? host::RotXCosSin(entry->cosine, entry->sine) : UnrememberedTurnX(degrees);
+  }
   // RotationYDegrees(degrees), remembered at `place` (a memo whose places all turn about y).
-  host::Matrix TurnY(double degrees, std::size_t place);
+  host::Matrix TurnY(double degrees, std::size_t place) {
+    const Entry* entry = Remembered(degrees, place);
+    return entry != nullptr ? host::RotYCosSin(entry->cosine, entry->sine) : UnrememberedTurnY(degrees);
+  }
 
   static constexpr std::size_t MAX_PLACES = 1 << 16;
 
@@ -32,7 +41,16 @@ class TurnMemo {
     double sine = 0.0;
   };
   // The entry of `place` holding the cosine and sine of `degrees`, or nullptr for a place beyond the memo.
-  const Entry* Remembered(double degrees, std::size_t place);
+  const Entry* Remembered(double degrees, std::size_t place) {
+    if (place >= entries_.size()) return nullptr;
+    Entry& entry = entries_[place];
+    if (!entry.made || entry.degreeBits != std::bit_cast<std::uint64_t>(degrees)) Remember(degrees, entry);
+    return &entry;
+  }
+  // Makes `r_entry` hold the cosine and sine of `degrees`.
+  static void Remember(double degrees, Entry& r_entry);
+  static host::Matrix UnrememberedTurnX(double degrees);
+  static host::Matrix UnrememberedTurnY(double degrees);
 
   std::vector<Entry> entries_;
 };
