@@ -31,31 +31,30 @@ struct Expansion {
 };
 
 // Frames of directions asked for one after another, appended to a list in runs: the frames of a run depend
-// on nothing made in between, so that made back to back their chains of square roots and divisions overlap.
-// The list holds them all after Flush.
+// on nothing made in between, so a run is made in one call, side by side in vector lanes. The list holds
+// them all after Flush.
 class FrameRuns {
  public:
   explicit FrameRuns(host::MatrixArray& r_frames) : frames_(r_frames) {}
 
   void Add(const host::Vector& direction, const host::Vector& up) {
-    pending_[count_++] = {direction, up};
-    if (count_ == RUN) Flush();
+    directions_[count_] = direction;
+    ups_[count_] = up;
+    if (++count_ == RUN) Flush();
   }
   void Flush() {
-    for (std::size_t i = 0; i < count_; ++i) {
-      frames_.Append(shapeworks::MatrixFromDirection(pending_[i].direction, pending_[i].up));
-    }
+    const std::span<host::Matrix> made = std::span(made_).first(count_);
+    shapeworks::MatricesFromDirections(std::span(directions_).first(count_), std::span(ups_).first(count_), made);
+    for (const host::Matrix& frame : made) frames_.Append(frame);
     count_ = 0;
   }
 
  private:
   static constexpr std::size_t RUN = 32;
-  struct Pending {
-    host::Vector direction;
-    host::Vector up;
-  };
   host::MatrixArray& frames_;
-  std::array<Pending, RUN> pending_;
+  std::array<host::Vector, RUN> directions_;
+  std::array<host::Vector, RUN> ups_;
+  std::array<host::Matrix, RUN> made_;
   std::size_t count_ = 0;
 };
 
@@ -115,13 +114,23 @@ class BranchBuilder {
       }
     }
     SamplePartNoise(noise_, instanceAt_, branchNoise_);
+    // The frames of the stem directions at every node in one call.
+    nodeDirections_.resize(instanceAt_.size());
+    nodeUps_.assign(instanceAt_.size(), start_.axis);
+    nodeStemFrames_.resize(instanceAt_.size());
+    for (std::int64_t s = 0; s < stems_.built; ++s) {
+      for (std::int64_t j = 0; j < nodes.Count(); ++j) {
+        nodeDirections_[static_cast<std::size_t>(s * nodes.Count() + j)] = stems_.directions[s * Q + nodes[j]];
+      }
+    }
+    shapeworks::MatricesFromDirections(nodeDirections_, nodeUps_, nodeStemFrames_);
     for (std::int64_t s = 0; s < stems_.built; ++s) {
       for (std::int64_t j = 0; j < nodes.Count(); ++j) {
         const std::int64_t at = s * Q + nodes[j];
-        const double n = branchNoise_[static_cast<std::size_t>(s * nodes.Count() + j)];
+        const auto e = static_cast<std::size_t>(s * nodes.Count() + j);
+        const double n = branchNoise_[e];
         const double turn = branch_.rotation + 90.0 + 10.0 * branch_.rotationVariation * n;
-        const host::Matrix frame =
-            shapeworks::MatrixFromDirection(stems_.directions[at], start_.axis) * RotationYDegrees(turn);
+        const host::Matrix frame = nodeStemFrames_[e] * RotationYDegrees(turn);
         nodeFrames_.Append(frame);
         for (std::int32_t r = 0; r < branch_.perNode; ++r) {
           positions_.Append(stems_.spines[at]);
@@ -423,6 +432,9 @@ class BranchBuilder {
   double R_;
   double Rs_;
   std::int64_t nodesPerStem_ = 0;
+  std::vector<host::Vector> nodeDirections_;
+  std::vector<host::Vector> nodeUps_;
+  std::vector<host::Matrix> nodeStemFrames_;
   host::MatrixArray nodeFrames_;
   host::VectorArray positions_;
   host::MatrixArray frames_;
