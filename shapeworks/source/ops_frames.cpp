@@ -87,15 +87,16 @@ struct FrameBlock {
 [[gnu::always_inline]] inline void DirectionsInLanes(const Vector* points, std::int64_t n, Vector* out) {
   for (std::int64_t i = 0; i + 1 < n; ++i) out[i] = NormaliseByReciprocal(points[i + 1] - points[i]);
 }
-[[gnu::noinline]] void Directions(const Vector* points, std::int64_t n, Vector* out) {
+
+}  // namespace
+
+void detail::SegmentDirections(const Vector* points, std::int64_t n, Vector* out) {
   if (host::lanes::Runs(host::lanes::FOUR)) {
     host::lanes::CompiledForFour<DirectionsInLanes>(points, n, out);
   } else {
     DirectionsInLanes(points, n, out);
   }
 }
-
-}  // namespace
 
 VectorArray PolylineDirections(const VectorArray& points) {
   VectorArray result;
@@ -107,7 +108,7 @@ VectorArray PolylineDirections(const VectorArray& points) {
   }
   if (!result.ResizeForOverwrite(n)) return result;  // no room: no directions
   Vector* out = result.Data();
-  Directions(points.Data(), n, out);
+  detail::SegmentDirections(points.Data(), n, out);
   out[n - 1] = out[n - 2];
   return result;
 }

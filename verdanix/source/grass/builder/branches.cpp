@@ -10,6 +10,7 @@
 #include "grass/builder/branch_wind.h"
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
+#include "grass/builder/tube_runs.h"
 #include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
@@ -71,7 +72,7 @@ void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vect
 class BranchBuilder {
  public:
   BranchBuilder(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
-                const BuildNoise& noise, const WindClock& clock, BranchField& r_field)
+                const BuildNoise& noise, const WindClock& clock, BranchField& r_field, host::PointList& r_points)
       : settings_(settings),
         branch_(settings.branch),
         sub_(settings.subBranch),
@@ -87,7 +88,9 @@ class BranchBuilder {
         subsOn_(settings[Part::kSubBranch].enabled),
         rise_(settings.branchPetal.ringRise * start.detail[Index(Part::kBranchPetal)]),
         R_(std::max(MIN_SIZE, start.branchRadius * start.sizeScale)),
-        Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)) {
+        Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)),
+        branchTubes_({R_, branch_.taper, 1.0, branch_.ringUpBlend, 0.0}, r_points, r_field.branches),
+        subTubes_({Rs_, sub_.taper, 1.0, sub_.ringUpBlend, 0.0}, subPoints_, r_field.subBranches) {
     spine_.Resize(P_);
     subSpine_.Resize(Qs_);
     const LeafSettings& leaf = settings.branchLeaf;
@@ -140,7 +143,7 @@ class BranchBuilder {
     }
   }
 
-  void BuildAll(host::PointList& r_points) {
+  void BuildAll() {
     const std::int64_t N = stems_.built;
     const std::int64_t nb = field_.perStem;
     SampleSubBranchNoiseOfEveryStem();
@@ -153,7 +156,7 @@ class BranchBuilder {
         const double qs = SingleFraction(s, std::max<std::int64_t>(N - 1, 1));
         for (std::int64_t b = 0; b < nb; ++b) {
           if (field_.branches.overflowed || field_.subBranches.overflowed) return;
-          BuildBranch(s, b, qs, r_points);
+          BuildBranch(s, b, qs);
         }
       }
     }
@@ -161,14 +164,16 @@ class BranchBuilder {
 
   host::PointList& SubPoints() { return subPoints_; }
 
-  // Makes the frames of the leaf nodes and flower sites still waiting in their runs.
-  void FinishFrames() {
+  // Makes the frames of the leaf nodes and flower sites, and the tubes, still waiting in their runs.
+  void FinishRuns() {
     leafFrames_.Flush();
     tipFrames_.Flush();
+    branchTubes_.Flush();
+    subTubes_.Flush();
   }
 
  private:
-  void BuildBranch(std::int64_t s, std::int64_t b, double qs, host::PointList& r_points) {
+  void BuildBranch(std::int64_t s, std::int64_t b, double qs) {
     const std::int64_t nb = field_.perStem;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b);
     const double tb = IndexFraction(b, nb);
@@ -229,9 +234,7 @@ class BranchBuilder {
                 field_.flowerSites, tipFrames_);
       if (rise_ > 0.0 && directions.Count() == P_) p[P_ - 1] += directions[P_ - 1] * rise_;
     }
-    AppendGrid(
-        shapeworks::RingSweepB(spine_, field_.branches.columns, R_, branch_.taper, 1.0, branch_.ringUpBlend, 0.0),
-        r_points, field_.branches);
+    branchTubes_.Add(p);
     if (subsOn_) BuildSubBranches(s, b, tb, qs, gust, directions);
   }
 
@@ -329,9 +332,7 @@ class BranchBuilder {
       const host::VectorArray directions = shapeworks::PolylineDirections(subSpine_);
       if (directions.Count() == Qs_) p[Qs_ - 1] += directions[Qs_ - 1] * rise_;
     }
-    AppendGrid(
-        shapeworks::RingSweepB(subSpine_, field_.subBranches.columns, Rs_, sub_.taper, 1.0, sub_.ringUpBlend, 0.0),
-        subPoints_, field_.subBranches);
+    subTubes_.Add(p);
   }
 
   // Without an amount every displacement is 0: the samples are not taken.
@@ -431,6 +432,10 @@ class BranchBuilder {
   double rise_;
   double R_;
   double Rs_;
+  // Declared before the tubes, which append to it.
+  host::PointList subPoints_;
+  TubeRuns branchTubes_;
+  TubeRuns subTubes_;
   std::int64_t nodesPerStem_ = 0;
   std::vector<host::Vector> nodeDirections_;
   std::vector<host::Vector> nodeUps_;
@@ -455,7 +460,6 @@ class BranchBuilder {
   FrameRuns tipFrames_{field_.flowerSites.frames};
   host::VectorArray spine_;
   host::VectorArray subSpine_;
-  host::PointList subPoints_;
   // The noises of the branches of the chunk of stems from `chunkFirst_` on (instance, branch by branch;
   // sub-branch instance, branch by branch and sub-branch by sub-branch; spine noise) and where they are
   // sampled; the node noises and the spine noises of the sub-branches, the same on every stem.
@@ -506,10 +510,10 @@ BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& sta
   field.subBranchesBuilt = SaturatedProduct(field.branchesBuilt, field.perBranch);
   if (!settings[Part::kBranch].enabled || !stems.Present() || field.perStem < 1) return field;
 
-  BranchBuilder builder(settings, start, stems, noise, clock, field);
+  BranchBuilder builder(settings, start, stems, noise, clock, field, r_points);
   builder.PlaceBranches();
-  builder.BuildAll(r_points);
-  builder.FinishFrames();
+  builder.BuildAll();
+  builder.FinishRuns();
   // The sub-branch tubes follow all branch tubes.
   const host::PointList& subPoints = builder.SubPoints();
   field.subBranches.firstPoint = PointCount(r_points);
