@@ -59,13 +59,16 @@ class FrameRuns {
   std::size_t count_ = 0;
 };
 
-// Appends the tip of a spine with its flower frame (to `r_frames`, which appends it to the tips' frames).
+// Appends the tip of a spine, and its flower frame where the flowers take it (to `r_frames`, which appends
+// it to the tips' frames).
 void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vector& up, double gust,
-               PlaceList& r_tips, FrameRuns& r_frames) {
+               PlaceList& r_tips, FrameRuns* r_frames) {
   const std::size_t n = p.size();
-  const host::Vector last = n >= 2 ? p[n - 1] - p[n - 2] : host::Vector{};
   r_tips.positions.Append(p[n - 1]);
-  r_frames.Add(shapeworks::LerpVector(last, {0.0, 1.0, 0.0}, upAlign), up);
+  if (r_frames != nullptr) {
+    const host::Vector last = n >= 2 ? p[n - 1] - p[n - 2] : host::Vector{};
+    r_frames->Add(shapeworks::LerpVector(last, {0.0, 1.0, 0.0}, upAlign), up);
+  }
   r_tips.gusts.Append(gust);
 }
 
@@ -86,6 +89,9 @@ class BranchBuilder {
         P_(start.grids[Index(Part::kBranch)].spinePoints),
         Qs_(start.grids[Index(Part::kSubBranch)].spinePoints),
         subsOn_(settings[Part::kSubBranch].enabled),
+        leafFramesOn_(settings[Part::kBranchLeaf].enabled),
+        siteFramesOn_(settings[Part::kBranchStigma].enabled || settings[Part::kBranchFilament].enabled ||
+                      settings[Part::kBranchPetal].enabled),
         rise_(settings.branchPetal.ringRise * start.detail[Index(Part::kBranchPetal)]),
         R_(std::max(MIN_SIZE, start.branchRadius * start.sizeScale)),
         Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)),
@@ -231,7 +237,7 @@ class BranchBuilder {
     const host::Matrix& nodeFrame = nodeFrames_[s * nodesPerStem_ + b / std::max(branch_.perNode, 1)];
     if (!subsOn_) {
       RecordTip(p, settings_.branchFlowerUpAlign, host::TransformDirection(nodeFrame, start_.axis), gust,
-                field_.flowerSites, tipFrames_);
+                field_.flowerSites, SiteFrames());
       if (rise_ > 0.0 && directions.Count() == P_) p[P_ - 1] += directions[P_ - 1] * rise_;
     }
     branchTubes_.Add(p);
@@ -243,7 +249,7 @@ class BranchBuilder {
     for (std::int32_t i : leafNodeIndices_) {
       const host::Vector d = i < directions.Count() ? directions[i] : host::Vector{};
       field_.leafNodes.positions.Append(p[i]);
-      leafFrames_.Add(shapeworks::LerpVector({0.0, 1.0, 0.0}, d, leaf.followStem), start_.axis);
+      if (leafFramesOn_) leafFrames_.Add(shapeworks::LerpVector({0.0, 1.0, 0.0}, d, leaf.followStem), start_.axis);
     }
   }
 
@@ -327,13 +333,15 @@ class BranchBuilder {
     }
     ClampSegments(p, g * Dsb_);
     RecordTip(p, settings_.branchFlowerUpAlign, host::TransformDirection(F, {1.0, 0.0, 0.0}), gust, field_.flowerSites,
-              tipFrames_);
+              SiteFrames());
     if (rise_ > 0.0) {
       const host::VectorArray directions = shapeworks::PolylineDirections(subSpine_);
       if (directions.Count() == Qs_) p[Qs_ - 1] += directions[Qs_ - 1] * rise_;
     }
     subTubes_.Add(p);
   }
+
+  FrameRuns* SiteFrames() { return siteFramesOn_ ? &tipFrames_ : nullptr; }
 
   // Without an amount every displacement is 0: the samples are not taken.
   bool BranchSpineNoiseOn() const { return branch_.noiseAmount * Db_ != 0.0 && P_ > 1; }
@@ -429,6 +437,9 @@ class BranchBuilder {
   std::int32_t P_;
   std::int32_t Qs_;
   bool subsOn_;
+  // Whether a part takes the frames of the leaf nodes, and of the flower sites.
+  bool leafFramesOn_;
+  bool siteFramesOn_;
   double rise_;
   double R_;
   double Rs_;
