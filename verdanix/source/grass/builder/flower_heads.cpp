@@ -177,8 +177,13 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
   host::VectorArray spine;
   if (!spine.Resize(S)) return block;
   const double lift = filament.offset * part.detail;
-  // A filament's curl depends on its number alone: its turns repeat from flower to flower.
+  // A filament's curl depends on its number alone: its turns repeat from flower to flower; so does the
+  // frame of its place on the disc, made for every filament in one call.
   TurnMemo turns(static_cast<std::size_t>(N) * S);
+  const std::vector<host::Vector> ups(static_cast<std::size_t>(N), {0.0, 1.0, 0.0});
+  std::vector<host::Matrix> discFrames(static_cast<std::size_t>(N));
+  shapeworks::MatricesFromDirections(disc.Span(), ups, discFrames);
+  const host::Matrix upright = RotationDegrees(CurlAxis::kX, 90.0);
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
     const host::Matrix& T = sites.frames[s];
     for (std::int32_t k = 0; k < N; ++k) {
@@ -192,8 +197,7 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
       const double W = std::max(MIN_SIZE, filament.width * size);
       const double seglen = L / static_cast<double>(S);
       const double curl = filament.curl * shapeworks::Lerp(1.0, u, filament.curlRamp) * part.detail;
-      const host::Matrix R =
-          T * shapeworks::MatrixFromDirection(disc[k], {0.0, 1.0, 0.0}) * RotationDegrees(CurlAxis::kX, 90.0);
+      const host::Matrix R = T * discFrames[static_cast<std::size_t>(k)] * upright;
       const host::Vector base =
           sites.positions[s] + host::TransformDirection(T, disc[k] + host::Vector{0.0, lift, 0.0});
       for (std::int32_t i = 0; i < S; ++i) {
