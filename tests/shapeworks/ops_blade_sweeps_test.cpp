@@ -456,8 +456,8 @@ TEST_F(Ops, RingSweepsBWriteEachPathsRingSweepBAtEveryLaneWidth) {
   };
   const Case cases[] = {{2, 1, 4}, {2, 37, 3}, {4, 9, 1}, {5, 6, 8}, {3, 20, 16}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.count) + " paths of " + std::to_string(c.n) + " points, " +
-                 std::to_string(c.sides) + " sides");
+    SCOPED_TRACE(std::to_string(c.count) + " paths of " + std::to_string(c.n) + " points, " + std::to_string(c.sides) +
+                 " sides");
     const std::vector<Vector> paths = ManyPaths(c.n, c.count);
     std::vector<Vector> expected;
     {

@@ -61,8 +61,8 @@ class FrameRuns {
 
 // Appends the tip of a spine, and its flower frame where the flowers take it (to `r_frames`, which appends
 // it to the tips' frames).
-void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vector& up, double gust,
-               PlaceList& r_tips, FrameRuns* r_frames) {
+void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vector& up, double gust, PlaceList& r_tips,
+               FrameRuns* r_frames) {
   const std::size_t n = p.size();
   r_tips.positions.Append(p[n - 1]);
   if (r_frames != nullptr) {

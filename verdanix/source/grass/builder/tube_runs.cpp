@@ -44,7 +44,8 @@ void TubeRuns::Flush() {
     return;
   }
   const std::int64_t at = PointCount(points_);
-  const std::int64_t fit = std::min(static_cast<std::int64_t>(kept), std::max<std::int64_t>(MAX_FLOWER_POINTS - at, 0) / n);
+  const std::int64_t fit =
+      std::min(static_cast<std::int64_t>(kept), std::max<std::int64_t>(MAX_FLOWER_POINTS - at, 0) / n);
   if (fit < static_cast<std::int64_t>(kept)) block_.overflowed = true;
   if (fit == 0) return;
   try {
