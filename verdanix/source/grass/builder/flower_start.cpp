@@ -105,9 +105,7 @@ FlowerStart StartFlowerBuild(const FlowerSettings& settings) {
   const double scaleTwice = start.sizeScale * start.sizeScale;
   start.stigmaSize = start.detail[Index(Part::kStigma)] * settings.stigma.size * scaleTwice;
   start.branchStigmaSize = start.detail[Index(Part::kBranchStigma)] * settings.branchStigma.size * scaleTwice;
-  // A part switched off builds nothing that reads its profile.
   for (Part part : kProfileOrder) {
-    if (!settings[part].enabled) continue;
     start.profiles[Index(part)] = SampleProfile(settings[part].profile, start.grids[Index(part)].spinePoints);
   }
   return start;

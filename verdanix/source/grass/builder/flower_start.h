@@ -58,8 +58,8 @@ struct FlowerStart {
   double stemDiscRadius = 0.0;   // at least 0.01
   // Per part: the detail factor; for the two stigma parts the mapped detail alone (they have no gain).
   PerPart<double> detail{};
-  // Per part with a profile curve, switched on: the curve sampled at its spine points (segments + 1), 1.0
-  // for each sample when the setting holds no curve; empty for a part switched off.
+  // Per part with a profile curve: the curve sampled at its spine points (segments + 1), 1.0 for each
+  // sample when the setting holds no curve.
   PerPart<host::FloatArray> profiles;
 };
 
