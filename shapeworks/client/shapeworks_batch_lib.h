@@ -13,12 +13,19 @@
 namespace shapeworks {
 
 constexpr std::int32_t SHAPEWORKS_BATCH_LIB_VERSION = 2;
-constexpr std::int32_t SHAPEWORKS_BATCH_LIB_SIZE = 24;
+constexpr std::int32_t SHAPEWORKS_BATCH_LIB_SIZE = 32;
 constexpr std::int32_t ID_SHAPEWORKS_BATCH_LIBRARY = 1034621;
 
 // r_frames[i] = MatrixFromDirection(directions[i], ups[i]) for every i < count.
 using MatricesFromDirectionsFn = void (*)(const host::Vector* directions, const host::Vector* ups, std::int64_t count,
                                           host::Matrix* r_frames);
+
+// RingSweepB(path t, N, radius, taperAmount, taperExponent, frameBlend, frameAngle) written to r_points from
+// (n + 1) N t on, for every t < count, path t being the n points of `paths` from n t on. False, nothing
+// written, where RingSweepB gives nothing for these arguments.
+using RingSweepsBFn = bool (*)(const host::Vector* paths, std::int64_t n, std::int64_t count, std::int32_t N,
+                               double radius, double taperAmount, double taperExponent, double frameBlend,
+                               double frameAngle, host::Vector* r_points);
 
 // The arguments of ArcSweep that the strips of one batch share: N cross points, spines of `spinePoints`
 // points, and the rest as ArcSweep takes them.
@@ -46,11 +53,13 @@ struct ShapeworksBatchLib {
   std::int32_t version;
   std::int32_t size;
   MatricesFromDirectionsFn MatricesFromDirections;
+  RingSweepsBFn RingSweepsB;
   ArcSweepsFn ArcSweeps;
 };
 
 static_assert(sizeof(ShapeworksBatchLib) == SHAPEWORKS_BATCH_LIB_SIZE);
 static_assert(offsetof(ShapeworksBatchLib, MatricesFromDirections) == 8);
-static_assert(offsetof(ShapeworksBatchLib, ArcSweeps) == 16);
+static_assert(offsetof(ShapeworksBatchLib, RingSweepsB) == 16);
+static_assert(offsetof(ShapeworksBatchLib, ArcSweeps) == 24);
 
 }  // namespace shapeworks

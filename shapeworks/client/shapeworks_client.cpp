@@ -188,6 +188,31 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   return lib->RingSweepB(path, N, radius, taperAmount, taperExponent, frameBlend, frameAngle);
 }
 
+bool RingSweepsB(std::span<const Vector> paths, std::int32_t n, std::int32_t N, double radius, double taperAmount,
+                 double taperExponent, double frameBlend, double frameAngle, std::span<Vector> r_points) {
+  if (n < 1 || N < 0) return false;
+  const std::size_t count = paths.size() / static_cast<std::size_t>(n);
+  const std::size_t perPath = (static_cast<std::size_t>(n) + 1) * static_cast<std::size_t>(N);
+  if (count == 0) return true;
+  if (r_points.size() / std::max<std::size_t>(perPath, 1) < count) return false;
+  const ShapeworksBatchLib* batch = Batch(offsetof(ShapeworksBatchLib, RingSweepsB));
+  if (batch != nullptr && batch->RingSweepsB != nullptr) {
+    return batch->RingSweepsB(paths.data(), n, static_cast<std::int64_t>(count), N, radius, taperAmount, taperExponent,
+                              frameBlend, frameAngle, r_points.data());
+  }
+  VectorArray path;
+  for (std::size_t t = 0; t < count; ++t) {
+    path.Clear();
+    for (const Vector& p : paths.subspan(t * static_cast<std::size_t>(n), static_cast<std::size_t>(n))) {
+      if (!path.Append(p)) return false;
+    }
+    const VectorArray rings = RingSweepB(path, N, radius, taperAmount, taperExponent, frameBlend, frameAngle);
+    if (static_cast<std::size_t>(rings.Count()) != perPath || perPath == 0) return false;
+    std::copy(rings.begin(), rings.end(), r_points.begin() + static_cast<std::ptrdiff_t>(t * perPath));
+  }
+  return true;
+}
+
 VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile,
                             double reserved1, bool shapeOn, const VectorArray& shape, double shapeFadeExponent,
                             double twist, double twistScale, std::int32_t reserved2, double reserved3, double reserved4,

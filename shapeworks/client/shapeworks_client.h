@@ -44,6 +44,13 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
                       double frameBlend);
 VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,
                        double frameBlend, double frameAngle);
+// RingSweepB of each of the paths of `n` points laid one after another in `paths` (as many as it holds
+// whole), written one after another to `r_points`, (n + 1) N points a path; in one call where the library
+// offers its batch record (shapeworks_batch_lib.h), else one call each. False where the library gives no
+// sweep of these arguments or `r_points` is too short for them all: then none, or only the sweeps of the
+// first paths, are written.
+bool RingSweepsB(std::span<const Vector> paths, std::int32_t n, std::int32_t N, double radius, double taperAmount,
+                 double taperExponent, double frameBlend, double frameAngle, std::span<Vector> r_points);
 VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radius, const FloatArray& profile,
                             double reserved1, bool shapeOn, const VectorArray& shape, double shapeFadeExponent,
                             double twist, double twistScale, std::int32_t reserved2, double reserved3, double reserved4,

@@ -56,6 +56,7 @@ bool InstallShapeworks() {
   gBatchLibrary.version = SHAPEWORKS_BATCH_LIB_VERSION;
   gBatchLibrary.size = SHAPEWORKS_BATCH_LIB_SIZE;
   gBatchLibrary.MatricesFromDirections = ops::MatricesFromDirections;
+  gBatchLibrary.RingSweepsB = ops::RingSweepsB;
   gBatchLibrary.ArcSweeps = ops::ArcSweeps;
   return host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &gLibrary) &&
          host::RegisterLibrary(ID_SHAPEWORKS_BATCH_LIBRARY, &gBatchLibrary);

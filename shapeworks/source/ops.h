@@ -86,6 +86,11 @@ VectorArray RingSweepCapped(const VectorArray& path, std::int32_t N, double radi
 // Mended: a path of fewer than two points gives an empty result.
 VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, double taperAmount,
                        double taperExponent, double frameBlend, double frameAngle);
+// The batch record's entry (shapeworks_batch_lib.h): RingSweepB of `count` paths of `n` points each, laid
+// one after another in `paths`, written one after another to `r_points`, (n + 1) N points a path. False,
+// nothing written, for arguments of which RingSweepB gives nothing.
+bool RingSweepsB(const Vector* paths, std::int64_t n, std::int64_t count, std::int32_t N, double radius,
+                 double taperAmount, double taperExponent, double frameBlend, double frameAngle, Vector* r_points);
 // Mended: a spine of fewer than two points gives an empty result; a profile value missing for a spine point
 // counts as 1.0; N = 1 puts its single cross point at t = 0.5 (on the spine) instead of dividing by zero;
 // a width of 0 with a fold gives fold angles of 0 instead of 0/0.

@@ -471,6 +471,60 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   return result;
 }
 
+bool RingSweepsB(const Vector* paths, std::int64_t n, std::int64_t count, std::int32_t N, double radius,
+                 double taperAmount, double taperExponent, double frameBlend, double frameAngle, Vector* r_points) {
+  if (N <= 0 || n < 2 || n > kMaxRings || count < 0) return false;
+  if (count == 0) return true;
+  const std::int32_t R = static_cast<std::int32_t>(n + 1);
+  const Vector* templateRing = TemplateRingOf(N, radius);
+  if (templateRing == nullptr) return false;
+  const Vector turnedUp = TurnedUp(frameBlend, frameAngle);
+  const double e = static_cast<double>(static_cast<float>(taperExponent));
+  const double* tapers = RingTapers(R, e, taperAmount);
+  if (tapers == nullptr) return false;
+
+  // The directions of all paths at once, as PolylineDirections gives each path's: the segment from one
+  // path's last point to the next path's first is taken over by the path's last direction, which repeats
+  // the one before it. Its frame, too, repeats that one's, so only the n - 1 first directions of every
+  // path take a frame, all paths' side by side in one call; each frame is the one RingSweepB makes.
+  const std::int64_t points = n * count;
+  const std::int64_t made = (n - 1) * count;
+  thread_local std::vector<Vector> directions;
+  thread_local std::vector<Vector> madeDirections;
+  thread_local std::vector<Vector> sides;
+  thread_local std::vector<Matrix> madeFrames;
+  thread_local std::vector<Matrix> frames;
+  try {
+    directions.resize(static_cast<std::size_t>(points));
+    madeDirections.resize(static_cast<std::size_t>(made));
+    sides.resize(static_cast<std::size_t>(made));
+    madeFrames.resize(static_cast<std::size_t>(made));
+    frames.resize(static_cast<std::size_t>(points));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  detail::SegmentDirections(paths, points, directions.data());
+  for (std::int64_t t = 0; t < count; ++t) {
+    for (std::int64_t j = 0; j + 1 < n; ++j) {
+      const Vector& d = directions[static_cast<std::size_t>(t * n + j)];
+      madeDirections[static_cast<std::size_t>(t * (n - 1) + j)] = d;
+      sides[static_cast<std::size_t>(t * (n - 1) + j)] = host::Cross(d, turnedUp);
+    }
+  }
+  detail::FramesOfDirections(madeDirections, sides, madeFrames);
+  for (std::int64_t t = 0; t < count; ++t) {
+    for (std::int64_t j = 0; j + 1 < n; ++j) {
+      frames[static_cast<std::size_t>(t * n + j)] = madeFrames[static_cast<std::size_t>(t * (n - 1) + j)];
+    }
+    frames[static_cast<std::size_t>(t * n + n - 1)] = frames[static_cast<std::size_t>(t * n + n - 2)];
+  }
+  for (std::int64_t t = 0; t < count; ++t) {
+    const detail::SweepRings rings{templateRing, N, R, n, tapers, frames.data() + t * n, paths + t * n};
+    detail::WriteRings(rings, 0, R, r_points + t * R * N);
+  }
+  return true;
+}
+
 VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, const FloatArray& profile,
                      double foldAngle, double fadeStart, double fadeEnd, double tipFactor, Matrix frame,
                      double sectionAngle, double profileAmount, bool centre) {

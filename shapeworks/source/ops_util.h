@@ -125,6 +125,10 @@ void WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, h
 // Appends oriented[k] + centre for every point of a ring; false when the result cannot grow.
 bool AppendRing(host::VectorArray& result, const host::VectorArray& oriented, const host::Vector& centre);
 
+// out[i] = the normalised segment from points[i] to points[i + 1] for every i + 1 < n, the directions
+// PolylineDirections gives; in four lanes where the processor has them, the same bits as one at a time.
+void SegmentDirections(const host::Vector* points, std::int64_t n, host::Vector* out);
+
 // The frame OrientPoints turns its points with: the frame of `direction` with `up` as MatrixFromDirection
 // gives it. A pure function of its arguments, so a frame made once serves every ring of the same arguments.
 host::Matrix OrientationFrame(const host::Vector& direction, const host::Vector& up);

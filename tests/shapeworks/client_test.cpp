@@ -18,6 +18,20 @@ Matrix FakeFrame(Vector direction, Vector) { return {direction, {}, {}, {}}; }
 void FakeFrames(const Vector*, const Vector* ups, std::int64_t count, Matrix* r_frames) {
   for (std::int64_t i = 0; i < count; ++i) r_frames[i] = {ups[i], {}, {}, {}};
 }
+// Rings that say which path made them: the table's entry repeats the path's first point with the radius
+// added to x, the batch record's entry with it added to y.
+VectorArray FakeRingSweep(const VectorArray& path, std::int32_t N, double radius, double, double, double, double) {
+  VectorArray rings;
+  for (std::int64_t i = 0; i < (path.Count() + 1) * N; ++i) rings.Append(path[0] + Vector{radius, 0, 0});
+  return rings;
+}
+bool FakeRingSweeps(const Vector* paths, std::int64_t n, std::int64_t count, std::int32_t N, double radius, double,
+                    double, double, double, Vector* r_points) {
+  for (std::int64_t t = 0; t < count; ++t) {
+    for (std::int64_t i = 0; i < (n + 1) * N; ++i) *r_points++ = paths[t * n] + Vector{0, radius, 0};
+  }
+  return true;
+}
 
 // Strips that say which path swept them: the table's ArcSweep gives N points of (width, spine length, 1) for
 // each spine point (no grid at all for a width of 0), the batch record's entry points of (width, spine's
@@ -49,8 +63,9 @@ class ClientSide : public ::testing::Test {
     table_.MapRangeClamped = FakeMapRange;
     table_.DegreesToRadians = FakeDegrees;
     table_.MatrixFromDirection = FakeFrame;
+    table_.RingSweepB = FakeRingSweep;
     table_.ArcSweep = FakeArcSweep;
-    batch_ = {SHAPEWORKS_BATCH_LIB_VERSION, SHAPEWORKS_BATCH_LIB_SIZE, FakeFrames, FakeArcSweeps};
+    batch_ = {SHAPEWORKS_BATCH_LIB_VERSION, SHAPEWORKS_BATCH_LIB_SIZE, FakeFrames, FakeRingSweeps, FakeArcSweeps};
   }
   void TearDown() override {
     host::ResetRegistry();
@@ -151,6 +166,27 @@ TEST_F(ClientSide, ABatchRecordTooShortForAnEntryIsPassedOver) {
   EXPECT_EQ(frames[0].offset, directions[0]);
 }
 
+TEST_F(ClientSide, BatchedRingSweepsTakeTheBatchRecordWhereItIsAndTheTableEntryOtherwise) {
+  const std::vector<Vector> paths = {{1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {3, 0, 0}};  // two whole paths
+  std::vector<Vector> rings(2 * 3 * 2, Vector{9, 9, 9});
+  const auto firstOfEachPath = [&rings] { return std::vector<Vector>{rings[0], rings[5], rings[6], rings[11]}; };
+  // No library: no sweep, nothing written.
+  EXPECT_FALSE(RingSweepsB(paths, 2, 2, 0.5, 0, 1, 0, 0, rings));
+  EXPECT_EQ(rings, std::vector<Vector>(12, Vector{9, 9, 9}));
+  // The table alone: its entry once per path.
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_LIBRARY, &table_));
+  EXPECT_TRUE(RingSweepsB(paths, 2, 2, 0.5, 0, 1, 0, 0, rings));
+  EXPECT_EQ(firstOfEachPath(), (std::vector<Vector>{{1.5, 0, 0}, {1.5, 0, 0}, {2.5, 0, 0}, {2.5, 0, 0}}));
+  // With the batch record, one call of its entry.
+  ASSERT_TRUE(host::RegisterLibrary(ID_SHAPEWORKS_BATCH_LIBRARY, &batch_));
+  EXPECT_TRUE(RingSweepsB(paths, 2, 2, 0.5, 0, 1, 0, 0, rings));
+  EXPECT_EQ(firstOfEachPath(), (std::vector<Vector>{{1, 0.5, 0}, {1, 0.5, 0}, {2, 0.5, 0}, {2, 0.5, 0}}));
+  // A record too short for the entry is passed over for the table's.
+  batch_.size = 16;
+  EXPECT_TRUE(RingSweepsB(paths, 2, 2, 0.5, 0, 1, 0, 0, rings));
+  EXPECT_EQ(firstOfEachPath()[2], Vector(2.5, 0, 0));
+}
+
 TEST_F(ClientSide, BatchedStripsTakeTheBatchRecordWhereItIsAndTheTableEntryOtherwise) {
   const FloatArray profile{1, 1};
   const std::vector<Vector> spines = {{5, 0, 0}, {5, 1, 0}, {6, 0, 0}, {6, 1, 0}};
@@ -175,8 +211,8 @@ TEST_F(ClientSide, BatchedStripsTakeTheBatchRecordWhereItIsAndTheTableEntryOther
   ASSERT_TRUE(ArcSweeps(shared, spines, widths, frames, out.data()));
   EXPECT_EQ(out[0], (Vector{0.5, 5, 2}));
   EXPECT_EQ(out[6], (Vector{0.25, 6, 2}));
-  // A record too short for the entry (the first record's size) is passed over.
-  batch_.size = 16;
+  // A record that ends just before the entry is passed over.
+  batch_.size = 24;
   ASSERT_TRUE(ArcSweeps(shared, spines, widths, frames, out.data()));
   EXPECT_EQ(out[6], (Vector{0.25, 2, 1}));
 }

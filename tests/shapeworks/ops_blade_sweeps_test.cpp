@@ -1,4 +1,4 @@
-// Blade and stem sweeps: RingSweepB and ArcSweep.
+// Blade and stem sweeps: RingSweepB (one path, and many in one call) and ArcSweep.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -510,6 +510,88 @@ TEST_F(Ops, ArcSweepMendedInput) {
   ASSERT_EQ(zero.Count(), 15);
   EXPECT_TRUE(AllFinite(zero));
   for (int i = 0; i < 15; ++i) EXPECT_VEC_NEAR(zero[i], spine[i / 5], 1e-15);
+}
+
+// --- RingSweepsB: many paths in one call
+
+// Paths of n points, one after another: the bent path of point i of path t, and the awkward points
+// (infinite, not a number, zeros of both signs, a repeated point) in some paths.
+std::vector<Vector> ManyPaths(std::int32_t n, std::int32_t count) {
+  constexpr double INF = std::numeric_limits<double>::infinity();
+  std::vector<Vector> paths;
+  for (std::int32_t t = 0; t < count; ++t) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      paths.push_back({0.3 * i * i - 0.1 * t, 2.0 * i + portable::Sin(0.7 * t), -0.4 * i * t});
+    }
+  }
+  if (count > 3) {
+    paths[static_cast<std::size_t>(n + 1)] = {INF, 1.0, 0.0};
+    paths[static_cast<std::size_t>(2 * n)] = {0.0, std::nan(""), 2.0};
+    paths[static_cast<std::size_t>(3 * n)] = {-0.0, 0.0, -0.0};
+    paths[static_cast<std::size_t>(3 * n + 1)] = paths[static_cast<std::size_t>(3 * n)];
+  }
+  return paths;
+}
+
+// Every path's rings in the one call are those of RingSweepB of that path alone, bit for bit, at every lane
+// width, directly and through the client side: paths of two points (one frame each) and more, fewer paths
+// than a block of frames and more, one side and many.
+TEST_F(Ops, RingSweepsBWriteEachPathsRingSweepBAtEveryLaneWidth) {
+  struct Case {
+    std::int32_t n, count, sides;
+  };
+  const Case cases[] = {{2, 1, 4}, {2, 37, 3}, {4, 9, 1}, {5, 6, 8}, {3, 20, 16}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + " paths of " + std::to_string(c.n) + " points, " + std::to_string(c.sides) +
+                 " sides");
+    const std::vector<Vector> paths = ManyPaths(c.n, c.count);
+    std::vector<Vector> expected;
+    {
+      const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+      for (std::int32_t t = 0; t < c.count; ++t) {
+        VectorArray path;
+        for (std::int32_t i = 0; i < c.n; ++i) path.Append(paths[static_cast<std::size_t>(t * c.n + i)]);
+        const VectorArray rings = ops::RingSweepB(path, c.sides, 2.5, 0.7, 1.3, 0.25, 30.0);
+        ASSERT_EQ(rings.Count(), (c.n + 1) * c.sides);
+        expected.insert(expected.end(), rings.begin(), rings.end());
+      }
+    }
+    for (const int width : vxtest::LANE_WIDTHS) {
+      const vxtest::LanesAtMost cap(width);
+      std::vector<Vector> direct(expected.size());
+      std::vector<Vector> client(expected.size());
+      ASSERT_TRUE(ops::RingSweepsB(paths.data(), c.n, c.count, c.sides, 2.5, 0.7, 1.3, 0.25, 30.0, direct.data()));
+      ASSERT_TRUE(shapeworks::RingSweepsB(paths, c.n, c.sides, 2.5, 0.7, 1.3, 0.25, 30.0, client));
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(SameBitsOrBothNotANumber(direct[i], expected[i]))
+            << "width " << width << ", point " << i << ": " << Show(direct[i]) << " against " << Show(expected[i]);
+        EXPECT_TRUE(SameBitsOrBothNotANumber(client[i], expected[i])) << "width " << width << ", point " << i;
+      }
+    }
+  }
+}
+
+// Arguments of which RingSweepB gives nothing write nothing and say so; a list of points too short for
+// every path's rings takes none through the client side.
+TEST_F(Ops, RingSweepsBRefuseWhatRingSweepBRefuses) {
+  struct Case {
+    const char* name;
+    std::int32_t n, sides;
+  };
+  const Case cases[] = {{"no sides", 3, 0}, {"negative sides", 3, -4}, {"paths of one point", 1, 4}};
+  const Vector untouched{7, 7, 7};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Vector> paths = ManyPaths(c.n, 3);
+    std::vector<Vector> out(64, untouched);
+    EXPECT_FALSE(ops::RingSweepsB(paths.data(), c.n, 3, c.sides, 1.0, 0.5, 1.0, 0.0, 0.0, out.data()));
+    EXPECT_FALSE(shapeworks::RingSweepsB(paths, c.n, c.sides, 1.0, 0.5, 1.0, 0.0, 0.0, out));
+    for (const Vector& v : out) EXPECT_VEC_EQ(v, untouched);
+  }
+  const std::vector<Vector> paths = ManyPaths(3, 2);
+  std::vector<Vector> tooShort(2 * 4 * 4 - 1, untouched);
+  EXPECT_FALSE(shapeworks::RingSweepsB(paths, 3, 4, 1.0, 0.5, 1.0, 0.0, 0.0, tooShort));
+  for (const Vector& v : tooShort) EXPECT_VEC_EQ(v, untouched);
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ TEST_F(Ops, TheBatchRecordIsInstalledBesideTheTable) {
   EXPECT_EQ(batch->version, SHAPEWORKS_BATCH_LIB_VERSION);
   EXPECT_EQ(batch->size, SHAPEWORKS_BATCH_LIB_SIZE);
   EXPECT_EQ(batch->MatricesFromDirections, &ops::MatricesFromDirections);
+  EXPECT_EQ(batch->RingSweepsB, &ops::RingSweepsB);
   EXPECT_EQ(batch->ArcSweeps, &ops::ArcSweeps);
 }
 

@@ -22,6 +22,7 @@
 #include "install.h"
 #include "shapeworks_client.h"
 #include "shared/build_noise.h"
+#include "shared/curve_values.h"
 #include "shared/repeated_uvw.h"
 #include "support/flat_grid.h"
 #include "verdanix/grass/flower_digest_fixture.h"
@@ -123,13 +124,16 @@ TEST_P(FlowerBuildDigest, MatchesThePinnedDigest) {
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 
-// The real host samples its noise one point per call; the builders' noise seam then takes its plain path,
-// which must build the same bytes as the stand-in's batched calls.
-TEST_P(FlowerBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
+// The real host samples its noise one point per call and evaluates a curve at one x per call; the
+// builders' noise and curve seams then take their plain paths, which must build the same bytes as the
+// stand-in's batched calls.
+TEST_P(FlowerBuildDigest, MatchesThePinnedDigestWithOneValuePerHostCall) {
   const DigestCase& c = GetParam();
   SetHostNoiseCalls(HostNoiseCalls::kPerSample);
+  SetHostCurveCalls(HostCurveCalls::kPerValue);
   const std::uint64_t digest = BuildDigest(c, NewFlower());
   SetHostNoiseCalls(HostNoiseCalls::kBatched);
+  SetHostCurveCalls(HostCurveCalls::kBatched);
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 

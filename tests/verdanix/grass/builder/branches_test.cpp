@@ -115,6 +115,40 @@ TEST_F(FlowerBuilderTest, BranchesOffStillCountTheirPlaces) {
   EXPECT_EQ(b.branches.flowerSites.positions.Count(), 0);
 }
 
+// The leaf nodes and flower sites are all placed and counted whatever is built on them; their frames are
+// made for the parts that take them, each frame beside its place.
+TEST_F(FlowerBuilderTest, BranchPlacesHaveFramesOnlyForThePartsBuiltOnThem) {
+  struct Case {
+    const char* name;
+    Part part;  // switched on, or kBranch for none of the branch dressings
+    bool subBranches;
+    bool leafFrames, siteFrames;
+  };
+  const Case cases[] = {
+      {"no dressing", Part::kBranch, false, false, false},
+      {"no dressing, sub-branches", Part::kBranch, true, false, false},
+      {"branch leaves", Part::kBranchLeaf, false, true, false},
+      {"branch stigma", Part::kBranchStigma, false, false, true},
+      {"branch filaments", Part::kBranchFilament, false, false, true},
+      {"branch petals, sub-branches", Part::kBranchPetal, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlowerSettings s = BranchingStems(2);
+    s.branchLeaf.count = 2;
+    s[Part::kSubBranch].enabled = c.subBranches;
+    s[c.part].enabled = true;
+    const Built b = Build(s);
+    const std::int64_t nodes = b.branches.leafNodes.positions.Count();
+    const std::int64_t sites = b.branches.flowerSites.positions.Count();
+    EXPECT_EQ(nodes, 2 * 18);
+    EXPECT_EQ(sites, c.subBranches ? 162 : 18);
+    EXPECT_EQ(b.branches.leafNodes.frames.Count(), c.leafFrames ? nodes : 0);
+    EXPECT_EQ(b.branches.flowerSites.frames.Count(), c.siteFrames ? sites : 0);
+    EXPECT_EQ(b.branches.flowerSites.gusts.Count(), sites);
+  }
+}
+
 TEST_F(FlowerBuilderTest, SingleSegmentBranchesStayFinite) {
   FlowerSettings s = BranchingStems(1);
   s[Part::kBranch].segments = 0;

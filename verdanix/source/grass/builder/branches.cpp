@@ -10,6 +10,7 @@
 #include "grass/builder/branch_wind.h"
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
+#include "grass/builder/tube_runs.h"
 #include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
@@ -31,48 +32,50 @@ struct Expansion {
 };
 
 // Frames of directions asked for one after another, appended to a list in runs: the frames of a run depend
-// on nothing made in between, so that made back to back their chains of square roots and divisions overlap.
-// The list holds them all after Flush.
+// on nothing made in between, so a run is made in one call, side by side in vector lanes. The list holds
+// them all after Flush.
 class FrameRuns {
  public:
   explicit FrameRuns(host::MatrixArray& r_frames) : frames_(r_frames) {}
 
   void Add(const host::Vector& direction, const host::Vector& up) {
-    pending_[count_++] = {direction, up};
-    if (count_ == RUN) Flush();
+    directions_[count_] = direction;
+    ups_[count_] = up;
+    if (++count_ == RUN) Flush();
   }
   void Flush() {
-    for (std::size_t i = 0; i < count_; ++i) {
-      frames_.Append(shapeworks::MatrixFromDirection(pending_[i].direction, pending_[i].up));
-    }
+    const std::span<host::Matrix> made = std::span(made_).first(count_);
+    shapeworks::MatricesFromDirections(std::span(directions_).first(count_), std::span(ups_).first(count_), made);
+    for (const host::Matrix& frame : made) frames_.Append(frame);
     count_ = 0;
   }
 
  private:
   static constexpr std::size_t RUN = 32;
-  struct Pending {
-    host::Vector direction;
-    host::Vector up;
-  };
   host::MatrixArray& frames_;
-  std::array<Pending, RUN> pending_;
+  std::array<host::Vector, RUN> directions_;
+  std::array<host::Vector, RUN> ups_;
+  std::array<host::Matrix, RUN> made_;
   std::size_t count_ = 0;
 };
 
-// Appends the tip of a spine with its flower frame (to `r_frames`, which appends it to the tips' frames).
-void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vector& up, double gust,
-               PlaceList& r_tips, FrameRuns& r_frames) {
+// Appends the tip of a spine, and its flower frame where the flowers take it (to `r_frames`, which appends
+// it to the tips' frames).
+void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vector& up, double gust, PlaceList& r_tips,
+               FrameRuns* r_frames) {
   const std::size_t n = p.size();
-  const host::Vector last = n >= 2 ? p[n - 1] - p[n - 2] : host::Vector{};
   r_tips.positions.Append(p[n - 1]);
-  r_frames.Add(shapeworks::LerpVector(last, {0.0, 1.0, 0.0}, upAlign), up);
+  if (r_frames != nullptr) {
+    const host::Vector last = n >= 2 ? p[n - 1] - p[n - 2] : host::Vector{};
+    r_frames->Add(shapeworks::LerpVector(last, {0.0, 1.0, 0.0}, upAlign), up);
+  }
   r_tips.gusts.Append(gust);
 }
 
 class BranchBuilder {
  public:
   BranchBuilder(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
-                const BuildNoise& noise, const WindClock& clock, BranchField& r_field)
+                const BuildNoise& noise, const WindClock& clock, BranchField& r_field, host::PointList& r_points)
       : settings_(settings),
         branch_(settings.branch),
         sub_(settings.subBranch),
@@ -86,9 +89,14 @@ class BranchBuilder {
         P_(start.grids[Index(Part::kBranch)].spinePoints),
         Qs_(start.grids[Index(Part::kSubBranch)].spinePoints),
         subsOn_(settings[Part::kSubBranch].enabled),
+        leafFramesOn_(settings[Part::kBranchLeaf].enabled),
+        siteFramesOn_(settings[Part::kBranchStigma].enabled || settings[Part::kBranchFilament].enabled ||
+                      settings[Part::kBranchPetal].enabled),
         rise_(settings.branchPetal.ringRise * start.detail[Index(Part::kBranchPetal)]),
         R_(std::max(MIN_SIZE, start.branchRadius * start.sizeScale)),
-        Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)) {
+        Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)),
+        branchTubes_({R_, branch_.taper, 1.0, branch_.ringUpBlend, 0.0}, r_points, r_field.branches),
+        subTubes_({Rs_, sub_.taper, 1.0, sub_.ringUpBlend, 0.0}, subPoints_, r_field.subBranches) {
     spine_.Resize(P_);
     subSpine_.Resize(Qs_);
     const LeafSettings& leaf = settings.branchLeaf;
@@ -115,13 +123,23 @@ class BranchBuilder {
       }
     }
     SamplePartNoise(noise_, instanceAt_, branchNoise_);
+    // The frames of the stem directions at every node in one call.
+    nodeDirections_.resize(instanceAt_.size());
+    nodeUps_.assign(instanceAt_.size(), start_.axis);
+    nodeStemFrames_.resize(instanceAt_.size());
+    for (std::int64_t s = 0; s < stems_.built; ++s) {
+      for (std::int64_t j = 0; j < nodes.Count(); ++j) {
+        nodeDirections_[static_cast<std::size_t>(s * nodes.Count() + j)] = stems_.directions[s * Q + nodes[j]];
+      }
+    }
+    shapeworks::MatricesFromDirections(nodeDirections_, nodeUps_, nodeStemFrames_);
     for (std::int64_t s = 0; s < stems_.built; ++s) {
       for (std::int64_t j = 0; j < nodes.Count(); ++j) {
         const std::int64_t at = s * Q + nodes[j];
-        const double n = branchNoise_[static_cast<std::size_t>(s * nodes.Count() + j)];
+        const auto e = static_cast<std::size_t>(s * nodes.Count() + j);
+        const double n = branchNoise_[e];
         const double turn = branch_.rotation + 90.0 + 10.0 * branch_.rotationVariation * n;
-        const host::Matrix frame =
-            shapeworks::MatrixFromDirection(stems_.directions[at], start_.axis) * RotationYDegrees(turn);
+        const host::Matrix frame = nodeStemFrames_[e] * RotationYDegrees(turn);
         nodeFrames_.Append(frame);
         for (std::int32_t r = 0; r < branch_.perNode; ++r) {
           positions_.Append(stems_.spines[at]);
@@ -131,7 +149,7 @@ class BranchBuilder {
     }
   }
 
-  void BuildAll(host::PointList& r_points) {
+  void BuildAll() {
     const std::int64_t N = stems_.built;
     const std::int64_t nb = field_.perStem;
     SampleSubBranchNoiseOfEveryStem();
@@ -144,7 +162,7 @@ class BranchBuilder {
         const double qs = SingleFraction(s, std::max<std::int64_t>(N - 1, 1));
         for (std::int64_t b = 0; b < nb; ++b) {
           if (field_.branches.overflowed || field_.subBranches.overflowed) return;
-          BuildBranch(s, b, qs, r_points);
+          BuildBranch(s, b, qs);
         }
       }
     }
@@ -152,14 +170,16 @@ class BranchBuilder {
 
   host::PointList& SubPoints() { return subPoints_; }
 
-  // Makes the frames of the leaf nodes and flower sites still waiting in their runs.
-  void FinishFrames() {
+  // Makes the frames of the leaf nodes and flower sites, and the tubes, still waiting in their runs.
+  void FinishRuns() {
     leafFrames_.Flush();
     tipFrames_.Flush();
+    branchTubes_.Flush();
+    subTubes_.Flush();
   }
 
  private:
-  void BuildBranch(std::int64_t s, std::int64_t b, double qs, host::PointList& r_points) {
+  void BuildBranch(std::int64_t s, std::int64_t b, double qs) {
     const std::int64_t nb = field_.perStem;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b);
     const double tb = IndexFraction(b, nb);
@@ -217,12 +237,10 @@ class BranchBuilder {
     const host::Matrix& nodeFrame = nodeFrames_[s * nodesPerStem_ + b / std::max(branch_.perNode, 1)];
     if (!subsOn_) {
       RecordTip(p, settings_.branchFlowerUpAlign, host::TransformDirection(nodeFrame, start_.axis), gust,
-                field_.flowerSites, tipFrames_);
+                field_.flowerSites, SiteFrames());
       if (rise_ > 0.0 && directions.Count() == P_) p[P_ - 1] += directions[P_ - 1] * rise_;
     }
-    AppendGrid(
-        shapeworks::RingSweepB(spine_, field_.branches.columns, R_, branch_.taper, 1.0, branch_.ringUpBlend, 0.0),
-        r_points, field_.branches);
+    branchTubes_.Add(p);
     if (subsOn_) BuildSubBranches(s, b, tb, qs, gust, directions);
   }
 
@@ -231,7 +249,7 @@ class BranchBuilder {
     for (std::int32_t i : leafNodeIndices_) {
       const host::Vector d = i < directions.Count() ? directions[i] : host::Vector{};
       field_.leafNodes.positions.Append(p[i]);
-      leafFrames_.Add(shapeworks::LerpVector({0.0, 1.0, 0.0}, d, leaf.followStem), start_.axis);
+      if (leafFramesOn_) leafFrames_.Add(shapeworks::LerpVector({0.0, 1.0, 0.0}, d, leaf.followStem), start_.axis);
     }
   }
 
@@ -315,15 +333,15 @@ class BranchBuilder {
     }
     ClampSegments(p, g * Dsb_);
     RecordTip(p, settings_.branchFlowerUpAlign, host::TransformDirection(F, {1.0, 0.0, 0.0}), gust, field_.flowerSites,
-              tipFrames_);
+              SiteFrames());
     if (rise_ > 0.0) {
       const host::VectorArray directions = shapeworks::PolylineDirections(subSpine_);
       if (directions.Count() == Qs_) p[Qs_ - 1] += directions[Qs_ - 1] * rise_;
     }
-    AppendGrid(
-        shapeworks::RingSweepB(subSpine_, field_.subBranches.columns, Rs_, sub_.taper, 1.0, sub_.ringUpBlend, 0.0),
-        subPoints_, field_.subBranches);
+    subTubes_.Add(p);
   }
+
+  FrameRuns* SiteFrames() { return siteFramesOn_ ? &tipFrames_ : nullptr; }
 
   // Without an amount every displacement is 0: the samples are not taken.
   bool BranchSpineNoiseOn() const { return branch_.noiseAmount * Db_ != 0.0 && P_ > 1; }
@@ -419,10 +437,20 @@ class BranchBuilder {
   std::int32_t P_;
   std::int32_t Qs_;
   bool subsOn_;
+  // Whether a part takes the frames of the leaf nodes, and of the flower sites.
+  bool leafFramesOn_;
+  bool siteFramesOn_;
   double rise_;
   double R_;
   double Rs_;
+  // Declared before the tubes, which append to it.
+  host::PointList subPoints_;
+  TubeRuns branchTubes_;
+  TubeRuns subTubes_;
   std::int64_t nodesPerStem_ = 0;
+  std::vector<host::Vector> nodeDirections_;
+  std::vector<host::Vector> nodeUps_;
+  std::vector<host::Matrix> nodeStemFrames_;
   host::MatrixArray nodeFrames_;
   host::VectorArray positions_;
   host::MatrixArray frames_;
@@ -443,7 +471,6 @@ class BranchBuilder {
   FrameRuns tipFrames_{field_.flowerSites.frames};
   host::VectorArray spine_;
   host::VectorArray subSpine_;
-  host::PointList subPoints_;
   // The noises of the branches of the chunk of stems from `chunkFirst_` on (instance, branch by branch;
   // sub-branch instance, branch by branch and sub-branch by sub-branch; spine noise) and where they are
   // sampled; the node noises and the spine noises of the sub-branches, the same on every stem.
@@ -494,10 +521,10 @@ BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& sta
   field.subBranchesBuilt = SaturatedProduct(field.branchesBuilt, field.perBranch);
   if (!settings[Part::kBranch].enabled || !stems.Present() || field.perStem < 1) return field;
 
-  BranchBuilder builder(settings, start, stems, noise, clock, field);
+  BranchBuilder builder(settings, start, stems, noise, clock, field, r_points);
   builder.PlaceBranches();
-  builder.BuildAll(r_points);
-  builder.FinishFrames();
+  builder.BuildAll();
+  builder.FinishRuns();
   // The sub-branch tubes follow all branch tubes.
   const host::PointList& subPoints = builder.SubPoints();
   field.subBranches.firstPoint = PointCount(r_points);

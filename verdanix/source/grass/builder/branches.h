@@ -20,7 +20,7 @@ namespace verdanix::flower {
 // Positions and frames of a list of places.
 struct PlaceList {
   host::VectorArray positions;
-  host::MatrixArray frames;
+  host::MatrixArray frames;  // empty when no part built on the places takes them
   host::FloatArray gusts;  // of the stem that carries each place
 
   FlowerSites Sites() const { return {positions.Span(), frames.Span(), gusts.Span()}; }
@@ -33,8 +33,10 @@ struct BranchField {
   std::int64_t perBranch = 0;  // nsb: sub-branches per branch, 0 with the sub-branches off
   std::int64_t branchesBuilt = 0;
   std::int64_t subBranchesBuilt = 0;
-  PlaceList leafNodes;  // the branch leaf nodes over all branches, in build order
-  // The branch flower sites: the sub-branch tips with the sub-branches on, else the branch tips.
+  // The branch leaf nodes over all branches, in build order; their frames only with the branch leaves on.
+  PlaceList leafNodes;
+  // The branch flower sites: the sub-branch tips with the sub-branches on, else the branch tips; their
+  // frames only with a branch flower part on.
   PlaceList flowerSites;
 };
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "shapeworks_client.h"
 #include "shared/builder_operations.h"
+#include "shared/curve_values.h"
 
 namespace verdanix::flower {
 namespace {
@@ -60,10 +62,17 @@ double DetailFactor(double detailLevel, double threshold, double gain) {
 host::FloatArray SampleProfile(const ProfileCurve& curve, std::int32_t n) {
   host::FloatArray samples;
   if (n < 1 || !samples.Resize(n)) return samples;
+  if (!curve) {
+    for (double& sample : samples) sample = 1.0;
+    return samples;
+  }
+  std::vector<double> places(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
     const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
-    samples[i] = curve ? curve->Evaluate(static_cast<double>(t)) : 1.0;
+    places[static_cast<std::size_t>(i)] = static_cast<double>(t);
   }
+  // The curve's values at every place in one call.
+  CurveValues(*curve, places, samples.Span());
   return samples;
 }
 

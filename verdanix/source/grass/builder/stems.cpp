@@ -45,6 +45,17 @@ class StemBuilder {
     spine_.Resize(S_);
   }
 
+  // Samples the spine noises of the stems of `plants` in one call: the next stems built take them in order.
+  void SampleSpineNoise(std::span<const std::int64_t> plants) {
+    chunkPlace_ = 0;
+    if (!SpineNoiseOn()) return;
+    heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
+    for (std::int32_t j = 1; j < S_; ++j) heights_[static_cast<std::size_t>(j - 1)] = 100.0 * j * detail_ / S_;
+    noiseAt_.clear();
+    for (const std::int64_t k : plants) noiseAt_.push_back((static_cast<double>(k) + 1.0) * stem_.noiseStep);
+    spineNoise_.Sample(noise_, noiseAt_, heights_, {555.0, 1555.0}, stem_.noiseScale);
+  }
+
   // Builds the stem on plant k into the field.
   void Build(std::int64_t k, const host::Vector& pk, const host::Matrix& Fk, StemField& r_field,
              host::PointList& r_points) {
@@ -68,7 +79,7 @@ class StemBuilder {
 
     const double curl = SN * stem_.curlVariation - stem_.curl * shapeworks::Lerp(1.0, u, stem_.curlRamp);
     CurlSpine(P, seglen, curlWeights_, {curl, stem_.curlStart, stem_.curlEnd, CurlAxis::kZ, detail_});
-    AddNoise(P, k);
+    AddNoise(P);
 
     const host::Vector e = host::Normalize(pk);
     const double tilt = -stem_.tilt * shapeworks::Lerp(1.0, u, stem_.tiltRamp) - SN * stem_.tiltVariation;
@@ -124,16 +135,15 @@ class StemBuilder {
   }
 
  private:
-  void AddNoise(std::span<host::Vector> P, std::int64_t k) {
-    // Without an amount every displacement is 0: the samples are not taken.
-    if (stem_.noiseAmount * detail_ == 0.0) return;
-    const double q = (static_cast<double>(k) + 1.0) * stem_.noiseStep;
-    heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
-    for (std::int32_t j = 1; j < S_; ++j) heights_[static_cast<std::size_t>(j - 1)] = 100.0 * j * detail_ / S_;
-    spineNoise_.Sample(noise_, std::span(&q, 1), heights_, {555.0, 1555.0}, stem_.noiseScale);
+  // Without an amount every displacement is 0: the samples are not taken.
+  bool SpineNoiseOn() const { return stem_.noiseAmount * detail_ != 0.0; }
+
+  void AddNoise(std::span<host::Vector> P) {
+    if (!SpineNoiseOn()) return;
+    const std::size_t c = chunkPlace_++;
     for (std::int32_t j = 1; j < S_; ++j) {
-      const double sx = spineNoise_.Sideways(static_cast<std::size_t>(j - 1), 0);
-      const double sz = spineNoise_.Forward(static_cast<std::size_t>(j - 1), 0);
+      const double sx = spineNoise_.Sideways(static_cast<std::size_t>(j - 1), c);
+      const double sz = spineNoise_.Forward(static_cast<std::size_t>(j - 1), c);
       const double a = SingleFraction(j, S_ - 1) * 100.0 * detail_ * stem_.noiseAmount;
       P[j].x += 2.0 * (sx - 0.5) * a;
       P[j].z += 2.0 * (sz - 0.5) * a;
@@ -154,11 +164,17 @@ class StemBuilder {
     r_field.gusts.Append(gust);
     ++r_field.built;
     const host::Vector up = host::TransformDirection(M, start_.axis);
-    for (std::int32_t idx : BladeIndices(settings_.blade, S_)) {
+    bladeDirections_.clear();
+    for (std::int32_t idx : bladeIndices_) {
       const host::Vector d = idx < D.Count() ? D[idx] : host::Vector{};
-      r_field.bladeFrames.Append(
-          shapeworks::MatrixFromDirection(shapeworks::LerpVector({0.0, 1.0, 0.0}, d, settings_.blade.followStem), up));
-      r_field.bladeBases.Append(P[idx]);
+      bladeDirections_.push_back(shapeworks::LerpVector({0.0, 1.0, 0.0}, d, settings_.blade.followStem));
+    }
+    bladeUps_.assign(bladeDirections_.size(), up);
+    bladeFrames_.resize(bladeDirections_.size());
+    shapeworks::MatricesFromDirections(bladeDirections_, bladeUps_, bladeFrames_);
+    for (std::size_t b = 0; b < bladeFrames_.size(); ++b) {
+      r_field.bladeFrames.Append(bladeFrames_[b]);
+      r_field.bladeBases.Append(P[bladeIndices_[static_cast<std::int64_t>(b)]]);
     }
   }
 
@@ -172,9 +188,18 @@ class StemBuilder {
   std::int64_t N_;
   host::VectorArray spine_;
   std::vector<double> curlWeights_ = CurlWeights(S_, detail_, stem_.curlStart, stem_.curlEnd);
-  // The spine noise of the stem being built, and the heights of its rows, kept from stem to stem.
+  // The blades' spine points, the same on every stem.
+  host::IntArray bladeIndices_ = BladeIndices(settings_.blade, S_);
+  // The blade frames of the stem being built: their directions and up vectors, made in one call.
+  std::vector<host::Vector> bladeDirections_;
+  std::vector<host::Vector> bladeUps_;
+  std::vector<host::Matrix> bladeFrames_;
+  // The spine noises of a chunk of stems, where they are sampled and the heights of their rows, and the
+  // place in the chunk of the stem being built.
+  std::vector<double> noiseAt_;
   std::vector<double> heights_;
   SpineNoiseRows spineNoise_;
+  std::size_t chunkPlace_ = 0;
 };
 
 }  // namespace
@@ -208,10 +233,19 @@ StemField BuildStems(const FlowerSettings& settings, const FlowerStart& start, c
   field.block = {GridKind::kTube, 0, grid.spinePoints + 1, grid.columns, PointCount(r_points), 0};
   if (!settings[Part::kStem].enabled) return field;
   StemBuilder builder(settings, start, noise, clock, start.counts.stemPlants);
-  for (std::int64_t k = 0; k < plants.Count(); ++k) {
-    if (plants.keep[k] == 0) continue;
-    builder.Build(k, plants.positions[k], plants.frames[k], field, r_points);
-    if (field.block.overflowed) break;
+  // The spine noises of a chunk of kept plants' stems are sampled together, a chunk's samples within a bound.
+  const std::size_t chunk = InstancesPerNoiseChunk(grid.spinePoints);
+  std::vector<std::int64_t> kept;
+  for (std::int64_t first = 0; first < plants.Count();) {
+    kept.clear();
+    for (; first < plants.Count() && kept.size() < chunk; ++first) {
+      if (plants.keep[first] != 0) kept.push_back(first);
+    }
+    builder.SampleSpineNoise(kept);
+    for (const std::int64_t k : kept) {
+      builder.Build(k, plants.positions[k], plants.frames[k], field, r_points);
+      if (field.block.overflowed) return field;
+    }
   }
   return field;
 }
