@@ -4,6 +4,8 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "noise_internal.h"
 
@@ -155,6 +157,7 @@ const Noise::CellValues& Noise::CellValuesOf(const TimeAxis& time) const {
     for (std::uint32_t t = 0; t < 256; ++t) {
       kept.values.byCell[w][t] = permutedValues_[(permutation_[t] + cells[w]) & 255u];
     }
+    kept.values.byCell[w][256] = kept.values.byCell[w][0];
   }
   kept.made = true;
   kept.seed = seed_;
@@ -162,6 +165,31 @@ const Noise::CellValues& Noise::CellValuesOf(const TimeAxis& time) const {
   kept.cells[1] = cells[1];
   kept.secondCell = secondCell;
   return kept.values;
+}
+
+const Noise::XyChains& Noise::XyChainsOf() const {
+  // A quarter of a megabyte, made in a few microseconds: kept for the seed it was made for, on the heap.
+  struct Kept {
+    std::uint32_t seed = 0;
+    std::unique_ptr<XyChains> chains;
+  };
+  thread_local Kept kept;
+  if (kept.chains != nullptr && kept.seed == seed_) return *kept.chains;
+  if (kept.chains == nullptr) kept.chains = std::make_unique<XyChains>();
+  // The permutation twice over, so that a row of steps from any start is read without wrapping.
+  std::uint8_t twice[512];
+  for (int i = 0; i < 512; ++i) twice[i] = permutation_[i & 255];
+  for (int a = 0; a < 256; ++a) {
+    const std::uint8_t* x0 = twice + permutation_[a];
+    const std::uint8_t* x1 = twice + permutation_[(a + 1) & 255];
+    std::uint32_t* row = kept.chains->byCell + 256 * a;
+    for (int b = 0; b < 256; ++b) {
+      row[b] = std::uint32_t{x0[b]} | std::uint32_t{x0[b + 1]} << 8 | std::uint32_t{x1[b]} << 16 |
+               std::uint32_t{x1[b + 1]} << 24;
+    }
+  }
+  kept.seed = seed_;
+  return *kept.chains;
 }
 
 double Noise::SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const {

@@ -104,15 +104,22 @@ template <typename Lattice>
 
 // The corners' values read lane by lane: `byXy` holds the hash chains after their x and y steps;
 // `cellValues` the value each chain reaches from there through its z index, as `Noise::CellValues` lays it
-// out for one time cell.
+// out for one time cell, the values of both z corners side by side.
 struct CornersOfEachLane {
-  const double* cellValues;
-  const Ints8 (&byXy)[2][2];
-  Ints8 zCell;
+  Doubles8 byCorner[2][2][2];
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] CornersOfEachLane(const double* cellValues,
+                                                                    const Ints8 (&byXy)[2][2], Ints8 zCell) {
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
+        Doubles8::GatherPairs(cellValues, (byXy[i][j] + zCell) & Ints8::Splat(255), byCorner[0][i][j],
+                              byCorner[1][i][j]);
+      }
+    }
+  }
 
   [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] Doubles8 operator()(int c, int i, int j) const {
-    const Ints8 z = c == 0 ? zCell : zCell + Ints8::Splat(1);
-    return Doubles8::Gather(cellValues, (byXy[i][j] + z) & Ints8::Splat(255));
+    return byCorner[c][i][j];
   }
 };
 
@@ -128,45 +135,36 @@ struct CornersOfOneCell {
 };
 
 // The hash chains of the cube corners of eight points after their x and y steps, and whether the eight lie
-// in one lattice cell (then `shared` holds the chains). Points close together often share their cell on
-// some axes, most of all in the low octaves: the steps of a shared cell are read once for all, the same
-// entries as lane by lane.
+// in one lattice cell (then `shared` holds the chains). The four chains of a point are one read of the
+// table of x and y steps (`Noise::XyChains`), the same entries as the two steps one by one; points close
+// together often share their x and y cells, most of all in the low octaves: then the chains are read once
+// for all.
 struct CubeHashes {
   Ints8 byXy[2][2];
   std::uint32_t shared[2][2];
   bool oneCell;
 };
 
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void HashCorners(const std::int32_t* permutation,
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void HashCorners(const std::uint32_t* chains,
                                                                         std::uint32_t salt, const AxisEight& ax,
                                                                         const AxisEight& ay, const AxisEight& az,
                                                                         CubeHashes& r_hashes) {
-  const Ints8 one = Ints8::Splat(1);
-  const auto read = [permutation](std::uint32_t h, std::uint32_t coordinate) {
-    return static_cast<std::uint32_t>(permutation[(h + coordinate) & 255u]);
-  };
+  const Ints8 byte = Ints8::Splat(255);
   r_hashes.oneCell = false;
-  if (!ax.cell.AllLikeFirst()) {
-    const Ints8 saltLanes = Ints8::Splat(static_cast<std::int32_t>(salt));
-    for (int i = 0; i < 2; ++i) {
-      const Ints8 hx = Step(permutation, saltLanes, i == 0 ? ax.cell : ax.cell + one);
-      for (int j = 0; j < 2; ++j) r_hashes.byXy[i][j] = Step(permutation, hx, j == 0 ? ay.cell : ay.cell + one);
-    }
+  if (!ax.cell.AllLikeFirst() || !ay.cell.AllLikeFirst()) {
+    const Ints8 at = (((Ints8::Splat(static_cast<std::int32_t>(salt)) + ax.cell) & byte) << 8) + (ay.cell & byte);
+    const Ints8 four = Ints8::Gather(reinterpret_cast<const std::int32_t*>(chains), at);
+    r_hashes.byXy[0][0] = four & byte;
+    r_hashes.byXy[0][1] = (four >> 8) & byte;
+    r_hashes.byXy[1][0] = (four >> 16) & byte;
+    r_hashes.byXy[1][1] = four >> 24;
     return;
   }
-  const auto cx = static_cast<std::uint32_t>(ax.cell.First());
-  if (!ay.cell.AllLikeFirst()) {
-    for (int i = 0; i < 2; ++i) {
-      const Ints8 hx = Ints8::Splat(static_cast<std::int32_t>(read(salt, cx + static_cast<std::uint32_t>(i))));
-      for (int j = 0; j < 2; ++j) r_hashes.byXy[i][j] = Step(permutation, hx, j == 0 ? ay.cell : ay.cell + one);
-    }
-    return;
-  }
-  const auto cy = static_cast<std::uint32_t>(ay.cell.First());
-  for (std::uint32_t i = 0; i < 2; ++i) {
-    const std::uint32_t hx = read(salt, cx + i);
-    for (std::uint32_t j = 0; j < 2; ++j) {
-      r_hashes.shared[i][j] = read(hx, cy + j);
+  const std::uint32_t four = chains[((salt + static_cast<std::uint32_t>(ax.cell.First())) & 255u) << 8 |
+                                    (static_cast<std::uint32_t>(ay.cell.First()) & 255u)];
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      r_hashes.shared[i][j] = (four >> (16 * i + 8 * j)) & 255u;
       r_hashes.byXy[i][j] = Ints8::Splat(static_cast<std::int32_t>(r_hashes.shared[i][j]));
     }
   }
@@ -378,9 +376,9 @@ template <int AXIS>
 }
 
 template <int GROUPS>
-[[HOST_LANES_EIGHT_KERNEL]] void Noise::SampleEights(const Octaves& octaves, const CellValues& cells, const double* x,
-                                                    const double* y, const double* z, bool absolute,
-                                                    double* r_values) const {
+[[HOST_LANES_EIGHT_KERNEL]] void Noise::SampleEights(const Octaves& octaves, const CellValues& cells,
+                                                    const XyChains& chains, const double* x, const double* y,
+                                                    const double* z, bool absolute, double* r_values) const {
   Doubles8 px[GROUPS], py[GROUPS], pz[GROUPS], sum[GROUPS];
   for (int g = 0; g < GROUPS; ++g) {
     px[g] = Doubles8::Load(x + g * LANES);
@@ -398,7 +396,7 @@ template <int GROUPS>
       const AxisEight ay = Axis(py[g] * f);
       const AxisEight az = Axis(pz[g] * f);
       CubeHashes hashes;
-      HashCorners(permutationWide_, step.salt, ax, ay, az, hashes);
+      HashCorners(chains.byCell, step.salt, ax, ay, az, hashes);
       Doubles8 v = Cube(cells.byCell[0], hashes, ax, ay, az);
       // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
       if (octaves.time.fade != 0.0) v = Mix(v, Cube(cells.byCell[1], hashes, ax, ay, az), Splat(octaves.time.fade));
@@ -413,6 +411,7 @@ constexpr std::size_t PAIR_LANES = 2 * LANES;
 
 void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points) {
   const CellValues& cells = noise_.CellValuesOf(octaves_.time);
+  const XyChains& chains = noise_.XyChainsOf();
   // The last group is filled up with copies of its first point, whose extra values are dropped.
   for (std::size_t k = 0; k < points.size();) {
     const bool pair = points.size() - k >= PAIR_LANES;
@@ -426,9 +425,9 @@ void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points) {
       z[lane] = p.z;
     }
     if (pair) {
-      noise_.SampleEights<2>(octaves_, cells, x, y, z, absolute_, values);
+      noise_.SampleEights<2>(octaves_, cells, chains, x, y, z, absolute_, values);
     } else {
-      noise_.SampleEights<1>(octaves_, cells, x, y, z, absolute_, values);
+      noise_.SampleEights<1>(octaves_, cells, chains, x, y, z, absolute_, values);
     }
     for (std::size_t lane = 0; lane < lanes; ++lane) r_values_[points[k + lane]] = values[lane];
     k += lanes;

@@ -268,6 +268,33 @@ TEST(NoiseBits, ScatteredPointsSharingTheirLatticeCellsGiveEachSampleBitForBit) 
   ExpectSampleManyMatchesSample(noise, points);
 }
 
+// Scattered points in every pair of x and y lattice cells, their z cells all 256 in turn: every entry of
+// the tables of hash chains and corner values is read, the last cell's wrap to the first included, at a
+// whole time and between two (the second time cell's values); the coordinates just below zero reduce to
+// the repeat itself, a cell past the last. Neighbours share one coordinate at most, so none is a line.
+TEST(NoiseBits, ScatteredPointsInEveryLatticeCellGiveEachSampleBitForBit) {
+  const Noise noise(21);
+  std::vector<Vector> points;
+  for (int cy = 0; cy < 256; ++cy) {
+    for (int cx = 0; cx < 256; ++cx) {
+      const int cz = (cx * 37 + cy * 11) & 255;
+      points.push_back({cx + 0.25 + cy * 1e-3, cy + 0.625, cz + 0.5 + cx * 1e-3});
+    }
+  }
+  for (int i = 0; i < 24; ++i) points.push_back({i % 2 ? -1e-300 : i * 0.5, i % 3 ? -1e-300 : i * 0.7, -1e-300});
+  for (const int lanes : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(lanes);
+    for (double time : {0.0, 0.4}) {
+      std::vector<double> many(points.size(), -1.0);
+      noise.SampleMany(NOISE_TYPE_DEFAULT, false, points, time, 1.0, false, 0, many);
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const double one = noise.Sample(NOISE_TYPE_DEFAULT, false, points[i], time, 1.0, false, 0.0, 0.0, 0);
+        ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << "lanes " << lanes << " time " << time << " point " << i;
+      }
+    }
+  }
+}
+
 // Scattered points taken eight at a time before any line: more than one list of them holds, then points
 // along a line (one starting at the last lane of a group, one at the first), a point that is not finite
 // and scattered points again.

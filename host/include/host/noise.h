@@ -106,18 +106,29 @@ class Noise {
   // value a chain reaches from index t = (hash after x and y + z cell) & 255 through the z step and time
   // cell w, values[permutation[(permutation[t] + cell w) & 255]]. The same for every octave (they salt the
   // x step only), so a call of many samples reads one table instead of two chained lookups per corner.
+  // Each row ends with its first value again, so that the values of t and t + 1 (the two z corners) lie
+  // side by side for every t.
   struct CellValues {
-    double byCell[2][256];
+    double byCell[2][257];
   };
   // The cell values of `time`'s cells (the second only when its fade is not 0).
   const CellValues& CellValuesOf(const TimeAxis& time) const;
+  // The first two steps of every hash chain, from the salted x index a = (salt + x cell) & 255 and the y
+  // cell b: byCell[a * 256 + b] holds, a byte each from the lowest, the chains of the x and y corners
+  // (0, 0), (0, 1), (1, 0) and (1, 1), permutation[(permutation[(a + i) & 255] + b + j) & 255]. The salt only
+  // moves a, so one table serves every octave: eight points read their four chains in one lookup each.
+  struct XyChains {
+    std::uint32_t byCell[256 * 256];
+  };
+  // The chains of this generator's permutation, kept per thread like the cell values.
+  const XyChains& XyChainsOf() const;
   // Whether SampleEights and the eight-lane line samplers run here (see host/lanes/processor.h).
   static bool EightAtATime();
   // SampleOctaves of GROUPS times eight finite points at once, lane for lane the same operations and
   // lookups; the groups' octaves interleaved, so that the table reads of one overlap the others' arithmetic.
   template <int GROUPS>
-  void SampleEights(const Octaves& octaves, const CellValues& cells, const double* x, const double* y, const double* z,
-                    bool absolute, double* r_values) const;
+  void SampleEights(const Octaves& octaves, const CellValues& cells, const XyChains& chains, const double* x,
+                    const double* y, const double* z, bool absolute, double* r_values) const;
 
   // The points of one SampleMany call gathered to be sampled together (see noise_lines.h).
   struct Batch;

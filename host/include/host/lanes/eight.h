@@ -81,6 +81,10 @@ struct Ints8 {
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Ints8 operator<<(Ints8 a, int shift) {
   return {_mm256_slli_epi32(a.v, shift)};
 }
+// Shifted right as unsigned: zeros come in from the top.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Ints8 operator>>(Ints8 a, int shift) {
+  return {_mm256_srli_epi32(a.v, shift)};
+}
 
 // Eight doubles.
 struct Doubles8 {
@@ -101,6 +105,26 @@ struct Doubles8 {
   // base[index] of every lane.
   [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Doubles8 Gather(const double* base, Ints8 index) {
     return {_mm512_mask_i32gather_pd(_mm512_setzero_pd(), 0xFF, index.v, base, 8)};
+  }
+  // The two values from `first` and the two from `second`.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static __m256d TwoPairs(const double* first, const double* second) {
+    return _mm256_set_m128d(_mm_loadu_pd(second), _mm_loadu_pd(first));
+  }
+  // `first` in the lower half, `second` in the upper (the zero-masked inserts leave nothing undefined).
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static __m512d FourPairs(__m256d first, __m256d second) {
+    return _mm512_maskz_insertf64x4(0xFF, _mm512_maskz_insertf64x4(0xFF, _mm512_setzero_pd(), first, 0), second, 1);
+  }
+  // base[index] and base[index + 1] of every lane, into r_first and r_second: two neighbouring values
+  // read together, each lane's pair in one 16-byte load, where two gathers would read them one by one.
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static void GatherPairs(const double* base, Ints8 index,
+                                                                         Doubles8& r_first, Doubles8& r_second) {
+    alignas(32) std::int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index.v);
+    // Lanes 0 to 3 in `low`, 4 to 7 in `high`, each lane's two values side by side.
+    const __m512d low = FourPairs(TwoPairs(base + at[0], base + at[1]), TwoPairs(base + at[2], base + at[3]));
+    const __m512d high = FourPairs(TwoPairs(base + at[4], base + at[5]), TwoPairs(base + at[6], base + at[7]));
+    r_first = {_mm512_permutex2var_pd(low, _mm512_setr_epi64(0, 2, 4, 6, 8, 10, 12, 14), high)};
+    r_second = {_mm512_permutex2var_pd(low, _mm512_setr_epi64(1, 3, 5, 7, 9, 11, 13, 15), high)};
   }
   [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void Store(double* to) const { _mm512_storeu_pd(to, v); }
   // The lanes of `take` stored in place; nothing else is written.
