@@ -19,9 +19,6 @@
 namespace verdanix {
 namespace {
 
-// A refused build allocates only what the evaluation keeps (its empty object, the sampled profile curves),
-// never a list of the flower's parts; a flower of one grass blade already takes more allocations than this.
-constexpr std::int64_t kRefusedBuildAllocations = 15;
 
 enum class Base { kEveryPart, kStemsAndBranches, kOneGrassBlade };
 
@@ -112,7 +109,8 @@ TEST_F(FlowerExtremeCounts, EveryBuildFinishesAndSaysWhyItsOutputIsLessThanAsked
         EXPECT_EQ(output->GetType(), host::HOST_NULL_OBJECT);
         EXPECT_NE(line.find("nothing is built"), std::string::npos) << line;
         EXPECT_NE(line.find(" is " + std::to_string(c.value) + ")"), std::string::npos) << line;
-        EXPECT_LT(allocations, kRefusedBuildAllocations);
+        // Refused before anything is allocated: no list of the flower's parts, no sampled profile curve.
+        EXPECT_EQ(allocations, 0);
         break;
       case Outcome::kHeld:
         EXPECT_GT(PolygonsOf(*output), 0);
@@ -126,12 +124,13 @@ TEST_F(FlowerExtremeCounts, EveryBuildFinishesAndSaysWhyItsOutputIsLessThanAsked
   }
 }
 
-TEST_F(FlowerExtremeCounts, TheSmallestFlowerMakesMoreAllocationsThanARefusedBuild) {
+// The count a refused build is held to sees a build's allocations: the smallest flower makes some.
+TEST_F(FlowerExtremeCounts, TheSmallestFlowerMakesAllocationsWhereARefusedBuildMakesNone) {
   host::BaseObject* flower = NewFlower(Base::kOneGrassBlade);
   const std::int64_t allocationsBefore = host::GetAllocatorStats().allocations;
   ASSERT_TRUE(host::EvaluateDocument(*document_));
   EXPECT_GT(PolygonsOf(*flower->GetCache()), 0);
-  EXPECT_GT(host::GetAllocatorStats().allocations - allocationsBefore, kRefusedBuildAllocations);
+  EXPECT_GT(host::GetAllocatorStats().allocations - allocationsBefore, 0);
 }
 
 }  // namespace

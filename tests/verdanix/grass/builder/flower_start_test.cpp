@@ -65,6 +65,23 @@ TEST_F(FlowerBuilderTest, MissingCurvesAndSingleSamplesStayDefined) {
   EXPECT_EQ(SampleProfile(line, 0).Count(), 0);
 }
 
+// Every part switched on has its profile sampled at its spine points; a part switched off, which builds
+// nothing, has none.
+TEST_F(FlowerBuilderTest, ProfilesAreSampledForThePartsSwitchedOn) {
+  FlowerSettings s;
+  const auto line = std::make_shared<host::SplineData>();
+  s[Part::kLeaf] = {true, 4, 2, 0, 0.0, 1.0, {}, line};
+  s[Part::kPetal] = {false, 6, 2, 0, 0.0, 1.0, {}, line};
+  s[Part::kGrass] = {true, 2, 1, 0, 0.0, 1.0, {}, nullptr};
+  const FlowerStart start = StartFlowerBuild(s);
+  const host::FloatArray& leaf = start.profiles[Index(Part::kLeaf)];
+  ASSERT_EQ(leaf.Count(), 5);
+  EXPECT_EQ(leaf[4], 1.0);
+  EXPECT_EQ(leaf[2], 0.5);
+  EXPECT_EQ(start.profiles[Index(Part::kGrass)].Count(), 3) << "no curve: a sample of 1 at every point";
+  EXPECT_EQ(start.profiles[Index(Part::kPetal)].Count(), 0);
+}
+
 TEST_F(FlowerBuilderTest, PlantCountsGuardZeroNegativeAndHugeCounts) {
   struct Case {
     std::int32_t count, multiplier, render, stems, stemMultiplier;

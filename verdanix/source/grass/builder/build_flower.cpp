@@ -146,16 +146,18 @@ void ReportMissingPolygons(const FlowerSettings& settings, const FlowerStart& st
 FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& document, const WindClock& clock,
                         const FlowerBuildRecord& previous) {
   const FlowerSettings settings = ReadFlowerSettings(object.Data());
-  const FlowerStart start = StartFlowerBuild(settings);
+  FlowerStart start = StartFlowerLayout(settings);
   FlowerBuild build = EmptyBuild(settings, start, previous);
   if (!BuilderLibraryPresent()) return build;
-  // Refused before anything is allocated; the refusal also covers the ceilings of the plant counts.
+  // Refused before anything is allocated, the profile curves' samples included; the refusal also covers the
+  // ceilings of the plant counts.
   const FlowerEstimate estimate = EstimateFlowerOutput(settings, start);
   const std::string refusal = OutputBudgetRefusal(estimate, object.Data());
   if (!refusal.empty()) {
     host::ConsolePrint(refusal);
     return build;
   }
+  SampleProfiles(settings, start);
   for (const std::string& line : HeldSettingLines(settings)) host::ConsolePrint(line);
 
   const BuildNoise noise(host::AllocNoise(static_cast<std::uint32_t>(settings.global.seed)));

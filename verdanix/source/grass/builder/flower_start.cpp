@@ -76,7 +76,7 @@ host::FloatArray SampleProfile(const ProfileCurve& curve, std::int32_t n) {
   return samples;
 }
 
-FlowerStart StartFlowerBuild(const FlowerSettings& settings) {
+FlowerStart StartFlowerLayout(const FlowerSettings& settings) {
   FlowerStart start;
   start.counts = CountPlants(settings.global);
   start.sizeScale = settings.distribution.useObject ? settings.global.scale : 1.0;
@@ -105,9 +105,20 @@ FlowerStart StartFlowerBuild(const FlowerSettings& settings) {
   const double scaleTwice = start.sizeScale * start.sizeScale;
   start.stigmaSize = start.detail[Index(Part::kStigma)] * settings.stigma.size * scaleTwice;
   start.branchStigmaSize = start.detail[Index(Part::kBranchStigma)] * settings.branchStigma.size * scaleTwice;
+  return start;
+}
+
+void SampleProfiles(const FlowerSettings& settings, FlowerStart& r_start) {
+  // A part switched off builds nothing that reads its profile.
   for (Part part : kProfileOrder) {
-    start.profiles[Index(part)] = SampleProfile(settings[part].profile, start.grids[Index(part)].spinePoints);
+    if (!settings[part].enabled) continue;
+    r_start.profiles[Index(part)] = SampleProfile(settings[part].profile, r_start.grids[Index(part)].spinePoints);
   }
+}
+
+FlowerStart StartFlowerBuild(const FlowerSettings& settings) {
+  FlowerStart start = StartFlowerLayout(settings);
+  SampleProfiles(settings, start);
   return start;
 }
 

@@ -58,8 +58,8 @@ struct FlowerStart {
   double stemDiscRadius = 0.0;   // at least 0.01
   // Per part: the detail factor; for the two stigma parts the mapped detail alone (they have no gain).
   PerPart<double> detail{};
-  // Per part with a profile curve: the curve sampled at its spine points (segments + 1), 1.0 for each
-  // sample when the setting holds no curve.
+  // Per part with a profile curve, switched on: the curve sampled at its spine points (segments + 1), 1.0
+  // for each sample when the setting holds no curve; empty for a part switched off.
   PerPart<host::FloatArray> profiles;
 };
 
@@ -76,6 +76,12 @@ double DetailFactor(double detailLevel, double threshold, double gain);
 // single point); every sample 1.0 without a curve. Empty for n below 1 or when memory fails.
 host::FloatArray SampleProfile(const ProfileCurve& curve, std::int32_t n);
 
+// A build's start without its profile curves: all that the output estimate reads, so that a refused build
+// samples nothing.
+FlowerStart StartFlowerLayout(const FlowerSettings& settings);
+// The profile curves of the parts switched on, sampled into `r_start` (see FlowerStart::profiles).
+void SampleProfiles(const FlowerSettings& settings, FlowerStart& r_start);
+// StartFlowerLayout with the profiles sampled.
 FlowerStart StartFlowerBuild(const FlowerSettings& settings);
 
 }  // namespace verdanix::flower
