@@ -71,7 +71,7 @@ TEST_F(FlowerBuilderTest, StripsAppendedTogetherAreTheStripsAppendedOneByOne) {
       // The table registered again, and a batch record of the first size, which has no entry for strips.
       const shapeworks::ShapeworksLib* table = shapeworks::GetShapeworksTable(0);
       ASSERT_NE(table, nullptr);
-      static shapeworks::ShapeworksBatchLib firstRecord{1, 16, nullptr, nullptr};
+      static shapeworks::ShapeworksBatchLib firstRecord{1, 16, nullptr, nullptr, nullptr};
       host::ResetRegistry();
       shapeworks::testing::ForgetShapeworksTable();
       ASSERT_TRUE(host::RegisterLibrary(shapeworks::ID_SHAPEWORKS_LIBRARY, const_cast<shapeworks::ShapeworksLib*>(table)));
