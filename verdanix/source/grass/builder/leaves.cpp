@@ -8,6 +8,7 @@
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
 #include "grass/builder/strip_noise.h"
+#include "grass/builder/strip_sweeps.h"
 #include "grass/builder/turn_memo.h"
 #include "shapeworks_client.h"
 
@@ -34,9 +35,7 @@ class LeafBuilder {
         S_(start.grids[Index(part)].spinePoints),
         n_(perParent),
         stripNoise_(noise, {leaf.noiseStep, leaf.noiseScale, leaf.noiseAmount, detail_}, S_),
-        turns_(static_cast<std::size_t>(std::max<std::int64_t>(n_, 0)) * static_cast<std::size_t>(std::max(S_, 0))) {
-    spine_.Resize(S_);
-  }
+        turns_(static_cast<std::size_t>(std::max<std::int64_t>(n_, 0)) * static_cast<std::size_t>(std::max(S_, 0))) {}
 
   // Samples the noises of leaves [first, first + count), which the next calls of Build take: the instance
   // noise of every leaf in one call, the surface noise of all of them in another.
@@ -54,7 +53,7 @@ class LeafBuilder {
   }
 
   // Starts the group of leaves [first, first + count), of the last SampleNoise, that the next calls of
-  // Shape, ClampAll and Sweep take.
+  // Shape, ClampAll and SweepGroup take.
   void StartGroup(std::int64_t first, std::int64_t count) {
     groupFirst_ = first;
     const auto leaves = static_cast<std::size_t>(count);
@@ -112,14 +111,18 @@ class LeafBuilder {
   // Keeps the segments of every leaf of the last group, side by side.
   void ClampAll() { ClampSpines(spines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
 
-  // The swept grid of leaf k, one of the last group, shaped and clamped.
-  host::VectorArray Sweep(std::int64_t k) {
-    const auto c = static_cast<std::size_t>(k - groupFirst_);
-    std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(c * static_cast<std::size_t>(S_)), S_,
-                spine_.Span().begin());
-    return shapeworks::ArcSweep(spine_, start_.grids[Index(part_)].columns, widths_[c], start_.profiles[Index(part_)],
-                                leaf_.foldAngle, leaf_.foldFadeStart, leaf_.foldFadeEnd, leaf_.foldTip, frames_[c],
-                                leaf_.sectionRotation, leaf_.profileAmount, true);
+  // Appends the swept grids of the leaves of the last group, shaped and clamped; gives the number of leaves
+  // taken (AppendStrips).
+  std::size_t SweepGroup(host::PointList& r_points, PartBlock& r_block) {
+    const StripSweep sweep{&start_.profiles[Index(part_)],
+                           leaf_.foldAngle,
+                           leaf_.foldFadeStart,
+                           leaf_.foldFadeEnd,
+                           leaf_.foldTip,
+                           leaf_.sectionRotation,
+                           leaf_.profileAmount,
+                           true};
+    return AppendStrips(sweep, spines_, widths_, frames_, r_points, r_block);
   }
 
  private:
@@ -134,7 +137,6 @@ class LeafBuilder {
   double detail_;
   std::int32_t S_;
   std::int64_t n_;
-  host::VectorArray spine_;
   // The noises of the leaves of the last SampleNoise, from leaf first_ on; the widths, longest segments,
   // frames and spines one after the other of the leaves of the last group, from leaf groupFirst_ on.
   std::int64_t first_ = 0;
@@ -221,9 +223,7 @@ PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form,
       builder.StartGroup(group, groupEnd - group);
       for (std::int64_t k = group; k < groupEnd; ++k) builder.Shape(k, places.positions[k], places.frames[k]);
       builder.ClampAll();
-      for (std::int64_t k = group; k < groupEnd && !block.overflowed; ++k) {
-        AppendGrid(builder.Sweep(k), r_points, block);
-      }
+      builder.SweepGroup(r_points, block);
     }
   }
   return block;

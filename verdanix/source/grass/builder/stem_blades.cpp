@@ -2,10 +2,11 @@
 #include <cmath>
 #include <vector>
 
-#include "portable_math/portable_math.h"
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
 #include "grass/builder/stems.h"
+#include "grass/builder/strip_sweeps.h"
+#include "portable_math/portable_math.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -25,9 +26,7 @@ class StemBladeBuilder {
         clock_(clock),
         detail_(start.detail[Index(Part::kBlade)]),
         S_(start.grids[Index(Part::kBlade)].spinePoints),
-        nB_(bladeCount) {
-    spine_.Resize(S_);
-  }
+        nB_(bladeCount) {}
 
   // Samples the noises of blades [first, first + count), which the next calls of Build take in that
   // order: the instance noise of every blade in one call, the spine noises of all of them in another.
@@ -51,7 +50,7 @@ class StemBladeBuilder {
   }
 
   // Curls the straight spines of blades [first, first + count), of the last SampleNoise, side by side: the
-  // group the next calls of Shape, ClampAll and Sweep take.
+  // group the next calls of Shape, ClampAll and SweepGroup take.
   void CurlGroup(std::int64_t first, std::size_t count) {
     groupFirst_ = first;
     const auto S = static_cast<std::size_t>(std::max(S_, 0));
@@ -127,17 +126,22 @@ class StemBladeBuilder {
   // Keeps the segments of every shaped blade of the last SampleNoise, side by side.
   void ClampAll() { ClampSpines(spines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
 
-  // The swept grid of blade b, one of the last SampleNoise, shaped and clamped; the blade's recorded frame
-  // is replaced by its final frame.
-  host::VectorArray Sweep(std::int64_t b, StemField& r_stems) {
-    const auto g = static_cast<std::size_t>(b - groupFirst_);
-    r_stems.bladeFrames[b] = frames_[g];
-    std::copy_n(spines_.begin() + static_cast<std::ptrdiff_t>(g * static_cast<std::size_t>(S_)), S_,
-                spine_.Span().begin());
-    return shapeworks::ArcSweep(spine_, start_.grids[Index(Part::kBlade)].columns, widths_[g],
-                                start_.profiles[Index(Part::kBlade)], blade_.foldAngle, blade_.foldFadeStart,
-                                blade_.foldFadeEnd, blade_.foldTip, frames_[g], blade_.sectionRotation,
-                                blade_.profileAmount, false);
+  // Appends the swept grids of the blades of the last CurlGroup, shaped and clamped, from blade groupFirst_
+  // on; the recorded frame of each blade taken is replaced by its final frame. Gives the number of blades
+  // taken (AppendStrips).
+  std::size_t SweepGroup(StemField& r_stems, host::PointList& r_points, PartBlock& r_block) {
+    const StripSweep sweep{&start_.profiles[Index(Part::kBlade)],
+                           blade_.foldAngle,
+                           blade_.foldFadeStart,
+                           blade_.foldFadeEnd,
+                           blade_.foldTip,
+                           blade_.sectionRotation,
+                           blade_.profileAmount,
+                           false};
+    const std::size_t taken = AppendStrips(sweep, spines_, widths_, frames_, r_points, r_block);
+    for (std::size_t g = 0; g < taken; ++g)
+      r_stems.bladeFrames[groupFirst_ + static_cast<std::int64_t>(g)] = frames_[g];
+    return taken;
   }
 
  private:
@@ -155,7 +159,6 @@ class StemBladeBuilder {
   double detail_;
   std::int32_t S_;
   std::int64_t nB_;
-  host::VectorArray spine_;
   std::vector<double> curlWeights_ = CurlWeights(S_, detail_, blade_.curlStart, start_.bladeCurlEnd);
   // The curl turns by the blade's place on its stem and spine point: without curl variation a blade curls
   // as the blade at its place on every other stem.
@@ -201,8 +204,7 @@ PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& sta
       builder.CurlGroup(group, static_cast<std::size_t>(groupEnd - group));
       for (std::int64_t b = group; b < groupEnd; ++b) builder.Shape(b, r_stems);
       builder.ClampAll();
-      for (std::int64_t b = group; b < groupEnd && !block.overflowed; ++b)
-        AppendGrid(builder.Sweep(b, r_stems), r_points, block);
+      builder.SweepGroup(r_stems, r_points, block);
     }
   }
   return block;
