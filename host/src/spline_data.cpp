@@ -272,6 +272,27 @@ template <typename Doubles>
   return u * u * u * p0 + 3.0 * u * u * s * p1 + 3.0 * u * s * s * p2 + s * s * s * p3;
 }
 
+// The x control values of a group's spans and the x searched for, in lanes: what every step of the
+// searches reads.
+template <int W>
+struct XSpan {
+  typename LaneTypes<W>::Doubles p0, p1, p2, p3, x;
+};
+
+template <int W>
+[[gnu::always_inline]] inline XSpan<W> XSpanOf(const SearchGroup<W>& group) {
+  using Doubles = typename LaneTypes<W>::Doubles;
+  return {LoadLanes<Doubles>(group.x0), LoadLanes<Doubles>(group.x1), LoadLanes<Doubles>(group.x2),
+          LoadLanes<Doubles>(group.x3), LoadLanes<Doubles>(group.x)};
+}
+
+// The span's x at parameter s, lane by lane.
+template <int W>
+[[gnu::always_inline]] inline typename LaneTypes<W>::Doubles BezierInLanes(const XSpan<W>& span,
+                                                                           const typename LaneTypes<W>::Doubles& s) {
+  return BezierInLanes(span.p0, span.p1, span.p2, span.p3, s);
+}
+
 // GuessParameter of every lane of `groups[0 .. G)`, side by side: Newton's steps, each lane frozen at the
 // step that settles it, until every lane of every group has settled. (The steps of one group wait for each
 // other, so the groups' steps fill each other's waits.)
@@ -284,25 +305,22 @@ template <int W, int G>
   const Doubles zero{};
   const Doubles one = zero + 1.0;
   const Bits noSign = Bits{} + ~(std::uint64_t{1} << 63);
-  Doubles p0[G], p1[G], p2[G], p3[G], x[G];
+  XSpan<W> span[G];
   Mask moving[G];
   for (int g = 0; g < G; ++g) {
-    p0[g] = LoadLanes<Doubles>(groups[g].x0);
-    p1[g] = LoadLanes<Doubles>(groups[g].x1);
-    p2[g] = LoadLanes<Doubles>(groups[g].x2);
-    p3[g] = LoadLanes<Doubles>(groups[g].x3);
-    x[g] = LoadLanes<Doubles>(groups[g].x);
-    r_guess[g] = (x[g] - p0[g]) / (p3[g] - p0[g]);
+    span[g] = XSpanOf(groups[g]);
+    r_guess[g] = (span[g].x - span[g].p0) / (span[g].p3 - span[g].p0);
     moving[g] = Mask{} - 1;
   }
   for (int step = 0; step < NEWTON_STEPS; ++step) {
     bool any = false;
     for (int g = 0; g < G; ++g) {
       Doubles& s = r_guess[g];
+      const XSpan<W>& c = span[g];
       const Doubles u = 1.0 - s;
-      const Doubles at = BezierInLanes(p0[g], p1[g], p2[g], p3[g], s);
-      const Doubles slope = 3.0 * (u * u * (p1[g] - p0[g]) + 2.0 * u * s * (p2[g] - p1[g]) + s * s * (p3[g] - p2[g]));
-      const Doubles v = s - (at - x[g]) / slope;
+      const Doubles at = BezierInLanes(c, s);
+      const Doubles slope = 3.0 * (u * u * (c.p1 - c.p0) + 2.0 * u * s * (c.p2 - c.p1) + s * s * (c.p3 - c.p2));
+      const Doubles v = s - (at - c.x) / slope;
       const Doubles next = v < zero ? zero : (one < v ? one : v);
       const Doubles distance = reinterpret_cast<Doubles>(reinterpret_cast<Bits>(next - s) & noSign);
       const Mask settled = ~(distance > NEWTON_TOLERANCE);
@@ -323,17 +341,13 @@ template <int W, int G>
                                                         typename LaneTypes<W>::Doubles (&r_hi)[G]) {
   using Doubles = typename LaneTypes<W>::Doubles;
   using Bits = typename LaneTypes<W>::Bits;
-  Doubles p0[G], p1[G], p2[G], p3[G], x[G];
+  XSpan<W> span[G];
   // The exact halvings: each lane's path laid out towards its target and checked, until every lane's
   // path holds.
   Bits targets[G];
   Bits depth[G];
   for (int g = 0; g < G; ++g) {
-    p0[g] = LoadLanes<Doubles>(groups[g].x0);
-    p1[g] = LoadLanes<Doubles>(groups[g].x1);
-    p2[g] = LoadLanes<Doubles>(groups[g].x2);
-    p3[g] = LoadLanes<Doubles>(groups[g].x3);
-    x[g] = LoadLanes<Doubles>(groups[g].x);
+    span[g] = XSpanOf(groups[g]);
     double lanesGuess[W];
     StoreLanes(guess[g], lanesGuess);
     std::uint64_t target[W];
@@ -353,7 +367,7 @@ template <int W, int G>
       for (int g = 0; g < G; ++g) {
         const Bits mid = (targets[g] & ~(2 * half - 1)) | half;
         const Doubles at = (reinterpret_cast<Doubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
-        below[g] |= reinterpret_cast<Bits>(BezierInLanes(p0[g], p1[g], p2[g], p3[g], at) < x[g]) & half;
+        below[g] |= reinterpret_cast<Bits>(BezierInLanes(span[g], at) < span[g].x) & half;
       }
     }
     from = EXACT_STEPS;
@@ -398,20 +412,16 @@ template <int W, int G>
                                                        typename LaneTypes<W>::Doubles (&hi)[G], double* r_values) {
   using Doubles = typename LaneTypes<W>::Doubles;
   using Mask = typename LaneTypes<W>::Mask;
-  Doubles p0[G], p1[G], p2[G], p3[G], x[G];
+  XSpan<W> span[G];
   for (int g = 0; g < G; ++g) {
-    p0[g] = LoadLanes<Doubles>(groups[g].x0);
-    p1[g] = LoadLanes<Doubles>(groups[g].x1);
-    p2[g] = LoadLanes<Doubles>(groups[g].x2);
-    p3[g] = LoadLanes<Doubles>(groups[g].x3);
-    x[g] = LoadLanes<Doubles>(groups[g].x);
+    span[g] = XSpanOf(groups[g]);
   }
   for (int step = EXACT_STEPS; step < BISECTION_STEPS; ++step) {
     bool all = true;
     for (int g = 0; g < G; ++g) {
       const Doubles mid = 0.5 * (lo[g] + hi[g]);
       const Mask settled = (mid == lo[g]) | (mid == hi[g]);
-      const Mask midBelow = BezierInLanes(p0[g], p1[g], p2[g], p3[g], mid) < x[g];
+      const Mask midBelow = BezierInLanes(span[g], mid) < span[g].x;
       lo[g] = midBelow != 0 ? mid : lo[g];
       hi[g] = midBelow != 0 ? hi[g] : mid;
       for (int l = 0; l < W; ++l) all = all && settled[l] != 0;
