@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "double_double.h"
+#include "portable_math/double_double.h"
 #include "portable_math/arc_tangent_steps.h"
 #include "portable_math/portable_math.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "double_double.h"
+#include "portable_math/double_double.h"
 
 // The tables of the logarithm and the exponential, each entry the double nearest to its exact value and
 // what remains of it (computed once in 300-bit arithmetic).

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "double_double.h"
+#include "portable_math/double_double.h"
 #include "logarithm.h"
 #include "portable_math/portable_math.h"
 

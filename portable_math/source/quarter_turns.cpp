@@ -1,5 +1,7 @@
 #include "quarter_turns.h"
 
+#include "portable_math/sine_cosine_steps.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -7,18 +9,7 @@
 namespace portable::detail {
 namespace {
 
-constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
-// pi/2 in three parts: the first two of 33 bits, so that their products with a count of up to 2^19
-// quarter turns are exact.
-constexpr double kHalfPi1 = 0x1.921fb54400000p+0;
-constexpr double kHalfPi2 = 0x1.0b4611a600000p-34;
-constexpr double kHalfPi3 = 0x1.3198a2e037073p-69;
 constexpr DoubleDouble kHalfPi{0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
-
-// Below this the three-part reduction is exact enough; its count fits the exact products.
-constexpr double kShortReductionLimit = 0x1p19;
-// A remainder this small lost so many bits to cancellation that the long reduction takes over.
-constexpr double kCancellationLimit = 0x1p-30;
 
 // The binary digits of 2/pi after the point, 64 to a word (1,280 of them): enough for the largest double.
 constexpr std::array<std::uint64_t, 20> kTwoOverPiBits{
@@ -99,17 +90,8 @@ QuarterTurns ReduceLong(double x) {
 }  // namespace
 
 QuarterTurns ReduceQuarterTurns(double x) {
-  if (std::fabs(x) < kShortReductionLimit) {
-    // The count rounded to the nearest integer by the round-to-nearest of an add of 1.5 * 2^52.
-    constexpr double kRoundingShift = 0x1.8p52;
-    const double n = (x * kTwoOverPi + kRoundingShift) - kRoundingShift;
-    const double first = x - n * kHalfPi1;  // exact: n * kHalfPi1 is exact and close to x
-    const DoubleDouble second = TwoSum(first, -(n * kHalfPi2));
-    const DoubleDouble remainder = FastTwoSum(second.hi, second.lo - n * kHalfPi3);
-    if (std::fabs(remainder.hi) >= kCancellationLimit || n == 0.0) {
-      return {static_cast<int>(static_cast<std::int64_t>(n) & 3), remainder};
-    }
-  }
+  const sine_cosine::ShortQuarterTurns q = sine_cosine::ReduceShort(x);
+  if (sine_cosine::ShortReductionHolds(x, q)) return {static_cast<int>(q.quadrant), q.remainder};
   return ReduceLong(x);
 }
 

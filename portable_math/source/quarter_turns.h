@@ -1,6 +1,6 @@
 #pragma once
 
-#include "double_double.h"
+#include "portable_math/double_double.h"
 
 namespace portable::detail {
 

@@ -218,9 +218,15 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
   shapeworks::MatricesFromDirections(disc.Span().first(count), std::vector<host::Vector>(count, {0.0, 1.0, 0.0}),
                                      towards);
   const host::Matrix upright = RotationDegrees(CurlAxis::kX, 90.0);
-  TurnMemo turns(count * S);
-  // The filaments of a site are swept together.
+  // A filament's curl turns spine point i by the same angle at every site: worked out once, together.
   const auto points = static_cast<std::size_t>(S);
+  std::vector<double> curlTurns(count * points);
+  for (std::size_t at = 0; at < count; ++at) {
+    for (std::int32_t i = 0; i < S; ++i) curlTurns[at * points + i] = -static_cast<double>(i) * curls[at] / S;
+  }
+  TurnMemo turns(count * S);
+  turns.Prepare(curlTurns, 0);
+  // The filaments of a site are swept together.
   std::vector<host::Vector> spines(count * points);
   std::vector<host::Matrix> frames(count);
   for (std::int64_t s = 0; s < sites.Count(); ++s) {
@@ -228,15 +234,15 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
     for (std::int32_t k = 0; k < N; ++k) {
       const auto at = static_cast<std::size_t>(k);
       const double seglen = seglens[at];
-      const double curl = curls[at];
       const host::Matrix R = T * towards[at] * upright;
       const host::Vector base =
           sites.positions[s] + host::TransformDirection(T, disc[k] + host::Vector{0.0, lift, 0.0});
       host::Vector* spine = spines.data() + at * points;
       for (std::int32_t i = 0; i < S; ++i) {
         const double fi = static_cast<double>(i);
-        const host::Vector curled = host::TransformDirection(
-            turns.TurnX(-fi * curl / S, static_cast<std::size_t>(k) * S + i), {0.0, fi * seglen, 0.0});
+        const std::size_t place = at * points + i;
+        const host::Vector curled =
+            host::TransformDirection(turns.TurnX(curlTurns[place], place), {0.0, fi * seglen, 0.0});
         spine[i] = host::TransformDirection(R, curled) + base;
       }
       frames[at] = T;
@@ -332,6 +338,8 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
   // from flower to flower. The tip curl's power of each spine point is the same for every petal.
   TurnMemo turns(2 * static_cast<std::size_t>(n) * S);
   std::vector<double> tipPowers(static_cast<std::size_t>(S));
+  // A petal's curl and tip curl angles, spine point by spine point, as its places in the memo lie.
+  std::vector<double> petalTurns(2 * static_cast<std::size_t>(S));
   for (std::int32_t j = 0; j < S; ++j) tipPowers[static_cast<std::size_t>(j)] = TipCurlPower(j, S);
   RingNoise ringNoise(noise, strip, n, sites.Count());
   // A petal's place in its ring depends on its number alone, and so does its turn about the stem on the stem
@@ -372,12 +380,18 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         const double curlDetail = form.branch ? 1.0 : DF;
         const std::span<host::Vector> P = strips.Spine(c);
         for (std::int32_t j = 0; j < S; ++j) {
-          const double jf = static_cast<double>(j);
-          const std::size_t place = 2 * (static_cast<std::size_t>(k) * S + j);
-          const host::Vector curled =
-              host::TransformDirection(turns.TurnX(-jf * curl * curlDetail / S, place), {0.0, 0.0, -jf * seglen});
-          const double tip = -tipPowers[static_cast<std::size_t>(j)] * tipCurl * DF;
-          P[j] = host::TransformDirection(turns.TurnX(tip, place + 1), curled);
+          const auto at = static_cast<std::size_t>(j);
+          petalTurns[2 * at] = -static_cast<double>(j) * curl * curlDetail / S;
+          petalTurns[2 * at + 1] = -tipPowers[at] * tipCurl * DF;
+        }
+        const std::size_t firstPlace = 2 * static_cast<std::size_t>(k) * S;
+        turns.Prepare(petalTurns, firstPlace);
+        for (std::int32_t j = 0; j < S; ++j) {
+          const auto at = static_cast<std::size_t>(j);
+          const std::size_t place = firstPlace + 2 * at;
+          const host::Vector curled = host::TransformDirection(turns.TurnX(petalTurns[2 * at], place),
+                                                               {0.0, 0.0, -static_cast<double>(j) * seglen});
+          P[j] = host::TransformDirection(turns.TurnX(petalTurns[2 * at + 1], place + 1), curled);
         }
         const std::int64_t noiseNumber = form.branch ? G : k;
         const auto noiseIndex = static_cast<double>(noiseNumber);

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/math.h"
@@ -31,6 +32,11 @@ class TurnMemo {
     return entry != nullptr ? host::RotYCosSin(entry->cosine, entry->sine) : UnrememberedTurnY(degrees);
   }
 
+  // Makes the places from `firstPlace` on hold the turns by `degrees` (one place an angle), the angles
+  // not yet held worked out side by side in vector lanes; TurnX and TurnY then answer them from the memo.
+  // Places beyond the memo are left to be worked out when asked.
+  void Prepare(std::span<const double> degrees, std::size_t firstPlace);
+
   static constexpr std::size_t MAX_PLACES = 1 << 16;
 
  private:
@@ -44,8 +50,11 @@ class TurnMemo {
   const Entry* Remembered(double degrees, std::size_t place) {
     if (place >= entries_.size()) return nullptr;
     Entry& entry = entries_[place];
-    if (!entry.made || entry.degreeBits != std::bit_cast<std::uint64_t>(degrees)) Remember(degrees, entry);
+    if (!Holds(entry, degrees)) Remember(degrees, entry);
     return &entry;
+  }
+  static bool Holds(const Entry& entry, double degrees) {
+    return entry.made && entry.degreeBits == std::bit_cast<std::uint64_t>(degrees);
   }
   // Makes `r_entry` hold the cosine and sine of `degrees`.
   static void Remember(double degrees, Entry& r_entry);
