@@ -86,29 +86,37 @@ TEST_F(FlowerBuilderTest, TurnBlocksGiveTheBitsOfSinCosAtEveryLaneWidth) {
   }
 }
 
-// Turns prepared together are the turns worked out one at a time, bit for bit: places asked for the first
-// time, places asked again with another angle, places asked again with the same one, and a run that
-// reaches past the memo's end (those places are worked out when asked).
-TEST_F(FlowerBuilderTest, PreparedTurnsAreTheTurnsWorkedOutOneAtATime) {
+// Turns asked for ahead are the turns worked out one at a time, bit for bit: places asked for the first time
+// (more than one block of lanes), asked again with another angle and with the same one, two angles at one
+// place in one asking, places past the memo's end, and a memo without room.
+TEST_F(FlowerBuilderTest, TurnsAskedForAheadAreTheTurnsWorkedOutOneAtATime) {
   constexpr std::size_t PLACES = 40;
-  TurnMemo turns(PLACES);
-  const auto expectPrepared = [&turns](const std::vector<double>& degrees, std::size_t firstPlace) {
-    turns.Prepare(degrees, firstPlace);
-    for (std::size_t i = 0; i < degrees.size(); ++i) {
-      EXPECT_EQ(turns.TurnX(degrees[i], firstPlace + i), RotationDegrees(CurlAxis::kX, degrees[i]))
-          << "place " << firstPlace + i << ", " << degrees[i] << " degrees";
+  const auto expectAsked = [](TurnMemo& r_turns, const std::vector<double>& degrees,
+                              const std::vector<std::size_t>& places) {
+    r_turns.StartAsking();
+    for (std::size_t n = 0; n < degrees.size(); ++n) r_turns.AskAhead(degrees[n], places[n]);
+    r_turns.FinishAsking();
+    for (std::size_t n = 0; n < degrees.size(); ++n) {
+      EXPECT_EQ(r_turns.AskedTurnX(n), RotationDegrees(CurlAxis::kX, degrees[n]))
+          << "turn " << n << " at place " << places[n] << ", " << degrees[n] << " degrees";
+      EXPECT_EQ(r_turns.TurnX(degrees[n], places[n]), RotationDegrees(CurlAxis::kX, degrees[n]))
+          << "the memo after asking, turn " << n;
     }
   };
   std::vector<double> degrees;
-  for (std::size_t i = 0; i < PLACES; ++i) degrees.push_back(-7.25 * static_cast<double>(i));
-  expectPrepared(degrees, 0);
+  std::vector<std::size_t> places;
+  for (std::size_t i = 0; i < PLACES; ++i) {
+    degrees.push_back(-7.25 * static_cast<double>(i));
+    places.push_back(i);
+  }
+  TurnMemo turns(PLACES);
+  expectAsked(turns, degrees, places);
   std::vector<double> changed = degrees;
   for (std::size_t i = 0; i < changed.size(); i += 3) changed[i] = 90.0 * static_cast<double>(i) + 1e-9;
-  expectPrepared(changed, 0);
-  expectPrepared(std::vector<double>(25, 1234.5), 30);
+  expectAsked(turns, changed, places);
+  expectAsked(turns, {10.0, 20.0, 10.0, 1234.5, 1e300, 0.5}, {3, 3, 3, 39, 40, 1000});
   TurnMemo none(TurnMemo::MAX_PLACES + 1);
-  none.Prepare(degrees, 0);
-  EXPECT_EQ(none.TurnX(degrees[5], 5), RotationDegrees(CurlAxis::kX, degrees[5])) << "a memo without room";
+  expectAsked(none, degrees, places);
 }
 
 }  // namespace

@@ -220,12 +220,12 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
   const host::Matrix upright = RotationDegrees(CurlAxis::kX, 90.0);
   // A filament's curl turns spine point i by the same angle at every site: worked out once, together.
   const auto points = static_cast<std::size_t>(S);
-  std::vector<double> curlTurns(count * points);
-  for (std::size_t at = 0; at < count; ++at) {
-    for (std::int32_t i = 0; i < S; ++i) curlTurns[at * points + i] = -static_cast<double>(i) * curls[at] / S;
-  }
   TurnMemo turns(count * S);
-  turns.Prepare(curlTurns, 0);
+  turns.StartAsking();
+  for (std::size_t at = 0; at < count; ++at) {
+    for (std::int32_t i = 0; i < S; ++i) turns.AskAhead(-static_cast<double>(i) * curls[at] / S, at * points + i);
+  }
+  turns.FinishAsking();
   // The filaments of a site are swept together.
   std::vector<host::Vector> spines(count * points);
   std::vector<host::Matrix> frames(count);
@@ -240,9 +240,8 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
       host::Vector* spine = spines.data() + at * points;
       for (std::int32_t i = 0; i < S; ++i) {
         const double fi = static_cast<double>(i);
-        const std::size_t place = at * points + i;
         const host::Vector curled =
-            host::TransformDirection(turns.TurnX(curlTurns[place], place), {0.0, fi * seglen, 0.0});
+            host::TransformDirection(turns.AskedTurnX(at * points + i), {0.0, fi * seglen, 0.0});
         spine[i] = host::TransformDirection(R, curled) + base;
       }
       frames[at] = T;
@@ -286,10 +285,14 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
         const double tilt = sepal.tilt + SN * sepal.tiltVariation;
         const auto c = static_cast<std::size_t>(k - first);
         const std::span<host::Vector> P = strips.Spine(c);
+        turns.StartAsking();
+        for (std::int32_t j = 0; j < S; ++j) {
+          turns.AskAhead(-static_cast<double>(j) * curl * DF / S, static_cast<std::size_t>(k) * S + j);
+        }
+        turns.FinishAsking();
         for (std::int32_t j = 0; j < S; ++j) {
           const double jf = static_cast<double>(j);
-          P[j] = host::TransformDirection(turns.TurnX(-jf * curl * DF / S, static_cast<std::size_t>(k) * S + j),
-                                          {0.0, 0.0, -jf * seglen});
+          P[j] = host::TransformDirection(turns.AskedTurnX(static_cast<std::size_t>(j)), {0.0, 0.0, -jf * seglen});
         }
         stripNoise.Apply(P, k);
         const auto place = static_cast<std::size_t>(k);
@@ -338,8 +341,7 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
   // from flower to flower. The tip curl's power of each spine point is the same for every petal.
   TurnMemo turns(2 * static_cast<std::size_t>(n) * S);
   std::vector<double> tipPowers(static_cast<std::size_t>(S));
-  // A petal's curl and tip curl angles, spine point by spine point, as its places in the memo lie.
-  std::vector<double> petalTurns(2 * static_cast<std::size_t>(S));
+
   for (std::int32_t j = 0; j < S; ++j) tipPowers[static_cast<std::size_t>(j)] = TipCurlPower(j, S);
   RingNoise ringNoise(noise, strip, n, sites.Count());
   // A petal's place in its ring depends on its number alone, and so does its turn about the stem on the stem
@@ -379,19 +381,19 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         const double tipCurl = shapeworks::Lerp(1.0, u, petal.tipCurlRamp) * petal.tipCurl + v;
         const double curlDetail = form.branch ? 1.0 : DF;
         const std::span<host::Vector> P = strips.Spine(c);
+        // The curl and the tip curl of each spine point, asked for in that order.
+        turns.StartAsking();
         for (std::int32_t j = 0; j < S; ++j) {
-          const auto at = static_cast<std::size_t>(j);
-          petalTurns[2 * at] = -static_cast<double>(j) * curl * curlDetail / S;
-          petalTurns[2 * at + 1] = -tipPowers[at] * tipCurl * DF;
+          const std::size_t place = 2 * (static_cast<std::size_t>(k) * S + j);
+          turns.AskAhead(-static_cast<double>(j) * curl * curlDetail / S, place);
+          turns.AskAhead(-tipPowers[static_cast<std::size_t>(j)] * tipCurl * DF, place + 1);
         }
-        const std::size_t firstPlace = 2 * static_cast<std::size_t>(k) * S;
-        turns.Prepare(petalTurns, firstPlace);
+        turns.FinishAsking();
         for (std::int32_t j = 0; j < S; ++j) {
           const auto at = static_cast<std::size_t>(j);
-          const std::size_t place = firstPlace + 2 * at;
-          const host::Vector curled = host::TransformDirection(turns.TurnX(petalTurns[2 * at], place),
-                                                               {0.0, 0.0, -static_cast<double>(j) * seglen});
-          P[j] = host::TransformDirection(turns.TurnX(petalTurns[2 * at + 1], place + 1), curled);
+          const host::Vector curled =
+              host::TransformDirection(turns.AskedTurnX(2 * at), {0.0, 0.0, -static_cast<double>(j) * seglen});
+          P[j] = host::TransformDirection(turns.AskedTurnX(2 * at + 1), curled);
         }
         const std::int64_t noiseNumber = form.branch ? G : k;
         const auto noiseIndex = static_cast<double>(noiseNumber);

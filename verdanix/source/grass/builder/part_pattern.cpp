@@ -69,8 +69,12 @@ void CurlSpine(std::span<host::Vector> r_spine, double seglen, std::span<const d
 
 void CurlSpineX(std::span<host::Vector> r_spine, double seglen, std::span<const double> weights,
                 const CurlSettings& curl, TurnMemo& r_turns, std::size_t firstPlace) {
-  CurlSpineWith(r_spine, seglen, weights, curl, [&r_turns, firstPlace](double degrees, std::int64_t j) {
-    return r_turns.TurnX(degrees, firstPlace + static_cast<std::size_t>(j));
+  const std::size_t S = std::min(r_spine.size(), weights.size());
+  r_turns.StartAsking();
+  for (std::size_t j = 1; j < S; ++j) r_turns.AskAhead(-weights[j] * curl.angle, firstPlace + j);
+  r_turns.FinishAsking();
+  CurlSpineWith(r_spine, seglen, weights, curl, [&r_turns](double, std::int64_t j) {
+    return r_turns.AskedTurnX(static_cast<std::size_t>(j) - 1);
   });
 }
 
@@ -158,12 +162,17 @@ void CurlSpinesX(std::span<host::Vector> r_spines, std::size_t spinePoints, std:
                  std::span<const double> weights, double stepFactor, TurnMemo& r_turns) {
   const std::size_t S = std::min(spinePoints, weights.size());
   const std::size_t count = std::min({seglens.size(), angles.size(), firstPlaces.size()});
+  // Each spine's turns are asked for ahead, spine after spine: turn j of spine c is asked c (S - 1) + j - 1.
+  r_turns.StartAsking();
+  for (std::size_t c = 0; c < count; ++c) {
+    for (std::size_t j = 1; j < S; ++j) r_turns.AskAhead(-weights[j] * angles[c], firstPlaces[c] + j);
+  }
+  r_turns.FinishAsking();
   for (std::size_t j = 1; j < S; ++j) {
-    const double s = weights[j];
     for (std::size_t c = 0; c < count; ++c) {
       host::Vector* P = r_spines.data() + c * spinePoints;
       const host::Vector d = host::Normalize(P[j] - P[j - 1]) * (seglens[c] * stepFactor);
-      P[j] = P[j - 1] + host::TransformDirection(r_turns.TurnX(-s * angles[c], firstPlaces[c] + j), d);
+      P[j] = P[j - 1] + host::TransformDirection(r_turns.AskedTurnX(c * (S - 1) + j - 1), d);
     }
   }
 }

@@ -1,12 +1,10 @@
 #include "portable_math/portable_math.h"
 #include "grass/builder/turn_memo.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 
 #include "grass/builder/part_pattern.h"
-#include "grass/builder/turn_lanes.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -23,31 +21,33 @@ void TurnMemo::Remember(double degrees, Entry& r_entry) {
   r_entry.made = true;
 }
 
-void TurnMemo::Prepare(std::span<const double> degrees, std::size_t firstPlace) {
-  if (firstPlace >= entries_.size()) return;
-  const std::size_t count = std::min(degrees.size(), entries_.size() - firstPlace);
-  TurnBlock block;
-  std::size_t places[TURN_LANES];
-  std::size_t used = 0;
-  const auto flush = [&] {
-    SinCosOfBlock(block, used);
-    for (std::size_t l = 0; l < used; ++l) {
-      Entry& entry = entries_[places[l]];
-      entry.cosine = block.cosine[l];
-      entry.sine = block.sine[l];
-    }
-    used = 0;
-  };
-  for (std::size_t i = 0; i < count; ++i) {
-    Entry& entry = entries_[firstPlace + i];
-    if (Holds(entry, degrees[i])) continue;
-    entry.degreeBits = std::bit_cast<std::uint64_t>(degrees[i]);
-    entry.made = true;
-    block.radians[used] = shapeworks::DegreesToRadians(degrees[i]);
-    places[used] = firstPlace + i;
-    if (++used == TURN_LANES) flush();
+void TurnMemo::AskAhead(double degrees, std::size_t place) {
+  if (place < entries_.size() && Holds(entries_[place], degrees)) {
+    asked_.push_back({entries_[place].cosine, entries_[place].sine});
+    return;
   }
-  if (used > 0) flush();
+  pending_.radians[pendingCount_] = shapeworks::DegreesToRadians(degrees);
+  pendingAsked_[pendingCount_] = asked_.size();
+  pendingPlaces_[pendingCount_] = place;
+  pendingDegrees_[pendingCount_] = degrees;
+  asked_.push_back({});
+  if (++pendingCount_ == TURN_LANES) WorkOutPending();
+}
+
+void TurnMemo::FinishAsking() { WorkOutPending(); }
+
+void TurnMemo::WorkOutPending() {
+  SinCosOfBlock(pending_, pendingCount_);
+  for (std::size_t l = 0; l < pendingCount_; ++l) {
+    asked_[pendingAsked_[l]] = {pending_.cosine[l], pending_.sine[l]};
+    if (pendingPlaces_[l] >= entries_.size()) continue;
+    Entry& entry = entries_[pendingPlaces_[l]];
+    entry.cosine = pending_.cosine[l];
+    entry.sine = pending_.sine[l];
+    entry.degreeBits = std::bit_cast<std::uint64_t>(pendingDegrees_[l]);
+    entry.made = true;
+  }
+  pendingCount_ = 0;
 }
 
 host::Matrix TurnMemo::UnrememberedTurnX(double degrees) { return RotationDegrees(CurlAxis::kX, degrees); }

@@ -9,9 +9,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
+#include "grass/builder/turn_lanes.h"
 #include "host/math.h"
 
 namespace verdanix::flower {
@@ -32,10 +32,15 @@ class TurnMemo {
     return entry != nullptr ? host::RotYCosSin(entry->cosine, entry->sine) : UnrememberedTurnY(degrees);
   }
 
-  // Makes the places from `firstPlace` on hold the turns by `degrees` (one place an angle), the angles
-  // not yet held worked out side by side in vector lanes; TurnX and TurnY then answer them from the memo.
-  // Places beyond the memo are left to be worked out when asked.
-  void Prepare(std::span<const double> degrees, std::size_t firstPlace);
+  // Turns asked for ahead, for a part about to take many turns whose angles vary from instance to instance
+  // and so miss the memo: StartAsking, AskAhead for each turn (the n-th asked since StartAsking is then
+  // AskedTurnX(n)), FinishAsking. Turns the memo holds are taken from it; the rest are worked out side by
+  // side in vector lanes, a block at a time, and remembered (places beyond the memo only worked out).
+  void StartAsking() { asked_.clear(); }
+  void AskAhead(double degrees, std::size_t place);
+  void FinishAsking();
+  // The n-th turn asked for ahead, as TurnX of its angle and place gives it.
+  host::Matrix AskedTurnX(std::size_t n) const { return host::RotXCosSin(asked_[n].cosine, asked_[n].sine); }
 
   static constexpr std::size_t MAX_PLACES = 1 << 16;
 
@@ -60,8 +65,25 @@ class TurnMemo {
   static void Remember(double degrees, Entry& r_entry);
   static host::Matrix UnrememberedTurnX(double degrees);
   static host::Matrix UnrememberedTurnY(double degrees);
+  // Works out the turns of the block being gathered.
+  void WorkOutPending();
+
+  struct CosineSine {
+    double cosine;
+    double sine;
+  };
 
   std::vector<Entry> entries_;
+  // The turns asked for ahead, in the order asked.
+  std::vector<CosineSine> asked_;
+  // The asked turns not yet worked out: their angles in radians in the block; beside it their numbers among
+  // the asked, their places and their angles in degrees. An entry is written only once its turn is worked
+  // out, so it always holds the turn of its angle.
+  TurnBlock pending_;
+  std::size_t pendingAsked_[TURN_LANES];
+  std::size_t pendingPlaces_[TURN_LANES];
+  double pendingDegrees_[TURN_LANES];
+  std::size_t pendingCount_ = 0;
 };
 
 }  // namespace verdanix::flower
