@@ -83,28 +83,31 @@ class StemBladeBuilder {
       for (std::size_t i = 0; i < S; ++i) spines_[c * S + i] = {0.0, static_cast<std::int32_t>(i) * seglen, 0.0};
     }
     CurlSpinesX(spines_, S, seglens_, curls_, curlPlaces_, curlWeights_, portable::Pow(detail_, 0.7), curlTurns_);
+    // Each blade's turn about its stem and tilt, asked for in that order, blade after blade.
+    frameTurns_.StartAsking();
+    for (std::size_t c = 0; c < count; ++c) {
+      const std::int64_t b = first + static_cast<std::int64_t>(c);
+      const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(b - first_)] - 0.5);
+      const FrameTurns turns = FrameTurnsOf(b, SN);
+      frameTurns_.AskAhead(turns.turn, 0);
+      frameTurns_.AskAhead(turns.tilt, 0);
+    }
+    frameTurns_.FinishAsking();
   }
 
   // Shapes the curled spine of blade b, one of the last SampleNoise: its noise, its place on the stem and
   // the wind. ClampAll then keeps its segments.
   void Shape(std::int64_t b, const StemField& stems) {
     const auto c = static_cast<std::size_t>(b - first_);
-    const std::int32_t nb = blade_.perStem;
-    const std::int64_t jb = b % nb;
-    const std::int64_t sb = b / nb;
-    const double v = IndexFraction(jb, nb);
+    const std::int64_t sb = b / blade_.perStem;
     const double bf = static_cast<double>(b);
     const double SN = 2.0 * (instanceNoise_[c] - 0.5);
     const auto g = static_cast<std::size_t>(b - groupFirst_);
     const std::span<host::Vector> P(spines_.data() + g * static_cast<std::size_t>(S_), static_cast<std::size_t>(S_));
     AddNoise(P, c);
 
-    const double tilt =
-        (blade_.tilt + 360.0 * SN * blade_.tiltVariation) * shapeworks::Lerp(1.0, 1.0 - v, blade_.tiltFalloff);
-    const double turn =
-        static_cast<double>(jb) * blade_.angleStep + SN * blade_.rotationVariation + blade_.rotationOffset;
     const host::Matrix& Fb = frames_[g] =
-        stems.bladeFrames[b] * RotationYDegrees(turn) * RotationDegrees(CurlAxis::kX, tilt);
+        stems.bladeFrames[b] * frameTurns_.AskedTurnY(2 * g) * frameTurns_.AskedTurnX(2 * g + 1);
     const host::Vector base = stems.bladeBases[b];
     for (std::int32_t i = 0; i < S_; ++i) P[i] = host::TransformDirection(Fb, P[i]) + base;
 
@@ -145,6 +148,18 @@ class StemBladeBuilder {
   }
 
  private:
+  struct FrameTurns {
+    double turn;  // about the stem, in degrees
+    double tilt;  // about the blade's x axis, in degrees
+  };
+  // The turns of blade b's frame, of noise SN.
+  FrameTurns FrameTurnsOf(std::int64_t b, double SN) const {
+    const std::int64_t jb = b % blade_.perStem;
+    const double v = IndexFraction(jb, blade_.perStem);
+    return {static_cast<double>(jb) * blade_.angleStep + SN * blade_.rotationVariation + blade_.rotationOffset,
+            (blade_.tilt + 360.0 * SN * blade_.tiltVariation) * shapeworks::Lerp(1.0, 1.0 - v, blade_.tiltFalloff)};
+  }
+
   void AddNoise(std::span<host::Vector> P, std::size_t c) {
     // Without an amount every displacement is 0: the samples are not taken.
     if (blade_.noiseAmount * detail_ == 0.0) return;
@@ -164,6 +179,8 @@ class StemBladeBuilder {
   // as the blade at its place on every other stem.
   TurnMemo curlTurns_{static_cast<std::size_t>(std::max(blade_.perStem, 0)) *
                       static_cast<std::size_t>(std::max(S_, 0))};
+  // The frames' turns vary from blade to blade: worked out a group at a time, none remembered.
+  TurnMemo frameTurns_{0};
   // The noises of the blades of the last SampleNoise, from blade first_ on, and their working arrays.
   std::int64_t first_ = 0;
   // The blades of the last CurlGroup, from blade groupFirst_ on: their segment lengths, widths, longest

@@ -39,8 +39,9 @@ class TurnMemo {
   void StartAsking() { asked_.clear(); }
   void AskAhead(double degrees, std::size_t place);
   void FinishAsking();
-  // The n-th turn asked for ahead, as TurnX of its angle and place gives it.
+  // The n-th turn asked for ahead, as TurnX (or TurnY) of its angle and place gives it.
   host::Matrix AskedTurnX(std::size_t n) const { return host::RotXCosSin(asked_[n].cosine, asked_[n].sine); }
+  host::Matrix AskedTurnY(std::size_t n) const { return host::RotYCosSin(asked_[n].cosine, asked_[n].sine); }
 
   static constexpr std::size_t MAX_PLACES = 1 << 16;
 
