@@ -29,7 +29,7 @@ cross_cmake_args=()
 source "$top/scripts/cross/$target.sh"
 
 # The tests portability can break, as ctest name patterns.
-portable_tests='Digest|NoiseBits|NoiseLines|SplineData|LeafFrameTurns|LeafPoints|LanesProcessor|DirectionTexture|SeededRandom\.ManyDraws|ScatterCandidateTest\.EveryLaneWidth|Ops\.(FramesOfDirections|PolylineDirections|VertexNormals|.*AtEveryLaneWidth)|GoldenAngle|ModuleLoading|BadScenes|Files\.|OutputFiles|InputFile|PackPresetFiles|ReproducibleOutput'
+portable_tests='Digest|PinnedBits|FlowerBuilderTest\.Turn|NoiseBits|NoiseLines|SplineData|LeafFrameTurns|LeafPoints|LanesProcessor|DirectionTexture|SeededRandom\.ManyDraws|ScatterCandidateTest\.EveryLaneWidth|Ops\.(FramesOfDirections|PolylineDirections|VertexNormals|.*AtEveryLaneWidth)|GoldenAngle|ModuleLoading|BadScenes|Files\.|OutputFiles|InputFile|PackPresetFiles|ReproducibleOutput'
 
 if [ -n "${cross_architecture:-}" ] && ! dpkg --print-foreign-architectures | grep -qx "$cross_architecture"; then
   dpkg --add-architecture "$cross_architecture"
