@@ -61,6 +61,14 @@ class LeafBuilder {
     maxSegments_.resize(leaves);
     frames_.resize(leaves);
     spines_.resize(leaves * static_cast<std::size_t>(std::max(S_, 0)));
+    // Each leaf's turn about its node and tilt, asked for in that order, leaf after leaf.
+    frameTurns_.StartAsking();
+    for (std::int64_t k = first; k < first + count; ++k) {
+      const FrameTurns turns = FrameTurnsOf(k);
+      frameTurns_.AskAhead(turns.nodeTurn, 0);
+      frameTurns_.AskAhead(turns.tilt, 0);
+    }
+    frameTurns_.FinishAsking();
   }
 
   // Shapes the spine of leaf k, one of the last group: curled, roughened, fluttered and placed. ClampAll
@@ -69,8 +77,7 @@ class LeafBuilder {
     const double kf = static_cast<double>(k);
     const auto c = static_cast<std::size_t>(k - groupFirst_);
     const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(k - first_)] - 0.5);
-    const double u =
-        form_.branch ? SingleFraction(k % n_, std::max<std::int64_t>(n_ - 1, 1)) : SingleFraction(k % n_, n_);
+    const double u = PlaceFraction(k);
     const double size = leaf_.size * shapeworks::Lerp(1.0, leaf_.sizeEnd, u) *
                         (1.0 + shapeworks::Lerp(0.0, SN, leaf_.sizeVariation)) * start_.sizeScale;
     const double L =
@@ -78,8 +85,6 @@ class LeafBuilder {
     widths_[c] = std::max(MIN_SIZE, leaf_.width * size * detail_);
     const double seglen = L / static_cast<double>(S_);
     const double curl = leaf_.curl * shapeworks::Lerp(1.0, 1.0 - u, leaf_.curlFalloff) * detail_;
-    const double tilt =
-        leaf_.tilt * shapeworks::Lerp(1.0, 1.0 - u, leaf_.tiltFalloff) - 90.0 + SN * leaf_.tiltVariation * 360.0;
 
     const std::span<host::Vector> P(spines_.data() + c * static_cast<std::size_t>(S_), static_cast<std::size_t>(S_));
     for (std::int32_t j = 0; j < S_; ++j) {
@@ -100,8 +105,7 @@ class LeafBuilder {
       flutter.periodicY = {789.0, 0.1 * kf + 10.0, 1.0};
       ApplyFlutter(P, flutter, wind_, clock_, noise_);
     }
-    const double nodeTurn = static_cast<double>(k / std::max(leaf_.perNode, 1)) * leaf_.angleStep;
-    const host::Matrix& placed = frames_[c] = F * RotationYDegrees(nodeTurn) * RotationDegrees(CurlAxis::kX, tilt);
+    const host::Matrix& placed = frames_[c] = F * frameTurns_.AskedTurnY(2 * c) * frameTurns_.AskedTurnX(2 * c + 1);
     const host::Vector offset =
         position + host::TransformDirection(F, {0.0, static_cast<double>(k % 2) * leaf_.alternateOffset, 0.0});
     for (std::int32_t j = 0; j < S_; ++j) P[j] = host::TransformDirection(placed, P[j]) + offset;
@@ -126,6 +130,22 @@ class LeafBuilder {
   }
 
  private:
+  // The fraction of leaf k's place among its parent's leaves.
+  double PlaceFraction(std::int64_t k) const {
+    return form_.branch ? SingleFraction(k % n_, std::max<std::int64_t>(n_ - 1, 1)) : SingleFraction(k % n_, n_);
+  }
+  struct FrameTurns {
+    double nodeTurn;  // about the node, in degrees
+    double tilt;      // about the leaf's x axis, in degrees
+  };
+  // The turns of leaf k's frame, one of the last SampleNoise.
+  FrameTurns FrameTurnsOf(std::int64_t k) const {
+    const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(k - first_)] - 0.5);
+    return {static_cast<double>(k / std::max(leaf_.perNode, 1)) * leaf_.angleStep,
+            leaf_.tilt * shapeworks::Lerp(1.0, 1.0 - PlaceFraction(k), leaf_.tiltFalloff) - 90.0 +
+                SN * leaf_.tiltVariation * 360.0};
+  }
+
   const LeafSettings& leaf_;
   Part part_;
   LeafForm form_;
@@ -150,6 +170,8 @@ class LeafBuilder {
   StripNoise stripNoise_;
   // A leaf's curl depends on its place among its parent's leaves: its turns repeat from parent to parent.
   TurnMemo turns_;
+  // The frames' turns vary from leaf to leaf: worked out a group at a time, none remembered.
+  TurnMemo frameTurns_{0};
 };
 
 }  // namespace
