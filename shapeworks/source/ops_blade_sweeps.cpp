@@ -266,14 +266,15 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
   for (Vector& p : kept.folded) p.z -= depth * 0.5;
   kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * SECTION_GROUP);
   LayAcross(kept.folded.data(), kept.flat.data(), N, kept.across.data());
-  kept.largest = 0.0;
+  // Summed in a local, which the compiler keeps in a register: the kept sections' own member would be
+  // stored and read back for every component, as the points' stores may alias it.
+  double largest = 0.0;
   for (const std::vector<Vector>* points : {&kept.folded, &kept.flat}) {
     for (const Vector& p : *points) {
-      for (const double c : {p.x, p.y, p.z}) {
-        kept.largest = std::isfinite(c) ? std::max(kept.largest, std::fabs(c)) : kInfinity;
-      }
+      for (const double c : {p.x, p.y, p.z}) largest = std::isfinite(c) ? std::max(largest, std::fabs(c)) : kInfinity;
     }
   }
+  kept.largest = largest;
   kept.depth = depth;
   kept.N = N;
   kept.widthBits = widthBits;
