@@ -50,14 +50,23 @@ NoiseVariant NoiseVariantOf(std::int32_t type) {
   return BY_TYPE[static_cast<std::size_t>(type)];
 }
 
-Noise::Noise(std::uint32_t seed) : seed_(seed) {
+namespace {
+
+std::atomic<std::uint64_t> gNextNoiseSerial{1};
+
+}  // namespace
+
+Noise::Noise(std::uint32_t seed) : serial_(gNextNoiseSerial.fetch_add(1, std::memory_order_relaxed)), seed_(seed) {
   std::uint64_t state = seed;
   for (int i = 0; i < 256; ++i) permutation_[i] = static_cast<std::uint8_t>(i);
   for (int i = 255; i > 0; --i) {
     const int j = static_cast<int>(SplitMix(state) % static_cast<std::uint64_t>(i + 1));
     std::swap(permutation_[i], permutation_[j]);
   }
-  for (int i = 0; i < 256; ++i) permutationWide_[i] = permutation_[i];
+  for (int i = 0; i < 256; ++i) {
+    permutationWide_[i] = permutation_[i];
+    permutationPairs_[i] = permutation_[i] | permutation_[(i + 1) & 255] << 8;
+  }
   double values[256];
   for (double& value : values) {
     const double unit = static_cast<double>(SplitMix(state) >> 11) * 0x1.0p-53;
@@ -167,15 +176,24 @@ const Noise::CellValues& Noise::CellValuesOf(const TimeAxis& time) const {
   return kept.values;
 }
 
-const Noise::XyChains& Noise::XyChainsOf() const {
-  // A quarter of a megabyte, made in a few microseconds: kept for the seed it was made for, on the heap.
+const Noise::XyChains* Noise::XyChainsFor(std::size_t cubes) const {
+  // Kept for the seed it was made for, on the heap, and made only once this generator has sampled enough
+  // cubes on this thread to repay it: a build samples through one generator of its own.
   struct Kept {
     std::uint32_t seed = 0;
     std::unique_ptr<XyChains> chains;
+    std::uint64_t countedSerial = 0;
+    std::size_t countedCubes = 0;
   };
   thread_local Kept kept;
-  if (kept.chains != nullptr && kept.seed == seed_) return *kept.chains;
-  if (kept.chains == nullptr) kept.chains = std::make_unique<XyChains>();
+  if (kept.chains != nullptr && kept.seed == seed_) return kept.chains.get();
+  if (kept.countedSerial != serial_) {
+    kept.countedSerial = serial_;
+    kept.countedCubes = 0;
+  }
+  kept.countedCubes += cubes;
+  if (kept.countedCubes < NOISE_CHAINS_TABLE_MIN_CUBES) return nullptr;
+  if (kept.chains == nullptr) kept.chains = std::make_unique_for_overwrite<XyChains>();
   // The permutation twice over, so that a row of steps from any start is read without wrapping.
   std::uint8_t twice[512];
   for (int i = 0; i < 512; ++i) twice[i] = permutation_[i & 255];
@@ -189,7 +207,7 @@ const Noise::XyChains& Noise::XyChainsOf() const {
     }
   }
   kept.seed = seed_;
-  return *kept.chains;
+  return kept.chains.get();
 }
 
 double Noise::SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const {

@@ -134,39 +134,78 @@ struct CornersOfOneCell {
   }
 };
 
+// The hash chains of the x and y corners after their x and y steps, of eight lanes or of one cell, from the
+// salted x index a = (salt + x cell) & 255 and the y cell b: the four chains of a point are one read of the
+// table of both steps (`Noise::XyChains`).
+struct ChainsFromTable {
+  const std::uint32_t* byCell;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void OfLanes(Ints8 a, Ints8 b, Ints8 (&r_byXy)[2][2]) const {
+    const Ints8 byte = Ints8::Splat(255);
+    const Ints8 four = Ints8::Gather(reinterpret_cast<const std::int32_t*>(byCell), (a << 8) + b);
+    r_byXy[0][0] = four & byte;
+    r_byXy[0][1] = (four >> 8) & byte;
+    r_byXy[1][0] = (four >> 16) & byte;
+    r_byXy[1][1] = four >> 24;
+  }
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void OfCell(std::uint32_t a, std::uint32_t b,
+                                                              std::uint32_t (&r_byXy)[2][2]) const {
+    const std::uint32_t four = byCell[a << 8 | b];
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) r_byXy[i][j] = (four >> (16 * i + 8 * j)) & 255u;
+    }
+  }
+};
+
+// The same chains read from the permutation's pairs (both x corners' steps in one read, then both y
+// corners' steps of each): three reads instead of the table's one, without the table.
+struct ChainsFromPairs {
+  const std::int32_t* pairs;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void OfLanes(Ints8 a, Ints8 b, Ints8 (&r_byXy)[2][2]) const {
+    const Ints8 byte = Ints8::Splat(255);
+    const Ints8 hx = Ints8::Gather(pairs, a);
+    const Ints8 byX[2] = {Ints8::Gather(pairs, ((hx & byte) + b) & byte), Ints8::Gather(pairs, ((hx >> 8) + b) & byte)};
+    for (int i = 0; i < 2; ++i) {
+      r_byXy[i][0] = byX[i] & byte;
+      r_byXy[i][1] = byX[i] >> 8;
+    }
+  }
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] void OfCell(std::uint32_t a, std::uint32_t b,
+                                                              std::uint32_t (&r_byXy)[2][2]) const {
+    const auto hx = static_cast<std::uint32_t>(pairs[a]);
+    const std::uint32_t hxs[2] = {hx & 255u, hx >> 8};
+    for (int i = 0; i < 2; ++i) {
+      const auto byX = static_cast<std::uint32_t>(pairs[(hxs[i] + b) & 255u]);
+      r_byXy[i][0] = byX & 255u;
+      r_byXy[i][1] = byX >> 8;
+    }
+  }
+};
+
 // The hash chains of the cube corners of eight points after their x and y steps, and whether the eight lie
-// in one lattice cell (then `shared` holds the chains). The four chains of a point are one read of the
-// table of x and y steps (`Noise::XyChains`), the same entries as the two steps one by one; points close
-// together often share their x and y cells, most of all in the low octaves: then the chains are read once
-// for all.
+// in one lattice cell (then `shared` holds the chains). Points close together often share their x and y
+// cells, most of all in the low octaves: then the chains are read once for all.
 struct CubeHashes {
   Ints8 byXy[2][2];
   std::uint32_t shared[2][2];
   bool oneCell;
 };
 
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void HashCorners(const std::uint32_t* chains,
-                                                                        std::uint32_t salt, const AxisEight& ax,
-                                                                        const AxisEight& ay, const AxisEight& az,
-                                                                        CubeHashes& r_hashes) {
+template <typename Chains>
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void HashCorners(const Chains& chains, std::uint32_t salt,
+                                                                        const AxisEight& ax, const AxisEight& ay,
+                                                                        const AxisEight& az, CubeHashes& r_hashes) {
   const Ints8 byte = Ints8::Splat(255);
   r_hashes.oneCell = false;
   if (!ax.cell.AllLikeFirst() || !ay.cell.AllLikeFirst()) {
-    const Ints8 at = (((Ints8::Splat(static_cast<std::int32_t>(salt)) + ax.cell) & byte) << 8) + (ay.cell & byte);
-    const Ints8 four = Ints8::Gather(reinterpret_cast<const std::int32_t*>(chains), at);
-    r_hashes.byXy[0][0] = four & byte;
-    r_hashes.byXy[0][1] = (four >> 8) & byte;
-    r_hashes.byXy[1][0] = (four >> 16) & byte;
-    r_hashes.byXy[1][1] = four >> 24;
+    chains.OfLanes((Ints8::Splat(static_cast<std::int32_t>(salt)) + ax.cell) & byte, ay.cell & byte, r_hashes.byXy);
     return;
   }
-  const std::uint32_t four = chains[((salt + static_cast<std::uint32_t>(ax.cell.First())) & 255u) << 8 |
-                                    (static_cast<std::uint32_t>(ay.cell.First()) & 255u)];
+  chains.OfCell((salt + static_cast<std::uint32_t>(ax.cell.First())) & 255u,
+                static_cast<std::uint32_t>(ay.cell.First()) & 255u, r_hashes.shared);
   for (int i = 0; i < 2; ++i) {
-    for (int j = 0; j < 2; ++j) {
-      r_hashes.shared[i][j] = (four >> (16 * i + 8 * j)) & 255u;
-      r_hashes.byXy[i][j] = Ints8::Splat(static_cast<std::int32_t>(r_hashes.shared[i][j]));
-    }
+    for (int j = 0; j < 2; ++j) r_hashes.byXy[i][j] = Ints8::Splat(static_cast<std::int32_t>(r_hashes.shared[i][j]));
   }
   r_hashes.oneCell = az.cell.AllLikeFirst();
 }
@@ -375,9 +414,9 @@ template <int AXIS>
   }
 }
 
-template <int GROUPS>
+template <int GROUPS, typename Chains>
 [[HOST_LANES_EIGHT_KERNEL]] void Noise::SampleEights(const Octaves& octaves, const CellValues& cells,
-                                                    const XyChains& chains, const double* x, const double* y,
+                                                    const Chains& chains, const double* x, const double* y,
                                                     const double* z, bool absolute, double* r_values) const {
   Doubles8 px[GROUPS], py[GROUPS], pz[GROUPS], sum[GROUPS];
   for (int g = 0; g < GROUPS; ++g) {
@@ -396,7 +435,7 @@ template <int GROUPS>
       const AxisEight ay = Axis(py[g] * f);
       const AxisEight az = Axis(pz[g] * f);
       CubeHashes hashes;
-      HashCorners(chains.byCell, step.salt, ax, ay, az, hashes);
+      HashCorners(chains, step.salt, ax, ay, az, hashes);
       Doubles8 v = Cube(cells.byCell[0], hashes, ax, ay, az);
       // On a whole time the second cube is skipped, as the one-at-a-time sampler does.
       if (octaves.time.fade != 0.0) v = Mix(v, Cube(cells.byCell[1], hashes, ax, ay, az), Splat(octaves.time.fade));
@@ -410,8 +449,17 @@ template <int GROUPS>
 constexpr std::size_t PAIR_LANES = 2 * LANES;
 
 void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points) {
+  const XyChains* table = noise_.XyChainsFor(points.size() * static_cast<std::size_t>(octaves_.stepCount));
+  if (table != nullptr) {
+    SampleInGroupsWith(ChainsFromTable{table->byCell}, points);
+  } else {
+    SampleInGroupsWith(ChainsFromPairs{noise_.permutationPairs_}, points);
+  }
+}
+
+template <typename Chains>
+void Noise::Batch::SampleInGroupsWith(const Chains& chains, std::span<const std::uint32_t> points) {
   const CellValues& cells = noise_.CellValuesOf(octaves_.time);
-  const XyChains& chains = noise_.XyChainsOf();
   // The last group is filled up with copies of its first point, whose extra values are dropped.
   for (std::size_t k = 0; k < points.size();) {
     const bool pair = points.size() - k >= PAIR_LANES;

@@ -170,6 +170,9 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   void SampleScattered();
   // The scattered `points` eight at a time.
   void SampleInGroups(std::span<const std::uint32_t> points);
+  // The same with the hash chains' first two steps read through `chains`.
+  template <typename Chains>
+  void SampleInGroupsWith(const Chains& chains, std::span<const std::uint32_t> points);
   // Samples the points of `kind` with the scattered points.
   void ScatterKind(Kind & kind);
   // A group of points fills this many lanes of the vector samplers.

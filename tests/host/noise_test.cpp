@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -291,6 +292,59 @@ TEST(NoiseBits, ScatteredPointsInEveryLatticeCellGiveEachSampleBitForBit) {
         const double one = noise.Sample(NOISE_TYPE_DEFAULT, false, points[i], time, 1.0, false, 0.0, 0.0, 0);
         ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << "lanes " << lanes << " time " << time << " point " << i;
       }
+    }
+  }
+}
+
+// The first two hash steps of scattered points come from the permutation's pairs until a generator has
+// sampled enough cubes to repay the table of them, and from the table after: both give every sample bit
+// for bit. Points in every pair of x and y lattice cells (all z cells among them), first through
+// generators each sampling a part too small for the table, then through one generator sampling them all
+// twice at two octaves, which makes the table during the first call; at a whole time and between two.
+// Groups of eight points in one lattice cell follow, whose chains are read once for the group.
+TEST(NoiseBits, ScatteredPointsThroughBothHashChainSourcesGiveEachSampleBitForBit) {
+  constexpr std::uint32_t kSeed = 4421;  // no other test samples this seed, so no thread keeps its table yet
+  std::vector<Vector> points;
+  for (int cy = 0; cy < 256; ++cy) {
+    for (int cx = 0; cx < 256; ++cx) {
+      const int cz = (cx * 53 + cy * 29) & 255;
+      points.push_back({cx + 0.375 + cy * 1e-3, cy + 0.125, cz + 0.75 - cx * 1e-3});
+    }
+  }
+  for (int group = 0; group < 256; ++group) {
+    for (int lane = 0; lane < 8; ++lane) {
+      points.push_back({group + 0.1 + lane * 0.01, ((group * 7) & 255) + 0.2 + lane * 0.005,
+                        ((group * 13) & 255) + 0.3 + lane * 0.003});
+    }
+  }
+  const auto expectEach = [&](const Noise& noise, std::span<const Vector> part, double time, double octaves,
+                              const char* source) {
+    std::vector<double> many(part.size(), -1.0);
+    noise.SampleMany(NOISE_TYPE_DEFAULT, false, part, time, octaves, false, 0, many);
+    for (std::size_t i = 0; i < part.size(); ++i) {
+      const double one = noise.Sample(NOISE_TYPE_DEFAULT, false, part[i], time, octaves, false, 0.0, 0.0, 0);
+      ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << source << " time " << time << " point " << i;
+    }
+  };
+  // A part of this many points at one octave stays below the table's threshold.
+  constexpr std::size_t kPart = NOISE_CHAINS_TABLE_MIN_CUBES / 4;
+  static_assert(kPart * 4 == NOISE_CHAINS_TABLE_MIN_CUBES && kPart > 0);
+  for (const int lanes : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(lanes);
+    for (double time : {0.0, 0.4}) {
+      for (std::size_t start = 0; start < points.size(); start += kPart) {
+        const Noise noise(kSeed);
+        expectEach(noise, std::span<const Vector>(points).subspan(start, std::min(kPart, points.size() - start)), time,
+                   1.0, "pairs");
+      }
+    }
+  }
+  for (const int lanes : vxtest::LANE_WIDTHS) {
+    const vxtest::LanesAtMost cap(lanes);
+    for (double time : {0.0, 0.4}) {
+      const Noise noise(kSeed);
+      expectEach(noise, points, time, 2.0, "pairs, then table");
+      expectEach(noise, points, time, 2.0, "table");
     }
   }
 }

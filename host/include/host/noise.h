@@ -11,6 +11,7 @@
 // samples like type `NOISE_TYPE_DEFAULT`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -28,6 +29,14 @@ constexpr double NOISE_MAX_OCTAVES = 16.0;
 // The repeat argument r > 0 makes the time axis periodic with a period of 2^r time units, so repeat 3
 // loops every 8 units. Larger arguments are clamped to this exponent.
 constexpr std::int32_t NOISE_MAX_REPEAT_EXPONENT = 8;
+
+// Scattered samples (points on no common line) hash the lattice corners of each octave's cube through the
+// permutation; a generator that has sampled this many such cubes (points times octaves) on one thread reads
+// the first two hash steps of its further cubes on that thread from a table of a quarter of a megabyte
+// instead (kept for its seed). Each read of the table saves about half a nanosecond, so its making (as
+// many entries as this, some 20 microseconds, and its fresh pages) is repaid from about this many cubes
+// on; a small build never makes it. The same values either way, bit for bit.
+constexpr std::size_t NOISE_CHAINS_TABLE_MIN_CUBES = std::size_t{1} << 16;
 
 // How one noise type shapes the base noise.
 struct NoiseVariant {
@@ -116,26 +125,36 @@ class Noise {
   // The first two steps of every hash chain, from the salted x index a = (salt + x cell) & 255 and the y
   // cell b: byCell[a * 256 + b] holds, a byte each from the lowest, the chains of the x and y corners
   // (0, 0), (0, 1), (1, 0) and (1, 1), permutation[(permutation[(a + i) & 255] + b + j) & 255]. The salt only
-  // moves a, so one table serves every octave: eight points read their four chains in one lookup each.
+  // moves a, so one table serves every octave: eight points read their four chains in one lookup each,
+  // where the permutation's pairs take three.
   struct XyChains {
     std::uint32_t byCell[256 * 256];
   };
-  // The chains of this generator's permutation, kept per thread like the cell values.
-  const XyChains& XyChainsOf() const;
+  // The chains of this generator's permutation, kept per thread like the cell values, for a call about to
+  // sample `cubes` lattice cubes (points times octaves) at scattered points; nullptr while this generator
+  // has sampled too few on this thread, with this call's, to repay the table's quarter of a megabyte and
+  // its making (then the chains are read from the permutation's pairs, the same entries).
+  const XyChains* XyChainsFor(std::size_t cubes) const;
   // Whether SampleEights and the eight-lane line samplers run here (see host/lanes/processor.h).
   static bool EightAtATime();
   // SampleOctaves of GROUPS times eight finite points at once, lane for lane the same operations and
   // lookups; the groups' octaves interleaved, so that the table reads of one overlap the others' arithmetic.
-  template <int GROUPS>
-  void SampleEights(const Octaves& octaves, const CellValues& cells, const XyChains& chains, const double* x,
+  // `chains` reads the first two steps of the hash chains: from the table of them or the permutation's pairs.
+  template <int GROUPS, typename Chains>
+  void SampleEights(const Octaves& octaves, const CellValues& cells, const Chains& chains, const double* x,
                     const double* y, const double* z, bool absolute, double* r_values) const;
 
   // The points of one SampleMany call gathered to be sampled together (see noise_lines.h).
   struct Batch;
 
+  // Tells generators apart for what a thread keeps per generator (two of one seed count apart).
+  std::uint64_t serial_;
   std::uint32_t seed_;
   std::uint8_t permutation_[256];
   std::int32_t permutationWide_[256];  // the permutation again, as the vector lookups read it
+  // Two neighbouring permutation steps in one entry, permutation[t] | permutation[(t + 1) & 255] << 8: the
+  // chains of both corners along one axis in one read.
+  std::int32_t permutationPairs_[256];
   // The lattice value reached through the permutation, values[permutation[i]]: a hash chain's last step
   // and its value lookup in one read.
   double permutedValues_[256];

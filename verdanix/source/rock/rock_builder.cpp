@@ -67,9 +67,12 @@ std::optional<host::SplineData> ReadCurve(host::BaseObject& op, std::int32_t id)
 // then applied. A row is small enough that its working arrays stay in cache and cost no memory to speak of.
 constexpr std::size_t kRowLength = 1024;
 
+// Room for the rows of a build of `n` points: a row at most, no more than the build has.
 struct NoiseRow {
-  std::vector<host::Vector> at = std::vector<host::Vector>(kRowLength);
-  std::vector<double> value = std::vector<double>(kRowLength);
+  explicit NoiseRow(std::size_t n) : at(std::min(kRowLength, n)), value(std::min(kRowLength, n)) {}
+
+  std::vector<host::Vector> at;
+  std::vector<double> value;
 };
 
 // `step(first, count)` for the rows of `n` points in order.
@@ -209,8 +212,8 @@ std::unique_ptr<host::BaseObject> Rock::BuildGeometry(host::BaseObject& op) {
   if (!rock) return nullptr;
   host::PointList& q = rock->Points();
   const std::size_t n = q.size();
-  NoiseRow row;
-  NoiseRow fineRow;
+  NoiseRow row(n);
+  NoiseRow fineRow(n);
 
   // A host array, whose block the host keeps for the next build.
   host::FloatArray detailFactor;
