@@ -5,8 +5,8 @@
 // point is oriented as OrientPoints orients it, with the same frame and the same arithmetic, and written
 // straight into the result; values that depend only on the ring are computed once per ring, and a
 // section's blend of folded and flat points takes LerpVector's arithmetic in place (detail::Lerped).
-// ArcSweep writes its sections with x, y and z side by side in four lanes where the processor has them,
-// RingSweepB its rings through the tube sweeps' writer (detail::WriteRings).
+// ArcSweep writes its sections with x, y and z side by side in eight or four lanes where the processor has
+// them, RingSweepB its rings through the tube sweeps' writer (detail::WriteRings).
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -18,6 +18,7 @@
 
 #include "portable_math/portable_math.h"
 #include "host/lanes/compiled_for.h"
+#include "host/lanes/eight.h"
 #include "host/lanes/processor.h"
 #include "host/lanes/vector_types.h"
 #include "ops.h"
@@ -53,8 +54,8 @@ struct ArcSections {
   const Vector* spine;
   Matrix S;
   Vector C;
-  // The folded and flat points again, four at a time component by component: the x, y and z of four
-  // folded points, then of the four flat ones, 24 values a group (the lanes past N zero).
+  // The folded and flat points again, eight at a time component by component: the x, y and z of eight
+  // folded points, then of the eight flat ones, 48 values a group (the lanes past N zero).
   const double* across;
   // Whether S turns nothing and every blend is finite (TurnsNothing, BlendsFinite): S * e is then +0 + e.
   bool turnless;
@@ -80,18 +81,21 @@ bool BlendsFinite(double largest, double largestScale) {
   return largest < FINITE_BLEND_BOUND && largestScale < FINITE_BLEND_BOUND;
 }
 
-// The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 24).
-constexpr std::int32_t SECTION_GROUP = 4;
-constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + SECTION_GROUP - 1) / SECTION_GROUP; }
+// The values of `across` for the N points `folded` and `flat`, to r_across (room for AcrossGroups(N) * 48):
+// eight points a group, so that the eight-lane writer reads a group's components whole and the four-lane
+// writer each half of one.
+constexpr std::int32_t ACROSS_GROUP = 8;
+constexpr std::int32_t ACROSS_VALUES = 6 * ACROSS_GROUP;
+constexpr std::int32_t AcrossGroups(std::int32_t N) { return (N + ACROSS_GROUP - 1) / ACROSS_GROUP; }
 void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double* r_across) {
-  for (std::int32_t q = 0; q < SectionGroups(N); ++q) {
-    double* group = r_across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
-    for (std::int32_t i = 0; i < SECTION_GROUP; ++i) {
-      const std::int32_t k = q * SECTION_GROUP + i;
+  for (std::int32_t q = 0; q < AcrossGroups(N); ++q) {
+    double* group = r_across + static_cast<std::ptrdiff_t>(q) * ACROSS_VALUES;
+    for (std::int32_t i = 0; i < ACROSS_GROUP; ++i) {
+      const std::int32_t k = q * ACROSS_GROUP + i;
       const Vector a = k < N ? folded[k] : Vector{};
       const Vector b = k < N ? flat[k] : Vector{};
       const double values[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
-      for (int c = 0; c < 6; ++c) group[c * SECTION_GROUP + i] = values[c];
+      for (int c = 0; c < 6; ++c) group[c * ACROSS_GROUP + i] = values[c];
     }
   }
 }
@@ -139,8 +143,9 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
   const VectorDoubles4 Cx = {sections.C.x, sections.C.x, sections.C.x, sections.C.x};
   const VectorDoubles4 Cy = {sections.C.y, sections.C.y, sections.C.y, sections.C.y};
   const VectorDoubles4 Cz = {sections.C.z, sections.C.z, sections.C.z, sections.C.z};
+  constexpr std::int32_t SECTION_GROUP = 4;
   const std::int32_t N = sections.N;
-  const std::int32_t groups = SectionGroups(N);
+  const std::int32_t groups = (N + SECTION_GROUP - 1) / SECTION_GROUP;
   for (std::int32_t j = first; j < end; ++j) {
     const VectorDoubles4 s = {sections.s[j], sections.s[j], sections.s[j], sections.s[j]};
     const VectorDoubles4 depth = {sections.depth[j], sections.depth[j], sections.depth[j], sections.depth[j]};
@@ -161,15 +166,15 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
     const VectorDoubles4 atz = {centre.z, centre.z, centre.z, centre.z};
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t q = 0; q < groups; ++q) {
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
-      // The folded points' x, y and z, then the flat points'.
+      // Half q % 2 of the group of eight q / 2: the folded points' x, y and z, then the flat points'.
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(q / 2) * ACROSS_VALUES + q % 2 * SECTION_GROUP;
       VectorDoubles4 ax, ay, az, bx, by, bz;
       std::memcpy(&ax, group, sizeof ax);
-      std::memcpy(&ay, group + SECTION_GROUP, sizeof ay);
-      std::memcpy(&az, group + 2 * SECTION_GROUP, sizeof az);
-      std::memcpy(&bx, group + 3 * SECTION_GROUP, sizeof bx);
-      std::memcpy(&by, group + 4 * SECTION_GROUP, sizeof by);
-      std::memcpy(&bz, group + 5 * SECTION_GROUP, sizeof bz);
+      std::memcpy(&ay, group + ACROSS_GROUP, sizeof ay);
+      std::memcpy(&az, group + 2 * ACROSS_GROUP, sizeof az);
+      std::memcpy(&bx, group + 3 * ACROSS_GROUP, sizeof bx);
+      std::memcpy(&by, group + 4 * ACROSS_GROUP, sizeof by);
+      std::memcpy(&bz, group + 5 * ACROSS_GROUP, sizeof bz);
       const VectorDoubles4 fx = ax * s;
       const VectorDoubles4 fy = ay * s;
       const VectorDoubles4 fz = (az * s) * depth;
@@ -198,7 +203,85 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 }
 #endif
 
+#if HOST_LANES_HAVE_EIGHT
+// WriteSectionsInLanes eight points of a section a group, for sections of more than four points (of fewer,
+// most of the eight lanes would work for nothing); the points are stored whole through StorePoints.
+[[HOST_LANES_EIGHT_KERNEL]] void WriteSectionsInEights(const ArcSections& sections, std::int32_t first,
+                                                        std::int32_t end, Vector* out) {
+  using host::lanes::Doubles8;
+  const Matrix& S = sections.S;
+  const Doubles8 SOx = Doubles8::Splat(S.offset.x);
+  const Doubles8 SOy = Doubles8::Splat(S.offset.y);
+  const Doubles8 SOz = Doubles8::Splat(S.offset.z);
+  const Doubles8 SXx = Doubles8::Splat(S.xAxis.x);
+  const Doubles8 SXy = Doubles8::Splat(S.xAxis.y);
+  const Doubles8 SXz = Doubles8::Splat(S.xAxis.z);
+  const Doubles8 SYx = Doubles8::Splat(S.yAxis.x);
+  const Doubles8 SYy = Doubles8::Splat(S.yAxis.y);
+  const Doubles8 SYz = Doubles8::Splat(S.yAxis.z);
+  const Doubles8 SZx = Doubles8::Splat(S.zAxis.x);
+  const Doubles8 SZy = Doubles8::Splat(S.zAxis.y);
+  const Doubles8 SZz = Doubles8::Splat(S.zAxis.z);
+  const Doubles8 Cx = Doubles8::Splat(sections.C.x);
+  const Doubles8 Cy = Doubles8::Splat(sections.C.y);
+  const Doubles8 Cz = Doubles8::Splat(sections.C.z);
+  const std::int32_t N = sections.N;
+  const std::int32_t groups = AcrossGroups(N);
+  for (std::int32_t j = first; j < end; ++j) {
+    const Doubles8 s = Doubles8::Splat(sections.s[j]);
+    const Doubles8 depth = Doubles8::Splat(sections.depth[j]);
+    const Doubles8 m = Doubles8::Splat(sections.blend[j]);
+    const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
+    const Doubles8 Xx = Doubles8::Splat(f.xAxis.x);
+    const Doubles8 Xy = Doubles8::Splat(f.xAxis.y);
+    const Doubles8 Xz = Doubles8::Splat(f.xAxis.z);
+    const Doubles8 Yx = Doubles8::Splat(f.yAxis.x);
+    const Doubles8 Yy = Doubles8::Splat(f.yAxis.y);
+    const Doubles8 Yz = Doubles8::Splat(f.yAxis.z);
+    const Doubles8 Zx = Doubles8::Splat(f.zAxis.x);
+    const Doubles8 Zy = Doubles8::Splat(f.zAxis.y);
+    const Doubles8 Zz = Doubles8::Splat(f.zAxis.z);
+    const Vector& centre = sections.spine[j];
+    const Doubles8 atx = Doubles8::Splat(centre.x);
+    const Doubles8 aty = Doubles8::Splat(centre.y);
+    const Doubles8 atz = Doubles8::Splat(centre.z);
+    Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
+    for (std::int32_t q = 0; q < groups; ++q) {
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * ACROSS_VALUES;
+      const Doubles8 fx = Doubles8::Load(group) * s;
+      const Doubles8 fy = Doubles8::Load(group + ACROSS_GROUP) * s;
+      const Doubles8 fz = (Doubles8::Load(group + 2 * ACROSS_GROUP) * s) * depth;
+      const Doubles8 lx = Doubles8::Load(group + 3 * ACROSS_GROUP) * s;
+      const Doubles8 ly = Doubles8::Load(group + 4 * ACROSS_GROUP) * s;
+      const Doubles8 lz = Doubles8::Load(group + 5 * ACROSS_GROUP) * s;
+      const Doubles8 ex = (lx - fx) * m + fx;
+      const Doubles8 ey = (ly - fy) * m + fy;
+      const Doubles8 ez = (lz - fz) * m + fz;
+      Doubles8 cx = SOx + ex;
+      Doubles8 cy = SOy + ey;
+      Doubles8 cz = SOz + ez;
+      if (!sections.turnless) {
+        cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
+        cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
+        cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
+      }
+      const Doubles8 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
+      const Doubles8 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
+      const Doubles8 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
+      const std::int32_t count = std::min(ACROSS_GROUP, N - q * ACROSS_GROUP);
+      host::lanes::StorePoints(px, py, pz, count, &row[q * ACROSS_GROUP].x);
+    }
+  }
+}
+#endif
+
 void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
+#if HOST_LANES_HAVE_EIGHT
+  if (sections.N > host::lanes::FOUR && host::lanes::Runs(host::lanes::EIGHT)) {
+    WriteSectionsInEights(sections, first, end, out);
+    return;
+  }
+#endif
 #if HOST_LANES_HAVE_VECTOR_TYPES
   if (host::lanes::Runs(host::lanes::FOUR)) {
     host::lanes::CompiledForFour<WriteSectionsInLanes>(sections, first, end, out);
@@ -264,7 +347,7 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
     if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
   }
   for (Vector& p : kept.folded) p.z -= depth * 0.5;
-  kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * SECTION_GROUP);
+  kept.across.resize(static_cast<std::size_t>(AcrossGroups(N)) * ACROSS_VALUES);
   LayAcross(kept.folded.data(), kept.flat.data(), N, kept.across.data());
   kept.largest = 0.0;
   for (const std::vector<Vector>* points : {&kept.folded, &kept.flat}) {

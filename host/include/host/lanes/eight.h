@@ -216,5 +216,41 @@ struct Points8 {
   return points;
 }
 
+// Where StorePoints finds the elements of the three vectors it stores: element e of vector v is element
+// 8 v + e of the 24 values, axis (8 v + e) % 3 of point (8 v + e) / 3: from x and y by one index (y's lanes
+// from 8), the z among them by a second pass.
+struct PointStoreOrder {
+  alignas(64) std::int64_t index[3][EIGHT_LANES];
+  unsigned fromZ[3];
+};
+constexpr PointStoreOrder MakePointStoreOrder() {
+  PointStoreOrder order{};
+  for (int v = 0; v < 3; ++v) {
+    for (int e = 0; e < EIGHT_LANES; ++e) {
+      const int element = EIGHT_LANES * v + e;
+      const int point = element / 3;
+      const int axis = element % 3;
+      order.index[v][e] = axis == 1 ? EIGHT_LANES + point : point;
+      if (axis == 2) order.fromZ[v] |= 1u << e;
+    }
+  }
+  return order;
+}
+inline constexpr PointStoreOrder POINT_STORE_ORDER = MakePointStoreOrder();
+
+// Stores the first `count` (at most eight) of eight points given by axis as 3 * count consecutive doubles
+// (x, y, z, x, ...), the inverse of LoadPoints; nothing past them is written.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void StorePoints(Doubles8 x, Doubles8 y, Doubles8 z, int count,
+                                                                       double* xyz) {
+  for (int v = 0; v < 3; ++v) {
+    const int stored = 3 * count - EIGHT_LANES * v;
+    if (stored <= 0) return;
+    const __m512i indices = _mm512_load_si512(POINT_STORE_ORDER.index[v]);
+    const __m512d values = _mm512_mask_permutexvar_pd(_mm512_permutex2var_pd(x.v, indices, y.v),
+                                                      static_cast<__mmask8>(POINT_STORE_ORDER.fromZ[v]), indices, z.v);
+    _mm512_mask_storeu_pd(xyz + EIGHT_LANES * v, Mask8::First(static_cast<std::size_t>(stored)).bits, values);
+  }
+}
+
 }  // namespace host::lanes
 #endif
