@@ -46,17 +46,18 @@ Matrix FrameOfDirection(const Vector& direction, const Vector& up) {
 // FramesOfDirections works on blocks of up to LANES frames laid out component by component: the
 // directions' x, y, z and the ups' x, y, z in, the three axes' nine components out. A loop over a block's
 // lanes becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order.
-// The square roots and divisions are most of the work and cost as much a lane in vectors of four lanes as
-// in wider ones, so the block is cut to the frames asked for, rounded up to four lanes; a block of several
-// vectors lets their chains of square roots and divisions overlap.
+// The block is cut to the frames asked for, rounded up to the lanes of one vector, eight where the
+// processor runs them (their square roots and divisions cost about as much a lane as in four, the rest
+// of the work half), else four; a block of several vectors lets their chains of square roots and
+// divisions overlap.
 constexpr int LANES = 16;
-constexpr int LANE_STEP = 4;
+int LaneStep() { return host::lanes::Runs(host::lanes::EIGHT) ? host::lanes::EIGHT : host::lanes::FOUR; }
 struct FrameBlock {
   double in[6][LANES];
   double out[9][LANES];
 };
 
-// The frames of the first `used` lanes of the block, a multiple of LANE_STEP.
+// The frames of the first `used` lanes of the block, a multiple of LaneStep().
 [[gnu::always_inline]] inline void FramesInLanes(FrameBlock& r_block, int used, double c, double s) {
   for (int i = 0; i < used; ++i) {
     const double(&in)[6][LANES] = r_block.in;
@@ -73,9 +74,11 @@ struct FrameBlock {
   }
 }
 
-// The loop compiled for four-lane vectors where the processor has them, else the plain build.
+// The loop compiled for eight- or four-lane vectors where the processor has them, else the plain build.
 [[gnu::noinline]] void FramesOfBlock(FrameBlock& r_block, int used, double c, double s) {
-  if (host::lanes::Runs(host::lanes::FOUR)) {
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<FramesInLanes>(r_block, used, c, s);
+  } else if (host::lanes::Runs(host::lanes::FOUR)) {
     host::lanes::CompiledForFour<FramesInLanes>(r_block, used, c, s);
   } else {
     FramesInLanes(r_block, used, c, s);
@@ -91,7 +94,9 @@ struct FrameBlock {
 }  // namespace
 
 void detail::SegmentDirections(const Vector* points, std::int64_t n, Vector* out) {
-  if (host::lanes::Runs(host::lanes::FOUR)) {
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<DirectionsInLanes>(points, n, out);
+  } else if (host::lanes::Runs(host::lanes::FOUR)) {
     host::lanes::CompiledForFour<DirectionsInLanes>(points, n, out);
   } else {
     DirectionsInLanes(points, n, out);
@@ -153,9 +158,10 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
     return;
   }
   FrameBlock block;
+  const auto step = static_cast<std::size_t>(LaneStep());
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
-    const auto used = static_cast<int>((lanes + LANE_STEP - 1) / LANE_STEP * LANE_STEP);
+    const auto used = static_cast<int>((lanes + step - 1) / step * step);
     for (std::size_t i = 0; i < static_cast<std::size_t>(used); ++i) {
       // The lanes past the end of the input work on zero vectors and are not read back.
       const Vector d = i < lanes ? directions[first + i] : Vector{};
