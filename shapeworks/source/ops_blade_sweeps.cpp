@@ -675,21 +675,31 @@ bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const doub
   // and their chains of square roots and divisions overlap; the group's working arrays each thread keeps.
   const std::int32_t framed = R - 1;
   const std::int64_t group = std::max<std::int64_t>(1, FRAMES_PER_GROUP / framed);
+  // The segments of a group's spines are normalised in one call, their chains of square roots and
+  // divisions side by side; the segment from one strip's last point to the next strip's first belongs to
+  // neither and is left out.
+  thread_local std::vector<Vector> segments;
   thread_local std::vector<Vector> directions;
   thread_local std::vector<Vector> sides;
   thread_local std::vector<Matrix> groupFrames;
-  const auto groupFramed = static_cast<std::size_t>(std::min(group, count) * framed);
+  const std::int64_t groupStrips = std::min(group, count);
+  const auto groupFramed = static_cast<std::size_t>(groupStrips * framed);
+  segments.resize(static_cast<std::size_t>(groupStrips * R));
   directions.resize(groupFramed);
   sides.resize(groupFramed);
   groupFrames.resize(groupFramed);
   const std::int64_t pointsPerStrip = static_cast<std::int64_t>(R) * N;
   for (std::int64_t first = 0; first < count; first += group) {
     const std::int64_t end = std::min(count, first + group);
+    detail::SegmentDirections(spines + first * R, (end - first) * R, segments.data());
     for (std::int64_t i = first; i < end; ++i) {
       const auto at = static_cast<std::size_t>((i - first) * framed);
-      detail::SegmentDirections(spines + i * R, R, directions.data() + at);
+      const Vector* strip = segments.data() + (i - first) * R;
       const Vector up0 = frames[i] * Vector{1.0, 0.0, 0.0};
-      for (std::int32_t j = 0; j < framed; ++j) sides[at + j] = host::Cross(directions[at + j], up0);
+      for (std::int32_t j = 0; j < framed; ++j) {
+        directions[at + j] = strip[j];
+        sides[at + j] = host::Cross(strip[j], up0);
+      }
     }
     const auto made = static_cast<std::size_t>((end - first) * framed);
     detail::FramesOfDirections(std::span(directions).first(made), std::span(sides).first(made),
