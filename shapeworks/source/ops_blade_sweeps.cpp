@@ -275,11 +275,131 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 }
 #endif
 
+#if HOST_LANES_HAVE_EIGHT
+// Where the lanes of WriteSectionPairsInEights take their values for sections of N = 3 or 4 points: lane
+// l is point l % N of the pair's section l / N, the lanes from 2N counted with the second section (they
+// are never stored).
+struct PairLanes {
+  std::int64_t point[8];     // the point's lane in a group of `across`
+  std::int64_t section[8];   // the section's among two values side by side
+  std::int64_t frame[8][8];  // frame component c: lane c of the first section's eight frame values, or 8 + c
+  std::int64_t spine[3][8];  // the spine point's axis among the two sections' six values
+  std::uint8_t second;       // the lanes of the second section
+};
+constexpr PairLanes MakePairLanes(int N) {
+  PairLanes lanes{};
+  for (int l = 0; l < 8; ++l) {
+    const int section = l < N ? 0 : 1;
+    lanes.point[l] = l % N;
+    lanes.section[l] = section;
+    for (int c = 0; c < 8; ++c) lanes.frame[c][l] = 8 * section + c;
+    for (int axis = 0; axis < 3; ++axis) lanes.spine[axis][l] = 3 * section + axis;
+    if (section == 1) lanes.second = static_cast<std::uint8_t>(lanes.second | (1u << l));
+  }
+  return lanes;
+}
+constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
+
+// WriteSectionsInLanes for sections of three or four points, two sections side by side in eight lanes
+// (in four lanes a section's values were spread over lanes of which three or four worked): each lane
+// takes its section's values and its point's, and the pair's points, consecutive in the output, are
+// stored whole through StorePoints.
+[[HOST_LANES_EIGHT_KERNEL]] void WriteSectionPairsInEights(const ArcSections& sections, std::int32_t first,
+                                                            std::int32_t end, Vector* out) {
+  using host::lanes::Doubles8;
+  using host::lanes::Mask8;
+  using host::lanes::Order8;
+  using host::lanes::Pick;
+  const std::int32_t N = sections.N;
+  const PairLanes& lanes = PAIR_LANES[N - 3];
+  const Order8 section = Order8::Load(lanes.section);
+  const Mask8 second{lanes.second};
+  const Matrix& S = sections.S;
+  const Doubles8 SOx = Doubles8::Splat(S.offset.x);
+  const Doubles8 SOy = Doubles8::Splat(S.offset.y);
+  const Doubles8 SOz = Doubles8::Splat(S.offset.z);
+  const Doubles8 SXx = Doubles8::Splat(S.xAxis.x);
+  const Doubles8 SXy = Doubles8::Splat(S.xAxis.y);
+  const Doubles8 SXz = Doubles8::Splat(S.xAxis.z);
+  const Doubles8 SYx = Doubles8::Splat(S.yAxis.x);
+  const Doubles8 SYy = Doubles8::Splat(S.yAxis.y);
+  const Doubles8 SYz = Doubles8::Splat(S.yAxis.z);
+  const Doubles8 SZx = Doubles8::Splat(S.zAxis.x);
+  const Doubles8 SZy = Doubles8::Splat(S.zAxis.y);
+  const Doubles8 SZz = Doubles8::Splat(S.zAxis.z);
+  const Doubles8 Cx = Doubles8::Splat(sections.C.x);
+  const Doubles8 Cy = Doubles8::Splat(sections.C.y);
+  const Doubles8 Cz = Doubles8::Splat(sections.C.z);
+  // The folded points' x, y and z, then the flat points', of each lane's point.
+  const Order8 point = Order8::Load(lanes.point);
+  const double* group = sections.across;
+  const Doubles8 ax = Pick(point, Doubles8::Load(group));
+  const Doubles8 ay = Pick(point, Doubles8::Load(group + ACROSS_GROUP));
+  const Doubles8 az = Pick(point, Doubles8::Load(group + 2 * ACROSS_GROUP));
+  const Doubles8 bx = Pick(point, Doubles8::Load(group + 3 * ACROSS_GROUP));
+  const Doubles8 by = Pick(point, Doubles8::Load(group + 4 * ACROSS_GROUP));
+  const Doubles8 bz = Pick(point, Doubles8::Load(group + 5 * ACROSS_GROUP));
+  const Doubles8 none = Doubles8::Zero();
+  for (std::int32_t j = first; j < end; j += 2) {
+    const std::int32_t pair = std::min(2, end - j);
+    const Mask8 taken = Mask8::First(static_cast<std::size_t>(pair));
+    const Doubles8 s = Pick(section, Doubles8::LoadTaken(taken, sections.s + j, none));
+    const Doubles8 depth = Pick(section, Doubles8::LoadTaken(taken, sections.depth + j, none));
+    const Doubles8 m = Pick(section, Doubles8::LoadTaken(taken, sections.blend + j, none));
+    // The frame's axes but the last component from its eight values from xAxis.x on.
+    const Matrix& f0 = sections.frames[std::min(j, sections.framed - 1)];
+    const Matrix& f1 = sections.frames[std::min(j + pair - 1, sections.framed - 1)];
+    const Doubles8 F0 = Doubles8::Load(&f0.xAxis.x);
+    const Doubles8 F1 = Doubles8::Load(&f1.xAxis.x);
+    const Doubles8 Xx = Pick(Order8::Load(lanes.frame[0]), F0, F1);
+    const Doubles8 Xy = Pick(Order8::Load(lanes.frame[1]), F0, F1);
+    const Doubles8 Xz = Pick(Order8::Load(lanes.frame[2]), F0, F1);
+    const Doubles8 Yx = Pick(Order8::Load(lanes.frame[3]), F0, F1);
+    const Doubles8 Yy = Pick(Order8::Load(lanes.frame[4]), F0, F1);
+    const Doubles8 Yz = Pick(Order8::Load(lanes.frame[5]), F0, F1);
+    const Doubles8 Zx = Pick(Order8::Load(lanes.frame[6]), F0, F1);
+    const Doubles8 Zy = Pick(Order8::Load(lanes.frame[7]), F0, F1);
+    const Doubles8 Zz = host::lanes::Select(second, Doubles8::Splat(f1.zAxis.z), Doubles8::Splat(f0.zAxis.z));
+    const Doubles8 at = Doubles8::LoadTaken(Mask8::First(static_cast<std::size_t>(3 * pair)), &sections.spine[j].x, none);
+    const Doubles8 atx = Pick(Order8::Load(lanes.spine[0]), at);
+    const Doubles8 aty = Pick(Order8::Load(lanes.spine[1]), at);
+    const Doubles8 atz = Pick(Order8::Load(lanes.spine[2]), at);
+    const Doubles8 fx = ax * s;
+    const Doubles8 fy = ay * s;
+    const Doubles8 fz = (az * s) * depth;
+    const Doubles8 lx = bx * s;
+    const Doubles8 ly = by * s;
+    const Doubles8 lz = bz * s;
+    const Doubles8 ex = (lx - fx) * m + fx;
+    const Doubles8 ey = (ly - fy) * m + fy;
+    const Doubles8 ez = (lz - fz) * m + fz;
+    Doubles8 cx = SOx + ex;
+    Doubles8 cy = SOy + ey;
+    Doubles8 cz = SOz + ez;
+    if (!sections.turnless) {
+      cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
+      cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
+      cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
+    }
+    const Doubles8 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
+    const Doubles8 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
+    const Doubles8 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
+    host::lanes::StorePoints(px, py, pz, pair * N, &out[static_cast<std::int64_t>(j - first) * N].x);
+  }
+}
+#endif
+
 void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
 #if HOST_LANES_HAVE_EIGHT
-  if (sections.N > host::lanes::FOUR && host::lanes::Runs(host::lanes::EIGHT)) {
-    WriteSectionsInEights(sections, first, end, out);
-    return;
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    if (sections.N > host::lanes::FOUR) {
+      WriteSectionsInEights(sections, first, end, out);
+      return;
+    }
+    if (sections.N >= 3) {
+      WriteSectionPairsInEights(sections, first, end, out);
+      return;
+    }
   }
 #endif
 #if HOST_LANES_HAVE_VECTOR_TYPES

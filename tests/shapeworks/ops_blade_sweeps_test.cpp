@@ -51,8 +51,8 @@ TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
                    ", profile from " + std::to_string(profile[0]));
       for (const Case& c : cases) {
         SCOPED_TRACE("fold " + std::to_string(c.fold));
-        // Sections of one group of lanes, whole or in part, and of more than one.
-        for (const std::int32_t columns : {1, 3, 5, 7, 8, 12, 17}) {
+        // Sections of one group of lanes, whole or in part, of more than one, and two to a group.
+        for (const std::int32_t columns : {1, 2, 3, 4, 5, 7, 8, 12, 17}) {
           const auto sweep = [&] {
             return Arc(spine, columns, 2.5, profile, c.fold, c.fadeStart, c.fadeEnd, c.tip, frame, c.sectionAngle,
                        c.profileAmount, c.centre);
@@ -82,7 +82,7 @@ TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
 // --- ArcSweeps
 
 // Every strip of a batch has the bits of its own ArcSweep at every lane width, and nothing past the last
-// strip is written: strips of 2, 5, 9 and 21 spine points (sections past a block of frames), more strips
+// strip is written: strips of 2, 3, 4, 5, 9 and 21 spine points (sections past a block of frames), more strips
 // than one group's frames, widths that repeat and that differ, frames of their own, a spine with infinite
 // and not-a-number points; folded and flat, centred and turned and neither.
 TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
@@ -96,7 +96,8 @@ TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
   };
   const Case cases[] = {
       {2, 3, 5, 0.0, false},    {5, 3, 70, 75.0, true}, {21, 7, 20, 180.0, false},
-      {5, 1, 3, 40.0, false},   {9, 12, 4, 60.0, true}, {3, 6, 9, -30.0, false}};
+      {5, 1, 3, 40.0, false},   {9, 12, 4, 60.0, true}, {3, 6, 9, -30.0, false},
+      {4, 4, 7, 50.0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.strips) + " strips of " + std::to_string(c.spinePoints) + " spine points, " +
                  std::to_string(c.N) + " across");

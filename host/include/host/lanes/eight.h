@@ -176,6 +176,25 @@ struct Doubles8 {
   return {_mm512_maskz_cvttpd_epi32(0xFF, a.v)};
 }
 
+// Where each of eight lanes takes its value from: a lane number below 8 of one vector, below 16 of two
+// (the second's lanes from 8).
+struct Order8 {
+  __m512i v;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Order8 Load(const std::int64_t* lanes) {
+    return {_mm512_loadu_si512(lanes)};
+  }
+};
+
+// Lane l of `a` at order lane l's number (zero-masked: the unmasked form leaves its source undefined).
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Pick(Order8 order, Doubles8 a) {
+  return {_mm512_maskz_permutexvar_pd(0xFF, order.v, a.v)};
+}
+// The same from the sixteen lanes of `a` and then `b`.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Pick(Order8 order, Doubles8 a, Doubles8 b) {
+  return {_mm512_permutex2var_pd(a.v, order.v, b.v)};
+}
+
 // Eight doubles as their bits, compared bit for bit.
 struct Bits8 {
   __m512i v;
