@@ -81,21 +81,20 @@ bool BlendsFinite(double largest, double largestScale) {
   return largest < FINITE_BLEND_BOUND && largestScale < FINITE_BLEND_BOUND;
 }
 
-// The values of `across` for the N points `folded` and `flat`, to r_across (room for AcrossGroups(N) * 48):
+// The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 48):
 // eight points a group, so that the eight-lane writer reads a group's components whole and the four-lane
 // writer each half of one.
-constexpr std::int32_t ACROSS_GROUP = 8;
-constexpr std::int32_t ACROSS_VALUES = 6 * ACROSS_GROUP;
-constexpr std::int32_t AcrossGroups(std::int32_t N) { return (N + ACROSS_GROUP - 1) / ACROSS_GROUP; }
+constexpr std::int32_t SECTION_GROUP = 8;
+constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + SECTION_GROUP - 1) / SECTION_GROUP; }
 void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double* r_across) {
-  for (std::int32_t q = 0; q < AcrossGroups(N); ++q) {
-    double* group = r_across + static_cast<std::ptrdiff_t>(q) * ACROSS_VALUES;
-    for (std::int32_t i = 0; i < ACROSS_GROUP; ++i) {
-      const std::int32_t k = q * ACROSS_GROUP + i;
+  for (std::int32_t q = 0; q < SectionGroups(N); ++q) {
+    double* group = r_across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
+    for (std::int32_t i = 0; i < SECTION_GROUP; ++i) {
+      const std::int32_t k = q * SECTION_GROUP + i;
       const Vector a = k < N ? folded[k] : Vector{};
       const Vector b = k < N ? flat[k] : Vector{};
       const double values[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
-      for (int c = 0; c < 6; ++c) group[c * ACROSS_GROUP + i] = values[c];
+      for (int c = 0; c < 6; ++c) group[c * SECTION_GROUP + i] = values[c];
     }
   }
 }
@@ -143,9 +142,9 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
   const VectorDoubles4 Cx = {sections.C.x, sections.C.x, sections.C.x, sections.C.x};
   const VectorDoubles4 Cy = {sections.C.y, sections.C.y, sections.C.y, sections.C.y};
   const VectorDoubles4 Cz = {sections.C.z, sections.C.z, sections.C.z, sections.C.z};
-  constexpr std::int32_t SECTION_GROUP = 4;
+  constexpr std::int32_t FOUR = host::lanes::FOUR;
   const std::int32_t N = sections.N;
-  const std::int32_t groups = (N + SECTION_GROUP - 1) / SECTION_GROUP;
+  const std::int32_t groups = (N + FOUR - 1) / FOUR;
   for (std::int32_t j = first; j < end; ++j) {
     const VectorDoubles4 s = {sections.s[j], sections.s[j], sections.s[j], sections.s[j]};
     const VectorDoubles4 depth = {sections.depth[j], sections.depth[j], sections.depth[j], sections.depth[j]};
@@ -167,14 +166,14 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t q = 0; q < groups; ++q) {
       // Half q % 2 of the group of eight q / 2: the folded points' x, y and z, then the flat points'.
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(q / 2) * ACROSS_VALUES + q % 2 * SECTION_GROUP;
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(q / 2) * 6 * SECTION_GROUP + q % 2 * FOUR;
       VectorDoubles4 ax, ay, az, bx, by, bz;
       std::memcpy(&ax, group, sizeof ax);
-      std::memcpy(&ay, group + ACROSS_GROUP, sizeof ay);
-      std::memcpy(&az, group + 2 * ACROSS_GROUP, sizeof az);
-      std::memcpy(&bx, group + 3 * ACROSS_GROUP, sizeof bx);
-      std::memcpy(&by, group + 4 * ACROSS_GROUP, sizeof by);
-      std::memcpy(&bz, group + 5 * ACROSS_GROUP, sizeof bz);
+      std::memcpy(&ay, group + SECTION_GROUP, sizeof ay);
+      std::memcpy(&az, group + 2 * SECTION_GROUP, sizeof az);
+      std::memcpy(&bx, group + 3 * SECTION_GROUP, sizeof bx);
+      std::memcpy(&by, group + 4 * SECTION_GROUP, sizeof by);
+      std::memcpy(&bz, group + 5 * SECTION_GROUP, sizeof bz);
       const VectorDoubles4 fx = ax * s;
       const VectorDoubles4 fy = ay * s;
       const VectorDoubles4 fz = (az * s) * depth;
@@ -195,8 +194,8 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
       const VectorDoubles4 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
       const VectorDoubles4 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
       const VectorDoubles4 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
-      const std::int32_t count = std::min(SECTION_GROUP, N - q * SECTION_GROUP);
-      Vector* const points = row + q * SECTION_GROUP;
+      const std::int32_t count = std::min(FOUR, N - q * FOUR);
+      Vector* const points = row + q * FOUR;
       for (std::int32_t i = 0; i < count; ++i) points[i] = {px[i], py[i], pz[i]};
     }
   }
@@ -226,7 +225,7 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
   const Doubles8 Cy = Doubles8::Splat(sections.C.y);
   const Doubles8 Cz = Doubles8::Splat(sections.C.z);
   const std::int32_t N = sections.N;
-  const std::int32_t groups = AcrossGroups(N);
+  const std::int32_t groups = SectionGroups(N);
   for (std::int32_t j = first; j < end; ++j) {
     const Doubles8 s = Doubles8::Splat(sections.s[j]);
     const Doubles8 depth = Doubles8::Splat(sections.depth[j]);
@@ -247,13 +246,13 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
     const Doubles8 atz = Doubles8::Splat(centre.z);
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t q = 0; q < groups; ++q) {
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * ACROSS_VALUES;
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
       const Doubles8 fx = Doubles8::Load(group) * s;
-      const Doubles8 fy = Doubles8::Load(group + ACROSS_GROUP) * s;
-      const Doubles8 fz = (Doubles8::Load(group + 2 * ACROSS_GROUP) * s) * depth;
-      const Doubles8 lx = Doubles8::Load(group + 3 * ACROSS_GROUP) * s;
-      const Doubles8 ly = Doubles8::Load(group + 4 * ACROSS_GROUP) * s;
-      const Doubles8 lz = Doubles8::Load(group + 5 * ACROSS_GROUP) * s;
+      const Doubles8 fy = Doubles8::Load(group + SECTION_GROUP) * s;
+      const Doubles8 fz = (Doubles8::Load(group + 2 * SECTION_GROUP) * s) * depth;
+      const Doubles8 lx = Doubles8::Load(group + 3 * SECTION_GROUP) * s;
+      const Doubles8 ly = Doubles8::Load(group + 4 * SECTION_GROUP) * s;
+      const Doubles8 lz = Doubles8::Load(group + 5 * SECTION_GROUP) * s;
       const Doubles8 ex = (lx - fx) * m + fx;
       const Doubles8 ey = (ly - fy) * m + fy;
       const Doubles8 ez = (lz - fz) * m + fz;
@@ -268,8 +267,8 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
       const Doubles8 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
       const Doubles8 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
       const Doubles8 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
-      const std::int32_t count = std::min(ACROSS_GROUP, N - q * ACROSS_GROUP);
-      host::lanes::StorePoints(px, py, pz, count, &row[q * ACROSS_GROUP].x);
+      const std::int32_t count = std::min(SECTION_GROUP, N - q * SECTION_GROUP);
+      host::lanes::StorePoints(px, py, pz, count, &row[q * SECTION_GROUP].x);
     }
   }
 }
@@ -334,11 +333,11 @@ constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
   const Order8 point = Order8::Load(lanes.point);
   const double* group = sections.across;
   const Doubles8 ax = Pick(point, Doubles8::Load(group));
-  const Doubles8 ay = Pick(point, Doubles8::Load(group + ACROSS_GROUP));
-  const Doubles8 az = Pick(point, Doubles8::Load(group + 2 * ACROSS_GROUP));
-  const Doubles8 bx = Pick(point, Doubles8::Load(group + 3 * ACROSS_GROUP));
-  const Doubles8 by = Pick(point, Doubles8::Load(group + 4 * ACROSS_GROUP));
-  const Doubles8 bz = Pick(point, Doubles8::Load(group + 5 * ACROSS_GROUP));
+  const Doubles8 ay = Pick(point, Doubles8::Load(group + SECTION_GROUP));
+  const Doubles8 az = Pick(point, Doubles8::Load(group + 2 * SECTION_GROUP));
+  const Doubles8 bx = Pick(point, Doubles8::Load(group + 3 * SECTION_GROUP));
+  const Doubles8 by = Pick(point, Doubles8::Load(group + 4 * SECTION_GROUP));
+  const Doubles8 bz = Pick(point, Doubles8::Load(group + 5 * SECTION_GROUP));
   const Doubles8 none = Doubles8::Zero();
   for (std::int32_t j = first; j < end; j += 2) {
     const std::int32_t pair = std::min(2, end - j);
@@ -467,7 +466,7 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
     if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
   }
   for (Vector& p : kept.folded) p.z -= depth * 0.5;
-  kept.across.resize(static_cast<std::size_t>(AcrossGroups(N)) * ACROSS_VALUES);
+  kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * SECTION_GROUP);
   LayAcross(kept.folded.data(), kept.flat.data(), N, kept.across.data());
   kept.largest = 0.0;
   for (const std::vector<Vector>* points : {&kept.folded, &kept.flat}) {
