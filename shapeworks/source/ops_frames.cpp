@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/lanes/compiled_for.h"
+#include "host/lanes/eight.h"
 #include "host/lanes/processor.h"
 #include "ops.h"
 #include "ops_util.h"
@@ -85,6 +86,37 @@ struct FrameBlock {
   }
 }
 
+#if HOST_LANES_HAVE_EIGHT
+// Lanes [lane, lane + 8) of the block from eight directions and their ups.
+[[HOST_LANES_EIGHT_KERNEL]] void LayEight(const Vector* directions, const Vector* ups, std::size_t lane,
+                                          FrameBlock& r_block) {
+  const host::lanes::Points8 d = host::lanes::LoadPoints(&directions->x);
+  const host::lanes::Points8 u = host::lanes::LoadPoints(&ups->x);
+  for (int axis = 0; axis < 3; ++axis) {
+    d.byAxis[axis].AsDoubles().Store(&r_block.in[axis][lane]);
+    u.byAxis[axis].AsDoubles().Store(&r_block.in[3 + axis][lane]);
+  }
+}
+
+// The frames of lanes [lane, lane + 8) of the block to r_frames: each frame's first eight axis components
+// are one lane of the block's first eight rows, turned into a row of their own.
+[[HOST_LANES_EIGHT_KERNEL]] void TakeEight(const FrameBlock& block, std::size_t lane, Matrix* r_frames) {
+  using host::lanes::Doubles8;
+  Doubles8 rows[host::lanes::EIGHT_LANES];
+  for (int c = 0; c < host::lanes::EIGHT_LANES; ++c) rows[c] = Doubles8::Load(&block.out[c][lane]);
+  host::lanes::Transpose8(rows);
+  for (int i = 0; i < host::lanes::EIGHT_LANES; ++i) {
+    Matrix& frame = r_frames[i];
+    frame.offset = {0.0, 0.0, 0.0};
+    rows[i].Store(&frame.xAxis.x);
+    frame.zAxis.z = block.out[8][lane + static_cast<std::size_t>(i)];
+  }
+}
+#else
+void LayEight(const Vector*, const Vector*, std::size_t, FrameBlock&) {}
+void TakeEight(const FrameBlock&, std::size_t, Matrix*) {}
+#endif
+
 // out[i] = the normalised segment from points[i] to points[i + 1], for every i + 1 < n. The loop runs in
 // vector lanes, one segment a lane, each lane doing NormaliseByReciprocal's scalar operations.
 [[gnu::always_inline]] inline void DirectionsInLanes(const Vector* points, std::int64_t n, Vector* out) {
@@ -159,10 +191,15 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
   }
   FrameBlock block;
   const auto step = static_cast<std::size_t>(LaneStep());
+  // Where eight lanes run, whole groups of eight frames go in and out of the block through them.
+  const std::size_t eights = step == host::lanes::EIGHT ? step : 0;
+  const auto wholeEights = [eights](std::size_t lanes) { return eights == 0 ? 0 : lanes / eights * eights; };
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
     const auto used = static_cast<int>((lanes + step - 1) / step * step);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(used); ++i) {
+    const std::size_t whole = wholeEights(lanes);
+    for (std::size_t i = 0; i < whole; i += eights) LayEight(&directions[first + i], &ups[first + i], i, block);
+    for (std::size_t i = whole; i < static_cast<std::size_t>(used); ++i) {
       // The lanes past the end of the input work on zero vectors and are not read back.
       const Vector d = i < lanes ? directions[first + i] : Vector{};
       const Vector u = i < lanes ? ups[first + i] : Vector{};
@@ -174,8 +211,9 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
       block.in[5][i] = u.z;
     }
     FramesOfBlock(block, used, c, s);
+    for (std::size_t i = 0; i < whole; i += eights) TakeEight(block, i, &r_frames[first + i]);
     const double(&out)[9][LANES] = block.out;
-    for (std::size_t i = 0; i < lanes; ++i) {
+    for (std::size_t i = whole; i < lanes; ++i) {
       r_frames[first + i] = {{0.0, 0.0, 0.0},
                              {out[0][i], out[1][i], out[2][i]},
                              {out[3][i], out[4][i], out[5][i]},

@@ -235,6 +235,34 @@ struct Points8 {
   return points;
 }
 
+// Transposes eight rows of eight: row i's lane l becomes row l's lane i.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void Transpose8(Doubles8 (&r_rows)[EIGHT_LANES]) {
+  // Pairs of neighbouring rows interleaved: within each 16 bytes, lane 2k (or 2k + 1) of both rows.
+  __m512d pairs[EIGHT_LANES];
+  for (int i = 0; i < EIGHT_LANES; i += 2) {
+    pairs[i] = _mm512_maskz_unpacklo_pd(0xFF, r_rows[i].v, r_rows[i + 1].v);
+    pairs[i + 1] = _mm512_maskz_unpackhi_pd(0xFF, r_rows[i].v, r_rows[i + 1].v);
+  }
+  // Four rows' lanes k and k + 4 together: from pairs (i, i + 2), the even or the odd 16-byte pieces.
+  const __m512i evenPieces = _mm512_setr_epi64(0, 1, 8, 9, 4, 5, 12, 13);
+  const __m512i oddPieces = _mm512_setr_epi64(2, 3, 10, 11, 6, 7, 14, 15);
+  __m512d quads[EIGHT_LANES];
+  for (int half = 0; half < 2; ++half) {
+    const int at = 4 * half;
+    quads[at + 0] = _mm512_permutex2var_pd(pairs[at + 0], evenPieces, pairs[at + 2]);  // lanes 0 and 4
+    quads[at + 1] = _mm512_permutex2var_pd(pairs[at + 1], evenPieces, pairs[at + 3]);  // lanes 1 and 5
+    quads[at + 2] = _mm512_permutex2var_pd(pairs[at + 0], oddPieces, pairs[at + 2]);   // lanes 2 and 6
+    quads[at + 3] = _mm512_permutex2var_pd(pairs[at + 1], oddPieces, pairs[at + 3]);   // lanes 3 and 7
+  }
+  // The first four rows' lane l beside the last four's.
+  const __m512i lowHalves = _mm512_setr_epi64(0, 1, 2, 3, 8, 9, 10, 11);
+  const __m512i highHalves = _mm512_setr_epi64(4, 5, 6, 7, 12, 13, 14, 15);
+  for (int l = 0; l < 4; ++l) {
+    r_rows[l].v = _mm512_permutex2var_pd(quads[l], lowHalves, quads[4 + l]);
+    r_rows[4 + l].v = _mm512_permutex2var_pd(quads[l], highHalves, quads[4 + l]);
+  }
+}
+
 // Where StorePoints finds the elements of the three vectors it stores: element e of vector v is element
 // 8 v + e of the 24 values, axis (8 v + e) % 3 of point (8 v + e) / 3: from x and y by one index (y's lanes
 // from 8), the z among them by a second pass.
