@@ -206,7 +206,7 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 // WriteSectionsInLanes eight points of a section a group, for sections of more than four points (of fewer,
 // most of the eight lanes would work for nothing); the points are stored whole through StorePoints.
 [[HOST_LANES_EIGHT_KERNEL]] void WriteSectionsInEights(const ArcSections& sections, std::int32_t first,
-                                                        std::int32_t end, Vector* out) {
+                                                       std::int32_t end, Vector* out) {
   using host::lanes::Doubles8;
   const Matrix& S = sections.S;
   const Doubles8 SOx = Doubles8::Splat(S.offset.x);
@@ -304,7 +304,7 @@ constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
 // takes its section's values and its point's, and the pair's points, consecutive in the output, are
 // stored whole through StorePoints.
 [[HOST_LANES_EIGHT_KERNEL]] void WriteSectionPairsInEights(const ArcSections& sections, std::int32_t first,
-                                                            std::int32_t end, Vector* out) {
+                                                           std::int32_t end, Vector* out) {
   using host::lanes::Doubles8;
   using host::lanes::Mask8;
   using host::lanes::Order8;
@@ -359,7 +359,8 @@ constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
     const Doubles8 Zx = Pick(Order8::Load(lanes.frame[6]), F0, F1);
     const Doubles8 Zy = Pick(Order8::Load(lanes.frame[7]), F0, F1);
     const Doubles8 Zz = host::lanes::Select(second, Doubles8::Splat(f1.zAxis.z), Doubles8::Splat(f0.zAxis.z));
-    const Doubles8 at = Doubles8::LoadTaken(Mask8::First(static_cast<std::size_t>(3 * pair)), &sections.spine[j].x, none);
+    const Doubles8 at =
+        Doubles8::LoadTaken(Mask8::First(static_cast<std::size_t>(3 * pair)), &sections.spine[j].x, none);
     const Doubles8 atx = Pick(Order8::Load(lanes.spine[0]), at);
     const Doubles8 aty = Pick(Order8::Load(lanes.spine[1]), at);
     const Doubles8 atz = Pick(Order8::Load(lanes.spine[2]), at);

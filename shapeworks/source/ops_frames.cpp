@@ -112,10 +112,13 @@ struct FrameBlock {
     frame.zAxis.z = block.out[8][lane + static_cast<std::size_t>(i)];
   }
 }
-#else
-void LayEight(const Vector*, const Vector*, std::size_t, FrameBlock&) {}
-void TakeEight(const FrameBlock&, std::size_t, Matrix*) {}
 #endif
+
+// The first lanes of a block of `lanes` that go in and out of it eight at a time: its whole groups of
+// eight where eight lanes run (a block cut to `step` lanes), none elsewhere.
+std::size_t LanesByEights(std::size_t lanes, std::size_t step) {
+  return HOST_LANES_HAVE_EIGHT && step == host::lanes::EIGHT ? lanes / step * step : 0;
+}
 
 // out[i] = the normalised segment from points[i] to points[i + 1], for every i + 1 < n. The loop runs in
 // vector lanes, one segment a lane, each lane doing NormaliseByReciprocal's scalar operations.
@@ -191,14 +194,15 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
   }
   FrameBlock block;
   const auto step = static_cast<std::size_t>(LaneStep());
-  // Where eight lanes run, whole groups of eight frames go in and out of the block through them.
-  const std::size_t eights = step == host::lanes::EIGHT ? step : 0;
-  const auto wholeEights = [eights](std::size_t lanes) { return eights == 0 ? 0 : lanes / eights * eights; };
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
     const auto used = static_cast<int>((lanes + step - 1) / step * step);
-    const std::size_t whole = wholeEights(lanes);
-    for (std::size_t i = 0; i < whole; i += eights) LayEight(&directions[first + i], &ups[first + i], i, block);
+    const std::size_t whole = LanesByEights(lanes, step);
+#if HOST_LANES_HAVE_EIGHT
+    for (std::size_t i = 0; i < whole; i += host::lanes::EIGHT) {
+      LayEight(&directions[first + i], &ups[first + i], i, block);
+    }
+#endif
     for (std::size_t i = whole; i < static_cast<std::size_t>(used); ++i) {
       // The lanes past the end of the input work on zero vectors and are not read back.
       const Vector d = i < lanes ? directions[first + i] : Vector{};
@@ -211,7 +215,9 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
       block.in[5][i] = u.z;
     }
     FramesOfBlock(block, used, c, s);
-    for (std::size_t i = 0; i < whole; i += eights) TakeEight(block, i, &r_frames[first + i]);
+#if HOST_LANES_HAVE_EIGHT
+    for (std::size_t i = 0; i < whole; i += host::lanes::EIGHT) TakeEight(block, i, &r_frames[first + i]);
+#endif
     const double(&out)[9][LANES] = block.out;
     for (std::size_t i = whole; i < lanes; ++i) {
       r_frames[first + i] = {{0.0, 0.0, 0.0},

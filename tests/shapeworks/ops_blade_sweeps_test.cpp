@@ -94,10 +94,9 @@ TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
     double fold;
     bool centre;
   };
-  const Case cases[] = {
-      {2, 3, 5, 0.0, false},    {5, 3, 70, 75.0, true}, {21, 7, 20, 180.0, false},
-      {5, 1, 3, 40.0, false},   {9, 12, 4, 60.0, true}, {3, 6, 9, -30.0, false},
-      {4, 4, 7, 50.0, true}};
+  const Case cases[] = {{2, 3, 5, 0.0, false},  {5, 3, 70, 75.0, true}, {21, 7, 20, 180.0, false},
+                        {5, 1, 3, 40.0, false}, {9, 12, 4, 60.0, true}, {3, 6, 9, -30.0, false},
+                        {4, 4, 7, 50.0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.strips) + " strips of " + std::to_string(c.spinePoints) + " spine points, " +
                  std::to_string(c.N) + " across");

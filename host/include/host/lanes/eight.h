@@ -288,7 +288,7 @@ inline constexpr PointStoreOrder POINT_STORE_ORDER = MakePointStoreOrder();
 // Stores the first `count` (at most eight) of eight points given by axis as 3 * count consecutive doubles
 // (x, y, z, x, ...), the inverse of LoadPoints; nothing past them is written.
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void StorePoints(Doubles8 x, Doubles8 y, Doubles8 z, int count,
-                                                                       double* xyz) {
+                                                                        double* xyz) {
   for (int v = 0; v < 3; ++v) {
     const int stored = 3 * count - EIGHT_LANES * v;
     if (stored <= 0) return;
