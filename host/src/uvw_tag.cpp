@@ -1,6 +1,7 @@
 #include "host/uvw_tag.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -28,18 +29,56 @@ std::unique_ptr<UVWTag> UVWTag::Alloc(std::int32_t polygonCount) { return Make(p
 
 std::unique_ptr<UVWTag> UVWTag::AllocForOverwrite(std::int32_t polygonCount) { return Make(polygonCount, false); }
 
-std::unique_ptr<UVWTag> UVWTag::FromSharedValues(HostArray<UVCoordinate> values, HostArray<UVWCornerValues> corners) {
-  if (corners.Count() > std::numeric_limits<std::int32_t>::max()) return nullptr;
-  const std::int64_t valueCount = values.Count();
-  const auto names = [valueCount](std::int32_t i) { return i >= 0 && i < valueCount; };
-  for (const UVWCornerValues& q : corners) {
-    if (!names(q.a) || !names(q.b) || !names(q.c) || !names(q.d)) return nullptr;
-  }
+std::unique_ptr<UVWTag> UVWTag::Compact(HostArray<UVCoordinate> values, HostArray<UVWCornerValues> corners) {
   std::unique_ptr<UVWTag> tag = Make(0, false);
   if (!tag) return nullptr;
   tag->values_ = std::move(values);
   tag->corners_ = std::move(corners);
   return tag;
+}
+
+namespace {
+
+// Whether every corner of `corners` names one of `valueCount` values.
+bool NameValues(std::span<const UVWCornerValues> corners, std::int64_t valueCount) {
+  const auto names = [valueCount](std::int32_t i) { return i >= 0 && i < valueCount; };
+  for (const UVWCornerValues& q : corners) {
+    if (!names(q.a) || !names(q.b) || !names(q.c) || !names(q.d)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<UVWTag> UVWTag::FromSharedValues(HostArray<UVCoordinate> values, HostArray<UVWCornerValues> corners) {
+  if (corners.Count() > std::numeric_limits<std::int32_t>::max()) return nullptr;
+  if (!NameValues(corners.Span(), values.Count())) return nullptr;
+  return Compact(std::move(values), std::move(corners));
+}
+
+std::unique_ptr<UVWTag> UVWTag::FromRepeatedSharedValues(HostArray<UVCoordinate> values,
+                                                         std::span<const UVWCornerRun> runs) {
+  constexpr std::int64_t MOST_POLYGONS = std::numeric_limits<std::int32_t>::max();
+  std::int64_t polygons = 0;
+  for (const UVWCornerRun& run : runs) {
+    if (run.instances < 0) return nullptr;
+    if (run.instances == 0 || run.corners.empty()) continue;
+    const auto perInstance = static_cast<std::int64_t>(run.corners.size());
+    if (run.instances > (MOST_POLYGONS - polygons) / perInstance) return nullptr;
+    if (!NameValues(run.corners, values.Count())) return nullptr;
+    polygons += run.instances * perInstance;
+  }
+  HostArray<UVWCornerValues> corners;
+  if (!corners.ResizeForOverwrite(polygons)) return nullptr;
+  UVWCornerValues* entry = corners.Data();
+  for (const UVWCornerRun& run : runs) {
+    if (run.corners.empty()) continue;  // an empty span may have no address, which memcpy must not take
+    for (std::int64_t k = 0; k < run.instances; ++k) {
+      std::memcpy(static_cast<void*>(entry), run.corners.data(), run.corners.size_bytes());
+      entry += run.corners.size();
+    }
+  }
+  return Compact(std::move(values), std::move(corners));
 }
 
 namespace {

@@ -5,8 +5,8 @@
 // point is oriented as OrientPoints orients it, with the same frame and the same arithmetic, and written
 // straight into the result; values that depend only on the ring are computed once per ring, and a
 // section's blend of folded and flat points takes LerpVector's arithmetic in place (detail::Lerped).
-// ArcSweep writes its sections with x, y and z side by side in four lanes where the processor has them,
-// RingSweepB its rings through the tube sweeps' writer (detail::WriteRings).
+// ArcSweep writes its sections with x, y and z side by side in eight or four lanes where the processor has
+// them, RingSweepB its rings through the tube sweeps' writer (detail::WriteRings).
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -18,6 +18,7 @@
 
 #include "portable_math/portable_math.h"
 #include "host/lanes/compiled_for.h"
+#include "host/lanes/eight.h"
 #include "host/lanes/processor.h"
 #include "host/lanes/vector_types.h"
 #include "ops.h"
@@ -53,8 +54,8 @@ struct ArcSections {
   const Vector* spine;
   Matrix S;
   Vector C;
-  // The folded and flat points again, four at a time component by component: the x, y and z of four
-  // folded points, then of the four flat ones, 24 values a group (the lanes past N zero).
+  // The folded and flat points again, eight at a time component by component: the x, y and z of eight
+  // folded points, then of the eight flat ones, 48 values a group (the lanes past N zero).
   const double* across;
   // Whether S turns nothing and every blend is finite (TurnsNothing, BlendsFinite): S * e is then +0 + e.
   bool turnless;
@@ -80,8 +81,10 @@ bool BlendsFinite(double largest, double largestScale) {
   return largest < FINITE_BLEND_BOUND && largestScale < FINITE_BLEND_BOUND;
 }
 
-// The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 24).
-constexpr std::int32_t SECTION_GROUP = 4;
+// The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 48):
+// eight points a group, so that the eight-lane writer reads a group's components whole and the four-lane
+// writer each half of one.
+constexpr std::int32_t SECTION_GROUP = 8;
 constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + SECTION_GROUP - 1) / SECTION_GROUP; }
 void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double* r_across) {
   for (std::int32_t q = 0; q < SectionGroups(N); ++q) {
@@ -139,8 +142,9 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
   const VectorDoubles4 Cx = {sections.C.x, sections.C.x, sections.C.x, sections.C.x};
   const VectorDoubles4 Cy = {sections.C.y, sections.C.y, sections.C.y, sections.C.y};
   const VectorDoubles4 Cz = {sections.C.z, sections.C.z, sections.C.z, sections.C.z};
+  constexpr std::int32_t FOUR = host::lanes::FOUR;
   const std::int32_t N = sections.N;
-  const std::int32_t groups = SectionGroups(N);
+  const std::int32_t groups = (N + FOUR - 1) / FOUR;
   for (std::int32_t j = first; j < end; ++j) {
     const VectorDoubles4 s = {sections.s[j], sections.s[j], sections.s[j], sections.s[j]};
     const VectorDoubles4 depth = {sections.depth[j], sections.depth[j], sections.depth[j], sections.depth[j]};
@@ -161,8 +165,8 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
     const VectorDoubles4 atz = {centre.z, centre.z, centre.z, centre.z};
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t q = 0; q < groups; ++q) {
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
-      // The folded points' x, y and z, then the flat points'.
+      // Half q % 2 of the group of eight q / 2: the folded points' x, y and z, then the flat points'.
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(q / 2) * 6 * SECTION_GROUP + q % 2 * FOUR;
       VectorDoubles4 ax, ay, az, bx, by, bz;
       std::memcpy(&ax, group, sizeof ax);
       std::memcpy(&ay, group + SECTION_GROUP, sizeof ay);
@@ -190,15 +194,214 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
       const VectorDoubles4 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
       const VectorDoubles4 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
       const VectorDoubles4 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
-      const std::int32_t count = std::min(SECTION_GROUP, N - q * SECTION_GROUP);
-      Vector* const points = row + q * SECTION_GROUP;
+      const std::int32_t count = std::min(FOUR, N - q * FOUR);
+      Vector* const points = row + q * FOUR;
       for (std::int32_t i = 0; i < count; ++i) points[i] = {px[i], py[i], pz[i]};
     }
   }
 }
 #endif
 
+#if HOST_LANES_HAVE_EIGHT
+// WriteSectionsInLanes eight points of a section a group, for sections of more than four points (of fewer,
+// most of the eight lanes would work for nothing); the points are stored whole through StorePoints.
+[[HOST_LANES_EIGHT_KERNEL]] void WriteSectionsInEights(const ArcSections& sections, std::int32_t first,
+                                                       std::int32_t end, Vector* out) {
+  using host::lanes::Doubles8;
+  const Matrix& S = sections.S;
+  const Doubles8 SOx = Doubles8::Splat(S.offset.x);
+  const Doubles8 SOy = Doubles8::Splat(S.offset.y);
+  const Doubles8 SOz = Doubles8::Splat(S.offset.z);
+  const Doubles8 SXx = Doubles8::Splat(S.xAxis.x);
+  const Doubles8 SXy = Doubles8::Splat(S.xAxis.y);
+  const Doubles8 SXz = Doubles8::Splat(S.xAxis.z);
+  const Doubles8 SYx = Doubles8::Splat(S.yAxis.x);
+  const Doubles8 SYy = Doubles8::Splat(S.yAxis.y);
+  const Doubles8 SYz = Doubles8::Splat(S.yAxis.z);
+  const Doubles8 SZx = Doubles8::Splat(S.zAxis.x);
+  const Doubles8 SZy = Doubles8::Splat(S.zAxis.y);
+  const Doubles8 SZz = Doubles8::Splat(S.zAxis.z);
+  const Doubles8 Cx = Doubles8::Splat(sections.C.x);
+  const Doubles8 Cy = Doubles8::Splat(sections.C.y);
+  const Doubles8 Cz = Doubles8::Splat(sections.C.z);
+  const std::int32_t N = sections.N;
+  const std::int32_t groups = SectionGroups(N);
+  for (std::int32_t j = first; j < end; ++j) {
+    const Doubles8 s = Doubles8::Splat(sections.s[j]);
+    const Doubles8 depth = Doubles8::Splat(sections.depth[j]);
+    const Doubles8 m = Doubles8::Splat(sections.blend[j]);
+    const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
+    const Doubles8 Xx = Doubles8::Splat(f.xAxis.x);
+    const Doubles8 Xy = Doubles8::Splat(f.xAxis.y);
+    const Doubles8 Xz = Doubles8::Splat(f.xAxis.z);
+    const Doubles8 Yx = Doubles8::Splat(f.yAxis.x);
+    const Doubles8 Yy = Doubles8::Splat(f.yAxis.y);
+    const Doubles8 Yz = Doubles8::Splat(f.yAxis.z);
+    const Doubles8 Zx = Doubles8::Splat(f.zAxis.x);
+    const Doubles8 Zy = Doubles8::Splat(f.zAxis.y);
+    const Doubles8 Zz = Doubles8::Splat(f.zAxis.z);
+    const Vector& centre = sections.spine[j];
+    const Doubles8 atx = Doubles8::Splat(centre.x);
+    const Doubles8 aty = Doubles8::Splat(centre.y);
+    const Doubles8 atz = Doubles8::Splat(centre.z);
+    Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
+    for (std::int32_t q = 0; q < groups; ++q) {
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
+      const Doubles8 fx = Doubles8::Load(group) * s;
+      const Doubles8 fy = Doubles8::Load(group + SECTION_GROUP) * s;
+      const Doubles8 fz = (Doubles8::Load(group + 2 * SECTION_GROUP) * s) * depth;
+      const Doubles8 lx = Doubles8::Load(group + 3 * SECTION_GROUP) * s;
+      const Doubles8 ly = Doubles8::Load(group + 4 * SECTION_GROUP) * s;
+      const Doubles8 lz = Doubles8::Load(group + 5 * SECTION_GROUP) * s;
+      const Doubles8 ex = (lx - fx) * m + fx;
+      const Doubles8 ey = (ly - fy) * m + fy;
+      const Doubles8 ez = (lz - fz) * m + fz;
+      Doubles8 cx = SOx + ex;
+      Doubles8 cy = SOy + ey;
+      Doubles8 cz = SOz + ez;
+      if (!sections.turnless) {
+        cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
+        cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
+        cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
+      }
+      const Doubles8 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
+      const Doubles8 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
+      const Doubles8 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
+      const std::int32_t count = std::min(SECTION_GROUP, N - q * SECTION_GROUP);
+      host::lanes::StorePoints(px, py, pz, count, &row[q * SECTION_GROUP].x);
+    }
+  }
+}
+#endif
+
+#if HOST_LANES_HAVE_EIGHT
+// Where the lanes of WriteSectionPairsInEights take their values for sections of N = 3 or 4 points: lane
+// l is point l % N of the pair's section l / N, the lanes from 2N counted with the second section (they
+// are never stored).
+struct PairLanes {
+  std::int64_t point[8];     // the point's lane in a group of `across`
+  std::int64_t section[8];   // the section's among two values side by side
+  std::int64_t frame[8][8];  // frame component c: lane c of the first section's eight frame values, or 8 + c
+  std::int64_t spine[3][8];  // the spine point's axis among the two sections' six values
+  std::uint8_t second;       // the lanes of the second section
+};
+constexpr PairLanes MakePairLanes(int N) {
+  PairLanes lanes{};
+  for (int l = 0; l < 8; ++l) {
+    const int section = l < N ? 0 : 1;
+    lanes.point[l] = l % N;
+    lanes.section[l] = section;
+    for (int c = 0; c < 8; ++c) lanes.frame[c][l] = 8 * section + c;
+    for (int axis = 0; axis < 3; ++axis) lanes.spine[axis][l] = 3 * section + axis;
+    if (section == 1) lanes.second = static_cast<std::uint8_t>(lanes.second | (1u << l));
+  }
+  return lanes;
+}
+constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
+
+// WriteSectionsInLanes for sections of three or four points, two sections side by side in eight lanes
+// (in four lanes a section's values were spread over lanes of which three or four worked): each lane
+// takes its section's values and its point's, and the pair's points, consecutive in the output, are
+// stored whole through StorePoints.
+[[HOST_LANES_EIGHT_KERNEL]] void WriteSectionPairsInEights(const ArcSections& sections, std::int32_t first,
+                                                           std::int32_t end, Vector* out) {
+  using host::lanes::Doubles8;
+  using host::lanes::Mask8;
+  using host::lanes::Order8;
+  using host::lanes::Pick;
+  const std::int32_t N = sections.N;
+  const PairLanes& lanes = PAIR_LANES[N - 3];
+  const Order8 section = Order8::Load(lanes.section);
+  const Mask8 second{lanes.second};
+  const Matrix& S = sections.S;
+  const Doubles8 SOx = Doubles8::Splat(S.offset.x);
+  const Doubles8 SOy = Doubles8::Splat(S.offset.y);
+  const Doubles8 SOz = Doubles8::Splat(S.offset.z);
+  const Doubles8 SXx = Doubles8::Splat(S.xAxis.x);
+  const Doubles8 SXy = Doubles8::Splat(S.xAxis.y);
+  const Doubles8 SXz = Doubles8::Splat(S.xAxis.z);
+  const Doubles8 SYx = Doubles8::Splat(S.yAxis.x);
+  const Doubles8 SYy = Doubles8::Splat(S.yAxis.y);
+  const Doubles8 SYz = Doubles8::Splat(S.yAxis.z);
+  const Doubles8 SZx = Doubles8::Splat(S.zAxis.x);
+  const Doubles8 SZy = Doubles8::Splat(S.zAxis.y);
+  const Doubles8 SZz = Doubles8::Splat(S.zAxis.z);
+  const Doubles8 Cx = Doubles8::Splat(sections.C.x);
+  const Doubles8 Cy = Doubles8::Splat(sections.C.y);
+  const Doubles8 Cz = Doubles8::Splat(sections.C.z);
+  // The folded points' x, y and z, then the flat points', of each lane's point.
+  const Order8 point = Order8::Load(lanes.point);
+  const double* group = sections.across;
+  const Doubles8 ax = Pick(point, Doubles8::Load(group));
+  const Doubles8 ay = Pick(point, Doubles8::Load(group + SECTION_GROUP));
+  const Doubles8 az = Pick(point, Doubles8::Load(group + 2 * SECTION_GROUP));
+  const Doubles8 bx = Pick(point, Doubles8::Load(group + 3 * SECTION_GROUP));
+  const Doubles8 by = Pick(point, Doubles8::Load(group + 4 * SECTION_GROUP));
+  const Doubles8 bz = Pick(point, Doubles8::Load(group + 5 * SECTION_GROUP));
+  const Doubles8 none = Doubles8::Zero();
+  for (std::int32_t j = first; j < end; j += 2) {
+    const std::int32_t pair = std::min(2, end - j);
+    const Mask8 taken = Mask8::First(static_cast<std::size_t>(pair));
+    const Doubles8 s = Pick(section, Doubles8::LoadTaken(taken, sections.s + j, none));
+    const Doubles8 depth = Pick(section, Doubles8::LoadTaken(taken, sections.depth + j, none));
+    const Doubles8 m = Pick(section, Doubles8::LoadTaken(taken, sections.blend + j, none));
+    // The frame's axes but the last component from its eight values from xAxis.x on.
+    const Matrix& f0 = sections.frames[std::min(j, sections.framed - 1)];
+    const Matrix& f1 = sections.frames[std::min(j + pair - 1, sections.framed - 1)];
+    const Doubles8 F0 = Doubles8::Load(&f0.xAxis.x);
+    const Doubles8 F1 = Doubles8::Load(&f1.xAxis.x);
+    const Doubles8 Xx = Pick(Order8::Load(lanes.frame[0]), F0, F1);
+    const Doubles8 Xy = Pick(Order8::Load(lanes.frame[1]), F0, F1);
+    const Doubles8 Xz = Pick(Order8::Load(lanes.frame[2]), F0, F1);
+    const Doubles8 Yx = Pick(Order8::Load(lanes.frame[3]), F0, F1);
+    const Doubles8 Yy = Pick(Order8::Load(lanes.frame[4]), F0, F1);
+    const Doubles8 Yz = Pick(Order8::Load(lanes.frame[5]), F0, F1);
+    const Doubles8 Zx = Pick(Order8::Load(lanes.frame[6]), F0, F1);
+    const Doubles8 Zy = Pick(Order8::Load(lanes.frame[7]), F0, F1);
+    const Doubles8 Zz = host::lanes::Select(second, Doubles8::Splat(f1.zAxis.z), Doubles8::Splat(f0.zAxis.z));
+    const Doubles8 at =
+        Doubles8::LoadTaken(Mask8::First(static_cast<std::size_t>(3 * pair)), &sections.spine[j].x, none);
+    const Doubles8 atx = Pick(Order8::Load(lanes.spine[0]), at);
+    const Doubles8 aty = Pick(Order8::Load(lanes.spine[1]), at);
+    const Doubles8 atz = Pick(Order8::Load(lanes.spine[2]), at);
+    const Doubles8 fx = ax * s;
+    const Doubles8 fy = ay * s;
+    const Doubles8 fz = (az * s) * depth;
+    const Doubles8 lx = bx * s;
+    const Doubles8 ly = by * s;
+    const Doubles8 lz = bz * s;
+    const Doubles8 ex = (lx - fx) * m + fx;
+    const Doubles8 ey = (ly - fy) * m + fy;
+    const Doubles8 ez = (lz - fz) * m + fz;
+    Doubles8 cx = SOx + ex;
+    Doubles8 cy = SOy + ey;
+    Doubles8 cz = SOz + ez;
+    if (!sections.turnless) {
+      cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
+      cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
+      cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
+    }
+    const Doubles8 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
+    const Doubles8 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
+    const Doubles8 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
+    host::lanes::StorePoints(px, py, pz, pair * N, &out[static_cast<std::int64_t>(j - first) * N].x);
+  }
+}
+#endif
+
 void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
+#if HOST_LANES_HAVE_EIGHT
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    if (sections.N > host::lanes::FOUR) {
+      WriteSectionsInEights(sections, first, end, out);
+      return;
+    }
+    if (sections.N >= 3) {
+      WriteSectionPairsInEights(sections, first, end, out);
+      return;
+    }
+  }
+#endif
 #if HOST_LANES_HAVE_VECTOR_TYPES
   if (host::lanes::Runs(host::lanes::FOUR)) {
     host::lanes::CompiledForFour<WriteSectionsInLanes>(sections, first, end, out);
@@ -593,21 +796,31 @@ bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const doub
   // and their chains of square roots and divisions overlap; the group's working arrays each thread keeps.
   const std::int32_t framed = R - 1;
   const std::int64_t group = std::max<std::int64_t>(1, FRAMES_PER_GROUP / framed);
+  // The segments of a group's spines are normalised in one call, their chains of square roots and
+  // divisions side by side; the segment from one strip's last point to the next strip's first belongs to
+  // neither and is left out.
+  thread_local std::vector<Vector> segments;
   thread_local std::vector<Vector> directions;
   thread_local std::vector<Vector> sides;
   thread_local std::vector<Matrix> groupFrames;
-  const auto groupFramed = static_cast<std::size_t>(std::min(group, count) * framed);
+  const std::int64_t groupStrips = std::min(group, count);
+  const auto groupFramed = static_cast<std::size_t>(groupStrips * framed);
+  segments.resize(static_cast<std::size_t>(groupStrips * R));
   directions.resize(groupFramed);
   sides.resize(groupFramed);
   groupFrames.resize(groupFramed);
   const std::int64_t pointsPerStrip = static_cast<std::int64_t>(R) * N;
   for (std::int64_t first = 0; first < count; first += group) {
     const std::int64_t end = std::min(count, first + group);
+    detail::SegmentDirections(spines + first * R, (end - first) * R, segments.data());
     for (std::int64_t i = first; i < end; ++i) {
       const auto at = static_cast<std::size_t>((i - first) * framed);
-      detail::SegmentDirections(spines + i * R, R, directions.data() + at);
+      const Vector* strip = segments.data() + (i - first) * R;
       const Vector up0 = frames[i] * Vector{1.0, 0.0, 0.0};
-      for (std::int32_t j = 0; j < framed; ++j) sides[at + j] = host::Cross(directions[at + j], up0);
+      for (std::int32_t j = 0; j < framed; ++j) {
+        directions[at + j] = strip[j];
+        sides[at + j] = host::Cross(strip[j], up0);
+      }
     }
     const auto made = static_cast<std::size_t>((end - first) * framed);
     detail::FramesOfDirections(std::span(directions).first(made), std::span(sides).first(made),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/lanes/compiled_for.h"
+#include "host/lanes/eight.h"
 #include "host/lanes/processor.h"
 #include "ops.h"
 #include "ops_util.h"
@@ -46,17 +47,18 @@ Matrix FrameOfDirection(const Vector& direction, const Vector& up) {
 // FramesOfDirections works on blocks of up to LANES frames laid out component by component: the
 // directions' x, y, z and the ups' x, y, z in, the three axes' nine components out. A loop over a block's
 // lanes becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order.
-// The square roots and divisions are most of the work and cost as much a lane in vectors of four lanes as
-// in wider ones, so the block is cut to the frames asked for, rounded up to four lanes; a block of several
-// vectors lets their chains of square roots and divisions overlap.
+// The block is cut to the frames asked for, rounded up to the lanes of one vector, eight where the
+// processor runs them (their square roots and divisions cost about as much a lane as in four, the rest
+// of the work half), else four; a block of several vectors lets their chains of square roots and
+// divisions overlap.
 constexpr int LANES = 16;
-constexpr int LANE_STEP = 4;
+int LaneStep() { return host::lanes::Runs(host::lanes::EIGHT) ? host::lanes::EIGHT : host::lanes::FOUR; }
 struct FrameBlock {
   double in[6][LANES];
   double out[9][LANES];
 };
 
-// The frames of the first `used` lanes of the block, a multiple of LANE_STEP.
+// The frames of the first `used` lanes of the block, a multiple of LaneStep().
 [[gnu::always_inline]] inline void FramesInLanes(FrameBlock& r_block, int used, double c, double s) {
   for (int i = 0; i < used; ++i) {
     const double(&in)[6][LANES] = r_block.in;
@@ -73,13 +75,49 @@ struct FrameBlock {
   }
 }
 
-// The loop compiled for four-lane vectors where the processor has them, else the plain build.
+// The loop compiled for eight- or four-lane vectors where the processor has them, else the plain build.
 [[gnu::noinline]] void FramesOfBlock(FrameBlock& r_block, int used, double c, double s) {
-  if (host::lanes::Runs(host::lanes::FOUR)) {
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<FramesInLanes>(r_block, used, c, s);
+  } else if (host::lanes::Runs(host::lanes::FOUR)) {
     host::lanes::CompiledForFour<FramesInLanes>(r_block, used, c, s);
   } else {
     FramesInLanes(r_block, used, c, s);
   }
+}
+
+#if HOST_LANES_HAVE_EIGHT
+// Lanes [lane, lane + 8) of the block from eight directions and their ups.
+[[HOST_LANES_EIGHT_KERNEL]] void LayEight(const Vector* directions, const Vector* ups, std::size_t lane,
+                                          FrameBlock& r_block) {
+  const host::lanes::Points8 d = host::lanes::LoadPoints(&directions->x);
+  const host::lanes::Points8 u = host::lanes::LoadPoints(&ups->x);
+  for (int axis = 0; axis < 3; ++axis) {
+    d.byAxis[axis].AsDoubles().Store(&r_block.in[axis][lane]);
+    u.byAxis[axis].AsDoubles().Store(&r_block.in[3 + axis][lane]);
+  }
+}
+
+// The frames of lanes [lane, lane + 8) of the block to r_frames: each frame's first eight axis components
+// are one lane of the block's first eight rows, turned into a row of their own.
+[[HOST_LANES_EIGHT_KERNEL]] void TakeEight(const FrameBlock& block, std::size_t lane, Matrix* r_frames) {
+  using host::lanes::Doubles8;
+  Doubles8 rows[host::lanes::EIGHT_LANES];
+  for (int c = 0; c < host::lanes::EIGHT_LANES; ++c) rows[c] = Doubles8::Load(&block.out[c][lane]);
+  host::lanes::Transpose8(rows);
+  for (int i = 0; i < host::lanes::EIGHT_LANES; ++i) {
+    Matrix& frame = r_frames[i];
+    frame.offset = {0.0, 0.0, 0.0};
+    rows[i].Store(&frame.xAxis.x);
+    frame.zAxis.z = block.out[8][lane + static_cast<std::size_t>(i)];
+  }
+}
+#endif
+
+// The first lanes of a block of `lanes` that go in and out of it eight at a time: its whole groups of
+// eight where eight lanes run (a block cut to `step` lanes), none elsewhere.
+std::size_t LanesByEights(std::size_t lanes, std::size_t step) {
+  return HOST_LANES_HAVE_EIGHT && step == host::lanes::EIGHT ? lanes / step * step : 0;
 }
 
 // out[i] = the normalised segment from points[i] to points[i + 1], for every i + 1 < n. The loop runs in
@@ -91,7 +129,9 @@ struct FrameBlock {
 }  // namespace
 
 void detail::SegmentDirections(const Vector* points, std::int64_t n, Vector* out) {
-  if (host::lanes::Runs(host::lanes::FOUR)) {
+  if (host::lanes::Runs(host::lanes::EIGHT)) {
+    host::lanes::CompiledForEight<DirectionsInLanes>(points, n, out);
+  } else if (host::lanes::Runs(host::lanes::FOUR)) {
     host::lanes::CompiledForFour<DirectionsInLanes>(points, n, out);
   } else {
     DirectionsInLanes(points, n, out);
@@ -153,10 +193,17 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
     return;
   }
   FrameBlock block;
+  const auto step = static_cast<std::size_t>(LaneStep());
   for (std::size_t first = 0; first < count; first += LANES) {
     const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
-    const auto used = static_cast<int>((lanes + LANE_STEP - 1) / LANE_STEP * LANE_STEP);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(used); ++i) {
+    const auto used = static_cast<int>((lanes + step - 1) / step * step);
+    const std::size_t whole = LanesByEights(lanes, step);
+#if HOST_LANES_HAVE_EIGHT
+    for (std::size_t i = 0; i < whole; i += host::lanes::EIGHT) {
+      LayEight(&directions[first + i], &ups[first + i], i, block);
+    }
+#endif
+    for (std::size_t i = whole; i < static_cast<std::size_t>(used); ++i) {
       // The lanes past the end of the input work on zero vectors and are not read back.
       const Vector d = i < lanes ? directions[first + i] : Vector{};
       const Vector u = i < lanes ? ups[first + i] : Vector{};
@@ -168,8 +215,11 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
       block.in[5][i] = u.z;
     }
     FramesOfBlock(block, used, c, s);
+#if HOST_LANES_HAVE_EIGHT
+    for (std::size_t i = 0; i < whole; i += host::lanes::EIGHT) TakeEight(block, i, &r_frames[first + i]);
+#endif
     const double(&out)[9][LANES] = block.out;
-    for (std::size_t i = 0; i < lanes; ++i) {
+    for (std::size_t i = whole; i < lanes; ++i) {
       r_frames[first + i] = {{0.0, 0.0, 0.0},
                              {out[0][i], out[1][i], out[2][i]},
                              {out[3][i], out[4][i], out[5][i]},

@@ -51,7 +51,8 @@ TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
                    ", profile from " + std::to_string(profile[0]));
       for (const Case& c : cases) {
         SCOPED_TRACE("fold " + std::to_string(c.fold));
-        for (const std::int32_t columns : {1, 3, 8}) {
+        // Sections of one group of lanes, whole or in part, of more than one, and two to a group.
+        for (const std::int32_t columns : {1, 2, 3, 4, 5, 7, 8, 12, 17}) {
           const auto sweep = [&] {
             return Arc(spine, columns, 2.5, profile, c.fold, c.fadeStart, c.fadeEnd, c.tip, frame, c.sectionAngle,
                        c.profileAmount, c.centre);
@@ -80,10 +81,10 @@ TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
 
 // --- ArcSweeps
 
-// Every strip of a batch has the bits of its own ArcSweep at every lane width: strips of 2, 5 and 21 spine
-// points (sections past a block of frames), more strips than one group's frames, widths that repeat and
-// that differ, frames of their own, a spine with infinite and not-a-number points; folded and flat,
-// centred and turned and neither.
+// Every strip of a batch has the bits of its own ArcSweep at every lane width, and nothing past the last
+// strip is written: strips of 2, 3, 4, 5, 9 and 21 spine points (sections past a block of frames), more strips
+// than one group's frames, widths that repeat and that differ, frames of their own, a spine with infinite
+// and not-a-number points; folded and flat, centred and turned and neither.
 TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
   constexpr double INF = std::numeric_limits<double>::infinity();
   FloatArray profile;
@@ -93,8 +94,9 @@ TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
     double fold;
     bool centre;
   };
-  const Case cases[] = {
-      {2, 3, 5, 0.0, false}, {5, 3, 70, 75.0, true}, {21, 7, 20, 180.0, false}, {5, 1, 3, 40.0, false}};
+  const Case cases[] = {{2, 3, 5, 0.0, false},  {5, 3, 70, 75.0, true}, {21, 7, 20, 180.0, false},
+                        {5, 1, 3, 40.0, false}, {9, 12, 4, 60.0, true}, {3, 6, 9, -30.0, false},
+                        {4, 4, 7, 50.0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.strips) + " strips of " + std::to_string(c.spinePoints) + " spine points, " +
                  std::to_string(c.N) + " across");
@@ -118,8 +120,13 @@ TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
     const std::int64_t perStrip = static_cast<std::int64_t>(c.spinePoints) * c.N;
     for (const int width : vxtest::LANE_WIDTHS) {
       const vxtest::LanesAtMost cap(width);
-      std::vector<Vector> batched(static_cast<std::size_t>(perStrip * c.strips));
+      constexpr std::size_t GUARD = 8;
+      const Vector untouched{-7.25, 3.5, 1e30};
+      std::vector<Vector> batched(static_cast<std::size_t>(perStrip * c.strips) + GUARD, untouched);
       ASSERT_TRUE(ops::ArcSweeps(shared, spines.data(), widths.data(), frames.data(), c.strips, batched.data()));
+      for (std::size_t g = batched.size() - GUARD; g < batched.size(); ++g) {
+        EXPECT_TRUE(SameBitsOrBothNotANumber(batched[g], untouched)) << "width " << width << ", past the end " << g;
+      }
       for (std::int32_t b = 0; b < c.strips; ++b) {
         VectorArray spine;
         for (std::int32_t i = 0; i < c.spinePoints; ++i) spine.Append(spines[static_cast<std::size_t>(b * c.spinePoints + i)]);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "host/array.h"
 #include "host/math.h"
@@ -40,6 +41,13 @@ struct UVWCornerValues {
   std::int32_t d;
 };
 
+// A run of polygons of the compact form: `instances` instances in a row, each of the polygons `corners`
+// names.
+struct UVWCornerRun {
+  std::span<const UVWCornerValues> corners;
+  std::int64_t instances = 0;
+};
+
 class UVWTag : public BaseTag {
  public:
   UVWTag() : BaseTag(HOST_UVW_TAG) {}
@@ -53,6 +61,12 @@ class UVWTag : public BaseTag {
   // A tag in the compact form, one polygon per entry of `corners`; nullptr when a corner names no value of
   // `values`, the polygons are more than an int32 counts, or the tag cannot be had.
   static std::unique_ptr<UVWTag> FromSharedValues(HostArray<UVCoordinate> values, HostArray<UVWCornerValues> corners);
+  // The same for polygons that repeat: the runs' polygons one run after the other, written by the tag, each
+  // run's corners checked once however often they repeat. nullptr when a corner of a run of instances
+  // names no value of `values`, a run's instances are negative, the polygons are more than an int32
+  // counts, or the tag cannot be had.
+  static std::unique_ptr<UVWTag> FromRepeatedSharedValues(HostArray<UVCoordinate> values,
+                                                          std::span<const UVWCornerRun> runs);
 
   std::unique_ptr<BaseTag> Clone() const override;
 
@@ -72,6 +86,8 @@ class UVWTag : public BaseTag {
 
  private:
   static std::unique_ptr<UVWTag> Make(std::int32_t polygonCount, bool zeroed);
+  // A compact tag holding `values` and `corners`, whose corners are known to name values of it.
+  static std::unique_ptr<UVWTag> Compact(HostArray<UVCoordinate> values, HostArray<UVWCornerValues> corners);
   // Sizes the entries: zero-filled, or left for the caller to write. False when memory fails.
   bool Reserve(std::int32_t polygonCount, bool zeroed);
   // Turns a compact tag into the plain form; false (still compact) when memory fails.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "host/array.h"
@@ -41,32 +42,30 @@ std::unique_ptr<host::UVWTag> PlainTag(std::span<const RepeatedCorners> runs, st
 }
 
 // The four corners of every polygon of a run as shared values of their own (the runs' templates are
-// small), every instance naming the same ones.
+// small), every instance naming the same ones; the host writes the instances' names.
 std::unique_ptr<host::UVWTag> CompactTag(std::span<const RepeatedCorners> runs, std::int32_t polygons) {
   std::int64_t valueCount = 0;
   for (const RepeatedCorners& run : runs) valueCount += 4 * static_cast<std::int64_t>(run.corners.size());
   if (valueCount > std::numeric_limits<std::int32_t>::max()) return PlainTag(runs, polygons);
   host::HostArray<host::UVCoordinate> values;
-  host::HostArray<host::UVWCornerValues> corners;
-  if (!values.ResizeForOverwrite(valueCount) || !corners.ResizeForOverwrite(polygons)) return nullptr;
+  if (!values.ResizeForOverwrite(valueCount)) return nullptr;
   host::UVCoordinate* value = values.Data();
-  host::UVWCornerValues* entry = corners.Data();
   std::vector<host::UVWCornerValues> names;
-  std::int32_t first = 0;
+  names.reserve(static_cast<std::size_t>(valueCount / 4));
   for (const RepeatedCorners& run : runs) {
-    names.clear();
     for (const host::UVWPolygon& q : run.corners) {
       for (const host::Vector& corner : {q.a, q.b, q.c, q.d}) *value++ = {corner.x, corner.y};
+      const auto first = static_cast<std::int32_t>(4 * names.size());
       names.push_back({first, first + 1, first + 2, first + 3});
-      first += 4;
-    }
-    if (names.empty()) continue;  // an empty list may have no address yet (an empty first run)
-    for (std::int64_t k = 0; k < run.instances; ++k) {
-      std::memcpy(static_cast<void*>(entry), names.data(), names.size() * sizeof(host::UVWCornerValues));
-      entry += names.size();
     }
   }
-  return host::UVWTag::FromSharedValues(std::move(values), std::move(corners));
+  std::vector<host::UVWCornerRun> named;
+  std::size_t at = 0;
+  for (const RepeatedCorners& run : runs) {
+    named.push_back({std::span(names).subspan(at, run.corners.size()), run.instances});
+    at += run.corners.size();
+  }
+  return host::UVWTag::FromRepeatedSharedValues(std::move(values), named);
 }
 
 }  // namespace

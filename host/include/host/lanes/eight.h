@@ -176,6 +176,25 @@ struct Doubles8 {
   return {_mm512_maskz_cvttpd_epi32(0xFF, a.v)};
 }
 
+// Where each of eight lanes takes its value from: a lane number below 8 of one vector, below 16 of two
+// (the second's lanes from 8).
+struct Order8 {
+  __m512i v;
+
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Order8 Load(const std::int64_t* lanes) {
+    return {_mm512_loadu_si512(lanes)};
+  }
+};
+
+// Lane l of `a` at order lane l's number (zero-masked: the unmasked form leaves its source undefined).
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Pick(Order8 order, Doubles8 a) {
+  return {_mm512_maskz_permutexvar_pd(0xFF, order.v, a.v)};
+}
+// The same from the sixteen lanes of `a` and then `b`.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Pick(Order8 order, Doubles8 a, Doubles8 b) {
+  return {_mm512_permutex2var_pd(a.v, order.v, b.v)};
+}
+
 // Eight doubles as their bits, compared bit for bit.
 struct Bits8 {
   __m512i v;
@@ -214,6 +233,70 @@ struct Points8 {
                                                          static_cast<__mmask8>(fromThird), indices, third)};
   }
   return points;
+}
+
+// Transposes eight rows of eight: row i's lane l becomes row l's lane i.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void Transpose8(Doubles8 (&r_rows)[EIGHT_LANES]) {
+  // Pairs of neighbouring rows interleaved: within each 16 bytes, lane 2k (or 2k + 1) of both rows.
+  __m512d pairs[EIGHT_LANES];
+  for (int i = 0; i < EIGHT_LANES; i += 2) {
+    pairs[i] = _mm512_maskz_unpacklo_pd(0xFF, r_rows[i].v, r_rows[i + 1].v);
+    pairs[i + 1] = _mm512_maskz_unpackhi_pd(0xFF, r_rows[i].v, r_rows[i + 1].v);
+  }
+  // Four rows' lanes k and k + 4 together: from pairs (i, i + 2), the even or the odd 16-byte pieces.
+  const __m512i evenPieces = _mm512_setr_epi64(0, 1, 8, 9, 4, 5, 12, 13);
+  const __m512i oddPieces = _mm512_setr_epi64(2, 3, 10, 11, 6, 7, 14, 15);
+  __m512d quads[EIGHT_LANES];
+  for (int half = 0; half < 2; ++half) {
+    const int at = 4 * half;
+    quads[at + 0] = _mm512_permutex2var_pd(pairs[at + 0], evenPieces, pairs[at + 2]);  // lanes 0 and 4
+    quads[at + 1] = _mm512_permutex2var_pd(pairs[at + 1], evenPieces, pairs[at + 3]);  // lanes 1 and 5
+    quads[at + 2] = _mm512_permutex2var_pd(pairs[at + 0], oddPieces, pairs[at + 2]);   // lanes 2 and 6
+    quads[at + 3] = _mm512_permutex2var_pd(pairs[at + 1], oddPieces, pairs[at + 3]);   // lanes 3 and 7
+  }
+  // The first four rows' lane l beside the last four's.
+  const __m512i lowHalves = _mm512_setr_epi64(0, 1, 2, 3, 8, 9, 10, 11);
+  const __m512i highHalves = _mm512_setr_epi64(4, 5, 6, 7, 12, 13, 14, 15);
+  for (int l = 0; l < 4; ++l) {
+    r_rows[l].v = _mm512_permutex2var_pd(quads[l], lowHalves, quads[4 + l]);
+    r_rows[4 + l].v = _mm512_permutex2var_pd(quads[l], highHalves, quads[4 + l]);
+  }
+}
+
+// Where StorePoints finds the elements of the three vectors it stores: element e of vector v is element
+// 8 v + e of the 24 values, axis (8 v + e) % 3 of point (8 v + e) / 3: from x and y by one index (y's lanes
+// from 8), the z among them by a second pass.
+struct PointStoreOrder {
+  alignas(64) std::int64_t index[3][EIGHT_LANES];
+  unsigned fromZ[3];
+};
+constexpr PointStoreOrder MakePointStoreOrder() {
+  PointStoreOrder order{};
+  for (int v = 0; v < 3; ++v) {
+    for (int e = 0; e < EIGHT_LANES; ++e) {
+      const int element = EIGHT_LANES * v + e;
+      const int point = element / 3;
+      const int axis = element % 3;
+      order.index[v][e] = axis == 1 ? EIGHT_LANES + point : point;
+      if (axis == 2) order.fromZ[v] |= 1u << e;
+    }
+  }
+  return order;
+}
+inline constexpr PointStoreOrder POINT_STORE_ORDER = MakePointStoreOrder();
+
+// Stores the first `count` (at most eight) of eight points given by axis as 3 * count consecutive doubles
+// (x, y, z, x, ...), the inverse of LoadPoints; nothing past them is written.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void StorePoints(Doubles8 x, Doubles8 y, Doubles8 z, int count,
+                                                                        double* xyz) {
+  for (int v = 0; v < 3; ++v) {
+    const int stored = 3 * count - EIGHT_LANES * v;
+    if (stored <= 0) return;
+    const __m512i indices = _mm512_load_si512(POINT_STORE_ORDER.index[v]);
+    const __m512d values = _mm512_mask_permutexvar_pd(_mm512_permutex2var_pd(x.v, indices, y.v),
+                                                      static_cast<__mmask8>(POINT_STORE_ORDER.fromZ[v]), indices, z.v);
+    _mm512_mask_storeu_pd(xyz + EIGHT_LANES * v, Mask8::First(static_cast<std::size_t>(stored)).bits, values);
+  }
 }
 
 }  // namespace host::lanes
