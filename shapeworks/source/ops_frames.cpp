@@ -77,13 +77,7 @@ struct FrameBlock {
 
 // The loop compiled for eight- or four-lane vectors where the processor has them, else the plain build.
 [[gnu::noinline]] void FramesOfBlock(FrameBlock& r_block, int used, double c, double s) {
-  if (host::lanes::Runs(host::lanes::EIGHT)) {
-    host::lanes::CompiledForEight<FramesInLanes>(r_block, used, c, s);
-  } else if (host::lanes::Runs(host::lanes::FOUR)) {
-    host::lanes::CompiledForFour<FramesInLanes>(r_block, used, c, s);
-  } else {
-    FramesInLanes(r_block, used, c, s);
-  }
+  host::lanes::CompiledForWidest<FramesInLanes>(r_block, used, c, s);
 }
 
 #if HOST_LANES_HAVE_EIGHT
@@ -129,13 +123,7 @@ std::size_t LanesByEights(std::size_t lanes, std::size_t step) {
 }  // namespace
 
 void detail::SegmentDirections(const Vector* points, std::int64_t n, Vector* out) {
-  if (host::lanes::Runs(host::lanes::EIGHT)) {
-    host::lanes::CompiledForEight<DirectionsInLanes>(points, n, out);
-  } else if (host::lanes::Runs(host::lanes::FOUR)) {
-    host::lanes::CompiledForFour<DirectionsInLanes>(points, n, out);
-  } else {
-    DirectionsInLanes(points, n, out);
-  }
+  host::lanes::CompiledForWidest<DirectionsInLanes>(points, n, out);
 }
 
 VectorArray PolylineDirections(const VectorArray& points) {

@@ -341,7 +341,6 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
   // from flower to flower. The tip curl's power of each spine point is the same for every petal.
   TurnMemo turns(2 * static_cast<std::size_t>(n) * S);
   std::vector<double> tipPowers(static_cast<std::size_t>(S));
-
   for (std::int32_t j = 0; j < S; ++j) tipPowers[static_cast<std::size_t>(j)] = TipCurlPower(j, S);
   RingNoise ringNoise(noise, strip, n, sites.Count());
   // A petal's place in its ring depends on its number alone, and so does its turn about the stem on the stem

@@ -85,10 +85,8 @@ class StemBladeBuilder {
     CurlSpinesX(spines_, S, seglens_, curls_, curlPlaces_, curlWeights_, portable::Pow(detail_, 0.7), curlTurns_);
     // Each blade's turn about its stem and tilt, asked for in that order, blade after blade.
     frameTurns_.StartAsking();
-    for (std::size_t c = 0; c < count; ++c) {
-      const std::int64_t b = first + static_cast<std::int64_t>(c);
-      const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(b - first_)] - 0.5);
-      const FrameTurns turns = FrameTurnsOf(b, SN);
+    for (std::int64_t b = first; b < first + static_cast<std::int64_t>(count); ++b) {
+      const FrameTurns turns = FrameTurnsOf(b);
       frameTurns_.AskAhead(turns.turn, 0);
       frameTurns_.AskAhead(turns.tilt, 0);
     }
@@ -152,8 +150,9 @@ class StemBladeBuilder {
     double turn;  // about the stem, in degrees
     double tilt;  // about the blade's x axis, in degrees
   };
-  // The turns of blade b's frame, of noise SN.
-  FrameTurns FrameTurnsOf(std::int64_t b, double SN) const {
+  // The turns of blade b's frame, one of the last SampleNoise.
+  FrameTurns FrameTurnsOf(std::int64_t b) const {
+    const double SN = 2.0 * (instanceNoise_[static_cast<std::size_t>(b - first_)] - 0.5);
     const std::int64_t jb = b % blade_.perStem;
     const double v = IndexFraction(jb, blade_.perStem);
     return {static_cast<double>(jb) * blade_.angleStep + SN * blade_.rotationVariation + blade_.rotationOffset,

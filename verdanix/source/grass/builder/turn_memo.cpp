@@ -31,12 +31,10 @@ void TurnMemo::AskAhead(double degrees, std::size_t place) {
   pendingPlaces_[pendingCount_] = place;
   pendingDegrees_[pendingCount_] = degrees;
   asked_.push_back({});
-  if (++pendingCount_ == TURN_LANES) WorkOutPending();
+  if (++pendingCount_ == TURN_LANES) FinishAsking();
 }
 
-void TurnMemo::FinishAsking() { WorkOutPending(); }
-
-void TurnMemo::WorkOutPending() {
+void TurnMemo::FinishAsking() {
   SinCosOfBlock(pending_, pendingCount_);
   for (std::size_t l = 0; l < pendingCount_; ++l) {
     asked_[pendingAsked_[l]] = {pending_.cosine[l], pending_.sine[l]};

@@ -38,6 +38,7 @@ class TurnMemo {
   // side in vector lanes, a block at a time, and remembered (places beyond the memo only worked out).
   void StartAsking() { asked_.clear(); }
   void AskAhead(double degrees, std::size_t place);
+  // Works out the turns asked for and not yet worked out (AskAhead does so itself for each full block).
   void FinishAsking();
   // The n-th turn asked for ahead, as TurnX (or TurnY) of its angle and place gives it.
   host::Matrix AskedTurnX(std::size_t n) const { return host::RotXCosSin(asked_[n].cosine, asked_[n].sine); }
@@ -66,8 +67,6 @@ class TurnMemo {
   static void Remember(double degrees, Entry& r_entry);
   static host::Matrix UnrememberedTurnX(double degrees);
   static host::Matrix UnrememberedTurnY(double degrees);
-  // Works out the turns of the block being gathered.
-  void WorkOutPending();
 
   struct CosineSine {
     double cosine;
