@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "lane_widths.h"
@@ -203,6 +204,18 @@ namespace {
 // SampleMany computes several samples at once; each must equal its one-at-a-time Sample to the bit,
 // whatever the type, octaves, time, fold and however many points (including points that are not finite,
 // which make their own group fall back).
+// SampleMany of `points` against Sample of each, bit for bit, with one type, time and octave count; `flags`
+// turns on the absolute, fold and repeat switches. `where` tells the case apart in a failure.
+void ExpectManyMatchesEach(const Noise& noise, std::int32_t type, bool flags, std::span<const Vector> points,
+                           double time, double octaves, const std::string& where) {
+  std::vector<double> many(points.size(), -1.0);
+  noise.SampleMany(type, flags, points, time, octaves, flags, flags ? 3 : 0, many);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const double one = noise.Sample(type, flags, points[i], time, octaves, flags, 0.0, 0.0, flags ? 3 : 0);
+    ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << where << " time " << time << " point " << i;
+  }
+}
+
 // SampleMany of `points` against Sample of each, for several types, octave counts, times and switches.
 void ExpectSampleManyMatchesSample(const Noise& noise, const std::vector<Vector>& points) {
   for (const int lanes : vxtest::LANE_WIDTHS) {
@@ -211,14 +224,9 @@ void ExpectSampleManyMatchesSample(const Noise& noise, const std::vector<Vector>
       for (double octaves : {1.0, 2.0, 3.5}) {
         for (double time : {0.0, 2.0, 0.4, -5.3}) {
           for (bool flags : {false, true}) {
-            std::vector<double> many(points.size(), -1.0);
-            noise.SampleMany(type, flags, points, time, octaves, flags, flags ? 3 : 0, many);
-            for (std::size_t i = 0; i < points.size(); ++i) {
-              const double one = noise.Sample(type, flags, points[i], time, octaves, flags, 0.0, 0.0, flags ? 3 : 0);
-              ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0)
-                  << "lanes " << lanes << " type " << type << " octaves " << octaves << " time " << time << " point "
-                  << i;
-            }
+            ExpectManyMatchesEach(noise, type, flags, points, time, octaves,
+                                  "lanes " + std::to_string(lanes) + " type " + std::to_string(type) + " octaves " +
+                                      std::to_string(octaves));
           }
         }
       }
@@ -286,12 +294,7 @@ TEST(NoiseBits, ScatteredPointsInEveryLatticeCellGiveEachSampleBitForBit) {
   for (const int lanes : vxtest::LANE_WIDTHS) {
     const vxtest::LanesAtMost cap(lanes);
     for (double time : {0.0, 0.4}) {
-      std::vector<double> many(points.size(), -1.0);
-      noise.SampleMany(NOISE_TYPE_DEFAULT, false, points, time, 1.0, false, 0, many);
-      for (std::size_t i = 0; i < points.size(); ++i) {
-        const double one = noise.Sample(NOISE_TYPE_DEFAULT, false, points[i], time, 1.0, false, 0.0, 0.0, 0);
-        ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << "lanes " << lanes << " time " << time << " point " << i;
-      }
+      ExpectManyMatchesEach(noise, NOISE_TYPE_DEFAULT, false, points, time, 1.0, "lanes " + std::to_string(lanes));
     }
   }
 }
@@ -317,15 +320,6 @@ TEST(NoiseBits, ScatteredPointsThroughBothHashChainSourcesGiveEachSampleBitForBi
                         ((group * 13) & 255) + 0.3 + lane * 0.003});
     }
   }
-  const auto expectEach = [&](const Noise& noise, std::span<const Vector> part, double time, double octaves,
-                              const char* source) {
-    std::vector<double> many(part.size(), -1.0);
-    noise.SampleMany(NOISE_TYPE_DEFAULT, false, part, time, octaves, false, 0, many);
-    for (std::size_t i = 0; i < part.size(); ++i) {
-      const double one = noise.Sample(NOISE_TYPE_DEFAULT, false, part[i], time, octaves, false, 0.0, 0.0, 0);
-      ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << source << " time " << time << " point " << i;
-    }
-  };
   // A part of this many points at one octave stays below the table's threshold.
   constexpr std::size_t kPart = NOISE_CHAINS_TABLE_MIN_CUBES / 4;
   static_assert(kPart * 4 == NOISE_CHAINS_TABLE_MIN_CUBES && kPart > 0);
@@ -334,8 +328,9 @@ TEST(NoiseBits, ScatteredPointsThroughBothHashChainSourcesGiveEachSampleBitForBi
     for (double time : {0.0, 0.4}) {
       for (std::size_t start = 0; start < points.size(); start += kPart) {
         const Noise noise(kSeed);
-        expectEach(noise, std::span<const Vector>(points).subspan(start, std::min(kPart, points.size() - start)), time,
-                   1.0, "pairs");
+        ExpectManyMatchesEach(noise, NOISE_TYPE_DEFAULT, false,
+                              std::span<const Vector>(points).subspan(start, std::min(kPart, points.size() - start)),
+                              time, 1.0, "pairs");
       }
     }
   }
@@ -343,8 +338,8 @@ TEST(NoiseBits, ScatteredPointsThroughBothHashChainSourcesGiveEachSampleBitForBi
     const vxtest::LanesAtMost cap(lanes);
     for (double time : {0.0, 0.4}) {
       const Noise noise(kSeed);
-      expectEach(noise, points, time, 2.0, "pairs, then table");
-      expectEach(noise, points, time, 2.0, "table");
+      ExpectManyMatchesEach(noise, NOISE_TYPE_DEFAULT, false, points, time, 2.0, "pairs, then table");
+      ExpectManyMatchesEach(noise, NOISE_TYPE_DEFAULT, false, points, time, 2.0, "table");
     }
   }
 }
@@ -370,13 +365,7 @@ TEST(NoiseBits, SampleManyOfSeveralSeedsInTurnGivesEachItsOwnValues) {
   for (int i = 0; i < 40; ++i) points.push_back({i * 0.61, 3.0 - i * 0.27, i * 1.9});
   for (double time : {0.0, 1.5}) {
     for (std::uint32_t seed : {3u, 4u, 3u}) {
-      const Noise noise(seed);
-      std::vector<double> many(points.size(), -1.0);
-      noise.SampleMany(NOISE_TYPE_DEFAULT, false, points, time, 2.0, false, 0, many);
-      for (std::size_t i = 0; i < points.size(); ++i) {
-        const double one = noise.Sample(NOISE_TYPE_DEFAULT, false, points[i], time, 2.0, false, 0.0, 0.0, 0);
-        ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << "seed " << seed << " time " << time << " point " << i;
-      }
+      ExpectManyMatchesEach(Noise(seed), NOISE_TYPE_DEFAULT, false, points, time, 2.0, "seed " + std::to_string(seed));
     }
   }
 }
