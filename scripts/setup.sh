@@ -3,7 +3,7 @@
 # those of the tests, benchmarks and fuzzing. Safe to run twice. As root it installs them itself; as
 # another user through sudo when there is sudo, else it names the packages to install and stops.
 set -euo pipefail
-packages=(build-essential cmake libgtest-dev nlohmann-json3-dev libjpeg62-turbo-dev libtiff-dev libpng-dev libosmesa6-dev)
+packages=(build-essential cmake libgtest-dev nlohmann-json3-dev libjpeg62-turbo-dev libtiff-dev libpng-dev libosmesa6-dev lld)
 if [ "${1:-}" = "--test" ]; then
   packages+=(libbenchmark-dev assimp-utils clang libclang-rt-14-dev)
 fi
