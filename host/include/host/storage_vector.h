@@ -7,11 +7,17 @@
 #include <cstddef>
 #include <limits>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "host/allocator.h"
 
 namespace host {
+
+namespace detail {
+// Set while ResizeForOverwrite grows a list on this thread: the new elements are then left unwritten.
+inline thread_local bool tLeaveNewElementsUnwritten = false;
+}  // namespace detail
 
 template <typename T>
 class StorageAllocator {
@@ -30,6 +36,14 @@ class StorageAllocator {
   }
   void deallocate(T* storage, std::size_t) noexcept { Free(storage); }
 
+  // A new element is value-initialised (as by the default allocator), unless ResizeForOverwrite is
+  // growing the list. Copies and moves are constructed as by the default allocator.
+  template <typename U>
+  void construct(U* element) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    if (detail::tLeaveNewElementsUnwritten) return;
+    ::new (static_cast<void*>(element)) U();
+  }
+
   // Every instance frees what any other allocated.
   template <typename U>
   bool operator==(const StorageAllocator<U>&) const noexcept {
@@ -39,5 +53,19 @@ class StorageAllocator {
 
 template <typename T>
 using StorageVector = std::vector<T, StorageAllocator<T>>;
+
+// Resizes `list` to `count` elements, leaving the new ones unwritten for a caller that writes every one
+// of them before anything reads them: a large list grown by resize() is written twice, zeros first.
+// For element types that are plain bits only (trivially copied and destroyed). Throws std::bad_alloc as
+// resize() does.
+template <typename T>
+void ResizeForOverwrite(StorageVector<T>& list, std::size_t count) {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+  struct LeaveUnwritten {
+    LeaveUnwritten() { detail::tLeaveNewElementsUnwritten = true; }
+    ~LeaveUnwritten() { detail::tLeaveNewElementsUnwritten = false; }
+  } leave;
+  list.resize(count);
+}
 
 }  // namespace host

@@ -53,7 +53,7 @@ std::size_t AppendStrips(const StripSweep& sweep, std::span<const host::Vector> 
     if (static_cast<std::size_t>(end) > r_points.capacity()) {
       r_points.reserve(std::max(static_cast<std::size_t>(end), 2 * r_points.capacity()));
     }
-    r_points.resize(static_cast<std::size_t>(end));
+    host::ResizeForOverwrite(r_points, static_cast<std::size_t>(end));  // ArcSweeps writes every point
   } catch (const std::bad_alloc&) {
     r_block.overflowed = true;
     return 1;
