@@ -4,6 +4,7 @@
 # unnoticed (the link passes over names it does not find), so the list is made again when this fails.
 # Usage: check-hot-layout.sh BUILD_DIR
 set -euo pipefail
+export LC_ALL=C  # sort and comm compare bytes alike
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 list="$top/cmake/hot_functions.txt"
