@@ -16,7 +16,6 @@
 #include "grass/flower_params.h"
 #include "grass/grass.h"
 #include "grass/presets/flower_presets.h"
-#include "host/allocator.h"
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/plugin_objects.h"
@@ -65,9 +64,6 @@ void Run(benchmark::State& state, host::BaseDocument& document, host::BaseObject
   }
   state.counters["tris_per_ms"] =
       benchmark::Counter(static_cast<double>(triangles) / 1000.0, benchmark::Counter::kIsRate);
-  // The host's reserve keeps the last build's freed arrays for a rebuild; they go back before the plain
-  // loop makes arrays of its own, so that the process's peak memory stays the builds' own.
-  host::ReleaseReserve();
   ratio.Report(state, bench::MeshWriteLimit(points, quads));
 }
 

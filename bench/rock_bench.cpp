@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "host/allocator.h"
 #include "host/document.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
@@ -47,9 +46,6 @@ void BM_RockBuild(benchmark::State& state) {
   }
   state.counters["tris_per_ms"] =
       benchmark::Counter(static_cast<double>(triangles) / 1000.0, benchmark::Counter::kIsRate);
-  // The host's reserve keeps the last rock's freed arrays for a rebuild; they go back before the plain
-  // loop makes arrays of its own, so that the process's peak memory stays the builds' own.
-  host::ReleaseReserve();
   ratio.Report(state, bench::MeshWriteLimit(points, quads));
 }
 BENCHMARK(BM_RockBuild)->Arg(10)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);

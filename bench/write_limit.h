@@ -36,10 +36,12 @@ double FastestSeconds(Write write) {
   return best;
 }
 
-// Seconds to write a mesh of `points` points and `quads` quads.
+// Seconds to write a mesh of `points` points and `quads` quads. The arrays are the host's lists, whose
+// blocks come from the host's reserve as a build's do, so that this loop adds nothing to the process's
+// peak memory and leaves the reserve as it found it for the next run of builds.
 inline double MeshWriteLimit(std::int64_t points, std::int64_t quads) {
-  std::vector<host::Vector> p(static_cast<std::size_t>(points));
-  std::vector<host::Polygon> q(static_cast<std::size_t>(quads));
+  host::PointList p(static_cast<std::size_t>(points));
+  host::PolygonList q(static_cast<std::size_t>(quads));
   return FastestSeconds([&] {
     for (std::size_t i = 0; i < p.size(); ++i) p[i] = {double(i), 1.0, 2.0};
     for (std::size_t i = 0; i < q.size(); ++i) {
