@@ -17,7 +17,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 constexpr double MAX_PLACEMENT = 0.99;
 constexpr double MAX_FALLOFF_BY_STEM = 0.999;
 constexpr double BRANCH_PERIODIC_OFFSET = 8.52;

@@ -16,7 +16,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 // Stigmas and filaments are strips folded into half circles along their whole length.
 constexpr double HALF_CIRCLE_FOLD = 180.0;
 constexpr double HALF_CIRCLE_FADE_START = 0.99;

@@ -15,7 +15,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 constexpr WindConstants kGrassWind{200.0, 50.0};
 
 // The bend every blade of one plant shares.

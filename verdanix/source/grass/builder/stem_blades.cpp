@@ -12,7 +12,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 constexpr WindConstants kBladeWind{500.0, 100.0};
 
 class StemBladeBuilder {

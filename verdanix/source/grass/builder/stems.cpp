@@ -13,7 +13,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 constexpr double MAX_PLACEMENT = 0.99;
 // A placement exponent at or below 0 would raise 0 to a power of no meaning; it counts as this.
 constexpr double MIN_PLACEMENT_EXPONENT = 0.001;
