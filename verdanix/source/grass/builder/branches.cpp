@@ -92,8 +92,8 @@ class BranchBuilder {
         siteFramesOn_(settings[Part::kBranchStigma].enabled || settings[Part::kBranchFilament].enabled ||
                       settings[Part::kBranchPetal].enabled),
         rise_(settings.branchPetal.ringRise * start.detail[Index(Part::kBranchPetal)]),
-        R_(std::max(MIN_SIZE, start.branchRadius * start.sizeScale)),
-        Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)),
+        R_(std::max(kMinSize, start.branchRadius * start.sizeScale)),
+        Rs_(std::max(kMinSize, start.subBranchRadius * start.sizeScale)),
         branchTubes_({R_, branch_.taper, 1.0, branch_.ringUpBlend, 0.0}, r_points, r_field.branches),
         subTubes_({Rs_, sub_.taper, 1.0, sub_.ringUpBlend, 0.0}, subPoints_, r_field.subBranches) {
     spine_.Resize(P_);
@@ -187,7 +187,7 @@ class BranchBuilder {
     double L = branch_.length * shapeworks::Lerp(1.0, 1.0 - tb * tb * tb, branch_.lengthFalloff) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(branch_.lengthFalloffByStem)) +
                xb * branch_.lengthVariation;
-    L = std::max(MIN_SIZE, L * start_.sizeScale);
+    L = std::max(kMinSize, L * start_.sizeScale);
     const double C = branch_.curl * shapeworks::Lerp(1.0, 1.0 - tb, branch_.curlFalloff) * Db_;
     const double g = L / static_cast<double>(P_);
     std::span<host::Vector> p = spine_.Span();
@@ -287,7 +287,7 @@ class BranchBuilder {
                    shapeworks::Lerp(1.0, 1.0 - tb, sub_.lengthFalloffByBranch) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(sub_.lengthFalloffByStem)) +
                xj * sub_.lengthVariation;
-    L = std::max(MIN_SIZE, L * start_.sizeScale);
+    L = std::max(kMinSize, L * start_.sizeScale);
     const double C = sub_.curl * shapeworks::Lerp(1.0, 1.0 - tj, sub_.curlFalloff) * Dsb_;
     const double g = L / static_cast<double>(Qs_);
     std::span<host::Vector> p = subSpine_.Span();

@@ -37,7 +37,7 @@ using PerPart = std::array<T, kPartCount>;
 
 // The least length, width or radius a piece of a part is built with: a size that the settings or their
 // variations bring to zero or below keeps this much, so no piece folds into a point.
-inline constexpr double MIN_SIZE = 0.001;
+inline constexpr double kMinSize = 0.001;
 
 // A profile curve of the settings; null when the setting holds no spline data.
 using ProfileCurve = std::shared_ptr<const host::SplineData>;
