@@ -42,6 +42,16 @@ static_assert(ValuesFollowTheRows());
 template <typename Entry>
 using PerEngine = std::array<Entry, kEngineCount>;
 
+// A per-engine list of pointers leaves no engine without its entry (an initialiser that is one short
+// leaves the last entry null).
+template <typename Entry>
+constexpr bool CoversEveryEngine(const PerEngine<Entry*>& entries) {
+  for (Entry* entry : entries) {
+    if (entry == nullptr) return false;
+  }
+  return true;
+}
+
 // The engine combo's entries, in the order of their values.
 inline constexpr PerEngine<const char*> kEngineComboEntries = [] {
   PerEngine<const char*> entries{};

@@ -34,6 +34,7 @@ constexpr sylvanset::PerEngine<sylvanset::MaterialBuilder> kBuilders = {
     &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial,
     &BuildRedshiftMaterial, &BuildCoronaMaterial, &BuildVRayMaterial,
 };
+static_assert(sylvanset::CoversEveryEngine(kBuilders));
 
 // The trunk's material covers the branches too, through one more tag.
 void TagBranches(host::BaseDocument& document, host::BaseObject& tree, const std::string& trunkMaterial) {

@@ -59,6 +59,7 @@ constexpr sylvanset::PerEngine<PartMaterialBuilder> kBuilders = {
     &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial,
     &BuildRedshiftMaterial, &BuildCoronaMaterial, &BuildVRayMaterial,
 };
+static_assert(sylvanset::CoversEveryEngine(kBuilders));
 
 }  // namespace
 
