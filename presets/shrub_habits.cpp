@@ -1,0 +1,77 @@
+#include "shrub_habits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "grass/flower_params.h"
+
+namespace packpresets {
+namespace {
+
+using namespace verdanix;
+
+struct HabitSetting {
+  std::int32_t id;
+  double value;
+};
+
+// Every habit: the stems rise from the crown and lean out the more the further out they stand (the tilt
+// ramps with the stem's place on the disc, towards the outside), straight rather than curled.
+constexpr HabitSetting kCrown[] = {
+    {FLOWER_STEM_TILT_RAMP, 1.0},  {FLOWER_STEM_LEAN_OUTWARD, 1.0}, {FLOWER_STEM_TILT_VARIATION, 6.0},
+    {FLOWER_STEM_SPREAD, 0.0},     {FLOWER_STEM_GATHER, 0.0},       {FLOWER_STEM_CURL, 0.0},
+    {FLOWER_STEM_CURL_VARIATION, 0.0}, {FLOWER_STEM_BEND, 0.0},     {FLOWER_STEM_LENGTH_VARIATION, 0.25},
+    {FLOWER_STEM_DROOP_RAMP, 0.0},
+};
+
+// A bush: side shoots in pairs from low on the stems up to the tip, leaning up and out, the upper ones
+// shorter, each leafy along its length.
+constexpr HabitSetting kBush[] = {
+    {FLOWER_BRANCH_PER_NODE, 2},          {FLOWER_BRANCH_TILT, 40.0},           {FLOWER_BRANCH_TILT_FALLOFF, 0.3},
+    {FLOWER_BRANCH_LENGTH_FALLOFF, 0.55}, {FLOWER_BRANCH_PLACEMENT_START, 0.0}, {FLOWER_BRANCH_CURL, 0.0},
+    {FLOWER_BRANCH_CURL_FALLOFF, 0.0},    {FLOWER_BRANCH_LEAF_COUNT, 7},        {FLOWER_BRANCH_LEAF_PLACEMENT_START, 0.05},
+    {FLOWER_SUBBRANCH_COUNT, 1},
+};
+
+// Few segments to a petal, filament or leaf: a plant holds hundreds of flowers, each seen small.
+constexpr HabitSetting kSegmentCaps[] = {
+    {FLOWER_BRANCH_PETAL_SEGMENTS, 8}, {FLOWER_BRANCH_FILAMENT_SEGMENTS, 4}, {FLOWER_BRANCH_LEAF_SEGMENTS, 4},
+    {FLOWER_PETAL_SEGMENTS, 12},       {FLOWER_FILAMENT_SEGMENTS, 6},
+};
+
+// A clump: its stems stay upright; the preset's branches and heads are kept.
+constexpr HabitSetting kClump[] = {
+    {FLOWER_BRANCH_CURL, 0.0},
+};
+
+void Write(host::BaseContainer& data, const HabitSetting& setting) {
+  switch (data.TypeOf(setting.id)) {
+    case host::ValueType::Bool: data.SetBool(setting.id, setting.value != 0.0); break;
+    case host::ValueType::Int32: data.SetInt32(setting.id, static_cast<std::int32_t>(std::lround(setting.value))); break;
+    default: data.SetFloat(setting.id, setting.value); break;
+  }
+}
+
+void Cap(host::BaseContainer& data, const HabitSetting& cap) {
+  data.SetInt32(cap.id, std::min(data.GetInt32(cap.id), static_cast<std::int32_t>(cap.value)));
+}
+
+template <std::size_t N>
+void WriteAll(host::BaseContainer& data, const HabitSetting (&settings)[N]) {
+  for (const HabitSetting& setting : settings) Write(data, setting);
+}
+
+}  // namespace
+
+void ApplyHabit(host::BaseContainer& data, ShrubHabit habit) {
+  WriteAll(data, kCrown);
+  for (const HabitSetting& cap : kSegmentCaps) Cap(data, cap);
+  switch (habit) {
+    case ShrubHabit::kBush: WriteAll(data, kBush); break;
+    case ShrubHabit::kClump: WriteAll(data, kClump); break;
+    case ShrubHabit::kGrass: break;
+  }
+}
+
+}  // namespace packpresets
