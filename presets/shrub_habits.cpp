@@ -26,12 +26,12 @@ constexpr HabitSetting kCrown[] = {
 };
 
 // A bush: side shoots in pairs from low on the stems up to the tip, leaning up and out, the upper ones
-// shorter, each leafy along its length.
+// shorter, each leafy along its length, and the stems leafy too.
 constexpr HabitSetting kBush[] = {
     {FLOWER_BRANCH_PER_NODE, 2},          {FLOWER_BRANCH_TILT, 40.0},           {FLOWER_BRANCH_TILT_FALLOFF, 0.3},
     {FLOWER_BRANCH_LENGTH_FALLOFF, 0.55}, {FLOWER_BRANCH_PLACEMENT_START, 0.0}, {FLOWER_BRANCH_CURL, 0.0},
-    {FLOWER_BRANCH_CURL_FALLOFF, 0.0},    {FLOWER_BRANCH_LEAF_COUNT, 7},        {FLOWER_BRANCH_LEAF_PLACEMENT_START, 0.05},
-    {FLOWER_SUBBRANCH_COUNT, 1},
+    {FLOWER_BRANCH_CURL_FALLOFF, 0.0},    {FLOWER_BRANCH_LEAF_COUNT, 12},        {FLOWER_BRANCH_LEAF_PLACEMENT_START, 0.05},
+    {FLOWER_SUBBRANCH_COUNT, 1},           {FLOWER_LEAF_COUNT, 16},
 };
 
 // Few segments to a petal, filament or leaf: a plant holds hundreds of flowers, each seen small.
@@ -45,12 +45,33 @@ constexpr HabitSetting kClump[] = {
     {FLOWER_BRANCH_CURL, 0.0},
 };
 
+// Sizes a habit scales: a bush's leaves broad enough to clothe it; a clump's flower sprays show their petals, not a brush of stamens; a grass's
+// blades are many and broad enough to make a clump.
+constexpr HabitSetting kClumpFactors[] = {
+    {FLOWER_BRANCH_FILAMENT_SIZE, 0.5},
+    {FLOWER_FILAMENT_SIZE, 0.5},
+};
+constexpr HabitSetting kBushFactors[] = {
+    {FLOWER_BRANCH_LEAF_WIDTH, 1.8},
+};
+constexpr HabitSetting kGrassFactors[] = {
+    {FLOWER_BLADE_SIZE, 1.5},
+    {FLOWER_BLADE_WIDTH, 2.5},
+};
+constexpr HabitSetting kGrass[] = {
+    {FLOWER_BLADES_PER_STEM, 12},
+};
+
 void Write(host::BaseContainer& data, const HabitSetting& setting) {
   switch (data.TypeOf(setting.id)) {
     case host::ValueType::Bool: data.SetBool(setting.id, setting.value != 0.0); break;
     case host::ValueType::Int32: data.SetInt32(setting.id, static_cast<std::int32_t>(std::lround(setting.value))); break;
     default: data.SetFloat(setting.id, setting.value); break;
   }
+}
+
+void Multiply(host::BaseContainer& data, const HabitSetting& factor) {
+  data.SetFloat(factor.id, data.GetFloat(factor.id) * factor.value);
 }
 
 void Cap(host::BaseContainer& data, const HabitSetting& cap) {
@@ -68,9 +89,18 @@ void ApplyHabit(host::BaseContainer& data, ShrubHabit habit) {
   WriteAll(data, kCrown);
   for (const HabitSetting& cap : kSegmentCaps) Cap(data, cap);
   switch (habit) {
-    case ShrubHabit::kBush: WriteAll(data, kBush); break;
-    case ShrubHabit::kClump: WriteAll(data, kClump); break;
-    case ShrubHabit::kGrass: break;
+    case ShrubHabit::kBush:
+      WriteAll(data, kBush);
+      for (const HabitSetting& factor : kBushFactors) Multiply(data, factor);
+      break;
+    case ShrubHabit::kClump:
+      WriteAll(data, kClump);
+      for (const HabitSetting& factor : kClumpFactors) Multiply(data, factor);
+      break;
+    case ShrubHabit::kGrass:
+      WriteAll(data, kGrass);
+      for (const HabitSetting& factor : kGrassFactors) Multiply(data, factor);
+      break;
   }
 }
 
