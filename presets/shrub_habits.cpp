@@ -48,8 +48,8 @@ constexpr HabitSetting kClump[] = {
 // Sizes a habit scales: a bush's leaves broad enough to clothe it; a clump's flower sprays show their petals, not a brush of stamens; a grass's
 // blades are many and broad enough to make a clump.
 constexpr HabitSetting kClumpFactors[] = {
-    {FLOWER_BRANCH_FILAMENT_SIZE, 0.5},
-    {FLOWER_FILAMENT_SIZE, 0.5},
+    {FLOWER_BRANCH_FILAMENT_SIZE, 0.3},
+    {FLOWER_FILAMENT_SIZE, 0.3},
 };
 constexpr HabitSetting kBushFactors[] = {
     {FLOWER_BRANCH_LEAF_WIDTH, 1.8},
@@ -58,8 +58,11 @@ constexpr HabitSetting kGrassFactors[] = {
     {FLOWER_BLADE_SIZE, 1.5},
     {FLOWER_BLADE_WIDTH, 2.5},
 };
+// A grass: many blades, and the stalks' leaves (the plume's images) crowded on their upper third.
 constexpr HabitSetting kGrass[] = {
-    {FLOWER_BLADES_PER_STEM, 12},
+    {FLOWER_BLADES_PER_STEM, 12},        {FLOWER_LEAF_COUNT, 30},
+    {FLOWER_LEAF_PLACEMENT_END, 0.65},   {FLOWER_LEAF_PLACEMENT_START, 0.0},
+    {FLOWER_BRANCH_LEAF_COUNT, 20},      {FLOWER_BRANCH_LEAF_PLACEMENT_START, 0.0},
 };
 
 void Write(host::BaseContainer& data, const HabitSetting& setting) {
