@@ -9,6 +9,7 @@
 #include "colour.h"
 #include "leaf_shapes.h"
 #include "noise.h"
+#include "shrub_leaves.h"
 #include "shrub_petals.h"
 
 namespace resources {
@@ -73,6 +74,9 @@ Rgb BarkColour(const TextureRecipe& recipe, double u, double v) {
 }
 
 Rgb LeafBase(const TextureRecipe& recipe) {
+  if (recipe.season == Season::kNone) {
+    if (const std::optional<Rgb> shrub = ShrubLeafColour(recipe.number)) return *shrub;
+  }
   const double shade = Spread(recipe.number, 3) + 0.37 * recipe.pass;
   const double jitter = shade - std::floor(shade);
   switch (recipe.season) {
