@@ -46,7 +46,7 @@ constexpr HabitSetting kClump[] = {
 };
 
 // Sizes a habit scales: a bush's leaves broad enough to clothe it; a clump's flower sprays show their petals, not a brush of stamens; a grass's
-// blades are many and broad enough to make a clump.
+// blades are many, broad and below the plumes' stalks.
 constexpr HabitSetting kClumpFactors[] = {
     {FLOWER_BRANCH_FILAMENT_SIZE, 0.3},
     {FLOWER_FILAMENT_SIZE, 0.3},
@@ -55,13 +55,13 @@ constexpr HabitSetting kBushFactors[] = {
     {FLOWER_BRANCH_LEAF_WIDTH, 1.8},
 };
 constexpr HabitSetting kGrassFactors[] = {
-    {FLOWER_BLADE_SIZE, 1.5},
+    {FLOWER_BLADE_SIZE, 0.8},
     {FLOWER_BLADE_WIDTH, 2.5},
 };
-// A grass: many blades, and the stalks' leaves (the plume's images) crowded on their upper third.
+// A grass: many blades, and the stalks' leaves (the plume's images) crowded on their top fifth.
 constexpr HabitSetting kGrass[] = {
     {FLOWER_BLADES_PER_STEM, 12},        {FLOWER_LEAF_COUNT, 30},
-    {FLOWER_LEAF_PLACEMENT_END, 0.65},   {FLOWER_LEAF_PLACEMENT_START, 0.0},
+    {FLOWER_LEAF_PLACEMENT_END, 0.8},   {FLOWER_LEAF_PLACEMENT_START, 0.0},
     {FLOWER_BRANCH_LEAF_COUNT, 20},      {FLOWER_BRANCH_LEAF_PLACEMENT_START, 0.0},
 };
 

@@ -32,7 +32,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"15-Tulip", FLOWER_PRESET_WIDE_LEAF, kClump, "tulip clump: one cup on each stem", 1095, 11, 50, 2.0, 3, 0.1, 0.0, 6, 0, 0.0, 1.0, 1.0},
     {"16-Phlox", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "tall phlox: domed pink flower clusters", 1148, 12, 90, 2.5, 20, 0.25, 0.0, 6, 10, 0.55, 1.0, 1.2},
     {"17-Rhododendron", FLOWER_PRESET_PETUNIA, kBush, "rhododendron: dense mound, pink-purple trusses, dark leathery leaves", 1201, 24, 180, 2.5, 44, 0.55, 0.0, 8, 27, 0.25, 1.6, 1.8},
-    {"18-Selloana", FLOWER_PRESET_DACTYLIS, kGrass, "pampas grass: tall cream plumes over a grassy clump", 1254, 16, 220, 2.0, 25, 0.25, 0.0, 6, 0, 0.0, 1.0, 4.0},
+    {"18-Selloana", FLOWER_PRESET_DACTYLIS, kGrass, "pampas grass: tall cream plumes over a grassy clump", 1254, 16, 260, 2.0, 15, 0.25, 0.0, 6, 15, 0.8, 1.0, 4.0},
     {"19-Tagetes", FLOWER_PRESET_PETUNIA, kClump, "marigold bush: low, orange pompon heads", 1307, 13, 40, 2.5, 35, 0.3, 0.0, 6, 12, 0.3, 1.0, 1.3},
     {"20-Aloe", FLOWER_PRESET_DACTYLIS, kClump, "aloe: rosette of blades, orange flower spikes", 1360, 7, 70, 1.0, 10, 0.2, 0.0, 6, 0, 0.0, 1.0, 3.0},
     {"21-Pisacan", FLOWER_PRESET_DITTANDER, kClump, "invented: low cushion of small flowers", 1413, 17, 45, 2.5, 55, 0.3, 0.0, 6, 12, 0.3, 1.0, 1.0},
@@ -63,7 +63,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"46-Montbretia", FLOWER_PRESET_BLUE_STEM, kClump, "montbretia: sword blades and arching orange flower sprays", 2738, 12, 80, 2.0, 25, 0.25, 0.0, 6, 0, 0.0, 1.0, 3.0},
     {"47-Leucophyllum", FLOWER_PRESET_PETUNIA, kBush, "barometer bush: grey leaves, violet flowers", 2791, 23, 150, 2.5, 44, 0.6, 0.0, 10, 24, 0.2, 1.0, 1.1},
     {"48-Lavandula", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "lavender: grey-green mound, purple flower spikes", 2844, 28, 70, 1.8, 54, 0.55, 0.0, 6, 11, 0.4, 1.4, 1.3},
-    {"49-Muhlenbergia", FLOWER_PRESET_BLUE_STEM, kGrass, "pink muhly: fine clump under a pink haze of plumes", 2897, 18, 100, 2.0, 30, 0.25, 0.0, 6, 0, 0.0, 1.8, 1.0},
+    {"49-Muhlenbergia", FLOWER_PRESET_BLUE_STEM, kGrass, "pink muhly: fine clump under a pink haze of plumes", 2897, 18, 130, 2.0, 18, 0.25, 0.0, 6, 12, 0.78, 1.8, 1.0},
     {"50-Lilium", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "lily: tall leafy stems, trumpet heads", 2950, 12, 120, 2.0, 15, 0.2, 0.0, 4, 12, 0.6, 1.2, 2.2},
     {"51-Lavender", FLOWER_PRESET_DITTANDER, kBush, "English lavender: compact mound of purple spikes", 3003, 30, 60, 1.5, 54, 0.55, 0.0, 6, 8, 0.4, 0.6, 3.5},
 };

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <numbers>
 #include <string>
@@ -142,6 +141,21 @@ double TopFlower(const BushShape& shape) {
   return (top - shape.low.y) / shape.Height();
 }
 
+// The share of the plume parts (flowers and the stalks' leaves, not blades or stalks) that stand in the
+// top third of the plant.
+double PlumeShareOnTop(const BushShape& shape) {
+  double top = 0.0;
+  double all = 0.0;
+  for (const auto& [name, polygons] : shape.parts) {
+    if (!IsFlower(name) && name != "leaf") continue;
+    for (const PolygonSample& p : polygons) {
+      all += p.area;
+      if (p.centre.y >= shape.low.y + 2.0 / 3.0 * shape.Height()) top += p.area;
+    }
+  }
+  return all > 0.0 ? top / all : 0.0;
+}
+
 class ShrubPackHabits : public sylvanset::testing::PackDialogFixture<ID_SHRUB_PACK_COMMAND> {
  protected:
   // Presses each preset in turn and measures what it built.
@@ -183,10 +197,6 @@ TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
     const double width = shape.Width();
     const double disc = std::numbers::pi * 0.25 * width * width;
     const double cloth = shape.Area(IsCloth) / disc;
-    const double flowers = shape.Area(IsFlower) / disc;
-    std::printf("%-16s h %6.1f w %6.1f w/h %4.2f cloth %5.2f flowers %5.2f sectors %d top %4.2f polys %lld\n",
-                Name(preset).c_str(), height, width, width / height, cloth, flowers, FlowerSectors(shape, 0.5),
-                TopFlower(shape), static_cast<long long>(shape.Polygons()));
     ASSERT_GT(height, 0.0) << Name(preset);
     switch (habit) {
       case Habit::kBush:
@@ -202,6 +212,7 @@ TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
       case Habit::kGrass:
         EXPECT_GE(width, 0.4 * height) << Name(preset) << ": a fountain of a clump";
         EXPECT_GE(cloth, 0.5) << Name(preset) << ": a full clump";
+        EXPECT_GE(PlumeShareOnTop(shape), 0.5) << Name(preset) << ": plumes over the clump";
         break;
     }
   }
