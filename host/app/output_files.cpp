@@ -50,6 +50,16 @@ std::string FolderOf(const std::string& path) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
+// Why no folder can be made at `path`, whose status is `status` (`error` when it could not be read), or
+// nullptr when nothing is there.
+const char* InTheWay(const fs::path& path, const fs::file_status& status, const std::error_code& error) {
+  if (error == std::errc::too_many_symbolic_link_levels) return "it is a loop of links";
+  if (fs::exists(status)) return "a file of that name is in the way";
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(path, ec))) return "it is a link to nothing";
+  return nullptr;
+}
+
 // "a.obj", or "3 files, a_0001.obj .. a.mtl": what a commit put in place.
 std::string DescribeFiles(const std::vector<std::string>& paths) {
   if (paths.size() == 1) return paths.front();
@@ -74,10 +84,10 @@ AppError OutputFiles::CreateFolders(const std::string& folder) {
   for (const fs::path& part : fs::path(folder).relative_path()) {
     partial /= part;
     std::error_code ec;
-    if (fs::is_directory(partial, ec)) continue;
-    if (fs::exists(partial, ec)) {
-      return Fail(kExitOutput,
-                  "cannot create the output folder '" + partial.string() + "': a file of that name is in the way");
+    const fs::file_status status = fs::status(partial, ec);
+    if (fs::is_directory(status)) continue;
+    if (const char* why = InTheWay(partial, status, ec)) {
+      return Fail(kExitOutput, "cannot create the output folder '" + partial.string() + "': " + why);
     }
     if (!fs::create_directory(partial, ec) || ec) {
       if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
