@@ -96,11 +96,15 @@ AppError CheckNesting(const std::string& text, const std::string& origin) {
 std::string KeyText(const std::string& text, std::size_t start, std::size_t end) {
   const std::string raw = text.substr(start, end - start + 1);
   if (raw.find('\\') == std::string::npos) return raw.substr(1, raw.size() - 2);
-  return json::parse(raw).get<std::string>();
+  try {
+    return json::parse(raw).get<std::string>();
+  } catch (const json::exception&) {
+    return raw;
+  }
 }
 
-// Refuses an object of well-formed JSON `text` that gives a key twice (the JSON library would keep the
-// last silently), naming both places.
+// Refuses an object of the JSON `text` that gives a key twice (the JSON library would keep the last
+// silently), naming both places. The text is one the library parsed.
 AppError CheckDuplicateKeys(const std::string& text, const std::string& origin) {
   struct Level {
     bool isObject = false;
@@ -112,9 +116,10 @@ AppError CheckDuplicateKeys(const std::string& text, const std::string& origin) 
     const char c = text[i];
     if (c == '"') {
       const std::size_t start = i;
-      for (++i; text[i] != '"'; ++i) {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
         if (text[i] == '\\') ++i;
       }
+      if (i >= text.size()) break;
       if (levels.empty() || !levels.back().expectingKey) continue;
       Level& level = levels.back();
       level.expectingKey = false;
@@ -126,8 +131,9 @@ AppError CheckDuplicateKeys(const std::string& text, const std::string& origin) 
     } else if (c == '{' || c == '[') {
       levels.push_back({c == '{', c == '{', {}});
     } else if (c == '}' || c == ']') {
+      if (levels.empty()) break;
       levels.pop_back();
-    } else if (c == ',' && levels.back().isObject) {
+    } else if (c == ',' && !levels.empty() && levels.back().isObject) {
       levels.back().expectingKey = true;
     }
   }
@@ -638,6 +644,11 @@ class SceneBuilder {
 
 AppError LoadSceneText(const std::string& text, const std::string& origin, const std::string& folder, Scene& scene) {
   if (AppError e = CheckNesting(text, origin); e.Failed()) return e;
+  // The JSON library takes a zero byte for the end of the text and would ignore what follows.
+  if (const std::size_t zero = text.find('\0'); zero != std::string::npos) {
+    return Fail(kExitScene, origin + ": malformed JSON at " + LineAndColumn(text, zero) +
+                                ": a zero byte, which JSON does not allow");
+  }
   json root;
   try {
     root = json::parse(text);

@@ -215,6 +215,8 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        "scene.json", kExitScene, "scene.json.actions[0].object: no object is named 'Oat' (nearest: 'Oak')"},
       {"a key given twice", "{\"objects\": [{\"type\": \"Null\", \"name\": \"A\",\n  \"name\": \"B\"}]}", "scene.json",
        kExitScene, "scene.json: the key 'name' is given twice in one object, at line 1, column 31 and at line 2, column 3"},
+      {"text after a zero byte", std::string("{\"objects\": []}\0{\"objects\": [}", 30), "scene.json", kExitScene,
+       "scene.json: malformed JSON at line 1, column 16: a zero byte, which JSON does not allow"},
       {"a key given twice, once with escapes", R"({"objects": [], "obj\u0065cts": []})", "scene.json", kExitScene,
        "the key 'objects' is given twice in one object, at line 1, column 2 and at line 1, column 17"},
       {"the scene file as its own mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "scene.json"}}]})",
