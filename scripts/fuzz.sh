@@ -30,9 +30,13 @@ for scene in "${too_large_for_sanitizers[@]}"; do rm -f "$dir/corpus/run/$scene"
 seed preset "$top"/tests/fuzz/preset_file_corpus/*
 # The most seconds one input may take: a scene run builds generators under the sanitizers.
 declare -A timeout=([scene]=20 [run]=60 [preset]=20)
+# A build keeps memory per thread between builds (noise tables, sweep arrays that grow to the largest
+# build yet): a check of each input would take their growth for a leak, so a scene run's leaks are
+# checked once, when the fuzzer ends.
+declare -A leaks_per_input=([scene]=1 [run]=0 [preset]=1)
 for target in scene run preset; do
   # use_tls=0: see test.sh (the leak check's scan of the plug-ins' dynamic TLS crashes on this glibc).
   ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    "$dir/vx_fuzz_$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 -timeout="${timeout[$target]}" \
-    -artifact_prefix="$dir/findings/$target/" "$dir/corpus/$target"
+    "$dir/vx_fuzz_$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 \
+    -timeout="${timeout[$target]}" -detect_leaks="${leaks_per_input[$target]}" -artifact_prefix="$dir/findings/$target/" "$dir/corpus/$target"
 done
