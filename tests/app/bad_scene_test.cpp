@@ -53,7 +53,7 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
     int exitCode;
     std::string message;
     bool needsPipe = false;  // Windows has no named pipes in its file system: the case is left out there
-    bool needsLinks = false;  // nor symbolic links without a privilege (Wine has none)
+    bool needsLinks = false;  // POSIX symbolic links (a loop, a link to nothing): left out on Windows
   };
   const Case cases[] = {
       {"malformed JSON", "{\n  \"objects\": [\n    {\"type\": 1035497,}\n  ]\n}", "scene.json", kExitScene,
@@ -239,7 +239,7 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
     std::error_code noLinks;
     fs::create_symlink("loop", folder.Path() / "loop", noLinks);
     fs::create_symlink("nowhere", folder.Path() / "dangling", noLinks);
-    if (c.needsLinks && noLinks) continue;
+    if (c.needsLinks && (noLinks || fs::path::preferred_separator == '\\')) continue;
     const ProgramRun run = RunHostProgram(c.arguments, folder.Path());
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
