@@ -63,6 +63,24 @@ TEST(BaseDocument, NewObjectsGoToTheTop) {
   EXPECT_EQ(doc.GetFirstObject()->GetName(), "first");
 }
 
+TEST(BaseDocument, ManyObjectsGoToTheTopInTheirOrderAndBelongToTheDocument) {
+  BaseDocument doc;
+  doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT))->SetName("there");
+  std::vector<std::unique_ptr<BaseObject>> objects;
+  for (const char* name : {"a", "b", "c"}) {
+    objects.push_back(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+    objects.back()->SetName(name);
+  }
+  objects.push_back(nullptr);
+  doc.InsertObjects(std::move(objects));
+  std::vector<std::string> names;
+  for (const auto& object : doc.Objects()) {
+    names.push_back(object->GetName());
+    EXPECT_EQ(object->GetDocument(), &doc);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "there"}));
+}
+
 TEST(InExcludeData, EntriesResolveInTheDocumentAndDeletesOutOfRangeDoNothing) {
   BaseDocument doc;
   BaseObject* a = doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
