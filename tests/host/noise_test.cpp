@@ -206,7 +206,7 @@ TEST(NoiseBits, ManySamplesKeepTheirPinnedDigest) {
 TEST(NoiseBits, PlacementTypeSamplesKeepTheirPinnedDigest) {
   constexpr std::int32_t kTypes[] = {18};
   const std::uint64_t hash = PinnedSamplesDigest(kTypes);
-  EXPECT_EQ(hash, 0x7b599125272fd29dull) << std::hex << hash;
+  EXPECT_EQ(hash, 0x0bb6a89c82a54672ull) << std::hex << hash;
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ void ExpectManyMatchesEach(const Noise& noise, std::int32_t type, bool flags, st
 void ExpectSampleManyMatchesSample(const Noise& noise, const std::vector<Vector>& points) {
   for (const int lanes : vxtest::LANE_WIDTHS) {
     const vxtest::LanesAtMost cap(lanes);
-    for (std::int32_t type : {12, 21, 29, 99}) {
+    for (std::int32_t type : {12, 18, 21, 29, 99}) {
       for (double octaves : {1.0, 2.0, 3.5}) {
         for (double time : {0.0, 2.0, 0.4, -5.3}) {
           for (bool flags : {false, true}) {
@@ -570,7 +570,7 @@ void ExpectAlongLineMatchesSample(const std::vector<AlongLineCall>& calls, const
   const Noise noise(77);
   for (const int lanes : vxtest::LANE_WIDTHS) {
     const vxtest::LanesAtMost cap(lanes);
-    for (std::int32_t type : {12, 21}) {
+    for (std::int32_t type : {12, 18, 21}) {
       for (double octaves : {1.0, 2.5}) {
         for (double time : {0.0, 0.4}) {
           for (bool flags : {false, true}) {
