@@ -208,7 +208,8 @@ TEST_F(FlowerBuilderTest, PlacementsThatStoppedAtTheirBoundSayHowFarTheyCameAndW
 }
 
 // What a mesh build that placed nothing says instead of blaming the memory: a mesh without polygons, or a
-// placement that stopped at its bound before any plant found a place (stems only: grass switched off).
+// placement that stopped at its bound before any plant found a place (stems only: grass switched off, its
+// plants placed all the same, as the builder places them).
 TEST_F(FlowerBuilderTest, AnEmptyOutputOverAMeshNamesAMeshWithoutPolygonsOrThePlacementBound) {
   host::BaseObject flower(ID_FLOWER_OBJECT);
   ASSERT_TRUE(InitFlowerDefaults(flower));
@@ -222,11 +223,20 @@ TEST_F(FlowerBuilderTest, AnEmptyOutputOverAMeshNamesAMeshWithoutPolygonsOrThePl
   EXPECT_EQ(EmptyOutputLine(settings, noPolygons, data),
             std::string(kEmpty) + "the distribution geometry has no polygons)");
   PlantField stopped;
+  stopped.grass.positions.Append({});
+  stopped.grass.keep.Append(1);
   stopped.stems = StoppedPlacement(0, 3, 1048576);
   EXPECT_EQ(EmptyOutputLine(settings, stopped, data),
             std::string(kEmpty) +
                 "no plant found a place on the distribution geometry in 1048576 attempts; "
                 "FLOWER_DISTRIBUTION_DENSITY is 1)");
+  PlantField filtered;
+  filtered.grass.positions.Append({});
+  filtered.grass.keep.Append(1);
+  filtered.stems.positions.Append({});
+  filtered.stems.keep.Append(0);
+  EXPECT_EQ(EmptyOutputLine(settings, filtered, data), std::string(kEmpty) + "the distribution filters keep no plant)")
+      << "the kept grass plant carries nothing with the grass off";
 }
 
 }  // namespace

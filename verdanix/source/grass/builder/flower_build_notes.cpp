@@ -205,16 +205,21 @@ std::string EmptyOutputLine(const FlowerSettings& settings, const PlantField& pl
   if (!anyOn) return std::string(kEmpty) + "no part is switched on)";
   if (everyPartLacks) return std::string(kEmpty) + firstLack + ")";
   if (plants.meshWithoutPolygons) return std::string(kEmpty) + "the distribution geometry has no polygons)";
-  const bool placed = plants.grass.Count() + plants.stems.Count() > 0;
-  if (placed && KeptPlants(plants.grass) + KeptPlants(plants.stems) == 0) {
-    return std::string(kEmpty) + "the distribution filters keep no plant)";
+  // Only the plants of parts that are on carry anything (the grass plants are placed with the grass off).
+  const std::array<std::pair<const PlantSet*, bool>, 2> sets = {
+      std::pair{settings[Part::kGrass].enabled ? &plants.grass : nullptr, true},
+      std::pair{settings[Part::kStem].enabled ? &plants.stems : nullptr, false}};
+  std::int64_t placed = 0, kept = 0;
+  for (const auto& [set, grass] : sets) {
+    if (set == nullptr) continue;
+    placed += set->Count();
+    kept += KeptPlants(*set);
   }
-  if (!placed) {
-    for (const auto& [set, grass] : {std::pair{&plants.grass, true}, std::pair{&plants.stems, false}}) {
-      if (!set->stoppedAtBound) continue;
-      return std::string(kEmpty) + "no plant found a place on the distribution geometry in " +
-             std::to_string(set->attempts) + " attempts; " + PlacementSetting(settings.distribution, grass) + ")";
-    }
+  if (placed > 0 && kept == 0) return std::string(kEmpty) + "the distribution filters keep no plant)";
+  for (const auto& [set, grass] : sets) {
+    if (placed > 0 || set == nullptr || !set->stoppedAtBound) continue;
+    return std::string(kEmpty) + "no plant found a place on the distribution geometry in " +
+           std::to_string(set->attempts) + " attempts; " + PlacementSetting(settings.distribution, grass) + ")";
   }
   return std::string(kEmpty) + "its points and polygons could not be allocated)";
 }
