@@ -11,7 +11,7 @@
 // samples like type `NOISE_TYPE_DEFAULT`.
 //
 // Type 18, which the flower generator draws its stem plants' places from, is the one unrepeating type:
-// its lattice values are hashed from the whole cell coordinates (no period along any axis short of 2^62
+// its lattice values are hashed from the whole cell coordinates (no period along x, y or z short of 2^62
 // cells, so its draws at points along a line never come round again), and its octave sum is folded back
 // and forth over [0, 1] so that its values spread nearly evenly over the whole range, down to 0 and up
 // to 1 (the plain sum of several octaves gathers about the centre and never reaches the ends).
@@ -51,7 +51,7 @@ struct NoiseVariant {
   double gain = 0.5;        // amplitude factor from one octave to the next
   bool turbulent = false;   // each octave folded to |v|, which gives creased, billowy patterns
   // Lattice values hashed from the whole cell coordinates and the seed instead of read through the
-  // 256-entry permutation: no repeat along any axis.
+  // 256-entry permutation: no repeat along x, y or z (time repeats as in the base noise).
   bool unrepeating = false;
   // Above 0 (an even count, so that the centre stays 0.5): the centred sum, in [-1, 1], is folded this
   // many times over [0, 1] (a triangle wave of it) instead of mapped straight onto it.
