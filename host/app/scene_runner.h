@@ -29,6 +29,7 @@ struct WrittenFrame {
   std::string objPath;
   std::vector<MeshCount> meshes;  // one per exported mesh, in file order
   std::vector<host::OutputTiming> timings;
+  std::vector<const host::BaseObject*> withoutOutput;  // the scene's generators that gave no output
 };
 
 // What a run wrote: how many frames, the first and last file, and the last frame's contents.

@@ -50,7 +50,9 @@ void PrintRow(const host::BaseObject& object, const WrittenFrame& frame, std::FI
       if (t.object != &object) continue;
       char text[32];
       std::snprintf(text, sizeof text, "%.1f ms", t.seconds * 1000.0);
-      build = object.GetCache() == nullptr ? "no output" : t.rebuilt ? text : "cached";
+      const bool noOutput = std::find(frame.withoutOutput.begin(), frame.withoutOutput.end(), &object) !=
+                            frame.withoutOutput.end();
+      build = noOutput ? "no output" : t.rebuilt ? text : "cached";
     }
     if (generator && !object.IsEnabled()) build = "disabled";
     std::fprintf(out, "%-24s %-12s %10lld %10lld %10lld %10lld %12s\n", object.GetName().c_str(),
