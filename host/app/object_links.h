@@ -13,9 +13,14 @@
 namespace vxhost {
 
 // For each of `objects` (the document's top-level objects), the indices in `objects` of the others that a
-// link or an object-list entry in its data, or in the data of anything below it, resolves to (or to
-// anything below them), in increasing order, each once.
+// link or an object-list entry in its data, or in the data of anything below it, resolves to (they, an
+// object below them or a tag of one), and of those the objects so named name in turn, in increasing order, each once.
 std::vector<std::vector<std::size_t>> NamedTopLevelObjects(const host::BaseDocument& document,
                                                            std::span<host::BaseObject* const> objects);
+
+// The indices in `objects` of those the document itself names, or holds below them: its active object
+// and its scene camera (a scatter culls by that camera without naming it).
+std::vector<std::size_t> TopLevelObjectsTheDocumentNames(const host::BaseDocument& document,
+                                                         std::span<host::BaseObject* const> objects);
 
 }  // namespace vxhost

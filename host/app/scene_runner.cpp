@@ -20,6 +20,7 @@
 #include "obj_stream.h"
 #include "output_files.h"
 #include "streamed_frame.h"
+#include "summary_table.h"
 
 namespace vxhost {
 namespace {
@@ -70,8 +71,8 @@ void StartWriting(FrameWrite& frame, const std::string& objPath, const std::stri
   });
 }
 
-// The run's only frame: written object by object as the document is built, each object's output let go
-// of once written, since nothing evaluates the document after it.
+// The run's only frame: written object by object as the document is built, each object let go of once
+// written and no longer named, since nothing evaluates the document after it.
 AppError WriteOnlyFrame(Scene& scene, OutputFiles& files, const std::string& mtlName, unsigned jobs, WrittenFrame& out,
                         std::vector<ExportedMaterial>& cloneMaterials) {
   FileSink sink;
@@ -150,7 +151,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
     const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document);
     RecordMeshes(meshes, out, cloneMaterials);
-    for (const auto& object : scene.document->Objects()) RecordGeneratorsWithoutOutput(*object, out);
+    for (const auto& object : scene.document->Objects()) RecordSummary(*object, out);
     const Activity writingFrame("writing '" + out.objPath + "'");
     auto next = std::make_unique<FrameWrite>(meshes);
     if (AppError e = files.Open(out.objPath, next->sink); e.Failed()) return e;

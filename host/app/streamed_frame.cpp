@@ -6,33 +6,32 @@
 #include "activity.h"
 #include "host/evaluation.h"
 #include "object_links.h"
+#include "summary_table.h"
 
 namespace vxhost {
 namespace {
 
-void DropOutputs(host::BaseObject& object) {
-  for (const auto& child : object.Children()) DropOutputs(*child);
-  if (host::IsGenerator(object)) object.SetCache(nullptr);
-}
-
-// When each top-level object can be written and when its output can go: object i is written once the
-// objects up to needs[i] are built (itself and every object it names), and its output goes once the
-// objects up to lastUser[i] are written (itself and every object that names it).
+// When each top-level object can be written and when it can go: object i is written once the objects up
+// to needs[i] are built (itself and every object it names), and it goes once the objects up to
+// lastUser[i] are written (itself and every object that names it; every object for those the document
+// names, which any build may read).
 class WriteOrder {
  public:
-  explicit WriteOrder(const std::vector<std::vector<std::size_t>>& named)
-      : needs_(named.size()), dropAfter_(named.size()) {
-    std::vector<std::size_t> lastUser(named.size());
-    for (std::size_t i = 0; i < named.size(); ++i) {
+  WriteOrder(const host::BaseDocument& document, const std::vector<host::BaseObject*>& objects)
+      : needs_(objects.size()), dropAfter_(objects.size()) {
+    const std::vector<std::vector<std::size_t>> named = NamedTopLevelObjects(document, objects);
+    std::vector<std::size_t> lastUser(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
       needs_[i] = named[i].empty() ? i : std::max(i, named[i].back());
       lastUser[i] = std::max(lastUser[i], i);
       for (const std::size_t j : named[i]) lastUser[j] = std::max(lastUser[j], i);
     }
-    for (std::size_t j = 0; j < named.size(); ++j) dropAfter_[lastUser[j]].push_back(j);
+    for (const std::size_t j : TopLevelObjectsTheDocumentNames(document, objects)) lastUser[j] = objects.size() - 1;
+    for (std::size_t j = 0; j < objects.size(); ++j) dropAfter_[lastUser[j]].push_back(j);
   }
 
   bool Writable(std::size_t object, std::size_t built) const { return needs_[object] < built; }
-  // The objects whose outputs may go once `object` (and every object before it) is written.
+  // The objects that may go once `object` (and every object before it) is written.
   const std::vector<std::size_t>& DropAfter(std::size_t object) const { return dropAfter_[object]; }
 
  private:
@@ -56,12 +55,7 @@ void RecordMeshes(const std::vector<ExportedMesh>& meshes, WrittenFrame& frame,
   }
 }
 
-void RecordGeneratorsWithoutOutput(const host::BaseObject& object, WrittenFrame& frame) {
-  if (host::IsGenerator(object) && object.GetCache() == nullptr) frame.withoutOutput.push_back(&object);
-  for (const auto& child : object.Children()) RecordGeneratorsWithoutOutput(*child, frame);
-}
-
-AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, bool letGoOfOutputs, WrittenFrame& frame,
+AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, bool letGoOfObjects, WrittenFrame& frame,
                                   std::vector<ExportedMaterial>& cloneMaterials) {
   host::BaseDocument& document = *scene.document;
   std::optional<WriteOrder> order;
@@ -75,18 +69,18 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, bool letGoOfOutp
         const Activity writing("writing '" + frame.objPath + "'");
         const std::vector<ExportedMesh> meshes = CollectMeshes(document, object);
         RecordMeshes(meshes, frame, cloneMaterials);
-        RecordGeneratorsWithoutOutput(object, frame);
         const auto percent = [count](std::size_t done) { return static_cast<int>(100 * done / count); };
         if (AppError e = obj.Write(meshes, percent(written), percent(written + 1)); e.Failed()) return e;
+        RecordSummary(object, frame);
       }
-      if (!letGoOfOutputs) continue;
-      for (const std::size_t j : order->DropAfter(written)) DropOutputs(*objects[j]);
+      if (!letGoOfObjects) continue;
+      for (const std::size_t j : order->DropAfter(written)) document.RemoveObject(objects[j]);
     }
     return {};
   };
   const bool evaluated = host::EvaluateDocumentObjectByObject(
       document, &frame.timings, [&](const std::vector<host::BaseObject*>& objects, std::size_t index) {
-        if (!order) order.emplace(NamedTopLevelObjects(document, objects));
+        if (!order) order.emplace(document, objects);
         failure = writeWhatIsReady(objects, index + 1);
         return !failure.Failed();
       });

@@ -1,7 +1,6 @@
 // One frame written while the document is evaluated, object by object: a top-level object is written as
-// soon as it and every object it names are built, and, when the frame is the run's last use of the
-// outputs, the output of an object is let go of once it is written and no object still to be written
-// names it. The file is the one the whole document evaluated first gives; what the run holds is the
+// soon as it and every object it names are built, and, when nothing evaluates the document after the
+// frame, an object is let go of once it is written and no object still to be written names it. The file is the one the whole document evaluated first gives; what the run holds is the
 // objects built and not yet let go of, not the whole document.
 #pragma once
 
@@ -20,14 +19,12 @@ namespace vxhost {
 // of clones not yet in `cloneMaterials` (which gathers them over every frame of the run).
 void RecordMeshes(const std::vector<ExportedMesh>& meshes, WrittenFrame& frame,
                   std::vector<ExportedMaterial>& cloneMaterials);
-// Adds to the frame's list the generators at or below `object` that have no output now.
-void RecordGeneratorsWithoutOutput(const host::BaseObject& object, WrittenFrame& frame);
 
 // Evaluates the scene's document at its current time and writes it to `obj` object by object, recording
-// into `frame` (its timings, counts and generators without output) and `cloneMaterials`. With
-// `letGoOfOutputs` every generator's output is dropped once written and no longer named, so a later
-// evaluation builds it again.
-AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, bool letGoOfOutputs, WrittenFrame& frame,
+// into `frame` (its timings, counts and summary) and `cloneMaterials`. With `letGoOfObjects` (nothing
+// evaluates the document again) each top-level object, with its output and what its generator keeps of
+// its build, is taken out of the document and freed once written and no longer named.
+AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, bool letGoOfObjects, WrittenFrame& frame,
                                   std::vector<ExportedMaterial>& cloneMaterials);
 
 }  // namespace vxhost
