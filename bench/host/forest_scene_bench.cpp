@@ -75,6 +75,7 @@ void BM_Forest(benchmark::State& state, Kind kind) {
     if (child == 0) {
       if (::chdir(scratch.path.c_str()) != 0) ::_exit(127);
       std::freopen("/dev/null", "w", stdout);
+      std::freopen("/dev/null", "w", stderr);
       ::execl(VX_HOST_PROGRAM, VX_HOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "forest.json", "--out", "forest.obj",
               static_cast<char*>(nullptr));
       ::_exit(127);

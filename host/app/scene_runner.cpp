@@ -78,7 +78,7 @@ AppError WriteOnlyFrame(Scene& scene, OutputFiles& files, const std::string& mtl
   FileSink sink;
   if (AppError e = files.Open(out.objPath, sink); e.Failed()) return e;
   ObjStream obj(sink, out.objPath, mtlName, jobs, true);
-  if (AppError e = WriteFrameObjectByObject(scene, obj, true, out, cloneMaterials); e.Failed()) return e;
+  if (AppError e = WriteFrameObjectByObject(scene, obj, out, cloneMaterials); e.Failed()) return e;
   host::SetStatusPercentage(100);  // also when the last objects write nothing
   return sink.Close();
 }

@@ -55,7 +55,7 @@ void RecordMeshes(const std::vector<ExportedMesh>& meshes, WrittenFrame& frame,
   }
 }
 
-AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, bool letGoOfObjects, WrittenFrame& frame,
+AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& frame,
                                   std::vector<ExportedMaterial>& cloneMaterials) {
   host::BaseDocument& document = *scene.document;
   std::optional<WriteOrder> order;
@@ -73,7 +73,6 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, bool letGoOfObje
         if (AppError e = obj.Write(meshes, percent(written), percent(written + 1)); e.Failed()) return e;
         RecordSummary(object, frame);
       }
-      if (!letGoOfObjects) continue;
       for (const std::size_t j : order->DropAfter(written)) document.RemoveObject(objects[j]);
     }
     return {};

@@ -1,7 +1,7 @@
 // One frame written while the document is evaluated, object by object: a top-level object is written as
-// soon as it and every object it names are built, and, when nothing evaluates the document after the
-// frame, an object is let go of once it is written and no object still to be written names it. The file is the one the whole document evaluated first gives; what the run holds is the
-// objects built and not yet let go of, not the whole document.
+// soon as it and every object it names are built, and let go of once it is written and no object still
+// to be written names it. The file is the one the whole document evaluated first gives; what the run
+// holds is the objects built and not yet let go of, not the whole document.
 #pragma once
 
 #include <vector>
@@ -21,10 +21,10 @@ void RecordMeshes(const std::vector<ExportedMesh>& meshes, WrittenFrame& frame,
                   std::vector<ExportedMaterial>& cloneMaterials);
 
 // Evaluates the scene's document at its current time and writes it to `obj` object by object, recording
-// into `frame` (its timings, counts and summary) and `cloneMaterials`. With `letGoOfObjects` (nothing
-// evaluates the document again) each top-level object, with its output and what its generator keeps of
-// its build, is taken out of the document and freed once written and no longer named.
-AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, bool letGoOfObjects, WrittenFrame& frame,
+// into `frame` (its timings, counts and summary) and `cloneMaterials`. Each top-level object, with its
+// output and what its generator keeps of its build, is taken out of the document and freed once written
+// and no longer named: call it only where nothing evaluates the document afterwards.
+AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& frame,
                                   std::vector<ExportedMaterial>& cloneMaterials);
 
 }  // namespace vxhost
