@@ -1,5 +1,6 @@
 #include "object_links.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -61,20 +62,22 @@ std::vector<std::vector<std::size_t>> NamedTopLevelObjects(const host::BaseDocum
   std::vector<std::vector<std::size_t>> direct(objects.size());
   for (std::size_t i = 0; i < objects.size(); ++i) AddNamed(*objects[i], document, topLevel, tagOwners, direct[i]);
   // What an object reads through another (an attachment's own attachments) counts as named too.
+  // Work in proportion to what each object reaches, so that a forest of objects naming nothing costs
+  // little however large: `reachedFrom[j]` is the last object whose search reached j, plus one.
   std::vector<std::vector<std::size_t>> named(objects.size());
+  std::vector<std::size_t> reachedFrom(objects.size(), 0);
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    std::vector<bool> reached(objects.size(), false);
+    reachedFrom[i] = i + 1;
     std::vector<std::size_t> pending = direct[i];
     while (!pending.empty()) {
       const std::size_t j = pending.back();
       pending.pop_back();
-      if (reached[j]) continue;
-      reached[j] = true;
+      if (reachedFrom[j] == i + 1) continue;
+      reachedFrom[j] = i + 1;
+      named[i].push_back(j);
       pending.insert(pending.end(), direct[j].begin(), direct[j].end());
     }
-    for (std::size_t j = 0; j < objects.size(); ++j) {
-      if (reached[j] && j != i) named[i].push_back(j);
-    }
+    std::sort(named[i].begin(), named[i].end());
   }
   return named;
 }
