@@ -1,6 +1,7 @@
 #include "host/files.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -17,6 +18,7 @@ int gFailAllocations = 0;
 int gFailOpens = 0;
 std::int64_t gWriteLimit = -1;
 RecordedList<std::string> gErrorDialogs;
+RecordedList<FailedOpen> gFailedOpens;
 std::deque<std::optional<std::string>> gDialogScript;
 RecordedList<FileDialogRequest> gDialogRequests;
 
@@ -81,7 +83,9 @@ bool BaseFile::Open(const Filename& path, std::int32_t mode, std::int32_t errorM
   errorMode_ = errorMode;
   byteOrder_ = byteOrder;
   const char* how = mode == HOST_FILE_WRITE ? "wb" : mode == HOST_FILE_READ ? "rb" : nullptr;
+  errno = 0;
   if (how != nullptr && !TakeFailure(gFailOpens) && !path_.empty()) file_ = std::fopen(path_.c_str(), how);
+  if (file_ == nullptr) gFailedOpens.Add({path_, errno != 0 ? std::strerror(errno) : "the open was refused"});
   if (file_ == nullptr && errorMode == HOST_FILE_ERROR_DIALOG) ReportError("cannot open");
   return file_ != nullptr;
 }
@@ -179,6 +183,8 @@ std::int64_t BaseFile::GetLength() const {
 
 std::vector<std::string> FileErrorDialogs() { return gErrorDialogs.Copy(); }
 
+std::vector<FailedOpen> FailedOpens() { return gFailedOpens.Copy(); }
+
 void FailNextFileAllocations(int count) {
   std::lock_guard lock(gMutex);
   gFailAllocations = count;
@@ -200,6 +206,7 @@ void ResetFileFaults() {
   gFailOpens = 0;
   gWriteLimit = -1;
   gErrorDialogs.Clear();
+  gFailedOpens.Clear();
 }
 
 bool FileSelect(Filename& path, std::int32_t mode, const std::string& title) {

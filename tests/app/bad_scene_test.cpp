@@ -204,8 +204,8 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
       {"a combo box set outside its entries",
        R"({"actions": [{"command": "Verdanix Sylvan Set 1"}, {"command": 1041067, "set": {"11052": 7}}]})",
        "scene.json", kExitScene,
-       "scene.json.actions[1]: the dialog of '1041067': gadget 11052 is a choice of 0 (Spring), 1 (Summer), "
-       "2 (Fall), not 7"},
+       "scene.json.actions[1]: the dialog of '1041067': combo 11052 'Select Season' is a choice of 0 (Spring), "
+       "1 (Summer), 2 (Fall), not 7"},
       {"a selection of an unknown object",
        R"({"objects": [{"type": "Null", "name": "Oak"}], "actions": [{"select": ["Oat"]}]})", "scene.json",
        kExitScene, "scene.json.actions[0].select: no object is named 'Oat' (nearest: 'Oak')"},
