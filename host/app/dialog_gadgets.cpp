@@ -159,27 +159,27 @@ AppError ResolvePress(const host::GeDialog& dialog, const std::string& command, 
     }
     return {};
   }
-  // Every name a press may use, with the gadget it presses; one name may stand for several gadgets (the
-  // tree pack's three pages label their presets alike, their files differ).
-  std::vector<std::pair<std::string, const host::DialogGadget*>> names;
-  for (const host::DialogGadget* gadget : dialog.Gadgets()) {
-    if (gadget->kind != host::GadgetKind::kButton && !IsBitmapButton(*gadget)) continue;
-    if (const std::string file = PresetFileOf(*gadget); !file.empty()) names.emplace_back(file, gadget);
-    if (const std::string label = Label(dialog, *gadget); !label.empty()) names.emplace_back(label, gadget);
-  }
   for (const NamedCommand& c : kCommandsWithoutGadget) {
     if (pressName == c.name) {
       r_id = c.id;
       return {};
     }
   }
+  // A preset file names one button; a label may stand for several (the tree pack's three pages label
+  // their presets alike, their files differ), so files are matched first.
   std::vector<const host::DialogGadget*> matches;
   std::vector<std::string> known;
-  for (const auto& [name, gadget] : names) {
-    if (name == pressName && std::find(matches.begin(), matches.end(), gadget) == matches.end()) {
-      matches.push_back(gadget);
+  for (const bool byFile : {true, false}) {
+    for (const host::DialogGadget* gadget : dialog.Gadgets()) {
+      if (gadget->kind != host::GadgetKind::kButton && !IsBitmapButton(*gadget)) continue;
+      const std::string name = byFile ? PresetFileOf(*gadget) : Label(dialog, *gadget);
+      if (name.empty()) continue;
+      known.push_back(name);
+      if (name == pressName && std::find(matches.begin(), matches.end(), gadget) == matches.end()) {
+        matches.push_back(gadget);
+      }
     }
-    known.push_back(name);
+    if (!matches.empty()) break;
   }
   for (const NamedCommand& c : kCommandsWithoutGadget) known.emplace_back(c.name);
   if (matches.size() == 1) {

@@ -52,6 +52,9 @@ bool PrintDescription(host::BaseObject& object, std::FILE* out) {
   for (const host::DescEntry& e : description.Entries()) {
     std::fprintf(out, "%d %s %s", e.id.id, e.name.empty() ? "-" : e.name.c_str(), host::DescTypeName(e.type));
     if (e.parent != 0) std::fprintf(out, " parent=%d", e.parent);
+    if (const std::string label = e.settings.GetString(host::HOST_DESC_NAME, ""); !label.empty()) {
+      std::fprintf(out, " label=\"%s\"", label.c_str());
+    }
     if (!e.defaultValue.empty()) std::fprintf(out, " default=%s", e.defaultValue.c_str());
     if (!e.min.empty()) std::fprintf(out, " min=%s", e.min.c_str());
     if (!e.max.empty()) std::fprintf(out, " max=%s", e.max.c_str());

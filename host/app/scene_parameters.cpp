@@ -145,6 +145,8 @@ AppError ConvertValue(const host::DescEntry& entry, const json& value,
 
 }  // namespace
 
+std::string DescLabel(const host::DescEntry& entry) { return entry.settings.GetString(host::HOST_DESC_NAME, ""); }
+
 const host::DescEntry* FindSceneParameter(const host::Description& description, const json& key,
                                           const std::string& where, AppError& error) {
   std::string text = key.is_string() ? key.get<std::string>() : key.dump();
@@ -159,6 +161,12 @@ const host::DescEntry* FindSceneParameter(const host::Description& description, 
   for (const host::DescEntry& entry : description.Entries()) {
     if (entry.name == text) return &entry;
     if (!entry.name.empty()) known.push_back(entry.name);
+  }
+  // A label ("Oak" on TREE_PRESET_OAK) where no name is the text.
+  for (const host::DescEntry& entry : description.Entries()) {
+    const std::string label = DescLabel(entry);
+    if (!label.empty() && label == text) return &entry;
+    if (!label.empty()) known.push_back(label);
   }
   error = Fail(kExitScene, where + ": unknown parameter '" + text + "'" +
                                (known.empty() ? "" : " (nearest: " + NearestNames(text, known) + ")"));

@@ -49,7 +49,9 @@ enum class DescType : std::uint8_t {
 
 const char* DescTypeName(DescType type);
 
-// Key of a parameter's settings: the parameter (or the group and all it holds) is hidden.
+// Keys of a parameter's settings: the label the attribute editor shows for it (a string; an entry
+// without one shows its name), and whether the parameter (or the group and all it holds) is hidden.
+constexpr std::int32_t HOST_DESC_NAME = 1;
 constexpr std::int32_t HOST_DESC_HIDE = 15;
 // Data types in a description id: a button, a float parameter.
 constexpr std::int32_t HOST_DTYPE_BUTTON = 8;

@@ -21,7 +21,7 @@ TEST(FlowerProgram, DescribeListsEveryParameterAndThePresetButtons) {
                            "10411 FLOWER_PREVIEW_COLOR vector parent=12004 default=0.8,1,0.3\n",
                            "10113 FLOWER_PETAL_PROFILE spline parent=12017 default=set\n",
                            "10682 FLOWER_DISTRIBUTION_OBJECT link parent=12002\n",
-                           "10714 FLOWER_PRESET_ROSES_YELLOW bitmap-button parent=802\n"}) {
+                           "10714 FLOWER_PRESET_ROSES_YELLOW bitmap-button parent=802 label=\"Roses Yellow\"\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 }
