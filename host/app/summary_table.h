@@ -15,8 +15,8 @@ namespace vxhost {
 void PrintSummary(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out);
 
 // A warning for every enabled generator that put no geometry in `frame`: the console lines its build
-// printed (a refusal says why), or, when it printed none, the question whether a module it needs is
-// missing from the plug-in folder.
+// printed (a refusal says why); when it printed none, the library it looked up that no loaded module
+// provides, or else what it lacks that a build may need (child objects, linked objects).
 void WarnOfEmptyGenerators(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out);
 
 }  // namespace vxhost

@@ -118,7 +118,7 @@ TEST_F(VerdanixModule, TheHostProgramPrintsATreesDefaultsAndDescription) {
   const Case cases[] = {
       {"--dump-defaults 1035497", "974518 int32 150"},
       {"--dump-defaults Verdanix", "10022 int32 5230"},
-      {"--describe Verdanix", "10684 TREE_PRESET_DEFAULT bitmap-button parent=802"},
+      {"--describe Verdanix", "10684 TREE_PRESET_DEFAULT bitmap-button parent=802 label=\"Default\""},
   };
   const std::filesystem::path folder = vxtest::MakeScratchFolder();
   ASSERT_FALSE(folder.empty());
