@@ -7,7 +7,7 @@
 
 namespace vxhost {
 
-enum class Mode { kScene, kList, kDescribe, kDumpDefaults, kHelp };
+enum class Mode { kScene, kList, kDescribe, kDumpDefaults, kHelp, kVersion };
 
 struct CommandLine {
   Mode mode = Mode::kScene;
@@ -16,6 +16,7 @@ struct CommandLine {
   std::string outPath;     // empty: out/<scene name>.obj
   std::string objectName;  // for --describe and --dump-defaults
   unsigned jobs = 1;       // threads that format output; the files do not depend on it
+  bool quiet = false;      // no progress, summary or lines of what was done; warnings and errors stay
 };
 
 // `jobs` starts as the number of cores.
