@@ -107,7 +107,8 @@ int Report(const vxhost::CommandLine& commandLine) {
     return vxhost::kExitUsage;
   }
   if (commandLine.mode == vxhost::Mode::kDumpDefaults) {
-    vxhost::PrintContainer(*object, stdout);
+    const host::PluginRecord* record = host::FindPlugin(object->GetType(), host::HOST_PLUGIN_TYPE_OBJECT);
+    vxhost::PrintContainer(*object, record != nullptr ? record->name : commandLine.objectName, stdout);
   } else if (!vxhost::PrintDescription(*object, stdout)) {
     std::fprintf(stderr, "vxhost: '%s' gives no description\n", commandLine.objectName.c_str());
     return vxhost::kExitRuntime;

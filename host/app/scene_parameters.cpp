@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "host/plugin_objects.h"
 #include "json_values.h"
 #include "nearest_names.h"
+#include "scene_splines.h"
 #include "scene_tags.h"
 
 namespace vxhost {
@@ -136,11 +138,36 @@ AppError ConvertValue(const host::DescEntry& entry, const json& value,
     case host::DescType::Button:
     case host::DescType::BitmapButton:
       return Fail(kExitScene, where + ": " + entry.name + " is a button; press it in \"actions\"");
-    case host::DescType::Spline:
+    case host::DescType::Spline: {
+      host::SplineData curve;
+      if (AppError e = ReadSceneSpline(value, entry.name, where, curve); e.Failed()) return e;
+      out.SetCustomData(curve);
+      return {};
+    }
     case host::DescType::Group: break;
   }
   return Fail(kExitScene,
               where + ": " + entry.name + " (" + host::DescTypeName(entry.type) + ") cannot be set from a scene file");
+}
+
+// A number or switch is stored in the kind the object already keeps at that place (a whole number that a
+// real-valued setting starts as, a switch kept as a real), when the value is exactly that kind's: the
+// object reads it the same either way, and a dump of its settings reads back to the same object.
+void KeepStoredKind(const host::BaseContainer& data, std::int32_t id, host::ParamValue& r_value) {
+  const host::ValueType stored = data.TypeOf(id);
+  const host::ValueType given = r_value.Type();
+  const auto number = [](host::ValueType t) {
+    return t == host::ValueType::Bool || t == host::ValueType::Int32 || t == host::ValueType::Float;
+  };
+  if (stored == given || !number(stored) || !number(given)) return;
+  const double value = r_value.GetFloat();
+  if (stored == host::ValueType::Float) {
+    r_value.SetFloat(value);
+  } else if (stored == host::ValueType::Int32 && value == std::trunc(value) && value >= INT32_MIN && value <= INT32_MAX) {
+    r_value.SetInt32(static_cast<std::int32_t>(value));
+  } else if (stored == host::ValueType::Bool && (value == 0.0 || value == 1.0)) {
+    r_value.SetBool(value == 1.0);
+  }
 }
 
 }  // namespace
@@ -187,6 +214,7 @@ AppError ApplySceneParameters(host::BaseObject& object, const json& parameters,
     if (entry == nullptr) return error;
     host::ParamValue converted;
     if (AppError e = ConvertValue(*entry, value, objectsByName, at, converted); e.Failed()) return e;
+    KeepStoredKind(object.Data(), entry->id.id, converted);
     if (!host::SetObjectParameter(object, entry->id, converted)) {
       return Fail(kExitRuntime, at + ": the object refused the value " + Shown(value));
     }

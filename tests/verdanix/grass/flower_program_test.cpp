@@ -30,10 +30,12 @@ TEST(FlowerProgram, DumpDefaultsShowsANewObjectsContainer) {
   ScratchFolder folder;
   const ProgramRun run = RunHostProgram("--dump-defaults 1034620", folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* line : {"974518 int32 150\n", "10285 int32 1234\n", "10241 bool on\n", "10240 bool off\n"}) {
+  for (const char* line : {"\"type\": \"Bloomweave\"", "\"FLOWER_SEED\": 1234,",
+                           "\"FLOWER_GRASS1_ENABLED\": true,", "\"FLOWER_STEM_ENABLED\": false,"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
-  EXPECT_EQ(run.out.find("\n10683 "), std::string::npos);  // the distribution switch starts absent
+  // The distribution switch starts absent.
+  EXPECT_EQ(run.out.find("FLOWER_USE_DISTRIBUTION"), std::string::npos);
 }
 
 TEST(FlowerProgram, ASceneMakesFlowersByNameOrIdAndSetsTheirSettingsByName) {
