@@ -27,6 +27,8 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
       out.mode = Mode::kVersion;
     } else if (arg == "--quiet" || arg == "-q") {
       out.quiet = true;
+    } else if (arg == "--fresh-state") {
+      out.freshState = true;
     } else if ((arg == "--plugins" || arg == "--out" || arg == "--describe" || arg == "--dump-defaults" ||
                 arg == "--jobs") &&
                !hasValue) {
@@ -67,7 +69,7 @@ std::string DefaultOutPath(const std::string& sceneFile) {
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: vxhost [SCENE.json] [--out FILE.obj] [--plugins DIR] [--jobs N] [--quiet]\n"
+               "usage: vxhost [SCENE.json] [--out FILE.obj] [--plugins DIR] [--jobs N] [--quiet] [--fresh-state]\n"
                "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --version | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
@@ -80,6 +82,9 @@ void PrintUsage(std::FILE* out) {
                "  --jobs N                 threads that build independent top-level objects and format\n"
                "                           the output (default: the number of cores); the files are the\n"
                "                           same for any N\n"
+               "  --fresh-state            start the content packs from their defaults: the dialog state they\n"
+               "                           keep in their plug-in folder (the last render engine, the creation\n"
+               "                           mode) is neither read nor changed\n"
                "  --quiet, -q              print no progress, no summary and no lines of what the actions did\n"
                "                           or where the output went; warnings and errors still go to stderr\n"
                "  --list                   list the loaded modules and the plug-ins each registered\n"

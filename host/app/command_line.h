@@ -17,6 +17,7 @@ struct CommandLine {
   std::string objectName;  // for --describe and --dump-defaults
   unsigned jobs = 1;       // threads that format output; the files do not depend on it
   bool quiet = false;      // no progress, summary or lines of what was done; warnings and errors stay
+  bool freshState = false;  // the packs start from their defaults; their state files go to a scratch copy
 };
 
 // `jobs` starts as the number of cores.

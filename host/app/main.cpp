@@ -11,6 +11,7 @@
 #include "activity.h"
 #include "command_line.h"
 #include "dialog_report.h"
+#include "fresh_state.h"
 #include "host/command_data.h"
 #include "host/console.h"
 #include "host/evaluation.h"
@@ -178,9 +179,14 @@ int Run(int argc, char** argv) {
   }
   host::SetConsoleEcho(!commandLine.quiet &&
                        (commandLine.mode == vxhost::Mode::kList || commandLine.mode == vxhost::Mode::kScene));
-  // Declared first so that it outlives every object its modules made.
+  // Declared before the modules, which it holds, and them before every object their modules made.
+  vxhost::FreshPluginFolder fresh;
+  if (commandLine.freshState) {
+    if (vxhost::AppError e = fresh.Make(commandLine.pluginDir); e.Failed()) return Fail(e);
+  }
+  const std::string pluginDir = fresh.Path().empty() ? commandLine.pluginDir : fresh.Path();
   host::ModuleSet modules;
-  for (const std::string& error : modules.LoadFolder(commandLine.pluginDir)) {
+  for (const std::string& error : modules.LoadFolder(pluginDir)) {
     std::fprintf(stderr, "vxhost: %s\n", error.c_str());
   }
   switch (commandLine.mode) {
