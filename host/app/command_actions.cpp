@@ -153,7 +153,7 @@ std::optional<host::FailedOpen> FailedOpenOf(const std::string& path, std::size_
 AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore, std::int32_t& r_pressed) {
   std::int32_t id = 0;
   if (AppError e = ResolveCommand(action, id); e.Failed()) return e;
-  if (action.gadgetValues.empty() && !action.pressGadget && action.pressName.empty()) {
+  if (action.gadgetValues.empty() && action.gadgetEntries.empty() && !action.pressGadget && action.pressName.empty()) {
     if (!host::ExecuteCommand(id)) {
       return Fail(kExitRuntime, WithStatus("command '" + action.commandName + "' failed", dialogsBefore));
     }
@@ -163,7 +163,13 @@ AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore, std::i
   if (dialog == nullptr) {
     return Fail(kExitRuntime, "command '" + action.commandName + "' has no open dialog (run the command first)");
   }
-  for (const auto& [gadget, value] : action.gadgetValues) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> values = action.gadgetValues;
+  for (const auto& [gadget, text] : action.gadgetEntries) {
+    std::int32_t value = 0;
+    if (AppError e = FindComboEntry(*dialog, action.commandName, gadget, text, value); e.Failed()) return e;
+    values.emplace_back(gadget, value);
+  }
+  for (const auto& [gadget, value] : values) {
     if (AppError e = CheckGadgetValue(*dialog, action.commandName, gadget, value); e.Failed()) return e;
     if (!dialog->SetGadgetValue(gadget, value)) {
       return Fail(kExitRuntime, "the dialog of '" + action.commandName + "' did not take the value of gadget " +
@@ -204,7 +210,13 @@ AppError ReadCommandAction(const json& node, const std::string& where, SceneActi
     for (const auto& [key, value] : set.items()) {
       std::int32_t id = 0;
       if (!ReadGadgetId(key, id)) return Fail(kExitScene, where + ".set: '" + key + "' is not a gadget id");
-      if (!IsInt32(value)) return Fail(kExitScene, where + ".set." + key + ": needs an integer value");
+      if (value.is_string()) {
+        action.gadgetEntries.emplace_back(id, value.get<std::string>());
+        continue;
+      }
+      if (!IsInt32(value)) {
+        return Fail(kExitScene, where + ".set." + key + ": needs an integer value or a combo entry's text");
+      }
       action.gadgetValues.emplace_back(id, value.get<std::int32_t>());
     }
   }

@@ -2,6 +2,7 @@
 // it opened, and press one of them.
 //   {"command": "Verdanix Sylvan Set 1"}                     runs the command (it opens its dialog)
 //   {"command": 1041067, "set": {"10710": 3, "11052": 2}}    sets gadget values in its open dialog
+//   {"command": 1041067, "set": {"10710": "VRay"}}           sets a combo to the entry of that text
 //   {"command": 1041067, "press": 20000}                     presses a gadget (after any "set")
 //   {"command": 1041067, "press": "18-Betula-Y"}             presses a preset button by its preset file
 //   {"command": 1041067, "press": 10510, "file": "my.preset"}  the file dialog it opens answers this path

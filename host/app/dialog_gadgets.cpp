@@ -146,6 +146,27 @@ AppError CheckGadgetValue(const host::GeDialog& dialog, const std::string& comma
   return {};
 }
 
+AppError FindComboEntry(const host::GeDialog& dialog, const std::string& command, std::int32_t id,
+                        const std::string& text, std::int32_t& r_value) {
+  const host::DialogGadget* gadget = dialog.FindGadget(id);
+  const auto isCombo = [](const host::DialogGadget& g) { return g.kind == host::GadgetKind::kComboBox; };
+  if (gadget == nullptr) return NoGadget(dialog, command, id, "set", &TakesValue);
+  if (!isCombo(*gadget)) {
+    return Fail(kExitScene, DialogOf(command) + ": " + GadgetName(dialog, *gadget) +
+                                " has no entries to name; it takes a whole number, not \"" + text + "\"");
+  }
+  std::vector<std::string> known;
+  for (const auto& [value, entry] : gadget->entries) {
+    if (entry == text) {
+      r_value = value;
+      return {};
+    }
+    known.push_back(entry);
+  }
+  return Fail(kExitScene, DialogOf(command) + ": " + GadgetName(dialog, *gadget) + " has no entry '" + text + "'" +
+                              Nearest(NearestNames(text, known)));
+}
+
 AppError ResolvePress(const host::GeDialog& dialog, const std::string& command, std::int32_t pressId,
                       const std::string& pressName, std::int32_t& r_id) {
   if (pressName.empty()) {

@@ -20,6 +20,10 @@ std::string PresetFileOf(const host::DialogGadget& gadget);
 // gadget that holds no value, a combo entry it lacks, a number outside its range.
 AppError CheckGadgetValue(const host::GeDialog& dialog, const std::string& command, std::int32_t gadget,
                           std::int32_t value);
+// The value of the entry of combo `gadget` whose text is `text` ("VRay" of the render engine); exit 3
+// naming the entries when there is none, or when the gadget is not a combo.
+AppError FindComboEntry(const host::GeDialog& dialog, const std::string& command, std::int32_t gadget,
+                        const std::string& text, std::int32_t& r_value);
 // The id a press names: a gadget id that can be used (a button, a bitmap button, a combo or a number
 // field) or one of the commands the host delivers without a gadget; by name, a preset button's file, a
 // button's label or such a command's name. Anything else is a bad scene (exit 3) naming the nearest.

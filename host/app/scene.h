@@ -30,6 +30,7 @@ struct SceneAction {
   std::int32_t commandId = 0;
   std::string commandName;
   std::vector<std::pair<std::int32_t, std::int32_t>> gadgetValues;
+  std::vector<std::pair<std::int32_t, std::string>> gadgetEntries;  // combo entries given by their text
   std::optional<std::int32_t> pressGadget;
   std::string pressName;  // a press by name (a preset's file or label), resolved in the open dialog
   // The path the host's file dialog answers while the command runs (a pack's user presets); none: cancel.

@@ -48,6 +48,11 @@ TEST(DialogActions, MistakesAreBadScenesNamingTheGadgetAndItsNeighbours) {
        kExitScene,
        "the dialog of '1041067' has no gadget 10811 to set (nearest: number 10810 'Leaf Material Count', "
        "combo 10710 'Render Engine' or combo 11010 'Creation Mode')"},
+      {"a combo entry the combo lacks", TreePackScene(R"({"command": 1041067, "set": {"10710": "Vray"}})"),
+       kExitScene,
+       "the dialog of '1041067': combo 10710 'Render Engine' has no entry 'Vray' (nearest: 'VRay'"},
+      {"an entry's text for a number", TreePackScene(R"({"command": 1041067, "set": {"10810": "two"}})"), kExitScene,
+       "number 10810 'Leaf Material Count' has no entries to name; it takes a whole number, not \"two\""},
       {"a set of a button", TreePackScene(R"({"command": 1041067, "set": {"10780": 1}})"), kExitScene,
        "button 10780 'Add Materials To Selected Tree' holds no value to set"},
       {"a preset name the dialog lacks", TreePackScene(R"({"command": 1041067, "press": "18-Betula-X"})"), kExitScene,

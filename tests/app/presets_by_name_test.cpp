@@ -1,5 +1,5 @@
 // Presets pressed by name from a scene: a generator's preset button by its label, a pack's preset button
-// by its preset file, each writing the same bytes as the press by id.
+// by its preset file, a pack's combo set by its entry's text, each writing the same bytes as by id.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +48,11 @@ TEST(PresetsByName, ALabelOrAPresetFileWritesWhatItsIdWrites) {
        PackPress("Verdanix Sylvan Set 1", "22001")},
       {"a bush of the shrub pack", PackPress("Verdanix Sylvan Set 2", R"("03-Bauhinia")"),
        PackPress("Verdanix Sylvan Set 2", "20003")},
+      {"combo entries by their text",
+       R"({"engines": ["VRay"], "actions": [{"command": 1041067}, {"command": 1041067, "press": 20017},
+           {"command": 1041067, "set": {"10710": "VRay", "11052": "Fall"}, "press": 10780}]})",
+       R"({"engines": ["VRay"], "actions": [{"command": 1041067}, {"command": 1041067, "press": 20017},
+           {"command": 1041067, "set": {"10710": 5, "11052": 2}, "press": 10780}]})"},
   };
   for (const Case& c : cases) {
     const std::string byName = Written(c.byName);
