@@ -26,7 +26,10 @@ bool PrintDescription(host::BaseObject& object, std::FILE* out) {
     if (!e.max.empty()) std::fprintf(out, " max=%s", e.max.c_str());
     if (!e.cycleEntries.empty()) {
       std::string entries;
-      for (std::int32_t entry : e.cycleEntries) entries += (entries.empty() ? "" : ",") + std::to_string(entry);
+      for (std::size_t i = 0; i < e.cycleEntries.size(); ++i) {
+        const std::string name = i < e.cycleNames.size() ? e.cycleNames[i] : "";
+        entries += (i == 0 ? "" : ",") + std::to_string(e.cycleEntries[i]) + (name.empty() ? "" : ":" + name);
+      }
       std::fprintf(out, " entries=%s", entries.c_str());
     }
     if (description.IsHidden(e.id.id)) std::fprintf(out, " hidden");

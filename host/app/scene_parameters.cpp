@@ -66,6 +66,27 @@ host::BaseObject* NamedObject(const json& value, const std::map<std::string, hos
   return nullptr;
 }
 
+// The cycle entry named by `value` ("SCATTER_MODE_POINTS"), as the description names its entries.
+AppError CycleEntryByName(const host::DescEntry& entry, const json& value, const std::string& where,
+                          host::ParamValue& out) {
+  const std::string name = value.get<std::string>();
+  std::vector<std::string> known;
+  for (std::size_t i = 0; i < entry.cycleEntries.size() && i < entry.cycleNames.size(); ++i) {
+    if (entry.cycleNames[i].empty()) continue;
+    if (entry.cycleNames[i] == name) {
+      out.SetInt32(entry.cycleEntries[i]);
+      return {};
+    }
+    known.push_back(entry.cycleNames[i]);
+  }
+  if (known.empty()) {
+    return Fail(kExitScene, where + ": the entries of " + entry.name + " have no names; it takes one of their ids, not " +
+                                Shown(value));
+  }
+  return Fail(kExitScene, where + ": " + Shown(value) + " is not one of the entries of " + entry.name +
+                              " (nearest: " + NearestNames(name, known) + ")");
+}
+
 // The value to write, converted from JSON by the entry's declared type.
 AppError ConvertValue(const host::DescEntry& entry, const json& value,
                       const std::map<std::string, host::BaseObject*>& objectsByName, const std::string& where,
@@ -77,6 +98,7 @@ AppError ConvertValue(const host::DescEntry& entry, const json& value,
       return {};
     case host::DescType::Int32:
     case host::DescType::Cycle: {
+      if (entry.type == host::DescType::Cycle && value.is_string()) return CycleEntryByName(entry, value, where, out);
       if (!value.is_number_integer()) return WrongType(entry, value, "a whole number", where);
       std::int64_t number = 0;
       if (!WholeNumberIn(value, INT32_MIN, INT32_MAX, number)) {

@@ -70,6 +70,13 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        "TREE_SEED is int32 and needs a whole number, not \"five\""},
       {"value outside a cycle", TreeWith(R"("TREE_NOISE_TYPE": 5)"), "scene.json", kExitScene,
        "5 is not one of the entries of TREE_NOISE_TYPE"},
+      {"a cycle entry's name misspelt",
+       R"({"objects": [{"type": "Scatterlace", "parameters": {"SCATTER_OUTPUT_MODE": "SCATTER_OUTPUT_PER_CLONES"}}]})",
+       "scene.json", kExitScene,
+       "\"SCATTER_OUTPUT_PER_CLONES\" is not one of the entries of SCATTER_OUTPUT_MODE (nearest: "
+       "'SCATTER_OUTPUT_PER_CLONE'"},
+      {"a name for a cycle whose entries have none", TreeWith(R"("TREE_NOISE_TYPE": "X")"), "scene.json", kExitScene,
+       "the entries of TREE_NOISE_TYPE have no names; it takes one of their ids, not \"X\""},
       {"value too large", TreeWith(R"("TREE_SEED": 3000000000)"), "scene.json", kExitScene,
        "3000000000 does not fit TREE_SEED"},
       {"a button as a value", TreeWith(R"("TREE_NEW_SEED": 1)"), "scene.json", kExitScene,

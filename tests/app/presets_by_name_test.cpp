@@ -1,5 +1,5 @@
 // Presets pressed by name from a scene: a generator's preset button by its label, a pack's preset button
-// by its preset file, a pack's combo set by its entry's text, each writing the same bytes as by id.
+// by its preset file, a cycle or a pack's combo set by its entry's name, each writing the same bytes as by id.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,6 +48,13 @@ TEST(PresetsByName, ALabelOrAPresetFileWritesWhatItsIdWrites) {
        PackPress("Verdanix Sylvan Set 1", "22001")},
       {"a bush of the shrub pack", PackPress("Verdanix Sylvan Set 2", R"("03-Bauhinia")"),
        PackPress("Verdanix Sylvan Set 2", "20003")},
+      {"a cycle entry by its name",
+       R"({"objects": [{"type": "Polygon", "name": "G", "geometry": {"grid": {}}}, {"type": "Scatterlace",
+           "parameters": {"SCATTER_DISTRIBUTION_OBJECT": "G", "SCATTER_DISTRIBUTION_MODE": "SCATTER_MODE_POINTS"},
+           "children": [{"type": "Rock"}]}]})",
+       R"({"objects": [{"type": "Polygon", "name": "G", "geometry": {"grid": {}}}, {"type": "Scatterlace",
+           "parameters": {"SCATTER_DISTRIBUTION_OBJECT": "G", "SCATTER_DISTRIBUTION_MODE": 10077},
+           "children": [{"type": "Rock"}]}]})"},
       {"combo entries by their text",
        R"({"engines": ["VRay"], "actions": [{"command": 1041067}, {"command": 1041067, "press": 20017},
            {"command": 1041067, "set": {"10710": "VRay", "11052": "Fall"}, "press": 10780}]})",

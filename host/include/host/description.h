@@ -11,7 +11,8 @@
 //           bitmap-button or group.
 //     keys: parent=<group id> (default 0, the top level; the group must be declared before),
 //           default=<value> (a vector as x,y,z; a spline default is the text "set"),
-//           min=<number>, max=<number>, entries=<id>,<id>,... (the entry ids of a cycle),
+//           min=<number>, max=<number>, entries=<id>,<id>,... (the entry ids of a cycle, each
+//           optionally named: <id>:<NAME>),
 //           columns=<n> (a group's columns).
 //   Ids are unique within a resource.
 #pragma once
@@ -69,6 +70,7 @@ struct DescEntry {
   std::string min;
   std::string max;
   std::vector<std::int32_t> cycleEntries;
+  std::vector<std::string> cycleNames;  // one per entry, "" where the resource names none
   std::int32_t columns = 0;
   BaseContainer settings;  // the gadget's settings, HOST_DESC_HIDE among them
 };
