@@ -60,8 +60,7 @@ std::string SelectionShown() {
   const host::BaseObject* selected = document != nullptr ? document->GetActiveObject() : nullptr;
   if (selected == nullptr) return "nothing was selected";
   const host::PluginRecord* record = host::FindPlugin(selected->GetType(), host::HOST_PLUGIN_TYPE_OBJECT);
-  return "the selected object was '" + selected->GetName() + "'" +
-         (record != nullptr ? " (" + record->name + ")" : "");
+  return "the selected object was '" + selected->GetName() + "'" + (record != nullptr ? " (" + record->name + ")" : "");
 }
 
 std::string WithStatus(std::string message, std::size_t dialogsBefore) {
@@ -134,14 +133,15 @@ std::string CommandLabel(const SceneAction& action, std::int32_t id) {
   return label;
 }
 
-// The user preset file the command's file dialog answered, when the press is a user preset's.
+// What a press of a user preset command does with the file its dialog answers: "saved" or "loaded";
+// nullptr for any other press.
 const char* UserPresetVerb(std::int32_t pressed) {
   if (pressed == kSavePresetCommand) return "saved";
   if (pressed == kLoadPresetCommand) return "loaded";
   return nullptr;
 }
 
-// The open of `path` that failed since `before` opens had failed, or nullptr.
+// The open of `path` that failed since `before` opens had failed, or none.
 std::optional<host::FailedOpen> FailedOpenOf(const std::string& path, std::size_t before) {
   const std::vector<host::FailedOpen> failed = host::FailedOpens();
   for (std::size_t i = before; i < failed.size(); ++i) {
@@ -177,16 +177,16 @@ AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore, std::i
     }
   }
   if (!action.pressGadget && action.pressName.empty()) return {};
-  if (AppError e = ResolvePress(*dialog, action.commandName, action.pressGadget.value_or(0), action.pressName,
-                                r_pressed);
+  if (AppError e =
+          ResolvePress(*dialog, action.commandName, action.pressGadget.value_or(0), action.pressName, r_pressed);
       e.Failed()) {
     return e;
   }
   if (!dialog->PressGadget(r_pressed)) {
     const host::DialogGadget* gadget = dialog->FindGadget(r_pressed);
     const std::string pressed = gadget != nullptr ? GadgetName(*dialog, *gadget) : std::to_string(r_pressed);
-    return Fail(kExitRuntime,
-                WithStatus("the dialog of '" + action.commandName + "' refused the press of " + pressed, dialogsBefore));
+    return Fail(kExitRuntime, WithStatus("the dialog of '" + action.commandName + "' refused the press of " + pressed,
+                                         dialogsBefore));
   }
   return {};
 }

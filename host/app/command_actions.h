@@ -25,8 +25,10 @@ AppError ReadCommandAction(const nlohmann::json& node, const std::string& where,
 // Reads the scene's "engines" list.
 AppError ReadEngines(const nlohmann::json& node, const std::string& where, std::vector<host::RenderEngine>& engines);
 // Runs it on `document` (the active one); a command or a press that answers false stops the scene, with
-// the status bar's text and the message dialogs it showed. When the command made or modified objects, or
-// changed the material list, a line saying so is added to `changes`.
+// the status bar's text and the message dialogs it showed (or, with neither, what was selected), and so
+// does a user preset file that could not be opened. Every press adds a line to `changes`: the objects it
+// made or modified, the materials it added or removed, the user preset it saved or loaded, or that it
+// changed nothing.
 AppError RunCommandAction(const SceneAction& action, host::BaseDocument& document, std::vector<std::string>& changes);
 // The action as a user knows it: the command's registered name and what it pressed.
 std::string CommandActionLabel(const SceneAction& action);

@@ -77,7 +77,8 @@ std::string NearestGadgets(const host::GeDialog& dialog, std::int32_t id, const 
   std::vector<const host::DialogGadget*> found;
   for (const host::DialogGadget* gadget : dialog.Gadgets()) {
     if (!usable(*gadget)) continue;
-    if (std::none_of(found.begin(), found.end(), [gadget](const host::DialogGadget* g) { return g->id == gadget->id; })) {
+    if (std::none_of(found.begin(), found.end(),
+                     [gadget](const host::DialogGadget* g) { return g->id == gadget->id; })) {
       found.push_back(gadget);
     }
   }
@@ -136,8 +137,8 @@ AppError CheckGadgetValue(const host::GeDialog& dialog, const std::string& comma
       if (entry == value) return {};
       allowed += (allowed.empty() ? "" : ", ") + std::to_string(entry) + " (" + text + ")";
     }
-    return Fail(kExitScene, DialogOf(command) + ": " + name + " is a choice of " + allowed + ", not " +
-                                std::to_string(value));
+    return Fail(kExitScene,
+                DialogOf(command) + ": " + name + " is a choice of " + allowed + ", not " + std::to_string(value));
   }
   if (gadget->kind == host::GadgetKind::kNumberArrows && (value < gadget->minimum || value > gadget->maximum)) {
     return Fail(kExitScene, DialogOf(command) + ": " + name + " takes " + std::to_string(gadget->minimum) + " .. " +

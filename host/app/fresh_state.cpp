@@ -63,8 +63,7 @@ FreshPluginFolder::~FreshPluginFolder() {
 AppError FreshPluginFolder::Make(const std::string& pluginDir) {
   std::error_code ec;
   if (!fs::is_directory(pluginDir, ec)) return {};  // loading it names the missing folder
-  const fs::path scratch =
-      fs::temp_directory_path(ec) / ("vxhost-fresh-state-" + std::to_string(ProcessId()));
+  const fs::path scratch = fs::temp_directory_path(ec) / ("vxhost-fresh-state-" + std::to_string(ProcessId()));
   if (!ec) {
     fs::remove_all(scratch, ec);
     fs::create_directories(scratch, ec);
@@ -80,8 +79,8 @@ AppError FreshPluginFolder::Make(const std::string& pluginDir) {
       LinkOrCopy(module.path(), target, ec);
     }
     if (ec) {
-      return Fail(kExitRuntime, "--fresh-state: cannot link '" + module.path().string() + "' into the scratch folder '" +
-                                    scratch.string() + "': " + ec.message());
+      return Fail(kExitRuntime, "--fresh-state: cannot link '" + module.path().string() +
+                                    "' into the scratch folder '" + scratch.string() + "': " + ec.message());
     }
   }
   if (ec) {

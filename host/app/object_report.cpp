@@ -73,7 +73,8 @@ void PrintContainer(host::BaseObject& object, const std::string& type, std::FILE
         break;
       }
       case host::DescType::Spline:
-        if (const auto* curve = static_cast<const host::SplineData*>(data.GetCustomData(id, host::ID_HOST_SPLINE_DATA))) {
+        if (const auto* curve =
+                static_cast<const host::SplineData*>(data.GetCustomData(id, host::ID_HOST_SPLINE_DATA))) {
           parameters[key] = SceneSplineJson(*curve);
         }
         break;

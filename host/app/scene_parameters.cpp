@@ -80,8 +80,8 @@ AppError CycleEntryByName(const host::DescEntry& entry, const json& value, const
     known.push_back(entry.cycleNames[i]);
   }
   if (known.empty()) {
-    return Fail(kExitScene, where + ": the entries of " + entry.name + " have no names; it takes one of their ids, not " +
-                                Shown(value));
+    return Fail(kExitScene, where + ": the entries of " + entry.name +
+                                " have no names; it takes one of their ids, not " + Shown(value));
   }
   return Fail(kExitScene, where + ": " + Shown(value) + " is not one of the entries of " + entry.name +
                               " (nearest: " + NearestNames(name, known) + ")");
@@ -185,7 +185,8 @@ void KeepStoredKind(const host::BaseContainer& data, std::int32_t id, host::Para
   const double value = r_value.GetFloat();
   if (stored == host::ValueType::Float) {
     r_value.SetFloat(value);
-  } else if (stored == host::ValueType::Int32 && value == std::trunc(value) && value >= INT32_MIN && value <= INT32_MAX) {
+  } else if (stored == host::ValueType::Int32 && value == std::trunc(value) && value >= INT32_MIN &&
+             value <= INT32_MAX) {
     r_value.SetInt32(static_cast<std::int32_t>(value));
   } else if (stored == host::ValueType::Bool && (value == 0.0 || value == 1.0)) {
     r_value.SetBool(value == 1.0);

@@ -64,9 +64,10 @@ AppError ReadSceneSpline(const json& value, const std::string& name, const std::
     const std::string at = where + "[" + std::to_string(i) + "]";
     host::SplineKnot knot;
     if (!ReadKnot(value[i], knot)) {
-      return Fail(kExitScene, at + ": a knot of " + name + " is [x, y] or {\"x\": X, \"y\": Y, \"flags\": F, "
-                                   "\"left\": [x, y, z], \"right\": [x, y, z]} of finite numbers, not " +
-                                   value[i].dump());
+      return Fail(kExitScene, at + ": a knot of " + name +
+                                  " is [x, y] or {\"x\": X, \"y\": Y, \"flags\": F, "
+                                  "\"left\": [x, y, z], \"right\": [x, y, z]} of finite numbers, not " +
+                                  value[i].dump());
     }
     if (knot.x < 0.0 || knot.x > 1.0) {
       return Fail(kExitScene, at + ": the knots of " + name + " lie at x 0 .. 1, not " + json(knot.x).dump());

@@ -39,8 +39,8 @@ std::string UnsaidCause(const host::BaseObject& object) {
     for (const host::DescEntry& entry : description.Entries()) {
       if (entry.type != host::DescType::Link) continue;
       const host::Link link = object.Data().GetLink(entry.id.id);
-      const bool resolves = document != nullptr && (document->ResolveLink(link) != nullptr ||
-                                                    document->ResolveTagLink(link) != nullptr);
+      const bool resolves =
+          document != nullptr && (document->ResolveLink(link) != nullptr || document->ResolveTagLink(link) != nullptr);
       if (!resolves) emptyLinks += (emptyLinks.empty() ? "" : ", ") + entry.name;
     }
   }

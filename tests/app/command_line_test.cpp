@@ -1,11 +1,12 @@
 // The program's conventions: --version names the suite and the modules it loaded, --quiet leaves stdout
 // empty while warnings still reach stderr, and -h is --help.
+#include "command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "command_line.h"
 #include "program_runner.h"
 
 namespace vxhost {
@@ -18,8 +19,10 @@ TEST(CommandLine, ShortAndLongFormsSetTheSameMode) {
     bool quiet;
   };
   const Case cases[] = {
-      {{"vxhost", "-h"}, Mode::kHelp, false},          {{"vxhost", "--help"}, Mode::kHelp, false},
-      {{"vxhost", "--version"}, Mode::kVersion, false}, {{"vxhost", "s.json", "-q"}, Mode::kScene, true},
+      {{"vxhost", "-h"}, Mode::kHelp, false},
+      {{"vxhost", "--help"}, Mode::kHelp, false},
+      {{"vxhost", "--version"}, Mode::kVersion, false},
+      {{"vxhost", "s.json", "-q"}, Mode::kScene, true},
       {{"vxhost", "--quiet", "s.json"}, Mode::kScene, true},
   };
   for (const Case& c : cases) {

@@ -96,8 +96,7 @@ TEST(EmptyGenerators, AModuleWithoutItsDescriptionIsWarnedOfAtLoad) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find(": the module lacks the description resource 'orock' of 'Rock' ("), std::string::npos)
       << run.err;
-  EXPECT_EQ(run.err.find("built no geometry"), std::string::npos) << "the tree needs no rock description:\n"
-                                                                  << run.err;
+  EXPECT_EQ(run.err.find("built no geometry"), std::string::npos) << "the tree needs no rock description:\n" << run.err;
 }
 
 }  // namespace

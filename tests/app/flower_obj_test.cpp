@@ -77,7 +77,8 @@ TEST(FlowerObj, TheBladeRotationOffsetTurnsByWholeDegrees) {
     std::ofstream(folder.Path() / "scene.json")
         << R"({"objects": [{"type": "Bloomweave", "parameters": {"FLOWER_STEM_ENABLED": true, )"
            R"("FLOWER_BLADE_ENABLED": true, )"
-           R"("FLOWER_BLADE_ROTATION_OFFSET": )" + offset + "}}]}";
+           R"("FLOWER_BLADE_ROTATION_OFFSET": )" +
+               offset + "}}]}";
     const ProgramRun run = RunHostProgram("scene.json --out scene.obj", folder.Path());
     EXPECT_EQ(run.exitCode, 0) << offset << ": " << run.err;
     return ReadWholeFile(folder.Path() / "scene.obj");

@@ -1,12 +1,13 @@
 // --fresh-state: the packs start from their defaults whatever a run before left in their plug-in folder,
 // and what the run stores there goes to a scratch copy that is gone when it ends.
+#include "fresh_state.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "fresh_state.h"
 #include "program_runner.h"
 
 namespace vxhost {
@@ -23,8 +24,8 @@ constexpr const char* kDressedByTheKeptEngine = R"({"engines": ["VRay"], "action
 std::string Materials(const fs::path& plugins, const std::string& scene, const std::string& arguments) {
   ScratchFolder folder;
   std::ofstream(folder.Path() / "scene.json") << scene;
-  const ProgramRun run = RunHostProgram("scene.json --out scene.obj --plugins '" + plugins.string() + "' " + arguments,
-                                        folder.Path());
+  const ProgramRun run =
+      RunHostProgram("scene.json --out scene.obj --plugins '" + plugins.string() + "' " + arguments, folder.Path());
   EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
   return ReadWholeFile(folder.Path() / "scene.mtl");
 }

@@ -22,12 +22,13 @@ std::string Written(const std::string& scene) {
 
 std::string ObjectPress(const char* type, const std::string& press) {
   return std::string(R"({"objects": [{"type": ")") + type + R"(", "name": "P"}],
-                        "actions": [{"press": )" + press + R"(, "object": "P"}]})";
+                        "actions": [{"press": )" +
+         press + R"(, "object": "P"}]})";
 }
 
 std::string PackPress(const char* command, const std::string& press) {
-  return std::string(R"({"actions": [{"command": ")") + command + R"("}, {"command": ")" + command +
-         R"(", "press": )" + press + "}]}";
+  return std::string(R"({"actions": [{"command": ")") + command + R"("}, {"command": ")" + command + R"(", "press": )" +
+         press + "}]}";
 }
 
 TEST(PresetsByName, ALabelOrAPresetFileWritesWhatItsIdWrites) {

@@ -30,8 +30,8 @@ TEST(FlowerProgram, DumpDefaultsShowsANewObjectsContainer) {
   ScratchFolder folder;
   const ProgramRun run = RunHostProgram("--dump-defaults 1034620", folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* line : {"\"type\": \"Bloomweave\"", "\"FLOWER_SEED\": 1234,",
-                           "\"FLOWER_GRASS1_ENABLED\": true,", "\"FLOWER_STEM_ENABLED\": false,"}) {
+  for (const char* line : {"\"type\": \"Bloomweave\"", "\"FLOWER_SEED\": 1234,", "\"FLOWER_GRASS1_ENABLED\": true,",
+                           "\"FLOWER_STEM_ENABLED\": false,"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
   // The distribution switch starts absent.

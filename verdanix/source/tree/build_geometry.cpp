@@ -33,9 +33,10 @@ void ReportOutOfMemory(const host::BaseObject& op, const std::string& part) {
 
 // Says why the tree of `op` has no trunk and so nothing at all: its trunk has no sides.
 void ReportNoTrunkSides(const host::BaseObject& op, const DetailSettings& detail) {
-  host::ConsolePrint("Verdanix: the tree '" + op.GetName() + "' has no trunk and so nothing to build: TREE_TRUNK_SIDES " +
-                     std::to_string(detail.trunkSides) + " times TREE_TRUNK_RENDER_DETAIL " +
-                     std::to_string(detail.trunkRenderDetail) + " gives no sides (a trunk needs at least 1)");
+  host::ConsolePrint("Verdanix: the tree '" + op.GetName() +
+                     "' has no trunk and so nothing to build: TREE_TRUNK_SIDES " + std::to_string(detail.trunkSides) +
+                     " times TREE_TRUNK_RENDER_DETAIL " + std::to_string(detail.trunkRenderDetail) +
+                     " gives no sides (a trunk needs at least 1)");
 }
 
 // What one build hands back: the tree object (nullptr when nothing was built) and the record the
