@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "dialog_gadgets.h"
 #include "host/command_data.h"
 #include "host/dialog.h"
 #include "host/document.h"
@@ -52,11 +54,21 @@ std::string DialogsSince(std::size_t shownBefore) {
   return texts;
 }
 
+// What the selection was when a command gave no reason of its own for a refusal.
+std::string SelectionShown() {
+  const host::BaseDocument* document = host::GetActiveDocument();
+  const host::BaseObject* selected = document != nullptr ? document->GetActiveObject() : nullptr;
+  if (selected == nullptr) return "nothing was selected";
+  const host::PluginRecord* record = host::FindPlugin(selected->GetType(), host::HOST_PLUGIN_TYPE_OBJECT);
+  return "the selected object was '" + selected->GetName() + "'" + (record != nullptr ? " (" + record->name + ")" : "");
+}
+
 std::string WithStatus(std::string message, std::size_t dialogsBefore) {
   const std::string status = host::GetStatus().text;
   const std::string dialogs = DialogsSince(dialogsBefore);
   if (!status.empty()) message += " (status: " + status + ")";
   if (!dialogs.empty()) message += " (message: " + dialogs + ")";
+  if (status.empty() && dialogs.empty()) message += "; it gave no reason (" + SelectionShown() + ")";
   return message;
 }
 
@@ -117,28 +129,31 @@ std::string CommandLabel(const SceneAction& action, std::int32_t id) {
   const host::PluginRecord* record = host::FindPlugin(id, host::HOST_PLUGIN_TYPE_COMMAND);
   std::string label = record != nullptr && !record->name.empty() ? record->name : action.commandName;
   if (action.pressGadget) label += ", press " + std::to_string(*action.pressGadget);
+  if (!action.pressName.empty()) label += ", press '" + action.pressName + "'";
   return label;
 }
 
-// A scene may set a combo box only to one of its entries: a value outside them reads as no choice at all
-// (a season outside spring, summer and fall named a leaf image that cannot exist).
-AppError CheckComboValue(const host::GeDialog& dialog, const std::string& command, std::int32_t gadget,
-                         std::int32_t value) {
-  const host::DialogGadget* combo = dialog.FindGadget(gadget);
-  if (combo == nullptr || combo->kind != host::GadgetKind::kComboBox || combo->entries.empty()) return {};
-  std::string allowed;
-  for (const auto& [entry, text] : combo->entries) {
-    if (entry == value) return {};
-    allowed += (allowed.empty() ? "" : ", ") + std::to_string(entry) + " (" + text + ")";
-  }
-  return Fail(kExitScene, "the dialog of '" + command + "': gadget " + std::to_string(gadget) + " is a choice of " +
-                              allowed + ", not " + std::to_string(value));
+// What a press of a user preset command does with the file its dialog answers: "saved" or "loaded";
+// nullptr for any other press.
+const char* UserPresetVerb(std::int32_t pressed) {
+  if (pressed == kSavePresetCommand) return "saved";
+  if (pressed == kLoadPresetCommand) return "loaded";
+  return nullptr;
 }
 
-AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore) {
+// The open of `path` that failed since `before` opens had failed, or none.
+std::optional<host::FailedOpen> FailedOpenOf(const std::string& path, std::size_t before) {
+  const std::vector<host::FailedOpen> failed = host::FailedOpens();
+  for (std::size_t i = before; i < failed.size(); ++i) {
+    if (failed[i].path == path) return failed[i];
+  }
+  return std::nullopt;
+}
+
+AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore, std::int32_t& r_pressed) {
   std::int32_t id = 0;
   if (AppError e = ResolveCommand(action, id); e.Failed()) return e;
-  if (action.gadgetValues.empty() && !action.pressGadget) {
+  if (action.gadgetValues.empty() && action.gadgetEntries.empty() && !action.pressGadget && action.pressName.empty()) {
     if (!host::ExecuteCommand(id)) {
       return Fail(kExitRuntime, WithStatus("command '" + action.commandName + "' failed", dialogsBefore));
     }
@@ -148,15 +163,29 @@ AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore) {
   if (dialog == nullptr) {
     return Fail(kExitRuntime, "command '" + action.commandName + "' has no open dialog (run the command first)");
   }
-  for (const auto& [gadget, value] : action.gadgetValues) {
-    if (AppError e = CheckComboValue(*dialog, action.commandName, gadget, value); e.Failed()) return e;
+  std::vector<std::pair<std::int32_t, std::int32_t>> values = action.gadgetValues;
+  for (const auto& [gadget, text] : action.gadgetEntries) {
+    std::int32_t value = 0;
+    if (AppError e = FindComboEntry(*dialog, action.commandName, gadget, text, value); e.Failed()) return e;
+    values.emplace_back(gadget, value);
+  }
+  for (const auto& [gadget, value] : values) {
+    if (AppError e = CheckGadgetValue(*dialog, action.commandName, gadget, value); e.Failed()) return e;
     if (!dialog->SetGadgetValue(gadget, value)) {
-      return Fail(kExitRuntime, "the dialog of '" + action.commandName + "' has no gadget " + std::to_string(gadget));
+      return Fail(kExitRuntime, "the dialog of '" + action.commandName + "' did not take the value of gadget " +
+                                    std::to_string(gadget));
     }
   }
-  if (action.pressGadget && !dialog->PressGadget(*action.pressGadget)) {
-    return Fail(kExitRuntime, WithStatus("the dialog of '" + action.commandName + "' refused the press of " +
-                                             std::to_string(*action.pressGadget),
+  if (!action.pressGadget && action.pressName.empty()) return {};
+  if (AppError e =
+          ResolvePress(*dialog, action.commandName, action.pressGadget.value_or(0), action.pressName, r_pressed);
+      e.Failed()) {
+    return e;
+  }
+  if (!dialog->PressGadget(r_pressed)) {
+    const host::DialogGadget* gadget = dialog->FindGadget(r_pressed);
+    const std::string pressed = gadget != nullptr ? GadgetName(*dialog, *gadget) : std::to_string(r_pressed);
+    return Fail(kExitRuntime, WithStatus("the dialog of '" + action.commandName + "' refused the press of " + pressed,
                                          dialogsBefore));
   }
   return {};
@@ -181,13 +210,25 @@ AppError ReadCommandAction(const json& node, const std::string& where, SceneActi
     for (const auto& [key, value] : set.items()) {
       std::int32_t id = 0;
       if (!ReadGadgetId(key, id)) return Fail(kExitScene, where + ".set: '" + key + "' is not a gadget id");
-      if (!IsInt32(value)) return Fail(kExitScene, where + ".set." + key + ": needs an integer value");
+      if (value.is_string()) {
+        action.gadgetEntries.emplace_back(id, value.get<std::string>());
+        continue;
+      }
+      if (!IsInt32(value)) {
+        return Fail(kExitScene, where + ".set." + key + ": needs an integer value or a combo entry's text");
+      }
       action.gadgetValues.emplace_back(id, value.get<std::int32_t>());
     }
   }
   if (node.contains("press")) {
-    if (!IsInt32(node["press"])) return Fail(kExitScene, where + ".press: needs a gadget id");
-    action.pressGadget = node["press"].get<std::int32_t>();
+    const json& press = node["press"];
+    if (press.is_string() && !press.get<std::string>().empty()) {
+      action.pressName = press.get<std::string>();
+    } else if (IsInt32(press)) {
+      action.pressGadget = press.get<std::int32_t>();
+    } else {
+      return Fail(kExitScene, where + ".press: needs a gadget id, or the name of a preset or button");
+    }
   }
   return {};
 }
@@ -218,20 +259,39 @@ AppError ReadEngines(const json& node, const std::string& where, std::vector<hos
 AppError RunCommandAction(const SceneAction& action, host::BaseDocument& document, std::vector<std::string>& changes) {
   const DocumentBefore before{document.Undo().Steps().size(), document.Materials().size(),
                               host::ShownMessageDialogs().size()};
+  const std::size_t failedOpensBefore = host::FailedOpens().size();
   if (action.dialogFile) host::ScriptFileDialog(*action.dialogFile);
-  AppError error = RunCommand(action, before.dialogs);
+  std::int32_t pressed = 0;
+  AppError error = RunCommand(action, before.dialogs, pressed);
+  const bool dialogAsked = !host::FileDialogRequests().empty();
   host::ResetFileDialog();
+  const char* presetVerb = UserPresetVerb(pressed);
+  if (!error.Failed() && presetVerb != nullptr && action.dialogFile && dialogAsked) {
+    if (const std::optional<host::FailedOpen> failed = FailedOpenOf(*action.dialogFile, failedOpensBefore)) {
+      error = Fail(kExitRuntime, std::string(pressed == kSavePresetCommand ? "cannot write" : "cannot open") +
+                                     " the user preset file '" + failed->path + "': " + failed->reason);
+    }
+  }
   if (error.Failed()) {
     if (!action.where.empty()) error.message = action.where + ": " + error.message;
     return error;
   }
-  const std::string changed = DescribeChanges(document, before);
-  if (!changed.empty()) {
-    std::int32_t id = 0;
-    ResolveCommand(action, id);
-    changes.push_back(CommandLabel(action, id) + ": " + changed);
+  if (!action.pressGadget && action.pressName.empty()) return {};
+  std::string changed = DescribeChanges(document, before);
+  if (presetVerb != nullptr && action.dialogFile && dialogAsked) {
+    changed = std::string(presetVerb) + " the user preset '" + *action.dialogFile + "'" +
+              (changed.empty() ? "" : "; " + changed);
   }
+  std::int32_t id = 0;
+  ResolveCommand(action, id);
+  changes.push_back(CommandLabel(action, id) + ": " + (changed.empty() ? "changed nothing" : changed));
   return {};
+}
+
+std::string CommandActionLabel(const SceneAction& action) {
+  std::int32_t id = 0;
+  ResolveCommand(action, id);
+  return CommandLabel(action, id);
 }
 
 }  // namespace vxhost

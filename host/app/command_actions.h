@@ -2,7 +2,9 @@
 // it opened, and press one of them.
 //   {"command": "Verdanix Sylvan Set 1"}                     runs the command (it opens its dialog)
 //   {"command": 1041067, "set": {"10710": 3, "11052": 2}}    sets gadget values in its open dialog
+//   {"command": 1041067, "set": {"10710": "VRay"}}           sets a combo to the entry of that text
 //   {"command": 1041067, "press": 20000}                     presses a gadget (after any "set")
+//   {"command": 1041067, "press": "18-Betula-Y"}             presses a preset button by its preset file
 //   {"command": 1041067, "press": 10510, "file": "my.preset"}  the file dialog it opens answers this path
 // A scene also names the render engines whose stand-ins are installed before its actions run:
 //   "engines": ["Octane", "Arnold", "Redshift", "Corona", "VRay"]
@@ -23,8 +25,12 @@ AppError ReadCommandAction(const nlohmann::json& node, const std::string& where,
 // Reads the scene's "engines" list.
 AppError ReadEngines(const nlohmann::json& node, const std::string& where, std::vector<host::RenderEngine>& engines);
 // Runs it on `document` (the active one); a command or a press that answers false stops the scene, with
-// the status bar's text and the message dialogs it showed. When the command made or modified objects, or
-// changed the material list, a line saying so is added to `changes`.
+// the status bar's text and the message dialogs it showed (or, with neither, what was selected), and so
+// does a user preset file that could not be opened. Every press adds a line to `changes`: the objects it
+// made or modified, the materials it added or removed, the user preset it saved or loaded, or that it
+// changed nothing.
 AppError RunCommandAction(const SceneAction& action, host::BaseDocument& document, std::vector<std::string>& changes);
+// The action as a user knows it: the command's registered name and what it pressed.
+std::string CommandActionLabel(const SceneAction& action);
 
 }  // namespace vxhost

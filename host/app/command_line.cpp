@@ -23,6 +23,12 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
       out.mode = Mode::kHelp;
     } else if (arg == "--list") {
       out.mode = Mode::kList;
+    } else if (arg == "--version") {
+      out.mode = Mode::kVersion;
+    } else if (arg == "--quiet" || arg == "-q") {
+      out.quiet = true;
+    } else if (arg == "--fresh-state") {
+      out.freshState = true;
     } else if ((arg == "--plugins" || arg == "--out" || arg == "--describe" || arg == "--dump-defaults" ||
                 arg == "--jobs") &&
                !hasValue) {
@@ -63,8 +69,8 @@ std::string DefaultOutPath(const std::string& sceneFile) {
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: vxhost [SCENE.json] [--out FILE.obj] [--plugins DIR] [--jobs N]\n"
-               "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --help\n"
+               "usage: vxhost [SCENE.json] [--out FILE.obj] [--plugins DIR] [--jobs N] [--quiet] [--fresh-state]\n"
+               "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --version | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
                "With no scene file it builds the default scene: one tree with its default settings.\n"
@@ -76,11 +82,17 @@ void PrintUsage(std::FILE* out) {
                "  --jobs N                 threads that format the output and, for a frame range, build\n"
                "                           independent top-level objects (default: the number of cores);\n"
                "                           the files are the same for any N\n"
+               "  --fresh-state            start the content packs from their defaults: the dialog state they\n"
+               "                           keep in their plug-in folder (the last render engine, the creation\n"
+               "                           mode) is neither read nor changed\n"
+               "  --quiet, -q              print no progress, no summary and no lines of what the actions did\n"
+               "                           or where the output went; warnings and errors still go to stderr\n"
                "  --list                   list the loaded modules and the plug-ins each registered\n"
                "  --describe OBJECT        print each parameter of OBJECT: id, name, type, default, declared limits\n"
                "  --describe COMMAND       print the gadgets of the dialog COMMAND opens: id, kind, label, values\n"
                "  --dump-defaults OBJECT   print the parameter container of a new OBJECT\n"
-               "  --help                   this text\n"
+               "  --version                the suite's version and the modules loaded from the plug-in folder\n"
+               "  --help, -h               this text\n"
                "OBJECT and COMMAND are a plug-in id or the registered name of an object or command plug-in.\n"
                "\n"
                "exit codes:\n"

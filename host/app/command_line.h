@@ -7,15 +7,17 @@
 
 namespace vxhost {
 
-enum class Mode { kScene, kList, kDescribe, kDumpDefaults, kHelp };
+enum class Mode { kScene, kList, kDescribe, kDumpDefaults, kHelp, kVersion };
 
 struct CommandLine {
   Mode mode = Mode::kScene;
   std::string pluginDir;
-  std::string sceneFile;   // empty: the built-in default scene
-  std::string outPath;     // empty: out/<scene name>.obj
-  std::string objectName;  // for --describe and --dump-defaults
-  unsigned jobs = 1;       // threads that format output; the files do not depend on it
+  std::string sceneFile;    // empty: the built-in default scene
+  std::string outPath;      // empty: out/<scene name>.obj
+  std::string objectName;   // for --describe and --dump-defaults
+  unsigned jobs = 1;        // threads that format output; the files do not depend on it
+  bool quiet = false;       // no progress, summary or lines of what was done; warnings and errors stay
+  bool freshState = false;  // the packs start from their defaults; their state files go to a scratch copy
 };
 
 // `jobs` starts as the number of cores.

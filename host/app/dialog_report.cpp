@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "dialog_gadgets.h"
 #include "host/command_data.h"
 #include "host/dialog.h"
 #include "host/document.h"
@@ -42,6 +43,7 @@ std::string Holds(const host::DialogGadget& gadget) {
       text += (i == 0 ? "" : ",") + std::to_string(gadget.entries[i].first) + ":\"" + gadget.entries[i].second + "\"";
     }
   }
+  if (const std::string preset = PresetFileOf(gadget); !preset.empty()) text += " preset=\"" + preset + "\"";
   if (gadget.hasImage) text += " image=" + gadget.imagePath;
   return text;
 }

@@ -11,6 +11,7 @@
 #include "activity.h"
 #include "command_line.h"
 #include "dialog_report.h"
+#include "fresh_state.h"
 #include "host/command_data.h"
 #include "host/console.h"
 #include "host/evaluation.h"
@@ -77,6 +78,14 @@ int DescribeCommand(std::int32_t id, const std::string& which) {
   return vxhost::kExitOk;
 }
 
+void PrintVersion(const host::ModuleSet& modules, const std::string& pluginDir) {
+  std::printf("vxhost %s\n", VX_SUITE_VERSION);
+  std::printf("plug-in folder %s\n", pluginDir.c_str());
+  for (const host::LoadedModule& m : modules.Modules()) {
+    std::printf("module %s (%s)%s\n", m.name.c_str(), m.file.c_str(), m.started ? "" : " [not started]");
+  }
+}
+
 int Report(const vxhost::CommandLine& commandLine) {
   const bool describing = commandLine.mode == vxhost::Mode::kDescribe;
   std::unique_ptr<host::BaseObject> object = CreateObject(commandLine.objectName);
@@ -99,7 +108,8 @@ int Report(const vxhost::CommandLine& commandLine) {
     return vxhost::kExitUsage;
   }
   if (commandLine.mode == vxhost::Mode::kDumpDefaults) {
-    vxhost::PrintContainer(*object, stdout);
+    const host::PluginRecord* record = host::FindPlugin(object->GetType(), host::HOST_PLUGIN_TYPE_OBJECT);
+    vxhost::PrintContainer(*object, record != nullptr ? record->name : commandLine.objectName, stdout);
   } else if (!vxhost::PrintDescription(*object, stdout)) {
     std::fprintf(stderr, "vxhost: '%s' gives no description\n", commandLine.objectName.c_str());
     return vxhost::kExitRuntime;
@@ -130,21 +140,25 @@ int RunScene(const vxhost::CommandLine& commandLine) {
   host::SetEvaluationThreads(commandLine.jobs);
   {
     const bool terminal = vxhost::StandardErrorIsTerminal();
-    vxhost::ProgressDisplay progress(stderr, terminal);
+    std::optional<vxhost::ProgressDisplay> progress;
+    if (!commandLine.quiet) progress.emplace(stderr, terminal);
     std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
-    if (terminal) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress.Refresh(); });
+    if (terminal && progress) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress->Refresh(); });
     if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e);
     if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written); e.Failed()) {
       return Fail(e);
     }
   }
-  vxhost::PrintSummary(written.last, stdout);
-  for (const std::string& change : scene.commandChanges) std::printf("%s\n", change.c_str());
+  if (!commandLine.quiet) {
+    vxhost::PrintSummary(written.last, stdout);
+    for (const std::string& change : scene.commandChanges) std::printf("%s\n", change.c_str());
+  }
   vxhost::WarnOfEmptyGenerators(written.last, stderr);
   for (const std::string& image : written.missingImages) {
     std::fprintf(stderr, "vxhost: warning: the image '%s' that a material names is missing; the MTL keeps its path\n",
                  image.c_str());
   }
+  if (commandLine.quiet) return vxhost::kExitOk;
   if (written.frameCount == 1) {
     std::printf("wrote %s\n", written.last.objPath.c_str());
   } else {
@@ -163,14 +177,21 @@ int Run(int argc, char** argv) {
     vxhost::PrintUsage(stdout);
     return vxhost::kExitOk;
   }
-  host::SetConsoleEcho(commandLine.mode == vxhost::Mode::kList || commandLine.mode == vxhost::Mode::kScene);
-  // Declared first so that it outlives every object its modules made.
+  host::SetConsoleEcho(!commandLine.quiet &&
+                       (commandLine.mode == vxhost::Mode::kList || commandLine.mode == vxhost::Mode::kScene));
+  // Declared before the modules, which it holds, and them before every object their modules made.
+  vxhost::FreshPluginFolder fresh;
+  if (commandLine.freshState) {
+    if (vxhost::AppError e = fresh.Make(commandLine.pluginDir); e.Failed()) return Fail(e);
+  }
+  const std::string pluginDir = fresh.Path().empty() ? commandLine.pluginDir : fresh.Path();
   host::ModuleSet modules;
-  for (const std::string& error : modules.LoadFolder(commandLine.pluginDir)) {
+  for (const std::string& error : modules.LoadFolder(pluginDir)) {
     std::fprintf(stderr, "vxhost: %s\n", error.c_str());
   }
   switch (commandLine.mode) {
     case vxhost::Mode::kList: ListModules(modules); return vxhost::kExitOk;
+    case vxhost::Mode::kVersion: PrintVersion(modules, commandLine.pluginDir); return vxhost::kExitOk;
     case vxhost::Mode::kDescribe:
     case vxhost::Mode::kDumpDefaults: return Report(commandLine);
     case vxhost::Mode::kScene:

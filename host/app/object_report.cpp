@@ -1,49 +1,15 @@
 #include "object_report.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "host/description.h"
 #include "host/plugin_objects.h"
 #include "host/spline_data.h"
+#include "scene_splines.h"
 
 namespace vxhost {
-namespace {
-
-std::string FormatVector(const host::Vector& v) {
-  char text[96];
-  std::snprintf(text, sizeof text, "(%.6g, %.6g, %.6g)", v.x, v.y, v.z);
-  return text;
-}
-
-std::string FormatCustom(const host::BaseContainer& data, std::int32_t id) {
-  const auto* curve = static_cast<const host::SplineData*>(data.GetCustomData(id, host::ID_HOST_SPLINE_DATA));
-  if (curve == nullptr) return "custom data";
-  std::string text = "spline";
-  for (const host::SplineKnot& k : curve->Knots()) {
-    char knot[200];
-    std::snprintf(knot, sizeof knot, " [(%.6g, %.6g) flags %d left %s right %s]", k.x, k.y, k.flags,
-                  FormatVector(k.leftTangent).c_str(), FormatVector(k.rightTangent).c_str());
-    text += knot;
-  }
-  return text;
-}
-
-std::string FormatValue(const host::BaseContainer& data, std::int32_t id) {
-  char text[64];
-  switch (data.TypeOf(id)) {
-    case host::ValueType::Bool: return data.GetBool(id) ? "on" : "off";
-    case host::ValueType::Int32: return std::to_string(data.GetInt32(id));
-    case host::ValueType::Float: std::snprintf(text, sizeof text, "%.17g", data.GetFloat(id)); return text;
-    case host::ValueType::Vector: return FormatVector(data.GetVector(id));
-    case host::ValueType::String: return "\"" + data.GetString(id) + "\"";
-    case host::ValueType::Link: return "link " + std::to_string(data.GetLink(id).serial);
-    case host::ValueType::Custom: return FormatCustom(data, id);
-    case host::ValueType::None: break;
-  }
-  return "";
-}
-
-}  // namespace
 
 bool PrintDescription(host::BaseObject& object, std::FILE* out) {
   host::Description description;
@@ -52,12 +18,18 @@ bool PrintDescription(host::BaseObject& object, std::FILE* out) {
   for (const host::DescEntry& e : description.Entries()) {
     std::fprintf(out, "%d %s %s", e.id.id, e.name.empty() ? "-" : e.name.c_str(), host::DescTypeName(e.type));
     if (e.parent != 0) std::fprintf(out, " parent=%d", e.parent);
+    if (const std::string label = e.settings.GetString(host::HOST_DESC_NAME, ""); !label.empty()) {
+      std::fprintf(out, " label=\"%s\"", label.c_str());
+    }
     if (!e.defaultValue.empty()) std::fprintf(out, " default=%s", e.defaultValue.c_str());
     if (!e.min.empty()) std::fprintf(out, " min=%s", e.min.c_str());
     if (!e.max.empty()) std::fprintf(out, " max=%s", e.max.c_str());
     if (!e.cycleEntries.empty()) {
       std::string entries;
-      for (std::int32_t entry : e.cycleEntries) entries += (entries.empty() ? "" : ",") + std::to_string(entry);
+      for (std::size_t i = 0; i < e.cycleEntries.size(); ++i) {
+        const std::string name = i < e.cycleNames.size() ? e.cycleNames[i] : "";
+        entries += (i == 0 ? "" : ",") + std::to_string(e.cycleEntries[i]) + (name.empty() ? "" : ":" + name);
+      }
       std::fprintf(out, " entries=%s", entries.c_str());
     }
     if (description.IsHidden(e.id.id)) std::fprintf(out, " hidden");
@@ -66,11 +38,55 @@ bool PrintDescription(host::BaseObject& object, std::FILE* out) {
   return true;
 }
 
-void PrintContainer(const host::BaseObject& object, std::FILE* out) {
+void PrintContainer(host::BaseObject& object, const std::string& type, std::FILE* out) {
+  host::Description description;
+  host::GetObjectDescription(object, description);
   const host::BaseContainer& data = object.Data();
+  nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
   for (std::int32_t id : data.Ids()) {
-    std::fprintf(out, "%d %s %s\n", id, host::ValueTypeName(data.TypeOf(id)), FormatValue(data, id).c_str());
+    const host::DescEntry* entry = description.Find(id);
+    if (entry == nullptr) continue;
+    const std::string key = entry->name.empty() ? std::to_string(id) : entry->name;
+    // In the form the declared type takes; a scene keeps the kind the object stores (a whole number
+    // declared as a real stays a whole number), so the entry reads back as it was.
+    switch (entry->type) {
+      case host::DescType::Bool: parameters[key] = data.GetBool(id); break;
+      case host::DescType::Int32:
+      case host::DescType::Cycle:
+        if (data.TypeOf(id) == host::ValueType::Float && data.GetFloat(id) != std::trunc(data.GetFloat(id))) {
+          parameters[key] = data.GetFloat(id);
+        } else {
+          parameters[key] = data.GetInt32(id);
+        }
+        break;
+      case host::DescType::Float:
+      case host::DescType::AnimatedFloat:
+        if (data.TypeOf(id) == host::ValueType::Int32 || data.TypeOf(id) == host::ValueType::Bool) {
+          parameters[key] = data.GetInt32(id);
+        } else {
+          parameters[key] = data.GetFloat(id);
+        }
+        break;
+      case host::DescType::Vector: {
+        const host::Vector v = data.GetVector(id);
+        parameters[key] = {v.x, v.y, v.z};
+        break;
+      }
+      case host::DescType::Spline:
+        if (const auto* curve =
+                static_cast<const host::SplineData*>(data.GetCustomData(id, host::ID_HOST_SPLINE_DATA))) {
+          parameters[key] = SceneSplineJson(*curve);
+        }
+        break;
+      case host::DescType::Link:
+      case host::DescType::InExclude:
+      case host::DescType::Button:
+      case host::DescType::BitmapButton:
+      case host::DescType::Group: break;
+    }
   }
+  const nlohmann::ordered_json scene = {{"objects", {{{"type", type}, {"parameters", parameters}}}}};
+  std::fprintf(out, "%s\n", scene.dump(2).c_str());
 }
 
 }  // namespace vxhost

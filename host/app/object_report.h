@@ -11,7 +11,10 @@ namespace vxhost {
 // "hidden" when hidden.
 // False when the object gives no description.
 bool PrintDescription(host::BaseObject& object, std::FILE* out);
-// One line per container entry in id order: id, stored type and value.
-void PrintContainer(const host::BaseObject& object, std::FILE* out);
+// The container of `object` as a scene of that one object, which a run reads back to the same container:
+// {"objects": [{"type": TYPE, "parameters": {NAME: VALUE, ...}}]}, in id order, each value in the form a
+// scene sets it (splines as their whole knots). Entries a scene cannot set (links and lists, which a
+// new object holds empty, and internal state the description does not declare) are left out.
+void PrintContainer(host::BaseObject& object, const std::string& type, std::FILE* out);
 
 }  // namespace vxhost

@@ -30,7 +30,9 @@ struct SceneAction {
   std::int32_t commandId = 0;
   std::string commandName;
   std::vector<std::pair<std::int32_t, std::int32_t>> gadgetValues;
+  std::vector<std::pair<std::int32_t, std::string>> gadgetEntries;  // combo entries given by their text
   std::optional<std::int32_t> pressGadget;
+  std::string pressName;  // a press by name (a preset's file or label), resolved in the open dialog
   // The path the host's file dialog answers while the command runs (a pack's user presets); none: cancel.
   std::optional<std::string> dialogFile;
 };
@@ -55,7 +57,8 @@ struct Scene {
   std::optional<FrameRange> outputFrames;
   // Render engines whose stand-ins are installed before the actions run.
   std::vector<host::RenderEngine> engines;
-  // One line per command action that changed objects: which ones it made and which it modified.
+  // One line per command action that pressed or set something: which objects it made and which it
+  // modified, the user preset it saved or loaded, or that it changed nothing.
   std::vector<std::string> commandChanges;
   TimerSettings timer;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "host/plugin_objects.h"
 #include "json_values.h"
 #include "nearest_names.h"
+#include "scene_splines.h"
 #include "scene_tags.h"
 
 namespace vxhost {
@@ -64,6 +66,27 @@ host::BaseObject* NamedObject(const json& value, const std::map<std::string, hos
   return nullptr;
 }
 
+// The cycle entry named by `value` ("SCATTER_MODE_POINTS"), as the description names its entries.
+AppError CycleEntryByName(const host::DescEntry& entry, const json& value, const std::string& where,
+                          host::ParamValue& out) {
+  const std::string name = value.get<std::string>();
+  std::vector<std::string> known;
+  for (std::size_t i = 0; i < entry.cycleEntries.size() && i < entry.cycleNames.size(); ++i) {
+    if (entry.cycleNames[i].empty()) continue;
+    if (entry.cycleNames[i] == name) {
+      out.SetInt32(entry.cycleEntries[i]);
+      return {};
+    }
+    known.push_back(entry.cycleNames[i]);
+  }
+  if (known.empty()) {
+    return Fail(kExitScene, where + ": the entries of " + entry.name +
+                                " have no names; it takes one of their ids, not " + Shown(value));
+  }
+  return Fail(kExitScene, where + ": " + Shown(value) + " is not one of the entries of " + entry.name +
+                              " (nearest: " + NearestNames(name, known) + ")");
+}
+
 // The value to write, converted from JSON by the entry's declared type.
 AppError ConvertValue(const host::DescEntry& entry, const json& value,
                       const std::map<std::string, host::BaseObject*>& objectsByName, const std::string& where,
@@ -75,6 +98,7 @@ AppError ConvertValue(const host::DescEntry& entry, const json& value,
       return {};
     case host::DescType::Int32:
     case host::DescType::Cycle: {
+      if (entry.type == host::DescType::Cycle && value.is_string()) return CycleEntryByName(entry, value, where, out);
       if (!value.is_number_integer()) return WrongType(entry, value, "a whole number", where);
       std::int64_t number = 0;
       if (!WholeNumberIn(value, INT32_MIN, INT32_MAX, number)) {
@@ -136,14 +160,42 @@ AppError ConvertValue(const host::DescEntry& entry, const json& value,
     case host::DescType::Button:
     case host::DescType::BitmapButton:
       return Fail(kExitScene, where + ": " + entry.name + " is a button; press it in \"actions\"");
-    case host::DescType::Spline:
+    case host::DescType::Spline: {
+      host::SplineData curve;
+      if (AppError e = ReadSceneSpline(value, entry.name, where, curve); e.Failed()) return e;
+      out.SetCustomData(curve);
+      return {};
+    }
     case host::DescType::Group: break;
   }
   return Fail(kExitScene,
               where + ": " + entry.name + " (" + host::DescTypeName(entry.type) + ") cannot be set from a scene file");
 }
 
+// A number or switch is stored in the kind the object already keeps at that place (a whole number that a
+// real-valued setting starts as, a switch kept as a real), when the value is exactly that kind's: the
+// object reads it the same either way, and a dump of its settings reads back to the same object.
+void KeepStoredKind(const host::BaseContainer& data, std::int32_t id, host::ParamValue& r_value) {
+  const host::ValueType stored = data.TypeOf(id);
+  const host::ValueType given = r_value.Type();
+  const auto number = [](host::ValueType t) {
+    return t == host::ValueType::Bool || t == host::ValueType::Int32 || t == host::ValueType::Float;
+  };
+  if (stored == given || !number(stored) || !number(given)) return;
+  const double value = r_value.GetFloat();
+  if (stored == host::ValueType::Float) {
+    r_value.SetFloat(value);
+  } else if (stored == host::ValueType::Int32 && value == std::trunc(value) && value >= INT32_MIN &&
+             value <= INT32_MAX) {
+    r_value.SetInt32(static_cast<std::int32_t>(value));
+  } else if (stored == host::ValueType::Bool && (value == 0.0 || value == 1.0)) {
+    r_value.SetBool(value == 1.0);
+  }
+}
+
 }  // namespace
+
+std::string DescLabel(const host::DescEntry& entry) { return entry.settings.GetString(host::HOST_DESC_NAME, ""); }
 
 const host::DescEntry* FindSceneParameter(const host::Description& description, const json& key,
                                           const std::string& where, AppError& error) {
@@ -159,6 +211,12 @@ const host::DescEntry* FindSceneParameter(const host::Description& description, 
   for (const host::DescEntry& entry : description.Entries()) {
     if (entry.name == text) return &entry;
     if (!entry.name.empty()) known.push_back(entry.name);
+  }
+  // A label ("Oak" on TREE_PRESET_OAK) where no name is the text.
+  for (const host::DescEntry& entry : description.Entries()) {
+    const std::string label = DescLabel(entry);
+    if (!label.empty() && label == text) return &entry;
+    if (!label.empty()) known.push_back(label);
   }
   error = Fail(kExitScene, where + ": unknown parameter '" + text + "'" +
                                (known.empty() ? "" : " (nearest: " + NearestNames(text, known) + ")"));
@@ -179,6 +237,7 @@ AppError ApplySceneParameters(host::BaseObject& object, const json& parameters,
     if (entry == nullptr) return error;
     host::ParamValue converted;
     if (AppError e = ConvertValue(*entry, value, objectsByName, at, converted); e.Failed()) return e;
+    KeepStoredKind(object.Data(), entry->id.id, converted);
     if (!host::SetObjectParameter(object, entry->id, converted)) {
       return Fail(kExitRuntime, at + ": the object refused the value " + Shown(value));
     }

@@ -12,10 +12,14 @@
 
 namespace vxhost {
 
-// The description entry a scene names by description name or by id (as a number or decimal text);
-// nullptr with `error` set (the nearest names suggested) when there is none. `where` prefixes messages.
+// The description entry a scene names by description name, by the label the entry shows (a preset
+// button's "Oak") or by id (as a number or decimal text); nullptr with `error` set (the nearest names
+// suggested) when there is none. `where` prefixes messages.
 const host::DescEntry* FindSceneParameter(const host::Description& description, const nlohmann::json& key,
                                           const std::string& where, AppError& error);
+
+// The label the attribute editor shows for `entry`, or "" when it shows its name.
+std::string DescLabel(const host::DescEntry& entry);
 
 // Writes every entry of `parameters` (an object of name -> value) into `object` through its set-parameter
 // operation. Links and lists name objects in `objectsByName`.

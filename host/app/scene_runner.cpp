@@ -12,6 +12,7 @@
 #include "host/button_press.h"
 #include "host/status_bar.h"
 #include "host/undo.h"
+#include "host_notices.h"
 #include "interrupt_cleanup.h"
 #include "material_export.h"
 #include "texture_export.h"
@@ -83,6 +84,15 @@ AppError WriteOnlyFrame(Scene& scene, OutputFiles& files, const std::string& mtl
   return sink.Close();
 }
 
+// What the host showed while the action ran, on stderr as the console's lines reach stdout, each line
+// naming the action it came from.
+void PrintNotices(const SceneAction& action, const std::string& source, const NoticeMark& shownBefore) {
+  for (const std::string& notice : NoticesSince(shownBefore)) {
+    std::fprintf(stderr, "vxhost: %s%s%s: %s\n", action.where.c_str(), action.where.empty() ? "" : " ", source.c_str(),
+                 notice.c_str());
+  }
+}
+
 }  // namespace
 
 AppError RunActions(Scene& scene) {
@@ -91,8 +101,10 @@ AppError RunActions(Scene& scene) {
   for (std::size_t i = 0; i < scene.actions.size(); ++i) {
     const SceneAction& action = scene.actions[i];
     const Activity doing("running the action " + action.where);
+    const NoticeMark shownBefore = MarkNotices();
     if (action.kind == SceneAction::Kind::kCommand) {
       if (AppError e = RunCommandAction(action, *scene.document, scene.commandChanges); e.Failed()) return e;
+      PrintNotices(action, CommandActionLabel(action), shownBefore);
     } else if (action.kind == SceneAction::Kind::kSelect) {
       scene.document->SetActiveObject(action.object);
     } else if (action.kind == SceneAction::Kind::kEvaluate) {
@@ -105,8 +117,12 @@ AppError RunActions(Scene& scene) {
         }
       }
     } else if (!host::PressButton(*action.object, action.buttonId)) {
-      return Fail(kExitRuntime,
-                  action.where + ": '" + action.object->GetName() + "' did not take the press of " + action.buttonName);
+      std::string shown;
+      for (const std::string& notice : NoticesSince(shownBefore)) shown += " (" + notice + ")";
+      return Fail(kExitRuntime, action.where + ": '" + action.object->GetName() + "' did not take the press of " +
+                                    action.buttonName + shown);
+    } else {
+      PrintNotices(action, "'" + action.object->GetName() + "', press " + action.buttonName, shownBefore);
     }
   }
   return {};

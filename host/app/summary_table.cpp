@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "host/description.h"
 #include "host/evaluation.h"
+#include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "host_type_names.h"
 
 namespace vxhost {
 namespace {
@@ -14,8 +17,38 @@ std::string TypeName(const host::BaseObject& object) {
   if (const host::PluginRecord* record = host::FindPlugin(object.GetType(), host::HOST_PLUGIN_TYPE_OBJECT)) {
     return record->name;
   }
-  if (object.GetType() == host::HOST_POLYGON_OBJECT) return "Polygon";
+  if (const NamedId* named = FindById(kHostTypeNames, object.GetType())) return named->name;
   return std::to_string(object.GetType());
+}
+
+// Why a generator that printed nothing may have built nothing: a library it looked up that is not
+// loaded, else the inputs it lacks (its children, when they are its inputs, and the links it leaves empty).
+std::string UnsaidCause(const host::BaseObject& object) {
+  const std::vector<std::int32_t> missing = host::MissingLibraries();
+  if (!missing.empty()) {
+    std::string ids;
+    for (std::int32_t id : missing) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    return ": no loaded module provides the library " + ids +
+           " it looks up; is every module it needs in the plug-in folder?";
+  }
+  std::vector<std::string> lacks;
+  if (host::ChildrenAreInputs(object) && object.GetDown() == nullptr) lacks.push_back("it has no child objects");
+  host::Description description;
+  std::string emptyLinks;
+  if (host::GetObjectDescription(const_cast<host::BaseObject&>(object), description)) {
+    const host::BaseDocument* document = object.GetDocument();
+    for (const host::DescEntry& entry : description.Entries()) {
+      if (entry.type != host::DescType::Link) continue;
+      const host::Link link = object.Data().GetLink(entry.id.id);
+      const bool resolves =
+          document != nullptr && (document->ResolveLink(link) != nullptr || document->ResolveTagLink(link) != nullptr);
+      if (!resolves) emptyLinks += (emptyLinks.empty() ? "" : ", ") + entry.name;
+    }
+  }
+  if (!emptyLinks.empty()) lacks.push_back("links nothing in " + emptyLinks);
+  std::string text = " and gave no reason";
+  for (std::size_t i = 0; i < lacks.size(); ++i) text += (i == 0 ? "; " : "; ") + lacks[i];
+  return text;
 }
 
 MeshCount CountOf(const host::BaseObject& object, const WrittenFrame& frame) {
@@ -71,7 +104,7 @@ void AddWarnings(const host::BaseObject& object, WrittenFrame& frame) {
     frame.warnings.push_back(named + ": " + line);
     said = true;
   }
-  if (!said) frame.warnings.push_back(named + "; is every module it needs in the plug-in folder?");
+  if (!said) frame.warnings.push_back(named + UnsaidCause(object));
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace vxhost {
 // object, in hierarchy order: name, type, meshes (one per polygon object written, so one per clone of a
 // scatter), points, polygons and selections of what it put in `frame`, and the time its output pass
 // took ("cached" when the output was kept). Also adds a warning for every enabled generator among them
-// that put no geometry in `frame`: the console lines its build printed (a refusal says why), or, when it
-// printed none, the question whether a module it needs is missing from the plug-in folder. Call it once
+// that put no geometry in `frame`: the console lines its build printed (a refusal says why); when it
+// printed none, the library it looked up that no loaded module provides, or else what it lacks that a
+// build may need (child objects, linked objects). Call it once
 // the object's meshes and output passes are in `frame`, while the object and its output still exist.
 void RecordSummary(const host::BaseObject& object, WrittenFrame& frame);
 

@@ -44,15 +44,20 @@ bool ParseInt(const std::string& text, std::int32_t& value) {
   return ec == std::errc{} && end == text.data() + text.size();
 }
 
-bool ParseIntList(const std::string& text, std::vector<std::int32_t>& values) {
+// "<id>[:<NAME>],...": the cycle's entry ids, and their names where given.
+bool ParseCycleEntries(const std::string& text, DescEntry& entry) {
   std::stringstream in(text);
   std::string item;
   while (std::getline(in, item, ',')) {
+    const std::size_t colon = item.find(':');
     std::int32_t v = 0;
-    if (!ParseInt(item, v)) return false;
-    values.push_back(v);
+    if (!ParseInt(item.substr(0, colon), v)) return false;
+    const std::string name = colon == std::string::npos ? std::string() : item.substr(colon + 1);
+    if (colon != std::string::npos && name.empty()) return false;
+    entry.cycleEntries.push_back(v);
+    entry.cycleNames.push_back(name);
   }
-  return !values.empty();
+  return !entry.cycleEntries.empty();
 }
 
 // Applies one key=value token to `entry`; false when the key is unknown or the value malformed.
@@ -63,7 +68,7 @@ bool ApplyKey(const std::string& token, DescEntry& entry) {
   const std::string value = token.substr(eq + 1);
   if (key == "parent") return ParseInt(value, entry.parent);
   if (key == "columns") return ParseInt(value, entry.columns);
-  if (key == "entries") return ParseIntList(value, entry.cycleEntries);
+  if (key == "entries") return ParseCycleEntries(value, entry);
   if (key == "default")
     entry.defaultValue = value;
   else if (key == "min")

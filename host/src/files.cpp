@@ -1,6 +1,7 @@
 #include "host/files.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -18,6 +19,7 @@ int gFailAllocations = 0;
 int gFailOpens = 0;
 std::int64_t gWriteLimit = -1;
 RecordedList<std::string> gErrorDialogs;
+RecordedList<FailedOpen> gFailedOpens;
 std::deque<std::optional<std::string>> gDialogScript;
 RecordedList<FileDialogRequest> gDialogRequests;
 
@@ -91,6 +93,7 @@ bool BaseFile::Open(const Filename& path, std::int32_t mode, std::int32_t errorM
   } else {
     file_ = OpenRegularFile(path_, mode == HOST_FILE_WRITE, openFailure_);
   }
+  if (file_ == nullptr) gFailedOpens.Add({path_, openFailure_});
   if (file_ == nullptr && errorMode == HOST_FILE_ERROR_DIALOG) ReportError("cannot open");
   return file_ != nullptr;
 }
@@ -186,6 +189,8 @@ std::int64_t BaseFile::GetLength() const {
 
 std::vector<std::string> FileErrorDialogs() { return gErrorDialogs.Copy(); }
 
+std::vector<FailedOpen> FailedOpens() { return gFailedOpens.Copy(); }
+
 void FailNextFileAllocations(int count) {
   std::lock_guard lock(gMutex);
   gFailAllocations = count;
@@ -207,6 +212,7 @@ void ResetFileFaults() {
   gFailOpens = 0;
   gWriteLimit = -1;
   gErrorDialogs.Clear();
+  gFailedOpens.Clear();
 }
 
 bool FileSelect(Filename& path, std::int32_t mode, const std::string& title) {

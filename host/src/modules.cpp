@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "host/description.h"
 #include "host/registry.h"
 #include "module_library.h"
 
@@ -28,6 +29,22 @@ std::vector<fs::path> ModuleFiles(const fs::path& folder) {
   return files;
 }
 
+// What the plug-ins `module` registered name and cannot be found: a description resource (a plug-in
+// without one has no settings).
+std::vector<std::string> MissingResources(const LoadedModule& module) {
+  std::vector<std::string> missing;
+  for (const PluginRecord& p : RegisteredPlugins()) {
+    if (p.module != module.name) continue;
+    Description description;
+    if (!p.descriptionName.empty() && !description.LoadResource(p.descriptionName)) {
+      missing.push_back("the description resource '" + p.descriptionName + "' of '" + p.name + "' (" +
+                        (fs::path(module.folder) / "res" / "description" / (p.descriptionName + ".res")).string() +
+                        ")");
+    }
+  }
+  return missing;
+}
+
 }  // namespace
 
 std::vector<std::string> ModuleSet::LoadFolder(const std::string& pluginFolder, std::int32_t interfaceVersion) {
@@ -40,6 +57,11 @@ std::vector<std::string> ModuleSet::LoadFolder(const std::string& pluginFolder, 
   for (const fs::path& file : ModuleFiles(pluginFolder)) {
     std::string error;
     if (!Load(file.string(), error, interfaceVersion)) errors.push_back(error);
+    if (!modules_.empty() && modules_.back().file == file.string()) {
+      for (const std::string& m : modules_.back().missingResources) {
+        errors.push_back("warning: " + file.string() + ": the module lacks " + m);
+      }
+    }
   }
   return errors;
 }
@@ -84,6 +106,7 @@ bool ModuleSet::Load(const std::string& file, std::string& error, std::int32_t i
   SetRegisteringModule(module.name);
   module.started = module.entry(MODULE_MSG_START, nullptr, nullptr, nullptr) == 1;
   SetRegisteringModule("");
+  if (module.started) module.missingResources = MissingResources(module);
   modules_.push_back(module);
   if (!module.started) {
     error = file + ": the module failed to start";

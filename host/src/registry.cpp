@@ -14,6 +14,7 @@ namespace {
 std::mutex gMutex;
 std::list<PluginRecord> gPlugins;  // a list keeps found records in place
 std::atomic<std::int64_t> gLibraryLookups{0};
+std::vector<std::int32_t> gMissingLibraries;
 std::int32_t gRefusedId = 0;
 std::string gRegisteringModule;
 
@@ -111,10 +112,21 @@ const PluginRecord* FindPlugin(std::int32_t id, std::int32_t type) {
 void* FindLibrary(std::int32_t id) {
   ++gLibraryLookups;
   const PluginRecord* p = FindPlugin(id, HOST_PLUGIN_TYPE_LIBRARY);
+  if (p == nullptr) {
+    std::lock_guard lock(gMutex);
+    if (std::find(gMissingLibraries.begin(), gMissingLibraries.end(), id) == gMissingLibraries.end()) {
+      gMissingLibraries.push_back(id);
+    }
+  }
   return p != nullptr ? p->libraryRecord : nullptr;
 }
 
 std::int64_t LibraryLookupCount() { return gLibraryLookups.load(); }
+
+std::vector<std::int32_t> MissingLibraries() {
+  std::lock_guard lock(gMutex);
+  return gMissingLibraries;
+}
 
 std::vector<PluginRecord> RegisteredPlugins() {
   std::lock_guard lock(gMutex);
@@ -128,6 +140,7 @@ void ResetRegistry() {
     released.swap(gPlugins);
     gRefusedId = 0;
     gLibraryLookups = 0;
+    gMissingLibraries.clear();
   }
   Release(released);
 }

@@ -55,7 +55,9 @@ void AddPresetPage(host::GeDialog& dialog, const PackDefinition& pack, const Pre
   dialog.GroupBegin(PACK_BUTTON_GRID, HOST_LAYOUT_LEFT, 3, 1, "MyButtonGroup", 0, page.gridWidth, 0);
   for (std::int32_t i = 0; i < pack.presetCount; ++i) {
     dialog.GroupBegin(PACK_PRESET_CELLS + i, HOST_LAYOUT_LEFT, 1, 2, "MyButtonSubGroup", 0, 0, 0);
-    AddThumbnailButton(dialog, page.firstButton + i, ThumbnailFile(page, pack, i), kThumbnailBorder);
+    const std::int32_t button = page.firstButton + i;
+    AddThumbnailButton(dialog, button, ThumbnailFile(page, pack, i), kThumbnailBorder,
+                       pack.presetFile(button).value_or(""));
     dialog.AddStaticText(PACK_PRESET_LABELS + i, HOST_LAYOUT_CENTER, 0, 0, std::string(pack.presetLabel(i)), 0);
     dialog.GroupEnd();
   }

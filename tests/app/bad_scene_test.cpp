@@ -71,6 +71,13 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        "TREE_SEED is int32 and needs a whole number, not \"five\""},
       {"value outside a cycle", TreeWith(R"("TREE_NOISE_TYPE": 5)"), "scene.json", kExitScene,
        "5 is not one of the entries of TREE_NOISE_TYPE"},
+      {"a cycle entry's name misspelt",
+       R"({"objects": [{"type": "Scatterlace", "parameters": {"SCATTER_OUTPUT_MODE": "SCATTER_OUTPUT_PER_CLONES"}}]})",
+       "scene.json", kExitScene,
+       "\"SCATTER_OUTPUT_PER_CLONES\" is not one of the entries of SCATTER_OUTPUT_MODE (nearest: "
+       "'SCATTER_OUTPUT_PER_CLONE'"},
+      {"a name for a cycle whose entries have none", TreeWith(R"("TREE_NOISE_TYPE": "X")"), "scene.json", kExitScene,
+       "the entries of TREE_NOISE_TYPE have no names; it takes one of their ids, not \"X\""},
       {"value too large", TreeWith(R"("TREE_SEED": 3000000000)"), "scene.json", kExitScene,
        "3000000000 does not fit TREE_SEED"},
       {"a button as a value", TreeWith(R"("TREE_NEW_SEED": 1)"), "scene.json", kExitScene,
@@ -205,8 +212,8 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
       {"a combo box set outside its entries",
        R"({"actions": [{"command": "Verdanix Sylvan Set 1"}, {"command": 1041067, "set": {"11052": 7}}]})",
        "scene.json", kExitScene,
-       "scene.json.actions[1]: the dialog of '1041067': gadget 11052 is a choice of 0 (Spring), 1 (Summer), "
-       "2 (Fall), not 7"},
+       "scene.json.actions[1]: the dialog of '1041067': combo 11052 'Select Season' is a choice of 0 (Spring), "
+       "1 (Summer), 2 (Fall), not 7"},
       {"a selection of an unknown object",
        R"({"objects": [{"type": "Null", "name": "Oak"}], "actions": [{"select": ["Oat"]}]})", "scene.json",
        kExitScene, "scene.json.actions[0].select: no object is named 'Oat' (nearest: 'Oak')"},

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -60,6 +61,32 @@ TEST(FlowerObj, FloweringPlantsWithEveryPartOnWriteOneGroupPerPartSelection) {
   const std::set<std::string> expected = {"stem",  "blade", "leaf",   "stigma",       "filament",
                                           "sepal", "petal", "branch", "branchStigma", "branchPetal"};
   EXPECT_EQ(Groups(obj), expected);
+}
+
+}  // namespace
+}  // namespace vxhost
+
+namespace vxhost {
+namespace {
+
+// The blades' rotation offset turns them by whole degrees: 12.7 writes what 12 writes, -12.7 what -12
+// writes, and 13 turns them further.
+TEST(FlowerObj, TheBladeRotationOffsetTurnsByWholeDegrees) {
+  const auto written = [](const std::string& offset) {
+    ScratchFolder folder;
+    std::ofstream(folder.Path() / "scene.json")
+        << R"({"objects": [{"type": "Bloomweave", "parameters": {"FLOWER_STEM_ENABLED": true, )"
+           R"("FLOWER_BLADE_ENABLED": true, )"
+           R"("FLOWER_BLADE_ROTATION_OFFSET": )" +
+               offset + "}}]}";
+    const ProgramRun run = RunHostProgram("scene.json --out scene.obj", folder.Path());
+    EXPECT_EQ(run.exitCode, 0) << offset << ": " << run.err;
+    return ReadWholeFile(folder.Path() / "scene.obj");
+  };
+  const std::string twelve = written("12");
+  EXPECT_EQ(written("12.7"), twelve);
+  EXPECT_NE(written("13"), twelve);
+  EXPECT_EQ(written("-12.7"), written("-12"));
 }
 
 }  // namespace

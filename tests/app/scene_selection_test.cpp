@@ -45,9 +45,11 @@ TEST(SceneSelection, ThePackModifiesOnlyASelectedTreeOfAStampFrom130) {
       {"stamped 130", OakScene(R"(, "selected": true, "parameters": {"ID_DATA_VERSION": 130})", kModifyFirstPreset),
        kExitOk, "\nVerdanix Sylvan Set 1, press 20000: modified 'Oak' (now '01-AbiesGrandis')\n"},
       {"stamped 129", OakScene(R"(, "selected": true, "parameters": {"ID_DATA_VERSION": 129})", kModifyFirstPreset),
-       kExitRuntime, std::string("actions[1]: the dialog of '1041067' refused the press of 20000 ") + kPackMessage},
+       kExitRuntime,
+       std::string("actions[1]: the dialog of '1041067' refused the press of bitmap button 20000 '01-Abies Grandis' ") +
+           kPackMessage},
       {"nothing selected", OakScene("", kModifyFirstPreset), kExitRuntime,
-       "refused the press of 20000 (status: Please select a Verdanix tree to modify)"},
+       "refused the press of bitmap button 20000 '01-Abies Grandis' (status: Please select a Verdanix tree to modify)"},
       {"the selection cleared",
        OakScene(R"(, "selected": true)", std::string(R"({"select": []}, )") + kModifyFirstPreset), kExitRuntime,
        "(status: Please select a Verdanix tree to modify)"},

@@ -41,7 +41,7 @@ TEST(UnreadablePackPresets, AnUnreadablePresetFileFailsTheRunNamingItAndWritesNo
                             folder.Path(), folder.Path() / "out.txt", folder.Path() / "err.txt");
     const std::string err = ReadWholeFile(folder.Path() / "err.txt");
     EXPECT_EQ(exitCode, kExitRuntime) << c.reason << ": " << err;
-    EXPECT_NE(err.find("refused the press of 20000"), std::string::npos) << err;
+    EXPECT_NE(err.find("refused the press of bitmap button 20000"), std::string::npos) << err;
     EXPECT_NE(err.find("The preset file \"" + preset.string() + "\" cannot be opened: " + c.reason), std::string::npos)
         << err;
     EXPECT_FALSE(fs::exists(folder.Path() / "out")) << c.reason;

@@ -39,7 +39,7 @@ TEST_F(DescriptionFiles, ALineDeclaresIdNameTypeAndSettings) {
                                  "\n"
                                  "900 GROUP_A group columns=4\n"
                                  "10 COUNT int32 parent=900 default=5 min=0 max=9\n"
-                                 "11 MODE cycle default=21 entries=20,21,22\n"
+                                 "11 MODE cycle default=21 entries=20:MODE_LOW,21,22:MODE_HIGH\n"
                                  "12 COLOR vector default=1,0.5,0.25\n");
   Description d;
   std::string error;
@@ -55,6 +55,7 @@ TEST_F(DescriptionFiles, ALineDeclaresIdNameTypeAndSettings) {
   EXPECT_EQ(count->min, "0");
   EXPECT_EQ(count->max, "9");
   EXPECT_EQ(d.Find(11)->cycleEntries, (std::vector<std::int32_t>{20, 21, 22}));
+  EXPECT_EQ(d.Find(11)->cycleNames, (std::vector<std::string>{"MODE_LOW", "", "MODE_HIGH"}));
   EXPECT_EQ(d.Find(900)->columns, 4);
   EXPECT_EQ(d.Find(12)->defaultValue, "1,0.5,0.25");
 }
@@ -71,6 +72,8 @@ TEST_F(DescriptionFiles, MalformedFilesAreRefusedWithTheLine) {
       {"description x\n10 A int32 parent=77\n", ":2: duplicate id or unknown parent group"},
       {"description x\n10 A int32 colour=3\n", ":2: bad setting"},
       {"description x\nten A int32\n", ":2: expected <id>"},
+      {"description x\n10 A cycle entries=20:\n", ":2: bad setting"},
+      {"description x\n10 A cycle entries=LOW:20\n", ":2: bad setting"},
       {"# nothing\n", "no \"description <name>\" line"},
   };
   for (const Case& c : cases) {

@@ -116,9 +116,9 @@ TEST_F(VerdanixModule, TheHostProgramPrintsATreesDefaultsAndDescription) {
     std::string expectedLine;
   };
   const Case cases[] = {
-      {"--dump-defaults 1035497", "974518 int32 150"},
-      {"--dump-defaults Verdanix", "10022 int32 5230"},
-      {"--describe Verdanix", "10684 TREE_PRESET_DEFAULT bitmap-button parent=802"},
+      {"--dump-defaults 1035497", "        \"ID_DATA_VERSION\": 150"},
+      {"--dump-defaults Verdanix", "        \"TREE_SEED\": 5230,"},
+      {"--describe Verdanix", "10684 TREE_PRESET_DEFAULT bitmap-button parent=802 label=\"Default\""},
   };
   const std::filesystem::path folder = vxtest::MakeScratchFolder();
   ASSERT_FALSE(folder.empty());

@@ -34,7 +34,7 @@ TEST_F(TreePackScene, CommandsAndGadgetsAreCheckedByName) {
 
   const ProgramRun badGadget = Run(R"({"actions": [{"command": "Verdanix Sylvan Set 1"},
                                                   {"command": 1041067, "set": {"99999": 3}}]})");
-  EXPECT_EQ(badGadget.exitCode, kExitRuntime);
+  EXPECT_EQ(badGadget.exitCode, kExitScene);
   EXPECT_NE(badGadget.err.find("no gadget 99999"), std::string::npos) << badGadget.err;
 
   const ProgramRun malformed = Run(R"({"actions": [{"command": 1041067, "set": {"ten": 3}}]})");

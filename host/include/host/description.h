@@ -11,7 +11,8 @@
 //           bitmap-button or group.
 //     keys: parent=<group id> (default 0, the top level; the group must be declared before),
 //           default=<value> (a vector as x,y,z; a spline default is the text "set"),
-//           min=<number>, max=<number>, entries=<id>,<id>,... (the entry ids of a cycle),
+//           min=<number>, max=<number>, entries=<id>,<id>,... (the entry ids of a cycle, each
+//           optionally named: <id>:<NAME>),
 //           columns=<n> (a group's columns).
 //   Ids are unique within a resource.
 #pragma once
@@ -49,7 +50,9 @@ enum class DescType : std::uint8_t {
 
 const char* DescTypeName(DescType type);
 
-// Key of a parameter's settings: the parameter (or the group and all it holds) is hidden.
+// Keys of a parameter's settings: the label the attribute editor shows for it (a string; an entry
+// without one shows its name), and whether the parameter (or the group and all it holds) is hidden.
+constexpr std::int32_t HOST_DESC_NAME = 1;
 constexpr std::int32_t HOST_DESC_HIDE = 15;
 // Data types in a description id: a button, a float parameter.
 constexpr std::int32_t HOST_DTYPE_BUTTON = 8;
@@ -67,6 +70,7 @@ struct DescEntry {
   std::string min;
   std::string max;
   std::vector<std::int32_t> cycleEntries;
+  std::vector<std::string> cycleNames;  // one per entry, "" where the resource names none
   std::int32_t columns = 0;
   BaseContainer settings;  // the gadget's settings, HOST_DESC_HIDE among them
 };

@@ -27,9 +27,11 @@ constexpr std::int32_t HOST_LAYOUT_CENTER = 0;
 constexpr std::int32_t HOST_LAYOUT_FILL_HEIGHT = 3;
 constexpr std::int32_t HOST_LAYOUT_LEFT = 8;
 constexpr std::int32_t HOST_LAYOUT_FILL_WIDTH = 56;
-// The custom GUI of bitmap buttons, and its border setting (bool).
+// The custom GUI of bitmap buttons, its border setting (bool) and the text the host shows while the
+// pointer rests on it (string).
 constexpr std::int32_t ID_HOST_BITMAP_BUTTON_GUI = 1000479;
 constexpr std::int32_t ID_HOST_BITMAP_BUTTON_BORDER = 1651663986;
+constexpr std::int32_t ID_HOST_BITMAP_BUTTON_TOOLTIP = 1651798128;
 
 enum class GadgetKind : std::uint8_t {
   kRoot,

@@ -118,6 +118,14 @@ class BaseFile {
 // The error dialog of file errors: every text the host showed.
 std::vector<std::string> FileErrorDialogs();
 
+// Every open that failed, whatever its error mode, with the system's reason, so that a front end can say
+// why a file a module asked for was not read or written.
+struct FailedOpen {
+  std::string path;
+  std::string reason;
+};
+std::vector<FailedOpen> FailedOpens();
+
 // Failure injection, for tests. The counts clear with 0, the write limit with a negative value.
 // The next `count` BaseFile::Alloc calls give nullptr.
 void FailNextFileAllocations(int count);

@@ -21,6 +21,8 @@ struct LoadedModule {
   void* handle = nullptr;
   ModuleEntry entry = nullptr;
   bool started = false;
+  // What the started module's plug-ins name and its folder lacks: description resources.
+  std::vector<std::string> missingResources;
 };
 
 class ModuleSet {
@@ -31,8 +33,8 @@ class ModuleSet {
   ~ModuleSet() { UnloadAll(); }
 
   // Loads every module file (ending in MODULE_FILE_EXTENSION) found in `pluginFolder` and its direct
-  // sub-folders, in name order. Returns one line per module that could not be loaded, naming its file; the
-  // others load all the same.
+  // sub-folders, in name order. Returns one line per module that could not be loaded, naming its file, and
+  // one line starting "warning: " per resource a loaded module lacks; the others load all the same.
   std::vector<std::string> LoadFolder(const std::string& pluginFolder,
                                       std::int32_t interfaceVersion = HOST_INTERFACE_VERSION);
   // Loads one module: open, system init, resources, start. False with `error` set when any step but

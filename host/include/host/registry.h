@@ -57,6 +57,9 @@ const PluginRecord* FindPlugin(std::int32_t id, std::int32_t type);
 // The record a library registered under `id`, or nullptr. Every call is counted.
 void* FindLibrary(std::int32_t id);
 std::int64_t LibraryLookupCount();
+// The ids of the libraries looked up and not found since the registry was last reset, each once, in the
+// order first asked for: what a module needed from another module that is not loaded.
+std::vector<std::int32_t> MissingLibraries();
 
 std::vector<PluginRecord> RegisteredPlugins();
 

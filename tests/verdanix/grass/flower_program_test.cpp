@@ -21,7 +21,7 @@ TEST(FlowerProgram, DescribeListsEveryParameterAndThePresetButtons) {
                            "10411 FLOWER_PREVIEW_COLOR vector parent=12004 default=0.8,1,0.3\n",
                            "10113 FLOWER_PETAL_PROFILE spline parent=12017 default=set\n",
                            "10682 FLOWER_DISTRIBUTION_OBJECT link parent=12002\n",
-                           "10714 FLOWER_PRESET_ROSES_YELLOW bitmap-button parent=802\n"}) {
+                           "10714 FLOWER_PRESET_ROSES_YELLOW bitmap-button parent=802 label=\"Roses Yellow\"\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 }
@@ -30,10 +30,12 @@ TEST(FlowerProgram, DumpDefaultsShowsANewObjectsContainer) {
   ScratchFolder folder;
   const ProgramRun run = RunHostProgram("--dump-defaults 1034620", folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* line : {"974518 int32 150\n", "10285 int32 1234\n", "10241 bool on\n", "10240 bool off\n"}) {
+  for (const char* line : {"\"type\": \"Bloomweave\"", "\"FLOWER_SEED\": 1234,", "\"FLOWER_GRASS1_ENABLED\": true,",
+                           "\"FLOWER_STEM_ENABLED\": false,"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
-  EXPECT_EQ(run.out.find("\n10683 "), std::string::npos);  // the distribution switch starts absent
+  // The distribution switch starts absent.
+  EXPECT_EQ(run.out.find("FLOWER_USE_DISTRIBUTION"), std::string::npos);
 }
 
 TEST(FlowerProgram, ASceneMakesFlowersByNameOrIdAndSetsTheirSettingsByName) {

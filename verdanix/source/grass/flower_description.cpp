@@ -16,9 +16,9 @@ bool IsBitmapButton(std::int32_t id) { return id == FLOWER_TITLE_IMAGE || FindFl
 bool Grass::GetDescription(host::BaseObject* op, host::Description& description, std::int32_t& flags) {
   if (op == nullptr || !host::LoadObjectDescription(*op, description)) return false;
 
-  const host::BaseContainer settings = PresetButtonSettings();
   for (const FlowerPresetButton& preset : FlowerPresetButtons()) {
     const host::DescId button{preset.id, host::ID_HOST_BITMAP_BUTTON_DATA, 0};
+    const host::BaseContainer settings = PresetButtonSettings(preset.name);
     if (!description.AddParameter(button, host::DescType::BitmapButton, settings, FLOWER_PRESET_BUTTON_GROUP,
                                   std::string(preset.name))) {
       return false;

@@ -1,5 +1,6 @@
 #include "shared/bitmap_buttons.h"
 
+#include <cctype>
 #include <memory>
 
 #include "host/bitmap.h"
@@ -10,11 +11,31 @@ namespace verdanix {
 namespace {
 
 constexpr std::int32_t kPresetButtonBorder = 4;
+constexpr std::string_view kPresetWord = "PRESET_";
+
+// The words after "PRESET_", each capitalised, joined by spaces.
+std::string PresetLabel(std::string_view buttonName) {
+  const std::size_t at = buttonName.find(kPresetWord);
+  const std::string_view words = at == std::string_view::npos ? buttonName : buttonName.substr(at + kPresetWord.size());
+  std::string label;
+  bool wordStart = true;
+  for (const char c : words) {
+    if (c == '_') {
+      label += ' ';
+      wordStart = true;
+      continue;
+    }
+    label += wordStart ? c : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    wordStart = false;
+  }
+  return label;
+}
 
 }  // namespace
 
-host::BaseContainer PresetButtonSettings() {
+host::BaseContainer PresetButtonSettings(std::string_view buttonName) {
   host::BaseContainer settings = host::BitmapButtonDefaultSettings();
+  settings.SetString(host::HOST_DESC_NAME, PresetLabel(buttonName));
   settings.SetInt32(host::ID_HOST_BITMAP_BUTTON_BORDER, kPresetButtonBorder);
   settings.SetBool(host::ID_HOST_BITMAP_BUTTON_CLICKABLE, true);
   settings.SetInt32(host::ID_HOST_BITMAP_BUTTON_BACKGROUND, host::HOST_COLOR_BUTTON_BACKGROUND);

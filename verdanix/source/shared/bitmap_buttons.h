@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "host/container.h"
 #include "host/description.h"
@@ -13,8 +14,9 @@
 
 namespace verdanix {
 
-// The host's bitmap-button defaults with border style 4, clickable, on the button background colour.
-host::BaseContainer PresetButtonSettings();
+// The host's bitmap-button defaults with border style 4, clickable, on the button background colour, and
+// the label of the preset button named `buttonName` ("TREE_PRESET_CYPRESS_OAK" is labelled "Cypress Oak").
+host::BaseContainer PresetButtonSettings(std::string_view buttonName);
 
 // Answers the bitmap-button parameter `id` of `op` with its button value (change counter 0).
 void AnswerBitmapButtonValue(const host::BaseObject* op, const host::DescId& id, host::ParamValue& value,

@@ -31,6 +31,14 @@ void ReportOutOfMemory(const host::BaseObject& op, const std::string& part) {
   host::ConsolePrint("Verdanix: the " + part + " of '" + op.GetName() + "' could not be built (out of memory)");
 }
 
+// Says why the tree of `op` has no trunk and so nothing at all: its trunk has no sides.
+void ReportNoTrunkSides(const host::BaseObject& op, const DetailSettings& detail) {
+  host::ConsolePrint("Verdanix: the tree '" + op.GetName() +
+                     "' has no trunk and so nothing to build: TREE_TRUNK_SIDES " + std::to_string(detail.trunkSides) +
+                     " times TREE_TRUNK_RENDER_DETAIL " + std::to_string(detail.trunkRenderDetail) +
+                     " gives no sides (a trunk needs at least 1)");
+}
+
 // What one build hands back: the tree object (nullptr when nothing was built) and the record the
 // generator keeps.
 struct TreeBuild {
@@ -118,6 +126,7 @@ TreeBuild BuildTree(host::BaseObject& op, TreeBuildRecord record) {
   record.trunkTopRing = std::move(trunkMesh.topRing);
   record.capPolygonCount = trunkMesh.capCount;
   if (trunkMesh.outOfMemory) ReportOutOfMemory(op, "trunk");
+  if (!trunkMesh.object && start.trunkSides < 1) ReportNoTrunkSides(op, settings.detail);
   if (!trunkMesh.object) return {nullptr, std::move(record)};
   if (branches) MergeExtents(branchExtentsMin, branchExtentsMax, record.extentsMin, record.extentsMax);
 

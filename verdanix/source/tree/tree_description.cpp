@@ -28,11 +28,11 @@ bool IsBitmapButton(std::int32_t id) { return id == TREE_TITLE_IMAGE || IsTreePr
 bool Verdanix::GetDescription(host::BaseObject* op, host::Description& description, std::int32_t& flags) {
   if (op == nullptr || !host::LoadObjectDescription(*op, description)) return false;
 
-  const host::BaseContainer settings = PresetButtonSettings();
   for (std::int32_t id = TREE_PRESET_DEFAULT; id <= kTreePresetButtonLast; ++id) {
     const TreePresetRow* row = FindTreePresetRow(id);
     if (row == nullptr) continue;
     const host::DescId button{id, host::ID_HOST_BITMAP_BUTTON_DATA, 0};
+    const host::BaseContainer settings = PresetButtonSettings(row->buttonName);
     if (!description.AddParameter(button, host::DescType::BitmapButton, settings, TREE_PRESET_BUTTON_GROUP,
                                   row->buttonName)) {
       return false;

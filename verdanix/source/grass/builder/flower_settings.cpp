@@ -1,5 +1,7 @@
 #include "grass/builder/flower_settings.h"
 
+#include <cmath>
+
 #include "grass/builder/part_param_ids.h"
 #include "grass/flower_params.h"
 #include "shared/held_settings.h"
@@ -385,6 +387,8 @@ FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
   s.stem.taperExponent = NonNegativeExponent(s.stem.taperExponent);
   s.stem.wind = ReadPartWind(data, kStemWind);
   s.blade = ReadSettingRows(data, kBladeRows);
+  // The offset is stored as a real number but turns the blades by whole degrees, the fraction dropped.
+  s.blade.rotationOffset = std::trunc(s.blade.rotationOffset);
   s.blade.wind = ReadPartWind(data, kBladeWind);
   s.leaf = ReadSettingRows(data, kLeafRows, kOnStem);
   s.branch = ReadBranch(data, kOnStem, kBranchWind);

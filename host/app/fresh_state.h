@@ -1,0 +1,33 @@
+// --fresh-state: the content packs keep their dialog state (the last render engine, the creation mode) in
+// files of their plug-in folder, as they do in the host, so a run starts from what the run before left.
+// A fresh plug-in folder is a scratch folder that links every module's files but those state files, so the
+// packs start from their defaults and what they write goes to the scratch folder, which goes at the end.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app_error.h"
+
+namespace vxhost {
+
+class FreshPluginFolder {
+ public:
+  FreshPluginFolder() = default;
+  ~FreshPluginFolder();
+  FreshPluginFolder(const FreshPluginFolder&) = delete;
+  FreshPluginFolder& operator=(const FreshPluginFolder&) = delete;
+
+  // Makes the scratch folder from `pluginDir`; exit 6 naming what could not be made. Nothing is made when
+  // `pluginDir` is not a folder (Path() stays empty), so that loading it names it as it does without.
+  AppError Make(const std::string& pluginDir);
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Whether `file`, found in a module's "Presets" folder, is a state file of its pack.
+bool IsPackStateFile(const std::filesystem::path& file);
+
+}  // namespace vxhost
