@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/allocator.h"
+#include "shared/bitmap_buttons.h"
 #include "tree/tree_preset_table.h"
 #include "tree_bench_host.h"
 
@@ -34,7 +35,7 @@ struct BenchPreset {
 std::vector<BenchPreset> AllPresets() {
   std::vector<BenchPreset> presets;
   for (const verdanix::TreePresetRow& row : verdanix::TreePresetRows()) {
-    presets.push_back({row.label, [&row](verdanix::Verdanix* v, host::BaseObject& o) {
+    presets.push_back({verdanix::PresetLabel(row.buttonName), [&row](verdanix::Verdanix* v, host::BaseObject& o) {
                          verdanix::ApplyTreePreset(row, v, o);
                        }});
   }

@@ -17,6 +17,7 @@
 #include "host/registry.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "shared/bitmap_buttons.h"
 #include "tree/tree_preset_table.h"
 #include "tree/tree_default_preset.h"
 #include "tree/verdanix.h"
@@ -59,7 +60,7 @@ inline std::span<const TreePresetRow> SpeciesRows() { return TreePresetRows().su
 // Applies the preset of the species named `species` (for example "Maple") to `tree`.
 inline void ApplySpecies(const char* species, Verdanix* instance, host::BaseObject& tree) {
   for (const TreePresetRow& row : SpeciesRows()) {
-    if (std::string(row.label) == species) {
+    if (PresetLabel(row.buttonName) == species) {
       ApplyTreePreset(row, instance, tree);
       return;
     }
@@ -76,7 +77,7 @@ struct TreePresetCase {
 inline std::vector<TreePresetCase> AllTreePresets() {
   std::vector<TreePresetCase> cases;
   for (const TreePresetRow& row : TreePresetRows()) {
-    cases.push_back({row.label, [&row](Verdanix* v, host::BaseObject& o) { ApplyTreePreset(row, v, o); }});
+    cases.push_back({PresetLabel(row.buttonName), [&row](Verdanix* v, host::BaseObject& o) { ApplyTreePreset(row, v, o); }});
   }
   return cases;
 }

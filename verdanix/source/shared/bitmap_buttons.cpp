@@ -13,6 +13,8 @@ namespace {
 constexpr std::int32_t kPresetButtonBorder = 4;
 constexpr std::string_view kPresetWord = "PRESET_";
 
+}  // namespace
+
 // The words after "PRESET_", each capitalised, joined by spaces.
 std::string PresetLabel(std::string_view buttonName) {
   const std::size_t at = buttonName.find(kPresetWord);
@@ -30,8 +32,6 @@ std::string PresetLabel(std::string_view buttonName) {
   }
   return label;
 }
-
-}  // namespace
 
 host::BaseContainer PresetButtonSettings(std::string_view buttonName) {
   host::BaseContainer settings = host::BitmapButtonDefaultSettings();

@@ -14,6 +14,10 @@
 
 namespace verdanix {
 
+// A preset button's label: the words of its name after "PRESET_", each capitalised ("TREE_PRESET_CYPRESS_OAK"
+// is "Cypress Oak").
+std::string PresetLabel(std::string_view buttonName);
+
 // The host's bitmap-button defaults with border style 4, clickable, on the button background colour, and
 // the label of the preset button named `buttonName` ("TREE_PRESET_CYPRESS_OAK" is labelled "Cypress Oak").
 host::BaseContainer PresetButtonSettings(std::string_view buttonName);

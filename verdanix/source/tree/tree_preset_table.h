@@ -1,4 +1,4 @@
-// The tree's preset buttons as data, one row each: the button, its label, the settings it writes (the
+// The tree's preset buttons as data, one row each: the button, the settings it writes (the
 // species' preset values, or the default tree's own function), the object's name, the species images and
 // the trunk profile.
 #pragma once
@@ -25,7 +25,6 @@ struct TreePresetRow {
   double profileMiddle;     // trunk profile height at 0.15 of the trunk
   double profileTop;        // at the top
   double profileTopEntry;   // left tangent height of the top knot
-  const char* label;        // the button's label
   const TreeSpeciesPreset* species;  // the species' values; null for the default tree
 };
 

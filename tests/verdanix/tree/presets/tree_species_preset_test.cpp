@@ -11,6 +11,7 @@
 #include "host/container.h"
 #include "host/objects.h"
 #include "tree/presets/preset_entry_list.h"
+#include "shared/bitmap_buttons.h"
 #include "tree/tree_preset_table.h"
 
 namespace verdanix {
@@ -643,7 +644,7 @@ std::span<const TreePresetRow> SpeciesRows() { return TreePresetRows().subspan(1
 
 const TreePresetRow& ButtonOf(const char* species) {
   for (const TreePresetRow& b : SpeciesRows()) {
-    if (std::strcmp(b.label, species) == 0) return b;
+    if (PresetLabel(b.buttonName) == species) return b;
   }
   ADD_FAILURE() << "no button for " << species;
   return SpeciesRows().front();
@@ -689,8 +690,8 @@ TEST(TreeSpeciesRows, SeventyOneButtonsOnePerSpecies) {
   std::set<std::string> species;
   for (const TreePresetRow& b : SpeciesRows()) {
     buttons.insert(b.button);
-    species.insert(b.label);
-    EXPECT_NE(b.label, nullptr) << b.label;
+    species.insert(PresetLabel(b.buttonName));
+    EXPECT_NE(b.species, nullptr) << b.buttonName;
     EXPECT_EQ(FindTreePresetRow(b.button), &b);
   }
   EXPECT_EQ(buttons, expected);
@@ -700,9 +701,9 @@ TEST(TreeSpeciesRows, SeventyOneButtonsOnePerSpecies) {
   EXPECT_EQ(FindTreePresetRow(10684)->species, nullptr);  // the default tree
   EXPECT_EQ(FindTreePresetRow(10687), nullptr);
   EXPECT_EQ(FindTreePresetRow(10757), nullptr);
-  EXPECT_EQ(FindTreePresetRow(10756)->label, std::string("Eucalyptus"));
-  EXPECT_EQ(FindTreePresetRow(10685)->label, std::string("Abies Fraseri"));
-  EXPECT_EQ(FindTreePresetRow(10755)->label, std::string("Yellow Cypress"));
+  EXPECT_EQ(PresetLabel(FindTreePresetRow(10756)->buttonName), "Eucalyptus");
+  EXPECT_EQ(PresetLabel(FindTreePresetRow(10685)->buttonName), "Abies Fraseri");
+  EXPECT_EQ(PresetLabel(FindTreePresetRow(10755)->buttonName), "Yellow Cypress");
 }
 
 TEST(TreePresetCommonValues, OneValuePerEntryButTheColour) {
@@ -734,8 +735,8 @@ TEST(TreePresetCommonValues, SpotValues) {
 
 TEST(TreeSpeciesPresets, WritesEveryEntryWithItsSetterType) {
   for (const TreePresetRow& b : SpeciesRows()) {
-    SCOPED_TRACE(b.label);
-    const std::size_t extra = kSpeciesWithExtraWrite.count(b.label);
+    SCOPED_TRACE(PresetLabel(b.buttonName));
+    const std::size_t extra = kSpeciesWithExtraWrite.count(PresetLabel(b.buttonName));
     host::BaseObject object(kTreeObjectType);
     ApplyTreePreset(b, nullptr, object);
     EXPECT_EQ(object.Data().Size(), 407 + extra);
@@ -785,7 +786,7 @@ TEST(TreeSpeciesPresets, LaterSpeciesKeepTheirSettingsWithinBounds) {
   for (const TreePresetRow& b : SpeciesRows()) {
     inGroup = inGroup || b.button == 10731;
     if (!inGroup) continue;
-    SCOPED_TRACE(b.label);
+    SCOPED_TRACE(PresetLabel(b.buttonName));
     host::BaseObject object(kTreeObjectType);
     ApplyTreePreset(b, nullptr, object);
     for (const Bound& bound : kThirdGroupBounds) {
@@ -874,7 +875,7 @@ TEST(TreeSpeciesPresets, WholeNumberFloatsAndTheFollowSwitchReadAsNumbers) {
     ApplyTreePreset(b, nullptr, object);
     for (std::int32_t id = 10368; id <= 10373; ++id) {
       const double value = object.Data().GetFloat(id);
-      EXPECT_EQ(value, std::trunc(value)) << b.label << " " << id;
+      EXPECT_EQ(value, std::trunc(value)) << PresetLabel(b.buttonName) << " " << id;
     }
   }
   host::BaseObject acer(kTreeObjectType);
@@ -890,7 +891,7 @@ TEST(TreeSpeciesPresets, PressingTwiceWritesTheSameValues) {
     ApplyTreePreset(b, nullptr, object);
     const host::BaseContainer once = object.Data();
     ApplyTreePreset(b, nullptr, object);
-    EXPECT_TRUE(object.Data() == once) << b.label;
+    EXPECT_TRUE(object.Data() == once) << PresetLabel(b.buttonName);
   }
 }
 
