@@ -59,7 +59,7 @@ host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t spec
   if (tree == nullptr) return nullptr;
   ShapeAdultTree(tree->Data(), recipe);
   if (variant == sylvanset1::TreeVariant::kYoung) MakeYoungTree(tree->Data());
-  if (variant == sylvanset1::TreeVariant::kLowPoly) MakeLowPolyTree(tree->Data());
+  if (variant == sylvanset1::TreeVariant::kLowPoly) MakeLowPolyTree(tree->Data(), recipe);
   return tree;
 }
 

@@ -28,8 +28,9 @@ struct TreeShape {
 inline constexpr double kJoinDistance = 10.0;  // cm
 // Wood thinner than this is no wood to see (radius).
 inline constexpr double kLeastRadius = 0.05;  // cm
-// A card is collapsed when its area is below this share of the median card's.
-inline constexpr double kCollapsedShare = 1e-3;
+// A card is collapsed (of no size to see) when its area is below this share of the median card's: a
+// thousandth of its width. Small young leaves near a branch's base are cards, not collapsed ones.
+inline constexpr double kCollapsedShare = 1e-6;
 
 // The measures of `cache`, the root of a tree generator's output.
 TreeShape MeasureTree(const host::BaseObject& cache);
