@@ -59,11 +59,32 @@ std::int32_t Fewer(std::int32_t count, double factor, std::int32_t least) {
   return std::max(least, static_cast<std::int32_t>(std::lround(count * factor)));
 }
 
-// Sets the branch segments, keeping the leafless stretch at the base of each branch the same share of it.
+constexpr std::int32_t kLevelTipGaps[] = {TREE_LEVEL1_CHILD_TIP_GAP, TREE_LEVEL2_CHILD_TIP_GAP,
+                                           TREE_LEVEL3_CHILD_TIP_GAP, TREE_LEVEL4_CHILD_TIP_GAP,
+                                           TREE_LEVEL5_CHILD_TIP_GAP, TREE_LEVEL6_CHILD_TIP_GAP};
+
+// A count of points scaled with the points of its branch; a stretch there was stays at least one point.
+void MultiplyCount(host::BaseContainer& data, std::int32_t id, double factor) {
+  const std::int32_t before = data.GetInt32(id);
+  const auto after = static_cast<std::int32_t>(std::lround(before * factor));
+  data.SetInt32(id, before > 0 ? std::max(after, 1) : after);
+}
+
+// Sets the trunk segments, keeping the branchless stretch at the trunk's top (counted in trunk points)
+// the same share of it, so the crown reaches as high.
+void SetTrunkSegments(host::BaseContainer& data, std::int32_t segments) {
+  const std::int32_t before = std::max(data.GetInt32(TREE_TRUNK_SEGMENTS), 1);
+  MultiplyCount(data, TREE_TRUNK_CHILD_TIP_GAP, static_cast<double>(segments) / before);
+  data.SetInt32(TREE_TRUNK_SEGMENTS, segments);
+}
+
+// Sets the branch segments, keeping the leafless stretch at the base of each branch and the childless
+// stretch at its tip (both counted in branch points) the same share of it.
 void SetBranchSegments(host::BaseContainer& data, std::int32_t segments) {
   const std::int32_t before = std::max(data.GetInt32(TREE_BRANCH_SEGMENTS), 1);
   const double share = static_cast<double>(segments) / before;
-  data.SetInt32(TREE_LEAF_BASE_GAP, static_cast<std::int32_t>(std::lround(data.GetInt32(TREE_LEAF_BASE_GAP) * share)));
+  MultiplyCount(data, TREE_LEAF_BASE_GAP, share);
+  for (std::int32_t id : kLevelTipGaps) MultiplyCount(data, id, share);
   data.SetInt32(TREE_BRANCH_SEGMENTS, segments);
 }
 
@@ -110,10 +131,13 @@ void ShapeAdultTree(host::BaseContainer& data, const TreeRecipe& recipe) {
   Multiply(data, TREE_LEAF_SIZE, recipe.leafScale);
   Multiply(data, TREE_TRUNK_NOISE_AMOUNT, recipe.barkNoise);
 
+  // A preset file holds no curves, so a pack tree has the new object's level curve, a ramp from zero:
+  // used, it would sweep the main branches at no radius and leave the crown hanging in the air.
+  data.SetBool(TREE_USE_LEVEL_CURVE, false);
   data.SetInt32(TREE_TRUNK_RENDER_DETAIL, 1);
   data.SetInt32(TREE_BRANCH_RENDER_DETAIL, 1);
   data.SetInt32(TREE_TRUNK_SIDES, kAdultTrunkSides);
-  data.SetInt32(TREE_TRUNK_SEGMENTS, kAdultTrunkSegments);
+  SetTrunkSegments(data, kAdultTrunkSegments);
   data.SetInt32(TREE_BRANCH_SIDES, kAdultBranchSides);
   SetBranchSegments(data, kAdultBranchSegments);
   SetKeptLeavesPerBranch(data, recipe.leafDensity * std::max(data.GetInt32(TREE_BRANCH_SEGMENTS) -
@@ -133,8 +157,7 @@ void MakeYoungTree(host::BaseContainer& data) {
 
 void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe) {
   data.SetInt32(TREE_TRUNK_SIDES, std::min(data.GetInt32(TREE_TRUNK_SIDES), kLowTrunkSides));
-  data.SetInt32(TREE_TRUNK_SEGMENTS,
-                std::max(kLowMinSegments, data.GetInt32(TREE_TRUNK_SEGMENTS) / kLowTrunkSegmentDivisor));
+  SetTrunkSegments(data, std::max(kLowMinSegments, data.GetInt32(TREE_TRUNK_SEGMENTS) / kLowTrunkSegmentDivisor));
   data.SetInt32(TREE_BRANCH_SIDES, std::min(data.GetInt32(TREE_BRANCH_SIDES), kLowBranchSides));
   const double keptLeaves = KeptLeavesPerBranch(data) * (recipe.leavesAreTheCrown ? kLowCrownLeafShare : kLowLeafShare);
   SetBranchSegments(data, std::max(kLowMinSegments, data.GetInt32(TREE_BRANCH_SEGMENTS) / kLowBranchSegmentDivisor));
