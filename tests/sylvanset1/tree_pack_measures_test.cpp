@@ -60,34 +60,13 @@ struct KnownShortfall {
   unsigned measures;
 };
 constexpr KnownShortfall kKnownShortfalls[] = {
-    {1, Of(Measure::kHabit)},
-    {2, Of(Measure::kHabit)},
-    {3, Of(Measure::kHabit)},
-    {6, Of(Measure::kHabit)},
-    {9, Of(Measure::kHabit)},
     {10, Of(Measure::kHabit)},
-    {11, Of(Measure::kHabit)},
-    {14, Of(Measure::kHabit)},
-    {16, Of(Measure::kHabit)},
-    {17, Of(Measure::kHabit)},
     {21, Of(Measure::kHabit)},
-    {22, Of(Measure::kHabit)},
-    {23, Of(Measure::kHabit)},
-    {25, Of(Measure::kHabit)},
-    {27, Of(Measure::kCover) | Of(Measure::kHabit)},
-    {28, Of(Measure::kCover)},
     {30, Of(Measure::kHabit)},
     {33, Of(Measure::kHabit)},
-    {34, Of(Measure::kHabit)},
-    {35, Of(Measure::kCover) | Of(Measure::kHabit)},
     {36, Of(Measure::kHabit)},
-    {37, Of(Measure::kHabit)},
-    {38, Of(Measure::kHabit)},
-    {39, Of(Measure::kHabit)},
     {40, Of(Measure::kHabit)},
     {43, Of(Measure::kHabit)},
-    {49, Of(Measure::kHabit)},
-    {50, Of(Measure::kHabit)},
 };
 
 bool KnownToFall(std::int32_t number, Measure measure) {
