@@ -80,14 +80,14 @@ constexpr TreeSetting kAesculusGlabra[] = {
 
 // 10-Hippocastanum: its crown widened to its habit.
 constexpr TreeSetting kHippocastanum[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 2.857},
-    {TREE_LEVEL2_LENGTH, kTimes, 2.857},
+    {TREE_LEVEL1_LENGTH, kTimes, 3.291},
+    {TREE_LEVEL2_LENGTH, kTimes, 3.291},
 };
 
 // 11-Turbinata: its crown narrowed to its habit.
 constexpr TreeSetting kTurbinata[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.543},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.543},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.487},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.487},
 };
 
 // 14-Pinacalma: its crown widened to its habit.
@@ -104,14 +104,14 @@ constexpr TreeSetting kAraucaria[] = {
 
 // 21-Catalpa: its crown widened to its habit.
 constexpr TreeSetting kCatalpa[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 1.986},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.986},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.512},
+    {TREE_LEVEL2_LENGTH, kTimes, 2.512},
 };
 
 // 22-SlashPine: its crown narrowed to its habit.
 constexpr TreeSetting kSlashPine[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.743},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.743},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.675},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.675},
 };
 
 // 23-ScotsPine: its crown widened to its habit.
@@ -122,8 +122,8 @@ constexpr TreeSetting kScotsPine[] = {
 
 // 25-CrackWillow: its crown widened to its habit.
 constexpr TreeSetting kCrackWillow[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 3.515},
-    {TREE_LEVEL2_LENGTH, kTimes, 3.515},
+    {TREE_LEVEL1_LENGTH, kTimes, 3.964},
+    {TREE_LEVEL2_LENGTH, kTimes, 3.964},
 };
 
 // 27-Stratica: its crown widened to its habit.
@@ -134,32 +134,32 @@ constexpr TreeSetting kStratica[] = {
 
 // 30-Cordyline: its crown narrowed to its habit.
 constexpr TreeSetting kCordyline[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.572},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.572},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.436},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.436},
 };
 
 // 33-Fig: its crown widened to its habit.
 constexpr TreeSetting kFig[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 2.967},
-    {TREE_LEVEL2_LENGTH, kTimes, 2.967},
+    {TREE_LEVEL1_LENGTH, kTimes, 3.754},
+    {TREE_LEVEL2_LENGTH, kTimes, 3.754},
 };
 
 // 34-Fraxinus: its crown narrowed to its habit.
 constexpr TreeSetting kFraxinus[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.771},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.771},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.699},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.699},
 };
 
 // 35-Gyadecia: its crown widened to its habit.
 constexpr TreeSetting kGyadecia[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 3.821},
-    {TREE_LEVEL2_LENGTH, kTimes, 3.821},
+    {TREE_LEVEL1_LENGTH, kTimes, 4.26},
+    {TREE_LEVEL2_LENGTH, kTimes, 4.26},
 };
 
 // 36-HornBeam: its crown narrowed to its habit.
 constexpr TreeSetting kHornBeam[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.249},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.249},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.174},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.174},
 };
 
 // 37-LarixDecidua: its crown narrowed to its habit.
@@ -176,8 +176,8 @@ constexpr TreeSetting kLiquidambar[] = {
 
 // 40-Meadow: its crown widened to its habit.
 constexpr TreeSetting kMeadow[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 2.8},
-    {TREE_LEVEL2_LENGTH, kTimes, 2.8},
+    {TREE_LEVEL1_LENGTH, kTimes, 3.363},
+    {TREE_LEVEL2_LENGTH, kTimes, 3.363},
 };
 
 // 49-LauriOak: its crown narrowed to its habit.

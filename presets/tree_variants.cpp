@@ -35,6 +35,9 @@ constexpr double kYoungSize = 0.55;
 constexpr double kYoungThickness = 0.7;  // radii, after the size
 constexpr double kYoungBranching = 0.6;  // main branches and their children
 constexpr double kYoungLeafSize = 1.4;   // after the size: leaves end at 0.77 of the adult's
+// Fewer main branches reach out less far: the young's are a little longer, so its crown keeps the
+// adult's proportions.
+constexpr double kYoungReach = 1.12;
 
 // The leaf size profile starts at zero size at a branch's base, and one leaf in every K along a branch
 // takes that sample: with this many leaf places on a branch, under 2% of the cards collapse (K counts
@@ -153,6 +156,7 @@ void MakeYoungTree(host::BaseContainer& data) {
   data.SetInt32(TREE_TRUNK_CHILD_COUNT, Fewer(data.GetInt32(TREE_TRUNK_CHILD_COUNT), kYoungBranching, 2));
   data.SetInt32(TREE_LEVEL1_CHILD_COUNT, Fewer(data.GetInt32(TREE_LEVEL1_CHILD_COUNT), kYoungBranching, 1));
   Multiply(data, TREE_LEAF_SIZE, kYoungLeafSize);
+  Multiply(data, TREE_LEVEL1_LENGTH, kYoungReach);
 }
 
 void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe) {

@@ -60,13 +60,10 @@ struct KnownShortfall {
   unsigned measures;
 };
 constexpr KnownShortfall kKnownShortfalls[] = {
-    {10, Of(Measure::kHabit)},
     {21, Of(Measure::kHabit)},
     {30, Of(Measure::kHabit)},
     {33, Of(Measure::kHabit)},
     {36, Of(Measure::kHabit)},
-    {40, Of(Measure::kHabit)},
-    {43, Of(Measure::kHabit)},
 };
 
 bool KnownToFall(std::int32_t number, Measure measure) {
