@@ -60,9 +60,6 @@ struct KnownShortfall {
   unsigned measures;
 };
 constexpr KnownShortfall kKnownShortfalls[] = {
-    {21, Of(Measure::kHabit)},
-    {30, Of(Measure::kHabit)},
-    {33, Of(Measure::kHabit)},
     {36, Of(Measure::kHabit)},
 };
 
