@@ -120,10 +120,12 @@ constexpr TreeSetting kScotsPine[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.181},
 };
 
-// 25-CrackWillow: its crown widened to its habit.
+// 25-CrackWillow: its crown widened to its habit, its shoots hanging.
 constexpr TreeSetting kCrackWillow[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 3.964},
     {TREE_LEVEL2_LENGTH, kTimes, 3.964},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.5},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0.8},
 };
 
 // 27-Stratica: its crown widened to its habit.
