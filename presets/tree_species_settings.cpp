@@ -160,6 +160,7 @@ constexpr TreeSetting kGyadecia[] = {
 
 // 36-HornBeam: its crown narrowed to its habit.
 constexpr TreeSetting kHornBeam[] = {
+    {TREE_TRUNK_HEIGHT, kTimes, 1.25},
     {TREE_LEVEL1_LENGTH, kTimes, 0.174},
     {TREE_LEVEL2_LENGTH, kTimes, 0.174},
 };

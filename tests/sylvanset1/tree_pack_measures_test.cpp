@@ -4,7 +4,7 @@
 // leaf has an alpha image cut by it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -47,26 +47,9 @@ constexpr Habit kHabits[] = {
 };
 static_assert(std::size(kHabits) == PACK_SPECIES_COUNT);
 
-enum class Measure { kOnePiece, kCards, kCover, kYoungHeight, kLowHeight, kLowPolygons, kHabit };
-
+// The measures each species meets, in the order the test takes them.
 constexpr const char* kMeasureNames[] = {"wood in one piece", "collapsed cards", "leaf cover", "young height",
                                          "low-polygon height", "low-polygon polygons", "habit"};
-
-// Measures that these species do not meet yet (species number as in the file name). A measure met is
-// taken off the list, so the list only shrinks.
-constexpr unsigned Of(Measure measure) { return 1u << static_cast<unsigned>(measure); }
-struct KnownShortfall {
-  std::int32_t species;
-  unsigned measures;
-};
-constexpr KnownShortfall kKnownShortfalls[] = {
-    {36, Of(Measure::kHabit)},
-};
-
-bool KnownToFall(std::int32_t number, Measure measure) {
-  return std::any_of(std::begin(kKnownShortfalls), std::end(kKnownShortfalls),
-                     [&](const KnownShortfall& k) { return k.species == number && (k.measures & Of(measure)) != 0; });
-}
 
 std::string Describe(const TreeShape& s) {
   std::ostringstream out;
@@ -113,13 +96,9 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
   const std::string shapesText = "\n  adult: " + Describe(adult) + "\n  young: " + Describe(young) +
                                  "\n  low:   " + Describe(low) + "\n  habit " + std::to_string(habit.lowest) + " to " +
                                  std::to_string(habit.highest);
+  static_assert(std::size(met) == std::size(kMeasureNames));
   for (std::size_t m = 0; m < std::size(met); ++m) {
-    if (KnownToFall(species + 1, static_cast<Measure>(m))) {
-      EXPECT_FALSE(met[m]) << row.file << " now meets " << kMeasureNames[m] << ": take it off the known shortfalls"
-                           << shapesText;
-    } else {
-      EXPECT_TRUE(met[m]) << row.file << ": " << kMeasureNames[m] << shapesText;
-    }
+    EXPECT_TRUE(met[m]) << row.file << ": " << kMeasureNames[m] << shapesText;
   }
 }
 
