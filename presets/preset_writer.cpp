@@ -13,6 +13,7 @@
 #include "shrub_preset_table.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_order.h"
+#include "tree_species_settings.h"
 #include "tree_variants.h"
 
 namespace packpresets {
@@ -58,8 +59,9 @@ host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t spec
   host::BaseObject* tree = StartFromPreset(document, sylvanset1::ID_TREE_OBJECT, recipe.speciesButton);
   if (tree == nullptr) return nullptr;
   ShapeAdultTree(tree->Data(), recipe);
+  ApplyTreeSettings(tree->Data(), TreeSpeciesSettings(species));
   if (variant == sylvanset1::TreeVariant::kYoung) MakeYoungTree(tree->Data());
-  if (variant == sylvanset1::TreeVariant::kLowPoly) MakeLowPolyTree(tree->Data());
+  if (variant == sylvanset1::TreeVariant::kLowPoly) MakeLowPolyTree(tree->Data(), recipe);
   return tree;
 }
 

@@ -22,8 +22,9 @@ struct TreeRecipe {
   double crownStart;             // TREE_TRUNK_CHILD_START: where along the trunk the branches begin (0..1)
   double branchAngle;            // TREE_LEVEL1_ANGLE: the main branches' angle from the trunk, degrees
   double leafScale;              // × the species' leaf size
-  std::int32_t leavesPerSegment; // TREE_LEAF_PER_SEGMENT: leaf density along a twig
+  double leafDensity;            // leaves kept on each leafy segment of a twig
   double barkNoise;              // × the species' trunk noise (how gnarled the trunk is)
+  bool leavesAreTheCrown = false;  // fronds or leaf tufts make the silhouette: the low-polygon tree keeps their size
 };
 
 // In the order of the pack's table: entry i is species i (file prefix i + 1).

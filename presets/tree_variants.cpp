@@ -35,13 +35,24 @@ constexpr double kYoungSize = 0.55;
 constexpr double kYoungThickness = 0.7;  // radii, after the size
 constexpr double kYoungBranching = 0.6;  // main branches and their children
 constexpr double kYoungLeafSize = 1.4;   // after the size: leaves end at 0.77 of the adult's
+// Fewer main branches reach out less far: the young's are a little longer, so its crown keeps the
+// adult's proportions.
+constexpr double kYoungReach = 1.12;
+
+// The leaf size profile starts at zero size at a branch's base, and one leaf in every K along a branch
+// takes that sample: with this many leaf places on a branch, under 2% of the cards collapse (K counts
+// the leafless branches of a leafy level too, so it stays below the places).
+// The places are then thinned to the density asked for.
+constexpr double kLeastLeafPlaces = 90;
 
 constexpr std::int32_t kLowTrunkSides = 6;
 constexpr std::int32_t kLowTrunkSegmentDivisor = 4;
 constexpr std::int32_t kLowBranchSides = 3;
 constexpr std::int32_t kLowBranchSegmentDivisor = 3;
 constexpr std::int32_t kLowMinSegments = 3;
-constexpr double kLowLeafSize = 1.5;
+constexpr double kLowLeafShare = 0.4;  // of the adult's leaves, each larger by the size below
+constexpr double kLowLeafSize = 1.85;
+constexpr double kLowCrownLeafShare = 0.6;  // where the leaves are the crown, at their own size
 
 void Multiply(host::BaseContainer& data, std::int32_t id, double factor) {
   data.SetFloat(id, data.GetFloat(id) * factor);
@@ -51,12 +62,53 @@ std::int32_t Fewer(std::int32_t count, double factor, std::int32_t least) {
   return std::max(least, static_cast<std::int32_t>(std::lround(count * factor)));
 }
 
-// Sets the branch segments, keeping the leafless stretch at the base of each branch the same share of it.
+constexpr std::int32_t kLevelTipGaps[] = {TREE_LEVEL1_CHILD_TIP_GAP, TREE_LEVEL2_CHILD_TIP_GAP,
+                                           TREE_LEVEL3_CHILD_TIP_GAP, TREE_LEVEL4_CHILD_TIP_GAP,
+                                           TREE_LEVEL5_CHILD_TIP_GAP, TREE_LEVEL6_CHILD_TIP_GAP};
+
+// A count of points scaled with the points of its branch; a stretch there was stays at least one point.
+void MultiplyCount(host::BaseContainer& data, std::int32_t id, double factor) {
+  const std::int32_t before = data.GetInt32(id);
+  const auto after = static_cast<std::int32_t>(std::lround(before * factor));
+  data.SetInt32(id, before > 0 ? std::max(after, 1) : after);
+}
+
+// Sets the trunk segments, keeping the branchless stretch at the trunk's top (counted in trunk points)
+// the same share of it, so the crown reaches as high.
+void SetTrunkSegments(host::BaseContainer& data, std::int32_t segments) {
+  const std::int32_t before = std::max(data.GetInt32(TREE_TRUNK_SEGMENTS), 1);
+  MultiplyCount(data, TREE_TRUNK_CHILD_TIP_GAP, static_cast<double>(segments) / before);
+  data.SetInt32(TREE_TRUNK_SEGMENTS, segments);
+}
+
+// Sets the branch segments, keeping the leafless stretch at the base of each branch and the childless
+// stretch at its tip (both counted in branch points) the same share of it.
 void SetBranchSegments(host::BaseContainer& data, std::int32_t segments) {
   const std::int32_t before = std::max(data.GetInt32(TREE_BRANCH_SEGMENTS), 1);
   const double share = static_cast<double>(segments) / before;
-  data.SetInt32(TREE_LEAF_BASE_GAP, static_cast<std::int32_t>(std::lround(data.GetInt32(TREE_LEAF_BASE_GAP) * share)));
+  MultiplyCount(data, TREE_LEAF_BASE_GAP, share);
+  for (std::int32_t id : kLevelTipGaps) MultiplyCount(data, id, share);
   data.SetInt32(TREE_BRANCH_SEGMENTS, segments);
+}
+
+// Leaf places on one branch: every leafy segment (those past the leafless base) carries the places per
+// segment, and the tip one more.
+double LeafPlaces(const host::BaseContainer& data, std::int32_t perSegment) {
+  const std::int32_t leafySegments =
+      std::max(data.GetInt32(TREE_BRANCH_SEGMENTS) - std::max(data.GetInt32(TREE_LEAF_BASE_GAP), 0), 1);
+  return static_cast<double>(leafySegments) * perSegment + 1.0;
+}
+
+double KeptLeavesPerBranch(const host::BaseContainer& data) {
+  return LeafPlaces(data, std::max(data.GetInt32(TREE_LEAF_PER_SEGMENT), 1)) * (1.0 - data.GetFloat(TREE_LEAF_REDUCTION));
+}
+
+// Gives each branch `kept` leaves on enough places that hardly any leaf takes the zero size of the base.
+void SetKeptLeavesPerBranch(host::BaseContainer& data, double kept) {
+  std::int32_t perSegment = 1;
+  while (LeafPlaces(data, perSegment) < std::max(kLeastLeafPlaces, kept)) ++perSegment;
+  data.SetInt32(TREE_LEAF_PER_SEGMENT, perSegment);
+  data.SetFloat(TREE_LEAF_REDUCTION, std::clamp(1.0 - kept / LeafPlaces(data, perSegment), 0.0, 1.0));
 }
 
 }  // namespace
@@ -80,15 +132,19 @@ void ShapeAdultTree(host::BaseContainer& data, const TreeRecipe& recipe) {
   data.SetFloat(TREE_TRUNK_CHILD_START, recipe.crownStart);
   data.SetFloat(TREE_LEVEL1_ANGLE, recipe.branchAngle);
   Multiply(data, TREE_LEAF_SIZE, recipe.leafScale);
-  data.SetInt32(TREE_LEAF_PER_SEGMENT, recipe.leavesPerSegment);
   Multiply(data, TREE_TRUNK_NOISE_AMOUNT, recipe.barkNoise);
 
+  // A preset file holds no curves, so a pack tree has the new object's level curve, a ramp from zero:
+  // used, it would sweep the main branches at no radius and leave the crown hanging in the air.
+  data.SetBool(TREE_USE_LEVEL_CURVE, false);
   data.SetInt32(TREE_TRUNK_RENDER_DETAIL, 1);
   data.SetInt32(TREE_BRANCH_RENDER_DETAIL, 1);
   data.SetInt32(TREE_TRUNK_SIDES, kAdultTrunkSides);
-  data.SetInt32(TREE_TRUNK_SEGMENTS, kAdultTrunkSegments);
+  SetTrunkSegments(data, kAdultTrunkSegments);
   data.SetInt32(TREE_BRANCH_SIDES, kAdultBranchSides);
   SetBranchSegments(data, kAdultBranchSegments);
+  SetKeptLeavesPerBranch(data, recipe.leafDensity * std::max(data.GetInt32(TREE_BRANCH_SEGMENTS) -
+                                                                 data.GetInt32(TREE_LEAF_BASE_GAP), 1));
   data.SetInt32(TREE_LEAF_WIDTH_SEGMENTS, kAdultLeafWidthSegments);
   data.SetInt32(TREE_LEAF_LENGTH_SEGMENTS, kAdultLeafLengthSegments);
 }
@@ -100,17 +156,19 @@ void MakeYoungTree(host::BaseContainer& data) {
   data.SetInt32(TREE_TRUNK_CHILD_COUNT, Fewer(data.GetInt32(TREE_TRUNK_CHILD_COUNT), kYoungBranching, 2));
   data.SetInt32(TREE_LEVEL1_CHILD_COUNT, Fewer(data.GetInt32(TREE_LEVEL1_CHILD_COUNT), kYoungBranching, 1));
   Multiply(data, TREE_LEAF_SIZE, kYoungLeafSize);
+  Multiply(data, TREE_LEVEL1_LENGTH, kYoungReach);
 }
 
-void MakeLowPolyTree(host::BaseContainer& data) {
+void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe) {
   data.SetInt32(TREE_TRUNK_SIDES, std::min(data.GetInt32(TREE_TRUNK_SIDES), kLowTrunkSides));
-  data.SetInt32(TREE_TRUNK_SEGMENTS,
-                std::max(kLowMinSegments, data.GetInt32(TREE_TRUNK_SEGMENTS) / kLowTrunkSegmentDivisor));
+  SetTrunkSegments(data, std::max(kLowMinSegments, data.GetInt32(TREE_TRUNK_SEGMENTS) / kLowTrunkSegmentDivisor));
   data.SetInt32(TREE_BRANCH_SIDES, std::min(data.GetInt32(TREE_BRANCH_SIDES), kLowBranchSides));
+  const double keptLeaves = KeptLeavesPerBranch(data) * (recipe.leavesAreTheCrown ? kLowCrownLeafShare : kLowLeafShare);
   SetBranchSegments(data, std::max(kLowMinSegments, data.GetInt32(TREE_BRANCH_SEGMENTS) / kLowBranchSegmentDivisor));
+  SetKeptLeavesPerBranch(data, keptLeaves);
   data.SetInt32(TREE_LEAF_WIDTH_SEGMENTS, 1);
   data.SetInt32(TREE_LEAF_LENGTH_SEGMENTS, 1);
-  Multiply(data, TREE_LEAF_SIZE, kLowLeafSize);
+  if (!recipe.leavesAreTheCrown) Multiply(data, TREE_LEAF_SIZE, kLowLeafSize);
 }
 
 }  // namespace packpresets

@@ -24,6 +24,7 @@ void MakeYoungTree(host::BaseContainer& data);
 // On an adult's settings: the same tree (same seed, branching and lengths, so the same silhouette) with
 // far fewer polygons: fewer sides and segments on trunk and branches, one quad per leaf, and leaves a
 // little larger to make up for the fewer leaves that the shorter branches carry.
-void MakeLowPolyTree(host::BaseContainer& data);
+// Where the leaves are the crown (fronds, tufts), they keep their size, so the silhouette stays.
+void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe);
 
 }  // namespace packpresets

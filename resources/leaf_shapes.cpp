@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "tree_species_textures.h"
+
 namespace resources {
 namespace {
 
@@ -15,17 +17,13 @@ struct LeafKindRow {
   LeafKind kind;
 };
 
-// Numbers whose kind is known from the species that use them: conifers' needles, palms' fronds, maples'
-// hands, oaks' lobes. Every other number takes a kind by turn.
-constexpr std::array<LeafKindRow, 10> kKnownKinds{{
-    {28, LeafKind::kNeedleCluster},
+// Numbers whose kind is known from the generator's species that use them (the tree pack's species
+// decide theirs first): conifers' needles, maples' hands, oaks' lobes. Every other number takes a kind
+// by turn.
+constexpr std::array<LeafKindRow, 5> kKnownKinds{{
     {32, LeafKind::kNeedleCluster},
     {41, LeafKind::kNeedleCluster},
-    {3, LeafKind::kFrond},
-    {20, LeafKind::kFrond},
-    {18, LeafKind::kPalmate},
     {22, LeafKind::kPalmate},
-    {17, LeafKind::kPalmate},
     {37, LeafKind::kLobed},
     {38, LeafKind::kLobed},
 }};
@@ -108,6 +106,7 @@ bool InFrond(double u, double v) {
 }  // namespace
 
 LeafKind LeafKindOf(int number) {
+  if (const std::optional<LeafKind> species = TreeSpeciesLeafKind(number)) return *species;
   for (const LeafKindRow& row : kKnownKinds) {
     if (row.number == number) return row.kind;
   }

@@ -11,6 +11,7 @@
 #include "noise.h"
 #include "shrub_leaves.h"
 #include "shrub_petals.h"
+#include "tree_species_textures.h"
 
 namespace resources {
 namespace {
@@ -34,6 +35,9 @@ BarkKind BarkKindOf(const TextureRecipe& recipe) {
 }
 
 Rgb BarkColour(const TextureRecipe& recipe, double u, double v) {
+  if (recipe.family == TextureFamily::kBark) {
+    if (const std::optional<Rgb> species = TreeSpeciesBarkColour(recipe.number, u, v)) return *species;
+  }
   const std::uint32_t seed = Seed(recipe);
   const double tone = Spread(recipe.number, 1);
   const Rgb brown = FromHsv(0.06 + 0.04 * tone, 0.45 + 0.2 * Spread(recipe.number, 2), 0.28 + 0.2 * tone);
@@ -114,6 +118,7 @@ Rgb LeafColour(const TextureRecipe& recipe, double u, double v) {
   const double mottle = TiledFractal(u, v, 4, 3, Seed(recipe));
   const double midrib = std::abs(u - 0.5) < 0.01 ? 1.0 : 0.0;
   const double lateral = std::abs(std::sin(kPi * (10.0 * v - 6.0 * std::abs(u - 0.5)))) < 0.06 ? 1.0 : 0.0;
+  if (LeafFillsImage(recipe.number)) return FoliageColour(recipe.number, base, u, v);
   const Rgb vein = Mix(base, Rgb{0.85, 0.9, 0.6}, 0.35);
   Rgb colour = Scale(base, 0.8 + 0.35 * mottle);
   colour = Mix(colour, vein, std::max(midrib, 0.6 * lateral));

@@ -1,0 +1,247 @@
+#include "tree_species_settings.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "tree/tree_params.h"
+
+namespace packpresets {
+namespace {
+
+using namespace verdanix;
+using enum SettingChange;
+
+// 17-MonkeyPuzzle: a tall clear trunk carrying whorls of long, upcurving, little-branched arms in a dome.
+constexpr TreeSetting kMonkeyPuzzle[] = {
+    {TREE_TRUNK_HEIGHT, kTimes, 3.0},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 28},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.5},
+    {TREE_LEVEL1_ANGLE, kFloat, 62},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL1_DROOP, kFloat, 0},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.258},
+    {TREE_LEVEL1_RADIUS, kTimes, 0.3},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 7},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.184},
+    {TREE_LEVEL2_CHILD_COUNT, kInteger, 2},
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 2},
+};
+
+// 39-LombardyPoplar: a narrow column of steep, short branches all along the stem.
+constexpr TreeSetting kLombardyPoplar[] = {
+    {TREE_LEVEL1_ANGLE, kFloat, 16},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.297},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.356},
+};
+
+// 50-Piradona: a slender cypress column, its branches held close to the stem.
+constexpr TreeSetting kPiradona[] = {
+    {TREE_LEVEL1_ANGLE, kFloat, 18},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.283},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.472},
+};
+
+// 43-OldOak: its few massive arms leave the trunk below its top.
+constexpr TreeSetting kOldOak[] = {
+    {TREE_TRUNK_CHILD_TIP_GAP, kInteger, 4},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.235},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.235},
+};
+
+// 01-AbiesGrandis: its crown narrowed to its habit.
+constexpr TreeSetting kAbiesGrandis[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.73},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.73},
+};
+
+// 02-AbiesProcrea: its crown narrowed to its habit.
+constexpr TreeSetting kAbiesProcrea[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.761},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.761},
+};
+
+// 03-NobleFir: its crown narrowed to its habit.
+constexpr TreeSetting kNobleFir[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.823},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.823},
+};
+
+// 06-NorwayMaple: its crown widened to its habit.
+constexpr TreeSetting kNorwayMaple[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 2.505},
+    {TREE_LEVEL2_LENGTH, kTimes, 2.505},
+};
+
+// 09-AesculusGlabra: its crown widened to its habit.
+constexpr TreeSetting kAesculusGlabra[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 1.208},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.208},
+};
+
+// 10-Hippocastanum: its crown widened to its habit.
+constexpr TreeSetting kHippocastanum[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 3.291},
+    {TREE_LEVEL2_LENGTH, kTimes, 3.291},
+};
+
+// 11-Turbinata: its crown narrowed to its habit.
+constexpr TreeSetting kTurbinata[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.487},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.487},
+};
+
+// 14-Pinacalma: its crown widened to its habit.
+constexpr TreeSetting kPinacalma[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 1.466},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.466},
+};
+
+// 16-Araucaria: its crown narrowed to its habit.
+constexpr TreeSetting kAraucaria[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.754},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.754},
+};
+
+// 21-Catalpa: its crown widened to its habit.
+constexpr TreeSetting kCatalpa[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 2.512},
+    {TREE_LEVEL2_LENGTH, kTimes, 2.512},
+};
+
+// 22-SlashPine: its crown narrowed to its habit.
+constexpr TreeSetting kSlashPine[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.675},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.675},
+};
+
+// 23-ScotsPine: its crown widened to its habit.
+constexpr TreeSetting kScotsPine[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 1.181},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.181},
+};
+
+// 25-CrackWillow: its crown widened to its habit, its shoots hanging.
+constexpr TreeSetting kCrackWillow[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 3.964},
+    {TREE_LEVEL2_LENGTH, kTimes, 3.964},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.5},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0.8},
+};
+
+// 27-Stratica: its crown widened to its habit.
+constexpr TreeSetting kStratica[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 1.426},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.426},
+};
+
+// 30-Cordyline: its crown narrowed to its habit.
+constexpr TreeSetting kCordyline[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.436},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.436},
+};
+
+// 33-Fig: its crown widened to its habit.
+constexpr TreeSetting kFig[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 3.754},
+    {TREE_LEVEL2_LENGTH, kTimes, 3.754},
+};
+
+// 34-Fraxinus: its crown narrowed to its habit.
+constexpr TreeSetting kFraxinus[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.699},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.699},
+};
+
+// 35-Gyadecia: its crown widened to its habit.
+constexpr TreeSetting kGyadecia[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 4.26},
+    {TREE_LEVEL2_LENGTH, kTimes, 4.26},
+};
+
+// 36-HornBeam: its crown narrowed to its habit.
+constexpr TreeSetting kHornBeam[] = {
+    {TREE_TRUNK_HEIGHT, kTimes, 1.25},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.174},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.174},
+};
+
+// 37-LarixDecidua: its crown narrowed to its habit.
+constexpr TreeSetting kLarixDecidua[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.87},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.87},
+};
+
+// 38-Liquidambar: its crown narrowed to its habit.
+constexpr TreeSetting kLiquidambar[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.464},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.464},
+};
+
+// 40-Meadow: its crown widened to its habit.
+constexpr TreeSetting kMeadow[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 3.363},
+    {TREE_LEVEL2_LENGTH, kTimes, 3.363},
+};
+
+// 49-LauriOak: its crown narrowed to its habit.
+constexpr TreeSetting kLauriOak[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.576},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.576},
+};
+
+struct SpeciesSettings {
+  std::int32_t species;
+  std::span<const TreeSetting> settings;
+};
+
+constexpr SpeciesSettings kSpeciesSettings[] = {
+    {0, kAbiesGrandis},
+    {1, kAbiesProcrea},
+    {2, kNobleFir},
+    {5, kNorwayMaple},
+    {8, kAesculusGlabra},
+    {9, kHippocastanum},
+    {10, kTurbinata},
+    {13, kPinacalma},
+    {15, kAraucaria},
+    {16, kMonkeyPuzzle},
+    {20, kCatalpa},
+    {21, kSlashPine},
+    {22, kScotsPine},
+    {24, kCrackWillow},
+    {26, kStratica},
+    {29, kCordyline},
+    {32, kFig},
+    {33, kFraxinus},
+    {34, kGyadecia},
+    {35, kHornBeam},
+    {36, kLarixDecidua},
+    {37, kLiquidambar},
+    {38, kLombardyPoplar},
+    {39, kMeadow},
+    {42, kOldOak},
+    {48, kLauriOak},
+    {49, kPiradona},
+};
+
+}  // namespace
+
+std::span<const TreeSetting> TreeSpeciesSettings(std::int32_t species) {
+  for (const SpeciesSettings& entry : kSpeciesSettings) {
+    if (entry.species == species) return entry.settings;
+  }
+  return {};
+}
+
+void ApplyTreeSettings(host::BaseContainer& data, std::span<const TreeSetting> settings) {
+  for (const TreeSetting& s : settings) {
+    switch (s.change) {
+      case kTimes: data.SetFloat(s.id, data.GetFloat(s.id) * s.value); break;
+      case kFloat: data.SetFloat(s.id, s.value); break;
+      case kInteger: data.SetInt32(s.id, static_cast<std::int32_t>(std::lround(s.value))); break;
+      case kSwitch: data.SetBool(s.id, s.value != 0.0); break;
+    }
+  }
+}
+
+}  // namespace packpresets

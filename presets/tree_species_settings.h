@@ -1,0 +1,32 @@
+// Settings that shape a species beyond its recipe's row: the few that make its habit (a longer clear
+// trunk, shorter or upswept main branches, a narrower crown), each a setting of the tree object and how
+// the adult takes it. The young and low-polygon trees are made from the adult, so they follow.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "host/container.h"
+
+namespace packpresets {
+
+enum class SettingChange : std::uint8_t {
+  kTimes,     // the float setting multiplied by the value
+  kFloat,     // the float setting set to the value
+  kInteger,   // the integer setting set to the value
+  kSwitch,    // the switch on (value not 0) or off
+};
+
+struct TreeSetting {
+  std::int32_t id;
+  SettingChange change;
+  double value;
+};
+
+// The settings of species 0..50 (file prefix species + 1); empty for one without any.
+std::span<const TreeSetting> TreeSpeciesSettings(std::int32_t species);
+
+// Applies `settings` to a tree object's settings, in order.
+void ApplyTreeSettings(host::BaseContainer& data, std::span<const TreeSetting> settings);
+
+}  // namespace packpresets

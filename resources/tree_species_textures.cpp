@@ -1,0 +1,170 @@
+#include "tree_species_textures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "noise.h"
+
+namespace resources {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct LeafRow {
+  int number;
+  LeafKind kind;
+};
+
+// Leaf numbers of the tree pack's table and what their species' leaves are. Where species share a
+// number, the kind serves most of them (leaf-4: willow, yew and meadow oak take a plain blade).
+constexpr std::array<LeafRow, 25> kSpeciesLeaves{{
+    {2, LeafKind::kOvate},     // beech
+    {3, LeafKind::kPalmate},   // field maple
+    {4, LeafKind::kOvate},     // willow, yew, meadow oak
+    {5, LeafKind::kOvate},     // black alder, field maple
+    {6, LeafKind::kPalmate},   // Norway maple, sycamore
+    {7, LeafKind::kNeedleCluster},  // umbrella pine
+    {8, LeafKind::kPalmate},   // horse chestnut, cut by leaf-29's outline
+    {29, LeafKind::kPalmate},  // the outline leaf-8 shares
+    {9, LeafKind::kOvate},     // catalpa
+    {10, LeafKind::kOvate},    // lime, ash
+    {11, LeafKind::kOvate},    // hornbeam, Lombardy poplar
+    {12, LeafKind::kPalmate},  // buckeyes, tree of heaven
+    {13, LeafKind::kPalmate},  // common horse chestnut
+    {14, LeafKind::kOvate},    // medlar
+    {15, LeafKind::kLobed},    // fig
+    {16, LeafKind::kOvate},    // birches
+    {17, LeafKind::kPalmate},  // Norway maple
+    {18, LeafKind::kPalmate},  // Montpellier maple
+    {20, LeafKind::kPalmate},  // planes
+    {21, LeafKind::kLobed},    // oaks
+    {25, LeafKind::kPalmate},  // sweetgum
+    {28, LeafKind::kNeedleCluster},  // firs, pines, larch
+    {24, LeafKind::kFrond},    // cabbage tree: long straps
+    {26, LeafKind::kNeedleCluster},  // Norfolk pine, cypress, rock pine
+    {27, LeafKind::kFrond},    // fan palm
+}};
+
+constexpr std::array<int, 3> kFillingLeaves{24, 26, 27};
+
+enum class SpeciesBark { kBirch, kBeech, kScotsPine, kPlane, kPalm };
+
+struct BarkRow {
+  int number;
+  SpeciesBark bark;
+};
+
+constexpr std::array<BarkRow, 7> kSpeciesBarks{{
+    {2, SpeciesBark::kBirch},      // silver birch
+    {3, SpeciesBark::kBirch},      // Himalayan birch
+    {25, SpeciesBark::kBeech},     // beech
+    {16, SpeciesBark::kScotsPine}, // Scots pine (and the fir, yew and rock pine that share it)
+    {31, SpeciesBark::kPlane},     // London plane
+    {24, SpeciesBark::kPalm},      // fan palm (and the alder that shares it: ringed, rough)
+    {20, SpeciesBark::kPalm},      // cabbage tree
+}};
+
+std::uint32_t Seed(int number) { return static_cast<std::uint32_t>(number) * 15485863U + 977U; }
+
+// White with dark lenticel dashes across the stem and dark rough patches.
+Rgb Birch(int number, double u, double v) {
+  const std::uint32_t seed = Seed(number);
+  const Rgb white = number == 3 ? Rgb{0.93, 0.89, 0.84} : Rgb{0.9, 0.9, 0.88};
+  const double grain = TiledFractal(u, v, 4, 3, seed);
+  const double dash = TiledNoise(u * 6.0, v * 48.0, 6, seed + 1);
+  const double patch = TiledFractal(u, v, 3, 4, seed + 2);
+  Rgb colour = Scale(white, 0.88 + 0.14 * grain);
+  if (dash > 0.78) colour = Rgb{0.12, 0.11, 0.1};
+  if (patch > 0.72) colour = Mix(colour, Rgb{0.16, 0.14, 0.13}, 0.85);
+  return colour;
+}
+
+// Smooth grey with faint mottling.
+Rgb Beech(int number, double u, double v) {
+  const double mottle = TiledFractal(u, v, 4, 4, Seed(number));
+  const double fine = TiledNoise(u * 32.0, v * 32.0, 32, Seed(number) + 3);
+  return Scale(Rgb{0.56, 0.56, 0.53}, 0.85 + 0.22 * mottle + 0.05 * fine);
+}
+
+// Orange-red flaking bark between deep brown plates.
+Rgb ScotsPine(int number, double u, double v) {
+  const std::uint32_t seed = Seed(number);
+  const double x = u * 5.0 + 0.5 * TiledFractal(u, v, 3, 2, seed + 3);
+  const double y = v * 2.5 + 0.5 * TiledFractal(u, v, 3, 2, seed + 5);
+  const double fx = x - std::floor(x);
+  const double fy = y - std::floor(y);
+  const double edge = std::min(std::min(fx, 1.0 - fx) * 2.0, std::min(fy, 1.0 - fy) * 4.0);
+  const double flake = LatticeValue(static_cast<std::int64_t>(std::floor(x)), static_cast<std::int64_t>(std::floor(y)), seed);
+  const Rgb orange{0.78, 0.42, 0.22};
+  const Rgb brown{0.36, 0.22, 0.15};
+  const double grain = TiledFractal(u, v, 4, 4, seed + 7);
+  if (edge < 0.14) return Scale(Rgb{0.16, 0.1, 0.07}, 0.8 + 0.4 * grain);
+  return Scale(Mix(brown, orange, 0.35 + 0.65 * flake), 0.8 + 0.35 * grain);
+}
+
+// Patches of cream, olive and grey where the old bark flakes off.
+Rgb Plane(int number, double u, double v) {
+  const std::uint32_t seed = Seed(number);
+  const double patch = TiledFractal(u, v, 3, 3, seed);
+  const double grain = TiledFractal(u, v, 8, 2, seed + 1);
+  const Rgb cream{0.82, 0.78, 0.6};
+  const Rgb olive{0.5, 0.5, 0.33};
+  const Rgb grey{0.58, 0.56, 0.52};
+  const Rgb colour = patch < 0.4 ? cream : patch < 0.6 ? olive : grey;
+  return Scale(colour, 0.88 + 0.2 * grain);
+}
+
+// Rings of old leaf bases round a fibrous stem.
+Rgb Palm(int number, double u, double v) {
+  const std::uint32_t seed = Seed(number);
+  const double ring = v * 12.0 + 0.15 * TiledFractal(u, v, 2, 2, seed);
+  const double fr = ring - std::floor(ring);
+  const double fibre = TiledNoise(u * 48.0, v * 4.0, 48, seed + 1);
+  const Rgb base = number == 20 ? Rgb{0.5, 0.43, 0.34} : Rgb{0.38, 0.31, 0.24};
+  const double shade = fr < 0.15 ? 0.4 : 0.75 + 0.3 * std::sin(kPi * fr);
+  return Scale(base, shade * (0.8 + 0.3 * fibre));
+}
+
+}  // namespace
+
+std::optional<LeafKind> TreeSpeciesLeafKind(int number) {
+  for (const LeafRow& row : kSpeciesLeaves) {
+    if (row.number == number) return row.kind;
+  }
+  return std::nullopt;
+}
+
+bool LeafFillsImage(int number) {
+  return std::find(kFillingLeaves.begin(), kFillingLeaves.end(), number) != kFillingLeaves.end();
+}
+
+Rgb FoliageColour(int number, const Rgb& base, double u, double v) {
+  const std::uint32_t seed = Seed(number);
+  // Strands along the card (needles or straps) crossing at slight angles, with shade between them.
+  const double bend = 0.6 * TiledFractal(u, v, 2, 2, seed);
+  const double strands = number == 26 ? 28.0 : 10.0;
+  const double a = std::abs(std::sin(kPi * (strands * u + bend + 3.0 * v)));
+  const double b = std::abs(std::sin(kPi * (strands * u - bend - 3.0 * v)));
+  const double strand = std::max(std::pow(a, 8.0), std::pow(b, 8.0));
+  const double light = TiledFractal(u, v, 4, 3, seed + 1);
+  return Scale(base, 0.45 + 0.55 * strand + 0.25 * light);
+}
+
+std::optional<Rgb> TreeSpeciesBarkColour(int number, double u, double v) {
+  for (const BarkRow& row : kSpeciesBarks) {
+    if (row.number != number) continue;
+    switch (row.bark) {
+      case SpeciesBark::kBirch: return Birch(number, u, v);
+      case SpeciesBark::kBeech: return Beech(number, u, v);
+      case SpeciesBark::kScotsPine: return ScotsPine(number, u, v);
+      case SpeciesBark::kPlane: return Plane(number, u, v);
+      case SpeciesBark::kPalm: return Palm(number, u, v);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace resources

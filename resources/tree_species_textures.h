@@ -1,0 +1,25 @@
+// The tree pack's species as its table names their images: the leaf kind a leaf number shows, the
+// leaves that fill their image edge to edge (the card's own narrow shape is their outline), and the
+// barks that are recognisably a species' own (birch, beech, Scots pine, plane, palms).
+#pragma once
+
+#include <optional>
+
+#include "colour.h"
+#include "leaf_shapes.h"
+
+namespace resources {
+
+// The kind of leaf image `number` for the tree species that use it; nothing where no species decides.
+std::optional<LeafKind> TreeSpeciesLeafKind(int number);
+
+// True for the leaves the pack's table gives no alpha image: needle sprays and fronds painted as foliage
+// over the whole image.
+bool LeafFillsImage(int number);
+// The foliage of such a leaf at (u, v), shaded about `base`.
+Rgb FoliageColour(int number, const Rgb& base, double u, double v);
+
+// The bark of image `number` at (u, v) where a species gives it its look; nothing for the others.
+std::optional<Rgb> TreeSpeciesBarkColour(int number, double u, double v);
+
+}  // namespace resources

@@ -1,0 +1,86 @@
+// The tree pack's leaf images as its table pairs them: a leaf with an alpha image is painted in that
+// alpha's outline in every season (so the card shows the leaf, not a square, and not another leaf's
+// shape), and a leaf without one is foliage over the whole image.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "image.h"
+#include "texture_painter.h"
+#include "texture_recipe.h"
+#include "tree_pack_ids.h"
+#include "tree_preset_table.h"
+
+namespace resources {
+namespace {
+
+constexpr double kLeastOverlap = 0.95;
+// A pixel at least half covered by the leaf is this much brighter than the shadowed colour the image
+// keeps around the leaf (the leaf is painted at 0.8 to 1.15 of its colour, the shadow at 0.55), as the
+// alpha image is opaque where the leaf covers at least half of the pixel.
+constexpr double kLeafOverBackground = 1.35;
+constexpr double kMostFlatShare = 0.05;  // of a foliage image in its single most common colour
+constexpr const char* kSeasons[] = {"spring", "summer", "fall"};
+
+Image Painted(const std::string& name) {
+  const std::optional<TextureRecipe> recipe = ReadTextureRecipe(name);
+  EXPECT_TRUE(recipe.has_value()) << name;
+  return recipe ? PaintTexture(*recipe) : Image();
+}
+
+double Luminance(const Image& image, int x, int y) {
+  const std::uint8_t* p = image.At(x, y);
+  return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+}
+
+// Pixels painted as leaf (brighter than the corner's background) against the alpha's opaque ones:
+// shared over either.
+double Overlap(const Image& colour, const Image& alpha) {
+  const double background = Luminance(colour, 0, 0);
+  std::int64_t both = 0;
+  std::int64_t either = 0;
+  for (int y = 0; y < colour.height; ++y) {
+    for (int x = 0; x < colour.width; ++x) {
+      const bool leaf = Luminance(colour, x, y) > kLeafOverBackground * background;
+      const bool opaque = alpha.At(x, y)[0] >= 128;
+      both += leaf && opaque ? 1 : 0;
+      either += leaf || opaque ? 1 : 0;
+    }
+  }
+  return either > 0 ? static_cast<double>(both) / static_cast<double>(either) : 0.0;
+}
+
+double MostCommonColourShare(const Image& image) {
+  std::map<std::uint32_t, std::int64_t> counts;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint8_t* p = image.At(x, y);
+      ++counts[(std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]];
+    }
+  }
+  std::int64_t most = 0;
+  for (const auto& [colour, count] : counts) most = std::max(most, count);
+  return static_cast<double>(most) / (static_cast<double>(image.width) * image.height);
+}
+
+TEST(TreeLeafImages, EachSpeciesLeafIsPaintedInItsAlphaOutlineOrFillsItsImage) {
+  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+    const sylvanset1::TreePresetRow& row = *sylvanset1::FindTreePresetRow(species);
+    const Image alpha = row.alpha.empty() ? Image() : Painted(std::string(row.alpha));
+    for (const char* season : kSeasons) {
+      const std::string name = std::string(row.leaf) + "-" + season + "-1";
+      const Image colour = Painted(name);
+      ASSERT_EQ(colour.channels, 3) << name;
+      if (row.alpha.empty()) {
+        EXPECT_LT(MostCommonColourShare(colour), kMostFlatShare) << row.file << ": " << name;
+      } else {
+        EXPECT_GE(Overlap(colour, alpha), kLeastOverlap) << row.file << ": " << name << " in " << row.alpha;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace resources

@@ -1,0 +1,145 @@
+// The tree pack's 153 presets measured as a user would measure the exported trees: pressed in the pack's
+// dialog with the real built modules, built, and their meshes read for sound wood, leaf cover, the
+// variants' sizes against the adult and the species' habit; and the leaf material of every species whose
+// leaf has an alpha image cut by it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "host/evaluation.h"
+#include "host/material.h"
+#include "pack_ids.h"
+#include "pack_template/pack_dialog_fixture.h"
+#include "sylvanset1/tree_shape_measures.h"
+#include "tree_pack_ids.h"
+#include "tree_preset_table.h"
+
+namespace sylvanset1 {
+namespace {
+
+using testing::TreeShape;
+
+constexpr double kLooseWoodShare = 0.01;
+constexpr double kCollapsedCardShare = 0.02;
+constexpr double kAdultCover = 1.0;  // leaf-card area over the crown's ground disc
+constexpr double kVariantCover = 0.7;
+constexpr double kYoungLow = 0.4;  // young height over the adult's
+constexpr double kYoungHigh = 0.7;
+constexpr double kLowHeightTolerance = 0.1;
+constexpr double kLowPolygonShare = 0.15;
+constexpr std::int64_t kLowPolygonLimit = 50000;
+
+// Height over width of each species' habit, species 1 first.
+struct Habit {
+  double lowest;
+  double highest;
+};
+constexpr Habit kHabits[] = {
+    {2, 5},     {1.8, 4.5}, {1.8, 4.5}, {0.8, 1.6}, {0.8, 1.6}, {0.8, 1.6}, {0.8, 1.6}, {0.9, 1.8}, {0.9, 1.8},
+    {0.9, 1.8}, {1, 2},     {0.8, 1.6}, {1.2, 3},   {0.4, 1},   {1, 2},     {1.8, 5},   {1, 2.2},   {1.4, 2.6},
+    {1.2, 2.4}, {1.5, 3},   {0.7, 1.3}, {1.5, 4},   {1.2, 3},   {1.4, 3},   {0.6, 1.3}, {0.7, 1.5}, {0.6, 1.4},
+    {0.8, 1.5}, {0.8, 2.5}, {1, 2.5},   {0.8, 1.5}, {0.8, 1.5}, {0.5, 1.1}, {1.2, 2.2}, {0.3, 0.9}, {1, 2},
+    {2, 5},     {1.3, 2.5}, {3, 8},     {0.5, 1.1}, {0.8, 1.5}, {0.7, 1.4}, {0.5, 1.2}, {1.2, 3},   {0.6, 1.8},
+    {0.9, 1.8}, {0.8, 1.6}, {1.1, 2},   {0.8, 1.6}, {3, 8},     {1.2, 2.5},
+};
+static_assert(std::size(kHabits) == PACK_SPECIES_COUNT);
+
+// The measures each species meets, in the order the test takes them.
+constexpr const char* kMeasureNames[] = {"wood in one piece", "collapsed cards", "leaf cover", "young height",
+                                         "low-polygon height", "low-polygon polygons", "habit"};
+
+std::string Describe(const TreeShape& s) {
+  std::ostringstream out;
+  out << "height " << s.height << " width " << s.width << " (ratio " << s.height / s.width << "), polygons "
+      << s.polygons << ", loose wood " << 100.0 * s.looseWoodArea / s.woodArea << "%, cards " << s.cards
+      << " collapsed " << s.collapsedCards << ", cover " << s.cardArea / s.CrownDisc();
+  return out.str();
+}
+
+using TreePackMeasures =
+    sylvanset::testing::PackDialogFixture<ID_TREE_PACK_COMMAND, ::testing::TestWithParam<std::int32_t>>;
+
+TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
+  const std::int32_t species = GetParam();
+  const TreePresetRow& row = *FindTreePresetRow(species);
+  TreeShape shapes[3];
+  const std::int32_t firstButtons[3] = {PACK_PRESET_BUTTONS, PACK_YOUNG_BUTTONS, PACK_LOWPOLY_BUTTONS};
+  for (int v = 0; v < 3; ++v) {
+    host::BaseObject* tree = PressButton(firstButtons[v] + species);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(host::EvaluateDocument(*document_));
+    ASSERT_NE(tree->GetCache(), nullptr);
+    shapes[v] = testing::MeasureTree(*tree->GetCache());
+    document_->RemoveObject(tree);  // one tree in memory at a time
+  }
+  const TreeShape& adult = shapes[0];
+  const TreeShape& young = shapes[1];
+  const TreeShape& low = shapes[2];
+  const Habit habit = kHabits[species];
+  const auto all = [&](auto&& meets) { return meets(adult) && meets(young) && meets(low); };
+  const bool met[] = {
+      all([](const TreeShape& s) { return s.looseWoodArea <= kLooseWoodShare * s.woodArea; }),
+      all([](const TreeShape& s) { return s.collapsedCards <= kCollapsedCardShare * static_cast<double>(s.cards); }),
+      adult.cardArea >= kAdultCover * adult.CrownDisc() && young.cardArea >= kVariantCover * young.CrownDisc() &&
+          low.cardArea >= kVariantCover * low.CrownDisc(),
+      young.height >= kYoungLow * adult.height && young.height <= kYoungHigh * adult.height,
+      std::abs(low.height - adult.height) <= kLowHeightTolerance * adult.height,
+      low.polygons <= kLowPolygonShare * static_cast<double>(adult.polygons) && low.polygons <= kLowPolygonLimit,
+      all([&](const TreeShape& s) {
+        const double ratio = s.height / s.width;
+        return ratio >= habit.lowest && ratio <= habit.highest;
+      }),
+  };
+  const std::string shapesText = "\n  adult: " + Describe(adult) + "\n  young: " + Describe(young) +
+                                 "\n  low:   " + Describe(low) + "\n  habit " + std::to_string(habit.lowest) + " to " +
+                                 std::to_string(habit.highest);
+  static_assert(std::size(met) == std::size(kMeasureNames));
+  for (std::size_t m = 0; m < std::size(met); ++m) {
+    EXPECT_TRUE(met[m]) << row.file << ": " << kMeasureNames[m] << shapesText;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSpecies, TreePackMeasures, ::testing::Range(0, PACK_SPECIES_COUNT),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                           return std::string(FindTreePresetRow(info.param)->file.substr(3));
+                         });
+
+using TreePackLeafMaterials = TreePackMeasures;
+
+// The material command dresses the tree; every leaf material of a species whose leaf has an alpha image
+// is cut by that image, and the image is one the pack ships.
+TEST_P(TreePackLeafMaterials, CardLeavesAreCutByTheSpeciesAlpha) {
+  const std::int32_t species = GetParam();
+  const TreePresetRow& row = *FindTreePresetRow(species);
+  host::BaseObject* tree = PressButton(PACK_PRESET_BUTTONS + species);
+  ASSERT_NE(tree, nullptr);
+  document_->SetActiveObject(tree);
+  ASSERT_TRUE(dialog_->SetGadgetValue(sylvanset::pack_ids::PACK_RENDER_ENGINE, sylvanset::pack_ids::PACK_ENGINE_STANDARD));
+  ASSERT_TRUE(dialog_->SetGadgetValue(PACK_SEASON, PACK_SEASON_SUMMER));
+  ASSERT_TRUE(dialog_->PressGadget(sylvanset::pack_ids::PACK_ADD_MATERIALS));
+  std::int32_t leafMaterials = 0;
+  for (const auto& material : document_->Materials()) {
+    if (!material->GetName().starts_with(std::string(row.leaf) + "-")) continue;
+    ++leafMaterials;
+    host::BaseContainer alpha;
+    const bool hasAlpha = material->GetChannelData(host::HOST_CHANNEL_ALPHA, alpha) &&
+                          !alpha.GetString(host::HOST_CHANNEL_TEXTURE_FILE).empty();
+    EXPECT_EQ(hasAlpha, !row.alpha.empty()) << material->GetName();
+    if (!hasAlpha || row.alpha.empty()) continue;
+    const std::filesystem::path image = alpha.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
+    EXPECT_EQ(image.stem().string(), std::string(row.alpha)) << material->GetName();
+    EXPECT_TRUE(std::filesystem::exists(image)) << image;
+  }
+  EXPECT_GT(leafMaterials, 0) << row.file;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSpecies, TreePackLeafMaterials, ::testing::Range(0, PACK_SPECIES_COUNT),
+                         [](const ::testing::TestParamInfo<std::int32_t>& info) {
+                           return std::string(FindTreePresetRow(info.param)->file.substr(3));
+                         });
+
+}  // namespace
+}  // namespace sylvanset1

@@ -1,0 +1,38 @@
+// Measures of a built tree read off its meshes alone, the way a user judges an exported tree: whether
+// its wood is one piece, how many leaf cards have collapsed, how much leaf area the crown carries, and
+// its size. The tree is the generator's cache: the trunk mesh with the "Branches" and "Leaves" meshes
+// below it.
+#pragma once
+
+#include <cstdint>
+
+#include "host/objects.h"
+
+namespace sylvanset1::testing {
+
+struct TreeShape {
+  std::int64_t polygons = 0;
+  double height = 0.0;       // vertical extent of the whole tree
+  double width = 0.0;        // mean of the two horizontal extents of the whole tree
+  double crownWidth = 0.0;   // mean of the two horizontal extents of the leaf cards
+  double woodArea = 0.0;     // trunk and branch surface
+  double looseWoodArea = 0.0;  // of it, the tubes not joined to the trunk's piece
+  std::int64_t cards = 0;
+  std::int64_t collapsedCards = 0;
+  double cardArea = 0.0;     // summed area of the leaf cards
+
+  double CrownDisc() const;  // ground disc of the crown: pi (crownWidth / 2)^2
+};
+
+// A tube joins a piece when its base ring comes within this distance of a tube of the piece.
+inline constexpr double kJoinDistance = 10.0;  // cm
+// Wood thinner than this is no wood to see (radius).
+inline constexpr double kLeastRadius = 0.05;  // cm
+// A card is collapsed (of no size to see) when its area is below this share of the median card's: a
+// thousandth of its width. Small young leaves near a branch's base are cards, not collapsed ones.
+inline constexpr double kCollapsedShare = 1e-6;
+
+// The measures of `cache`, the root of a tree generator's output.
+TreeShape MeasureTree(const host::BaseObject& cache);
+
+}  // namespace sylvanset1::testing

@@ -1,0 +1,113 @@
+// The tree measures on a small hand-made tree: a trunk tube with branch tubes on it, off it, and on a
+// branch swept at no radius, and leaf cards of which one has collapsed.
+#include "sylvanset1/tree_shape_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "host/selection_tag.h"
+
+namespace sylvanset1::testing {
+namespace {
+
+constexpr int kSides = 4;
+
+struct Ring {
+  host::Vector centre;
+  double radius;
+};
+
+// Appends a tube of square rings along `rings` to the point and polygon lists.
+void AppendTube(const std::vector<Ring>& rings, std::vector<host::Vector>& r_points, std::vector<host::Polygon>& r_quads) {
+  const auto first = static_cast<std::int32_t>(r_points.size());
+  for (const Ring& ring : rings) {
+    for (int s = 0; s < kSides; ++s) {
+      const double a = 2.0 * std::numbers::pi * s / kSides;
+      r_points.push_back(ring.centre + host::Vector(ring.radius * std::cos(a), 0.0, ring.radius * std::sin(a)));
+    }
+  }
+  for (std::int32_t r = 0; r + 1 < static_cast<std::int32_t>(rings.size()); ++r) {
+    for (std::int32_t s = 0; s < kSides; ++s) {
+      const std::int32_t a = first + r * kSides + s;
+      const std::int32_t b = first + r * kSides + (s + 1) % kSides;
+      r_quads.push_back({a, b, b + kSides, a + kSides});
+    }
+  }
+}
+
+std::unique_ptr<host::PolygonObject> Mesh(const std::vector<host::Vector>& points, const std::vector<host::Polygon>& quads,
+                                          const std::string& name) {
+  auto mesh = host::PolygonObject::Alloc(static_cast<std::int32_t>(points.size()), static_cast<std::int32_t>(quads.size()));
+  std::copy(points.begin(), points.end(), mesh->Points().begin());
+  std::copy(quads.begin(), quads.end(), mesh->Polygons().begin());
+  mesh->SetName(name);
+  return mesh;
+}
+
+// A card of side `size` in the plane y = height, at x.
+void AppendCard(double x, double height, double size, std::vector<host::Vector>& r_points, std::vector<host::Polygon>& r_quads) {
+  const auto first = static_cast<std::int32_t>(r_points.size());
+  for (const auto& [dx, dz] : {std::pair{0.0, 0.0}, {size, 0.0}, {size, size}, {0.0, size}}) {
+    r_points.emplace_back(x + dx, height, dz);
+  }
+  r_quads.push_back({first, first + 1, first + 2, first + 3});
+}
+
+// A 5 m trunk; a branch on it; a branch starting 1 m off it; a branch on it swept at no radius with a
+// child at its end. The loose wood is the floating branch and the child of the unseen one.
+std::unique_ptr<host::PolygonObject> SmallTree() {
+  std::vector<host::Vector> trunkPoints;
+  std::vector<host::Polygon> trunkQuads;
+  AppendTube({{{0, 0, 0}, 20}, {{0, 250, 0}, 15}, {{0, 500, 0}, 10}}, trunkPoints, trunkQuads);
+  auto trunk = Mesh(trunkPoints, trunkQuads, "Trunk");
+  auto trunkSelection = std::make_unique<host::SelectionTag>();
+  trunkSelection->SetName("trunk");
+  trunkSelection->SelectRange(0, static_cast<std::int32_t>(trunkQuads.size()));
+  trunk->InsertTag(std::move(trunkSelection));
+
+  std::vector<host::Vector> branchPoints;
+  std::vector<host::Polygon> branchQuads;
+  AppendTube({{{0, 300, 0}, 5}, {{100, 350, 0}, 3}, {{200, 400, 0}, 0}}, branchPoints, branchQuads);    // on the trunk
+  AppendTube({{{120, 200, 0}, 5}, {{220, 250, 0}, 3}, {{320, 300, 0}, 0}}, branchPoints, branchQuads);  // 1 m off it
+  AppendTube({{{0, 400, 0}, 0}, {{0, 400, 100}, 0}, {{0, 400, 200}, 0}}, branchPoints, branchQuads);    // no radius
+  AppendTube({{{0, 400, 200}, 4}, {{0, 450, 300}, 2}, {{0, 500, 400}, 0}}, branchPoints, branchQuads);  // on the unseen one
+  trunk->InsertUnderLast(Mesh(branchPoints, branchQuads, "Branches"));
+
+  std::vector<host::Vector> cardPoints;
+  std::vector<host::Polygon> cardQuads;
+  for (int i = 0; i < 9; ++i) AppendCard(-300.0 + 60.0 * i, 450.0, 20.0, cardPoints, cardQuads);
+  AppendCard(0.0, 450.0, 0.0, cardPoints, cardQuads);  // collapsed
+  trunk->InsertUnderLast(Mesh(cardPoints, cardQuads, "Leaves"));
+  return trunk;
+}
+
+double ConeArea(double ra, double rb, double length) {
+  return std::numbers::pi * (ra + rb) * std::hypot(length, ra - rb);
+}
+
+TEST(TreeShapeMeasures, BranchesOffTheTrunkOrOnAnUnseenBranchAreLooseWood) {
+  const TreeShape shape = MeasureTree(*SmallTree());
+  // The cones' areas: the measures take each stretch as the cone between its rings.
+  const double side = std::hypot(100.0, 50.0);
+  const double branch = ConeArea(5, 3, side) + ConeArea(3, 0, side);
+  const double child = ConeArea(4, 2, std::hypot(100.0, 50.0)) + ConeArea(2, 0, std::hypot(100.0, 50.0));
+  const double trunk = ConeArea(20, 15, 250) + ConeArea(15, 10, 250);
+  EXPECT_NEAR(shape.looseWoodArea / shape.woodArea, (branch + child) / (trunk + 2 * branch + child), 1e-9);
+}
+
+TEST(TreeShapeMeasures, CardsAndSize) {
+  const TreeShape shape = MeasureTree(*SmallTree());
+  EXPECT_EQ(shape.cards, 10);
+  EXPECT_EQ(shape.collapsedCards, 1);
+  EXPECT_NEAR(shape.cardArea, 9 * 400.0, 1e-9);
+  EXPECT_NEAR(shape.height, 500.0, 1e-9);
+  EXPECT_NEAR(shape.crownWidth, 0.5 * (500.0 + 20.0), 1e-9);  // the cards span 500 in x and 20 in z
+  EXPECT_EQ(shape.polygons, 2 * kSides + 4 * 2 * kSides + 10);
+}
+
+}  // namespace
+}  // namespace sylvanset1::testing
