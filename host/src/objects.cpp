@@ -4,6 +4,7 @@
 #include <atomic>
 #include <new>
 
+#include "host/allocator.h"
 #include "host/animation.h"
 #include "host/document.h"
 #include "host/tags.h"
@@ -171,6 +172,7 @@ std::unique_ptr<PolygonObject> PolygonObject::Alloc(std::int32_t pointCount, std
   try {
     return std::make_unique<PolygonObject>(pointCount, polygonCount);
   } catch (const std::bad_alloc&) {
+    ReportAllocationFailure();
     return nullptr;
   }
 }
@@ -183,6 +185,7 @@ std::unique_ptr<PolygonObject> PolygonObject::AllocReserved(std::int32_t pointCa
     object->polygons_.reserve(static_cast<std::size_t>(polygonCapacity));
     return object;
   } catch (const std::bad_alloc&) {
+    ReportAllocationFailure();
     return nullptr;
   }
 }

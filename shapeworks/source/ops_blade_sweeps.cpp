@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "portable_math/portable_math.h"
+#include "host/allocator.h"
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/eight.h"
 #include "host/lanes/processor.h"
@@ -550,6 +551,7 @@ const Vector* TemplateRingOf(std::int32_t N, double radius) {
   try {
     ring.resize(static_cast<std::size_t>(N));
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     return nullptr;
   }
   detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), ring.data());
@@ -609,6 +611,7 @@ const double* RingTapers(std::int32_t R, double e, double taperAmount) {
   try {
     tapers.resize(static_cast<std::size_t>(R));
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     return nullptr;
   }
   double f = 1.0;
@@ -705,6 +708,7 @@ bool RingSweepsB(const Vector* paths, std::int64_t n, std::int64_t count, std::i
     madeFrames.resize(static_cast<std::size_t>(made));
     frames.resize(static_cast<std::size_t>(points));
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     return false;
   }
   detail::SegmentDirections(paths, points, directions.data());

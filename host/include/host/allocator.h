@@ -52,6 +52,15 @@ void Free(void* p);
 // Gives every block kept in the reserve back to the system.
 void ReleaseReserve();
 
+// How many requests have failed on the calling thread since it started: those of Alloc, AllocUninitialized
+// and AllocStorage that gave nullptr (for any reason, test injection included) and those reported through
+// ReportAllocationFailure. The evaluation reads it before and after an output pass, which runs on one
+// thread: a pass during which it moved ran out of memory, whatever its generator made of that.
+std::int64_t AllocationFailuresOnThisThread();
+// Stand-in extension (docs/host.md): code that catches std::bad_alloc from storage the host allocator
+// does not give (standard containers) and goes on reports it here, so that it counts as a failed request.
+void ReportAllocationFailure();
+
 // Counters and failure injection, for tests.
 struct AllocatorStats {
   std::int64_t allocations = 0;
@@ -62,6 +71,9 @@ struct AllocatorStats {
 AllocatorStats GetAllocatorStats();
 // The next `count` allocations fail (0 turns failure injection off).
 void FailNextAllocations(int count);
+// The `n`-th request from now on (1 for the next) through Alloc, AllocUninitialized or AllocStorage fails,
+// once, and every other succeeds: the harshest case for code that goes on after a failure (0 turns it off).
+void FailAllocationNumber(std::int64_t n);
 // Every request of more than `bytes` bytes fails, through Alloc, AllocUninitialized and AllocStorage alike,
 // until the limit is lifted with 0: a host short of memory, where the largest arrays are the first to fail.
 void FailAllocationsLargerThan(std::size_t bytes);

@@ -28,8 +28,12 @@ void KeepBranchTips(Verdanix& tree, std::int64_t perBranch) {
   const std::int64_t count = std::min(tree.lastBuild.fruitPoints.Count(), tree.lastBuild.fruitFrames.Count());
   for (std::int64_t j = 0; j < count; ++j) {
     if (j % perBranch != perBranch - 1) continue;
-    points.Append(tree.lastBuild.fruitPoints[j]);
-    frames.Append(tree.lastBuild.fruitFrames[j]);
+    // Without memory for the tips there are no fruit points (and the build ends as out of memory).
+    if (!points.Append(tree.lastBuild.fruitPoints[j]) || !frames.Append(tree.lastBuild.fruitFrames[j])) {
+      points.Clear();
+      frames.Clear();
+      break;
+    }
   }
   tree.lastBuild.fruitPoints = std::move(points);
   tree.lastBuild.fruitFrames = std::move(frames);
