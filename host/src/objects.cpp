@@ -12,6 +12,8 @@
 #include "owned_list.h"
 
 namespace host {
+
+[[gnu::tls_model("initial-exec")]] constinit thread_local bool detail::tLeaveNewElementsUnwritten = false;
 namespace {
 
 std::atomic<std::uint64_t> gNextSerial{1};

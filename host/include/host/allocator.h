@@ -42,10 +42,11 @@ void* Alloc(std::size_t bytes);
 // Storage of `bytes` bytes with unspecified contents, for containers that initialise every element they
 // expose; fails, and is counted, like Alloc.
 void* AllocUninitialized(std::size_t bytes);
-// Storage for the host's own output containers (the point and polygon lists of objects): like
-// AllocUninitialized, counted and returned with Free, but the failure injection of FailNextAllocations does
-// not reach it, so that a test failing the next allocations fails what it aims at and not a list's growth
-// (those containers have failure injection of their own). The size limit of FailAllocationsLargerThan does.
+// Storage for the host's own containers (the point and polygon lists of objects, the storage threads keep,
+// host/thread_kept.h): like AllocUninitialized, counted and returned with Free, but the failure injection of
+// FailNextAllocations does not reach it, so that a test failing the next allocations fails what it aims at
+// and not a list's growth (those containers have failure injection of their own). The size limit of
+// FailAllocationsLargerThan and FailAllocationNumber do.
 void* AllocStorage(std::size_t bytes);
 // Returns storage from Alloc, AllocUninitialized or AllocStorage; nullptr is ignored.
 void Free(void* p);
