@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -91,7 +92,10 @@ WindState StepWind(const WindSettings& w, const BuildFrames& frames, WindState s
 void GrowLevels(const GrowthSettings& g, std::int32_t grownLevels, host::FloatArray& r_growth,
                 host::FloatArray& r_smoothed) {
   if (grownLevels < 1) return;
-  const double u = shapeworks::MapRangeClamped(g.growth, 1.0, g.trunkPhase, 0.0, 1.0);
+  // A growth or trunk phase that is not a number grows as the default growth does, u = 0: a count made of
+  // it would be no whole number at all.
+  const double mapped = shapeworks::MapRangeClamped(g.growth, 1.0, g.trunkPhase, 0.0, 1.0);
+  const double u = std::isnan(mapped) ? 0.0 : mapped;
   const std::int32_t total = LEVEL_GROWTH_STEPS * grownLevels;
   const auto grown = static_cast<std::int32_t>(shapeworks::Lerp(0.0, total, u));
   const std::int32_t remaining = total - grown;
