@@ -9,6 +9,7 @@
 #include "tree/tree_attachment_placement.h"
 #include "tree/tree_attachments.h"
 #include "tree/tree_branch_points.h"
+#include "tree/tree_copy_budget.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
@@ -95,7 +96,7 @@ std::int64_t FruitCount(double setting, std::int64_t available) {
 
 }  // namespace
 
-void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObject& result) {
+void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObject& result, CopyBudget& budget) {
   const host::BaseContainer& data = op.Data();
   const host::InExcludeData* list = AttachmentList(data, TREE_FRUIT_OBJECTS);
   if (!FruitsEnabled(data) || list == nullptr || list->Count() == 0) return;
@@ -117,7 +118,7 @@ void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObjec
     const ListEntry entry = CheckedListEntry(*list, i, op, kInvalidFruitAttachment);
     tree.Watched(TreeInput::kFruits).object = entry.object;
     if (entry.check == AttachmentCheck::Refused) return;
-    if (entry.check == AttachmentCheck::Missing) continue;
+    if (entry.check == AttachmentCheck::Missing || !budget.Take(*entry.object, TREE_FRUIT_COUNT)) continue;
     std::unique_ptr<host::BaseObject> copy = host::CopyObject(*entry.object);
     if (!copy) continue;
 

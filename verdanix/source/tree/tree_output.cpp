@@ -122,10 +122,15 @@ host::BaseObject* Verdanix::GenerateOutput(host::BaseObject* op, const host::Hie
     if (!result) return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
     const BuildMemoryWatch memory;
     host::MakePhongTag(*result);
+    std::string refusal;
     if (result->GetType() == host::HOST_POLYGON_OBJECT) {
-      PlaceTreeAttachments(*this, *op, static_cast<host::PolygonObject&>(*result));
+      refusal = PlaceTreeAttachments(*this, *op, static_cast<host::PolygonObject&>(*result));
     }
     if (memory.RanShort()) return OutOfMemory(*op, "fruits and attachments");
+    if (!refusal.empty()) {
+      host::ConsolePrint(refusal);
+      return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
+    }
   } catch (const std::bad_alloc&) {
     // A list of the host's that could not grow (a selection, a tag): the build that held it is gone.
     host::ReportAllocationFailure();
