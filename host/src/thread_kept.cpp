@@ -13,8 +13,8 @@ struct KeptNode {
   KeptNode* next;
   const ThreadKeptKind* kind;
 };
-constexpr std::size_t kValueOffset = (sizeof(KeptNode) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                                     alignof(std::max_align_t);
+constexpr std::size_t kValueOffset =
+    (sizeof(KeptNode) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
 
 void* ValueOf(KeptNode* node) { return reinterpret_cast<unsigned char*>(node) + kValueOffset; }
 

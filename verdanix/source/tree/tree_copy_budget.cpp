@@ -55,8 +55,8 @@ std::string CopyBudget::RefusalLine(const host::BaseContainer& data) const {
   const std::string name = param != nullptr ? std::string(param->name) : std::to_string(setting_);
   const bool link = setting_ == TREE_ATTACH_TOP_OBJECT || setting_ == TREE_ATTACH_TRUNK_OBJECT;
   const std::string value = link ? "links '" + sourceName_ + "'" : "is " + BudgetCountText(data.GetFloat(setting_));
-  return "Verdanix: the tree with its attachments and fruits would need " + BudgetCountText(points_) +
-         " points and " + BudgetCountText(polygons_) + " polygons, beyond the budget of " +
+  return "Verdanix: the tree with its attachments and fruits would need " + BudgetCountText(points_) + " points and " +
+         BudgetCountText(polygons_) + " polygons, beyond the budget of " +
          BudgetCountText(static_cast<double>(MAX_TREE_OUTPUT_POINTS)) + " each; nothing is built (" + name + " " +
          value + ")";
 }
