@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "failure_countdown.h"
@@ -15,6 +16,8 @@ namespace host {
 namespace {
 
 FailureCountdown gFailuresLeft;
+// Requests still to be made before the one that FailAllocationNumber fails; 0 when none is to fail.
+std::atomic<std::int64_t> gRequestsBeforeFailure{0};
 // Requests larger than this many bytes fail; 0 for no limit (FailAllocationsLargerThan).
 std::atomic<std::size_t> gSizeLimit{0};
 
@@ -93,9 +96,22 @@ const ThreadEndCall& CountsEnd() {
   return *end;
 }
 
+// A thread that finds no memory for counters of its own counts in the ended totals from then on: the
+// allocation it is counting must not fail, nor a free throw, because of the counting.
 [[gnu::noinline]] ThreadCounts* RegisterThread() {
-  auto* counts = new ThreadCounts;
-  Registry().Add(counts);
+  auto* counts = new (std::nothrow) ThreadCounts;
+  if (counts != nullptr) {
+    try {
+      Registry().Add(counts);
+    } catch (const std::bad_alloc&) {
+      delete counts;
+      counts = nullptr;
+    }
+  }
+  if (counts == nullptr) {
+    tCounts = &gEndedCounts;
+    return tCounts;
+  }
   CountsEnd().Watch(counts);
   tCounts = counts;
   return counts;
@@ -218,9 +234,33 @@ bool BeyondSizeLimit(std::size_t bytes) {
   return limit != 0 && bytes > limit;
 }
 
+// Whether this request is the one FailAllocationNumber aims at.
+bool IsTheNumberedFailure() {
+  std::int64_t left = gRequestsBeforeFailure.load(std::memory_order_relaxed);
+  while (left > 0) {
+    if (gRequestsBeforeFailure.compare_exchange_weak(left, left - 1)) return left == 1;
+  }
+  return false;
+}
+
+// Failed requests of this thread. A plain integer: a thread_local with a destructor would be registered
+// by an allocation on the thread's first use, which fails, and ends the process, when memory is short.
+[[gnu::tls_model("initial-exec")]] constinit thread_local std::int64_t tFailures = 0;
+
 void* Counted(void* p) {
-  if (p != nullptr) Count(true);
+  if (p != nullptr) {
+    Count(true);
+  } else {
+    ++tFailures;
+  }
   return p;
+}
+
+// Whether a request fails before it reaches the system; a request that fails is counted as failed.
+bool RefusedBeforeTheSystem(std::size_t bytes, bool injectable) {
+  const bool refused = BeyondSizeLimit(bytes) || IsTheNumberedFailure() || (injectable && gFailuresLeft.TakeOne());
+  if (refused) ++tFailures;
+  return refused;
 }
 
 // The bytes a freed block of `usable` bytes counts for in the reserve. A block aligned to huge pages holds
@@ -246,17 +286,17 @@ void* Fresh(std::size_t bytes, bool zeroed) {
 }  // namespace
 
 void* Alloc(std::size_t bytes) {
-  if (BeyondSizeLimit(bytes) || gFailuresLeft.TakeOne()) return nullptr;
+  if (RefusedBeforeTheSystem(bytes, true)) return nullptr;
   return Counted(Fresh(bytes == 0 ? 1 : bytes, true));
 }
 
 void* AllocUninitialized(std::size_t bytes) {
-  if (BeyondSizeLimit(bytes) || gFailuresLeft.TakeOne()) return nullptr;
+  if (RefusedBeforeTheSystem(bytes, true)) return nullptr;
   return Counted(Fresh(bytes == 0 ? 1 : bytes, false));
 }
 
 void* AllocStorage(std::size_t bytes) {
-  if (BeyondSizeLimit(bytes)) return nullptr;
+  if (RefusedBeforeTheSystem(bytes, false)) return nullptr;
   return Counted(Fresh(bytes == 0 ? 1 : bytes, false));
 }
 
@@ -282,6 +322,12 @@ AllocatorStats GetAllocatorStats() {
 void ReleaseReserve() { Reserve().ReleaseAll(); }
 
 void FailNextAllocations(int count) { gFailuresLeft.Set(count); }
+
+void FailAllocationNumber(std::int64_t n) { gRequestsBeforeFailure.store(n > 0 ? n : 0); }
+
+std::int64_t AllocationFailuresOnThisThread() { return tFailures; }
+
+void ReportAllocationFailure() { ++tFailures; }
 
 void FailAllocationsLargerThan(std::size_t bytes) { gSizeLimit.store(bytes); }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "host/allocator.h"
 #include "host/animation.h"
 #include "host/build_progress.h"
 #include "host/console.h"
@@ -204,6 +205,7 @@ class Evaluator {
     const auto start = std::chrono::steady_clock::now();
     BaseObject* output = nullptr;
     std::vector<std::string> printed;
+    const std::int64_t failuresBefore = AllocationFailuresOnThisThread();
     try {
       const BuildingMark building(object);
       const BuildProgressScope progress(object);
@@ -219,6 +221,9 @@ class Evaluator {
     const bool rebuilt = output != object.GetCache();
     if (rebuilt) object.SetCache(std::unique_ptr<BaseObject>(output));
     if (rebuilt || output == nullptr) object.SetBuildMessages(std::move(printed));
+    // The generator went on after a request failed: what it made (at best its empty object) is kept as
+    // its output, but the evaluation ends here as if the request had thrown.
+    if (AllocationFailuresOnThisThread() != failuresBefore) throw BuildOutOfMemory(object.GetName());
     if (timings_ != nullptr) timings_->push_back({&object, rebuilt, elapsed.count()});
     // Outputs can hold generators of their own (copies of scene objects placed on a tree).
     if (object.GetCache() != nullptr && cacheDepth < HOST_MAX_EVALUATION_DEPTH) {
@@ -230,6 +235,7 @@ class Evaluator {
   void RunMetaballPass(BaseObject& object) {
     const auto start = std::chrono::steady_clock::now();
     bool rebuilt = false;
+    const std::int64_t failuresBefore = AllocationFailuresOnThisThread();
     try {
       const BuildProgressScope progress(object);
       rebuilt = EvaluateMetaball(object);
@@ -238,6 +244,7 @@ class Evaluator {
     } catch (const std::bad_alloc&) {
       throw BuildOutOfMemory(object.GetName());
     }
+    if (AllocationFailuresOnThisThread() != failuresBefore) throw BuildOutOfMemory(object.GetName());
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (timings_ != nullptr) timings_->push_back({&object, rebuilt, elapsed.count()});
   }

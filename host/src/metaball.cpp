@@ -50,9 +50,15 @@ struct Grid {
 double Component(const Vector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 // Sample counts for a cell width over the padded box.
+// The samples along each axis; a count beyond the grid's cap (or not a number) counts as one past it, so
+// that no count leaves the range of whole numbers.
 std::array<std::int64_t, 3> SampleCounts(const Vector& extent, double cell) {
   std::array<std::int64_t, 3> size{};
-  for (int a = 0; a < 3; ++a) size[a] = static_cast<std::int64_t>(std::ceil(Component(extent, a) / cell)) + 1;
+  constexpr double kPastCap = static_cast<double>(HOST_METABALL_MAX_GRID_SAMPLES) + 1.0;
+  for (int a = 0; a < 3; ++a) {
+    const double count = std::ceil(Component(extent, a) / cell) + 1.0;
+    size[a] = static_cast<std::int64_t>(count >= 1.0 && count <= kPastCap ? count : kPastCap);
+  }
   return size;
 }
 
@@ -220,6 +226,12 @@ std::unique_ptr<PolygonObject> BuildMetaballSurface(const BaseObject& metaball) 
   for (const Vector& p : points) {
     low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
     high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  const Vector furthest{std::max(-low.x, high.x), std::max(-low.y, high.y), std::max(-low.z, high.z)};
+  if (std::max({furthest.x, furthest.y, furthest.z}) > HOST_METABALL_MAX_COORDINATE) {
+    ConsolePrint("Metaball \"" + metaball.GetName() + "\": its points reach beyond " +
+                 FloatToString(HOST_METABALL_MAX_COORDINATE) + " units; no surface is built");
+    return nullptr;
   }
   // One cell of room beyond every point's reach, so the surface closes inside the grid.
   Grid grid;

@@ -5,6 +5,7 @@
 
 #include "host/description.h"
 #include "host/registry.h"
+#include "host/thread_kept.h"
 #include "module_library.h"
 
 namespace host {
@@ -116,6 +117,8 @@ bool ModuleSet::Load(const std::string& file, std::string& error, std::int32_t i
 }
 
 void ModuleSet::UnloadAll() {
+  // Storage this thread kept for the modules' functions goes before the code that made it.
+  ReleaseThreadKept();
   while (!modules_.empty()) {
     LoadedModule& module = modules_.back();
     module.entry(MODULE_MSG_END, nullptr, nullptr, nullptr);

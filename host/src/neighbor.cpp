@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "host/allocator.h"
+
 namespace host {
 namespace {
 
@@ -47,6 +49,7 @@ bool Neighbor::Init(std::int32_t pointCount, const Polygon* polygons, std::int32
     offsets_ = std::move(offsets);
     polys_ = std::move(polys);
   } catch (const std::bad_alloc&) {
+    ReportAllocationFailure();
     offsets_.clear();
     polys_.clear();
     return false;

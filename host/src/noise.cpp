@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <new>
 
+#include "host/thread_kept.h"
 #include "noise_internal.h"
 
 namespace host {
@@ -185,7 +187,11 @@ const Noise::XyChains* Noise::XyChainsFor(std::size_t cubes) const {
     std::uint64_t countedSerial = 0;
     std::size_t countedCubes = 0;
   };
-  thread_local Kept kept;
+  // In storage the host keeps per thread (a thread_local with a destructor would be registered by an
+  // allocation, which ends the process when memory is short); without it, or the table, no table.
+  Kept* const stored = ThreadKeptOf<Kept>();
+  if (stored == nullptr) return nullptr;
+  Kept& kept = *stored;
   if (kept.chains != nullptr && kept.seed == seed_) return kept.chains.get();
   if (kept.countedSerial != serial_) {
     kept.countedSerial = serial_;
@@ -193,7 +199,8 @@ const Noise::XyChains* Noise::XyChainsFor(std::size_t cubes) const {
   }
   kept.countedCubes += cubes;
   if (kept.countedCubes < NOISE_CHAINS_TABLE_MIN_CUBES) return nullptr;
-  if (kept.chains == nullptr) kept.chains = std::make_unique_for_overwrite<XyChains>();
+  if (kept.chains == nullptr) kept.chains.reset(new (std::nothrow) XyChains);
+  if (kept.chains == nullptr) return nullptr;
   // The permutation twice over, so that a row of steps from any start is read without wrapping.
   std::uint8_t twice[512];
   for (int i = 0; i < 512; ++i) twice[i] = permutation_[i & 255];

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <memory>
+#include <new>
 
 #include "host/lanes/eight.h"
+#include "host/thread_kept.h"
 #include "noise_internal.h"
 
 namespace host {
@@ -22,16 +23,11 @@ LineIdentity::Key LineIdentity::PackedKey() const {
 
 namespace {
 
-std::unique_ptr<LineTableCache> NewLineTableCache() {
-  auto cache = std::make_unique_for_overwrite<LineTableCache>();
-  cache->filled = 0;
-  cache->nextVictim = 0;
-  cache->epoch = 0;
-  return cache;
-}
-
+// In storage the host keeps per thread (a thread_local with a destructor would be registered by an
+// allocation, which ends the process when memory is short); made zeroed, so empty, on first use.
 LineTableCache& ThreadLineTables() {
-  thread_local std::unique_ptr<LineTableCache> cache = NewLineTableCache();
+  LineTableCache* cache = ThreadKeptOf<LineTableCache>();
+  if (cache == nullptr) throw std::bad_alloc();
   return *cache;
 }
 

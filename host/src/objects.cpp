@@ -4,6 +4,7 @@
 #include <atomic>
 #include <new>
 
+#include "host/allocator.h"
 #include "host/animation.h"
 #include "host/document.h"
 #include "host/tags.h"
@@ -11,6 +12,8 @@
 #include "owned_list.h"
 
 namespace host {
+
+[[gnu::tls_model("initial-exec")]] constinit thread_local bool detail::tLeaveNewElementsUnwritten = false;
 namespace {
 
 std::atomic<std::uint64_t> gNextSerial{1};
@@ -177,6 +180,7 @@ std::unique_ptr<PolygonObject> PolygonObject::Alloc(std::int32_t pointCount, std
   try {
     return std::make_unique<PolygonObject>(pointCount, polygonCount);
   } catch (const std::bad_alloc&) {
+    ReportAllocationFailure();
     return nullptr;
   }
 }
@@ -189,6 +193,7 @@ std::unique_ptr<PolygonObject> PolygonObject::AllocReserved(std::int32_t pointCa
     object->polygons_.reserve(static_cast<std::size_t>(polygonCapacity));
     return object;
   } catch (const std::bad_alloc&) {
+    ReportAllocationFailure();
     return nullptr;
   }
 }

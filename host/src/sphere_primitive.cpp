@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/allocator.h"
 #include "host/array.h"
 #include "host/direction_texture.h"
 #include "host/uvw_tag.h"
@@ -241,6 +242,7 @@ std::unique_ptr<PolygonObject> PolygonizeSphere(const BaseObject& sphere) {
     for (const CubeFace& face : kFaces) builder.AddFace(face);
     uvw = builder.TextureTag();
   } catch (const std::bad_alloc&) {
+    ReportAllocationFailure();
     return nullptr;
   }
   if (uvw) result->InsertTag(std::move(uvw));

@@ -16,8 +16,8 @@ class ThreadEndCall {
   ThreadEndCall(const ThreadEndCall&) = delete;
   ThreadEndCall& operator=(const ThreadEndCall&) = delete;
 
-  // Makes `atEnd(value)` on the calling thread when it ends; `value` is not null. A later value replaces
-  // an earlier one of the same thread.
+  // Makes `atEnd(value)` on the calling thread when it ends (a null value may or may not be handed on, so
+  // `atEnd` takes null as nothing to do). A later value replaces an earlier one of the same thread.
   void Watch(void* value) const;
 
  private:

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "portable_math/portable_math.h"
+#include "host/allocator.h"
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/eight.h"
 #include "host/lanes/processor.h"
@@ -428,7 +429,7 @@ struct Sections {
 // them (every grass blade, every stigma), so each thread keeps the last ones it made; the arguments are
 // compared bit for bit.
 const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
-  thread_local Sections kept;
+  Sections& kept = detail::ThreadScratch<Sections>();
   const std::uint64_t widthBits = std::bit_cast<std::uint64_t>(width);
   const std::uint64_t foldBits = std::bit_cast<std::uint64_t>(foldAngle);
   if (kept.made && kept.N == N && kept.widthBits == widthBits && kept.foldBits == foldBits) return kept;
@@ -442,7 +443,7 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
   const bool folded = foldAngle != 0.0 && std::isfinite(E);
   // The sines and cosines of the fold's angles, which for strips of nearly the same width differ in their
   // last bits only, kept from strip to strip by their bits (as is the quarter turn's).
-  thread_local detail::SinCosTable<256> angles;
+  detail::SinCosTable<256>& angles = detail::ThreadScratch<detail::SinCosTable<256>>();
   double quarterCos;
   double quarterSin;
   detail::TabledSinCos(Rad(90.0), angles, quarterCos, quarterSin);
@@ -504,7 +505,7 @@ struct RingValues {
 // them, are compared bit for bit.
 const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double profileAmount, double tipFactor,
                                double fadeStart, double fadeEnd) {
-  thread_local RingValues kept;
+  RingValues& kept = detail::ThreadScratch<RingValues>();
   const std::uint64_t bits[4] = {std::bit_cast<std::uint64_t>(profileAmount), std::bit_cast<std::uint64_t>(tipFactor),
                                  std::bit_cast<std::uint64_t>(fadeStart), std::bit_cast<std::uint64_t>(fadeEnd)};
   // The profile values the sections read: the first R, fewer when the profile is shorter.
@@ -541,15 +542,22 @@ const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double
 // hold it. The tubes of one part share their sides and radius, so each thread keeps the last ring it made;
 // the radius is compared bit for bit.
 const Vector* TemplateRingOf(std::int32_t N, double radius) {
-  thread_local std::int32_t points = -1;
-  thread_local std::uint64_t radiusBits = 0;
-  thread_local std::vector<Vector> ring;
+  struct Kept {
+    std::int32_t points = -1;
+    std::uint64_t radiusBits = 0;
+    std::vector<Vector> ring;
+  };
+  Kept& stored = detail::ThreadScratch<Kept>();
+  std::int32_t& points = stored.points;
+  std::uint64_t& radiusBits = stored.radiusBits;
+  std::vector<Vector>& ring = stored.ring;
   const auto bits = std::bit_cast<std::uint64_t>(radius);
   if (points == N && radiusBits == bits) return ring.data();
   points = -1;
   try {
     ring.resize(static_cast<std::size_t>(N));
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     return nullptr;
   }
   detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), ring.data());
@@ -561,9 +569,15 @@ const Vector* TemplateRingOf(std::int32_t N, double radius) {
 // The section rotation of an ArcSweep, RotY of `sectionAngle` degrees. The strips of one part share the
 // angle, so each thread keeps the last turn it made; the angle is compared bit for bit.
 Matrix SectionTurn(double sectionAngle) {
-  thread_local bool made = false;
-  thread_local std::uint64_t angleBits = 0;
-  thread_local Matrix kept;
+  struct Kept {
+    bool made = false;
+    std::uint64_t angleBits = 0;
+    Matrix kept;
+  };
+  Kept& stored = detail::ThreadScratch<Kept>();
+  bool& made = stored.made;
+  std::uint64_t& angleBits = stored.angleBits;
+  Matrix& kept = stored.kept;
   const auto bits = std::bit_cast<std::uint64_t>(sectionAngle);
   if (made && angleBits == bits) return kept;
   kept = host::RotY(Rad(sectionAngle));
@@ -576,10 +590,17 @@ Matrix SectionTurn(double sectionAngle) {
 // turned about Y. The tubes of one part share their arguments, so each thread keeps the last one it made;
 // the arguments are compared bit for bit.
 Vector TurnedUp(double frameBlend, double frameAngle) {
-  thread_local bool made = false;
-  thread_local std::uint64_t blendBits = 0;
-  thread_local std::uint64_t angleBits = 0;
-  thread_local Vector kept;
+  struct Kept {
+    bool made = false;
+    std::uint64_t blendBits = 0;
+    std::uint64_t angleBits = 0;
+    Vector kept;
+  };
+  Kept& stored = detail::ThreadScratch<Kept>();
+  bool& made = stored.made;
+  std::uint64_t& blendBits = stored.blendBits;
+  std::uint64_t& angleBits = stored.angleBits;
+  Vector& kept = stored.kept;
   const auto blend = std::bit_cast<std::uint64_t>(frameBlend);
   const auto angle = std::bit_cast<std::uint64_t>(frameAngle);
   if (made && blendBits == blend && angleBits == angle) return kept;
@@ -598,10 +619,17 @@ Vector TurnedUp(double frameBlend, double frameAngle) {
 // share their arguments, so each thread keeps the last table it made; the arguments are compared bit for
 // bit. nullptr when memory cannot hold the table.
 const double* RingTapers(std::int32_t R, double e, double taperAmount) {
-  thread_local std::int32_t rings = -1;
-  thread_local std::uint64_t exponentBits = 0;
-  thread_local std::uint64_t amountBits = 0;
-  thread_local std::vector<double> tapers;
+  struct Kept {
+    std::int32_t rings = -1;
+    std::uint64_t exponentBits = 0;
+    std::uint64_t amountBits = 0;
+    std::vector<double> tapers;
+  };
+  Kept& stored = detail::ThreadScratch<Kept>();
+  std::int32_t& rings = stored.rings;
+  std::uint64_t& exponentBits = stored.exponentBits;
+  std::uint64_t& amountBits = stored.amountBits;
+  std::vector<double>& tapers = stored.tapers;
   const auto exponent = std::bit_cast<std::uint64_t>(e);
   const auto amount = std::bit_cast<std::uint64_t>(taperAmount);
   if (rings == R && exponentBits == exponent && amountBits == amount) return tapers.data();
@@ -609,6 +637,7 @@ const double* RingTapers(std::int32_t R, double e, double taperAmount) {
   try {
     tapers.resize(static_cast<std::size_t>(R));
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     return nullptr;
   }
   double f = 1.0;
@@ -648,8 +677,13 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   // made side by side in storage each thread keeps for its sweeps. The last direction repeats the one
   // before it: a direction that is bit for bit the one before it takes that one's frame, which is the
   // frame it would get.
-  thread_local std::vector<Vector> sides;
-  thread_local std::vector<Matrix> frames;
+  struct Kept {
+    std::vector<Vector> sides;
+    std::vector<Matrix> frames;
+  };
+  Kept& stored = detail::ThreadScratch<Kept>();
+  std::vector<Vector>& sides = stored.sides;
+  std::vector<Matrix>& frames = stored.frames;
   sides.resize(static_cast<std::size_t>(n));
   frames.resize(static_cast<std::size_t>(n));
   const std::int64_t made = std::memcmp(&D[n - 1], &D[n - 2], sizeof(Vector)) == 0 ? n - 1 : n;
@@ -693,11 +727,19 @@ bool RingSweepsB(const Vector* paths, std::int64_t n, std::int64_t count, std::i
   // path take a frame, all paths' side by side in one call; each frame is the one RingSweepB makes.
   const std::int64_t points = n * count;
   const std::int64_t made = (n - 1) * count;
-  thread_local std::vector<Vector> directions;
-  thread_local std::vector<Vector> madeDirections;
-  thread_local std::vector<Vector> sides;
-  thread_local std::vector<Matrix> madeFrames;
-  thread_local std::vector<Matrix> frames;
+  struct Kept {
+    std::vector<Vector> directions;
+    std::vector<Vector> madeDirections;
+    std::vector<Vector> sides;
+    std::vector<Matrix> madeFrames;
+    std::vector<Matrix> frames;
+  };
+  Kept& stored = detail::ThreadScratch<Kept>();
+  std::vector<Vector>& directions = stored.directions;
+  std::vector<Vector>& madeDirections = stored.madeDirections;
+  std::vector<Vector>& sides = stored.sides;
+  std::vector<Matrix>& madeFrames = stored.madeFrames;
+  std::vector<Matrix>& frames = stored.frames;
   try {
     directions.resize(static_cast<std::size_t>(points));
     madeDirections.resize(static_cast<std::size_t>(made));
@@ -705,6 +747,7 @@ bool RingSweepsB(const Vector* paths, std::int64_t n, std::int64_t count, std::i
     madeFrames.resize(static_cast<std::size_t>(made));
     frames.resize(static_cast<std::size_t>(points));
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     return false;
   }
   detail::SegmentDirections(paths, points, directions.data());
@@ -749,8 +792,13 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   if (D.Count() != spineCount) return result;
   const Vector up0 = frame * Vector{1.0, 0.0, 0.0};
   const std::int32_t framed = std::memcmp(&D[R - 1], &D[R - 2], sizeof(Vector)) == 0 ? R - 1 : R;
-  thread_local std::vector<Vector> sides;
-  thread_local std::vector<Matrix> frames;
+  struct Kept {
+    std::vector<Vector> sides;
+    std::vector<Matrix> frames;
+  };
+  Kept& stored = detail::ThreadScratch<Kept>();
+  std::vector<Vector>& sides = stored.sides;
+  std::vector<Matrix>& frames = stored.frames;
   sides.resize(static_cast<std::size_t>(framed));
   frames.resize(static_cast<std::size_t>(framed));
   for (std::int32_t j = 0; j < framed; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], up0);
@@ -799,10 +847,17 @@ bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const doub
   // The segments of a group's spines are normalised in one call, their chains of square roots and
   // divisions side by side; the segment from one strip's last point to the next strip's first belongs to
   // neither and is left out.
-  thread_local std::vector<Vector> segments;
-  thread_local std::vector<Vector> directions;
-  thread_local std::vector<Vector> sides;
-  thread_local std::vector<Matrix> groupFrames;
+  struct Kept {
+    std::vector<Vector> segments;
+    std::vector<Vector> directions;
+    std::vector<Vector> sides;
+    std::vector<Matrix> groupFrames;
+  };
+  Kept& stored = detail::ThreadScratch<Kept>();
+  std::vector<Vector>& segments = stored.segments;
+  std::vector<Vector>& directions = stored.directions;
+  std::vector<Vector>& sides = stored.sides;
+  std::vector<Matrix>& groupFrames = stored.groupFrames;
   const std::int64_t groupStrips = std::min(group, count);
   const auto groupFramed = static_cast<std::size_t>(groupStrips * framed);
   segments.resize(static_cast<std::size_t>(groupStrips * R));

@@ -5,6 +5,7 @@
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/eight.h"
 #include "host/lanes/processor.h"
+#include "host/thread_kept.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -18,8 +19,10 @@ using detail::NormaliseByReciprocal;
 // through the client side.
 void QuarterTurn(double& r_c, double& r_s) {
   const double r = shapeworks::DegreesToRadians(-90.0);
-  thread_local detail::SinCosMemo turn;
-  detail::RememberedSinCos(r, turn, r_c, r_s);
+  // Remembered in storage the host keeps per thread; worked out afresh (the same bits) without it.
+  detail::SinCosMemo fresh;
+  detail::SinCosMemo* kept = host::ThreadKeptOf<detail::SinCosMemo>();
+  detail::RememberedSinCos(r, kept != nullptr ? *kept : fresh, r_c, r_s);
 }
 
 // Steps 1 to 6 of the frame of a direction, given the quarter turn's cosine c and sine s. Free of

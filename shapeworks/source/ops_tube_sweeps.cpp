@@ -11,12 +11,13 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 #include "portable_math/portable_math.h"
+#include "host/array.h"
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/processor.h"
 #include "host/lanes/vector_types.h"
+#include "host/thread_kept.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -27,6 +28,24 @@ namespace {
 constexpr std::int64_t kMaxRings = std::numeric_limits<std::int32_t>::max() - 1;
 
 double Rad(double degrees) { return shapeworks::DegreesToRadians(degrees); }
+
+// What each thread keeps for its sweeps from one to the next, in storage the host keeps per thread (no
+// thread_local object, whose making allocates where memory may be short).
+struct TubeSweepsKept {
+  // The cos and sin of every template point's angle: every branch of a tree asks for the same N angles.
+  host::HostArray<detail::SinCosMemo> angles;
+  // pow(1 - j/(R - 1), e) of every ring j < R - 1 for the last R and e (their bits) asked.
+  std::int32_t taperRings = -1;
+  std::uint64_t taperExponentBits = 0;
+  host::FloatArray taperPowers;
+  // Working arrays of one sweep: the template ring, the ups and frames of the directions, the tapers.
+  host::VectorArray templateRing;
+  host::VectorArray ups;
+  host::MatrixArray frames;
+  host::FloatArray tapers;
+};
+
+TubeSweepsKept* Kept() { return host::ThreadKeptOf<TubeSweepsKept>(); }
 
 }  // namespace
 
@@ -39,14 +58,17 @@ bool detail::AppendRing(VectorArray& result, const VectorArray& oriented, const 
 }
 
 void detail::WriteTemplateRing(std::int32_t N, double radius, double startDegrees, Vector* r_ring) {
-  // Every branch of a tree asks for the same N angles: their cos and sin are remembered per point.
-  thread_local std::vector<SinCosMemo> angles;
-  if (angles.size() < static_cast<std::size_t>(N)) angles.resize(static_cast<std::size_t>(N));
+  // Every branch of a tree asks for the same N angles: their cos and sin are remembered per point (and
+  // worked out afresh, to the same bits, without memory to remember them in).
+  TubeSweepsKept* kept = Kept();
+  SinCosMemo* angles = nullptr;
+  if (kept != nullptr && (kept->angles.Count() >= N || kept->angles.Resize(N))) angles = kept->angles.Data();
   for (std::int32_t i = 0; i < N; ++i) {
     const double theta = static_cast<double>(i) * 360.0 / static_cast<double>(N) + startDegrees;
     double c;
     double s;
-    RememberedSinCos(Rad(theta), angles[static_cast<std::size_t>(i)], c, s);
+    detail::SinCosMemo fresh;
+    RememberedSinCos(Rad(theta), angles != nullptr ? angles[i] : fresh, c, s);
     const Matrix turn{{0.0, 0.0, 0.0}, {c, 0.0, s}, {0.0, 1.0, 0.0}, {-s, 0.0, c}};  // RotY
     r_ring[i] = turn * Vector{radius, 0.0, 0.0};
   }
@@ -62,23 +84,22 @@ VectorArray detail::TemplateRing(std::int32_t N, double radius, double startDegr
 namespace {
 
 // pow(1 - j/(R - 1), e) of every ring j < R - 1 of a RingSweep, the quotient in single precision. Every
-// branch of one level has the same R and e, so each thread keeps the last table it made.
-const std::vector<double>& TaperPowers(std::int32_t R, double e) {
-  thread_local std::int32_t rings = -1;
-  thread_local std::uint64_t exponentBits = 0;
-  thread_local std::vector<double> powers;
+// branch of one level has the same R and e, so each thread keeps the last table it made. Null without
+// memory for the table.
+const double* TaperPowers(TubeSweepsKept& kept, std::int32_t R, double e) {
   std::uint64_t bits;
   std::memcpy(&bits, &e, sizeof bits);
-  if (rings != R || exponentBits != bits) {
-    powers.resize(static_cast<std::size_t>(R > 1 ? R - 1 : 0));
+  if (kept.taperRings != R || kept.taperExponentBits != bits) {
+    kept.taperRings = -1;
+    if (!kept.taperPowers.ResizeForOverwrite(R > 1 ? R - 1 : 0)) return nullptr;
     for (std::int32_t j = 0; j + 1 < R; ++j) {
       const float q = static_cast<float>(j) / static_cast<float>(R - 1);
-      powers[static_cast<std::size_t>(j)] = portable::Pow(static_cast<double>(1.0f - q), e);
+      kept.taperPowers[j] = portable::Pow(static_cast<double>(1.0f - q), e);
     }
-    rings = R;
-    exponentBits = bits;
+    kept.taperRings = R;
+    kept.taperExponentBits = bits;
   }
-  return powers;
+  return kept.taperPowers.Data();
 }
 
 // Writes rings [first, end) to `out`: point k of ring j is Oriented(frame, p) + centre with p = T0[k]
@@ -158,10 +179,10 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   const std::int32_t R = static_cast<std::int32_t>(n + 1);  // the path with its last point once more
 
   // The template ring, in storage each thread keeps for its sweeps rather than a new array per tube.
-  thread_local std::vector<Vector> templateRing;
-  if (templateRing.size() < static_cast<std::size_t>(N)) templateRing.resize(static_cast<std::size_t>(N));
-  const Vector* T0 = templateRing.data();
-  detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), templateRing.data());
+  TubeSweepsKept* kept = Kept();
+  if (kept == nullptr || (kept->templateRing.Count() < N && !kept->templateRing.ResizeForOverwrite(N))) return result;
+  const Vector* T0 = kept->templateRing.Data();
+  detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), kept->templateRing.Data());
 
   const VectorArray D = shapeworks::PolylineDirections(path);
   if (D.Count() != n) return result;  // the directions could not be made
@@ -178,30 +199,31 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   c = cLength == 0.0 ? Vector{} : c / cLength;
 
   const double e = static_cast<double>(static_cast<float>(taperExponent));
-  const std::vector<double>& powers = TaperPowers(R, e);
+  const double* powers = TaperPowers(*kept, R, e);
+  // The frame of every direction, made side by side before the rings are written, and the taper of every
+  // ring (in storage each thread keeps for its sweeps).
+  host::VectorArray& ups = kept->ups;
+  host::MatrixArray& frames = kept->frames;
+  host::FloatArray& tapers = kept->tapers;
+  if (powers == nullptr || !ups.ResizeForOverwrite(n) || !frames.ResizeForOverwrite(n) ||
+      !tapers.ResizeForOverwrite(R)) {
+    return result;
+  }
   detail::ReserveFor(result, static_cast<std::int64_t>(R) * N);
-  // The frame of every direction, made side by side before the rings are written (in storage each thread
-  // keeps for its sweeps).
-  thread_local std::vector<Vector> ups;
-  thread_local std::vector<Matrix> frames;
-  ups.resize(static_cast<std::size_t>(n));
-  frames.resize(static_cast<std::size_t>(n));
   // The last direction repeats the one before it: a direction that is bit for bit the one before it
   // takes that one's frame, which is the frame it would get.
   const std::int64_t made = std::memcmp(&D[n - 1], &D[n - 2], sizeof(Vector)) == 0 ? n - 1 : n;
-  for (std::int64_t i = 0; i < made; ++i) ups[static_cast<std::size_t>(i)] = host::Cross(D[i], c);
-  detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(made)), ups, frames);
-  if (made < n) frames[static_cast<std::size_t>(n - 1)] = frames[static_cast<std::size_t>(n - 2)];
+  for (std::int64_t i = 0; i < made; ++i) ups[i] = host::Cross(D[i], c);
+  detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(made)), ups.Span(), frames.Span());
+  if (made < n) frames[n - 1] = frames[n - 2];
   // The taper factor of every ring; the collapsed last ring keeps the one before it.
-  thread_local std::vector<double> tapers;
-  tapers.resize(static_cast<std::size_t>(R));
   double f = 1.0;
   for (std::int32_t j = 0; j + 1 < R; ++j) {
-    f = shapeworks::Lerp(1.0, powers[static_cast<std::size_t>(j)], taperAmount);
-    tapers[static_cast<std::size_t>(j)] = f;
+    f = shapeworks::Lerp(1.0, powers[j], taperAmount);
+    tapers[j] = f;
   }
-  tapers[static_cast<std::size_t>(R - 1)] = f;
-  const detail::SweepRings rings{T0, N, R, n, tapers.data(), frames.data(), path.Data()};
+  tapers[R - 1] = f;
+  const detail::SweepRings rings{T0, N, R, n, tapers.Data(), frames.Data(), path.Data()};
   if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
     detail::WriteRings(rings, 0, R, out);
     return result;

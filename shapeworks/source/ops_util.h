@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <span>
 
 #include "portable_math/portable_math.h"
 #include "host/array.h"
 #include "host/math.h"
 #include "host/objects.h"
+#include "host/thread_kept.h"
 
 namespace shapeworks::ops::detail {
 
@@ -157,6 +159,17 @@ inline host::Vector* AppendRoom(host::VectorArray& result, std::int64_t count) {
   const std::int64_t at = result.Count();
   if (!result.ResizeForOverwrite(at + count)) return nullptr;
   return result.Data() + at;
+}
+
+// This thread's T, which the sweeps keep from one call to the next (the tables and working arrays they
+// made last), in storage the host keeps per thread: a thread_local object would be made by allocating on a
+// thread's first use, which ends the process when memory is short. Throws std::bad_alloc, as the growth of
+// a std::vector member of T does, when the host has no memory for it.
+template <typename T>
+T& ThreadScratch() {
+  T* kept = host::ThreadKeptOf<T>();
+  if (kept == nullptr) throw std::bad_alloc();
+  return *kept;
 }
 
 // Reserves room for `count` elements; on failure the array grows element by element as far as it can.

@@ -59,5 +59,27 @@ TEST(OutOfMemory, TheRunEndsWithExit6AndLeavesNothingBehind) {
   }
 }
 
+// A build that runs short of memory is never written as if whole, whatever the limit: the run ends with
+// exit code 6 and the object's name, and nothing is written (the large trees of the species scene once came
+// out without their branches, with exit code 0, and at some limits crashed).
+TEST(OutOfMemory, ABuildShortOfMemoryEndsTheRunAtEveryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, which RLIMIT_AS cannot bound";
+#endif
+  if (!vxtest::ChildMemoryIsBounded()) GTEST_SKIP() << "this system does not bound a child's memory (Wine, qemu-user)";
+  for (const std::uint64_t megabytes : {150, 300, 600}) {
+    SCOPED_TRACE(::testing::Message() << megabytes << " MB");
+    ScratchFolder folder;
+    const ProgramRun run = RunHostProgram(std::string(VX_SCENE_DIR) + "/species.json --jobs 1 --out made/t.obj",
+                                          folder.Path(), megabytes << 20);
+    EXPECT_EQ(run.exitCode, kExitRuntime) << run.err;
+    EXPECT_NE(run.err.find("vxhost: out of memory while building 'Oak tree'; no output was written\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(folder.Path() / "made"));
+    EXPECT_FALSE(HasTemporaryFile(folder.Path()));
+  }
+}
+
 }  // namespace
 }  // namespace vxhost

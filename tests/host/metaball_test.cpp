@@ -109,6 +109,32 @@ TEST(Metaball, AGridBeyondItsCapWidensItsCellsAndSaysSo) {
   EXPECT_NE(lines[0].find("widened from 0.01 to"), std::string::npos) << lines[0];
 }
 
+// Points a grid cannot span (a tree's snow after settings carried its points out of range) are refused by
+// the metaball's name, and no count of the grid leaves the range of whole numbers on the way.
+TEST(Metaball, PointsOutOfRangeAreRefusedByName) {
+  const struct {
+    std::vector<Vector> points;
+    double hull;
+    bool refusedByName;
+  } cases[] = {
+      {{{0, 0, 0}, {1e200, 0, 0}}, kHull, true},
+      {{{-1.7e308, 0, 0}, {1.7e308, 0, 0}}, kHull, true},
+      {{{0, 0, 1.1e15}}, kHull, true},
+      {{{0, -1e16, 0}}, kHull, true},
+      {{{0, 0, 0}}, 1e300, false},  // a reach no grid spans: no surface, and no count past its cap
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points.back().x + c.points.back().y + c.points.back().z);
+    ClearConsole();
+    EXPECT_EQ(BuildMetaballSurface(*Metaball(c.hull, kCell, c.points)), nullptr);
+    const std::vector<std::string> lines = ConsoleLines();
+    if (c.refusedByName) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0], "Metaball \"Blob\": its points reach beyond 1e+15 units; no surface is built");
+    }
+  }
+}
+
 TEST(Metaball, EvaluationKeepsTheSurfaceUntilTheMetaballOrItsSplineChanges) {
   BaseDocument document;
   BaseObject* metaball = document.InsertObject(Metaball(kHull, kCell, {{0, 0, 0}}));

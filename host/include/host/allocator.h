@@ -42,15 +42,25 @@ void* Alloc(std::size_t bytes);
 // Storage of `bytes` bytes with unspecified contents, for containers that initialise every element they
 // expose; fails, and is counted, like Alloc.
 void* AllocUninitialized(std::size_t bytes);
-// Storage for the host's own output containers (the point and polygon lists of objects): like
-// AllocUninitialized, counted and returned with Free, but the failure injection of FailNextAllocations does
-// not reach it, so that a test failing the next allocations fails what it aims at and not a list's growth
-// (those containers have failure injection of their own). The size limit of FailAllocationsLargerThan does.
+// Storage for the host's own containers (the point and polygon lists of objects, the storage threads keep,
+// host/thread_kept.h): like AllocUninitialized, counted and returned with Free, but the failure injection of
+// FailNextAllocations does not reach it, so that a test failing the next allocations fails what it aims at
+// and not a list's growth (those containers have failure injection of their own). The size limit of
+// FailAllocationsLargerThan and FailAllocationNumber do.
 void* AllocStorage(std::size_t bytes);
 // Returns storage from Alloc, AllocUninitialized or AllocStorage; nullptr is ignored.
 void Free(void* p);
 // Gives every block kept in the reserve back to the system.
 void ReleaseReserve();
+
+// How many requests have failed on the calling thread since it started: those of Alloc, AllocUninitialized
+// and AllocStorage that gave nullptr (for any reason, test injection included) and those reported through
+// ReportAllocationFailure. The evaluation reads it before and after an output pass, which runs on one
+// thread: a pass during which it moved ran out of memory, whatever its generator made of that.
+std::int64_t AllocationFailuresOnThisThread();
+// Stand-in extension (docs/host.md): code that catches std::bad_alloc from storage the host allocator
+// does not give (standard containers) and goes on reports it here, so that it counts as a failed request.
+void ReportAllocationFailure();
 
 // Counters and failure injection, for tests.
 struct AllocatorStats {
@@ -62,6 +72,9 @@ struct AllocatorStats {
 AllocatorStats GetAllocatorStats();
 // The next `count` allocations fail (0 turns failure injection off).
 void FailNextAllocations(int count);
+// The `n`-th request from now on (1 for the next) through Alloc, AllocUninitialized or AllocStorage fails,
+// once, and every other succeeds: the harshest case for code that goes on after a failure (0 turns it off).
+void FailAllocationNumber(std::int64_t n);
 // Every request of more than `bytes` bytes fails, through Alloc, AllocUninitialized and AllocStorage alike,
 // until the limit is lifted with 0: a host short of memory, where the largest arrays are the first to fail.
 void FailAllocationsLargerThan(std::size_t bytes);

@@ -96,10 +96,12 @@ bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTi
 void SetEvaluationThreads(unsigned threads);
 unsigned EvaluationThreads();
 
-// Memory that runs out during an output pass (a std::bad_alloc thrown by the generator or the host)
+// Memory that runs out during an output pass (a std::bad_alloc thrown by the generator or the host, or a
+// request of the pass's thread that failed while the generator went on: AllocationFailuresOnThisThread)
 // leaves EvaluateDocument as this exception, on the calling thread also when the pass ran on another one;
-// it names the innermost object whose pass was running. The evaluation is then abandoned: a front end
-// reports it and ends.
+// it names the innermost object whose pass was running (the object's output is then what its generator
+// returned). The evaluation is then abandoned: a front end reports it and ends, writing nothing: an
+// object built short of memory is never written as if whole.
 class BuildOutOfMemory : public std::bad_alloc {
  public:
   // Keeps up to kNameBytes - 1 bytes of the name; allocates nothing.

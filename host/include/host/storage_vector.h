@@ -16,7 +16,10 @@ namespace host {
 
 namespace detail {
 // Set while ResizeForOverwrite grows a list on this thread: the new elements are then left unwritten.
-inline thread_local bool tLeaveNewElementsUnwritten = false;
+// Defined once, in the host runtime, whose thread storage the system sets up with each thread: a module
+// loaded at run time would get storage of its own by allocating on each thread's first use, which ends
+// the process when memory is short.
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local bool tLeaveNewElementsUnwritten;
 }  // namespace detail
 
 template <typename T>

@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "host/animation.h"
+#include "host/evaluation.h"
 #include "host/inexclude.h"
 #include "host/instance.h"
 #include "host/tags.h"
@@ -318,7 +319,8 @@ TEST_F(ScatterOutput, ABuildThatRunsOutOfMemoryGivesAnEmptyOutputAndSaysSo) {
   host::BaseObject* child = scene->scatter->GetDown();
   host::BaseTag* tag = child->InsertTag(std::make_unique<TagWithoutMemoryToCopy>());
   host::ClearConsole();
-  EXPECT_TRUE(Evaluate(*scene));
+  // The host learns of the failed request too, and abandons the evaluation after the pass.
+  EXPECT_THROW(Evaluate(*scene), host::BuildOutOfMemory);
   ASSERT_NE(Output(*scene), nullptr);
   EXPECT_TRUE(Output(*scene)->Children().empty());
   EXPECT_EQ(Clones(*scene), 0);

@@ -22,25 +22,21 @@ TEST(ScatterReports, EachEmptyBuildGivesItsReasonAndAFullOneNone) {
     const char* line;
   };
   const Case cases[] = {
-      {SCATTER_MODE_SURFACE, 100, {100, 100, 100, false, false}, ""},
-      {SCATTER_MODE_SURFACE, 0, {0, 0, 40, false, true}, ""},
+      {SCATTER_MODE_SURFACE, 100, {100, 100, 100, false}, ""},
+      {SCATTER_MODE_SURFACE, 0, {0, 0, 40, true}, ""},
       {SCATTER_MODE_POINTS,
        100,
-       {0, 0, 0, false, false},
+       {0, 0, 0, false},
        "Scatterlace: 'Field' places no clones: the distribution object gives no candidates"},
       {SCATTER_MODE_POLYGON_CENTERS,
        100,
-       {12, 0, 0, false, true},
+       {12, 0, 0, true},
        "Scatterlace: 'Field' places no clones: the keep tests (none) removed all 12 candidates, and the object list "
        "places none"},
       {SCATTER_MODE_SURFACE,
        std::numeric_limits<std::int32_t>::min(),
-       {0, 0, 0, false, false},
+       {0, 0, 0, false},
        "Scatterlace: 'Field' places no clones: SCATTER_COUNT is -2147483648"},
-      {SCATTER_MODE_SURFACE,
-       100,
-       {100, 100, 0, true, false},
-       "Scatterlace: 'Field' ran out of memory; nothing is built"},
   };
   for (const Case& c : cases) {
     ScatterSettings settings;
@@ -51,18 +47,15 @@ TEST(ScatterReports, EachEmptyBuildGivesItsReasonAndAFullOneNone) {
   }
 }
 
-TEST(ScatterReports, DroppedClonesAndAnUnknownOutputModeSayHowManyClones) {
-  const ScatterBuildTally dropped{100, 100, 8, true, false};
-  EXPECT_EQ(ScatterDroppedClonesLine(dropped, "Field"),
-            "Scatterlace: 'Field' placed only 8 clones: out of memory for more");
-  EXPECT_EQ(ScatterDroppedClonesLine({100, 100, 100, false, false}, "Field"), "");
+TEST(ScatterReports, AnUnknownOutputModeSaysHowManyClones) {
+  const ScatterBuildTally eight{100, 100, 8, false};
   ScatterSettings settings;
   settings.outputMode = SCATTER_OUTPUT_PER_CLONE;
-  EXPECT_EQ(ScatterOutputModeLine(settings, dropped, "Field"), "");
+  EXPECT_EQ(ScatterOutputModeLine(settings, eight, "Field"), "");
   settings.outputMode = -7;
-  EXPECT_EQ(ScatterOutputModeLine(settings, dropped, "Field"),
+  EXPECT_EQ(ScatterOutputModeLine(settings, eight, "Field"),
             "Scatterlace: 'Field' shows none of its 8 clones: SCATTER_OUTPUT_MODE is -7, none of its entries");
-  EXPECT_EQ(ScatterOutputModeLine(settings, {0, 0, 0, false, false}, "Field"), "");
+  EXPECT_EQ(ScatterOutputModeLine(settings, {0, 0, 0, false}, "Field"), "");
 }
 
 TEST(ScatterReports, ARelaxStoppedInItsFirstPassNamesItsReachAndALaterStopItsPasses) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,6 +60,37 @@ TEST(ParamRows, OnlyNumericSettingsAreOfferedToTheOutputCheck) {
   ConsiderNumericParams(std::span<const SampleParam>(kSecond), data, furthest);
   ASSERT_TRUE(furthest.Found());
   EXPECT_EQ(furthest.Name(), "COLOUR");
+}
+
+// The output check names a setting the cause involves: one that is not a number (as a damaged preset file
+// may hold) before any other, and never one at its default (points carried out of range by a linked
+// object named no setting but the first untouched one).
+TEST(ParamRows, TheOutputCheckNamesANumberThatIsNoneFirstAndNeverADefault) {
+  const double nan = std::nan("");
+  struct Case {
+    double size;          // SIZE_AGAIN, default 9
+    double sway;          // default 2
+    host::Vector colour;  // default (0.2, 0.4, 0.6)
+    const char* named;    // nullptr: none
+  };
+  const Case cases[] = {
+      {9.0, 2.0, {0.2, 0.4, 0.6}, nullptr},
+      {nan, 2.0, {0.2, 0.4, 600.0}, "SIZE_AGAIN"},
+      {9.0, 2.0, {0.2, nan, 0.6}, "COLOUR"},
+      {9.0, 3.0, {0.2, 0.4, 0.6}, "SWAY"},
+  };
+  for (const Case& c : cases) {
+    host::BaseContainer data;
+    data.SetFloat(3, c.size);
+    data.SetFloat(6, c.sway);
+    data.SetVector(5, c.colour);
+    FurthestSetting furthest;
+    ConsiderNumericParams(std::span<const SampleParam>(kSecond), data, furthest);
+    EXPECT_EQ(furthest.Found(), c.named != nullptr) << furthest.Name();
+    if (c.named != nullptr) {
+      EXPECT_EQ(furthest.Name(), c.named);
+    }
+  }
 }
 
 TEST(ParamRows, TheSettingRaisedFurthestAboveItsDefaultIsNamedTheFirstOfEqualOnes) {

@@ -290,6 +290,32 @@ TEST_F(TreeAttachments, FruitsFollowTheDrawnOrderOfPoints) {
   for (std::size_t i = 0; i < placed.size(); ++i) EXPECT_EQ(placed[i]->GetMl().offset.x / 2.0, expected[i]) << i;
 }
 
+// The copies count against the tree's output budget with its own mesh (here 12 points and 11 polygons): a
+// fruit whose output is large (a generator's built output of 4 million points, which its copies build
+// again) fits twice, and a third refuses the tree by the setting that asks for the copies; each copy is
+// counted before it is made.
+TEST_F(TreeAttachments, CopiesPastTheOutputBudgetRefuseTheTreeByTheirSetting) {
+  host::BaseObject* large = AddNamed("Large fruit");
+  large->SetCache(host::PolygonObject::Alloc(4'000'000, 1));
+  const struct {
+    double count;
+    std::size_t placed;
+    const char* refusal;
+  } cases[] = {
+      {2.0, 2, ""},
+      {3.0, 2,
+       "Verdanix: the tree with its attachments and fruits would need 12000012 points and 11 polygons, beyond the "
+       "budget of 10000000 each; nothing is built (TREE_FRUIT_COUNT is 3)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    SetTrunk(4, 2, 1);
+    EnableFruits({large}, 5, c.count);
+    EXPECT_EQ(PlaceTreeAttachments(*Instance(*tree), *tree, *mesh), c.refusal);
+    EXPECT_EQ(Placed().size(), c.placed);
+  }
+}
+
 TEST_F(TreeAttachments, FruitsNeedTheBuildSwitches) {
   EnableFruits({AddNamed("f")}, 4, 4.0);
   tree->Data().SetBool(TREE_BUILD_ALLOWED, false);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "grass/builder/build_flower.h"
 #include "grass/flower_params.h"
@@ -74,6 +75,9 @@ class Grass : public host::ObjectData {
   virtual std::unique_ptr<host::BaseObject> BuildGeometry(host::BaseObject& op, const host::HierarchyContext& context);
   // Advances the wind time of one rebuild (the output calls it before every build).
   virtual void StepWindTime(host::BaseObject& op);
+  // The output of a build that ran short of memory while it made `part`: its empty object and a console
+  // line, with nothing of the build kept.
+  host::BaseObject* OutOfMemory(const host::BaseObject& op, const std::string& part);
 
   // Fields, in declaration order. Evaluations, builds and button handlers share them, so they are open.
   std::int32_t currentFrame = 0;      // document frame of the latest evaluation

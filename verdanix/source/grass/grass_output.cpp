@@ -4,15 +4,20 @@
 // build whose points the settings carry out of range gives an empty null object (output_check.h).
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <string>
 
 #include "grass/flower_output_check.h"
 #include "grass/flower_selections.h"
 #include "grass/grass.h"
+#include "host/allocator.h"
+#include "host/console.h"
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/messages.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
+#include "shared/build_memory.h"
 #include "shared/build_start.h"
 #include "shared/setting_rows.h"
 
@@ -45,6 +50,50 @@ bool CopyTextureTags(const host::BaseObject& generator, host::BaseObject& r_outp
   return true;
 }
 
+// The output of a build of `grass`: its object dressed with tags and selections, or the empty object of a
+// build that was refused or ran short of memory.
+host::BaseObject* FinishOutput(Grass& grass, host::BaseObject& op, std::unique_ptr<host::BaseObject> result,
+                               GrassSplit split, const BuildMemoryWatch& memory) {
+  if (memory.RanShort()) return grass.OutOfMemory(op, "plants");
+  if (!result) return nullptr;
+  if (RefuseUnsoundOutput(op, *result, FurthestFlowerSetting)) {
+    // The empty object replaces the earlier output and its selection tags.
+    grass.selectionTags.fill(nullptr);
+    return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
+  }
+  grass.lastBuild.plantPositionCount = std::max(grass.lastBuild.plantPositionCount, 1);
+  // A failed copy gives no output this time; the built object is freed with `result`.
+  if (!CopyTextureTags(op, *result)) return nullptr;
+
+  // Every slot is cleared first: a tag of an earlier output is gone with that output.
+  grass.selectionTags.fill(nullptr);
+  if (result->GetType() == host::HOST_POLYGON_OBJECT) {
+    split.plants = grass.lastBuild.plantPositionCount;
+    using flower::Part;
+    const flower::FlowerBuildRecord& built = grass.lastBuild;
+    const FlowerPolygonRuns runs{
+        built.PolygonsOf(Part::kGrass),
+        built.PolygonsOf(Part::kStem),
+        built.PolygonsOf(Part::kBlade),
+        built.PolygonsOf(Part::kLeaf),
+        built.PolygonsOf(Part::kStigma),
+        built.PolygonsOf(Part::kFilament),
+        built.PolygonsOf(Part::kSepal),
+        built.PolygonsOf(Part::kPetal),
+        static_cast<std::int64_t>(built.PolygonsOf(Part::kBranch)) + built.PolygonsOf(Part::kSubBranch),
+        built.PolygonsOf(Part::kBranchLeaf),
+        built.PolygonsOf(Part::kBranchStigma),
+        built.PolygonsOf(Part::kBranchFilament),
+        built.PolygonsOf(Part::kBranchPetal)};
+    const FlowerSelectionTags made = MakeFlowerSelections(static_cast<host::PolygonObject&>(*result), runs, split);
+    std::copy(made.begin(), made.end(), grass.selectionTags.begin());
+  }
+  host::SendObjectMessage(*result, host::HOST_MSG_UPDATE);
+  host::CopyTagsTo(op, *result, 1, 0, 0);
+  if (memory.RanShort()) return grass.OutOfMemory(op, "tags");
+  return result.release();
+}
+
 }  // namespace
 
 host::BaseObject* Grass::GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) {
@@ -72,43 +121,21 @@ host::BaseObject* Grass::GenerateOutput(host::BaseObject* op, const host::Hierar
   }
 
   StepWindTime(*op);
-  std::unique_ptr<host::BaseObject> result = BuildGeometry(*op, context);
-  if (!result) return nullptr;
-  if (RefuseUnsoundOutput(*op, *result, FurthestFlowerSetting)) {
-    // The empty object replaces the earlier output and its selection tags.
-    selectionTags.fill(nullptr);
-    return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
+  const BuildMemoryWatch memory;
+  try {
+    return FinishOutput(*this, *op, BuildGeometry(*op, context), split, memory);
+  } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
+    return OutOfMemory(*op, "plants");
   }
-  lastBuild.plantPositionCount = std::max(lastBuild.plantPositionCount, 1);
-  // A failed copy gives no output this time; the built object is freed with `result`.
-  if (!CopyTextureTags(*op, *result)) return nullptr;
+}
 
-  // Every slot is cleared first: a tag of an earlier output is gone with that output.
+host::BaseObject* Grass::OutOfMemory(const host::BaseObject& op, const std::string& part) {
+  host::ConsolePrint(OutOfMemoryLine("Bloomweave", op.GetName(), part));
+  // Nothing of the build is kept: no selection tags and no polygon counts of an object that is not there.
   selectionTags.fill(nullptr);
-  if (result->GetType() == host::HOST_POLYGON_OBJECT) {
-    split.plants = lastBuild.plantPositionCount;
-    using flower::Part;
-    const flower::FlowerBuildRecord& built = lastBuild;
-    const FlowerPolygonRuns runs{
-        built.PolygonsOf(Part::kGrass),
-        built.PolygonsOf(Part::kStem),
-        built.PolygonsOf(Part::kBlade),
-        built.PolygonsOf(Part::kLeaf),
-        built.PolygonsOf(Part::kStigma),
-        built.PolygonsOf(Part::kFilament),
-        built.PolygonsOf(Part::kSepal),
-        built.PolygonsOf(Part::kPetal),
-        static_cast<std::int64_t>(built.PolygonsOf(Part::kBranch)) + built.PolygonsOf(Part::kSubBranch),
-        built.PolygonsOf(Part::kBranchLeaf),
-        built.PolygonsOf(Part::kBranchStigma),
-        built.PolygonsOf(Part::kBranchFilament),
-        built.PolygonsOf(Part::kBranchPetal)};
-    const FlowerSelectionTags made = MakeFlowerSelections(static_cast<host::PolygonObject&>(*result), runs, split);
-    std::copy(made.begin(), made.end(), selectionTags.begin());
-  }
-  host::SendObjectMessage(*result, host::HOST_MSG_UPDATE);
-  host::CopyTagsTo(*op, *result, 1, 0, 0);
-  return result.release();
+  lastBuild.polygonCounts = {};
+  return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
 }
 
 }  // namespace verdanix

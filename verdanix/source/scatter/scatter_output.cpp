@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/allocator.h"
 #include "host/console.h"
 #include "host/document.h"
 #include "host/evaluation.h"
@@ -159,9 +160,14 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
   const ScatterRelaxOutcome relax = RelaxScatterCandidates(inputs, candidates, keep.keep);
   const bool placed = PlaceScatterClones(inputs, candidates, keep, grow, *this) &&
                       PlaceScatterListClones(inputs, *op, *document, *this);
+  if (!placed) {
+    // A clone array that could not grow: the output pass gives nothing of this build.
+    host::ReportAllocationFailure();
+    return outputRoot.release();
+  }
   const ScatterBuildTally tally = {
       static_cast<std::int64_t>(candidates.Count()),
-      std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }), CloneCount(), !placed,
+      std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }), CloneCount(),
       settings.useObjectList};
   PrintScatterBuildLines(inputs, polygons, data, op->GetName(), tally, relax);
 

@@ -64,17 +64,10 @@ std::string ScatterNoClonesLine(const ScatterSettings& settings, const host::Bas
                                 const ScatterBuildTally& tally, std::span<const char* const> keepTests,
                                 const std::string& name) {
   if (tally.clones > 0) return {};
-  if (tally.clonesDropped) return ScatterOutOfMemoryLine(name);
   std::string why = DistributionReason(settings, data, tally, keepTests);
   if (tally.listOn) why += (why.empty() ? "" : ", and ") + std::string("the object list places none");
   if (why.empty()) return {};
   return Head(name) + "places no clones: " + why;
-}
-
-std::string ScatterDroppedClonesLine(const ScatterBuildTally& tally, const std::string& name) {
-  if (!tally.clonesDropped || tally.clones == 0) return {};
-  return Head(name) + "placed only " + ScatterNumberText(static_cast<double>(tally.clones)) +
-         " clones: out of memory for more";
 }
 
 std::string ScatterOutputModeLine(const ScatterSettings& settings, const ScatterBuildTally& tally,
@@ -114,7 +107,6 @@ void PrintScatterBuildLines(const ScatterInputs& inputs, const ScatterPolygonDat
   const std::string lines[] = {
       relax.stopped ? ScatterRelaxStopLine(relax.passes, s, data, name) : std::string(),
       ScatterNoClonesLine(s, data, tally, keepTests, name),
-      ScatterDroppedClonesLine(tally, name),
       ScatterOutputModeLine(s, tally, name),
   };
   for (const std::string& line : lines) {

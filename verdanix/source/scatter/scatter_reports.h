@@ -20,7 +20,6 @@ struct ScatterBuildTally {
   std::int64_t candidates = 0;      // of the distribution mode
   std::int64_t keptCandidates = 0;  // after the keep tests and the relax projection
   std::int64_t clones = 0;          // placed, the object list's included
-  bool clonesDropped = false;       // a clone array could not grow
   bool listOn = false;              // the object list is switched on and holds entries
 };
 
@@ -29,9 +28,6 @@ struct ScatterBuildTally {
 std::string ScatterNoClonesLine(const ScatterSettings& settings, const host::BaseContainer& data,
                                 const ScatterBuildTally& tally, std::span<const char* const> keepTests,
                                 const std::string& name);
-
-// Empty unless clones were dropped for want of memory; then the line that says how many were placed.
-std::string ScatterDroppedClonesLine(const ScatterBuildTally& tally, const std::string& name);
 
 // Empty for a known output mode, or with no clones to show; otherwise the line that says why no instance
 // shows them.

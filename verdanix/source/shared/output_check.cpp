@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -41,8 +42,10 @@ bool InstancesWithin(const host::InstanceObject& instance) {
   return std::ranges::all_of(instance.InstanceMatrices(), [](const host::Matrix& m) { return Within(m); });
 }
 
-// How far a value lies from its default, as a factor of the default's size (at least 1).
+// How far a value lies from its default, as a factor of the default's size (at least 1); a value that is
+// not a number (where its default is one) lies furthest of all.
 double Distance(double value, double usual) {
+  if (std::isnan(value) && !std::isnan(usual)) return std::numeric_limits<double>::infinity();
   const double distance = std::fabs(value - usual) / std::max(std::fabs(usual), 1.0);
   return std::isnan(distance) ? 0.0 : distance;
 }
@@ -69,9 +72,10 @@ bool OutputIsSound(const host::BaseObject& result) {
   return true;
 }
 
+// A setting at its default is never named: it cannot be what moved the points.
 void FurthestSetting::Consider(std::string_view name, double value, double usual) {
   const double distance = Distance(value, usual);
-  if (distance <= distance_) return;
+  if (!(distance > 0.0) || distance <= distance_) return;
   name_ = name;
   value_ = value;
   distance_ = distance;
@@ -87,7 +91,7 @@ void FurthestSetting::Consider(std::string_view name, const host::Vector& value,
       furthestDistance = distance;
     }
   }
-  if (furthestDistance <= distance_) return;
+  if (!(furthestDistance > 0.0) || furthestDistance <= distance_) return;
   name_ = name;
   value_ = furthestValue;
   distance_ = furthestDistance;

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "host/allocator.h"
 #include "host/array.h"
 
 namespace verdanix {
@@ -84,6 +85,7 @@ std::unique_ptr<host::UVWTag> TagOfRepeatedCorners(std::span<const RepeatedCorne
       return CompactTag(runs, count);
     }
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     return nullptr;
   }
   return PlainTag(runs, count);

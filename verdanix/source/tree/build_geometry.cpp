@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/console.h"
+#include "shared/build_memory.h"
 #include "tree/builder/branch_tubes.h"
 #include "tree/builder/build_start.h"
 #include "tree/builder/builder_settings.h"
@@ -26,11 +27,6 @@ void CopyInto(const host::VectorArray& source, host::VectorArray& r_target) {
   if (r_target.Resize(source.Count())) std::copy(source.begin(), source.end(), r_target.begin());
 }
 
-// Says which part of the tree `op` the host had no memory for; the parts that were built are still written.
-void ReportOutOfMemory(const host::BaseObject& op, const std::string& part) {
-  host::ConsolePrint("Verdanix: the " + part + " of '" + op.GetName() + "' could not be built (out of memory)");
-}
-
 // Says why the tree of `op` has no trunk and so nothing at all: its trunk has no sides.
 void ReportNoTrunkSides(const host::BaseObject& op, const DetailSettings& detail) {
   host::ConsolePrint("Verdanix: the tree '" + op.GetName() +
@@ -46,12 +42,24 @@ struct TreeBuild {
   TreeBuildRecord record;
 };
 
+// A build that ran short of memory while it built `part` of the tree `op`: nothing of it is handed on,
+// and the record keeps only the wind's step (so that the next build goes on from it) and this build's
+// frames; the snow and fruit buttons and the viewport then find a tree without points.
+TreeBuild ShortOfMemory(const host::BaseObject& op, const std::string& part, const TreeBuildRecord& record) {
+  host::ConsolePrint(OutOfMemoryLine("Verdanix", op.GetName(), part));
+  TreeBuild build;
+  build.record.frames = record.frames;
+  build.record.wind = record.wind;
+  return build;
+}
+
 // Builds the tree of `op` from the record of its previous build: reads the previous wind state and
 // overwrites what this build makes. A build that stops early (no library, refused, no trunk) leaves the
 // rest as the previous build had it.
 TreeBuild BuildTree(host::BaseObject& op, TreeBuildRecord record) {
   host::BaseDocument* document = op.GetDocument();
   if (!BuilderLibraryPresent() || document == nullptr) return {nullptr, std::move(record)};
+  const BuildMemoryWatch memory;
   const BuilderSettings settings = ReadBuilderSettings(op, *document);
   MeshSettings mesh = ReadMeshSettings(op, *document);
 
@@ -80,11 +88,13 @@ TreeBuild BuildTree(host::BaseObject& op, TreeBuildRecord record) {
   if (record.trunkProfile.Resize(trunk.trunkProfile.Count())) {
     std::copy(trunk.trunkProfile.begin(), trunk.trunkProfile.end(), record.trunkProfile.begin());
   }
+  if (memory.RanShort()) return ShortOfMemory(op, "trunk", record);
 
   // Working arrays are given back as soon as the phases that read them are done, so that the largest
   // trees do not hold their skeleton and leaf anchors beside the finished objects; the tube rings and
   // leaf grids are never held at all, each goes into its object as it is made.
   GrownBranches grown = GrowBranchLevels(settings, start, trunk, &progress);
+  if (grown.outOfMemory || memory.RanShort()) return ShortOfMemory(op, "branches", record);
   LeafAnchors anchors;
   std::unique_ptr<host::PolygonObject> branches;
   // The branches' extents, taken while their points are written and joined to the trunk's below.
@@ -97,22 +107,24 @@ TreeBuild BuildTree(host::BaseObject& op, TreeBuildRecord record) {
     progress.BranchTubes();
     StoreLevelSkeletons(levels, record.levelSkeletons);
     for (const GrownLevel& level : levels) {
-      CollectLeafAnchors(level, start, mesh.leaves, anchors);
+      if (!CollectLeafAnchors(level, start, mesh.leaves, anchors)) return ShortOfMemory(op, "leaves", record);
       ApplyLeafSizeFalloff(mesh.leaves.sizeFalloff, anchors.levelGrowth);
     }
     StoreFruitPoints(levels, mesh.branches.fruitsOn, record.fruitPoints, record.fruitFrames);
+    if (memory.RanShort()) return ShortOfMemory(op, "branches", record);
     // Each tube goes straight into the branches object as it is swept.
     BranchesObjectBuilder builder(BranchTubeCount(levels, start), start.branchPointCount, start.branchSides,
                                   settings.derived.overallScale);
+    bool swept = true;
     if (start.buildBranches) {
-      SweepBranchTubes(levels, start, mesh.branches, settings.derived.tubeUpWeight,
-                       [&builder](std::span<const host::Vector> rings) { builder.AppendTube(rings); });
+      swept = SweepBranchTubes(levels, start, mesh.branches, settings.derived.tubeUpWeight,
+                               [&builder](std::span<const host::Vector> rings) { builder.AppendTube(rings); });
     }
     grown.levels.clear();
     if (start.buildBranches) {
-      const bool complete = builder.Complete();
+      const bool complete = swept && builder.Complete();
       branches = builder.Finish(grown.branchGrowthList.Span(), mesh.branchUv, branchExtentsMin, branchExtentsMax);
-      if (grown.outOfMemory || !complete || !branches) ReportOutOfMemory(op, "branches");
+      if (!complete || !branches || memory.RanShort()) return ShortOfMemory(op, "branches", record);
     }
   }
   record.snowPoints = std::move(grown.allBranchPoints);
@@ -125,7 +137,7 @@ TreeBuild BuildTree(host::BaseObject& op, TreeBuildRecord record) {
   record.trunkBaseRing = std::move(trunkMesh.baseRing);
   record.trunkTopRing = std::move(trunkMesh.topRing);
   record.capPolygonCount = trunkMesh.capCount;
-  if (trunkMesh.outOfMemory) ReportOutOfMemory(op, "trunk");
+  if (trunkMesh.outOfMemory || memory.RanShort()) return ShortOfMemory(op, "trunk", record);
   if (!trunkMesh.object && start.trunkSides < 1) ReportNoTrunkSides(op, settings.detail);
   if (!trunkMesh.object) return {nullptr, std::move(record)};
   if (branches) MergeExtents(branchExtentsMin, branchExtentsMax, record.extentsMin, record.extentsMax);
@@ -142,8 +154,9 @@ TreeBuild BuildTree(host::BaseObject& op, TreeBuildRecord record) {
       leafObject = MakeLeavesObject(std::move(leaves), mesh.leaves.lengthSegments, mesh.leaves.widthSegments,
                                     mesh.leafUv, record.extentsMin, record.extentsMax);
       if (!leafObject) record.leafCount = 0;
-      if (leavesOutOfMemory || !leafObject) ReportOutOfMemory(op, "leaves");
+      if (leavesOutOfMemory || !leafObject) return ShortOfMemory(op, "leaves", record);
     }
+    if (memory.RanShort()) return ShortOfMemory(op, "leaves", record);
   }
 
   progress.Mesh();
@@ -168,7 +181,10 @@ TreeBuild BuildTree(host::BaseObject& op, TreeBuildRecord record) {
   record.branchSelection = selections.branch;
   for (std::size_t k = 0; k < record.leafSelections.size(); ++k) record.leafSelections[k] = selections.leaves[k];
 
-  return {FinishResult(std::move(trunkMesh.object), mesh.applyMeshCommand, document), std::move(record)};
+  if (memory.RanShort()) return ShortOfMemory(op, "selections", record);
+  std::unique_ptr<host::BaseObject> result = FinishResult(std::move(trunkMesh.object), mesh.applyMeshCommand, document);
+  if (memory.RanShort()) return ShortOfMemory(op, "polygons", record);
+  return {std::move(result), std::move(record)};
 }
 
 }  // namespace

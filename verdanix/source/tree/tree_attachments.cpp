@@ -11,6 +11,7 @@
 #include "tree/builder/build_start.h"
 #include "tree/builder/output_budget.h"
 #include "tree/tree_attachment_placement.h"
+#include "tree/tree_copy_budget.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
@@ -116,7 +117,8 @@ std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseC
   return matrices;
 }
 
-void PlaceGroupA(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& grid, host::PolygonObject& result) {
+void PlaceGroupA(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& grid, host::PolygonObject& result,
+                 CopyBudget& budget) {
   const host::BaseContainer& data = op.Data();
   const host::InExcludeData* list = AttachmentList(data, TREE_ATTACH_A_OBJECTS);
   if (!data.GetBool(TREE_ATTACH_A_ON) || list == nullptr || list->Count() == 0) return;
@@ -125,11 +127,14 @@ void PlaceGroupA(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
     const ListEntry entry = CheckedListEntry(*list, static_cast<std::int64_t>(i), op, kInvalidAttachment);
     tree.Watched(TreeInput::kAttachA).object = entry.object;
     if (entry.check == AttachmentCheck::Refused) return;
-    if (entry.check == AttachmentCheck::Usable) PlaceCopy(host::CopyObject(*entry.object), matrices[i], result);
+    if (entry.check == AttachmentCheck::Usable && budget.Take(*entry.object, TREE_ATTACH_A_DENSITY)) {
+      PlaceCopy(host::CopyObject(*entry.object), matrices[i], result);
+    }
   }
 }
 
-void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& grid, host::PolygonObject& result) {
+void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& grid, host::PolygonObject& result,
+                 CopyBudget& budget) {
   const host::BaseContainer& data = op.Data();
   const host::InExcludeData* list = AttachmentList(data, TREE_ATTACH_B_OBJECTS);
   if (!data.GetBool(TREE_ATTACH_B_ON) || list == nullptr || list->Count() == 0) return;
@@ -147,7 +152,7 @@ void PlaceGroupB(Verdanix& tree, const host::BaseObject& op, const TrunkGrid& gr
     const ListEntry entry = CheckedListEntry(*list, q, op, kInvalidAttachment);
     tree.Watched(TreeInput::kAttachB).object = entry.object;
     if (entry.check == AttachmentCheck::Refused) return;
-    if (entry.check == AttachmentCheck::Missing) continue;
+    if (entry.check == AttachmentCheck::Missing || !budget.Take(*entry.object, TREE_ATTACH_B_MAX_COUNT)) continue;
     const PolygonFrame surface = PolygonCentreAndNormal(result, static_cast<std::int32_t>(q));
     const double u = random.Uniform();
     const host::Matrix frame = shapeworks::MatrixFromDirection(surface.normal, {0.0, 1.0, 0.0}) *
@@ -176,7 +181,7 @@ struct SingleAttachment {
 };
 
 void PlaceSingle(const Verdanix& tree, const host::BaseObject& op, const TrunkGrid& grid, const SingleAttachment& block,
-                 std::int64_t point, host::BaseObject*& examined, host::PolygonObject& result) {
+                 std::int64_t point, host::BaseObject*& examined, host::PolygonObject& result, CopyBudget& budget) {
   const host::BaseContainer& data = op.Data();
   if (!data.GetBool(block.enable)) return;
   const host::BaseDocument* document = op.GetDocument();
@@ -185,6 +190,7 @@ void PlaceSingle(const Verdanix& tree, const host::BaseObject& op, const TrunkGr
   if (CheckAttachment(linked, op, kInvalidAttachment) != AttachmentCheck::Usable) return;
   if (point < 0 || point >= tree.lastBuild.trunkDirections.Count() || point >= tree.lastBuild.trunkSkeleton.Count())
     return;
+  if (!budget.Take(*linked, block.object)) return;
   const host::Vector d = tree.lastBuild.trunkDirections[point];
   const host::Vector v = data.GetVector(block.rotation);
   const host::Matrix frame = shapeworks::MatrixFromDirection(d, host::Cross(d, TrunkSideReference(tree))) *
@@ -198,23 +204,25 @@ void PlaceSingle(const Verdanix& tree, const host::BaseObject& op, const TrunkGr
 
 }  // namespace
 
-void PlaceTreeAttachments(Verdanix& tree, const host::BaseObject& op, host::PolygonObject& result) {
+std::string PlaceTreeAttachments(Verdanix& tree, const host::BaseObject& op, host::PolygonObject& result) {
   const host::BaseContainer& data = op.Data();
   const TrunkGrid grid = ReadTrunkGrid(data);
-  PlaceGroupA(tree, op, grid, result);
-  PlaceGroupB(tree, op, grid, result);
+  CopyBudget budget(result);
+  PlaceGroupA(tree, op, grid, result, budget);
+  PlaceGroupB(tree, op, grid, result, budget);
   const std::int32_t segments = data.GetInt32(TREE_TRUNK_SEGMENTS);
   const std::int64_t topPoint =
       grid.rings - std::clamp<std::int64_t>(data.GetInt32(TREE_ATTACH_TOP_POINT), 0,
                                             std::max<std::int64_t>(std::int64_t{segments} - 1, 0));
   PlaceSingle(tree, op, grid,
               {TREE_ATTACH_TOP_ON, TREE_ATTACH_TOP_OBJECT, TREE_ATTACH_TOP_ROTATION, TREE_ATTACH_TOP_SCALE}, topPoint,
-              tree.Watched(TreeInput::kTopAttach).object, result);
+              tree.Watched(TreeInput::kTopAttach).object, result, budget);
   const std::int64_t trunkPoint = std::clamp(data.GetInt32(TREE_ATTACH_TRUNK_POINT), 0, std::max(segments, 0));
   PlaceSingle(tree, op, grid,
               {TREE_ATTACH_TRUNK_ON, TREE_ATTACH_TRUNK_OBJECT, TREE_ATTACH_TRUNK_ROTATION, TREE_ATTACH_TRUNK_SCALE},
-              trunkPoint, tree.Watched(TreeInput::kTrunkAttach).object, result);
-  PlaceTreeFruits(tree, op, result);
+              trunkPoint, tree.Watched(TreeInput::kTrunkAttach).object, result, budget);
+  PlaceTreeFruits(tree, op, result, budget);
+  return budget.RefusalLine(data);
 }
 
 }  // namespace verdanix

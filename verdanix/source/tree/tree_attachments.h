@@ -3,11 +3,14 @@
 // points the builder offered. The output pass calls PlaceTreeAttachments after each rebuild.
 #pragma once
 
+#include <string>
+
 #include "host/objects.h"
 
 namespace verdanix {
 
 class Verdanix;
+class CopyBudget;
 
 // The pivot-mode entry that keeps a group A object's own pivot on the trunk surface.
 inline constexpr std::int32_t TREE_ATTACH_A_PIVOT_AT_BASE = 10471;
@@ -18,10 +21,12 @@ inline constexpr std::int32_t TREE_ATTACH_A_PIVOT_AT_BASE = 10471;
 bool IsValidAttachment(const host::BaseObject* candidate, const host::BaseObject& generator);
 
 // Places every enabled block's copies under `result`, the trunk mesh of the build the tree's fields come
-// from. May reduce the tree's fruit points to branch tips.
-void PlaceTreeAttachments(Verdanix& tree, const host::BaseObject& op, host::PolygonObject& result);
+// from, as far as the tree's output budget holds them. May reduce the tree's fruit points to branch tips.
+// Empty when every copy fitted; otherwise the budget's refusal line, and the output is not to be used.
+std::string PlaceTreeAttachments(Verdanix& tree, const host::BaseObject& op, host::PolygonObject& result);
 
-// The fruit block alone: copies of the TREE_FRUIT_OBJECTS entries on the tree's fruit points.
-void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObject& result);
+// The fruit block alone: copies of the TREE_FRUIT_OBJECTS entries on the tree's fruit points, each counted
+// by `budget` before it is made.
+void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObject& result, CopyBudget& budget);
 
 }  // namespace verdanix

@@ -9,6 +9,7 @@
 #include "tree/tree_attachment_placement.h"
 #include "tree/tree_attachments.h"
 #include "tree/tree_branch_points.h"
+#include "tree/tree_copy_budget.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 
@@ -28,8 +29,12 @@ void KeepBranchTips(Verdanix& tree, std::int64_t perBranch) {
   const std::int64_t count = std::min(tree.lastBuild.fruitPoints.Count(), tree.lastBuild.fruitFrames.Count());
   for (std::int64_t j = 0; j < count; ++j) {
     if (j % perBranch != perBranch - 1) continue;
-    points.Append(tree.lastBuild.fruitPoints[j]);
-    frames.Append(tree.lastBuild.fruitFrames[j]);
+    // Without memory for the tips there are no fruit points (and the build ends as out of memory).
+    if (!points.Append(tree.lastBuild.fruitPoints[j]) || !frames.Append(tree.lastBuild.fruitFrames[j])) {
+      points.Clear();
+      frames.Clear();
+      break;
+    }
   }
   tree.lastBuild.fruitPoints = std::move(points);
   tree.lastBuild.fruitFrames = std::move(frames);
@@ -91,7 +96,7 @@ std::int64_t FruitCount(double setting, std::int64_t available) {
 
 }  // namespace
 
-void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObject& result) {
+void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObject& result, CopyBudget& budget) {
   const host::BaseContainer& data = op.Data();
   const host::InExcludeData* list = AttachmentList(data, TREE_FRUIT_OBJECTS);
   if (!FruitsEnabled(data) || list == nullptr || list->Count() == 0) return;
@@ -113,7 +118,7 @@ void PlaceTreeFruits(Verdanix& tree, const host::BaseObject& op, host::BaseObjec
     const ListEntry entry = CheckedListEntry(*list, i, op, kInvalidFruitAttachment);
     tree.Watched(TreeInput::kFruits).object = entry.object;
     if (entry.check == AttachmentCheck::Refused) return;
-    if (entry.check == AttachmentCheck::Missing) continue;
+    if (entry.check == AttachmentCheck::Missing || !budget.Take(*entry.object, TREE_FRUIT_COUNT)) continue;
     std::unique_ptr<host::BaseObject> copy = host::CopyObject(*entry.object);
     if (!copy) continue;
 

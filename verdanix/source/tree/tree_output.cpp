@@ -2,11 +2,15 @@
 // still holds, and otherwise builds a new one and marks it for smooth shading.
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <string>
 
+#include "host/allocator.h"
 #include "host/console.h"
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "host/tags.h"
+#include "shared/build_memory.h"
 #include "shared/output_check.h"
 #include "tree/builder/build_start.h"
 #include "tree/tree_attachments.h"
@@ -83,6 +87,12 @@ bool InputMoved(const InputWatch& watch, const host::BaseContainer& data, const 
   return false;
 }
 
+// The output of a build that ran short of memory while it made `part`: the empty object and a line.
+host::BaseObject* OutOfMemory(const host::BaseObject& op, const std::string& part) {
+  host::ConsolePrint(OutOfMemoryLine("Verdanix", op.GetName(), part));
+  return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
+}
+
 }  // namespace
 
 host::BaseObject* Verdanix::GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) {
@@ -106,11 +116,26 @@ host::BaseObject* Verdanix::GenerateOutput(host::BaseObject* op, const host::Hie
     return host::CachedOutput(*op, context);
   }
 
-  std::unique_ptr<host::BaseObject> result = BuildGeometry(*op);
-  if (!result) return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
-  host::MakePhongTag(*result);
-  if (result->GetType() == host::HOST_POLYGON_OBJECT) {
-    PlaceTreeAttachments(*this, *op, static_cast<host::PolygonObject&>(*result));
+  std::unique_ptr<host::BaseObject> result;
+  try {
+    result = BuildGeometry(*op);
+    if (!result) return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
+    const BuildMemoryWatch memory;
+    host::MakePhongTag(*result);
+    std::string refusal;
+    if (result->GetType() == host::HOST_POLYGON_OBJECT) {
+      refusal = PlaceTreeAttachments(*this, *op, static_cast<host::PolygonObject&>(*result));
+    }
+    if (memory.RanShort()) return OutOfMemory(*op, "fruits and attachments");
+    if (!refusal.empty()) {
+      host::ConsolePrint(refusal);
+      return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
+    }
+  } catch (const std::bad_alloc&) {
+    // A list of the host's that could not grow (a selection, a tag): the build that held it is gone.
+    host::ReportAllocationFailure();
+    lastBuild = {};
+    return OutOfMemory(*op, result ? "fruits and attachments" : "mesh");
   }
   if (!OutputIsSound(*result)) {
     host::ConsolePrint(UnsoundTreeOutputLine(data));

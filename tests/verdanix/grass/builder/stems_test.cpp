@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "verdanix/grass/builder/flower_builder_fixture.h"
@@ -36,8 +37,10 @@ TEST_F(FlowerBuilderTest, BladePlacementAlongAStem) {
 TEST_F(FlowerBuilderTest, BladePlacementKeepsEveryIndexOnTheStem) {
   BladeSettings blade;
   blade.perStem = 4;
-  for (double end : {-3.0, 0.5, 5.0}) {
-    for (double start : {-1.0, 0.3, 8.0}) {
+  // Not a number, as a damaged preset file may hold, counts as 0 (it once made 21 - INT_MIN).
+  const double nan = std::nan("");
+  for (double end : {-3.0, 0.5, 5.0, nan}) {
+    for (double start : {-1.0, 0.3, 8.0, nan}) {
       for (double exponent : {-2.0, 0.0, 1.0}) {
         blade.placementEnd = end;
         blade.placementStart = start;

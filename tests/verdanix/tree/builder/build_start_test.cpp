@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "verdanix/tree/builder/builder_fixture.h"
@@ -48,6 +50,21 @@ TEST_F(BuilderTest, GrowthOfTrunkAndLevels) {
       EXPECT_DOUBLE_EQ(start.levelGrowth[k], c.levelGrowth[static_cast<std::size_t>(k)]) << k;
       EXPECT_DOUBLE_EQ(start.smoothedLevelGrowth[k], c.smoothed[static_cast<std::size_t>(k)]) << k;
     }
+  }
+}
+
+// Not a number, as a damaged preset file may hold, grows every level as the default growth does (a count
+// made of it was no whole number at all).
+TEST_F(BuilderTest, AGrowthOrTrunkPhaseThatIsNotANumberGrowsAsTheDefaultGrowth) {
+  const double nan = std::nan("");
+  for (const auto& [growth, phase] : {std::pair{nan, 0.4}, std::pair{0.7, nan}, std::pair{nan, nan}}) {
+    BuilderSettings s = PlainTree();
+    s.growth.growth = growth;
+    s.growth.trunkPhase = phase;
+    s.detail.levelCount = 5;
+    const BuildStart start = StartBuild(s, {});
+    ASSERT_EQ(start.levelGrowth.Count(), 5);
+    for (const double g : start.levelGrowth) EXPECT_EQ(g, 1.0) << growth << " " << phase;
   }
 }
 

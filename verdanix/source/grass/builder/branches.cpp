@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "host/allocator.h"
+
 #include "grass/builder/branch_wind.h"
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
@@ -542,6 +544,7 @@ BranchField BuildBranches(const FlowerSettings& settings, const FlowerStart& sta
   try {
     r_points.insert(r_points.end(), subPoints.begin(), subPoints.end());
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     field.subBranches.instances = 0;
     field.subBranches.pointCount = 0;
   }

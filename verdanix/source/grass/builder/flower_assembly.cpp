@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/allocator.h"
 #include "host/messages.h"
 #include "shared/repeated_uvw.h"
 #include "shared/shifted_quads.h"
@@ -84,6 +85,7 @@ PartPoints::PartPoints(std::int64_t room) : object_(host::PolygonObject::AllocRe
   try {
     List().reserve(static_cast<std::size_t>(std::max<std::int64_t>(room, 0)));
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     // The parts then grow the list as they go.
   }
 }
@@ -127,6 +129,7 @@ Assembly AssembleFlower(const AssemblyInput& input) {
   try {
     polygons.reserve(static_cast<std::size_t>(totalPolygons));
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     result.polygonCounts = {};
     result.object = EmptyObject();
     return result;

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "host/allocator.h"
+
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
 #include "grass/builder/strip_sweeps.h"
@@ -212,6 +214,7 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
     try {
       r_points.reserve(static_cast<std::size_t>(PointCount(r_points) + expected));
     } catch (const std::bad_alloc&) {
+      host::ReportAllocationFailure();
       // The blades then grow the list as they go.
     }
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "host/allocator.h"
+
 namespace verdanix::flower {
 
 bool AppendGrid(const host::VectorArray& grid, host::PointList& r_points, PartBlock& r_block) {
@@ -20,6 +22,7 @@ bool AppendGrid(const host::VectorArray& grid, host::PointList& r_points, PartBl
     }
     r_points.insert(r_points.end(), grid.Data(), grid.Data() + n);
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     r_block.overflowed = true;
     return false;
   }

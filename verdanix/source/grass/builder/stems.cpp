@@ -20,7 +20,9 @@ constexpr double STEM_NOISE_OCTAVES = 3.0;
 constexpr WindConstants kStemWind{75.0, 10.0};
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
-double PlacementFraction(double value) { return std::clamp(value, 0.0, MAX_PLACEMENT); }
+// Not a number counts as 0, as a value below the range does (a clamp would hand it on, and a node index
+// made of it would be no whole number at all).
+double PlacementFraction(double value) { return value > 0.0 ? std::min(value, MAX_PLACEMENT) : 0.0; }
 
 // The angle between two vectors in degrees, 90 when one is zero.
 double AngleBetween(const host::Vector& a, const host::Vector& b) {

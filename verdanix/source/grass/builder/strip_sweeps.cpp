@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "host/allocator.h"
+
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -55,6 +57,7 @@ std::size_t AppendStrips(const StripSweep& sweep, std::span<const host::Vector> 
     }
     host::ResizeForOverwrite(r_points, static_cast<std::size_t>(end));  // ArcSweeps writes every point
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     r_block.overflowed = true;
     return 1;
   }

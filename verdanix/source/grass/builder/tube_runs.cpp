@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "host/allocator.h"
+
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -54,6 +56,7 @@ void TubeRuns::Flush() {
     if (end > points_.capacity()) points_.reserve(std::max(end, 2 * points_.capacity()));
     points_.insert(points_.end(), grids.begin(), grids.begin() + fit * n);
   } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
     block_.overflowed = true;
     return;
   }

@@ -13,9 +13,9 @@ double SiblingRadiusFactor(std::int32_t branch, std::int32_t siblings, double fa
   return shapeworks::MapRangeClamped(q, 0.0, 1.0, 1.0 - falloff, 1.0);
 }
 
-void UpdateBranchRadiusFactors(const GrownLevel& level, host::FloatArray& r_factors) {
+bool UpdateBranchRadiusFactors(const GrownLevel& level, host::FloatArray& r_factors) {
   const std::int64_t previous = r_factors.Count();
-  if (!r_factors.Resize(level.branchCount)) return;
+  if (!r_factors.Resize(level.branchCount)) return false;
   for (std::int64_t b = std::min<std::int64_t>(previous, level.branchCount); b < level.branchCount; ++b) {
     r_factors[b] = 0.0;
   }
@@ -24,9 +24,10 @@ void UpdateBranchRadiusFactors(const GrownLevel& level, host::FloatArray& r_fact
     const double sibling = SiblingRadiusFactor(b, level.siblingCount, level.params.radiusSiblingFalloff);
     r_factors[b] = sibling * shapeworks::Lerp(1.0, r_factors[b], level.params.radiusInherit);
   }
+  return true;
 }
 
-void SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const BranchTubeSettings& settings,
+bool SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const BranchTubeSettings& settings,
                      double tubeUpWeight, const host::FloatArray& radiusFactors, host::VectorArray& r_path,
                      const TubeSink& sink) {
   const std::int32_t P = level.pointsPerBranch;
@@ -36,15 +37,21 @@ void SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const Bra
   const double levelFactor = shapeworks::Lerp(1.0, 1.0 - levelQuotient, settings.radiusFalloffPerLevel);
   const double levelRadius = levelFactor * level.params.radius;
   const double curve = L < start.levelCurve.Count() ? start.levelCurve[L] : 1.0;
-  if (!r_path.Resize(P)) return;
+  if (radiusFactors.Count() < level.branchCount || !r_path.Resize(P)) return false;
   for (std::int32_t b = 0; b < level.branchCount; ++b) {
     std::memcpy(static_cast<void*>(r_path.Data()), level.branchPoints.Data() + static_cast<std::int64_t>(b) * P,
                 static_cast<std::size_t>(P) * sizeof(host::Vector));
     const double radius = radiusFactors[b] * levelRadius * curve;
     const host::VectorArray rings = shapeworks::RingSweep(r_path, start.branchSides, radius, level.params.taper,
                                                           settings.taperExponent, tubeUpWeight);
-    if (!rings.Empty()) sink(rings.Span());
+    // A tube without sides has no points; any other tube without them is one the host had no memory for.
+    if (rings.Empty()) {
+      if (start.branchSides > 0) return false;
+      continue;
+    }
+    sink(rings.Span());
   }
+  return true;
 }
 
 std::int32_t BranchTubeCount(std::span<const GrownLevel> levels, const BuildStart& start) {
@@ -54,14 +61,17 @@ std::int32_t BranchTubeCount(std::span<const GrownLevel> levels, const BuildStar
   return static_cast<std::int32_t>(totalPoints / std::max(start.branchPointCount, 1));
 }
 
-void SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& start,
+bool SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& start,
                       const BranchTubeSettings& settings, double tubeUpWeight, const TubeSink& sink) {
   host::FloatArray radiusFactors;
   host::VectorArray path;
   for (const GrownLevel& level : levels) {
-    UpdateBranchRadiusFactors(level, radiusFactors);
-    SweepLevelTubes(level, start, settings, tubeUpWeight, radiusFactors, path, sink);
+    if (!UpdateBranchRadiusFactors(level, radiusFactors) ||
+        !SweepLevelTubes(level, start, settings, tubeUpWeight, radiusFactors, path, sink)) {
+      return false;
+    }
   }
+  return true;
 }
 
 void StoreLevelSkeletons(std::span<const GrownLevel> levels,

@@ -24,12 +24,14 @@ using TubeSink = std::function<void(std::span<const host::Vector>)>;
 double SiblingRadiusFactor(std::int32_t branch, std::int32_t siblings, double falloff);
 
 // Resizes the factors carried from the previous level to `branchCount` (new entries 0) and folds in the
-// sibling factor and the inherit weight of `level`; level 1 starts every entry at 1.
-void UpdateBranchRadiusFactors(const GrownLevel& level, host::FloatArray& r_factors);
+// sibling factor and the inherit weight of `level`; level 1 starts every entry at 1. False (factors
+// unchanged) when the host has no memory for them.
+bool UpdateBranchRadiusFactors(const GrownLevel& level, host::FloatArray& r_factors);
 
 // Sweeps the tube of every branch of `level` and hands each to `sink`, branch after branch. `r_path` is
-// working storage for one branch's points.
-void SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const BranchTubeSettings& settings,
+// working storage for one branch's points. False, at the first branch that cannot be swept, when the host
+// has no memory for a tube (or `radiusFactors` holds fewer factors than the level has branches).
+bool SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const BranchTubeSettings& settings,
                      double tubeUpWeight, const host::FloatArray& radiusFactors, host::VectorArray& r_path,
                      const TubeSink& sink);
 
@@ -37,8 +39,9 @@ void SweepLevelTubes(const GrownLevel& level, const BuildStart& start, const Bra
 // are built, else 0.
 std::int32_t BranchTubeCount(std::span<const GrownLevel> levels, const BuildStart& start);
 
-// Sweeps the tubes of all levels in order, level after level, and hands each to `sink`.
-void SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& start,
+// Sweeps the tubes of all levels in order, level after level, and hands each to `sink`; false at the first
+// tube the host had no memory for.
+bool SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& start,
                       const BranchTubeSettings& settings, double tubeUpWeight, const TubeSink& sink);
 
 // The level skeletons kept for the viewport: levels 1 to 7 get their final points, the rest are emptied.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -49,7 +50,7 @@ void CountDetail(const DetailSettings& d, BuildStart& r_start) {
 }
 
 void SampleLevelCurve(const GrowthSettings& g, std::int32_t grownLevels, host::FloatArray& r_curve) {
-  r_curve.Resize(grownLevels);
+  if (!r_curve.Resize(grownLevels)) return;  // the build notices the failed request and ends
   for (double& v : r_curve) v = 1.0;
   if (!g.useLevelCurve || !g.levelCurve) return;
   // A single level samples the curve's start instead of 0/0.
@@ -91,16 +92,19 @@ WindState StepWind(const WindSettings& w, const BuildFrames& frames, WindState s
 void GrowLevels(const GrowthSettings& g, std::int32_t grownLevels, host::FloatArray& r_growth,
                 host::FloatArray& r_smoothed) {
   if (grownLevels < 1) return;
-  const double u = shapeworks::MapRangeClamped(g.growth, 1.0, g.trunkPhase, 0.0, 1.0);
+  // A growth or trunk phase that is not a number grows as the default growth does, u = 0: a count made of
+  // it would be no whole number at all.
+  const double mapped = shapeworks::MapRangeClamped(g.growth, 1.0, g.trunkPhase, 0.0, 1.0);
+  const double u = std::isnan(mapped) ? 0.0 : mapped;
   const std::int32_t total = LEVEL_GROWTH_STEPS * grownLevels;
   const auto grown = static_cast<std::int32_t>(shapeworks::Lerp(0.0, total, u));
   const std::int32_t remaining = total - grown;
-  r_growth.Resize(grownLevels);
+  if (!r_growth.Resize(grownLevels)) return;  // the build notices the failed request and ends
   for (std::int32_t k = 0; k < grownLevels; ++k) {
     const std::int32_t a = std::max(0, LEVEL_GROWTH_STEPS * (k + 1) - remaining);
     r_growth[k] = static_cast<double>(std::max(0, LEVEL_GROWTH_STEPS - a)) / LEVEL_GROWTH_STEPS;
   }
-  r_smoothed.Resize(grownLevels + 1);
+  if (!r_smoothed.Resize(grownLevels + 1)) return;
   for (std::int32_t k = 0; k < grownLevels; ++k) r_smoothed[k] = r_growth[k];
   r_smoothed[grownLevels] = r_growth[grownLevels - 1];
   for (int pass = 0; pass < 2; ++pass) {

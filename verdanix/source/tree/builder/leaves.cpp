@@ -56,17 +56,20 @@ void AppendSegmentAnchors(const host::Vector& from, const host::Vector& to, std:
 // branch repeating the one before (every branch has two anchors at least: its last segment gives n + 1).
 // The directions of the whole level are taken in one go; the one of a branch's last anchor, the only one
 // that would reach into the next branch, is not used.
-void AppendDirections(const host::VectorArray& points, std::span<const std::int64_t> branchEnds, double flatten,
+// False when the host had no memory for them (or `points` ends before `branchEnds` does).
+bool AppendDirections(const host::VectorArray& points, std::span<const std::int64_t> branchEnds, double flatten,
                       host::VectorArray& r_directions) {
   const host::VectorArray directions = shapeworks::PolylineDirections(points);
-  if (directions.Count() != points.Count()) return;
+  if (directions.Count() != points.Count()) return false;
+  if (!branchEnds.empty() && branchEnds.back() > points.Count()) return false;
   std::int64_t first = 0;
   for (const std::int64_t end : branchEnds) {
     for (std::int64_t i = first; i < end; ++i) {
-      r_directions.Append(Flattened(directions[std::max(std::min(i, end - 2), first)], flatten));
+      if (!r_directions.Append(Flattened(directions[std::max(std::min(i, end - 2), first)], flatten))) return false;
     }
     first = end;
   }
+  return true;
 }
 
 struct CosSin {
@@ -314,10 +317,10 @@ void ReserveAnchors(std::int64_t added, LeafAnchors& r_anchors) {
 
 }  // namespace
 
-void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const LeafSettings& settings,
+bool CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const LeafSettings& settings,
                         LeafAnchors& r_anchors) {
   const std::int32_t L = level.levelIndex;
-  if (!settings.leavesOn || L < std::int64_t{settings.startLevel} - 1) return;
+  if (!settings.leavesOn || L < std::int64_t{settings.startLevel} - 1) return true;
   const std::int32_t P = level.pointsPerBranch;
   const std::int32_t gap = std::max(std::min(settings.baseGap, P - 2), 0);
   const std::int32_t n = std::max(start.leavesPerSegment, 1);
@@ -326,13 +329,16 @@ void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const 
   // The level's anchors on its branches and on their windless twins, branch after branch.
   host::VectorArray branchAnchors;
   host::VectorArray restAnchors;
-  std::vector<std::int64_t> branchEnds;
+  host::HostArray<std::int64_t> branchEnds;
   if (leafySegments > 0) {
-    const std::int64_t levelAnchors = static_cast<std::int64_t>(level.branchCount) * (leafySegments * n + 1);
+    // The room the lists need: a product of settings, formed in 64 bits, each factor held so that the
+    // product fits (the output budget refuses trees with more anchors than it allows).
+    const std::int64_t perBranch = static_cast<std::int64_t>(leafySegments) * n + 1;
+    const std::int64_t levelAnchors = std::min(perBranch, MAX_TREE_BRANCH_POINTS) * level.branchCount;
     ReserveAnchors(levelAnchors, r_anchors);
     branchAnchors.Reserve(levelAnchors);
     restAnchors.Reserve(levelAnchors);
-    branchEnds.reserve(static_cast<std::size_t>(level.branchCount));
+    branchEnds.Reserve(level.branchCount);
   }
   for (std::int32_t b = 0; b < level.branchCount; ++b) {
     ++r_anchors.leafyBranchCount;
@@ -344,18 +350,21 @@ void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const 
       const std::int64_t first = branchAnchors.Count();
       AppendSegmentAnchors(level.branchPoints[i], level.branchPoints[i + 1], n, last, branchAnchors);
       AppendSegmentAnchors(level.restBranchPoints[i], level.restBranchPoints[i + 1], n, last, restAnchors);
+      // Both versions of the branch have the same anchors unless the host had no memory for them.
+      if (restAnchors.Count() != branchAnchors.Count()) return false;
       for (std::int64_t k = 0; first + k < branchAnchors.Count(); ++k) {
-        r_anchors.points.Append(branchAnchors[first + k]);
-        r_anchors.frames.Append(frame);
-        r_anchors.positions.Append(
-            SingleQuotient(static_cast<std::int64_t>(s) * n + k, static_cast<std::int64_t>(leafySegments) * n));
-        r_anchors.levelGrowth.Append(growth);
+        const double position =
+            SingleQuotient(static_cast<std::int64_t>(s) * n + k, static_cast<std::int64_t>(leafySegments) * n);
+        if (!r_anchors.points.Append(branchAnchors[first + k]) || !r_anchors.frames.Append(frame) ||
+            !r_anchors.positions.Append(position) || !r_anchors.levelGrowth.Append(growth)) {
+          return false;
+        }
       }
     }
-    branchEnds.push_back(branchAnchors.Count());
+    if (!branchEnds.Append(branchAnchors.Count())) return false;
   }
-  AppendDirections(branchAnchors, branchEnds, settings.directionFlatten, r_anchors.directions);
-  AppendDirections(restAnchors, branchEnds, settings.directionFlatten, r_anchors.restDirections);
+  return AppendDirections(branchAnchors, branchEnds.Span(), settings.directionFlatten, r_anchors.directions) &&
+         AppendDirections(restAnchors, branchEnds.Span(), settings.directionFlatten, r_anchors.restDirections);
 }
 
 void ApplyLeafSizeFalloff(double falloff, host::FloatArray& r_levelGrowth) {

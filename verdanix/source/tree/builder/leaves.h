@@ -41,8 +41,8 @@ struct Leaves {
 };
 
 // Appends the anchors of `level` when it is a leaf level and leaves are on. `leavesPerSegment` below 1
-// counts as 1.
-void CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const LeafSettings& settings,
+// counts as 1. False, with the lists of `r_anchors` of unequal lengths, when the host had no memory for them.
+bool CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const LeafSettings& settings,
                         LeafAnchors& r_anchors);
 
 // Scales every growth entry so far by Lerp(1, 1 - a/count, falloff).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "shared/build_memory.h"
 #include "tree/builder/branch_shape.h"
 #include "tree/builder/branch_wind.h"
 #include "tree/builder/level_parameters.h"
@@ -71,8 +72,13 @@ LevelPass BeginLevelPass(const BuilderSettings& settings, const BuildStart& star
   pass.siblingCount = pass.attach.siblingCount;
   pass.factors = ComputeBranchFactors(pass.params, pass.branchCount, pass.siblingCount, start.treeNoise,
                                       start.noiseType, settings.noise.octaves);
-  // The factors and frames have one entry per branch unless the host had no memory for them.
-  if (pass.factors.Count() != pass.branchCount) GiveUpForMemory(pass);
+  // The attach points, factors and frames have one entry per branch unless the host had no memory for them.
+  const LevelAttachments& a = pass.attach;
+  const std::int64_t attached = std::min({a.points.Count(), a.restPoints.Count(), a.frames.Count(), a.restFrames.Count()});
+  if (pass.factors.Count() != pass.branchCount || attached < pass.branchCount) {
+    GiveUpForMemory(pass);
+    return pass;
+  }
   BuildBranchFrames(pass.params, settings.allLevels, pass.siblingCount, pass.factors.Span(), pass.attach.frames,
                     pass.attach.restFrames, pass.branchFrames, pass.restBranchFrames);
   if (pass.branchFrames.Count() != pass.branchCount || pass.restBranchFrames.Count() != pass.branchCount) {
@@ -111,6 +117,8 @@ GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart
   LevelAttachments attach = LevelOneAttachments(start, trunk);
   const std::int64_t levelOne = start.levelOneBranchCount;
   out.reachedCeiling = levelOne > 0 && !WithinCeilings(levelOne, levelOne * start.branchPointCount);
+  // A level the host had no memory for ends the growth: the levels after it would read its short lists.
+  const BuildMemoryWatch memory;
   LevelSettings carried;
   std::int64_t branchesSoFar = 0;
   std::int64_t pointsSoFar = 0;
@@ -120,6 +128,10 @@ GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart
     if (progress != nullptr) progress->Level(lv, branchesSoFar);
     LevelPass pass = BeginLevelPass(settings, start, lv, params, std::move(attach));
     ShapeLevel(settings, start, trunk.waveSign, pass);
+    if (pass.outOfMemory || memory.RanShort()) {
+      out.outOfMemory = true;
+      break;
+    }
     carried = pass.params;
     carried.gravity = pass.carriedGravity;
 
@@ -132,7 +144,10 @@ GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart
                                               pointsSoFar, out.reachedCeiling);
     attach = PlaceNextLevel(settings, pass, next);
     // The next level has every attach point it asks for unless the host had no memory for them.
-    out.outOfMemory = out.outOfMemory || pass.outOfMemory || attach.branchCount != next;
+    if (attach.branchCount != next || memory.RanShort()) {
+      out.outOfMemory = true;
+      break;
+    }
 
     GrownLevel level;
     level.levelIndex = lv;

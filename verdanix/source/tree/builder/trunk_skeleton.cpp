@@ -149,7 +149,7 @@ void Bend(const TrunkSettings& trunk, double growthTerm, VectorArray& r_points) 
   const std::int64_t n = r_points.Count();
   if (n < 3) return;
   VectorArray original;
-  original.Resize(n);
+  if (!original.Resize(n)) return;  // the build notices the failed request and ends
   std::copy(r_points.begin(), r_points.end(), original.begin());
   const Matrix twist = host::RotY(shapeworks::DegreesToRadians(trunk.bendTwist));
   const float e = static_cast<float>(trunk.bendExponent);
@@ -166,8 +166,7 @@ void Flatten(double flatten, VectorArray& r_points) {
 }
 
 void CopyPoints(const VectorArray& from, VectorArray& r_to) {
-  r_to.Resize(from.Count());
-  std::copy(from.begin(), from.end(), r_to.begin());
+  if (r_to.Resize(from.Count())) std::copy(from.begin(), from.end(), r_to.begin());
 }
 
 // Frames and start points of the level-1 branches on one version of the trunk.
@@ -221,6 +220,8 @@ TrunkSkeleton BuildTrunkSkeleton(const BuilderSettings& settings, const BuildSta
   TrunkSkeleton r;
   SampleProfile(trunk, n, g, r.trunkProfile);
   r.followsPath = PlacePoints(trunk, n, start.trunkHeight, g, r.trunkPoints);
+  // Without memory for the points the skeleton stays short, and the build, which notices, ends.
+  if (r.trunkPoints.Count() != n) return r;
   CopyPoints(r.trunkPoints, r.rawTrunkPoints);
   r.segmentLength = SegmentLength(trunk, r.trunkPoints, r.followsPath, start.trunkHeight);
 
@@ -228,6 +229,7 @@ TrunkSkeleton BuildTrunkSkeleton(const BuilderSettings& settings, const BuildSta
   r.waveSign = trunk.wavePositive ? 1.0 : -1.0;
   AddWave(trunk, start, r.waveSign, r.trunkPoints);
   CopyPoints(r.trunkPoints, r.restTrunkPoints);
+  if (r.restTrunkPoints.Count() != n) return r;
 
   if (settings.wind.animate) AddWind(settings, start, r.trunkPoints);
   LimitSegments(r.segmentLength * g, r.trunkPoints);
