@@ -42,14 +42,12 @@ static_assert(ValuesFollowTheRows());
 template <typename Entry>
 using PerEngine = std::array<Entry, kEngineCount>;
 
-// A per-engine list of pointers leaves no engine without its entry (an initialiser that is one short
-// leaves the last entry null).
-template <typename Entry>
-constexpr bool CoversEveryEngine(const PerEngine<Entry*>& entries) {
-  for (Entry* entry : entries) {
-    if (entry == nullptr) return false;
-  }
-  return true;
+// A per-engine list made of exactly one entry for each engine, in the table's order: a list that leaves
+// an engine out does not compile.
+template <typename Entry, typename... Entries>
+constexpr PerEngine<Entry> OnePerEngine(Entries... entries) {
+  static_assert(sizeof...(Entries) == kEngineCount, "one entry for each engine of the table");
+  return PerEngine<Entry>{entries...};
 }
 
 // The engine combo's entries, in the order of their values.
