@@ -13,6 +13,7 @@
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
 #include "material_export.h"
+#include "vertex_normals.h"
 
 namespace vxhost {
 
@@ -33,13 +34,16 @@ struct ExportedMesh {
   // The colour of the instance clone this mesh was written for, when it has one and no texture tag gives
   // the mesh a material: `material` is then the colour material (ColourMaterialName).
   std::optional<host::Vector> cloneColor;
+  Smoothing smoothing;  // from the phong tag of the geometry, else of `source`
+
 
   std::int64_t PointCount() const { return geometry->GetPointCount(); }
   std::int64_t PolygonCount() const { return geometry->GetPolygonCount(); }
   std::int64_t UvCount() const { return uvw != nullptr ? 4 * PolygonCount() : 0; }
 };
 
-// A mesh placed at `world`, its texture coordinates and selections read from its own tags. An instance
+// A mesh placed at `world`, its texture coordinates and selections read from its own tags, its smoothing
+// from its phong tag or that of `source`. An instance
 // is written this way too: its reference's geometry at the instance's matrix.
 ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, const std::string& name,
                             const host::BaseObject& source);

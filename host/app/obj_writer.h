@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "material_export.h"
 #include "mesh_export.h"
 #include "text_chunk.h"
+#include "uv_index.h"
+#include "vertex_normals.h"
 
 namespace vxhost {
 
@@ -21,28 +24,30 @@ namespace vxhost {
 // name becomes `fallback`.
 std::string ObjSafeName(const std::string& name, const std::string& fallback);
 
-// The OBJ text: "mtllib `mtlFileName`", then per mesh an "o" line with its name, its world-space points
-// ("v"), texture coordinates ("vt", one per polygon corner, v flipped so images read upright) and faces,
+// The OBJ text: "mtllib `mtlFileName`", then per mesh an "o" line with its name, its smoothing ("s 1" for
+// a mesh with a phong tag, "s off" for the rest), its world-space points ("v", times `scale`), its distinct
+// texture coordinates ("vt", each once, v flipped so images read upright), the normals of a smooth mesh
+// ("vn": one per point, or per distinct corner normal where the phong tag limits the angle) and faces,
 // which are grouped ("g") by the first polygon selection holding them; faces in no selection are grouped
 // under the mesh's name, each group with its material ("usemtl"). Each group's faces are written in one
 // run, groups in the order of their first face: a mesh whose groups interleave (leaves shuffled among
-// several materials) is written group by group, each face keeping its own points and texture
-// coordinates. A triangle (c == d) is written with three corners. Numbers are written as printf("%.9g")
+// several materials) is written group by group, each face keeping its own points, texture coordinates and
+// normals. A triangle (c == d) is written with three corners. Numbers are written as printf("%.9g")
 // writes them.
 class ObjText {
  public:
   // `meshes` must outlive this object.
-  ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName);
+  ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, double scale = 1.0);
 
   std::size_t PieceCount() const { return pieces_.size(); }
-  // Appends piece `index` to `out`. A point or texture coordinate that is not a finite number is never
-  // written: the piece then fails (kExitRuntime), naming the scene object the mesh belongs to.
+  // Appends piece `index` to `out`. A point, texture coordinate or normal that is not a finite number is
+  // never written: the piece then fails (kExitRuntime), naming the scene object the mesh belongs to.
   AppError FormatPiece(std::size_t index, TextChunk& out) const;
   // The mesh piece `index` belongs to; nullptr for the file's header.
   const ExportedMesh* MeshOfPiece(std::size_t index) const;
 
  private:
-  enum class Part { kFileHeader, kObjectHeader, kPoints, kUvs, kFaces };
+  enum class Part { kFileHeader, kObjectHeader, kPoints, kUvs, kNormals, kFaces };
   struct Piece {
     Part part;
     std::size_t mesh;
@@ -51,8 +56,15 @@ class ObjText {
   };
   struct MeshLayout {
     std::string name;
-    std::int64_t firstPoint;  // the OBJ index of its first point and first texture coordinate
+    std::int64_t firstPoint;  // the OBJ index of its first point, texture coordinate and normal
     std::int64_t firstUv;
+    std::int64_t firstNormal;
+    bool withUv;
+    bool smooth;
+    UvIndex uvs;
+    // The normals of a smooth mesh: per corner where its phong tag limits the angle, else per point.
+    std::optional<CornerNormals> cornerNormals;
+    std::optional<PointNormals> pointNormals;
     std::vector<std::string> groupHeaders;  // "g ...\nusemtl ...\n" for faces in no selection, then per selection
     // The polygons in the order they are written, when that is not their own order (groups interleave).
     std::vector<std::int32_t> faceOrder;
@@ -61,16 +73,19 @@ class ObjText {
   void AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int64_t perPiece);
   AppError FormatPoints(const Piece& piece, TextChunk& out) const;
   AppError FormatUvs(const Piece& piece, TextChunk& out) const;
+  AppError FormatNormals(const Piece& piece, TextChunk& out) const;
   void FormatFaces(const Piece& piece, TextChunk& out) const;
 
   const std::vector<ExportedMesh>& meshes_;
+  double scale_;
   std::string fileHeader_;
   std::vector<MeshLayout> layouts_;
   std::vector<Piece> pieces_;
 };
 
 // The whole OBJ text of `meshes` in `out`, for callers that want it in memory.
-AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, std::string& out);
+AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, std::string& out,
+                   double scale = 1.0);
 
 // The MTL text: the default material, then `materials` with their colour and image ("map_Kd"). A colour
 // that is not finite fails (kExitRuntime), naming its material.

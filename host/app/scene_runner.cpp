@@ -64,8 +64,8 @@ std::vector<MeshCount> CountMeshes(const std::vector<ExportedMesh>& meshes) {
 // Streams the OBJ of `meshes` into `sink`; with a single frame the status bar follows the scene objects
 // (not their meshes: a scatter writes thousands of clones, and a log gets a line per object).
 AppError WriteObj(const std::vector<ExportedMesh>& meshes, const std::string& objPath, const std::string& mtlName,
-                  unsigned jobs, bool showObjects, FileSink& sink) {
-  const ObjText text(meshes, mtlName);
+                  unsigned jobs, double scale, bool showObjects, FileSink& sink) {
+  const ObjText text(meshes, mtlName, scale);
   const std::size_t count = text.PieceCount();
   const std::string shownPath = fs::path(objPath).filename().string();
   return RunInOrder(
@@ -90,10 +90,11 @@ struct FrameWrite {
 
 // Starts writing `frame` on threads that take no interrupt signals (those reach the main thread, whose
 // handler removes the files).
-void StartWriting(FrameWrite& frame, const std::string& objPath, const std::string& mtlName, unsigned jobs) {
+void StartWriting(FrameWrite& frame, const std::string& objPath, const std::string& mtlName, unsigned jobs,
+                  double scale) {
   const InterruptsHeld held;
-  frame.done = std::async(std::launch::async, [&frame, objPath, mtlName, jobs] {
-    const AppError e = WriteObj(frame.snapshot.Meshes(), objPath, mtlName, jobs, false, frame.sink);
+  frame.done = std::async(std::launch::async, [&frame, objPath, mtlName, jobs, scale] {
+    const AppError e = WriteObj(frame.snapshot.Meshes(), objPath, mtlName, jobs, scale, false, frame.sink);
     return e.Failed() ? e : frame.sink.Close();
   });
 }
@@ -132,7 +133,7 @@ std::string MtlPathFor(const std::string& objPath) {
   return (obj.parent_path() / (ObjSafeName(obj.stem().string(), "scene") + ".mtl")).string();
 }
 
-AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, WriteReport& report) {
+AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, WriteReport& report, double scale) {
   const std::string mtlPath = MtlPathFor(objPath);
   const std::string mtlName = fs::path(mtlPath).filename().string();
   const std::int32_t current = scene.document->GetTime().GetFrame(scene.document->GetFps());
@@ -171,14 +172,14 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     if (count == 1) {
       FileSink sink;
       if (AppError e = files.Open(out.objPath, sink); e.Failed()) return e;
-      if (AppError e = WriteObj(meshes, out.objPath, mtlName, jobs, true, sink); e.Failed()) return e;
+      if (AppError e = WriteObj(meshes, out.objPath, mtlName, jobs, scale, true, sink); e.Failed()) return e;
       if (AppError e = sink.Close(); e.Failed()) return e;
       break;
     }
     auto next = std::make_unique<FrameWrite>(meshes);
     if (AppError e = files.Open(out.objPath, next->sink); e.Failed()) return e;
     if (AppError e = finishWriting(); e.Failed()) return e;
-    StartWriting(*next, out.objPath, mtlName, jobs);
+    StartWriting(*next, out.objPath, mtlName, jobs, scale);
     writing = std::move(next);
     host::SetStatusText("Writing frames");
     host::SetStatusPercentage(static_cast<int>(100 * (std::int64_t{frame} - range.first) / count));

@@ -45,7 +45,7 @@ TEST(ScatterScenes, EveryCloneOfTheSummaryIsAnObjectOfTheObj) {
   const std::string obj = ReadWholeFile(folder.Path() / "scatter.obj");
   EXPECT_EQ(CountLinesStartingWith(obj, "o "), clones + 1);  // the clones and the hill
   // Clones are numbered per scatter, not per child: one clone is the first.
-  const std::regex first(R"(\no (Stone|Block|Slab)_1\n)");
+  const std::regex first(R"(\no Stones/(Stone|Block|Slab)_1\n)");
   EXPECT_EQ(std::distance(std::sregex_iterator(obj.begin(), obj.end(), first), std::sregex_iterator()), 1);
   EXPECT_EQ(CountLinesStartingWith(obj, "usemtl clone_"), clones);
   const std::string mtl = ReadWholeFile(folder.Path() / "scatter.mtl");
