@@ -15,6 +15,7 @@
 #include "json_values.h"
 #include "named_ids.h"
 #include "nearest_names.h"
+#include "scene_materials.h"
 #include "scene_parameters.h"
 #include "scene_tags.h"
 
@@ -164,8 +165,16 @@ class SceneBuilder {
       : origin_(std::move(origin)), folder_(std::move(folder)), scene_(scene) {}
 
   AppError Build(const json& root) {
-    if (AppError e = CheckKeys(root, {"document", "objects", "actions", "output", "engines"}, origin_); e.Failed()) {
+    if (AppError e = CheckKeys(root, {"document", "materials", "objects", "actions", "output", "engines"}, origin_);
+        e.Failed()) {
       return e;
+    }
+    if (root.contains("materials")) {
+      if (AppError e = ReadSceneMaterials(root["materials"], folder_, *scene_.document, origin_ + ".materials",
+                                          materials_);
+          e.Failed()) {
+        return e;
+      }
     }
     if (root.contains("engines")) {
       if (AppError e = ReadEngines(root["engines"], origin_ + ".engines", scene_.engines); e.Failed()) return e;
@@ -400,7 +409,7 @@ class SceneBuilder {
                         host::BaseObject*& object) {
     if (AppError e = CheckKeys(node,
                                {"type", "name", "enabled", "selected", "position", "rotation", "scale", "parameters",
-                                "children", "geometry", "points", "closed", "tags", "field_of_view"},
+                                "children", "geometry", "points", "closed", "tags", "field_of_view", "textures"},
                                where);
         e.Failed()) {
       return e;
@@ -432,6 +441,11 @@ class SceneBuilder {
         parent != nullptr ? parent->InsertUnderLast(std::move(made)) : scene_.document->InsertObject(std::move(made));
     if (object->GetType() == host::HOST_CAMERA_OBJECT && firstCamera_ == nullptr) firstCamera_ = object;
     if (AppError e = ReadSelected(node, *object, where); e.Failed()) return e;
+    if (node.contains("textures")) {
+      if (AppError e = ReadSceneTextureTags(node["textures"], materials_, *object, where + ".textures"); e.Failed()) {
+        return e;
+      }
+    }
     if (node.contains("parameters")) pending_.push_back({object, &node["parameters"], where});
     if (node.contains("children")) {
       const json& children = node["children"];
@@ -582,6 +596,7 @@ class SceneBuilder {
 
   std::string origin_;
   std::string folder_;
+  SceneMaterials materials_;
   Scene& scene_;
   std::vector<Pending> pending_;
   host::BaseObject* firstCamera_ = nullptr;  // in file order
