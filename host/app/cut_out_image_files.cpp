@@ -1,6 +1,7 @@
 #include "cut_out_image.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "image.h"
@@ -23,8 +24,10 @@ AppError MakeCutOutPng(const std::string& colourPath, const std::string& alphaPa
   resources::Image colour;
   resources::Image alpha;
   std::string error;
-  if (!resources::ReadImage(colourPath, colour, error) || !resources::ReadImage(alphaPath, alpha, error)) {
-    return Fail(kExitRuntime, "cannot read the image for a cut-out: " + error);
+  for (auto [path, image] : {std::pair{&colourPath, &colour}, {&alphaPath, &alpha}}) {
+    if (!resources::ReadImage(*path, *image, error)) {
+      return Fail(kExitRuntime, "cannot read the image '" + *path + "' for a cut-out: " + error);
+    }
   }
   resources::Image out(colour.width, colour.height, 4);
   for (int y = 0; y < colour.height; ++y) {

@@ -302,13 +302,17 @@ AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& m
 AppError FormatMtl(const std::vector<ExportedMaterial>& materials, std::string& out) {
   TextChunk text;
   text.Append("# written by vxhost\n");
-  auto append = [&text](const std::string& name, const host::Vector& color, const std::string& texture,
-                        const std::string& alpha) {
-    if (!Finite(color)) {
-      return Fail(kExitRuntime, "the material '" + name + "' has a colour that is not a finite number");
+  auto append = [&text](const ExportedMaterial& m) {
+    if (!Finite(m.color)) {
+      return Fail(kExitRuntime, "the material '" + m.name + "' has a colour that is not a finite number");
     }
-    text.Append("newmtl " + name + "\nKd ");
-    char* at = text.Room(3 * (TextChunk::kMaxNumberChars + 1));
+    if (m.bumpStrength && !std::isfinite(*m.bumpStrength)) {
+      return Fail(kExitRuntime, "the material '" + m.name + "' has a bump strength that is not a finite number");
+    }
+    // Readers multiply the colour and the image: with an image, the colour is white.
+    const host::Vector color = m.texture.empty() ? m.color : host::Vector{1, 1, 1};
+    text.Append("newmtl " + m.name + "\nKd ");
+    char* at = text.Room(4 * (TextChunk::kMaxNumberChars + 1) + 16);
     at = WriteReal(at, color.x);
     *at++ = ' ';
     at = WriteReal(at, color.y);
@@ -317,13 +321,24 @@ AppError FormatMtl(const std::vector<ExportedMaterial>& materials, std::string& 
     *at++ = '\n';
     text.Advance(at);
     text.Append("Ka 0 0 0\nKs 0 0 0\nd 1\n");
-    if (!texture.empty()) text.Append("map_Kd " + OneLine(texture) + "\n");
-    if (!alpha.empty()) text.Append("map_d " + OneLine(alpha) + "\n");
+    if (!m.texture.empty()) text.Append("map_Kd " + OneLine(m.texture) + "\n");
+    if (!m.alpha.empty()) text.Append("map_d " + OneLine(m.alpha) + "\n");
+    if (!m.bump.empty()) {
+      text.Append("bump ");
+      if (m.bumpStrength) {
+        text.Append("-bm ");
+        at = text.Room(TextChunk::kMaxNumberChars + 1);
+        at = WriteReal(at, *m.bumpStrength);
+        *at++ = ' ';
+        text.Advance(at);
+      }
+      text.Append(OneLine(m.bump) + "\n");
+    }
     return AppError{};
   };
-  if (AppError e = append(kDefaultMaterialName, {0.8, 0.8, 0.8}, {}, {}); e.Failed()) return e;
+  if (AppError e = append({kDefaultMaterialName, {0.8, 0.8, 0.8}, {}, {}, {}, {}}); e.Failed()) return e;
   for (const ExportedMaterial& m : materials) {
-    if (AppError e = append(m.name, m.color, m.texture, m.alpha); e.Failed()) return e;
+    if (AppError e = append(m); e.Failed()) return e;
   }
   out = text.View();
   return {};

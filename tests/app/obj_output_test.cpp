@@ -181,9 +181,29 @@ TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
   ASSERT_FALSE(FormatMtl(materials, mtl).Failed());
   EXPECT_NE(mtl.find("newmtl default\nKd 0.8 0.8 0.8\n"), std::string::npos) << mtl;
   EXPECT_NE(
-      mtl.find("newmtl Trunk_2\nKd 0.5 0.25 0\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd /res/textures/bark 1.jpg_newmtl x\n"),
+      mtl.find("newmtl Trunk_2\nKd 1 1 1\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd /res/textures/bark 1.jpg_newmtl x\n"),
       std::string::npos)
       << mtl;
+}
+
+// The colour shows only where there is no colour image (readers multiply the two); a bump image is
+// written with its strength where the material has one.
+TEST(ObjMtl, TheColourIsWhiteUnderAnImageAndABumpKeepsItsStrength) {
+  std::vector<ExportedMaterial> materials = {
+      {"plain", {0.5, 0.25, 0}, "", "", "", std::nullopt},
+      {"imaged", {0.5, 0.25, 0}, "t/bark.jpg", "", "t/bump.jpg", 0.4},
+      {"bumped", {0.1, 0.2, 0.3}, "", "", "t/bump.jpg", std::nullopt},
+  };
+  std::string mtl;
+  ASSERT_FALSE(FormatMtl(materials, mtl).Failed());
+  EXPECT_NE(mtl.find("newmtl plain\nKd 0.5 0.25 0\nKa 0 0 0\nKs 0 0 0\nd 1\nnewmtl"), std::string::npos) << mtl;
+  EXPECT_NE(mtl.find("newmtl imaged\nKd 1 1 1\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd t/bark.jpg\nbump -bm 0.4 t/bump.jpg\n"),
+            std::string::npos)
+      << mtl;
+  EXPECT_NE(mtl.find("newmtl bumped\nKd 0.1 0.2 0.3\nKa 0 0 0\nKs 0 0 0\nd 1\nbump t/bump.jpg\n"), std::string::npos)
+      << mtl;
+  materials[1].bumpStrength = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(FormatMtl(materials, mtl).message, "the material 'imaged' has a bump strength that is not a finite number");
 }
 
 // A grid large enough to be cut into many pieces, with texture coordinates and two selections.

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/program_runner.h"
+#include "cut_out_image.h"
 
 namespace vxhost {
 namespace {
@@ -26,14 +27,18 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
   fs::rename(folder.Path() / "written", folder.Path() / "moved");
   const fs::path moved = folder.Path() / "moved";
 
-  // Every leaf material cuts its leaves out; every image is named relative to the MTL.
+  // Every leaf material cuts its leaves out by the alpha channel of one PNG made of its colour and alpha
+  // images; every image is named relative to the MTL, under a white colour.
+  const bool cutOuts = CanMakeCutOutImages();
   const std::string mtl = ReadWholeFile(moved / "scene.mtl");
   std::smatch match;
-  std::regex leaf(R"(newmtl (leaf-16-fall-\d)\nKd .*\nKa .*\nKs .*\nd .*\nmap_Kd (.*)\nmap_d (.*)\n)");
+  std::regex leaf(R"(newmtl (leaf-16-fall-\d)\nKd 1 1 1\nKa .*\nKs .*\nd .*\nmap_Kd (.*)\nmap_d (.*)\nbump -bm [0-9.]+ (.*)\n)");
   int leaves = 0;
   for (auto it = std::sregex_iterator(mtl.begin(), mtl.end(), leaf); it != std::sregex_iterator(); ++it) {
-    EXPECT_EQ((*it)[2], "scene_textures/" + (*it)[1].str() + ".jpg");
-    EXPECT_EQ((*it)[3], "scene_textures/leaf-16-alpha.jpg");
+    const std::string name = (*it)[1].str();
+    EXPECT_EQ((*it)[2], "scene_textures/" + name + (cutOuts ? ".png" : ".jpg"));
+    EXPECT_EQ((*it)[3], cutOuts ? "scene_textures/" + name + ".png" : "scene_textures/leaf-16-alpha.jpg");
+    EXPECT_EQ((*it)[4], "scene_textures/" + name + ".jpg");
     ++leaves;
   }
   EXPECT_EQ(leaves, 3) << mtl;  // three leaf materials were asked for, the leaves shuffled among them
@@ -49,9 +54,15 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
   for (auto it = std::sregex_iterator(listed.begin(), listed.end(), quoted); it != std::sregex_iterator(); ++it) {
     named.insert((*it)[1]);
   }
-  EXPECT_EQ(named, (std::set<std::string>{"scene_textures/bark-2.jpg", "scene_textures/leaf-16-alpha.jpg",
-                                          "scene_textures/leaf-16-fall-1.jpg", "scene_textures/leaf-16-fall-2.jpg",
-                                          "scene_textures/leaf-16-fall-3.jpg"}));
+  std::set<std::string> expected = {"scene_textures/bark-2.jpg", "scene_textures/leaf-16-fall-1.jpg",
+                                    "scene_textures/leaf-16-fall-2.jpg", "scene_textures/leaf-16-fall-3.jpg"};
+  if (cutOuts) {
+    expected.insert({"scene_textures/leaf-16-fall-1.png", "scene_textures/leaf-16-fall-2.png",
+                     "scene_textures/leaf-16-fall-3.png"});
+  } else {
+    expected.insert("scene_textures/leaf-16-alpha.jpg");
+  }
+  EXPECT_EQ(named, expected);
   for (const std::string& image : named) EXPECT_TRUE(fs::is_regular_file(moved / image)) << image;
   EXPECT_NE(info.find("| Opacity]"), std::string::npos) << info;
   // Each group is written in one run, so the reader makes one mesh of it and finds every face.
