@@ -79,5 +79,53 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
   EXPECT_EQ(leafGroups, 3);
 }
 
+// The reader finds a normal and a texture coordinate at every vertex of every mesh, and as many faces as
+// the file holds, although each distinct texture coordinate is written once.
+TEST(TexturedExport, TheReaderFindsNormalsAndTheSharedTextureCoordinatesOfEveryFace) {
+  if (std::system("command -v assimp >/dev/null 2>&1") != 0) GTEST_SKIP() << "assimp is not installed";
+  ScratchFolder folder;
+  const std::string scene = std::string("'") + VX_SCENE_DIR + "/tree_pack_textured.json'";
+  const ProgramRun run = RunHostProgram(scene + " --out out/scene.obj", folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  long long uvs = 0;
+  long long corners = 0;
+  long long faces = 0;
+  std::ifstream obj(folder.Path() / "out" / "scene.obj");
+  for (std::string line; std::getline(obj, line);) {
+    if (line.starts_with("vt ")) ++uvs;
+    if (!line.starts_with("f ")) continue;
+    ++faces;
+    corners += std::count(line.begin(), line.end(), ' ');
+  }
+  EXPECT_LT(100 * uvs, corners);  // the leaves share a card's coordinates, the bark its strip's
+
+  const fs::path dump = folder.Path() / "scene.assxml";
+  const std::string command = "cd '" + folder.Path().string() + "' && assimp dump out/scene.obj scene.assxml >dump.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(folder.Path() / "dump.txt");
+  const std::string xml = ReadWholeFile(dump);
+  // Per mesh: its faces, then its positions, normals and texture coordinates, in that order (the dump is
+  // too large for a regular expression).
+  const auto countAfter = [&xml](const std::string& tag, std::size_t& at) {
+    at = xml.find("<" + tag + " num=\"", at);
+    if (at == std::string::npos) return -1LL;
+    at += tag.size() + 7;
+    return std::stoll(xml.substr(at, 20));
+  };
+  long long read = 0;
+  int meshes = 0;
+  for (std::size_t at = 0;;) {
+    const long long faceCount = countAfter("FaceList", at);
+    if (faceCount < 0) break;
+    ++meshes;
+    read += faceCount;
+    const long long positions = countAfter("Positions", at);
+    EXPECT_EQ(countAfter("Normals", at), positions) << "normals of mesh " << meshes;
+    EXPECT_EQ(countAfter("TextureCoords", at), positions) << "texture coordinates of mesh " << meshes;
+    if (at == std::string::npos) break;
+  }
+  EXPECT_EQ(meshes, 5);  // trunk, branches and the three leaf groups
+  EXPECT_EQ(read, faces);
+}
+
 }  // namespace
 }  // namespace vxhost
