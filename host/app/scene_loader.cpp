@@ -442,7 +442,8 @@ class SceneBuilder {
     if (object->GetType() == host::HOST_CAMERA_OBJECT && firstCamera_ == nullptr) firstCamera_ = object;
     if (AppError e = ReadSelected(node, *object, where); e.Failed()) return e;
     if (node.contains("textures")) {
-      if (AppError e = ReadSceneTextureTags(node["textures"], materials_, *object, where + ".textures"); e.Failed()) {
+      if (AppError e = ReadSceneTextureTags(node["textures"], materials_, folder_, *scene_.document, *object,
+                                             where + ".textures"); e.Failed()) {
         return e;
       }
     }

@@ -8,11 +8,13 @@
 //   ],
 //   "objects": [
 //     {"type": "Verdanix", "name": "Oak",
-//      "textures": [{"material": "Mat", "selection": "trunk"}, {"material": "Bark"}]}
+//      "textures": [{"material": "Bark", "selection": "trunk"}, {"material": {"name": "Mat"}, "selection": "leaf1"}]}
 //   ]
 //
-// Material names are unique in the scene. A texture tag with a "selection" gives its material to the
-// faces of that polygon selection (by name), one without it to the rest of the object.
+// The names of the "materials" list are unique in the scene; a texture tag names one of them, or makes a
+// material of its own in the same form (several trees can then each have their own placeholders). A tag
+// with a "selection" gives its material to the faces of that polygon selection (by name), one without it
+// to the rest of the object.
 #pragma once
 
 #include <map>
@@ -32,8 +34,9 @@ using SceneMaterials = std::map<std::string, host::BaseMaterial*>;
 AppError ReadSceneMaterials(const nlohmann::json& materials, const std::string& folder, host::BaseDocument& document,
                             const std::string& where, SceneMaterials& r_byName);
 
-// Puts the texture tags of a scene object's "textures" list on `object`, in the list's order.
-AppError ReadSceneTextureTags(const nlohmann::json& textures, const SceneMaterials& materials, host::BaseObject& object,
-                              const std::string& where);
+// Puts the texture tags of a scene object's "textures" list on `object`, in the list's order; the
+// materials they make go into `document`.
+AppError ReadSceneTextureTags(const nlohmann::json& textures, const SceneMaterials& materials, const std::string& folder,
+                              host::BaseDocument& document, host::BaseObject& object, const std::string& where);
 
 }  // namespace vxhost

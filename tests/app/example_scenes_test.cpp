@@ -235,6 +235,26 @@ TEST(ExampleScenes, TheTreeOnAPathFollowsItAndCarriesFruits) {
   EXPECT_EQ(objects.at("Tree/Stone").size(), 10u);
 }
 
+// Each rock is written under its scene name with a material of its own, made by its button, and that
+// material's image beside the file.
+TEST(ExampleScenes, TheRocksKeepTheirNamesAndTheirImages) {
+  ScratchFolder folder;
+  const auto objects = RunExample("rocks", folder);
+  for (const char* name : {"Boulder", "Slab", "Leaning_stone"}) EXPECT_EQ(objects.count(name), 1u) << name;
+  const std::string obj = ReadWholeFile(folder.Path() / "scene.obj");
+  const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
+  std::smatch match;
+  const std::regex used(R"(\nusemtl (\S+)\n)");
+  int rocks = 0;
+  for (auto it = std::sregex_iterator(obj.begin(), obj.end(), used); it != std::sregex_iterator(); ++it) {
+    ++rocks;
+    ASSERT_TRUE(std::regex_search(mtl, match, std::regex("newmtl " + (*it)[1].str() + "\n(.+\n)*?map_Kd (\\S+)\n")))
+        << (*it)[1] << "\n" << mtl;
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / match[2].str())) << match[2];
+  }
+  EXPECT_EQ(rocks, 3);
+}
+
 // Points bucketed in cubes of one edge, to find whether some point lies within that edge of a place.
 class PointGrid {
  public:
