@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine_material_images.h"
 #include "host/material.h"
 #include "obj_writer.h"
 
@@ -42,11 +43,19 @@ std::vector<ExportedMaterial> CollectMaterials(const host::BaseDocument& documen
     out.color = material->Data().Contains(host::HOST_MATERIAL_COLOR)
                     ? material->Data().GetVector(host::HOST_MATERIAL_COLOR)
                     : kNeutralColor;
-    out.texture = ChannelImage(*material, host::HOST_CHANNEL_COLOR);
-    out.alpha = ChannelImage(*material, host::HOST_CHANNEL_ALPHA);
-    out.bump = ChannelImage(*material, host::HOST_CHANNEL_BUMP);
-    if (!out.bump.empty() && material->Data().Contains(kBumpStrength)) {
-      out.bumpStrength = material->Data().GetFloat(kBumpStrength);
+    if (material->GetType() == host::HOST_STANDARD_MATERIAL) {
+      out.texture = ChannelImage(*material, host::HOST_CHANNEL_COLOR);
+      out.alpha = ChannelImage(*material, host::HOST_CHANNEL_ALPHA);
+      out.bump = ChannelImage(*material, host::HOST_CHANNEL_BUMP);
+      if (!out.bump.empty() && material->Data().Contains(kBumpStrength)) {
+        out.bumpStrength = material->Data().GetFloat(kBumpStrength);
+      }
+    } else {
+      MaterialImages images = EngineMaterialImages(*material, document);
+      out.texture = std::move(images.colour);
+      out.alpha = std::move(images.alpha);
+      out.bump = std::move(images.bump);
+      out.bumpStrength = images.bumpStrength;
     }
     materials.push_back(std::move(out));
   }

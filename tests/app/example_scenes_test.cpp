@@ -348,6 +348,30 @@ TEST(ExampleScenes, TheTreePackSceneDressesItsTreeInVRayMaterials) {
   }
 }
 
+// A tree dressed for V-Ray and trees dressed for Redshift export the images their engine materials hold:
+// every group's material names an image beside the file, and each leaf material its cut-out.
+TEST(ExampleScenes, TheTreePackScenesExportTheImagesOfTheirEngineMaterials) {
+  for (const char* scene : {"tree_pack", "tree_pack_modify"}) {
+    ScratchFolder folder;
+    RunExample(scene, folder);
+    const std::string obj = ReadWholeFile(folder.Path() / "scene.obj");
+    const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
+    const std::regex used(R"(\ng (\S+)\nusemtl (\S+)\n)");
+    int groups = 0;
+    for (auto it = std::sregex_iterator(obj.begin(), obj.end(), used); it != std::sregex_iterator(); ++it) {
+      ++groups;
+      const std::string group = (*it)[1];
+      std::smatch match;
+      ASSERT_TRUE(std::regex_search(
+          mtl, match, std::regex("newmtl " + (*it)[2].str() + "\nKd 1 1 1\n(?:.+\n)*?map_Kd (\\S+)\n(map_d \\S+\n)?")))
+          << scene << " " << group << "\n" << mtl;
+      EXPECT_TRUE(fs::is_regular_file(folder.Path() / match[1].str())) << match[1];
+      if (group.starts_with("leaf")) EXPECT_TRUE(match[2].matched) << scene << " " << group;
+    }
+    EXPECT_GE(groups, 3) << scene;
+  }
+}
+
 // The shrub pack rewrites its bush with the one preset whose grass blades have an image of their own and
 // dresses it: the preset's grass blades, stems and leaves each show their own material.
 TEST(ExampleScenes, TheBlossomBushShowsItsGrassBladeMaterial) {
