@@ -39,7 +39,6 @@ struct ExportedMesh {
 
   std::int64_t PointCount() const { return geometry->GetPointCount(); }
   std::int64_t PolygonCount() const { return geometry->GetPolygonCount(); }
-  std::int64_t UvCount() const { return uvw != nullptr ? 4 * PolygonCount() : 0; }
 };
 
 // A mesh placed at `world`, its texture coordinates and selections read from its own tags, its smoothing

@@ -15,8 +15,12 @@ namespace {
 // Points outside every face, and faces without area, still get a normal a reader accepts.
 constexpr host::Vector kFallbackNormal{0.0, 1.0, 0.0};
 
-// The face's normal, as long as twice its area (a quad's from its diagonals), in the mesh's own space.
-host::Vector AreaNormal(const host::Vector* points, const host::Polygon& p) {
+// The face's normal, as long as twice its area (a quad's from its diagonals), in the mesh's own space;
+// zero for a face with a corner that names no point of the `pointCount`.
+host::Vector AreaNormal(const host::Vector* points, std::int64_t pointCount, const host::Polygon& p) {
+  for (const std::int32_t corner : {p.a, p.b, p.c, p.d}) {
+    if (corner < 0 || corner >= pointCount) return {};
+  }
   if (p.IsTriangle()) return host::Cross(points[p.b] - points[p.a], points[p.c] - points[p.a]);
   return host::Cross(points[p.c] - points[p.a], points[p.d] - points[p.b]);
 }
@@ -63,6 +67,7 @@ PointNormals::PointNormals(const host::PolygonObject& geometry, const host::Matr
   for (std::int32_t i = 0; i < polygonCount; ++i) {
     const std::array<std::int32_t, 4> corners = CornersOf(polygons[i]);
     for (int k = 0; k < CornerCount(polygons[i]); ++k) {
+      if (corners[k] < 0 || corners[k] >= pointCount) continue;  // names no point: adds to none
       const auto run = static_cast<std::size_t>(corners[k] / pointsPerRun);
       if (!seen[run]) {
         seen[run] = true;
@@ -86,7 +91,7 @@ void PointNormals::Run(std::int64_t run, std::vector<host::Vector>& r_normals) c
     bool touches = false;
     for (int k = 0; k < CornerCount(polygons[i]); ++k) touches |= corners[k] >= begin && corners[k] < end;
     if (!touches) continue;
-    const host::Vector n = AreaNormal(points, polygons[i]);
+    const host::Vector n = AreaNormal(points, geometry_.GetPointCount(), polygons[i]);
     for (int k = 0; k < CornerCount(polygons[i]); ++k) {
       if (corners[k] >= begin && corners[k] < end) r_normals[static_cast<std::size_t>(corners[k] - begin)] += n;
     }
@@ -103,9 +108,12 @@ CornerNormals::CornerNormals(const host::PolygonObject& geometry, const host::Ma
 
   // The faces around each point, as offsets into one list.
   std::vector<std::int64_t> firstFace(static_cast<std::size_t>(pointCount) + 1, 0);
+  const auto names = [pointCount](std::int32_t point) { return point >= 0 && point < pointCount; };
   for (std::int32_t i = 0; i < polygonCount; ++i) {
     const std::array<std::int32_t, 4> corners = CornersOf(polygons[i]);
-    for (int k = 0; k < CornerCount(polygons[i]); ++k) ++firstFace[static_cast<std::size_t>(corners[k]) + 1];
+    for (int k = 0; k < CornerCount(polygons[i]); ++k) {
+      if (names(corners[k])) ++firstFace[static_cast<std::size_t>(corners[k]) + 1];
+    }
   }
   for (std::size_t p = 1; p < firstFace.size(); ++p) firstFace[p] += firstFace[p - 1];
   std::vector<std::int32_t> faces(static_cast<std::size_t>(firstFace.back()));
@@ -113,11 +121,11 @@ CornerNormals::CornerNormals(const host::PolygonObject& geometry, const host::Ma
   std::vector<host::Vector> areaNormals(static_cast<std::size_t>(polygonCount));
   std::vector<host::Vector> units(static_cast<std::size_t>(polygonCount));
   for (std::int32_t i = 0; i < polygonCount; ++i) {
-    areaNormals[static_cast<std::size_t>(i)] = AreaNormal(points, polygons[i]);
+    areaNormals[static_cast<std::size_t>(i)] = AreaNormal(points, pointCount, polygons[i]);
     units[static_cast<std::size_t>(i)] = host::Normalize(areaNormals[static_cast<std::size_t>(i)]);
     const std::array<std::int32_t, 4> corners = CornersOf(polygons[i]);
     for (int k = 0; k < CornerCount(polygons[i]); ++k) {
-      faces[static_cast<std::size_t>(filled[static_cast<std::size_t>(corners[k])]++)] = i;
+      if (names(corners[k])) faces[static_cast<std::size_t>(filled[static_cast<std::size_t>(corners[k])]++)] = i;
     }
   }
 
@@ -135,9 +143,10 @@ CornerNormals::CornerNormals(const host::PolygonObject& geometry, const host::Ma
     const std::array<std::int32_t, 4> corners = CornersOf(polygons[i]);
     const host::Vector& own = units[static_cast<std::size_t>(i)];
     for (int k = 0; k < CornerCount(polygons[i]); ++k) {
-      const auto point = static_cast<std::size_t>(corners[k]);
       host::Vector sum;
-      for (std::int64_t f = firstFace[point]; f < firstFace[point + 1]; ++f) {
+      const auto point = static_cast<std::size_t>(corners[k]);
+      for (std::int64_t f = names(corners[k]) ? firstFace[point] : 0; names(corners[k]) && f < firstFace[point + 1];
+           ++f) {
         const auto other = static_cast<std::size_t>(faces[static_cast<std::size_t>(f)]);
         if (other == static_cast<std::size_t>(i) || host::Dot(own, units[other]) >= minCosine) {
           sum += areaNormals[other];

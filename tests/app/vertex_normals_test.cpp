@@ -86,6 +86,18 @@ TEST(CornerNormals, AnEdgeSharperThanTheLimitSplitsTheNormals) {
   }
 }
 
+// A face naming a point the mesh does not have adds to no normal and is read nowhere past the points.
+TEST(PointNormals, AFaceNamingAMissingPointAddsNothing) {
+  std::unique_ptr<host::PolygonObject> roof = Roof();
+  roof->Polygons().push_back({1, 2, 70, 70});
+  for (const std::int64_t perRun : {3, 64}) {
+    const std::vector<host::Vector> n = AllPointNormals(*roof, host::Matrix{}, perRun);
+    ExpectNear(n[1], {0, 1, 0}, "ridge");
+  }
+  const CornerNormals corners(*roof, host::Matrix{}, 0.5);
+  EXPECT_EQ(corners.Values().size(), 3u);  // the two slopes and the fallback of the bad face
+}
+
 TEST(Smoothing, TheMeshsPhongTagComesFirstThenItsOwners) {
   host::BaseObject owner(host::HOST_NULL_OBJECT);
   std::unique_ptr<host::PolygonObject> mesh = Roof();
