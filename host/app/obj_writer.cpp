@@ -256,6 +256,7 @@ void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
     return layout.faceOrder.empty() ? place : std::int64_t{layout.faceOrder[static_cast<std::size_t>(place)]};
   };
   int current = piece.begin == 0 ? -2 : GroupOf(mesh, polygonAt(piece.begin - 1));
+  UvIndex::Reader uvs(layout.uvs);
   for (std::int64_t place = piece.begin; place < piece.end; ++place) {
     const std::int64_t i = polygonAt(place);
     const auto polygonIndex = static_cast<std::int32_t>(i);
@@ -274,7 +275,7 @@ void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
       at = WriteWhole(at, layout.firstPoint + corners[k]);
       if (layout.withUv) {
         *at++ = '/';
-        at = WriteWhole(at, layout.firstUv + layout.uvs.ValueOf(polygonIndex, k));
+        at = WriteWhole(at, layout.firstUv + uvs.ValueOf(polygonIndex, k));
       }
       if (layout.smooth) {
         *at++ = '/';

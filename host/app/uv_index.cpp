@@ -103,4 +103,20 @@ std::int64_t UvIndex::ValueOf(std::int32_t polygon, int corner) const {
   return slots_[SlotOf(std::bit_cast<std::uint64_t>(uv.u), std::bit_cast<std::uint64_t>(uv.v))].value;
 }
 
+std::int64_t UvIndex::Reader::ValueOf(std::int32_t polygon, int corner) {
+  if (index_.tag_->IsCompact()) return index_.ValueOf(polygon, corner);
+  const host::UVWPolygon& p = index_.tag_->PlainEntries()[static_cast<std::size_t>(polygon)];
+  const host::Vector* corners[] = {&p.a, &p.b, &p.c, &p.d};
+  const ObjUv uv = Flipped(corners[corner]->x, corners[corner]->y);
+  const auto u = std::bit_cast<std::uint64_t>(uv.u);
+  const auto v = std::bit_cast<std::uint64_t>(uv.v);
+  for (const Recent& r : recent_) {
+    if (r.value >= 0 && r.u == u && r.v == v) return r.value;
+  }
+  const std::int64_t value = index_.slots_[index_.SlotOf(u, v)].value;
+  recent_[next_] = {u, v, value};
+  next_ = (next_ + 1) % recent_.size();
+  return value;
+}
+
 }  // namespace vxhost

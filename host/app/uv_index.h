@@ -3,6 +3,7 @@
 // polygon.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,24 @@ class UvIndex {
   const std::vector<ObjUv>& Values() const { return values_; }
   // The value `corner` (0 to 3) of `polygon` takes, counted from 0. Safe to call from several threads.
   std::int64_t ValueOf(std::int32_t polygon, int corner) const;
+
+  // Lookups of one thread that remember the last few values found: the faces of a strip share half their
+  // corners with the face before, so most lookups end there.
+  class Reader {
+   public:
+    explicit Reader(const UvIndex& index) : index_(index) {}
+    std::int64_t ValueOf(std::int32_t polygon, int corner);
+
+   private:
+    const UvIndex& index_;
+    struct Recent {
+      std::uint64_t u = 0;
+      std::uint64_t v = 0;
+      std::int64_t value = -1;  // -1: none yet
+    };
+    std::array<Recent, 4> recent_{};
+    std::size_t next_ = 0;
+  };
 
  private:
   // Where a value sits in the table of values by their bits (open addressing, a power of two in size).

@@ -57,7 +57,9 @@ TEST(UvIndex, EachDistinctCoordinateIsKeptOnceInOrderOfFirstUseInEitherForm) {
       EXPECT_EQ(index.Values()[i].u, expected[i].first) << i;
       EXPECT_EQ(index.Values()[i].v, expected[i].second) << i;
     }
-    // Every corner names a value equal to its own coordinate.
+    // Every corner names a value equal to its own coordinate, whether looked up alone or by a reader
+    // that remembers the corners before.
+    UvIndex::Reader reader(index);
     for (std::int32_t p = 0; p < 3; ++p) {
       const host::UVWPolygon corners = tag->Get(p);
       const host::Vector* uv[] = {&corners.a, &corners.b, &corners.c, &corners.d};
@@ -65,6 +67,7 @@ TEST(UvIndex, EachDistinctCoordinateIsKeptOnceInOrderOfFirstUseInEitherForm) {
         const ObjUv& value = index.Values()[static_cast<std::size_t>(index.ValueOf(p, k))];
         EXPECT_EQ(value.u, uv[k]->x) << p << " " << k;
         EXPECT_EQ(value.v, 1.0 - uv[k]->y) << p << " " << k;
+        EXPECT_EQ(reader.ValueOf(p, k), index.ValueOf(p, k)) << p << " " << k;
       }
     }
   }
@@ -95,6 +98,10 @@ TEST(UvIndex, ManyDistinctValuesKeepTheirOwnIndex) {
   for (std::int32_t i = 0; i < kCount; i += 97) {
     EXPECT_EQ(index.Values()[static_cast<std::size_t>(index.ValueOf(i, 1))].v, 0.75) << i;
     EXPECT_EQ(index.ValueOf(i, 3), 0) << i;
+  }
+  UvIndex::Reader reader(index);
+  for (std::int32_t i = 0; i < kCount; ++i) {
+    for (int k = 0; k < 4; ++k) ASSERT_EQ(reader.ValueOf(i, k), index.ValueOf(i, k)) << i << " " << k;
   }
 }
 
