@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
 #include "host/render_engines.h"
 #include "pack_ids.h"
@@ -42,14 +43,13 @@ static_assert(ValuesFollowTheRows());
 template <typename Entry>
 using PerEngine = std::array<Entry, kEngineCount>;
 
-// A per-engine list of pointers leaves no engine without its entry (an initialiser that is one short
-// leaves the last entry null).
-template <typename Entry>
-constexpr bool CoversEveryEngine(const PerEngine<Entry*>& entries) {
-  for (Entry* entry : entries) {
-    if (entry == nullptr) return false;
-  }
-  return true;
+// A per-engine list made of exactly one entry for each engine: a list one short, which an array's own
+// initialiser would end with a null entry, does not compile. (The count is checked rather than the
+// entries, since a sanitized build cannot compare a function's address with null while compiling.)
+template <typename Entry, typename... Entries>
+  requires(sizeof...(Entries) == kEngineCount && (std::is_convertible_v<Entries, Entry> && ...))
+constexpr PerEngine<Entry> OnePerEngine(Entries... entries) {
+  return {entries...};
 }
 
 // The engine combo's entries, in the order of their values.

@@ -30,11 +30,9 @@ constexpr const char* kNotPackTreeText = "For regular Verdanix trees, create the
 constexpr const char* kBranchSelection = "branch";
 
 // The builders, one an engine of the pack's engine table.
-constexpr sylvanset::PerEngine<sylvanset::MaterialBuilder> kBuilders = {
-    &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial,
-    &BuildRedshiftMaterial, &BuildCoronaMaterial, &BuildVRayMaterial,
-};
-static_assert(sylvanset::CoversEveryEngine(kBuilders));
+constexpr sylvanset::PerEngine<sylvanset::MaterialBuilder> kBuilders = sylvanset::OnePerEngine<sylvanset::MaterialBuilder>(
+    &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial, &BuildRedshiftMaterial,
+    &BuildCoronaMaterial, &BuildVRayMaterial);
 
 // The trunk's material covers the branches too, through one more tag.
 void TagBranches(host::BaseDocument& document, host::BaseObject& tree, const std::string& trunkMaterial) {

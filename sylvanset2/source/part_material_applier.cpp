@@ -55,11 +55,9 @@ const std::string& SharedName(const PlantPart& part, const SharingFlags& flags, 
 }
 
 // One an engine of the pack's engine table.
-constexpr sylvanset::PerEngine<PartMaterialBuilder> kBuilders = {
-    &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial,
-    &BuildRedshiftMaterial, &BuildCoronaMaterial, &BuildVRayMaterial,
-};
-static_assert(sylvanset::CoversEveryEngine(kBuilders));
+constexpr sylvanset::PerEngine<PartMaterialBuilder> kBuilders = sylvanset::OnePerEngine<PartMaterialBuilder>(
+    &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial, &BuildRedshiftMaterial,
+    &BuildCoronaMaterial, &BuildVRayMaterial);
 
 }  // namespace
 
