@@ -241,6 +241,26 @@ bool WriteImage(const std::string& path, const Image& image, std::string& error)
   return written && error.empty();
 }
 
+bool EncodePng(const Image& image, std::vector<std::uint8_t>& r_bytes, std::string& error) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = image.channels == 1 ? PNG_FORMAT_GRAY : image.channels == 3 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr)) {
+    error = std::string("cannot encode a PNG image: ") + png.message;
+    return false;
+  }
+  r_bytes.resize(size);
+  if (!png_image_write_to_memory(&png, r_bytes.data(), &size, 0, image.pixels.data(), 0, nullptr)) {
+    error = std::string("cannot encode a PNG image: ") + png.message;
+    return false;
+  }
+  r_bytes.resize(size);
+  return true;
+}
+
 bool ReadImage(const std::string& path, Image& image, std::string& error) {
   const std::string extension = Extension(path);
   if (extension == ".tif" || extension == ".tiff") return ReadTiff(path, image, error);

@@ -26,5 +26,7 @@ struct Image {
 bool WriteImage(const std::string& path, const Image& image, std::string& error);
 // Reads a JPEG, TIFF or PNG file; false with `error` set when it is missing or does not decode.
 bool ReadImage(const std::string& path, Image& image, std::string& error);
+// The PNG file of `image` in memory; false with `error` set when it cannot be encoded.
+bool EncodePng(const Image& image, std::vector<std::uint8_t>& r_bytes, std::string& error);
 
 }  // namespace resources

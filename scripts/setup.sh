@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(build-essential cmake libgtest-dev nlohmann-json3-dev libjpeg62-turbo-dev libtiff-dev libpng-dev libosmesa6-dev lld)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libbenchmark-dev assimp-utils clang libclang-rt-14-dev)
+  packages+=(libbenchmark-dev assimp-utils blender clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

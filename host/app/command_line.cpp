@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -30,7 +31,7 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
     } else if (arg == "--fresh-state") {
       out.freshState = true;
     } else if ((arg == "--plugins" || arg == "--out" || arg == "--describe" || arg == "--dump-defaults" ||
-                arg == "--jobs") &&
+                arg == "--jobs" || arg == "--scale") &&
                !hasValue) {
       return Fail(kExitUsage, arg + " needs a value (try --help)");
     } else if (arg == "--plugins") {
@@ -50,6 +51,14 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
                     "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" + value + "'");
       }
       out.jobs = jobs;
+    } else if (arg == "--scale") {
+      const std::string value = argv[++i];
+      double scale = 0.0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), scale);
+      if (ec != std::errc{} || end != value.data() + value.size() || !std::isfinite(scale) || scale <= 0.0) {
+        return Fail(kExitUsage, "--scale needs a number greater than 0, not '" + value + "'");
+      }
+      out.scale = scale;
     } else if (arg == "--describe" || arg == "--dump-defaults") {
       out.mode = arg == "--describe" ? Mode::kDescribe : Mode::kDumpDefaults;
       out.objectName = argv[++i];
@@ -69,7 +78,8 @@ std::string DefaultOutPath(const std::string& sceneFile) {
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: vxhost [SCENE.json] [--out FILE.obj] [--plugins DIR] [--jobs N] [--quiet] [--fresh-state]\n"
+               "usage: vxhost [SCENE.json] [--out FILE.obj] [--scale F] [--plugins DIR] [--jobs N] [--quiet]\n"
+               "              [--fresh-state]\n"
                "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --version | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
@@ -78,6 +88,8 @@ void PrintUsage(std::FILE* out) {
                "  SCENE.json               the scene to build (see scenes/ for examples)\n"
                "  --out FILE.obj           where to write (default out/<scene name>.obj, out/default.obj\n"
                "                           for the default scene); a frame range writes FILE_<frame>.obj\n"
+               "  --scale F                multiply every written position by F (the host works in\n"
+               "                           centimetres: 0.01 writes metres)\n"
                "  --plugins DIR            load modules from DIR (default: the build's plug-in folder)\n"
                "  --jobs N                 threads that format the output and, for a frame range, build\n"
                "                           independent top-level objects (default: the number of cores);\n"

@@ -16,6 +16,7 @@ struct CommandLine {
   std::string outPath;      // empty: out/<scene name>.obj
   std::string objectName;   // for --describe and --dump-defaults
   unsigned jobs = 1;        // threads that format output; the files do not depend on it
+  double scale = 1.0;       // multiplies every written position (the host works in centimetres)
   bool quiet = false;       // no progress, summary or lines of what was done; warnings and errors stay
   bool freshState = false;  // the packs start from their defaults; their state files go to a scratch copy
 };

@@ -145,7 +145,7 @@ int RunScene(const vxhost::CommandLine& commandLine) {
     std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
     if (terminal && progress) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress->Refresh(); });
     if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e);
-    if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written); e.Failed()) {
+    if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written, commandLine.scale); e.Failed()) {
       return Fail(e);
     }
   }

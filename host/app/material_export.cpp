@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine_material_images.h"
 #include "host/material.h"
 #include "obj_writer.h"
 
@@ -10,6 +11,13 @@ namespace {
 
 // The colour a material without a colour setting shows.
 constexpr host::Vector kNeutralColor{0.8, 0.8, 0.8};
+// Standard material parameter: the strength of its bump channel (1 is the image as it is).
+constexpr std::int32_t kBumpStrength = 1009;
+
+std::string ChannelImage(const host::BaseMaterial& material, std::int32_t channel) {
+  host::BaseContainer data;
+  return material.GetChannelData(channel, data) ? data.GetString(host::HOST_CHANNEL_TEXTURE_FILE) : std::string();
+}
 
 }  // namespace
 
@@ -35,12 +43,19 @@ std::vector<ExportedMaterial> CollectMaterials(const host::BaseDocument& documen
     out.color = material->Data().Contains(host::HOST_MATERIAL_COLOR)
                     ? material->Data().GetVector(host::HOST_MATERIAL_COLOR)
                     : kNeutralColor;
-    host::BaseContainer channel;
-    if (material->GetChannelData(host::HOST_CHANNEL_COLOR, channel)) {
-      out.texture = channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
-    }
-    if (material->GetChannelData(host::HOST_CHANNEL_ALPHA, channel)) {
-      out.alpha = channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
+    if (material->GetType() == host::HOST_STANDARD_MATERIAL) {
+      out.texture = ChannelImage(*material, host::HOST_CHANNEL_COLOR);
+      out.alpha = ChannelImage(*material, host::HOST_CHANNEL_ALPHA);
+      out.bump = ChannelImage(*material, host::HOST_CHANNEL_BUMP);
+      if (!out.bump.empty() && material->Data().Contains(kBumpStrength)) {
+        out.bumpStrength = material->Data().GetFloat(kBumpStrength);
+      }
+    } else {
+      MaterialImages images = EngineMaterialImages(*material, document);
+      out.texture = std::move(images.colour);
+      out.alpha = std::move(images.alpha);
+      out.bump = std::move(images.bump);
+      out.bumpStrength = images.bumpStrength;
     }
     materials.push_back(std::move(out));
   }

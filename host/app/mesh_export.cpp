@@ -22,6 +22,7 @@ ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Mat
   out.source = &source;
   out.geometry = &geometry;
   out.world = world;
+  out.smoothing = SmoothingOf(geometry, &source);
   for (const auto& tag : geometry.Tags()) {
     if (const auto* uvw = dynamic_cast<const host::UVWTag*>(tag.get())) {
       if (out.uvw == nullptr && uvw->GetPolygonCount() == geometry.GetPolygonCount()) out.uvw = uvw;
@@ -34,6 +35,9 @@ ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Mat
 
 namespace {
 
+// Where an object stands: in the scene itself, first in a generator's output, or further in it.
+enum class Place { kScene, kOutputRoot, kOutput };
+
 class Collector {
  public:
   explicit Collector(const host::BaseDocument& document)
@@ -42,31 +46,49 @@ class Collector {
   std::vector<ExportedMesh> meshes;
 
   // `parentWorld` places `object`; `source` is the scene object the output belongs to.
-  // `cloneColor` and `cloneSuffix` mark the meshes of an instance's clone (see VisitInstance).
+  // `cloneColor` and `cloneSuffix` mark the meshes of an instance's clone (see VisitInstance); `place`
+  // says whether `object` is part of a generator's output.
   void Visit(const host::BaseObject& object, const host::Matrix& parentWorld, const host::BaseObject* source, int depth,
-             const std::optional<host::Vector>& cloneColor = {}, const std::string& cloneSuffix = {}) {
-    VisitPlaced(object, parentWorld * object.GetMl(), source, depth, cloneColor, cloneSuffix);
+             const std::optional<host::Vector>& cloneColor = {}, const std::string& cloneSuffix = {},
+             Place place = Place::kScene) {
+    VisitPlaced(object, parentWorld * object.GetMl(), source, depth, cloneColor, cloneSuffix, place);
+  }
+
+  // Makes every mesh's name unique within the file as it is written: "_2", "_3", ... after the later ones.
+  void MakeNamesUnique(UniqueObjectNames& namesInFile) {
+    for (ExportedMesh& mesh : meshes) mesh.name = namesInFile.Take(mesh.name);
   }
 
  private:
+  // The name a mesh is written under: a scene object's own name; the object a generator's output starts
+  // with takes the generator's name, the parts below it the generator's name and their own
+  // ("Oak/Branches"), so that two trees' parts stay apart.
+  static std::string MeshName(const host::BaseObject& object, const host::BaseObject& owner, Place place) {
+    const std::string& own = object.GetName();
+    if (place == Place::kScene) return own;
+    if (place == Place::kOutputRoot || own.empty() || own == owner.GetName()) return owner.GetName();
+    return owner.GetName().empty() ? own : owner.GetName() + "/" + own;
+  }
+
   // `world` places `object` itself (an instance's reference is placed by the instance, not by its own
   // matrix).
   void VisitPlaced(const host::BaseObject& object, const host::Matrix& world, const host::BaseObject* source, int depth,
-                   const std::optional<host::Vector>& cloneColor, const std::string& cloneSuffix) {
+                   const std::optional<host::Vector>& cloneColor, const std::string& cloneSuffix, Place place) {
     if (depth > host::HOST_MAX_EVALUATION_DEPTH || object.GetRenderMode() == host::HOST_MODE_OFF) return;
     const host::BaseObject& owner = source != nullptr ? *source : object;
     if (host::IsGenerator(object)) {
       if (!object.IsEnabled()) return;
       if (const host::BaseObject* cache = object.GetCache()) {
-        Visit(*cache, world, &owner, depth + 1, cloneColor, cloneSuffix);
+        Visit(*cache, world, &owner, depth + 1, cloneColor, cloneSuffix,
+              place == Place::kScene ? Place::kOutputRoot : Place::kOutput);
       }
       if (host::ChildrenAreInputs(object)) return;
     } else if (const auto* instance = dynamic_cast<const host::InstanceObject*>(&object)) {
-      VisitInstance(*instance, world, owner, depth);
+      VisitInstance(*instance, world, owner, depth, place);
     } else if (const auto* mesh = dynamic_cast<const host::PolygonObject*>(&object)) {
-      // A generator's output objects may carry no name of their own (the tree's trunk); they are then
-      // written under the name of the scene object they belong to.
-      const std::string& name = object.GetName().empty() ? owner.GetName() : object.GetName();
+      // A clone is named after its reference, however it is placed.
+      const Place named = place == Place::kOutputRoot && !cloneSuffix.empty() ? Place::kOutput : place;
+      const std::string name = MeshName(object, owner, named);
       meshes.push_back(ExportPolygons(*mesh, world, name + cloneSuffix, owner));
       AssignMaterials(meshes.back(), {&object, &owner});
       if (cloneColor && meshes.back().material.empty()) {
@@ -74,11 +96,13 @@ class Collector {
         meshes.back().material = ColourMaterialName(*cloneColor);
       }
     }
-    for (const auto& child : object.Children()) Visit(*child, world, source, depth, cloneColor, cloneSuffix);
+    for (const auto& child : object.Children()) {
+      Visit(*child, world, source, depth, cloneColor, cloneSuffix, place == Place::kScene ? place : Place::kOutput);
+    }
   }
 
   void VisitInstance(const host::InstanceObject& instance, const host::Matrix& world, const host::BaseObject& owner,
-                     int depth) {
+                     int depth, Place place) {
     const host::BaseObject* reference = instance.GetReferenceObject();
     if (reference == nullptr) return;
     const std::vector<host::Matrix> placements = instance.Placements();
@@ -90,7 +114,8 @@ class Collector {
       if (multi) colour = p < colours.size() ? std::optional<host::Vector>(colours[p]) : std::nullopt;
       // Each clone is an object of its own in the file: its meshes carry the clone's number.
       const std::string suffix = "_" + std::to_string(++cloneNumbers_[&owner]);
-      VisitPlaced(*reference, world * placements[p], &owner, depth + 1, colour, suffix);
+      VisitPlaced(*reference, world * placements[p], &owner, depth + 1, colour, suffix,
+                  place == Place::kScene ? place : Place::kOutput);
     }
   }
 
@@ -128,13 +153,17 @@ class Collector {
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document) {
   Collector collector(document);
   for (const auto& object : document.Objects()) collector.Visit(*object, host::Matrix{}, nullptr, 0);
+  UniqueObjectNames names;
+  collector.MakeNamesUnique(names);
   return collector.meshes;
 }
 
-std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, const host::BaseObject& topLevel) {
+std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, const host::BaseObject& topLevel,
+                                        UniqueObjectNames& namesInFile) {
   // Clones are numbered per scene object, and every scene object an object's meshes belong to is below it.
   Collector collector(document);
   collector.Visit(topLevel, host::Matrix{}, nullptr, 0);
+  collector.MakeNamesUnique(namesInFile);
   return collector.meshes;
 }
 

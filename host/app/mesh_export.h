@@ -13,6 +13,8 @@
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
 #include "material_export.h"
+#include "object_names.h"
+#include "vertex_normals.h"
 
 namespace vxhost {
 
@@ -33,13 +35,15 @@ struct ExportedMesh {
   // The colour of the instance clone this mesh was written for, when it has one and no texture tag gives
   // the mesh a material: `material` is then the colour material (ColourMaterialName).
   std::optional<host::Vector> cloneColor;
+  Smoothing smoothing;  // from the phong tag of the geometry, else of `source`
+
 
   std::int64_t PointCount() const { return geometry->GetPointCount(); }
   std::int64_t PolygonCount() const { return geometry->GetPolygonCount(); }
-  std::int64_t UvCount() const { return uvw != nullptr ? 4 * PolygonCount() : 0; }
 };
 
-// A mesh placed at `world`, its texture coordinates and selections read from its own tags. An instance
+// A mesh placed at `world`, its texture coordinates and selections read from its own tags, its smoothing
+// from its phong tag or that of `source`. An instance
 // is written this way too: its reference's geometry at the instance's matrix.
 ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, const std::string& name,
                             const host::BaseObject& source);
@@ -51,12 +55,15 @@ ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Mat
 // multi-instance once per matrix of its list), placed by the instance's matrix (times the list's matrix)
 // instead of the reference's own, with the instance's colour. Materials come from texture tags, on
 // the mesh first, then on the scene object it belongs to: the first tag restricted to a selection's name
-// gives that selection its material, the first tag with no restriction the rest of the mesh. The entries
-// stay valid while the document is neither evaluated again nor changed.
+// gives that selection its material, the first tag with no restriction the rest of the mesh. Names are
+// unique in the list (UniqueObjectNames, in list order). The entries stay valid while the document is
+// neither evaluated again nor changed.
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document);
 // The meshes of one top-level object of the document and everything below it, as CollectMeshes lists
-// them: the whole list is these of each top-level object in turn.
-std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, const host::BaseObject& topLevel);
+// them, their names made unique among `namesInFile` (and added to it): the whole list is these of each
+// top-level object in turn, taken with the same `namesInFile`.
+std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, const host::BaseObject& topLevel,
+                                        UniqueObjectNames& namesInFile);
 
 // The name of the colour material of a clone colour: "clone_" and the colour's 8-bit RGB in hex
 // (components clamped to [0, 1], as the material's colour is).

@@ -6,16 +6,17 @@
 
 namespace vxhost {
 
-ObjStream::ObjStream(FileSink& sink, const std::string& objPath, const std::string& mtlName, unsigned jobs,
-                     bool showObjects)
+ObjStream::ObjStream(FileSink& sink, const std::string& objPath, const std::string& mtlName, double scale,
+                     unsigned jobs, bool showObjects)
     : sink_(sink),
       mtlName_(mtlName),
       shownPath_(std::filesystem::path(objPath).filename().string()),
+      scale_(scale),
       work_(jobs),
       showObjects_(showObjects) {}
 
 AppError ObjStream::Write(const std::vector<ExportedMesh>& meshes, int fromPercent, int toPercent) {
-  const ObjText text(meshes, mtlName_, position_);
+  const ObjText text(meshes, mtlName_, scale_, position_);
   const std::size_t count = text.PieceCount();
   const AppError written = work_.Run(
       count, [&text](std::size_t index, TextChunk& out) { return text.FormatPiece(index, out); },

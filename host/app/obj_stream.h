@@ -16,10 +16,11 @@ namespace vxhost {
 
 class ObjStream {
  public:
-  // Writes to `sink` (open) the file `objPath`, whose "mtllib" line names `mtlName`, on `jobs` threads. With
-  // `showObjects` the status bar follows the scene objects being written (not their meshes: a scatter
-  // writes thousands of clones, and a log gets a line per object).
-  ObjStream(FileSink& sink, const std::string& objPath, const std::string& mtlName, unsigned jobs, bool showObjects);
+  // Writes to `sink` (open) the file `objPath`, whose "mtllib" line names `mtlName`, its points multiplied
+  // by `scale`, on `jobs` threads. With `showObjects` the status bar follows the scene objects being
+  // written (not their meshes: a scatter writes thousands of clones, and a log gets a line per object).
+  ObjStream(FileSink& sink, const std::string& objPath, const std::string& mtlName, double scale, unsigned jobs,
+            bool showObjects);
 
   // Writes `meshes` after what was written before (the first run begins with the file's header); the
   // status bar's percentage goes from `fromPercent` to `toPercent` over the run.
@@ -29,6 +30,7 @@ class ObjStream {
   FileSink& sink_;
   std::string mtlName_;
   std::string shownPath_;
+  double scale_;
   OrderedWork work_;
   bool showObjects_;
   ObjPosition position_;

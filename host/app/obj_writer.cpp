@@ -2,18 +2,19 @@
 
 #include <cctype>
 #include <cmath>
+#include <span>
 
 namespace vxhost {
 namespace {
 
 // Elements per piece: about a megabyte of text each, small enough to hold a few per thread.
 constexpr std::int64_t kPointsPerPiece = 1 << 15;
-constexpr std::int64_t kUvPolygonsPerPiece = 1 << 13;
-constexpr std::int64_t kFacesPerPiece = 1 << 15;
+constexpr std::int64_t kUvsPerPiece = 1 << 15;
+constexpr std::int64_t kFacesPerPiece = 1 << 14;
 
 constexpr std::size_t kPointLineChars = 3 * (TextChunk::kMaxNumberChars + 1) + 2;
 constexpr std::size_t kUvLineChars = 2 * (TextChunk::kMaxNumberChars + 1) + 3;
-constexpr std::size_t kFaceLineChars = 4 * (2 * TextChunk::kMaxNumberChars + 2) + 2;
+constexpr std::size_t kFaceLineChars = 4 * (3 * TextChunk::kMaxNumberChars + 4) + 2;
 
 bool Finite(const host::Vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -76,6 +77,27 @@ std::vector<std::int32_t> GroupedFaceOrder(const ExportedMesh& mesh) {
   return order;
 }
 
+// Writes `normals`, the normals from `first` on.
+AppError WriteNormals(const ExportedMesh& mesh, std::span<const host::Vector> normals, std::int64_t first,
+                      TextChunk& out) {
+  char* at = out.Room(normals.size() * kPointLineChars);
+  for (std::size_t i = 0; i < normals.size(); ++i) {
+    const host::Vector& n = normals[i];
+    if (!Finite(n)) return NotFinite(mesh, "normal", first + static_cast<std::int64_t>(i));
+    *at++ = 'v';
+    *at++ = 'n';
+    *at++ = ' ';
+    at = WriteReal(at, n.x);
+    *at++ = ' ';
+    at = WriteReal(at, n.y);
+    *at++ = ' ';
+    at = WriteReal(at, n.z);
+    *at++ = '\n';
+  }
+  out.Advance(at);
+  return {};
+}
+
 }  // namespace
 
 std::string ObjSafeName(const std::string& name, const std::string& fallback) {
@@ -87,14 +109,29 @@ std::string ObjSafeName(const std::string& name, const std::string& fallback) {
   return safe.empty() ? fallback : safe;
 }
 
-ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, const ObjPosition& from)
-    : meshes_(meshes), fileHeader_("# written by vxhost\nmtllib " + ObjSafeName(mtlFileName, "scene.mtl") + "\n") {
+ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, double scale,
+                 const ObjPosition& from)
+    : meshes_(meshes),
+      scale_(scale),
+      fileHeader_("# written by vxhost\nmtllib " + ObjSafeName(mtlFileName, "scene.mtl") + "\n") {
   if (from.fileStart) pieces_.push_back({Part::kFileHeader, 0, 0, 0});
   std::int64_t firstPoint = from.nextPoint;
   std::int64_t firstUv = from.nextUv;
+  std::int64_t firstNormal = from.nextNormal;
   for (std::size_t m = 0; m < meshes.size(); ++m) {
     const ExportedMesh& mesh = meshes[m];
-    MeshLayout layout{ObjSafeName(mesh.name, "object"), firstPoint, firstUv, {}, GroupedFaceOrder(mesh)};
+    const Smoothing& smoothing = mesh.smoothing;
+    MeshLayout layout{ObjSafeName(mesh.name, "object"),
+                      firstPoint,
+                      firstUv,
+                      firstNormal,
+                      mesh.uvw != nullptr,
+                      smoothing.smooth,
+                      mesh.uvw != nullptr ? UvIndex(*mesh.uvw, mesh.geometry->GetPolygonR()) : UvIndex(),
+                      std::nullopt,
+                      std::nullopt,
+                      {},
+                      GroupedFaceOrder(mesh)};
     auto header = [&mesh](const std::string& group, const std::string& material) {
       return "g " + group + "\nusemtl " + (material.empty() ? std::string(kDefaultMaterialName) : material) + "\n";
     };
@@ -103,15 +140,33 @@ ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtl
       layout.groupHeaders.push_back(
           header(ObjSafeName(s.name, "selection"), s.material.empty() ? mesh.material : s.material));
     }
+    const auto uvCount = static_cast<std::int64_t>(layout.uvs.Values().size());
+    if (smoothing.smooth && smoothing.limitAngle) {
+      layout.cornerNormals.emplace(*mesh.geometry, mesh.world, *smoothing.limitAngle);
+    } else if (smoothing.smooth) {
+      layout.pointNormals.emplace(*mesh.geometry, mesh.world, kPointsPerPiece);
+    }
+    const std::int64_t normalCount =
+        !smoothing.smooth ? 0
+        : layout.cornerNormals ? static_cast<std::int64_t>(layout.cornerNormals->Values().size())
+                               : mesh.PointCount();
+    // An index that failed still gets a piece: the one that reports it.
+    const bool uvsFailed = layout.uvs.Failed();
     layouts_.push_back(std::move(layout));
     pieces_.push_back({Part::kObjectHeader, m, 0, 0});
     AddRuns(Part::kPoints, m, mesh.PointCount(), kPointsPerPiece);
-    if (mesh.uvw != nullptr) AddRuns(Part::kUvs, m, mesh.PolygonCount(), kUvPolygonsPerPiece);
+    if (uvsFailed) {
+      pieces_.push_back({Part::kUvs, m, 0, 0});
+    } else {
+      AddRuns(Part::kUvs, m, uvCount, kUvsPerPiece);
+    }
+    AddRuns(Part::kNormals, m, normalCount, kPointsPerPiece);
     AddRuns(Part::kFaces, m, mesh.PolygonCount(), kFacesPerPiece);
     firstPoint += mesh.PointCount();
-    firstUv += mesh.UvCount();
+    firstUv += uvCount;
+    firstNormal += normalCount;
   }
-  end_ = {false, firstPoint, firstUv};
+  end_ = {false, firstPoint, firstUv, firstNormal};
 }
 
 void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int64_t perPiece) {
@@ -132,10 +187,11 @@ AppError ObjText::FormatPiece(std::size_t index, TextChunk& out) const {
     case Part::kObjectHeader:
       out.Append("o ");
       out.Append(layouts_[piece.mesh].name);
-      out.Append("\n");
+      out.Append(layouts_[piece.mesh].smooth ? "\ns 1\n" : "\ns off\n");
       return {};
     case Part::kPoints: return FormatPoints(piece, out);
     case Part::kUvs: return FormatUvs(piece, out);
+    case Part::kNormals: return FormatNormals(piece, out);
     case Part::kFaces: FormatFaces(piece, out); return {};
   }
   return {};
@@ -146,8 +202,9 @@ AppError ObjText::FormatPoints(const Piece& piece, TextChunk& out) const {
   const host::Vector* points = mesh.geometry->GetPointR();
   char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * kPointLineChars);
   for (std::int64_t i = piece.begin; i < piece.end; ++i) {
-    const host::Vector p = mesh.world * points[i];
-    if (!Finite(p)) return NotFinite(mesh, "point", i);
+    const host::Vector world = mesh.world * points[i];
+    if (!Finite(world)) return NotFinite(mesh, "point", i);
+    const host::Vector p = scale_ == 1.0 ? world : world * scale_;
     *at++ = 'v';
     *at++ = ' ';
     at = WriteReal(at, p.x);
@@ -163,38 +220,48 @@ AppError ObjText::FormatPoints(const Piece& piece, TextChunk& out) const {
 
 AppError ObjText::FormatUvs(const Piece& piece, TextChunk& out) const {
   const ExportedMesh& mesh = meshes_[piece.mesh];
-  char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * 4 * kUvLineChars);
+  const UvIndex& uvs = layouts_[piece.mesh].uvs;
+  if (uvs.Failed()) return NotFinite(mesh, "texture coordinate", uvs.FirstBadCorner());
+  char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * kUvLineChars);
   for (std::int64_t i = piece.begin; i < piece.end; ++i) {
-    const host::UVWPolygon corners = mesh.uvw->Get(static_cast<std::int32_t>(i));
-    for (const host::Vector& uv : {corners.a, corners.b, corners.c, corners.d}) {
-      const double u = uv.x;
-      const double v = 1.0 - uv.y;
-      if (!std::isfinite(u) || !std::isfinite(v))
-        return NotFinite(mesh, "texture coordinate", 4 * i);
-      *at++ = 'v';
-      *at++ = 't';
-      *at++ = ' ';
-      at = WriteReal(at, u);
-      *at++ = ' ';
-      at = WriteReal(at, v);
-      *at++ = '\n';
-    }
+    const ObjUv& uv = uvs.Values()[static_cast<std::size_t>(i)];
+    *at++ = 'v';
+    *at++ = 't';
+    *at++ = ' ';
+    at = WriteReal(at, uv.u);
+    *at++ = ' ';
+    at = WriteReal(at, uv.v);
+    *at++ = '\n';
   }
   out.Advance(at);
   return {};
+}
+
+AppError ObjText::FormatNormals(const Piece& piece, TextChunk& out) const {
+  const ExportedMesh& mesh = meshes_[piece.mesh];
+  const MeshLayout& layout = layouts_[piece.mesh];
+  const auto count = static_cast<std::size_t>(piece.end - piece.begin);
+  if (layout.cornerNormals) {
+    const std::span<const host::Vector> all(layout.cornerNormals->Values());
+    return WriteNormals(mesh, all.subspan(static_cast<std::size_t>(piece.begin), count), piece.begin, out);
+  }
+  std::vector<host::Vector> normals;  // the run's, counted from its first point
+  layout.pointNormals->Run(piece.begin / kPointsPerPiece, normals);
+  return WriteNormals(mesh, normals, piece.begin, out);
 }
 
 void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
   const ExportedMesh& mesh = meshes_[piece.mesh];
   const MeshLayout& layout = layouts_[piece.mesh];
   const host::Polygon* polygons = mesh.geometry->GetPolygonR();
-  const bool withUv = mesh.uvw != nullptr;
   const auto polygonAt = [&layout](std::int64_t place) {
     return layout.faceOrder.empty() ? place : std::int64_t{layout.faceOrder[static_cast<std::size_t>(place)]};
   };
   int current = piece.begin == 0 ? -2 : GroupOf(mesh, polygonAt(piece.begin - 1));
+  UvIndex::Reader uvs(layout.uvs);
   for (std::int64_t place = piece.begin; place < piece.end; ++place) {
     const std::int64_t i = polygonAt(place);
+    const auto polygonIndex = static_cast<std::int32_t>(i);
     const int group = GroupOf(mesh, i);
     if (group != current) {
       current = group;
@@ -208,9 +275,15 @@ void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
     for (int k = 0; k < count; ++k) {
       *at++ = ' ';
       at = WriteWhole(at, layout.firstPoint + corners[k]);
-      if (withUv) {
+      if (layout.withUv) {
         *at++ = '/';
-        at = WriteWhole(at, layout.firstUv + 4 * i + k);
+        at = WriteWhole(at, layout.firstUv + uvs.ValueOf(polygonIndex, k));
+      }
+      if (layout.smooth) {
+        *at++ = '/';
+        if (!layout.withUv) *at++ = '/';
+        const std::int64_t normal = layout.cornerNormals ? layout.cornerNormals->ValueOf(polygonIndex, k) : corners[k];
+        at = WriteWhole(at, layout.firstNormal + normal);
       }
     }
     *at++ = '\n';
@@ -218,8 +291,9 @@ void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
   }
 }
 
-AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, std::string& out) {
-  const ObjText text(meshes, mtlFileName);
+AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, std::string& out,
+                   double scale) {
+  const ObjText text(meshes, mtlFileName, scale);
   TextChunk chunk;
   for (std::size_t i = 0; i < text.PieceCount(); ++i) {
     if (AppError e = text.FormatPiece(i, chunk); e.Failed()) return e;
@@ -231,13 +305,17 @@ AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& m
 AppError FormatMtl(const std::vector<ExportedMaterial>& materials, std::string& out) {
   TextChunk text;
   text.Append("# written by vxhost\n");
-  auto append = [&text](const std::string& name, const host::Vector& color, const std::string& texture,
-                        const std::string& alpha) {
-    if (!Finite(color)) {
-      return Fail(kExitRuntime, "the material '" + name + "' has a colour that is not a finite number");
+  auto append = [&text](const ExportedMaterial& m) {
+    if (!Finite(m.color)) {
+      return Fail(kExitRuntime, "the material '" + m.name + "' has a colour that is not a finite number");
     }
-    text.Append("newmtl " + name + "\nKd ");
-    char* at = text.Room(3 * (TextChunk::kMaxNumberChars + 1));
+    if (m.bumpStrength && !std::isfinite(*m.bumpStrength)) {
+      return Fail(kExitRuntime, "the material '" + m.name + "' has a bump strength that is not a finite number");
+    }
+    // Readers multiply the colour and the image: with an image, the colour is white.
+    const host::Vector color = m.texture.empty() ? m.color : host::Vector{1, 1, 1};
+    text.Append("newmtl " + m.name + "\nKd ");
+    char* at = text.Room(4 * (TextChunk::kMaxNumberChars + 1) + 16);
     at = WriteReal(at, color.x);
     *at++ = ' ';
     at = WriteReal(at, color.y);
@@ -246,13 +324,24 @@ AppError FormatMtl(const std::vector<ExportedMaterial>& materials, std::string& 
     *at++ = '\n';
     text.Advance(at);
     text.Append("Ka 0 0 0\nKs 0 0 0\nd 1\n");
-    if (!texture.empty()) text.Append("map_Kd " + OneLine(texture) + "\n");
-    if (!alpha.empty()) text.Append("map_d " + OneLine(alpha) + "\n");
+    if (!m.texture.empty()) text.Append("map_Kd " + OneLine(m.texture) + "\n");
+    if (!m.alpha.empty()) text.Append("map_d " + OneLine(m.alpha) + "\n");
+    if (!m.bump.empty()) {
+      text.Append("bump ");
+      if (m.bumpStrength) {
+        text.Append("-bm ");
+        at = text.Room(TextChunk::kMaxNumberChars + 1);
+        at = WriteReal(at, *m.bumpStrength);
+        *at++ = ' ';
+        text.Advance(at);
+      }
+      text.Append(OneLine(m.bump) + "\n");
+    }
     return AppError{};
   };
-  if (AppError e = append(kDefaultMaterialName, {0.8, 0.8, 0.8}, {}, {}); e.Failed()) return e;
+  if (AppError e = append({kDefaultMaterialName, {0.8, 0.8, 0.8}, {}, {}, {}, {}}); e.Failed()) return e;
   for (const ExportedMaterial& m : materials) {
-    if (AppError e = append(m.name, m.color, m.texture, m.alpha); e.Failed()) return e;
+    if (AppError e = append(m); e.Failed()) return e;
   }
   out = text.View();
   return {};

@@ -16,6 +16,7 @@
 #include "json_values.h"
 #include "named_ids.h"
 #include "nearest_names.h"
+#include "scene_materials.h"
 #include "scene_parameters.h"
 #include "scene_tags.h"
 
@@ -213,8 +214,16 @@ class SceneBuilder {
       : origin_(std::move(origin)), folder_(std::move(folder)), scene_(scene) {}
 
   AppError Build(const json& root) {
-    if (AppError e = CheckKeys(root, {"document", "objects", "actions", "output", "engines"}, origin_); e.Failed()) {
+    if (AppError e = CheckKeys(root, {"document", "materials", "objects", "actions", "output", "engines"}, origin_);
+        e.Failed()) {
       return e;
+    }
+    if (root.contains("materials")) {
+      if (AppError e = ReadSceneMaterials(root["materials"], folder_, *scene_.document, origin_ + ".materials",
+                                          materials_);
+          e.Failed()) {
+        return e;
+      }
     }
     if (root.contains("engines")) {
       if (AppError e = ReadEngines(root["engines"], origin_ + ".engines", scene_.engines); e.Failed()) return e;
@@ -448,7 +457,7 @@ class SceneBuilder {
                         host::BaseObject*& object) {
     if (AppError e = CheckKeys(node,
                                {"type", "name", "enabled", "selected", "position", "rotation", "scale", "parameters",
-                                "children", "geometry", "points", "closed", "tags", "field_of_view"},
+                                "children", "geometry", "points", "closed", "tags", "field_of_view", "textures"},
                                where);
         e.Failed()) {
       return e;
@@ -483,6 +492,12 @@ class SceneBuilder {
     }
     if (object->GetType() == host::HOST_CAMERA_OBJECT && firstCamera_ == nullptr) firstCamera_ = object;
     if (AppError e = ReadSelected(node, *object, where); e.Failed()) return e;
+    if (node.contains("textures")) {
+      if (AppError e = ReadSceneTextureTags(node["textures"], materials_, folder_, *scene_.document, *object,
+                                             where + ".textures"); e.Failed()) {
+        return e;
+      }
+    }
     if (node.contains("parameters")) pending_.push_back({object, &node["parameters"], where});
     if (node.contains("children")) {
       const json& children = node["children"];
@@ -633,6 +648,7 @@ class SceneBuilder {
 
   std::string origin_;
   std::string folder_;
+  SceneMaterials materials_;
   Scene& scene_;
   std::vector<Pending> pending_;
   std::vector<std::unique_ptr<host::BaseObject>> topLevel_;  // made, in file order, until the document takes them

@@ -64,21 +64,22 @@ struct FrameWrite {
 
 // Starts writing `frame` on threads that take no interrupt signals (those reach the main thread, whose
 // handler removes the files).
-void StartWriting(FrameWrite& frame, const std::string& objPath, const std::string& mtlName, unsigned jobs) {
+void StartWriting(FrameWrite& frame, const std::string& objPath, const std::string& mtlName, double scale,
+                  unsigned jobs) {
   const InterruptsHeld held;
-  frame.done = std::async(std::launch::async, [&frame, objPath, mtlName, jobs] {
-    const AppError e = ObjStream(frame.sink, objPath, mtlName, jobs, false).Write(frame.snapshot.Meshes());
+  frame.done = std::async(std::launch::async, [&frame, objPath, mtlName, scale, jobs] {
+    const AppError e = ObjStream(frame.sink, objPath, mtlName, scale, jobs, false).Write(frame.snapshot.Meshes());
     return e.Failed() ? e : frame.sink.Close();
   });
 }
 
 // The run's only frame: written object by object as the document is built, each object let go of once
 // written and no longer named, since nothing evaluates the document after it.
-AppError WriteOnlyFrame(Scene& scene, OutputFiles& files, const std::string& mtlName, unsigned jobs, WrittenFrame& out,
-                        std::vector<ExportedMaterial>& cloneMaterials) {
+AppError WriteOnlyFrame(Scene& scene, OutputFiles& files, const std::string& mtlName, double scale, unsigned jobs,
+                        WrittenFrame& out, std::vector<ExportedMaterial>& cloneMaterials) {
   FileSink sink;
   if (AppError e = files.Open(out.objPath, sink); e.Failed()) return e;
-  ObjStream obj(sink, out.objPath, mtlName, jobs, true);
+  ObjStream obj(sink, out.objPath, mtlName, scale, jobs, true);
   if (AppError e = WriteFrameObjectByObject(scene, obj, out, cloneMaterials); e.Failed()) return e;
   host::SetStatusPercentage(100);  // also when the last objects write nothing
   return sink.Close();
@@ -133,7 +134,7 @@ std::string MtlPathFor(const std::string& objPath) {
   return (obj.parent_path() / (ObjSafeName(obj.stem().string(), "scene") + ".mtl")).string();
 }
 
-AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, WriteReport& report) {
+AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, WriteReport& report, double scale) {
   const std::string mtlPath = MtlPathFor(objPath);
   const std::string mtlName = fs::path(mtlPath).filename().string();
   const std::int32_t current = scene.document->GetTime().GetFrame(scene.document->GetFps());
@@ -161,7 +162,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     if (report.frameCount++ == 0) report.firstPath = out.objPath;
     if (count == 1) {
       scene.document->SetTime(host::BaseTime::FromFrame(frame, scene.document->GetFps()));
-      if (AppError e = WriteOnlyFrame(scene, files, mtlName, jobs, out, cloneMaterials); e.Failed()) return e;
+      if (AppError e = WriteOnlyFrame(scene, files, mtlName, scale, jobs, out, cloneMaterials); e.Failed()) return e;
       break;
     }
     if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
@@ -172,7 +173,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     auto next = std::make_unique<FrameWrite>(meshes);
     if (AppError e = files.Open(out.objPath, next->sink); e.Failed()) return e;
     if (AppError e = finishWriting(); e.Failed()) return e;
-    StartWriting(*next, out.objPath, mtlName, jobs);
+    StartWriting(*next, out.objPath, mtlName, scale, jobs);
     writing = std::move(next);
     host::SetStatusText("Writing frames");
     host::SetStatusPercentage(static_cast<int>(100 * (std::int64_t{frame} - range.first) / count));

@@ -46,8 +46,9 @@ struct WriteReport {
 // (TextureFolderFor): `objPath` itself for one frame, "<stem>_<frame>.obj" for a
 // range. Each file is streamed to disk as it is formatted, on `jobs` threads; memory does not grow with
 // the size of a file or the number of frames. Nothing is left behind on failure. Progress goes to the
-// host's status bar.
-AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, WriteReport& report);
+// host's status bar. Every written position is multiplied by `scale`.
+AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, WriteReport& report,
+                     double scale = 1.0);
 
 // The MTL file written beside `objPath`: its stem made safe for the "mtllib" line, which names it.
 std::string MtlPathFor(const std::string& objPath);

@@ -60,6 +60,7 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
   host::BaseDocument& document = *scene.document;
   std::optional<WriteOrder> order;
   std::size_t written = 0;
+  UniqueObjectNames namesInFile;  // the objects' names so far, which later runs' names must not repeat
   AppError failure;
   const auto writeWhatIsReady = [&](const std::vector<host::BaseObject*>& objects, std::size_t built) -> AppError {
     const std::size_t count = objects.size();
@@ -67,7 +68,7 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
       const host::BaseObject& object = *objects[written];
       {
         const Activity writing("writing '" + frame.objPath + "'");
-        const std::vector<ExportedMesh> meshes = CollectMeshes(document, object);
+        const std::vector<ExportedMesh> meshes = CollectMeshes(document, object, namesInFile);
         RecordMeshes(meshes, frame, cloneMaterials);
         const auto percent = [count](std::size_t done) { return static_cast<int>(100 * done / count); };
         if (AppError e = obj.Write(meshes, percent(written), percent(written + 1)); e.Failed()) return e;

@@ -1,6 +1,7 @@
 // The images an MTL file names travel with it: each image a material uses is copied once into a folder
 // beside the MTL, and the MTL names it by its path relative to the MTL, so that the output folder can be
-// moved whole.
+// moved whole. A material with a colour and an alpha image names one RGBA PNG made of the two instead,
+// the cut-out every common reader honours.
 #pragma once
 
 #include <string>
@@ -20,17 +21,28 @@ struct TextureCopy {
   std::string destination;  // where the copy goes
 };
 
+// A colour image and an alpha image written as one RGBA PNG.
+struct CutOutImage {
+  std::string colour;
+  std::string alpha;
+  std::string destination;
+};
+
 struct TexturePlan {
   std::vector<TextureCopy> copies;
+  std::vector<CutOutImage> cutOuts;
   std::vector<std::string> missing;  // images a material names that are not on disk, each once
 };
 
-// Points every image of `materials` that exists at its copy, relative to the MTL, and plans the copies:
-// each source once, under its file name made safe for an MTL line, "_2", "_3", ... added before the
-// extension when another image took that name. A missing image keeps its path and is listed in `missing`.
+// Points every image of `materials` that exists at the file written for it, relative to the MTL, and
+// plans the files: each source (and each colour and alpha pair) once, under its file name alone made safe
+// for an MTL line (no folder, so nothing is written outside the images' folder), "_2", "_3", ... added
+// before the extension when another file took that name, whatever the case of its letters. Where this
+// build makes cut-outs, a material with both a colour and an alpha image gets the PNG of the pair (the
+// colour image's name with ".png") as both. A missing image keeps its path and is listed in `missing`.
 TexturePlan PlanTextureCopies(std::vector<ExportedMaterial>& materials, const std::string& mtlPath);
 
-// Stages the planned copies with the other output files.
+// Stages the planned copies and cut-outs with the other output files.
 AppError StageTextureCopies(const TexturePlan& plan, OutputFiles& files);
 
 }  // namespace vxhost

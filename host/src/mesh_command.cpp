@@ -1,34 +1,112 @@
 #include "host/mesh_command.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/plugin_objects.h"
+#include "host/selection_tag.h"
 #include "host/sphere_primitive.h"
+#include "host/uvw_tag.h"
 
 namespace host {
 namespace {
 
 int g_failuresLeft = 0;
 
-void AppendPolygons(const BaseObject& object, const Matrix& toRoot, PolygonObject& r_joined) {
+struct JoinedPart {
+  const PolygonObject* mesh;
+  Matrix toRoot;
+  std::int32_t firstPoint;
+  std::int32_t firstPolygon;
+};
+
+// The polygon objects of the hierarchy below and with `object`, in hierarchy order, with where their
+// points and polygons start in the joined object.
+void CollectParts(const BaseObject& object, const Matrix& toRoot, std::int32_t& points, std::int32_t& polygons,
+                  std::vector<JoinedPart>& r_parts) {
   if (object.GetType() == HOST_POLYGON_OBJECT) {
-    const auto& source = static_cast<const PolygonObject&>(object);
-    const auto base = static_cast<std::int32_t>(r_joined.Points().size());
-    for (const Vector& p : source.Points()) r_joined.Points().push_back(toRoot * p);
-    for (const Polygon& q : source.Polygons()) {
-      r_joined.Polygons().push_back({q.a + base, q.b + base, q.c + base, q.d + base});
+    const auto& mesh = static_cast<const PolygonObject&>(object);
+    r_parts.push_back({&mesh, toRoot, points, polygons});
+    points += static_cast<std::int32_t>(mesh.GetPointCount());
+    polygons += static_cast<std::int32_t>(mesh.GetPolygonCount());
+  }
+  for (const auto& child : object.Children()) CollectParts(*child, toRoot * child->GetMl(), points, polygons, r_parts);
+}
+
+// The first UVW tag of `mesh` that has an entry per polygon, or nullptr.
+const UVWTag* UvwOf(const PolygonObject& mesh) {
+  for (const auto& tag : mesh.Tags()) {
+    const auto* uvw = dynamic_cast<const UVWTag*>(tag.get());
+    if (uvw != nullptr && uvw->GetPolygonCount() == mesh.GetPolygonCount()) return uvw;
+  }
+  return nullptr;
+}
+
+// One UVW tag for the joined polygons when any part has texture coordinates (zero for the parts
+// without); false when it cannot be had.
+bool JoinUvws(const std::vector<JoinedPart>& parts, std::int32_t polygons, PolygonObject& r_joined) {
+  if (std::none_of(parts.begin(), parts.end(), [](const JoinedPart& p) { return UvwOf(*p.mesh) != nullptr; })) {
+    return true;
+  }
+  std::unique_ptr<UVWTag> joined = UVWTag::Alloc(polygons);
+  if (!joined) return false;
+  UVWPolygon* entries = joined->GetDataAddressW();
+  if (entries == nullptr) return false;
+  for (const JoinedPart& part : parts) {
+    const UVWTag* uvw = UvwOf(*part.mesh);
+    if (uvw == nullptr) continue;
+    for (std::int32_t i = 0; i < uvw->GetPolygonCount(); ++i) entries[part.firstPolygon + i] = uvw->Get(i);
+  }
+  r_joined.InsertTag(std::move(joined));
+  return true;
+}
+
+// One selection per name among the parts' polygon selections, in the order the names first appear,
+// holding the polygons every part's selection of that name holds.
+void JoinSelections(const std::vector<JoinedPart>& parts, PolygonObject& r_joined) {
+  std::vector<std::unique_ptr<SelectionTag>> joined;
+  for (const JoinedPart& part : parts) {
+    const auto polygons = static_cast<std::int32_t>(part.mesh->GetPolygonCount());
+    for (const auto& tag : part.mesh->Tags()) {
+      const auto* selection = dynamic_cast<const SelectionTag*>(tag.get());
+      if (selection == nullptr) continue;
+      auto same = std::find_if(joined.begin(), joined.end(),
+                               [&](const auto& j) { return j->GetName() == selection->GetName(); });
+      if (same == joined.end()) {
+        joined.push_back(std::make_unique<SelectionTag>());
+        joined.back()->SetName(selection->GetName());
+        same = joined.end() - 1;
+      }
+      for (const std::int32_t p : selection->Selected()) {
+        if (p < polygons) (*same)->Select(part.firstPolygon + p);
+      }
     }
   }
-  for (const auto& child : object.Children()) AppendPolygons(*child, toRoot * child->GetMl(), r_joined);
+  for (auto& tag : joined) r_joined.InsertTag(std::move(tag));
 }
 
 bool JoinPolygons(ModelingCommandData& data) {
+  std::vector<JoinedPart> parts;
+  std::int32_t points = 0;
+  std::int32_t polygons = 0;
+  CollectParts(*data.object, Matrix{}, points, polygons, parts);
   auto joined = PolygonObject::Alloc(0, 0);
   if (!joined) return false;
   joined->SetName(data.object->GetName());
-  AppendPolygons(*data.object, Matrix{}, *joined);
+  joined->Points().reserve(static_cast<std::size_t>(points));
+  joined->Polygons().reserve(static_cast<std::size_t>(polygons));
+  for (const JoinedPart& part : parts) {
+    const std::int32_t base = part.firstPoint;
+    for (const Vector& p : part.mesh->Points()) joined->Points().push_back(part.toRoot * p);
+    for (const Polygon& q : part.mesh->Polygons()) {
+      joined->Polygons().push_back({q.a + base, q.b + base, q.c + base, q.d + base});
+    }
+  }
+  if (!JoinUvws(parts, polygons, *joined)) return false;
+  JoinSelections(parts, *joined);
   data.result.push_back(std::move(joined));
   return true;
 }

@@ -32,9 +32,22 @@ constexpr std::uintmax_t kMaxBytesForTheReader = std::uintmax_t{64} << 20;
 struct ObjCounts {
   long long points = 0;
   long long uvs = 0;
+  long long normals = 0;
   long long triangles = 0;   // a quad counts two
-  long long badCorners = 0;  // face corners naming a point or texture coordinate not written before
+  long long badCorners = 0;  // face corners naming a point, texture coordinate or normal not written before
 };
+
+// The indices of one face corner, "v", "v/vt", "v//vn" or "v/vt/vn"; 0 where it has none.
+std::array<long long, 3> CornerIndices(const std::string& corner) {
+  std::array<long long, 3> indices{0, 0, 0};
+  std::size_t at = 0;
+  for (int k = 0; k < 3 && at <= corner.size(); ++k) {
+    const std::size_t slash = std::min(corner.find('/', at), corner.size());
+    if (slash > at) indices[static_cast<std::size_t>(k)] = std::stoll(corner.substr(at, slash - at));
+    at = slash + 1;
+  }
+  return indices;
+}
 
 ObjCounts CountObj(const fs::path& path) {
   ObjCounts counts;
@@ -42,14 +55,15 @@ ObjCounts CountObj(const fs::path& path) {
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with("v ")) ++counts.points;
     if (line.starts_with("vt ")) ++counts.uvs;
+    if (line.starts_with("vn ")) ++counts.normals;
     if (!line.starts_with("f ")) continue;
     std::istringstream fields(line.substr(2));
     int corners = 0;
     for (std::string corner; fields >> corner; ++corners) {
-      const long long point = std::stoll(corner);
-      const std::size_t slash = corner.find('/');
-      const long long uv = slash == std::string::npos ? 1 : std::stoll(corner.substr(slash + 1));
-      if (point < 1 || point > counts.points || uv < 1 || uv > std::max(counts.uvs, 1LL)) ++counts.badCorners;
+      const auto [point, uv, normal] = CornerIndices(corner);
+      if (point < 1 || point > counts.points || uv < 0 || uv > counts.uvs || normal < 0 || normal > counts.normals) {
+        ++counts.badCorners;
+      }
     }
     counts.triangles += corners - 2;
   }
@@ -182,10 +196,10 @@ TEST(ExampleScenes, WithNoSceneTheDefaultTreeIsWrittenWhereTheSummarySays) {
   EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(\nVerdanix\s+Verdanix\s+\d+\s+\d+\s+\d+)"))) << run.out;
   const std::string obj = ReadWholeFile(folder.Path() / "out" / "default.obj");
   EXPECT_NE(obj.find("mtllib default.mtl\n"), std::string::npos);
-  // The unnamed trunk is written under its tree's name, with the named parts after it.
+  // The trunk is written under its tree's name, with the parts after it named after the tree and themselves.
   const auto trunk = obj.find("\no Verdanix\n");
-  const auto branches = obj.find("\no Branches\n");
-  const auto leaves = obj.find("\no Leaves\n");
+  const auto branches = obj.find("\no Verdanix/Branches\n");
+  const auto leaves = obj.find("\no Verdanix/Leaves\n");
   ASSERT_NE(trunk, std::string::npos);
   ASSERT_NE(branches, std::string::npos);
   ASSERT_NE(leaves, std::string::npos);
@@ -216,7 +230,29 @@ TEST(ExampleScenes, TheTreeOnAPathFollowsItAndCarriesFruits) {
   ASSERT_GT(count, 0);
   EXPECT_GT(sum / count, 80.0);
   ASSERT_EQ(objects.count("Stone"), 1u);
-  EXPECT_EQ(objects.at("Stone").size(), 11u);
+  EXPECT_EQ(objects.at("Stone").size(), 1u);
+  ASSERT_EQ(objects.count("Tree/Stone"), 1u);
+  EXPECT_EQ(objects.at("Tree/Stone").size(), 10u);
+}
+
+// Each rock is written under its scene name with a material of its own, made by its button, and that
+// material's image beside the file.
+TEST(ExampleScenes, TheRocksKeepTheirNamesAndTheirImages) {
+  ScratchFolder folder;
+  const auto objects = RunExample("rocks", folder);
+  for (const char* name : {"Boulder", "Slab", "Leaning_stone"}) EXPECT_EQ(objects.count(name), 1u) << name;
+  const std::string obj = ReadWholeFile(folder.Path() / "scene.obj");
+  const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
+  std::smatch match;
+  const std::regex used(R"(\nusemtl (\S+)\n)");
+  int rocks = 0;
+  for (auto it = std::sregex_iterator(obj.begin(), obj.end(), used); it != std::sregex_iterator(); ++it) {
+    ++rocks;
+    ASSERT_TRUE(std::regex_search(mtl, match, std::regex("newmtl " + (*it)[1].str() + "\n(.+\n)*?map_Kd (\\S+)\n")))
+        << (*it)[1] << "\n" << mtl;
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / match[2].str())) << match[2];
+  }
+  EXPECT_EQ(rocks, 3);
 }
 
 // Points bucketed in cubes of one edge, to find whether some point lies within that edge of a place.
@@ -261,11 +297,11 @@ TEST(ExampleScenes, TheSnowSceneWritesASnowMeshOnTheBranches) {
   ScratchFolder folder;
   const auto objects = RunExample("tree_snow", folder);
   ASSERT_EQ(objects.count("Tree_Snow"), 1u);
-  ASSERT_EQ(objects.count("Branches"), 1u);
+  ASSERT_EQ(objects.count("Snowy_Tree/Branches"), 1u);
   const ObjObject& snow = objects.at("Tree_Snow")[0];
   EXPECT_GT(snow.faces, 1000);
   constexpr double kReach = 10.0 + 2 * 10.0 + 15.0;
-  const PointGrid branches(objects.at("Branches")[0].points, kReach);
+  const PointGrid branches(objects.at("Snowy_Tree/Branches")[0].points, kReach);
   int lifted = 0;
   for (const auto& p : snow.points) {
     ASSERT_LE(branches.NearestDistanceWithinEdge(p), kReach) << p[0] << " " << p[1] << " " << p[2];
@@ -281,8 +317,11 @@ TEST(ExampleScenes, TheAttachmentsScenePlacesEveryBlock) {
   ScratchFolder folder;
   const auto objects = RunExample("tree_attachments", folder);
   ASSERT_EQ(objects.count("Ornament"), 1u);
+  ASSERT_EQ(objects.count("Decorated_Tree/Ornament"), 1u);
+  std::vector<ObjObject> ornaments = objects.at("Decorated_Tree/Ornament");
+  ornaments.push_back(objects.at("Ornament")[0]);
   std::map<int, std::vector<double>> heightsBySize;  // copies by their size, with each one's lowest y
-  for (const ObjObject& copy : objects.at("Ornament")) {
+  for (const ObjObject& copy : ornaments) {
     const PointBox box = BoxOf(copy);
     const double size = std::max({0.0, box.Size(0), box.Size(1), box.Size(2)});
     heightsBySize[static_cast<int>(std::lround(size / 10.0)) * 10].push_back(box.low[1]);
@@ -309,6 +348,30 @@ TEST(ExampleScenes, TheTreePackSceneDressesItsTreeInVRayMaterials) {
   }
 }
 
+// A tree dressed for V-Ray and trees dressed for Redshift export the images their engine materials hold:
+// every group's material names an image beside the file, and each leaf material its cut-out.
+TEST(ExampleScenes, TheTreePackScenesExportTheImagesOfTheirEngineMaterials) {
+  for (const char* scene : {"tree_pack", "tree_pack_modify"}) {
+    ScratchFolder folder;
+    RunExample(scene, folder);
+    const std::string obj = ReadWholeFile(folder.Path() / "scene.obj");
+    const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
+    const std::regex used(R"(\ng (\S+)\nusemtl (\S+)\n)");
+    int groups = 0;
+    for (auto it = std::sregex_iterator(obj.begin(), obj.end(), used); it != std::sregex_iterator(); ++it) {
+      ++groups;
+      const std::string group = (*it)[1];
+      std::smatch match;
+      ASSERT_TRUE(std::regex_search(
+          mtl, match, std::regex("newmtl " + (*it)[2].str() + "\nKd 1 1 1\n(?:.+\n)*?map_Kd (\\S+)\n(map_d \\S+\n)?")))
+          << scene << " " << group << "\n" << mtl;
+      EXPECT_TRUE(fs::is_regular_file(folder.Path() / match[1].str())) << match[1];
+      if (group.starts_with("leaf")) EXPECT_TRUE(match[2].matched) << scene << " " << group;
+    }
+    EXPECT_GE(groups, 3) << scene;
+  }
+}
+
 // The shrub pack rewrites its bush with the one preset whose grass blades have an image of their own and
 // dresses it: the preset's grass blades, stems and leaves each show their own material.
 TEST(ExampleScenes, TheBlossomBushShowsItsGrassBladeMaterial) {
@@ -330,7 +393,7 @@ TEST(ExampleScenes, TheWeightedScatterKeepsItsStonesOnTheBandInView) {
   const auto objects = RunExample("scatter_weights", folder);
   std::vector<double> sizes;
   for (const auto& [name, copies] : objects) {
-    if (!name.starts_with("Stone_")) continue;
+    if (!name.starts_with("Stones/Stone_")) continue;
     std::array<double, 3> sum{};
     for (const auto& p : copies[0].points) {
       for (int a = 0; a < 3; ++a) sum[a] += p[a] / static_cast<double>(copies[0].points.size());

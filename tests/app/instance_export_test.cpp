@@ -48,7 +48,8 @@ TEST(InstanceExport, AMultiInstanceWritesItsReferenceAtEveryMatrixAndHiddenObjec
   EXPECT_EQ(meshes[3].world.offset.x, 100.0);
   EXPECT_EQ(meshes[0].name, "Leaf_1");
   EXPECT_EQ(meshes[2].name, "Leaf_3");
-  EXPECT_EQ(meshes[3].name, "Leaf_1");  // numbered per scene object: this instance is one of its own
+  // Numbered per scene object (this instance is one of its own), then made unique within the file.
+  EXPECT_EQ(meshes[3].name, "Leaf_1_2");
   EXPECT_EQ(meshes[0].material, "clone_ff0000");
   EXPECT_EQ(meshes[1].material, "clone_00ff00");
   EXPECT_EQ(meshes[2].material, "");  // no colour for the third matrix

@@ -48,15 +48,25 @@ inline PointBox BoxOf(const ObjObject& object) {
   return box;
 }
 
-// The objects of an OBJ file by name; an object written several times (copies placed on a tree) has one
-// entry per copy.
+// The name a copy was written under before the writer made it unique: "Tree/Stone_3" is a copy of
+// "Tree/Stone" when that name came first; any other name is its own.
+inline std::string CopiedName(const std::string& name, const std::map<std::string, std::vector<ObjObject>>& seen) {
+  const std::size_t cut = name.find_last_of('_');
+  if (cut == std::string::npos || cut + 1 == name.size()) return name;
+  if (name.find_first_not_of("0123456789", cut + 1) != std::string::npos) return name;
+  const std::string base = name.substr(0, cut);
+  return seen.count(base) != 0 ? base : name;
+}
+
+// The objects of an OBJ file by name; an object written several times (copies placed on a tree, which
+// the writer names "Tree/Stone", "Tree/Stone_2", ...) has one entry per copy under the first's name.
 inline std::map<std::string, std::vector<ObjObject>> ReadObjects(const std::filesystem::path& path) {
   std::map<std::string, std::vector<ObjObject>> objects;
   std::ifstream lines(path);
   ObjObject* current = nullptr;
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with("o ")) {
-      auto& copies = objects[line.substr(2)];
+      auto& copies = objects[CopiedName(line.substr(2), objects)];
       copies.emplace_back();
       current = &copies.back();
     } else if (current != nullptr && line.starts_with("v ")) {

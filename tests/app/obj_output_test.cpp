@@ -11,6 +11,7 @@
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "host/selection_tag.h"
+#include "host/tags.h"
 #include "host/texture_tag.h"
 #include "input_geometry.h"
 #include "material_export.h"
@@ -75,7 +76,7 @@ TEST_F(ObjOutput, MeshesAreCollectedInWorldSpaceWithoutInputsOrDisabledGenerator
   const std::vector<ExportedMesh> meshes = CollectMeshes(*document_);
   ASSERT_EQ(meshes.size(), 1u);
   const ExportedMesh& mesh = meshes[0];
-  EXPECT_EQ(mesh.name, "Trunk");
+  EXPECT_EQ(mesh.name, "Tree");  // the output's first object takes its generator's name
   EXPECT_EQ(mesh.source, generator);
   EXPECT_EQ(mesh.world * mesh.geometry->Points()[2], (host::Vector{11, 6, 0}));
   ASSERT_NE(mesh.uvw, nullptr);
@@ -96,18 +97,20 @@ TEST_F(ObjOutput, TheObjTextKeepsNamesGroupsTrianglesAndCorners) {
 
   std::string obj;
   ASSERT_FALSE(FormatObj(meshes, "scene.mtl", obj).Failed());
+  // The triangle's corners share the first corner's coordinate, written once.
   const std::string expected =
       "# written by vxhost\n"
       "mtllib scene.mtl\n"
-      "o Trunk\n"
+      "o MeshGen\n"
+      "s off\n"
       "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\n"
       "vt 0 1\nvt 1 1\nvt 1 0\nvt 0 0\n"
-      "vt 0 1\nvt 0 1\nvt 0 1\nvt 0 1\n"
-      "g Trunk\nusemtl default\n"
+      "g MeshGen\nusemtl default\n"
       "f 1/1 2/2 3/3 4/4\n"
       "g bark\nusemtl default\n"
-      "f 2/5 5/6 3/7\n"
+      "f 2/1 5/1 3/1\n"
       "o second_f_1_1_1\n"
+      "s off\n"
       "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\n"
       "g second_f_1_1_1\nusemtl default\n"
       "f 6 7 8 9\n"
@@ -138,13 +141,13 @@ TEST_F(ObjOutput, InterleavedGroupsAreEachWrittenInOneRun) {
   const std::string faces = obj.substr(obj.find("\ng "));
   EXPECT_EQ(faces,
             "\ng leaf1\nusemtl default\n"
-            "f 1/1 2/2 3/3\n"
-            "f 3/9 4/10 1/11\n"
+            "f 1/1 2/1 3/1\n"
+            "f 3/3 4/1 1/1\n"
             "g leaf2\nusemtl default\n"
-            "f 2/5 3/6 4/7\n"
-            "f 4/13 1/14 2/15\n"
+            "f 2/2 3/1 4/1\n"
+            "f 4/4 1/1 2/1\n"
             "g Leaves\nusemtl default\n"
-            "f 1/17 3/18 4/19\n");
+            "f 1/5 3/1 4/1\n");
 }
 
 TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
@@ -171,16 +174,36 @@ TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
   EXPECT_EQ(materials[1].name, "Trunk_2");
   std::string obj;
   ASSERT_FALSE(FormatObj(CollectMeshes(*document_), "scene.mtl", obj).Failed());
-  EXPECT_NE(obj.find("g Trunk\nusemtl Trunk\nf 1/1 2/2 3/3 4/4\ng bark\nusemtl Trunk_2\nf 2/5 5/6 3/7\n"),
+  EXPECT_NE(obj.find("g MeshGen\nusemtl Trunk\nf 1/1 2/2 3/3 4/4\ng bark\nusemtl Trunk_2\nf 2/1 5/1 3/1\n"),
             std::string::npos)
       << obj;
   std::string mtl;
   ASSERT_FALSE(FormatMtl(materials, mtl).Failed());
   EXPECT_NE(mtl.find("newmtl default\nKd 0.8 0.8 0.8\n"), std::string::npos) << mtl;
   EXPECT_NE(
-      mtl.find("newmtl Trunk_2\nKd 0.5 0.25 0\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd /res/textures/bark 1.jpg_newmtl x\n"),
+      mtl.find("newmtl Trunk_2\nKd 1 1 1\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd /res/textures/bark 1.jpg_newmtl x\n"),
       std::string::npos)
       << mtl;
+}
+
+// The colour shows only where there is no colour image (readers multiply the two); a bump image is
+// written with its strength where the material has one.
+TEST(ObjMtl, TheColourIsWhiteUnderAnImageAndABumpKeepsItsStrength) {
+  std::vector<ExportedMaterial> materials = {
+      {"plain", {0.5, 0.25, 0}, "", "", "", std::nullopt},
+      {"imaged", {0.5, 0.25, 0}, "t/bark.jpg", "", "t/bump.jpg", 0.4},
+      {"bumped", {0.1, 0.2, 0.3}, "", "", "t/bump.jpg", std::nullopt},
+  };
+  std::string mtl;
+  ASSERT_FALSE(FormatMtl(materials, mtl).Failed());
+  EXPECT_NE(mtl.find("newmtl plain\nKd 0.5 0.25 0\nKa 0 0 0\nKs 0 0 0\nd 1\nnewmtl"), std::string::npos) << mtl;
+  EXPECT_NE(mtl.find("newmtl imaged\nKd 1 1 1\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd t/bark.jpg\nbump -bm 0.4 t/bump.jpg\n"),
+            std::string::npos)
+      << mtl;
+  EXPECT_NE(mtl.find("newmtl bumped\nKd 0.1 0.2 0.3\nKa 0 0 0\nKs 0 0 0\nd 1\nbump t/bump.jpg\n"), std::string::npos)
+      << mtl;
+  materials[1].bumpStrength = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(FormatMtl(materials, mtl).message, "the material 'imaged' has a bump strength that is not a finite number");
 }
 
 // A grid large enough to be cut into many pieces, with texture coordinates and two selections.
@@ -274,7 +297,7 @@ TEST(ObjStreaming, ANumberThatIsNotFiniteIsNeverWritten) {
       {ExportPolygons(*grid, host::Matrix{}, "Grid", owner),
        "'Grid' has a point that is not a finite number (point 40000 of the object); nothing was written"},
       {ExportPolygons(*quad, host::Matrix{}, "Quad", owner),
-       "'Quad' has a texture coordinate that is not a finite number (texture coordinate 4 of the object)"},
+       "'Quad' has a texture coordinate that is not a finite number (texture coordinate 5 of the object)"},
   };
   for (const auto& c : cases) {
     for (unsigned jobs : {1u, 4u}) {
@@ -299,6 +322,7 @@ TEST(ObjStreaming, ANumberThatIsNotFiniteIsNeverWritten) {
 
 TEST(ObjStreaming, AFrameSnapshotWritesTheSameFileAndCopiesSharedGeometryOnce) {
   const std::unique_ptr<host::PolygonObject> grid = LargeGrid();
+  host::MakePhongTag(*grid);  // its normals come from the copy too
   host::BaseObject owner(host::HOST_NULL_OBJECT);
   // Two placements of one geometry, as an instance's clones are.
   const std::vector<ExportedMesh> meshes = {ExportPolygons(*grid, host::Matrix{{1, 2, 3}}, "Grid_1", owner),
@@ -312,6 +336,91 @@ TEST(ObjStreaming, AFrameSnapshotWritesTheSameFileAndCopiesSharedGeometryOnce) {
   EXPECT_EQ(copied, original);
   EXPECT_EQ(snapshot.Meshes()[0].geometry, snapshot.Meshes()[1].geometry);
   EXPECT_EQ(snapshot.Meshes()[0].uvw, snapshot.Meshes()[1].uvw);
+}
+
+// A generator whose output is an unnamed trunk with two named parts under it, as a tree's is.
+class PartsGenerator : public host::ObjectData {
+ public:
+  static host::NodeData* Alloc() { return vxtest::AllocInHostMemory<PartsGenerator>(); }
+  host::BaseObject* GenerateOutput(host::BaseObject*, const host::HierarchyContext&) override {
+    auto trunk = host::PolygonObject::Alloc(3, 1);
+    trunk->Polygons() = {{0, 1, 2, 2}};
+    for (const char* name : {"Branches", "Leaves"}) {
+      auto part = host::PolygonObject::Alloc(3, 1);
+      part->Polygons() = {{0, 1, 2, 2}};
+      part->SetName(name);
+      trunk->InsertUnderLast(std::move(part));
+    }
+    return trunk.release();
+  }
+};
+
+TEST_F(ObjOutput, AGeneratorsPartsAreNamedAfterItAndEveryNameIsUniqueInTheFile) {
+  constexpr std::int32_t kPartsGeneratorId = 990202;
+  ASSERT_TRUE(host::RegisterObjectPlugin(kPartsGeneratorId, "Parts", host::HOST_OBJECT_GENERATOR,
+                                         &PartsGenerator::Alloc, "oParts", nullptr, 0));
+  for (const char* name : {"Oak", "Birch", "Oak"}) {
+    document_->InsertObject(host::AllocObject(kPartsGeneratorId))->SetName(name);
+  }
+  auto mesh = host::PolygonObject::Alloc(3, 1);
+  mesh->SetName("Birch/Leaves");  // a scene object that takes a part's name first
+  document_->InsertObject(std::move(mesh));
+  host::EvaluateDocument(*document_);
+  std::vector<std::string> names;
+  for (const ExportedMesh& m : CollectMeshes(*document_)) names.push_back(m.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Birch/Leaves", "Oak", "Oak/Branches", "Oak/Leaves", "Birch",
+                                             "Birch/Branches", "Birch/Leaves_2", "Oak_2", "Oak/Branches_2",
+                                             "Oak/Leaves_2"}));
+  // Collected object by object, as a file written while the document is built takes them, the names
+  // carried from one object to the next give the same list.
+  std::vector<std::string> byObject;
+  UniqueObjectNames namesInFile;
+  for (const auto& object : document_->Objects()) {
+    for (const ExportedMesh& m : CollectMeshes(*document_, *object, namesInFile)) byObject.push_back(m.name);
+  }
+  EXPECT_EQ(byObject, names);
+}
+
+// A mesh with a phong tag is written smooth with a normal per point, each corner naming its point's;
+// the rest stays flat. The scale moves the points, not the normals or texture coordinates.
+TEST(ObjStreaming, ASmoothMeshWritesItsNormalsAndTheScaleMovesOnlyPoints) {
+  auto roof = host::PolygonObject::Alloc(4, 2);
+  roof->Points() = {{0, 0, 0}, {0, 0, 2}, {2, 0, 2}, {2, 0, 0}};
+  roof->Polygons() = {{0, 1, 2, 2}, {0, 2, 3, 3}};
+  auto uvw = host::UVWTag::Alloc(2);
+  uvw->Set(0, {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {}});
+  uvw->Set(1, {{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {}});
+  roof->InsertTag(std::move(uvw));
+  host::BaseObject owner(host::HOST_NULL_OBJECT);
+  host::MakePhongTag(owner);  // the scene object's tag smooths its mesh
+  auto flat = host::PolygonObject::Alloc(3, 1);
+  flat->Polygons() = {{0, 1, 2, 2}};
+  host::BaseObject plain(host::HOST_NULL_OBJECT);
+  const std::vector<ExportedMesh> meshes = {ExportPolygons(*roof, host::Matrix{{0, 10, 0}}, "Roof", owner),
+                                            ExportPolygons(*flat, host::Matrix{}, "Flat", plain)};
+  std::string obj;
+  ASSERT_FALSE(FormatObj(meshes, "scene.mtl", obj, 0.01).Failed());
+  EXPECT_EQ(obj,
+            "# written by vxhost\nmtllib scene.mtl\n"
+            "o Roof\ns 1\n"
+            "v 0 0.1 0\nv 0 0.1 0.02\nv 0.02 0.1 0.02\nv 0.02 0.1 0\n"
+            "vt 0 1\nvt 0 0\nvt 1 0\nvt 1 1\n"
+            "vn 0 1 0\nvn 0 1 0\nvn 0 1 0\nvn 0 1 0\n"
+            "g Roof\nusemtl default\n"
+            "f 1/1/1 2/2/2 3/3/3\nf 1/1/1 3/3/3 4/4/4\n"
+            "o Flat\ns off\n"
+            "v 0 0 0\nv 0 0 0\nv 0 0 0\n"
+            "g Flat\nusemtl default\n"
+            "f 5 6 7\n");
+}
+
+// Names are compared as written, and a numbered name the file already holds is skipped.
+TEST(UniqueObjectNames, ANameTheFileHoldsAsWrittenGetsTheFirstFreeNumber) {
+  UniqueObjectNames names;
+  const std::pair<std::string, std::string> taken[] = {
+      {"Oak", "Oak"},           {"Oak_2", "Oak_2"}, {"Oak", "Oak_3"},           {"Oak tree", "Oak tree"},
+      {"Oak_tree", "Oak_tree_2"}, {"", ""},         {"object", "object_2"}, {"Oak", "Oak_4"}};
+  for (const auto& [name, unique] : taken) EXPECT_EQ(names.Take(name), unique) << name;
 }
 
 TEST(ObjSafeName, ReplacesWhatWouldBreakALine) {

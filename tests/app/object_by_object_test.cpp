@@ -72,6 +72,46 @@ TEST(ObjectByObject, ObjectsThatNameOthersAreWrittenAsWhenTheWholeDocumentIsBuil
   }
 }
 
+// Objects whose names clash with an earlier object's as written ("Stone A" and "Stone_A", a tree's
+// "Tree/Leaves" and a scene object of that name), the smooth tree and rock with their normals, a material
+// with an image given to the tree's trunk and the ground, and a rock's own textured material, all scaled:
+// each name is made unique over the whole file, and the image travels once.
+TEST(ObjectByObject, NamesImagesAndTheScaleAreThoseOfTheWholeDocumentBuiltFirst) {
+  constexpr const char* kClashing = R"(
+      {"type": "Verdanix", "name": "Tree", "textures": [{"material": "Bark", "selection": "trunk"}]},
+      {"type": "Polygon", "name": "Tree/Leaves", "geometry": {"grid": {"size": [100, 100]}},
+       "textures": [{"material": "Bark"}]},
+      {"type": "Rock", "name": "Stone A", "position": [400, 0, 0], "parameters": {"ROCK_RENDER_SUBDIVISION": 1}},
+      {"type": "Polygon", "name": "Stone_A", "geometry": {"grid": {"size": [10, 10]}}})";
+  const auto scene = [](bool range) {
+    std::string text = SceneText(kClashing, R"({"press": "ROCK_CREATE_MATERIALS", "object": "Stone A"})", range);
+    text.insert(1, R"("materials": [{"name": "Bark", "image": "bark.jpg"}], )");
+    return text;
+  };
+  ScratchFolder folder;
+  std::ofstream(folder.Path() / "bark.jpg", std::ios::binary) << "bark";
+  std::ofstream(folder.Path() / "range.json") << scene(true);
+  std::ofstream(folder.Path() / "frame.json") << scene(false);
+  const ProgramRun whole = RunHostProgram("range.json --scale 0.01 --out whole/scene.obj", folder.Path());
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  const std::string obj = ReadWholeFile(folder.Path() / "whole/scene_0000.obj");
+  const std::string mtl = ReadWholeFile(folder.Path() / "whole/scene.mtl");
+  for (const char* written : {"\no Tree\ns 1\n", "\no Tree/Leaves\ns 1\n", "\no Tree/Leaves_2\ns off\n",
+                              "\no Stone_A\ns 1\n", "\no Stone_A_2\ns off\n", "\nvn ", "\nvt "}) {
+    EXPECT_NE(obj.find(written), std::string::npos) << written;
+  }
+  EXPECT_NE(mtl.find("map_Kd scene_textures/bark.jpg\n"), std::string::npos) << mtl;
+  for (const char* jobs : {"1", "4"}) {
+    const std::string out = std::string("streamed_") + jobs;
+    const ProgramRun streamed = RunHostProgram(
+        "frame.json --scale 0.01 --jobs " + std::string(jobs) + " --out " + out + "/scene.obj", folder.Path());
+    ASSERT_EQ(streamed.exitCode, 0) << streamed.err;
+    EXPECT_TRUE(ReadWholeFile(folder.Path() / out / "scene.obj") == obj) << "--jobs " << jobs;
+    EXPECT_EQ(ReadWholeFile(folder.Path() / out / "scene.mtl"), mtl) << "--jobs " << jobs;
+    EXPECT_EQ(ReadWholeFile(folder.Path() / out / "scene_textures/bark.jpg"), "bark") << "--jobs " << jobs;
+  }
+}
+
 constexpr std::int32_t kTriangleGeneratorId = 990301;
 
 class TriangleGenerator : public host::ObjectData {

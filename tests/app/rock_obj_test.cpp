@@ -12,7 +12,7 @@
 namespace vxhost {
 namespace {
 
-TEST(RockObj, ARockWithItsMaterialWritesATextureCoordinatePerFaceCorner) {
+TEST(RockObj, ARockWithItsMaterialGivesEveryFaceCornerATextureCoordinate) {
   ScratchFolder folder;
   {
     std::ofstream scene(folder.Path() / "scene.json");
@@ -42,12 +42,14 @@ TEST(RockObj, ARockWithItsMaterialWritesATextureCoordinatePerFaceCorner) {
       ++faces;
       for (std::string corner; fields >> corner;) {
         const std::size_t slash = corner.find('/');
-        everyCornerHasItsCoordinate &= slash != std::string::npos && slash + 1 < corner.size();
+        everyCornerHasItsCoordinate &= slash != std::string::npos && slash + 1 < corner.size() &&
+                                       std::stoll(corner.substr(slash + 1)) <= uvs;
       }
     }
   }
   EXPECT_EQ(faces, 6 * 10 * 10);
-  EXPECT_EQ(uvs, 4 * faces);
+  EXPECT_GT(uvs, 0);
+  EXPECT_LT(uvs, 4 * faces);  // the corners share their coordinates, each written once
   EXPECT_TRUE(everyCornerHasItsCoordinate);
   EXPECT_TRUE(coordinatesOnTheImage);
   EXPECT_NE(obj.find("usemtl Vx_Rock\n"), std::string::npos);

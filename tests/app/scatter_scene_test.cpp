@@ -46,7 +46,7 @@ TEST(ScatterScenes, EveryCloneOfTheSummaryIsAnObjectOfTheObj) {
   const std::string obj = ReadWholeFile(folder.Path() / "scatter.obj");
   EXPECT_EQ(CountLinesStartingWith(obj, "o "), clones + 1);  // the clones and the hill
   // Clones are numbered per scatter, not per child: one clone is the first.
-  const std::regex first(R"(\no (Stone|Block|Slab)_1\n)");
+  const std::regex first(R"(\no Stones/(Stone|Block|Slab)_1\n)");
   EXPECT_EQ(std::distance(std::sregex_iterator(obj.begin(), obj.end(), first), std::sregex_iterator()), 1);
   EXPECT_EQ(CountLinesStartingWith(obj, "usemtl clone_"), clones);
   const std::string mtl = ReadWholeFile(folder.Path() / "scatter.mtl");
@@ -92,9 +92,10 @@ TEST(ScatterScenes, ATreeChildIsWrittenWholeAtEveryClone) {
   std::smatch row;
   ASSERT_TRUE(std::regex_search(run.out, row, std::regex(R"(\nGrove\s+Scatterlace\s+(\d+)\s+(\d+))"))) << run.out;
   const std::string obj = ReadWholeFile(folder.Path() / "grove.obj");
-  // A tree's clone is its trunk with the branches and the leaves; a rock's is one mesh.
-  const long long trees = CountLinesStartingWith(obj, "o Branches_");
-  EXPECT_EQ(CountLinesStartingWith(obj, "o Leaves_"), trees);
+  // A tree's clone is its trunk with the branches and the leaves (the scatter's parts, named after it);
+  // a rock's is one mesh.
+  const long long trees = CountLinesStartingWith(obj, "o Grove/Branches_");
+  EXPECT_EQ(CountLinesStartingWith(obj, "o Grove/Leaves_"), trees);
   EXPECT_GT(trees, 0);
   EXPECT_LT(trees, 4) << "the rock has clones too";
   const long long meshes = std::stoll(row[1]);

@@ -83,7 +83,7 @@ TEST(SceneCamera, TheScatterKeepsOnlyClonesInTheViewOfTheDocumentsCamera) {
 
     std::vector<std::array<double, 3>> kept;  // clone centres
     for (const auto& [name, copies] : ReadObjects(folder.Path() / "scene.obj")) {
-      if (!name.starts_with("Stone_")) continue;
+      if (!name.starts_with("Stones/Stone_")) continue;
       std::array<double, 3> sum{};
       for (const auto& p : copies[0].points) {
         for (int a = 0; a < 3; ++a) sum[a] += p[a] / static_cast<double>(copies[0].points.size());

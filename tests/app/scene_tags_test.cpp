@@ -94,7 +94,7 @@ TEST(SceneTags, AVertexMapKeepsAndSizesClonesByItsWeights) {
                                           std::string(c.invert ? "true" : "false")),
                  folder);
     ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.err;
-    const std::vector<Clone> clones = ClonesOf(folder.Path() / "scene.obj", "Stone");
+    const std::vector<Clone> clones = ClonesOf(folder.Path() / "scene.obj", "Stones/Stone");
     ASSERT_EQ(clones.size(), 1u) << c.what;
     EXPECT_NEAR(clones[0].centre[0], c.keptX, 1e-3) << c.what;
     EXPECT_NEAR(clones[0].height, c.keptHeight, 1e-4) << c.what;
@@ -133,7 +133,7 @@ TEST(SceneTags, APolygonSelectionKeepsOnlyClonesOnItsPolygons) {
                          std::string(c.invert ? "true" : "false")),
         folder);
     ASSERT_EQ(run.exitCode, 0) << c.polygons << "\n" << run.err;
-    const std::vector<Clone> clones = ClonesOf(folder.Path() / "scene.obj", "Stone");
+    const std::vector<Clone> clones = ClonesOf(folder.Path() / "scene.obj", "Stones/Stone");
     ASSERT_EQ(clones.size(), c.kept.size()) << c.polygons << (c.invert ? " inverted" : "");
     for (int p : c.kept) {
       const std::array<double, 3> centre = GridCentre(p);

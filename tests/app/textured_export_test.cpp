@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/program_runner.h"
+#include "cut_out_image.h"
 
 namespace vxhost {
 namespace {
@@ -26,14 +27,18 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
   fs::rename(folder.Path() / "written", folder.Path() / "moved");
   const fs::path moved = folder.Path() / "moved";
 
-  // Every leaf material cuts its leaves out; every image is named relative to the MTL.
+  // Every leaf material cuts its leaves out by the alpha channel of one PNG made of its colour and alpha
+  // images; every image is named relative to the MTL, under a white colour.
+  const bool cutOuts = CanMakeCutOutImages();
   const std::string mtl = ReadWholeFile(moved / "scene.mtl");
   std::smatch match;
-  std::regex leaf(R"(newmtl (leaf-16-fall-\d)\nKd .*\nKa .*\nKs .*\nd .*\nmap_Kd (.*)\nmap_d (.*)\n)");
+  std::regex leaf(R"(newmtl (leaf-16-fall-\d)\nKd 1 1 1\nKa .*\nKs .*\nd .*\nmap_Kd (.*)\nmap_d (.*)\nbump -bm [0-9.]+ (.*)\n)");
   int leaves = 0;
   for (auto it = std::sregex_iterator(mtl.begin(), mtl.end(), leaf); it != std::sregex_iterator(); ++it) {
-    EXPECT_EQ((*it)[2], "scene_textures/" + (*it)[1].str() + ".jpg");
-    EXPECT_EQ((*it)[3], "scene_textures/leaf-16-alpha.jpg");
+    const std::string name = (*it)[1].str();
+    EXPECT_EQ((*it)[2], "scene_textures/" + name + (cutOuts ? ".png" : ".jpg"));
+    EXPECT_EQ((*it)[3], cutOuts ? "scene_textures/" + name + ".png" : "scene_textures/leaf-16-alpha.jpg");
+    EXPECT_EQ((*it)[4], "scene_textures/" + name + ".jpg");
     ++leaves;
   }
   EXPECT_EQ(leaves, 3) << mtl;  // three leaf materials were asked for, the leaves shuffled among them
@@ -49,9 +54,15 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
   for (auto it = std::sregex_iterator(listed.begin(), listed.end(), quoted); it != std::sregex_iterator(); ++it) {
     named.insert((*it)[1]);
   }
-  EXPECT_EQ(named, (std::set<std::string>{"scene_textures/bark-2.jpg", "scene_textures/leaf-16-alpha.jpg",
-                                          "scene_textures/leaf-16-fall-1.jpg", "scene_textures/leaf-16-fall-2.jpg",
-                                          "scene_textures/leaf-16-fall-3.jpg"}));
+  std::set<std::string> expected = {"scene_textures/bark-2.jpg", "scene_textures/leaf-16-fall-1.jpg",
+                                    "scene_textures/leaf-16-fall-2.jpg", "scene_textures/leaf-16-fall-3.jpg"};
+  if (cutOuts) {
+    expected.insert({"scene_textures/leaf-16-fall-1.png", "scene_textures/leaf-16-fall-2.png",
+                     "scene_textures/leaf-16-fall-3.png"});
+  } else {
+    expected.insert("scene_textures/leaf-16-alpha.jpg");
+  }
+  EXPECT_EQ(named, expected);
   for (const std::string& image : named) EXPECT_TRUE(fs::is_regular_file(moved / image)) << image;
   EXPECT_NE(info.find("| Opacity]"), std::string::npos) << info;
   // Each group is written in one run, so the reader makes one mesh of it and finds every face.
@@ -66,6 +77,54 @@ TEST(TexturedExport, TheMovedTreePackOutputOpensWithEveryImageItNamesAndCutOutLe
   }
   EXPECT_EQ(std::stoll(faces[1]), triangles);
   EXPECT_EQ(leafGroups, 3);
+}
+
+// The reader finds a normal and a texture coordinate at every vertex of every mesh, and as many faces as
+// the file holds, although each distinct texture coordinate is written once.
+TEST(TexturedExport, TheReaderFindsNormalsAndTheSharedTextureCoordinatesOfEveryFace) {
+  if (std::system("command -v assimp >/dev/null 2>&1") != 0) GTEST_SKIP() << "assimp is not installed";
+  ScratchFolder folder;
+  const std::string scene = std::string("'") + VX_SCENE_DIR + "/tree_pack_textured.json'";
+  const ProgramRun run = RunHostProgram(scene + " --out out/scene.obj", folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  long long uvs = 0;
+  long long corners = 0;
+  long long faces = 0;
+  std::ifstream obj(folder.Path() / "out" / "scene.obj");
+  for (std::string line; std::getline(obj, line);) {
+    if (line.starts_with("vt ")) ++uvs;
+    if (!line.starts_with("f ")) continue;
+    ++faces;
+    corners += std::count(line.begin(), line.end(), ' ');
+  }
+  EXPECT_LT(100 * uvs, corners);  // the leaves share a card's coordinates, the bark its strip's
+
+  const fs::path dump = folder.Path() / "scene.assxml";
+  const std::string command = "cd '" + folder.Path().string() + "' && assimp dump out/scene.obj scene.assxml >dump.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(folder.Path() / "dump.txt");
+  const std::string xml = ReadWholeFile(dump);
+  // Per mesh: its faces, then its positions, normals and texture coordinates, in that order (the dump is
+  // too large for a regular expression).
+  const auto countAfter = [&xml](const std::string& tag, std::size_t& at) {
+    at = xml.find("<" + tag + " num=\"", at);
+    if (at == std::string::npos) return -1LL;
+    at += tag.size() + 7;
+    return std::stoll(xml.substr(at, 20));
+  };
+  long long read = 0;
+  int meshes = 0;
+  for (std::size_t at = 0;;) {
+    const long long faceCount = countAfter("FaceList", at);
+    if (faceCount < 0) break;
+    ++meshes;
+    read += faceCount;
+    const long long positions = countAfter("Positions", at);
+    EXPECT_EQ(countAfter("Normals", at), positions) << "normals of mesh " << meshes;
+    EXPECT_EQ(countAfter("TextureCoords", at), positions) << "texture coordinates of mesh " << meshes;
+    if (at == std::string::npos) break;
+  }
+  EXPECT_EQ(meshes, 5);  // trunk, branches and the three leaf groups
+  EXPECT_EQ(read, faces);
 }
 
 }  // namespace

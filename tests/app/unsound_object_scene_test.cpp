@@ -31,18 +31,18 @@ TEST(UnsoundObjectScene, TheBadObjectIsNamedAndLeftEmptyAndTheOtherIsWritten) {
       {"a rock of size 1e308",
        R"({"type": "Rock", "name": "Boulder", "parameters": {"ROCK_SIZE": 1e308}})",
        Refusal("Boulder", "ROCK_SIZE is 1e+308"),
-       {"Rock"}},
+       {"Pebble"}},
       {"a flower of scale -1e308",
        R"({"type": "Bloomweave", "name": "Bad flower", "parameters": {"FLOWER_SCALE": -1e308}})",
        Refusal("Bad flower", "FLOWER_SCALE is -1e+308"),
-       {"Rock"}},
+       {"Pebble"}},
       {"a scatter of scale 1e308",
        R"({"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [400, 400], "segments": [2, 2]}}},
           {"type": "Scatterlace", "name": "Stones",
            "parameters": {"SCATTER_DISTRIBUTION_OBJECT": "Ground", "SCATTER_COUNT": 10, "SCATTER_SCALE": 1e308},
            "children": [{"type": "Polygon", "name": "Stone", "geometry": {"grid": {"size": [10, 10]}}}]})",
        Refusal("Stones", "SCATTER_SCALE is 1e+308"),
-       {"Ground", "Rock"}},
+       {"Ground", "Pebble"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_error.h"
+#include "cut_out_image.h"
 #include "host/files.h"
 #include "pack_preset_file.h"
 #include "pack_template/pack_scene_fixture.h"
@@ -50,15 +51,17 @@ TEST_F(TreePackScene, APresetClickAndItsMaterialsReachTheObjFile) {
   ASSERT_EQ(run.exitCode, kExitOk) << run.err;
   const std::string mtl = ReadWholeFile(folder_.Path() / "out.mtl");
   EXPECT_NE(mtl.find("newmtl leaf-28-fall-1\n"), std::string::npos) << mtl;
-  // The images are named beside the MTL, copied from the pack's textures; the leaf's alpha cuts it out.
-  EXPECT_NE(mtl.find("map_Kd out_textures/leaf-28-fall-1.jpg\nmap_d out_textures/leaf-28-alpha.jpg\n"),
-            std::string::npos)
-      << mtl;
+  // The images are named beside the MTL, copied from the pack's textures; the leaf's alpha cuts it out,
+  // as the alpha channel of one PNG made of the leaf's two images where this build writes images.
+  const bool cutOuts = vxhost::CanMakeCutOutImages();
+  const std::string leaf = cutOuts ? "out_textures/leaf-28-fall-1.png" : "out_textures/leaf-28-fall-1.jpg";
+  const std::string alpha = cutOuts ? leaf : "out_textures/leaf-28-alpha.jpg";
+  EXPECT_NE(mtl.find("map_Kd " + leaf + "\nmap_d " + alpha + "\n"), std::string::npos) << mtl;
   EXPECT_NE(mtl.find("map_Kd out_textures/bark-16.jpg\n"), std::string::npos) << mtl;
   const fs::path textures = plugins_ / "sylvanset1/res/textures";
-  for (const char* image : {"leaf-28-fall-1.jpg", "leaf-28-alpha.jpg", "bark-16.jpg"}) {
-    EXPECT_EQ(ReadWholeFile(folder_.Path() / "out_textures" / image), ReadWholeFile(textures / image)) << image;
-  }
+  EXPECT_EQ(ReadWholeFile(folder_.Path() / "out_textures/bark-16.jpg"), ReadWholeFile(textures / "bark-16.jpg"));
+  EXPECT_TRUE(fs::is_regular_file(folder_.Path() / leaf)) << leaf;
+  EXPECT_TRUE(fs::is_regular_file(folder_.Path() / alpha)) << alpha;
   const std::string obj = ReadWholeFile(folder_.Path() / "out.obj");
   std::string groups;  // the group and material lines, to show on failure
   std::istringstream lines(obj);

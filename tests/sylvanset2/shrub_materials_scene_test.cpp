@@ -5,9 +5,10 @@
 #include <regex>
 
 #include "app_error.h"
+#include "cut_out_image.h"
 #include "grass/flower_params.h"
-#include "shrub_preset_order.h"
 #include "pack_template/pack_scene_fixture.h"
+#include "shrub_preset_order.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace vxhost {
@@ -57,9 +58,10 @@ TEST_F(ShrubMaterialsScene, APresetPlantGetsItsPartMaterialsInTheObjAndMtlFiles)
   EXPECT_EQ(groups.at("petal"), "default");
   const std::string mtl = ReadWholeFile(folder_.Path() / "out.mtl");
   EXPECT_NE(mtl.find("newmtl leaf-1\n"), std::string::npos) << mtl;
-  EXPECT_NE(mtl.find("map_Kd " + Textures() + "/leaf-1.jpg\nmap_d " + Textures() + "/leaf-1-alpha.jpg\n"),
-            std::string::npos)
-      << mtl;
+  // The leaf's colour and alpha images, as one cut-out PNG where this build writes images.
+  const std::string leaf = Textures() + (vxhost::CanMakeCutOutImages() ? "/leaf-1.png" : "/leaf-1.jpg");
+  const std::string alpha = vxhost::CanMakeCutOutImages() ? leaf : Textures() + "/leaf-1-alpha.jpg";
+  EXPECT_NE(mtl.find("map_Kd " + leaf + "\nmap_d " + alpha + "\n"), std::string::npos) << mtl;
   EXPECT_NE(mtl.find("map_Kd " + Textures() + "/bark-palm-5.jpg"), std::string::npos) << mtl;
   EXPECT_NE(mtl.find("map_Kd " + Textures() + "/petal-33.jpg"), std::string::npos) << mtl;
   EXPECT_EQ(ReadWholeFile(plugins_ / "sylvanset2/Presets/engine.txt"), "0");
@@ -74,7 +76,9 @@ TEST_F(ShrubMaterialsScene, RemoveUnusedMaterialsDropsThoseOfAnEarlierPressAndUp
   const std::string mtl = ReadWholeFile(folder_.Path() / "out.mtl");
   EXPECT_NE(mtl.find("newmtl leaf-1\n"), std::string::npos) << mtl;
   EXPECT_EQ(mtl.find("newmtl leaf-1_2"), std::string::npos) << mtl;
-  EXPECT_NE(mtl.find("map_Kd " + Textures() + "/leaf-1.jpg"), std::string::npos) << mtl;
+  EXPECT_NE(mtl.find("map_Kd " + Textures() + (vxhost::CanMakeCutOutImages() ? "/leaf-1.png" : "/leaf-1.jpg")),
+            std::string::npos)
+      << mtl;
   EXPECT_EQ(GroupMaterials().at("leaf"), "leaf-1");
 }
 

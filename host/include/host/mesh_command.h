@@ -3,7 +3,10 @@
 //
 // - Command 246 (`ID_HOST_MESH_COMMAND`) joins an object and every polygon object below it into one
 //   polygon object (points and polygons appended in hierarchy order, each object's points taken through
-//   its matrix relative to the root; tags are not carried over).
+//   its matrix relative to the root). Texture coordinates and polygon selections are carried over: one
+//   UVW tag when any object has one (zero coordinates for the polygons of those without), and one
+//   selection per name, in the order the names first appear, holding every object's polygons of that
+//   name; other tags are not.
 // - Command 245 (`HOST_CURRENT_STATE_COMMAND`, current state to object) answers what the object looks like
 //   once evaluated: a copy of the object is evaluated in a scratch document that takes its frame rate and
 //   time from `data.document`, and the answer is the copy's state: for a generator, the state of its output

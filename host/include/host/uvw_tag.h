@@ -83,6 +83,16 @@ class UVWTag : public BaseTag {
   UVWPolygon* GetDataAddressW() { return MakePlain() ? entries_.Data() : nullptr; }
   // True while the tag holds the compact form.
   bool IsCompact() const { return !values_.Empty() || !corners_.Empty(); }
+  // The entries as they are held, for readers of many: in polygon order, empty in the compact form.
+  std::span<const UVWPolygon> PlainEntries() const {
+    return {entries_.Data(), IsCompact() ? 0 : static_cast<std::size_t>(entries_.Count())};
+  }
+  // The compact form as it is held, for readers that want its shared values instead of every entry;
+  // both are empty in the plain form.
+  std::span<const UVCoordinate> SharedValues() const { return {values_.Data(), static_cast<std::size_t>(values_.Count())}; }
+  std::span<const UVWCornerValues> SharedCorners() const {
+    return {corners_.Data(), static_cast<std::size_t>(corners_.Count())};
+  }
 
  private:
   static std::unique_ptr<UVWTag> Make(std::int32_t polygonCount, bool zeroed);
