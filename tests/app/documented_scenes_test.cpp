@@ -1,5 +1,5 @@
 // The scene examples of docs/scene-format.md are scenes that run without a warning (the first one's range
-// of 31 frames is cut to the current frame).
+// of 31 frames is cut to the current frame; the materials example finds its image).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,11 +31,15 @@ std::vector<std::string> JsonBlocks(const std::string& markdown) {
 TEST(DocumentedScenes, TheSceneFormatsExamplesRun) {
   const fs::path docs = fs::path(VX_SCENE_DIR).parent_path() / "docs" / "scene-format.md";
   const std::vector<std::string> blocks = JsonBlocks(ReadWholeFile(docs));
-  ASSERT_EQ(blocks.size(), 2u) << docs;
+  ASSERT_EQ(blocks.size(), 3u) << docs;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     ScratchFolder folder;
     fs::create_directories(folder.Path() / "meshes");
     fs::copy_file(fs::path(VX_SCENE_DIR) / "meshes" / "stone.obj", folder.Path() / "meshes" / "stone.obj");
+    // The image the materials example names.
+    fs::create_directories(folder.Path() / "textures");
+    fs::copy_file(fs::path(VX_PLUGIN_DIR) / "verdanix" / "res" / "textures" / "bark-01.jpg",
+                  folder.Path() / "textures" / "bark.jpg");
     nlohmann::json scene = nlohmann::json::parse(blocks[i], nullptr, false);
     ASSERT_FALSE(scene.is_discarded()) << "block " << i << " is not JSON:\n" << blocks[i];
     scene.erase("output");
