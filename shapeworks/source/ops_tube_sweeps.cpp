@@ -224,16 +224,8 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   }
   tapers[R - 1] = f;
   const detail::SweepRings rings{T0, N, R, n, tapers.Data(), frames.Data(), path.Data()};
-  if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
-    detail::WriteRings(rings, 0, R, out);
-    return result;
-  }
-  // Without room for all rings at once, as many rings as there is room for, one at a time.
-  for (std::int32_t j = 0; j < R; ++j) {
-    Vector* out = detail::AppendRoom(result, N);
-    if (out == nullptr) break;
-    detail::WriteRings(rings, j, j + 1, out);
-  }
+  detail::AppendRows(result, R, N,
+                     [&](std::int32_t first, std::int32_t end, Vector* out) { detail::WriteRings(rings, first, end, out); });
   return result;
 }
 
