@@ -138,11 +138,11 @@ template <typename D>
   const D ly = b[1] * section.s;
   const D lz = b[2] * section.s;
   const D e[3] = {(lx - fx) * section.m + fx, (ly - fy) * section.m + fy, (lz - fz) * section.m + fz};
-  D c[3];
-  for (int axis = 0; axis < 3; ++axis) {
-    c[axis] = turnless ? turn.offset[axis] + e[axis]
-                       : ((turn.offset[axis] + turn.xAxis[axis] * e[0]) + turn.yAxis[axis] * e[1]) +
-                             turn.zAxis[axis] * e[2];
+  D c[3] = {turn.offset[0] + e[0], turn.offset[1] + e[1], turn.offset[2] + e[2]};
+  if (!turnless) {
+    for (int axis = 0; axis < 3; ++axis) {
+      c[axis] = ((turn.offset[axis] + turn.xAxis[axis] * e[0]) + turn.yAxis[axis] * e[1]) + turn.zAxis[axis] * e[2];
+    }
   }
   for (int axis = 0; axis < 3; ++axis) {
     r_point[axis] = turn.C[axis] +
@@ -150,45 +150,84 @@ template <typename D>
   }
 }
 
-// The rotation and offset of `sections` spread over the lanes of D by splat(value, r_lanes).
-template <typename D, typename Splat>
-[[gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections, const Splat& splat, TurnLanes<D>& r_turn) {
-  const Matrix& S = sections.S;
-  const Vector* axes[5] = {&S.offset, &S.xAxis, &S.yAxis, &S.zAxis, &sections.C};
-  D* lanes[5] = {r_turn.offset, r_turn.xAxis, r_turn.yAxis, r_turn.zAxis, r_turn.C};
-  for (int i = 0; i < 5; ++i) {
-    splat(axes[i]->x, lanes[i][0]);
-    splat(axes[i]->y, lanes[i][1]);
-    splat(axes[i]->z, lanes[i][2]);
-  }
+// `v` in every lane of r_lanes, for a double (one lane), four lanes and eight.
+[[gnu::always_inline]] inline void Spread(double v, double& r_lanes) { r_lanes = v; }
+#if HOST_LANES_HAVE_VECTOR_TYPES
+[[gnu::always_inline]] inline void Spread(double v, host::lanes::VectorDoubles4& r_lanes) {
+  r_lanes = host::lanes::VectorDoubles4{v, v, v, v};
+}
+#endif
+
+// The x, y and z of `v` each in every lane of r_lanes[0], [1] and [2].
+template <typename D>
+[[gnu::always_inline]] inline void SpreadVector(const Vector& v, D (&r_lanes)[3]) {
+  Spread(v.x, r_lanes[0]);
+  Spread(v.y, r_lanes[1]);
+  Spread(v.z, r_lanes[2]);
 }
 
-// Section j of `sections` spread over the lanes of D by splat(value, r_lanes).
-template <typename D, typename Splat>
-[[gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j, const Splat& splat,
-                                                 SectionLanes<D>& r_section) {
-  const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
-  splat(sections.s[j], r_section.s);
-  splat(sections.depth[j], r_section.depth);
-  splat(sections.blend[j], r_section.m);
-  const Vector* axes[4] = {&f.xAxis, &f.yAxis, &f.zAxis, &sections.spine[j]};
-  D* lanes[4] = {r_section.X, r_section.Y, r_section.Z, r_section.at};
-  for (int i = 0; i < 4; ++i) {
-    splat(axes[i]->x, lanes[i][0]);
-    splat(axes[i]->y, lanes[i][1]);
-    splat(axes[i]->z, lanes[i][2]);
-  }
+// The rotation and offset of `sections` spread over the lanes of D.
+template <typename D>
+[[gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections, TurnLanes<D>& r_turn) {
+  SpreadVector(sections.S.offset, r_turn.offset);
+  SpreadVector(sections.S.xAxis, r_turn.xAxis);
+  SpreadVector(sections.S.yAxis, r_turn.yAxis);
+  SpreadVector(sections.S.zAxis, r_turn.zAxis);
+  SpreadVector(sections.C, r_turn.C);
 }
+
+// Section j of `sections` spread over the lanes of D.
+template <typename D>
+[[gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j, SectionLanes<D>& r_section) {
+  const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
+  Spread(sections.s[j], r_section.s);
+  Spread(sections.depth[j], r_section.depth);
+  Spread(sections.blend[j], r_section.m);
+  SpreadVector(f.xAxis, r_section.X);
+  SpreadVector(f.yAxis, r_section.Y);
+  SpreadVector(f.zAxis, r_section.Z);
+  SpreadVector(sections.spine[j], r_section.at);
+}
+
+#if HOST_LANES_HAVE_EIGHT
+// SpreadTurn and SpreadSection eight lanes wide, written out: the eight-lane splat runs only inside an
+// eight-lane kernel, which a template bound to no target cannot call.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadVector(const Vector& v,
+                                                                        host::lanes::Doubles8 (&r_lanes)[3]) {
+  r_lanes[0] = host::lanes::Doubles8::Splat(v.x);
+  r_lanes[1] = host::lanes::Doubles8::Splat(v.y);
+  r_lanes[2] = host::lanes::Doubles8::Splat(v.z);
+}
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections,
+                                                                      TurnLanes<host::lanes::Doubles8>& r_turn) {
+  SpreadVector(sections.S.offset, r_turn.offset);
+  SpreadVector(sections.S.xAxis, r_turn.xAxis);
+  SpreadVector(sections.S.yAxis, r_turn.yAxis);
+  SpreadVector(sections.S.zAxis, r_turn.zAxis);
+  SpreadVector(sections.C, r_turn.C);
+}
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j,
+                                                                         SectionLanes<host::lanes::Doubles8>& r_section) {
+  using host::lanes::Doubles8;
+  const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
+  r_section.s = Doubles8::Splat(sections.s[j]);
+  r_section.depth = Doubles8::Splat(sections.depth[j]);
+  r_section.m = Doubles8::Splat(sections.blend[j]);
+  SpreadVector(f.xAxis, r_section.X);
+  SpreadVector(f.yAxis, r_section.Y);
+  SpreadVector(f.zAxis, r_section.Z);
+  SpreadVector(sections.spine[j], r_section.at);
+}
+#endif
 
 // Writes sections [first, end) to `out`, one point at a time. It always turns by S (never takes the
 // turnless shortcut), so the lane tests check the shortcut of the vector paths against it.
 void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
-  const auto same = [](double v, double& r_lane) { r_lane = v; };
-  TurnLanes<double> turn{};
-  SpreadTurn(sections, same, turn);
+  TurnLanes<double> turn;
+  SpreadTurn(sections, turn);
   for (std::int32_t j = first; j < end; ++j) {
-    SectionLanes<double> section{};
-    SpreadSection(sections, j, same, section);
+    SectionLanes<double> section;
+    SpreadSection(sections, j, section);
     for (std::int32_t k = 0; k < sections.N; ++k) {
       const Vector& folded = sections.folded[k];
       const Vector& flat = sections.flat[k];
@@ -208,15 +247,14 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 [[gnu::always_inline]] inline void WriteSectionsInLanes(const ArcSections& sections, std::int32_t first,
                                                         std::int32_t end, Vector* out) {
   using host::lanes::VectorDoubles4;
-  const auto splat = [](double v, VectorDoubles4& r_lanes) { r_lanes = VectorDoubles4{v, v, v, v}; };
-  TurnLanes<VectorDoubles4> turn{};
-  SpreadTurn(sections, splat, turn);
+  TurnLanes<VectorDoubles4> turn;
+  SpreadTurn(sections, turn);
   constexpr std::int32_t FOUR = host::lanes::FOUR;
   const std::int32_t N = sections.N;
   const std::int32_t groups = (N + FOUR - 1) / FOUR;
   for (std::int32_t j = first; j < end; ++j) {
     SectionLanes<VectorDoubles4> section{};
-    SpreadSection(sections, j, splat, section);
+    SpreadSection(sections, j, section);
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t q = 0; q < groups; ++q) {
       // Half q % 2 of the group of eight q / 2: the folded points' x, y and z, then the flat points'.
@@ -243,14 +281,13 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 [[HOST_LANES_EIGHT_KERNEL]] void WriteSectionsInEights(const ArcSections& sections, std::int32_t first,
                                                        std::int32_t end, Vector* out) {
   using host::lanes::Doubles8;
-  const auto splat = [](double v, Doubles8& r_lanes) { r_lanes = Doubles8::Splat(v); };
-  TurnLanes<Doubles8> turn{};
-  SpreadTurn(sections, splat, turn);
+  TurnLanes<Doubles8> turn;
+  SpreadTurn(sections, turn);
   const std::int32_t N = sections.N;
   const std::int32_t groups = SectionGroups(N);
   for (std::int32_t j = first; j < end; ++j) {
-    SectionLanes<Doubles8> section{};
-    SpreadSection(sections, j, splat, section);
+    SectionLanes<Doubles8> section;
+    SpreadSection(sections, j, section);
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t q = 0; q < groups; ++q) {
       const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
@@ -306,9 +343,8 @@ constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
   const PairLanes& lanes = PAIR_LANES[N - 3];
   const Order8 section = Order8::Load(lanes.section);
   const Mask8 second{lanes.second};
-  const auto splat = [](double v, Doubles8& r_lanes) { r_lanes = Doubles8::Splat(v); };
-  TurnLanes<Doubles8> turn{};
-  SpreadTurn(sections, splat, turn);
+  TurnLanes<Doubles8> turn;
+  SpreadTurn(sections, turn);
   // The folded points' x, y and z, then the flat points', of each lane's point.
   const Order8 point = Order8::Load(lanes.point);
   const double* group = sections.across;

@@ -90,10 +90,8 @@ struct Ints8 {
 struct Doubles8 {
   __m512d v;
 
-  // `value` in every lane, built as the compiler builds it for the intrinsic, bound to no processor target
-  // (as the arithmetic below).
-  [[gnu::always_inline]] static Doubles8 Splat(double value) {
-    return {__m512d{value, value, value, value, value, value, value, value}};
+  [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Doubles8 Splat(double value) {
+    return {_mm512_set1_pd(value)};
   }
   [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Doubles8 Zero() { return {_mm512_setzero_pd()}; }
   [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] static Doubles8 Load(const double* from) {
