@@ -100,20 +100,140 @@ void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double*
   }
 }
 
-// Writes sections [first, end) to `out`.
+// What the section point formula takes, spread over the lanes of D (a double, or a vector of lanes): the
+// section rotation S and the centring offset C, the same for every section of a sweep, ...
+template <typename D>
+struct TurnLanes {
+  D offset[3];
+  D xAxis[3];
+  D yAxis[3];
+  D zAxis[3];
+  D C[3];
+};
+// ... and what one section's points share: its scale, depth factor and blend, the axes of its frame and
+// its spine point.
+template <typename D>
+struct SectionLanes {
+  D s;
+  D depth;
+  D m;
+  D X[3];
+  D Y[3];
+  D Z[3];
+  D at[3];
+};
+
+// The section point of the folded point a and the flat point b (x, y, z), lane by lane: both scaled by s,
+// a's z by the depth factor, blended by m as LerpVector blends, turned by S as a Matrix turns a point
+// (where `turnless`, +0 + e, the same bits: see TurnsNothing), oriented as OrientPoints orients it, moved
+// to the spine point and by C. Every width runs this one formula, so each lane's point has the bits of
+// the plain loop's.
+template <typename D>
+[[gnu::always_inline]] inline void SectionPoint(const TurnLanes<D>& turn, const SectionLanes<D>& section,
+                                                const D (&a)[3], const D (&b)[3], bool turnless, D (&r_point)[3]) {
+  const D fx = a[0] * section.s;
+  const D fy = a[1] * section.s;
+  const D fz = (a[2] * section.s) * section.depth;
+  const D lx = b[0] * section.s;
+  const D ly = b[1] * section.s;
+  const D lz = b[2] * section.s;
+  const D e[3] = {(lx - fx) * section.m + fx, (ly - fy) * section.m + fy, (lz - fz) * section.m + fz};
+  D c[3] = {turn.offset[0] + e[0], turn.offset[1] + e[1], turn.offset[2] + e[2]};
+  if (!turnless) {
+    for (int axis = 0; axis < 3; ++axis) {
+      c[axis] = ((turn.offset[axis] + turn.xAxis[axis] * e[0]) + turn.yAxis[axis] * e[1]) + turn.zAxis[axis] * e[2];
+    }
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    r_point[axis] = turn.C[axis] +
+                    (((section.X[axis] * c[0] + section.Y[axis] * c[1]) + section.Z[axis] * c[2]) + section.at[axis]);
+  }
+}
+
+// `v` in every lane of r_lanes, for a double (one lane), four lanes and eight.
+[[gnu::always_inline]] inline void Spread(double v, double& r_lanes) { r_lanes = v; }
+#if HOST_LANES_HAVE_VECTOR_TYPES
+[[gnu::always_inline]] inline void Spread(double v, host::lanes::VectorDoubles4& r_lanes) {
+  r_lanes = host::lanes::VectorDoubles4{v, v, v, v};
+}
+#endif
+
+// The x, y and z of `v` each in every lane of r_lanes[0], [1] and [2].
+template <typename D>
+[[gnu::always_inline]] inline void SpreadVector(const Vector& v, D (&r_lanes)[3]) {
+  Spread(v.x, r_lanes[0]);
+  Spread(v.y, r_lanes[1]);
+  Spread(v.z, r_lanes[2]);
+}
+
+// The rotation and offset of `sections` spread over the lanes of D.
+template <typename D>
+[[gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections, TurnLanes<D>& r_turn) {
+  SpreadVector(sections.S.offset, r_turn.offset);
+  SpreadVector(sections.S.xAxis, r_turn.xAxis);
+  SpreadVector(sections.S.yAxis, r_turn.yAxis);
+  SpreadVector(sections.S.zAxis, r_turn.zAxis);
+  SpreadVector(sections.C, r_turn.C);
+}
+
+// Section j of `sections` spread over the lanes of D.
+template <typename D>
+[[gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j, SectionLanes<D>& r_section) {
+  const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
+  Spread(sections.s[j], r_section.s);
+  Spread(sections.depth[j], r_section.depth);
+  Spread(sections.blend[j], r_section.m);
+  SpreadVector(f.xAxis, r_section.X);
+  SpreadVector(f.yAxis, r_section.Y);
+  SpreadVector(f.zAxis, r_section.Z);
+  SpreadVector(sections.spine[j], r_section.at);
+}
+
+#if HOST_LANES_HAVE_EIGHT
+// SpreadTurn and SpreadSection eight lanes wide, written out: the eight-lane splat runs only inside an
+// eight-lane kernel, which a template bound to no target cannot call.
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadVector(const Vector& v,
+                                                                        host::lanes::Doubles8 (&r_lanes)[3]) {
+  r_lanes[0] = host::lanes::Doubles8::Splat(v.x);
+  r_lanes[1] = host::lanes::Doubles8::Splat(v.y);
+  r_lanes[2] = host::lanes::Doubles8::Splat(v.z);
+}
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections,
+                                                                      TurnLanes<host::lanes::Doubles8>& r_turn) {
+  SpreadVector(sections.S.offset, r_turn.offset);
+  SpreadVector(sections.S.xAxis, r_turn.xAxis);
+  SpreadVector(sections.S.yAxis, r_turn.yAxis);
+  SpreadVector(sections.S.zAxis, r_turn.zAxis);
+  SpreadVector(sections.C, r_turn.C);
+}
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j,
+                                                                         SectionLanes<host::lanes::Doubles8>& r_section) {
+  using host::lanes::Doubles8;
+  const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
+  r_section.s = Doubles8::Splat(sections.s[j]);
+  r_section.depth = Doubles8::Splat(sections.depth[j]);
+  r_section.m = Doubles8::Splat(sections.blend[j]);
+  SpreadVector(f.xAxis, r_section.X);
+  SpreadVector(f.yAxis, r_section.Y);
+  SpreadVector(f.zAxis, r_section.Z);
+  SpreadVector(sections.spine[j], r_section.at);
+}
+#endif
+
+// Writes sections [first, end) to `out`, one point at a time. It always turns by S (never takes the
+// turnless shortcut), so the lane tests check the shortcut of the vector paths against it.
 void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
+  TurnLanes<double> turn;
+  SpreadTurn(sections, turn);
   for (std::int32_t j = first; j < end; ++j) {
-    const double s = sections.s[j];
-    const double depth = sections.depth[j];
-    const double m = sections.blend[j];
-    const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
-    const Vector& at = sections.spine[j];
+    SectionLanes<double> section;
+    SpreadSection(sections, j, section);
     for (std::int32_t k = 0; k < sections.N; ++k) {
-      Vector folded = sections.folded[k] * s;
-      folded.z = folded.z * depth;
-      const Vector flat = sections.flat[k] * s;
-      const Vector section = sections.S * detail::Lerped(folded, flat, m);
-      *out++ = sections.C + (detail::Oriented(f, section) + at);
+      const Vector& folded = sections.folded[k];
+      const Vector& flat = sections.flat[k];
+      double point[3];
+      SectionPoint(turn, section, {folded.x, folded.y, folded.z}, {flat.x, flat.y, flat.z}, false, point);
+      *out++ = {point[0], point[1], point[2]};
     }
   }
 }
@@ -127,77 +247,29 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 [[gnu::always_inline]] inline void WriteSectionsInLanes(const ArcSections& sections, std::int32_t first,
                                                         std::int32_t end, Vector* out) {
   using host::lanes::VectorDoubles4;
-  const Matrix& S = sections.S;
-  const VectorDoubles4 SOx = {S.offset.x, S.offset.x, S.offset.x, S.offset.x};
-  const VectorDoubles4 SOy = {S.offset.y, S.offset.y, S.offset.y, S.offset.y};
-  const VectorDoubles4 SOz = {S.offset.z, S.offset.z, S.offset.z, S.offset.z};
-  const VectorDoubles4 SXx = {S.xAxis.x, S.xAxis.x, S.xAxis.x, S.xAxis.x};
-  const VectorDoubles4 SXy = {S.xAxis.y, S.xAxis.y, S.xAxis.y, S.xAxis.y};
-  const VectorDoubles4 SXz = {S.xAxis.z, S.xAxis.z, S.xAxis.z, S.xAxis.z};
-  const VectorDoubles4 SYx = {S.yAxis.x, S.yAxis.x, S.yAxis.x, S.yAxis.x};
-  const VectorDoubles4 SYy = {S.yAxis.y, S.yAxis.y, S.yAxis.y, S.yAxis.y};
-  const VectorDoubles4 SYz = {S.yAxis.z, S.yAxis.z, S.yAxis.z, S.yAxis.z};
-  const VectorDoubles4 SZx = {S.zAxis.x, S.zAxis.x, S.zAxis.x, S.zAxis.x};
-  const VectorDoubles4 SZy = {S.zAxis.y, S.zAxis.y, S.zAxis.y, S.zAxis.y};
-  const VectorDoubles4 SZz = {S.zAxis.z, S.zAxis.z, S.zAxis.z, S.zAxis.z};
-  const VectorDoubles4 Cx = {sections.C.x, sections.C.x, sections.C.x, sections.C.x};
-  const VectorDoubles4 Cy = {sections.C.y, sections.C.y, sections.C.y, sections.C.y};
-  const VectorDoubles4 Cz = {sections.C.z, sections.C.z, sections.C.z, sections.C.z};
+  TurnLanes<VectorDoubles4> turn;
+  SpreadTurn(sections, turn);
   constexpr std::int32_t FOUR = host::lanes::FOUR;
   const std::int32_t N = sections.N;
   const std::int32_t groups = (N + FOUR - 1) / FOUR;
   for (std::int32_t j = first; j < end; ++j) {
-    const VectorDoubles4 s = {sections.s[j], sections.s[j], sections.s[j], sections.s[j]};
-    const VectorDoubles4 depth = {sections.depth[j], sections.depth[j], sections.depth[j], sections.depth[j]};
-    const VectorDoubles4 m = {sections.blend[j], sections.blend[j], sections.blend[j], sections.blend[j]};
-    const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
-    const VectorDoubles4 Xx = {f.xAxis.x, f.xAxis.x, f.xAxis.x, f.xAxis.x};
-    const VectorDoubles4 Xy = {f.xAxis.y, f.xAxis.y, f.xAxis.y, f.xAxis.y};
-    const VectorDoubles4 Xz = {f.xAxis.z, f.xAxis.z, f.xAxis.z, f.xAxis.z};
-    const VectorDoubles4 Yx = {f.yAxis.x, f.yAxis.x, f.yAxis.x, f.yAxis.x};
-    const VectorDoubles4 Yy = {f.yAxis.y, f.yAxis.y, f.yAxis.y, f.yAxis.y};
-    const VectorDoubles4 Yz = {f.yAxis.z, f.yAxis.z, f.yAxis.z, f.yAxis.z};
-    const VectorDoubles4 Zx = {f.zAxis.x, f.zAxis.x, f.zAxis.x, f.zAxis.x};
-    const VectorDoubles4 Zy = {f.zAxis.y, f.zAxis.y, f.zAxis.y, f.zAxis.y};
-    const VectorDoubles4 Zz = {f.zAxis.z, f.zAxis.z, f.zAxis.z, f.zAxis.z};
-    const Vector& centre = sections.spine[j];
-    const VectorDoubles4 atx = {centre.x, centre.x, centre.x, centre.x};
-    const VectorDoubles4 aty = {centre.y, centre.y, centre.y, centre.y};
-    const VectorDoubles4 atz = {centre.z, centre.z, centre.z, centre.z};
+    SectionLanes<VectorDoubles4> section{};
+    SpreadSection(sections, j, section);
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t q = 0; q < groups; ++q) {
       // Half q % 2 of the group of eight q / 2: the folded points' x, y and z, then the flat points'.
       const double* group = sections.across + static_cast<std::ptrdiff_t>(q / 2) * 6 * SECTION_GROUP + q % 2 * FOUR;
-      VectorDoubles4 ax, ay, az, bx, by, bz;
-      std::memcpy(&ax, group, sizeof ax);
-      std::memcpy(&ay, group + SECTION_GROUP, sizeof ay);
-      std::memcpy(&az, group + 2 * SECTION_GROUP, sizeof az);
-      std::memcpy(&bx, group + 3 * SECTION_GROUP, sizeof bx);
-      std::memcpy(&by, group + 4 * SECTION_GROUP, sizeof by);
-      std::memcpy(&bz, group + 5 * SECTION_GROUP, sizeof bz);
-      const VectorDoubles4 fx = ax * s;
-      const VectorDoubles4 fy = ay * s;
-      const VectorDoubles4 fz = (az * s) * depth;
-      const VectorDoubles4 lx = bx * s;
-      const VectorDoubles4 ly = by * s;
-      const VectorDoubles4 lz = bz * s;
-      const VectorDoubles4 ex = (lx - fx) * m + fx;
-      const VectorDoubles4 ey = (ly - fy) * m + fy;
-      const VectorDoubles4 ez = (lz - fz) * m + fz;
-      VectorDoubles4 cx = SOx + ex;
-      VectorDoubles4 cy = SOy + ey;
-      VectorDoubles4 cz = SOz + ez;
-      if (!sections.turnless) {
-        cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
-        cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
-        cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
+      VectorDoubles4 a[3];
+      VectorDoubles4 b[3];
+      for (int axis = 0; axis < 3; ++axis) {
+        std::memcpy(&a[axis], group + axis * SECTION_GROUP, sizeof a[axis]);
+        std::memcpy(&b[axis], group + (3 + axis) * SECTION_GROUP, sizeof b[axis]);
       }
-      const VectorDoubles4 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
-      const VectorDoubles4 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
-      const VectorDoubles4 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
+      VectorDoubles4 p[3];
+      SectionPoint(turn, section, a, b, sections.turnless, p);
       const std::int32_t count = std::min(FOUR, N - q * FOUR);
       Vector* const points = row + q * FOUR;
-      for (std::int32_t i = 0; i < count; ++i) points[i] = {px[i], py[i], pz[i]};
+      for (std::int32_t i = 0; i < count; ++i) points[i] = {p[0][i], p[1][i], p[2][i]};
     }
   }
 }
@@ -209,67 +281,24 @@ void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::in
 [[HOST_LANES_EIGHT_KERNEL]] void WriteSectionsInEights(const ArcSections& sections, std::int32_t first,
                                                        std::int32_t end, Vector* out) {
   using host::lanes::Doubles8;
-  const Matrix& S = sections.S;
-  const Doubles8 SOx = Doubles8::Splat(S.offset.x);
-  const Doubles8 SOy = Doubles8::Splat(S.offset.y);
-  const Doubles8 SOz = Doubles8::Splat(S.offset.z);
-  const Doubles8 SXx = Doubles8::Splat(S.xAxis.x);
-  const Doubles8 SXy = Doubles8::Splat(S.xAxis.y);
-  const Doubles8 SXz = Doubles8::Splat(S.xAxis.z);
-  const Doubles8 SYx = Doubles8::Splat(S.yAxis.x);
-  const Doubles8 SYy = Doubles8::Splat(S.yAxis.y);
-  const Doubles8 SYz = Doubles8::Splat(S.yAxis.z);
-  const Doubles8 SZx = Doubles8::Splat(S.zAxis.x);
-  const Doubles8 SZy = Doubles8::Splat(S.zAxis.y);
-  const Doubles8 SZz = Doubles8::Splat(S.zAxis.z);
-  const Doubles8 Cx = Doubles8::Splat(sections.C.x);
-  const Doubles8 Cy = Doubles8::Splat(sections.C.y);
-  const Doubles8 Cz = Doubles8::Splat(sections.C.z);
+  TurnLanes<Doubles8> turn;
+  SpreadTurn(sections, turn);
   const std::int32_t N = sections.N;
   const std::int32_t groups = SectionGroups(N);
   for (std::int32_t j = first; j < end; ++j) {
-    const Doubles8 s = Doubles8::Splat(sections.s[j]);
-    const Doubles8 depth = Doubles8::Splat(sections.depth[j]);
-    const Doubles8 m = Doubles8::Splat(sections.blend[j]);
-    const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
-    const Doubles8 Xx = Doubles8::Splat(f.xAxis.x);
-    const Doubles8 Xy = Doubles8::Splat(f.xAxis.y);
-    const Doubles8 Xz = Doubles8::Splat(f.xAxis.z);
-    const Doubles8 Yx = Doubles8::Splat(f.yAxis.x);
-    const Doubles8 Yy = Doubles8::Splat(f.yAxis.y);
-    const Doubles8 Yz = Doubles8::Splat(f.yAxis.z);
-    const Doubles8 Zx = Doubles8::Splat(f.zAxis.x);
-    const Doubles8 Zy = Doubles8::Splat(f.zAxis.y);
-    const Doubles8 Zz = Doubles8::Splat(f.zAxis.z);
-    const Vector& centre = sections.spine[j];
-    const Doubles8 atx = Doubles8::Splat(centre.x);
-    const Doubles8 aty = Doubles8::Splat(centre.y);
-    const Doubles8 atz = Doubles8::Splat(centre.z);
+    SectionLanes<Doubles8> section;
+    SpreadSection(sections, j, section);
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t q = 0; q < groups; ++q) {
       const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
-      const Doubles8 fx = Doubles8::Load(group) * s;
-      const Doubles8 fy = Doubles8::Load(group + SECTION_GROUP) * s;
-      const Doubles8 fz = (Doubles8::Load(group + 2 * SECTION_GROUP) * s) * depth;
-      const Doubles8 lx = Doubles8::Load(group + 3 * SECTION_GROUP) * s;
-      const Doubles8 ly = Doubles8::Load(group + 4 * SECTION_GROUP) * s;
-      const Doubles8 lz = Doubles8::Load(group + 5 * SECTION_GROUP) * s;
-      const Doubles8 ex = (lx - fx) * m + fx;
-      const Doubles8 ey = (ly - fy) * m + fy;
-      const Doubles8 ez = (lz - fz) * m + fz;
-      Doubles8 cx = SOx + ex;
-      Doubles8 cy = SOy + ey;
-      Doubles8 cz = SOz + ez;
-      if (!sections.turnless) {
-        cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
-        cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
-        cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
-      }
-      const Doubles8 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
-      const Doubles8 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
-      const Doubles8 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
+      const Doubles8 a[3] = {Doubles8::Load(group), Doubles8::Load(group + SECTION_GROUP),
+                             Doubles8::Load(group + 2 * SECTION_GROUP)};
+      const Doubles8 b[3] = {Doubles8::Load(group + 3 * SECTION_GROUP), Doubles8::Load(group + 4 * SECTION_GROUP),
+                             Doubles8::Load(group + 5 * SECTION_GROUP)};
+      Doubles8 p[3];
+      SectionPoint(turn, section, a, b, sections.turnless, p);
       const std::int32_t count = std::min(SECTION_GROUP, N - q * SECTION_GROUP);
-      host::lanes::StorePoints(px, py, pz, count, &row[q * SECTION_GROUP].x);
+      host::lanes::StorePoints(p[0], p[1], p[2], count, &row[q * SECTION_GROUP].x);
     }
   }
 }
@@ -314,78 +343,42 @@ constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
   const PairLanes& lanes = PAIR_LANES[N - 3];
   const Order8 section = Order8::Load(lanes.section);
   const Mask8 second{lanes.second};
-  const Matrix& S = sections.S;
-  const Doubles8 SOx = Doubles8::Splat(S.offset.x);
-  const Doubles8 SOy = Doubles8::Splat(S.offset.y);
-  const Doubles8 SOz = Doubles8::Splat(S.offset.z);
-  const Doubles8 SXx = Doubles8::Splat(S.xAxis.x);
-  const Doubles8 SXy = Doubles8::Splat(S.xAxis.y);
-  const Doubles8 SXz = Doubles8::Splat(S.xAxis.z);
-  const Doubles8 SYx = Doubles8::Splat(S.yAxis.x);
-  const Doubles8 SYy = Doubles8::Splat(S.yAxis.y);
-  const Doubles8 SYz = Doubles8::Splat(S.yAxis.z);
-  const Doubles8 SZx = Doubles8::Splat(S.zAxis.x);
-  const Doubles8 SZy = Doubles8::Splat(S.zAxis.y);
-  const Doubles8 SZz = Doubles8::Splat(S.zAxis.z);
-  const Doubles8 Cx = Doubles8::Splat(sections.C.x);
-  const Doubles8 Cy = Doubles8::Splat(sections.C.y);
-  const Doubles8 Cz = Doubles8::Splat(sections.C.z);
+  TurnLanes<Doubles8> turn;
+  SpreadTurn(sections, turn);
   // The folded points' x, y and z, then the flat points', of each lane's point.
   const Order8 point = Order8::Load(lanes.point);
   const double* group = sections.across;
-  const Doubles8 ax = Pick(point, Doubles8::Load(group));
-  const Doubles8 ay = Pick(point, Doubles8::Load(group + SECTION_GROUP));
-  const Doubles8 az = Pick(point, Doubles8::Load(group + 2 * SECTION_GROUP));
-  const Doubles8 bx = Pick(point, Doubles8::Load(group + 3 * SECTION_GROUP));
-  const Doubles8 by = Pick(point, Doubles8::Load(group + 4 * SECTION_GROUP));
-  const Doubles8 bz = Pick(point, Doubles8::Load(group + 5 * SECTION_GROUP));
+  const Doubles8 a[3] = {Pick(point, Doubles8::Load(group)), Pick(point, Doubles8::Load(group + SECTION_GROUP)),
+                         Pick(point, Doubles8::Load(group + 2 * SECTION_GROUP))};
+  const Doubles8 b[3] = {Pick(point, Doubles8::Load(group + 3 * SECTION_GROUP)),
+                         Pick(point, Doubles8::Load(group + 4 * SECTION_GROUP)),
+                         Pick(point, Doubles8::Load(group + 5 * SECTION_GROUP))};
   const Doubles8 none = Doubles8::Zero();
   for (std::int32_t j = first; j < end; j += 2) {
     const std::int32_t pair = std::min(2, end - j);
     const Mask8 taken = Mask8::First(static_cast<std::size_t>(pair));
-    const Doubles8 s = Pick(section, Doubles8::LoadTaken(taken, sections.s + j, none));
-    const Doubles8 depth = Pick(section, Doubles8::LoadTaken(taken, sections.depth + j, none));
-    const Doubles8 m = Pick(section, Doubles8::LoadTaken(taken, sections.blend + j, none));
+    SectionLanes<Doubles8> lanesOf;
+    lanesOf.s = Pick(section, Doubles8::LoadTaken(taken, sections.s + j, none));
+    lanesOf.depth = Pick(section, Doubles8::LoadTaken(taken, sections.depth + j, none));
+    lanesOf.m = Pick(section, Doubles8::LoadTaken(taken, sections.blend + j, none));
     // The frame's axes but the last component from its eight values from xAxis.x on.
     const Matrix& f0 = sections.frames[std::min(j, sections.framed - 1)];
     const Matrix& f1 = sections.frames[std::min(j + pair - 1, sections.framed - 1)];
     const Doubles8 F0 = Doubles8::Load(&f0.xAxis.x);
     const Doubles8 F1 = Doubles8::Load(&f1.xAxis.x);
-    const Doubles8 Xx = Pick(Order8::Load(lanes.frame[0]), F0, F1);
-    const Doubles8 Xy = Pick(Order8::Load(lanes.frame[1]), F0, F1);
-    const Doubles8 Xz = Pick(Order8::Load(lanes.frame[2]), F0, F1);
-    const Doubles8 Yx = Pick(Order8::Load(lanes.frame[3]), F0, F1);
-    const Doubles8 Yy = Pick(Order8::Load(lanes.frame[4]), F0, F1);
-    const Doubles8 Yz = Pick(Order8::Load(lanes.frame[5]), F0, F1);
-    const Doubles8 Zx = Pick(Order8::Load(lanes.frame[6]), F0, F1);
-    const Doubles8 Zy = Pick(Order8::Load(lanes.frame[7]), F0, F1);
-    const Doubles8 Zz = host::lanes::Select(second, Doubles8::Splat(f1.zAxis.z), Doubles8::Splat(f0.zAxis.z));
+    for (int axis = 0; axis < 3; ++axis) {
+      lanesOf.X[axis] = Pick(Order8::Load(lanes.frame[axis]), F0, F1);
+      lanesOf.Y[axis] = Pick(Order8::Load(lanes.frame[3 + axis]), F0, F1);
+    }
+    lanesOf.Z[0] = Pick(Order8::Load(lanes.frame[6]), F0, F1);
+    lanesOf.Z[1] = Pick(Order8::Load(lanes.frame[7]), F0, F1);
+    lanesOf.Z[2] = host::lanes::Select(second, Doubles8::Splat(f1.zAxis.z), Doubles8::Splat(f0.zAxis.z));
     const Doubles8 at =
         Doubles8::LoadTaken(Mask8::First(static_cast<std::size_t>(3 * pair)), &sections.spine[j].x, none);
-    const Doubles8 atx = Pick(Order8::Load(lanes.spine[0]), at);
-    const Doubles8 aty = Pick(Order8::Load(lanes.spine[1]), at);
-    const Doubles8 atz = Pick(Order8::Load(lanes.spine[2]), at);
-    const Doubles8 fx = ax * s;
-    const Doubles8 fy = ay * s;
-    const Doubles8 fz = (az * s) * depth;
-    const Doubles8 lx = bx * s;
-    const Doubles8 ly = by * s;
-    const Doubles8 lz = bz * s;
-    const Doubles8 ex = (lx - fx) * m + fx;
-    const Doubles8 ey = (ly - fy) * m + fy;
-    const Doubles8 ez = (lz - fz) * m + fz;
-    Doubles8 cx = SOx + ex;
-    Doubles8 cy = SOy + ey;
-    Doubles8 cz = SOz + ez;
-    if (!sections.turnless) {
-      cx = ((SOx + SXx * ex) + SYx * ey) + SZx * ez;
-      cy = ((SOy + SXy * ex) + SYy * ey) + SZy * ez;
-      cz = ((SOz + SXz * ex) + SYz * ey) + SZz * ez;
-    }
-    const Doubles8 px = Cx + (((Xx * cx + Yx * cy) + Zx * cz) + atx);
-    const Doubles8 py = Cy + (((Xy * cx + Yy * cy) + Zy * cz) + aty);
-    const Doubles8 pz = Cz + (((Xz * cx + Yz * cy) + Zz * cz) + atz);
-    host::lanes::StorePoints(px, py, pz, pair * N, &out[static_cast<std::int64_t>(j - first) * N].x);
+    for (int axis = 0; axis < 3; ++axis) lanesOf.at[axis] = Pick(Order8::Load(lanes.spine[axis]), at);
+    Doubles8 p[3];
+    SectionPoint(turn, lanesOf, a, b, sections.turnless, p);
+    host::lanes::StorePoints(p[0], p[1], p[2], pair * N, &out[static_cast<std::int64_t>(j - first) * N].x);
   }
 }
 #endif
@@ -696,16 +689,8 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   const double* tapers = RingTapers(R, e, taperAmount);
   if (tapers == nullptr) return result;
   const detail::SweepRings rings{templateRing, N, R, n, tapers, frames.data(), path.Data()};
-  if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
-    detail::WriteRings(rings, 0, R, out);
-    return result;
-  }
-  // Without room for all rings at once, as many rings as there is room for, one at a time.
-  for (std::int32_t j = 0; j < R; ++j) {
-    Vector* out = detail::AppendRoom(result, N);
-    if (out == nullptr) break;
-    detail::WriteRings(rings, j, j + 1, out);
-  }
+  detail::AppendRows(result, R, N,
+                     [&](std::int32_t first, std::int32_t end, Vector* out) { detail::WriteRings(rings, first, end, out); });
   return result;
 }
 
@@ -816,16 +801,8 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   const ArcSections sections{cross.folded.data(), cross.flat.data(), N, rings.scales.data(), rings.depths.data(), rings.blends.data(),
                              frames.data(), framed, spine.Data(), S, C, cross.across.data(),
                              TurnsNothing(S) && BlendsFinite(cross.largest, rings.largestScale)};
-  if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
-    WriteSections(sections, 0, R, out);
-    return result;
-  }
-  // Without room for all sections at once, as many sections as there is room for, one at a time.
-  for (std::int32_t j = 0; j < R; ++j) {
-    Vector* out = detail::AppendRoom(result, N);
-    if (out == nullptr) break;
-    WriteSections(sections, j, j + 1, out);
-  }
+  detail::AppendRows(result, R, N,
+                     [&](std::int32_t first, std::int32_t end, Vector* out) { WriteSections(sections, first, end, out); });
   return result;
 }
 

@@ -102,9 +102,26 @@ const double* TaperPowers(TubeSweepsKept& kept, std::int32_t R, double e) {
   return kept.taperPowers.Data();
 }
 
-// Writes rings [first, end) to `out`: point k of ring j is Oriented(frame, p) + centre with p = T0[k]
-// times the taper. The collapsed ring is the tapered points multiplied by 0.0, which keeps their signs of
-// zero (and turns infinities into not-a-number) exactly as zeroing them in place does.
+// Point k of ring j, as Oriented(frame, p) + centre forms it with p = T0[k] times the ring's taper f, for a
+// ring's frame axes X, Y, Z and centre C given as V: host::Vector, or the x, y and z side by side in four
+// lanes. The collapsed ring is the tapered points multiplied by 0.0, which keeps their signs of zero (and
+// turns infinities into not-a-number) exactly as zeroing them in place does. Both widths run this one
+// formula, so the lanes have the plain loop's bits.
+template <typename V>
+[[gnu::always_inline]] inline void RingPoint(const V& X, const V& Y, const V& Z, const V& C, const Vector& t, double f,
+                                             bool collapsed, V& r_point) {
+  double px = t.x * f;
+  double py = t.y * f;
+  double pz = t.z * f;
+  if (collapsed) {
+    px *= 0.0;
+    py *= 0.0;
+    pz *= 0.0;
+  }
+  r_point = X * px + Y * py + Z * pz + C;
+}
+
+// Writes rings [first, end) to `out`, one point at a time.
 void WriteRingsPlain(const detail::SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
   for (std::int32_t j = first; j < end; ++j) {
     const bool collapsed = j == rings.R - 1;
@@ -113,17 +130,16 @@ void WriteRingsPlain(const detail::SweepRings& rings, std::int32_t first, std::i
     const Vector& centre = rings.path[at];
     const double f = rings.tapers[j];
     for (std::int32_t k = 0; k < rings.N; ++k) {
-      const Vector p = collapsed ? (rings.T0[k] * f) * 0.0 : rings.T0[k] * f;
-      *out++ = detail::Oriented(frame, p) + centre;
+      RingPoint(frame.xAxis, frame.yAxis, frame.zAxis, centre, rings.T0[k], f, collapsed, *out++);
     }
   }
 }
 
 #if HOST_LANES_HAVE_VECTOR_TYPES
 // WriteRingsPlain with the x, y and z of a vector side by side in four lanes (the fourth unused): every
-// lane does the same products and sums as the plain loop does for its component, in the same order. Each
-// point is written with the first three lanes of a four-lane store, whose fourth lane the next point
-// overwrites; the last point is written without it, so that nothing past the rings is touched.
+// lane runs RingPoint for its component as the plain loop does. Each point is written with the first
+// three lanes of a four-lane store, whose fourth lane the next point overwrites; the last point is written
+// without it, so that nothing past the rings is touched.
 [[gnu::always_inline]] inline void WriteRingsInLanes(const detail::SweepRings& rings, std::int32_t first, std::int32_t end,
                                                      Vector* out) {
   using host::lanes::VectorDoubles4;
@@ -139,14 +155,8 @@ void WriteRingsPlain(const detail::SweepRings& rings, std::int32_t first, std::i
     const VectorDoubles4 C = {centre.x, centre.y, centre.z, 0.0};
     const double f = rings.tapers[j];
     for (std::int32_t k = 0; k < rings.N; ++k) {
-      const Vector& t = rings.T0[k];
-      double px = t.x * f, py = t.y * f, pz = t.z * f;
-      if (collapsed) {
-        px *= 0.0;
-        py *= 0.0;
-        pz *= 0.0;
-      }
-      const VectorDoubles4 point = X * px + Y * py + Z * pz + C;
+      VectorDoubles4 point;
+      RingPoint(X, Y, Z, C, rings.T0[k], f, collapsed, point);
       if (out != last) {
         std::memcpy(&out->x, &point, sizeof point);
       } else {
@@ -224,16 +234,8 @@ VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, do
   }
   tapers[R - 1] = f;
   const detail::SweepRings rings{T0, N, R, n, tapers.Data(), frames.Data(), path.Data()};
-  if (Vector* out = detail::AppendRoom(result, static_cast<std::int64_t>(R) * N)) {
-    detail::WriteRings(rings, 0, R, out);
-    return result;
-  }
-  // Without room for all rings at once, as many rings as there is room for, one at a time.
-  for (std::int32_t j = 0; j < R; ++j) {
-    Vector* out = detail::AppendRoom(result, N);
-    if (out == nullptr) break;
-    detail::WriteRings(rings, j, j + 1, out);
-  }
+  detail::AppendRows(result, R, N,
+                     [&](std::int32_t first, std::int32_t end, Vector* out) { detail::WriteRings(rings, first, end, out); });
   return result;
 }
 

@@ -161,6 +161,22 @@ inline host::Vector* AppendRoom(host::VectorArray& result, std::int64_t count) {
   return result.Data() + at;
 }
 
+// Appends `rows` rows of `perRow` points to `result`, written by write(first, end, out), which writes rows
+// [first, end) to `out`: all rows into room made for them at once, or, without room for them all, as many
+// rows as there is room for, one at a time (the result then ends after the last whole row).
+template <typename WriteRows>
+void AppendRows(host::VectorArray& result, std::int32_t rows, std::int32_t perRow, const WriteRows& write) {
+  if (host::Vector* out = AppendRoom(result, static_cast<std::int64_t>(rows) * perRow)) {
+    write(0, rows, out);
+    return;
+  }
+  for (std::int32_t j = 0; j < rows; ++j) {
+    host::Vector* out = AppendRoom(result, perRow);
+    if (out == nullptr) return;
+    write(j, j + 1, out);
+  }
+}
+
 // This thread's T, which the sweeps keep from one call to the next (the tables and working arrays they
 // made last), in storage the host keeps per thread: a thread_local object would be made by allocating on a
 // thread's first use, which ends the process when memory is short. Throws std::bad_alloc, as the growth of

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/allocator.h"
 #include "portable_math/portable_math.h"
 #include "lane_widths.h"
 #include "ops_fixture.h"
@@ -74,6 +75,39 @@ TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
             }
           }
         }
+      }
+    }
+  }
+}
+
+// A sweep whose result has no room for all its rings at once gives as many whole rings as there is room
+// for, one at a time, each as the sweep with room writes it: with every request above k rings' bytes
+// refused, the first k rings, for the ring sweeps and the arc sweep alike.
+TEST_F(Ops, SweepsShortOfRoomGiveTheirFirstWholeRings) {
+  const VectorArray path = Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}, {4, 40, 3}, {2, 52, 1}});
+  const FloatArray profile{0.2, 1.0, 0.6, 0.9, 0.4, 0.7};
+  constexpr std::int32_t SIDES = 8;
+  struct Sweep {
+    const char* name;
+    VectorArray (*sweep)(const VectorArray& path, const FloatArray& profile);
+  };
+  const Sweep sweeps[] = {
+      {"RingSweep", [](const VectorArray& p, const FloatArray&) { return ops::RingSweep(p, SIDES, 2.5, 0.7, 1.3, 0.25); }},
+      {"RingSweepB",
+       [](const VectorArray& p, const FloatArray&) { return ops::RingSweepB(p, SIDES, 2.5, 0.7, 1.3, 0.25, 30.0); }},
+      {"ArcSweep", [](const VectorArray& p, const FloatArray& f) { return Arc(p, SIDES, 2.5, f, 60.0, 0.2, 0.8, 0.5); }},
+  };
+  for (const Sweep& s : sweeps) {
+    SCOPED_TRACE(s.name);
+    const VectorArray whole = s.sweep(path, profile);
+    ASSERT_GE(whole.Count(), path.Count() * SIDES);
+    for (const std::int64_t rings : {1, 3, 5}) {
+      host::FailAllocationsLargerThan(static_cast<std::size_t>(rings * SIDES) * sizeof(Vector));
+      const VectorArray shortOfRoom = s.sweep(path, profile);
+      host::FailAllocationsLargerThan(0);
+      ASSERT_EQ(shortOfRoom.Count(), rings * SIDES) << rings << " rings of room";
+      for (std::int64_t i = 0; i < shortOfRoom.Count(); ++i) {
+        EXPECT_TRUE(SameBitsOrBothNotANumber(shortOfRoom[i], whole[i])) << rings << " rings of room, point " << i;
       }
     }
   }

@@ -137,18 +137,14 @@ struct Doubles8 {
   }
 };
 
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 operator+(Doubles8 a, Doubles8 b) {
-  return {_mm512_add_pd(a.v, b.v)};
-}
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 operator-(Doubles8 a, Doubles8 b) {
-  return {_mm512_sub_pd(a.v, b.v)};
-}
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 operator*(Doubles8 a, Doubles8 b) {
-  return {_mm512_mul_pd(a.v, b.v)};
-}
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 operator/(Doubles8 a, Doubles8 b) {
-  return {_mm512_div_pd(a.v, b.v)};
-}
+// The arithmetic is the compiler's own on the vectors, which is what the intrinsics for it are made of:
+// bound to no processor target, a formula written once over its lane type (double, four lanes or these)
+// compiles wherever it is inlined into an eight-lane kernel. Taken by reference: a vector this wide passed
+// by value outside such a kernel would change the calling convention.
+[[gnu::always_inline]] inline Doubles8 operator+(const Doubles8& a, const Doubles8& b) { return {a.v + b.v}; }
+[[gnu::always_inline]] inline Doubles8 operator-(const Doubles8& a, const Doubles8& b) { return {a.v - b.v}; }
+[[gnu::always_inline]] inline Doubles8 operator*(const Doubles8& a, const Doubles8& b) { return {a.v * b.v}; }
+[[gnu::always_inline]] inline Doubles8 operator/(const Doubles8& a, const Doubles8& b) { return {a.v / b.v}; }
 // a < b, false where either is not-a-number.
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Mask8 operator<(Doubles8 a, Doubles8 b) {
   return {_mm512_cmp_pd_mask(a.v, b.v, _CMP_LT_OQ)};
