@@ -1,0 +1,91 @@
+#include "shrub_details.h"
+
+#include "grass/flower_params.h"
+
+namespace packpresets {
+namespace {
+
+using namespace verdanix;
+
+// Mop heads: each flower a ball of floret cards, turned by the golden angle and tilted from straight up
+// to straight down so that the cards close into a sphere; one head to a shoot, so the leaves show between.
+constexpr ShrubSetting kMopHeads[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 30},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 170.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
+    {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 5.0},       {FLOWER_BRANCH_PETAL_WIDTH, 3.8},
+    {FLOWER_SUBBRANCH_ENABLED, 0},
+};
+
+// Double blooms: rings of broad cupped petals, the inner ones upright, the outer ones opening out flat;
+// one bloom to a shoot, so that the leafy mound shows between them.
+constexpr ShrubSetting kPeonyBlooms[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 32},         {FLOWER_BRANCH_PETAL_TILT, 10.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 85.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
+    {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 25.0},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},     {FLOWER_BRANCH_PETAL_LENGTH, 5.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 4.0},        {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
+    {FLOWER_BRANCH_PER_NODE, 1},
+};
+
+// Cone daisies: a ring of long rays held out and a little down, round a raised knob of upright florets,
+// one daisy to each long side stalk.
+constexpr ShrubSetting kConeDaisies[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 13},       {FLOWER_BRANCH_PETAL_TILT, 100.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 100.0}, {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, -10.0},     {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 5.0},     {FLOWER_BRANCH_PETAL_WIDTH, 1.0},
+    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
+    {FLOWER_FILAMENT_COUNT, 40},           {FLOWER_FILAMENT_LENGTH, 1.6},
+    {FLOWER_FILAMENT_CURL, 0.0},           {FLOWER_FILAMENT_SIZE, 1.0},
+    {FLOWER_FILAMENT_SPREAD, 1.4},         {FLOWER_FILAMENT_WIDTH, 0.6},
+    {FLOWER_SUBBRANCH_COUNT, 0},
+    {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 36.0},          {FLOWER_BRANCH_TILT, 35.0},
+};
+
+// A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
+// spreading and arching; the flower spike is short side shoots of hanging tubes on the stalk's upper half.
+constexpr ShrubSetting kAloeRosette[] = {
+    {FLOWER_BLADES_PER_STEM, 14},       {FLOWER_BLADE_PLACEMENT_START, 0.96},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},  {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},
+    {FLOWER_BLADE_LENGTH, 40.0},        {FLOWER_BLADE_WIDTH, 7.0},
+    {FLOWER_BLADE_LENGTH_VARIATION, 0.3},
+    {FLOWER_BLADE_TILT, 60.0},          {FLOWER_BLADE_TILT_VARIATION, 10.0},
+    {FLOWER_BLADE_CURL, -20.0},         {FLOWER_BLADE_ANGLE_STEP, 137.5},
+    {FLOWER_BRANCH_COUNT, 16},          {FLOWER_BRANCH_LENGTH, 2.5},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.55}, {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},     {FLOWER_BRANCH_PETAL_TILT, 160.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 160.0},
+};
+
+// A fountain: long blades crowded at the foot of the plume stalks, rising and arching out below the plumes.
+constexpr ShrubSetting kPampasFountain[] = {
+    {FLOWER_BLADES_PER_STEM, 40},       {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},  {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},
+    {FLOWER_BLADE_LENGTH, 150.0},       {FLOWER_BLADE_WIDTH, 2.0},
+    {FLOWER_BLADE_LENGTH_VARIATION, 0.3},
+    {FLOWER_BLADE_CURL, -45.0},
+    {FLOWER_BLADE_TILT, 25.0},          {FLOWER_BLADE_TILT_VARIATION, 10.0},
+    {FLOWER_BLADE_ANGLE_STEP, 137.5},
+};
+
+constexpr ShrubDetailRow kDetails[] = {
+    {"11-Hydrangea", kMopHeads},     {"12-Peonies", kPeonyBlooms},   {"18-Selloana", kPampasFountain},
+    {"20-Aloe", kAloeRosette},       {"31-Hydrangea", kMopHeads},    {"37-Echinacea", kConeDaisies},
+};
+
+}  // namespace
+
+std::span<const ShrubDetailRow> ShrubDetailRows() { return kDetails; }
+
+std::span<const ShrubSetting> ShrubDetails(std::string_view file) {
+  for (const ShrubDetailRow& row : kDetails) {
+    if (row.file == file) return row.settings;
+  }
+  return {};
+}
+
+}  // namespace packpresets
