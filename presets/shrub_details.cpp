@@ -17,9 +17,22 @@ constexpr ShrubSetting kMopHeads[] = {
     {FLOWER_SUBBRANCH_ENABLED, 0},
 };
 
+// Trusses: a dome of funnel flowers at each shoot's tip, their cards turned by the golden angle from
+// upright to half down; one truss to a shoot, set in broad leathery leaves.
+constexpr ShrubSetting kTrusses[] = {
+    {FLOWER_LEAF_WIDTH, 2.4},                {FLOWER_BRANCH_LEAF_WIDTH, 2.4},
+    {FLOWER_BRANCH_PETAL_COUNT, 24},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 125.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
+    {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 15.0},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},     {FLOWER_BRANCH_PETAL_LENGTH, 5.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 3.0},        {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
+    {FLOWER_BRANCH_PER_NODE, 1},
+};
+
 // Double blooms: rings of broad cupped petals, the inner ones upright, the outer ones opening out flat;
-// one bloom to a shoot, so that the leafy mound shows between them.
+// one bloom to a shoot, so that the mound of broad leaves shows between them.
 constexpr ShrubSetting kPeonyBlooms[] = {
+    {FLOWER_LEAF_WIDTH, 2.6},                {FLOWER_BRANCH_LEAF_WIDTH, 2.6},
     {FLOWER_BRANCH_PETAL_COUNT, 32},         {FLOWER_BRANCH_PETAL_TILT, 10.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 85.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
     {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 25.0},
@@ -74,7 +87,7 @@ constexpr ShrubSetting kPampasFountain[] = {
 
 constexpr ShrubDetailRow kDetails[] = {
     {"11-Hydrangea", kMopHeads},     {"12-Peonies", kPeonyBlooms},   {"18-Selloana", kPampasFountain},
-    {"20-Aloe", kAloeRosette},       {"31-Hydrangea", kMopHeads},    {"37-Echinacea", kConeDaisies},
+    {"17-Rhododendron", kTrusses},   {"20-Aloe", kAloeRosette},       {"31-Hydrangea", kMopHeads},    {"37-Echinacea", kConeDaisies},
 };
 
 }  // namespace
