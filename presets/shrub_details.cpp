@@ -57,6 +57,49 @@ constexpr ShrubSetting kConeDaisies[] = {
     {FLOWER_BRANCH_LENGTH, 36.0},          {FLOWER_BRANCH_TILT, 35.0},
 };
 
+// Globes: the stalk's few side shoots kept to a stub at its very top, each holding a ball of floret
+// cards, so that together they make one round head on a bare stalk.
+constexpr ShrubSetting kAlliumGlobes[] = {
+    {FLOWER_BRANCH_LENGTH, 0.5},             {FLOWER_BRANCH_PLACEMENT_END, 0.97},
+    {FLOWER_SUBBRANCH_ENABLED, 0},           {FLOWER_BRANCH_PETAL_COUNT, 30},
+    {FLOWER_BRANCH_PETAL_TILT, 0.0},         {FLOWER_BRANCH_PETAL_TILT_END, 170.0},
+    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0}, {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_LENGTH, 4.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 3.2},        {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
+    {FLOWER_BRANCH_PETAL_SIZE, 1.0},
+};
+
+// Trumpets: the stalk's side shoots short and crowded at its top, each holding six long petals that
+// flare out from a narrow base.
+constexpr ShrubSetting kLilyTrumpets[] = {
+    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_PLACEMENT_END, 0.85},
+    {FLOWER_SUBBRANCH_ENABLED, 0},          {FLOWER_BRANCH_PETAL_COUNT, 6},
+    {FLOWER_BRANCH_PETAL_TILT, 35.0},       {FLOWER_BRANCH_PETAL_TILT_END, 35.0},
+    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0}, {FLOWER_BRANCH_PETAL_CURL, 40.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 9.0},      {FLOWER_BRANCH_PETAL_WIDTH, 3.0},
+    {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},   {FLOWER_BRANCH_PETAL_SIZE, 1.0},
+    {FLOWER_BLADE_WIDTH, 2.5},
+};
+
+// Bells: five petals held close round each side shoot's tip, so that they close into a tube with a
+// flared lip.
+constexpr ShrubSetting kBells[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
+};
+
+// Cups: six broad petals held upright round the top of each stem, a few broad leaves low on the stem.
+constexpr ShrubSetting kTulipCups[] = {
+    {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, 15.0},
+    {FLOWER_PETAL_TILT_END, 15.0},        {FLOWER_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_PETAL_CURL, -20.0},           {FLOWER_PETAL_TIP_CURL, 0.0},
+    {FLOWER_PETAL_LENGTH, 6.0},           {FLOWER_PETAL_WIDTH, 4.0},
+    {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.6},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+};
+
 // A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
 // spreading and arching; the flower spike is short side shoots of hanging tubes on the stalk's upper half.
 constexpr ShrubSetting kAloeRosette[] = {
@@ -86,8 +129,10 @@ constexpr ShrubSetting kPampasFountain[] = {
 };
 
 constexpr ShrubDetailRow kDetails[] = {
-    {"11-Hydrangea", kMopHeads},     {"12-Peonies", kPeonyBlooms},   {"18-Selloana", kPampasFountain},
-    {"17-Rhododendron", kTrusses},   {"20-Aloe", kAloeRosette},       {"31-Hydrangea", kMopHeads},    {"37-Echinacea", kConeDaisies},
+    {"11-Hydrangea", kMopHeads},   {"12-Peonies", kPeonyBlooms},    {"15-Tulip", kTulipCups},
+    {"17-Rhododendron", kTrusses}, {"18-Selloana", kPampasFountain}, {"20-Aloe", kAloeRosette},
+    {"31-Hydrangea", kMopHeads},   {"32-Allium", kAlliumGlobes},    {"34-Thimble", kBells},
+    {"37-Echinacea", kConeDaisies}, {"40-Lily", kLilyTrumpets},     {"41-Harebell", kBells},
 };
 
 }  // namespace
