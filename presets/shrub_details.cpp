@@ -100,6 +100,12 @@ constexpr ShrubSetting kTulipCups[] = {
     {FLOWER_LEAF_PLACEMENT_END, 0.0},
 };
 
+// A dense spike: many short side shoots close up the stalk's top, their flowers broad and overlapping.
+constexpr ShrubSetting kLupinSpikes[] = {
+    {FLOWER_BRANCH_COUNT, 30},          {FLOWER_BRANCH_LENGTH, 2.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
+};
+
 // A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
 // spreading and arching; the flower spike is short side shoots of hanging tubes on the stalk's upper half.
 constexpr ShrubSetting kAloeRosette[] = {
@@ -131,8 +137,9 @@ constexpr ShrubSetting kPampasFountain[] = {
 constexpr ShrubDetailRow kDetails[] = {
     {"11-Hydrangea", kMopHeads},   {"12-Peonies", kPeonyBlooms},    {"15-Tulip", kTulipCups},
     {"17-Rhododendron", kTrusses}, {"18-Selloana", kPampasFountain}, {"20-Aloe", kAloeRosette},
-    {"31-Hydrangea", kMopHeads},   {"32-Allium", kAlliumGlobes},    {"34-Thimble", kBells},
-    {"37-Echinacea", kConeDaisies}, {"40-Lily", kLilyTrumpets},     {"41-Harebell", kBells},
+    {"31-Hydrangea", kMopHeads},   {"32-Allium", kAlliumGlobes},    {"33-Lapinus", kLupinSpikes},
+    {"34-Thimble", kBells},        {"37-Echinacea", kConeDaisies},  {"40-Lily", kLilyTrumpets},
+    {"41-Harebell", kBells},
 };
 
 }  // namespace
