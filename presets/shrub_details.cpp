@@ -106,6 +106,15 @@ constexpr ShrubSetting kLupinSpikes[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
 };
 
+// Lavender: leafy only low down, so that the leaves make a mound, and above it bare stalks ending in
+// a spike of many short shoots, each with its small flowers.
+constexpr ShrubSetting kLavenderSpikes[] = {
+    {FLOWER_BRANCH_COUNT, 20},          {FLOWER_BRANCH_LENGTH, 1.5},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.75}, {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 24},            {FLOWER_LEAF_PLACEMENT_START, 0.55},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+};
+
 // A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
 // spreading and arching; the flower spike is short side shoots of hanging tubes on the stalk's upper half.
 constexpr ShrubSetting kAloeRosette[] = {
@@ -139,7 +148,7 @@ constexpr ShrubDetailRow kDetails[] = {
     {"17-Rhododendron", kTrusses}, {"18-Selloana", kPampasFountain}, {"20-Aloe", kAloeRosette},
     {"31-Hydrangea", kMopHeads},   {"32-Allium", kAlliumGlobes},    {"33-Lapinus", kLupinSpikes},
     {"34-Thimble", kBells},        {"37-Echinacea", kConeDaisies},  {"40-Lily", kLilyTrumpets},
-    {"41-Harebell", kBells},
+    {"41-Harebell", kBells},       {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace
