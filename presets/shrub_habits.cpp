@@ -11,10 +11,7 @@ namespace {
 
 using namespace verdanix;
 
-struct HabitSetting {
-  std::int32_t id;
-  double value;
-};
+using HabitSetting = ShrubSetting;
 
 // Every habit: the stems rise from the crown and lean out the more the further out they stand (the tilt
 // ramps with the stem's place on the disc, towards the outside), straight rather than curled.
@@ -105,6 +102,10 @@ void ApplyHabit(host::BaseContainer& data, ShrubHabit habit) {
       for (const HabitSetting& factor : kGrassFactors) Multiply(data, factor);
       break;
   }
+}
+
+void ApplyDetails(host::BaseContainer& data, std::span<const ShrubSetting> settings) {
+  for (const ShrubSetting& setting : settings) Write(data, setting);
 }
 
 }  // namespace packpresets

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "host/container.h"
+#include "shrub_details.h"
 #include "shrub_recipes.h"
 
 namespace packpresets {
 
 // Writes the habit's settings into a flower preset's settings, each in the type the setting holds.
 void ApplyHabit(host::BaseContainer& data, ShrubHabit habit);
+// Writes a shrub's own settings, each in the type the setting holds.
+void ApplyDetails(host::BaseContainer& data, std::span<const ShrubSetting> settings);
 
 }  // namespace packpresets

@@ -128,6 +128,7 @@ void ShapeBush(host::BaseContainer& data, const ShrubRecipe& recipe) {
   for (std::int32_t id : {FLOWER_PETAL_SIZE, FLOWER_BRANCH_PETAL_SIZE}) {
     data.SetFloat(id, data.GetFloat(id) * recipe.flowerScale);
   }
+  ApplyDetails(data, ShrubDetails(recipe.file));
 }
 
 }  // namespace packpresets

@@ -8,8 +8,10 @@ struct LeafRow {
   Rgb colour;
 };
 
-// Silver and grey-green felted leaves, and a gardenia's dark glossy ones.
+// Silver and grey-green felted leaves, and the dark glossy or leathery ones of gardenia and rhododendron.
+// (The trees take these numbers only in their seasonal images, which keep the painter's greens.)
 constexpr LeafRow kLeaves[] = {
+    {17, {0.07, 0.2, 0.09}},    // Rhododendron: dark leathery green
     {45, {0.08, 0.24, 0.1}},    // Gardenia: dark glossy green
     {47, {0.58, 0.62, 0.56}},   // Leucophyllum: silver-grey
     {51, {0.42, 0.5, 0.4}},     // lavender: grey-green

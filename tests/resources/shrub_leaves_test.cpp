@@ -46,9 +46,13 @@ TEST(ShrubLeaves, FeltedLeavesReadGreyAndGlossyOnesDark) {
     EXPECT_LT(Saturation(mean), 0.3) << grey;
     EXPECT_GT(mean.g, 0.3) << grey;
   }
-  const Rgb glossy = LeafMean("leaf-45");
-  EXPECT_LT(std::max({glossy.r, glossy.g, glossy.b}), 0.35);
-  EXPECT_GT(glossy.g, glossy.r);
+  for (const char* dark : {"leaf-45", "leaf-17"}) {
+    const Rgb glossy = LeafMean(dark);
+    EXPECT_LT(std::max({glossy.r, glossy.g, glossy.b}), 0.35) << dark;
+    EXPECT_GT(glossy.g, glossy.r) << dark;
+  }
+  // The tree pack's seasonal image of a shared number keeps its green.
+  EXPECT_GT(Saturation(LeafMean("leaf-17-summer-1")), 0.4);
   // A plain green leaf stays green.
   EXPECT_GT(Saturation(LeafMean("leaf-16")), 0.4);
 }

@@ -1,0 +1,165 @@
+#include "shrub_details.h"
+
+#include "grass/flower_params.h"
+
+namespace packpresets {
+namespace {
+
+using namespace verdanix;
+
+// Mop heads: each flower a ball of floret cards, turned by the golden angle and tilted from straight up
+// to straight down so that the cards close into a sphere; one head to a shoot, so the leaves show between.
+constexpr ShrubSetting kMopHeads[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 30},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 170.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
+    {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 5.0},       {FLOWER_BRANCH_PETAL_WIDTH, 3.8},
+    {FLOWER_SUBBRANCH_ENABLED, 0},
+};
+
+// Trusses: a dome of funnel flowers at each shoot's tip, their cards turned by the golden angle from
+// upright to half down; one truss to a shoot, set in broad leathery leaves.
+constexpr ShrubSetting kTrusses[] = {
+    {FLOWER_LEAF_WIDTH, 2.4},                {FLOWER_BRANCH_LEAF_WIDTH, 2.4},
+    {FLOWER_BRANCH_PETAL_COUNT, 24},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 125.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
+    {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 15.0},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},     {FLOWER_BRANCH_PETAL_LENGTH, 5.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 3.0},        {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
+    {FLOWER_BRANCH_PER_NODE, 1},
+};
+
+// Double blooms: rings of broad cupped petals, the inner ones upright, the outer ones opening out flat;
+// one bloom to a shoot, so that the mound of broad leaves shows between them.
+constexpr ShrubSetting kPeonyBlooms[] = {
+    {FLOWER_LEAF_WIDTH, 2.6},                {FLOWER_BRANCH_LEAF_WIDTH, 2.6},
+    {FLOWER_BRANCH_PETAL_COUNT, 32},         {FLOWER_BRANCH_PETAL_TILT, 10.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 85.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
+    {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 25.0},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},     {FLOWER_BRANCH_PETAL_LENGTH, 5.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 4.0},        {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
+    {FLOWER_BRANCH_PER_NODE, 1},
+};
+
+// Cone daisies: a ring of long rays held out and a little down, round a raised knob of upright florets,
+// one daisy to each long side stalk.
+constexpr ShrubSetting kConeDaisies[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 13},       {FLOWER_BRANCH_PETAL_TILT, 100.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 100.0}, {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, -10.0},     {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 5.0},     {FLOWER_BRANCH_PETAL_WIDTH, 1.0},
+    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
+    {FLOWER_FILAMENT_COUNT, 40},           {FLOWER_FILAMENT_LENGTH, 1.6},
+    {FLOWER_FILAMENT_CURL, 0.0},           {FLOWER_FILAMENT_SIZE, 1.0},
+    {FLOWER_FILAMENT_SPREAD, 1.4},         {FLOWER_FILAMENT_WIDTH, 0.6},
+    {FLOWER_SUBBRANCH_COUNT, 0},
+    {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 36.0},          {FLOWER_BRANCH_TILT, 35.0},
+};
+
+// Globes: the stalk's few side shoots kept to a stub at its very top, each holding a ball of floret
+// cards, so that together they make one round head on a bare stalk.
+constexpr ShrubSetting kAlliumGlobes[] = {
+    {FLOWER_BRANCH_LENGTH, 0.5},             {FLOWER_BRANCH_PLACEMENT_END, 0.97},
+    {FLOWER_SUBBRANCH_ENABLED, 0},           {FLOWER_BRANCH_PETAL_COUNT, 30},
+    {FLOWER_BRANCH_PETAL_TILT, 0.0},         {FLOWER_BRANCH_PETAL_TILT_END, 170.0},
+    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0}, {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_LENGTH, 4.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 3.2},        {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
+    {FLOWER_BRANCH_PETAL_SIZE, 1.0},
+};
+
+// Trumpets: the stalk's side shoots short and crowded at its top, each holding six long petals that
+// flare out from a narrow base.
+constexpr ShrubSetting kLilyTrumpets[] = {
+    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_PLACEMENT_END, 0.85},
+    {FLOWER_SUBBRANCH_ENABLED, 0},          {FLOWER_BRANCH_PETAL_COUNT, 6},
+    {FLOWER_BRANCH_PETAL_TILT, 35.0},       {FLOWER_BRANCH_PETAL_TILT_END, 35.0},
+    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0}, {FLOWER_BRANCH_PETAL_CURL, 40.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 9.0},      {FLOWER_BRANCH_PETAL_WIDTH, 3.0},
+    {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},   {FLOWER_BRANCH_PETAL_SIZE, 1.0},
+    {FLOWER_BLADE_WIDTH, 2.5},
+};
+
+// Bells: five petals held close round each side shoot's tip, so that they close into a tube with a
+// flared lip.
+constexpr ShrubSetting kBells[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
+};
+
+// Cups: six broad petals held upright round the top of each stem, a few broad leaves low on the stem.
+constexpr ShrubSetting kTulipCups[] = {
+    {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, 15.0},
+    {FLOWER_PETAL_TILT_END, 15.0},        {FLOWER_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_PETAL_CURL, -20.0},           {FLOWER_PETAL_TIP_CURL, 0.0},
+    {FLOWER_PETAL_LENGTH, 6.0},           {FLOWER_PETAL_WIDTH, 4.0},
+    {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.6},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+};
+
+// A dense spike: many short side shoots close up the stalk's top, their flowers broad and overlapping.
+constexpr ShrubSetting kLupinSpikes[] = {
+    {FLOWER_BRANCH_COUNT, 30},          {FLOWER_BRANCH_LENGTH, 2.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
+};
+
+// Lavender: leafy only low down, so that the leaves make a mound, and above it bare stalks ending in
+// a spike of many short shoots, each with its small flowers.
+constexpr ShrubSetting kLavenderSpikes[] = {
+    {FLOWER_BRANCH_COUNT, 20},          {FLOWER_BRANCH_LENGTH, 1.5},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.75}, {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 24},            {FLOWER_LEAF_PLACEMENT_START, 0.55},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+};
+
+// A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
+// spreading and arching; the flower spike is short side shoots of hanging tubes on the stalk's upper half.
+constexpr ShrubSetting kAloeRosette[] = {
+    {FLOWER_BLADES_PER_STEM, 14},       {FLOWER_BLADE_PLACEMENT_START, 0.96},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},  {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},
+    {FLOWER_BLADE_LENGTH, 40.0},        {FLOWER_BLADE_WIDTH, 7.0},
+    {FLOWER_BLADE_LENGTH_VARIATION, 0.3},
+    {FLOWER_BLADE_TILT, 60.0},          {FLOWER_BLADE_TILT_VARIATION, 10.0},
+    {FLOWER_BLADE_CURL, -20.0},         {FLOWER_BLADE_ANGLE_STEP, 137.5},
+    {FLOWER_BRANCH_COUNT, 16},          {FLOWER_BRANCH_LENGTH, 2.5},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.55}, {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},     {FLOWER_BRANCH_PETAL_TILT, 160.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 160.0},
+};
+
+// A fountain: long blades crowded at the foot of the plume stalks, rising and arching out below the plumes.
+constexpr ShrubSetting kPampasFountain[] = {
+    {FLOWER_BLADES_PER_STEM, 40},       {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},  {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},
+    {FLOWER_BLADE_LENGTH, 150.0},       {FLOWER_BLADE_WIDTH, 2.0},
+    {FLOWER_BLADE_LENGTH_VARIATION, 0.3},
+    {FLOWER_BLADE_CURL, -45.0},
+    {FLOWER_BLADE_TILT, 25.0},          {FLOWER_BLADE_TILT_VARIATION, 10.0},
+    {FLOWER_BLADE_ANGLE_STEP, 137.5},
+};
+
+constexpr ShrubDetailRow kDetails[] = {
+    {"11-Hydrangea", kMopHeads},   {"12-Peonies", kPeonyBlooms},    {"15-Tulip", kTulipCups},
+    {"17-Rhododendron", kTrusses}, {"18-Selloana", kPampasFountain}, {"20-Aloe", kAloeRosette},
+    {"31-Hydrangea", kMopHeads},   {"32-Allium", kAlliumGlobes},    {"33-Lapinus", kLupinSpikes},
+    {"34-Thimble", kBells},        {"37-Echinacea", kConeDaisies},  {"40-Lily", kLilyTrumpets},
+    {"41-Harebell", kBells},       {"51-Lavender", kLavenderSpikes},
+};
+
+}  // namespace
+
+std::span<const ShrubDetailRow> ShrubDetailRows() { return kDetails; }
+
+std::span<const ShrubSetting> ShrubDetails(std::string_view file) {
+  for (const ShrubDetailRow& row : kDetails) {
+    if (row.file == file) return row.settings;
+  }
+  return {};
+}
+
+}  // namespace packpresets

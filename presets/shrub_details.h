@@ -1,0 +1,26 @@
+// The settings that give a few shrubs the flower or leaf form their species is known by (mop heads, double
+// blooms, cone daisies, rosettes, fountains of blades), written over the habit and the recipe's sizes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace packpresets {
+
+struct ShrubSetting {
+  std::int32_t id;
+  double value;
+};
+
+struct ShrubDetailRow {
+  std::string_view file;  // the preset's file name, as its recipe gives it
+  std::span<const ShrubSetting> settings;
+};
+
+// Every shrub that has settings of its own, once.
+std::span<const ShrubDetailRow> ShrubDetailRows();
+// The settings of the shrub whose preset file is `file`; none for a shrub its habit and recipe describe.
+std::span<const ShrubSetting> ShrubDetails(std::string_view file);
+
+}  // namespace packpresets
