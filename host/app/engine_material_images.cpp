@@ -100,9 +100,41 @@ MaterialImages RedshiftImages(const host::BaseMaterial& material) {
   return images;
 }
 
+// Arnold's graph: the material links its surface node, which takes its colour and alpha from image nodes
+// naming their files, and its bump from a bump node fed by an image node (the bump node's height is the
+// strength).
+constexpr std::int32_t kArnoldMaterialSurface = 202;
+constexpr std::int32_t kArnoldSurfaceColour = 1044225467;
+constexpr std::int32_t kArnoldSurfaceAlpha = 784568645;
+constexpr std::int32_t kArnoldSurfaceBump = 244376085;
+constexpr std::int32_t kArnoldBumpInput = 1722542866;
+constexpr std::int32_t kArnoldBumpHeight = 149592681;
+constexpr std::int32_t kArnoldImageFile = 1737748425;
+
+std::string ArnoldImageFile(const host::GvNode* node) {
+  return node != nullptr ? node->GetOpContainer().GetString(kArnoldImageFile) : std::string();
+}
+
+MaterialImages ArnoldImages(const host::BaseMaterial& material) {
+  host::GvNodeMaster* graph = material.NodeGraph();
+  if (graph == nullptr) return {};
+  const host::GvNode* surface = graph->FindNode(material.Data().GetLink(kArnoldMaterialSurface).serial);
+  if (surface == nullptr) return {};
+  MaterialImages images;
+  images.colour = ArnoldImageFile(Source(surface, kArnoldSurfaceColour));
+  images.alpha = ArnoldImageFile(Source(surface, kArnoldSurfaceAlpha));
+  const host::GvNode* bump = Source(surface, kArnoldSurfaceBump);
+  images.bump = ArnoldImageFile(Source(bump, kArnoldBumpInput));
+  if (!images.bump.empty() && bump->GetOpContainer().Contains(kArnoldBumpHeight)) {
+    images.bumpStrength = bump->GetOpContainer().GetFloat(kArnoldBumpHeight);
+  }
+  return images;
+}
+
 MaterialImages ImagesOf(const host::BaseMaterial& material, const host::BaseDocument& document, int depth) {
   const std::int32_t type = material.GetType();
   if (type == host::ID_REDSHIFT_MATERIAL) return RedshiftImages(material);
+  if (type == host::ID_ARNOLD_MATERIAL) return ArnoldImages(material);
   for (const LinkedShaders& engine : kLinkedShaders) {
     if (type != engine.materialType) continue;
     MaterialImages images{ShaderFile(material, engine.colourLink, engine.fileParameter),

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "host/objects.h"
 #include "host/render_engines.h"
 #include "host/shader.h"
 #include "material_export.h"
+#include "program_runner.h"
 
 namespace vxhost {
 namespace {
@@ -82,6 +87,22 @@ TEST_F(EngineMaterialImages, AWrapperShowsItsInnerMaterialsImages) {
     EXPECT_EQ(m.texture, "leaf.jpg");
   }
   EXPECT_TRUE(listed);
+}
+
+// A pack tree dressed for Arnold exports the images of its node graphs: the leaves their colour and
+// cut-out, the bark its colour.
+TEST(EngineMaterialImagesOfAProgramRun, AnArnoldTreeNamesTheImagesOfItsGraphs) {
+  ScratchFolder folder;
+  std::ofstream(folder.Path() / "scene.json") << R"({"engines": ["Arnold"], "actions": [
+      {"command": "Verdanix Sylvan Set 1"}, {"command": 1041067, "press": "18-Betula"},
+      {"command": 1041067, "set": {"10710": "Arnold"}, "press": 10780}]})";
+  const ProgramRun run = RunHostProgram("scene.json --fresh-state --out scene.obj", folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string mtl = ReadWholeFile(folder.Path() / "scene.mtl");
+  EXPECT_TRUE(std::regex_search(mtl, std::regex("newmtl ARN-leaf[^\n]*\nKd 1 1 1\n(?:.+\n)*?map_Kd \\S+\nmap_d ")))
+      << mtl;
+  EXPECT_TRUE(std::regex_search(mtl, std::regex("newmtl ARN-bark[^\n]*\nKd 1 1 1\n(?:.+\n)*?map_Kd \\S+")))
+      << mtl;
 }
 
 }  // namespace
