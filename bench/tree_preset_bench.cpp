@@ -21,8 +21,7 @@
 #include <vector>
 
 #include "host/allocator.h"
-#include "tree/presets/tree_species_presets.h"
-#include "tree/tree_default_preset.h"
+#include "tree/tree_preset_table.h"
 #include "tree_bench_host.h"
 
 namespace {
@@ -34,9 +33,11 @@ struct BenchPreset {
 
 std::vector<BenchPreset> AllPresets() {
   std::vector<BenchPreset> presets;
-  presets.push_back(
-      {"Default", [](verdanix::Verdanix* v, host::BaseObject& o) { verdanix::ApplyTreePresetDefault(v, &o); }});
-  for (const verdanix::TreeSpeciesButton& b : verdanix::TreeSpeciesButtons()) presets.push_back({b.species, b.apply});
+  for (const verdanix::TreePresetRow& row : verdanix::TreePresetRows()) {
+    presets.push_back({row.label, [&row](verdanix::Verdanix* v, host::BaseObject& o) {
+                         verdanix::ApplyTreePreset(row, v, o);
+                       }});
+  }
   return presets;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "grass/flower_params.h"
+#include "shrub_habits.h"
 
 namespace packpresets {
 namespace {
@@ -110,14 +111,19 @@ void SetBushParts(host::BaseContainer& data, const sylvanset2::ShrubTextureNames
 }
 
 void ShapeBush(host::BaseContainer& data, const ShrubRecipe& recipe) {
+  ApplyHabit(data, recipe.habit);
   data.SetInt32(FLOWER_SEED, recipe.seed);
-  data.SetInt32(FLOWER_COUNT, recipe.plants);
-  data.SetInt32(FLOWER_STEM_PLANT_COUNT, recipe.stemsPerPlant);
+  data.SetInt32(FLOWER_STEM_PLANT_COUNT, recipe.stems);
   data.SetFloat(FLOWER_STEM_LENGTH, recipe.height);
-  for (std::int32_t id : {FLOWER_STEM_DISC_RADIUS, FLOWER_GRASS1_DISC_RADIUS}) {
-    data.SetFloat(id, data.GetFloat(id) * recipe.spreadScale);
-  }
+  data.SetFloat(FLOWER_STEM_DISC_RADIUS, recipe.disc);
+  data.SetFloat(FLOWER_STEM_TILT, recipe.lean);
+  data.SetFloat(FLOWER_STEM_LENGTH_FALLOFF, recipe.falloff);
+  data.SetFloat(FLOWER_STEM_DROOP, recipe.droop);
   data.SetInt32(FLOWER_BRANCH_COUNT, recipe.branches);
+  if (recipe.branchLength > 0.0) {
+    data.SetFloat(FLOWER_BRANCH_LENGTH, recipe.branchLength);
+    data.SetFloat(FLOWER_BRANCH_PLACEMENT_END, recipe.bareBase);
+  }
   for (std::int32_t id : {FLOWER_LEAF_SIZE, FLOWER_BRANCH_LEAF_SIZE}) data.SetFloat(id, data.GetFloat(id) * recipe.leafScale);
   for (std::int32_t id : {FLOWER_PETAL_SIZE, FLOWER_BRANCH_PETAL_SIZE}) {
     data.SetFloat(id, data.GetFloat(id) * recipe.flowerScale);

@@ -14,7 +14,7 @@ namespace packpresets {
 // and a branch form sharing one texture: the preset's form is kept, else the branch form on a branched bush.
 void SetBushParts(host::BaseContainer& data, const sylvanset2::ShrubTextureNames& textures);
 
-// The recipe's size, clumps, stems and branches, and its leaf and flower sizes.
+// The recipe's habit, then its size, stems and branches, and its leaf and flower sizes.
 void ShapeBush(host::BaseContainer& data, const ShrubRecipe& recipe);
 
 }  // namespace packpresets

@@ -14,23 +14,48 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCell = 96;
 constexpr int kGap = 4;
 constexpr std::uint8_t kSheetBackground = 255;
+constexpr int kSmallCell = 96;
+constexpr int kPackCell = 256;
 
+// One sheet: the thumbnails of a plug-in, `columns` to a row. A plug-in whose buttons come in `runs`
+// pages (the tree pack's adult, young and low-polygon trees) shows the pages side by side, one preset to a
+// row; `firstRow` and `rowCount` cut a long sheet into parts (rowCount 0: to the end).
 struct SheetRow {
   std::int32_t plugin;
   const char* file;
   const char* title;
   int columns;
+  int cell;
+  int runs;
+  int firstRow;
+  int rowCount;
 };
 
-constexpr std::array<SheetRow, 4> kSheets{{
-    {verdanix::ID_TREE_OBJECT, "tree_presets.jpg", "The 72 tree presets", 12},
-    {verdanix::ID_FLOWER_OBJECT, "flower_presets.jpg", "The 54 flower and grass presets", 9},
-    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack.jpg", "The tree pack: 51 species as adult, young and low-polygon trees", 17},
-    {sylvanset2::ID_SHRUB_PACK_COMMAND, "shrub_pack.jpg", "The shrub pack's 51 flowering bushes", 17},
+constexpr std::array<SheetRow, 6> kSheets{{
+    {verdanix::ID_TREE_OBJECT, "tree_presets.jpg", "The 72 tree presets", 12, kSmallCell, 1, 0, 0},
+    {verdanix::ID_FLOWER_OBJECT, "flower_presets.jpg", "The 54 flower and grass presets", 9, kSmallCell, 1, 0, 0},
+    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_1.jpg", "The tree pack, species 01 to 17: adult, young, low polygon", 3, kPackCell, 3, 0, 17},
+    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_2.jpg", "The tree pack, species 18 to 34: adult, young, low polygon", 3, kPackCell, 3, 17, 17},
+    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_3.jpg", "The tree pack, species 35 to 51: adult, young, low polygon", 3, kPackCell, 3, 34, 17},
+    {sylvanset2::ID_SHRUB_PACK_COMMAND, "shrub_pack.jpg", "The shrub pack's 51 plants", 6, kPackCell, 1, 0, 0},
 }};
+
+// The thumbnails of a sheet's plug-in in the sheet's order: with several runs, row i holds entry i of
+// every run.
+std::vector<fs::path> InSheetOrder(const SheetRow& row, const std::vector<fs::path>& thumbnails) {
+  std::vector<fs::path> ordered;
+  const std::size_t perRun = thumbnails.size() / static_cast<std::size_t>(row.runs);
+  for (std::size_t i = 0; i < perRun; ++i) {
+    for (std::size_t run = 0; run < static_cast<std::size_t>(row.runs); ++run) ordered.push_back(thumbnails[run * perRun + i]);
+  }
+  const std::size_t columns = static_cast<std::size_t>(row.columns);
+  const std::size_t first = std::min(ordered.size(), static_cast<std::size_t>(row.firstRow) * columns);
+  const std::size_t last = row.rowCount == 0 ? ordered.size()
+                                             : std::min(ordered.size(), first + static_cast<std::size_t>(row.rowCount) * columns);
+  return {ordered.begin() + static_cast<std::ptrdiff_t>(first), ordered.begin() + static_cast<std::ptrdiff_t>(last)};
+}
 
 // Box-filtered sample of `from` for cell pixel (x, y).
 void ScaleInto(const Image& from, int cell, Image& to, int left, int top) {
@@ -55,14 +80,16 @@ void ScaleInto(const Image& from, int cell, Image& to, int left, int top) {
 
 std::vector<ContactSheet> GallerySheets(const fs::path& plugins) {
   std::vector<ContactSheet> sheets;
-  for (const SheetRow& row : kSheets) sheets.push_back({row.file, row.title, {}, row.columns});
-  for (const ModuleCatalogue& catalogue : AllModuleImages()) {
-    for (const sdk::ModuleImage& entry : catalogue.images) {
-      if (entry.use != sdk::ImageUse::kThumbnail) continue;
-      for (std::size_t i = 0; i < kSheets.size(); ++i) {
-        if (kSheets[i].plugin == entry.plugin) sheets[i].thumbnails.push_back(plugins / catalogue.module / entry.path);
+  for (const SheetRow& row : kSheets) {
+    std::vector<fs::path> thumbnails;
+    for (const ModuleCatalogue& catalogue : AllModuleImages()) {
+      for (const sdk::ModuleImage& entry : catalogue.images) {
+        if (entry.use == sdk::ImageUse::kThumbnail && entry.plugin == row.plugin) {
+          thumbnails.push_back(plugins / catalogue.module / entry.path);
+        }
       }
     }
+    sheets.push_back({row.file, row.title, InSheetOrder(row, thumbnails), row.columns, row.cell});
   }
   return sheets;
 }
@@ -84,7 +111,7 @@ bool ComposeSheet(const ContactSheet& sheet, int cell, Image& image, std::string
 bool WriteGallery(const fs::path& plugins, const fs::path& folder, std::string& error) {
   for (const ContactSheet& sheet : GallerySheets(plugins)) {
     Image image;
-    if (!ComposeSheet(sheet, kCell, image, error) || !WriteImage((folder / sheet.file).string(), image, error)) return false;
+    if (!ComposeSheet(sheet, sheet.cell, image, error) || !WriteImage((folder / sheet.file).string(), image, error)) return false;
   }
   return true;
 }

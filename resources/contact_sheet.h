@@ -1,6 +1,7 @@
 // The gallery: contact sheets of the preset thumbnails in the plug-in folder, one per set of presets
-// (the tree presets, the flower presets, the tree pack, the shrub pack), each thumbnail in a grid in its
-// button order.
+// (the tree presets, the flower presets, the tree pack in three parts, the shrub pack), each thumbnail in
+// a grid in its button order; the pack presets at full thumbnail size, the tree pack's adult, young and
+// low-polygon tree of a species side by side.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +17,7 @@ struct ContactSheet {
   std::string title;
   std::vector<std::filesystem::path> thumbnails;
   int columns = 0;
+  int cell = 0;  // pixels of each thumbnail on the sheet
 };
 
 // The sheets of the thumbnails the modules name, in `plugins`.

@@ -9,6 +9,8 @@
 #include "colour.h"
 #include "leaf_shapes.h"
 #include "noise.h"
+#include "shrub_leaves.h"
+#include "shrub_petals.h"
 
 namespace resources {
 namespace {
@@ -72,6 +74,9 @@ Rgb BarkColour(const TextureRecipe& recipe, double u, double v) {
 }
 
 Rgb LeafBase(const TextureRecipe& recipe) {
+  if (recipe.season == Season::kNone) {
+    if (const std::optional<Rgb> shrub = ShrubLeafColour(recipe.number)) return *shrub;
+  }
   const double shade = Spread(recipe.number, 3) + 0.37 * recipe.pass;
   const double jitter = shade - std::floor(shade);
   switch (recipe.season) {
@@ -130,6 +135,7 @@ Rgb GrassColour(const TextureRecipe& recipe, double u, double v) {
 }
 
 Rgb PetalColour(const TextureRecipe& recipe, double u, double v) {
+  if (const std::optional<PetalPaint> paint = ShrubPetalPaint(recipe.number)) return PaintShrubPetal(*paint, u, v);
   const Rgb colour = FromHsv(recipe.number * kGoldenTurn, 0.55 + 0.35 * Spread(recipe.number, 6), 0.9);
   const Rgb throat = Mix(colour, Rgb{1.0, 0.95, 0.5}, 0.6);
   const double x = u - 0.5;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -17,21 +16,18 @@
 namespace resources {
 namespace {
 
-// Rendered at twice the size and averaged down, so edges are smooth.
-constexpr int kRenderScale = 2;
+// Rendered at four times the size in each direction and averaged down: every picture pixel is the mean
+// of 4 x 4 samples, each depth- and alpha-tested on its own, so thin stems and cut-out leaf edges come out
+// as partial coverage instead of speckle.
+constexpr int kRenderScale = 4;
 constexpr int kRenderSize = kThumbnailSize * kRenderScale;
 constexpr double kElevation = 20.0 * std::numbers::pi / 180.0;
-constexpr double kFrameMargin = 1.05;  // the plant's larger side spans 1 / 1.05 of the frame
+constexpr double kFrameMargin = 1.04;  // the plant's larger side spans 1 / 1.04 of the frame
 constexpr std::size_t kBatchVertices = 3 * 65536;
-// The rim drawn around the plant's outline, so that stems and twigs thinner than a pixel read on a small
-// button: this colour, mixed over the background by a weight (of 256) that fades with the distance in
-// pixels from the plant.
-constexpr std::uint8_t kRimColour[3] = {70, 82, 60};
-constexpr int kRimWeights[] = {0, 130, 50};
 constexpr Rgb kDefaultColour{0.8, 0.8, 0.8};
-// Leaves far away are sampled from the smaller mipmap levels, whose alpha is the leaf's coverage: a cut
-// below one half keeps them from thinning out.
-constexpr float kAlphaCut = 0.3f;
+// Textures are sampled from their full-size image (no mipmaps), so each sample tests the leaf's own
+// outline at one half; averaging the samples gives the edge its softness.
+constexpr float kAlphaCut = 0.5f;
 
 // Seen from the front (the host's -z side) and a little above: x right, y up, depth away from the eye.
 struct ViewPoint {
@@ -121,66 +117,59 @@ bool ReadAlpha(const vxhost::ExportedMaterial& material, Image& alpha) {
 }
 
 // The rendered pixels (RGBA, rows bottom to top, kRenderSize square) averaged over each block of
-// kRenderScale x kRenderScale into the picture, with the rim around every pixel the plant touches.
+// kRenderScale x kRenderScale into the picture.
 Image Downsample(const std::vector<std::uint8_t>& pixels) {
   Image picture(kThumbnailSize, kThumbnailSize, 3);
-  std::vector<bool> plant(static_cast<std::size_t>(kThumbnailSize) * kThumbnailSize, false);
+  constexpr int kSamples = kRenderScale * kRenderScale;
   for (int y = 0; y < kThumbnailSize; ++y) {
     for (int x = 0; x < kThumbnailSize; ++x) {
       int sum[3] = {0, 0, 0};
       for (int sy = 0; sy < kRenderScale; ++sy) {
+        const int row = kRenderSize - 1 - (y * kRenderScale + sy);
         for (int sx = 0; sx < kRenderScale; ++sx) {
-          const int row = kRenderSize - 1 - (y * kRenderScale + sy);
           const std::uint8_t* p = &pixels[(static_cast<std::size_t>(row) * kRenderSize + x * kRenderScale + sx) * 4];
-          for (int c = 0; c < 3; ++c) {
-            sum[c] += p[c];
-            if (p[c] != kBackground[c]) plant[static_cast<std::size_t>(y) * kThumbnailSize + x] = true;
-          }
+          for (int c = 0; c < 3; ++c) sum[c] += p[c];
         }
       }
-      for (int c = 0; c < 3; ++c) picture.At(x, y)[c] = static_cast<std::uint8_t>(sum[c] / (kRenderScale * kRenderScale));
-    }
-  }
-  auto isPlant = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < kThumbnailSize && y < kThumbnailSize &&
-           plant[static_cast<std::size_t>(y) * kThumbnailSize + x];
-  };
-  // The rim goes round the silhouette only: on background reached from the frame's edge, not into the
-  // gaps of a crown.
-  std::vector<bool> outside(plant.size(), false);
-  std::vector<std::pair<int, int>> open;
-  for (int i = 0; i < kThumbnailSize; ++i) {
-    for (const auto& [x, y] : {std::pair{i, 0}, std::pair{i, kThumbnailSize - 1}, std::pair{0, i},
-                               std::pair{kThumbnailSize - 1, i}}) {
-      open.emplace_back(x, y);
-    }
-  }
-  while (!open.empty()) {
-    const auto [x, y] = open.back();
-    open.pop_back();
-    if (x < 0 || y < 0 || x >= kThumbnailSize || y >= kThumbnailSize || isPlant(x, y)) continue;
-    const std::size_t at = static_cast<std::size_t>(y) * kThumbnailSize + x;
-    if (outside[at]) continue;
-    outside[at] = true;
-    open.insert(open.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
-  }
-  for (int y = 0; y < kThumbnailSize; ++y) {
-    for (int x = 0; x < kThumbnailSize; ++x) {
-      if (!outside[static_cast<std::size_t>(y) * kThumbnailSize + x]) continue;
-      constexpr int kReach = static_cast<int>(std::size(kRimWeights)) - 1;
-      int distance = kReach + 1;
-      for (int dy = -kReach; dy <= kReach; ++dy) {
-        for (int dx = -kReach; dx <= kReach; ++dx) {
-          if (isPlant(x + dx, y + dy)) distance = std::min(distance, std::max(std::abs(dx), std::abs(dy)));
-        }
-      }
-      if (distance > kReach) continue;
-      const int weight = kRimWeights[distance];
-      std::uint8_t* p = picture.At(x, y);
-      for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * (256 - weight) + kRimColour[c] * weight) / 256);
+      for (int c = 0; c < 3; ++c) picture.At(x, y)[c] = static_cast<std::uint8_t>((sum[c] + kSamples / 2) / kSamples);
     }
   }
   return picture;
+}
+
+// The window (in view x and y) that the rendered samples not showing the background span, given the
+// window they were rendered in; false when no sample shows the plant.
+bool CoveredWindow(const std::vector<std::uint8_t>& pixels, const double window[4], double covered[4]) {
+  int low[2] = {kRenderSize, kRenderSize};
+  int high[2] = {-1, -1};
+  for (int row = 0; row < kRenderSize; ++row) {
+    for (int x = 0; x < kRenderSize; ++x) {
+      const std::uint8_t* p = &pixels[(static_cast<std::size_t>(row) * kRenderSize + x) * 4];
+      if (p[0] == kBackground[0] && p[1] == kBackground[1] && p[2] == kBackground[2]) continue;
+      low[0] = std::min(low[0], x);
+      high[0] = std::max(high[0], x);
+      low[1] = std::min(low[1], row);
+      high[1] = std::max(high[1], row);
+    }
+  }
+  if (high[0] < 0) return false;
+  const double sample[2] = {(window[1] - window[0]) / kRenderSize, (window[3] - window[2]) / kRenderSize};
+  covered[0] = window[0] + low[0] * sample[0];
+  covered[1] = window[0] + (high[0] + 1) * sample[0];
+  covered[2] = window[2] + low[1] * sample[1];
+  covered[3] = window[2] + (high[1] + 1) * sample[1];
+  return true;
+}
+
+// A square window round `span` (left, right, bottom, top) with the frame's margin.
+void SquareWindow(const double span[4], double window[4]) {
+  const double half = 0.5 * kFrameMargin * std::max(span[1] - span[0], span[3] - span[2]);
+  const double cx = 0.5 * (span[0] + span[1]);
+  const double cy = 0.5 * (span[2] + span[3]);
+  window[0] = cx - half;
+  window[1] = cx + half;
+  window[2] = cy - half;
+  window[3] = cy + half;
 }
 
 }  // namespace
@@ -229,8 +218,7 @@ unsigned ThumbnailRenderer::Texture(const vxhost::ExportedMaterial& material) {
     }
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -240,85 +228,101 @@ unsigned ThumbnailRenderer::Texture(const vxhost::ExportedMaterial& material) {
   return name;
 }
 
-Image ThumbnailRenderer::Render(const std::vector<vxhost::ExportedMesh>& meshes,
-                                const std::vector<vxhost::ExportedMaterial>& materials) {
+void ThumbnailRenderer::Draw(const std::vector<vxhost::ExportedMesh>& meshes,
+                             const std::vector<vxhost::ExportedMaterial>& materials, const double window[4],
+                             double nearDepth, double farDepth) {
   std::map<std::string, const vxhost::ExportedMaterial*> byName;
   for (const vxhost::ExportedMaterial& m : materials) byName[m.name] = &m;
 
+  glViewport(0, 0, kRenderSize, kRenderSize);
+  glClearColor(kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(window[0], window[1], window[2], window[3], nearDepth, farDepth);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glAlphaFunc(GL_GEQUAL, kAlphaCut);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+
+  for (const vxhost::ExportedMesh& mesh : meshes) {
+    const std::vector<const std::string*> polygonMaterials = PolygonMaterials(mesh);
+    std::map<std::string, std::vector<std::int32_t>> polygonsByMaterial;
+    for (std::size_t i = 0; i < polygonMaterials.size(); ++i) {
+      polygonsByMaterial[*polygonMaterials[i]].push_back(static_cast<std::int32_t>(i));
+    }
+    const host::PointList& points = mesh.geometry->Points();
+    const host::Polygon* polygons = mesh.geometry->GetPolygonR();
+    for (const auto& [name, indices] : polygonsByMaterial) {
+      const auto found = byName.find(name);
+      const vxhost::ExportedMaterial* material = found != byName.end() ? found->second : nullptr;
+      const unsigned texture = material != nullptr && mesh.uvw != nullptr ? Texture(*material) : 0;
+      const Rgb tint = texture != 0 ? Rgb{1.0, 1.0, 1.0}
+                       : material != nullptr ? Rgb{material->color.x, material->color.y, material->color.z}
+                                             : kDefaultColour;
+      if (texture != 0) {
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_ALPHA_TEST);
+        glBindTexture(GL_TEXTURE_2D, texture);
+      } else {
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_ALPHA_TEST);
+      }
+      Batch batch;
+      for (std::int32_t i : indices) {
+        const host::Polygon& p = polygons[i];
+        const host::Vector a = mesh.world * points[p.a];
+        const host::Vector b = mesh.world * points[p.b];
+        const host::Vector c = mesh.world * points[p.c];
+        const host::Vector d = mesh.world * points[p.d];
+        const Rgb colour = Scale(tint, Shade(host::Cross(c - a, p.IsTriangle() ? b - a : d - b)));
+        host::UVWPolygon uv{};
+        if (mesh.uvw != nullptr) uv = mesh.uvw->Get(i);
+        batch.Add(ToView(a), uv.a.x, uv.a.y, colour);
+        batch.Add(ToView(b), uv.b.x, uv.b.y, colour);
+        batch.Add(ToView(c), uv.c.x, uv.c.y, colour);
+        if (p.IsTriangle()) continue;
+        batch.Add(ToView(a), uv.a.x, uv.a.y, colour);
+        batch.Add(ToView(c), uv.c.x, uv.c.y, colour);
+        batch.Add(ToView(d), uv.d.x, uv.d.y, colour);
+      }
+      batch.Draw();
+    }
+  }
+  glFinish();
+}
+
+Image ThumbnailRenderer::Render(const std::vector<vxhost::ExportedMesh>& meshes,
+                                const std::vector<vxhost::ExportedMaterial>& materials) {
   Bounds bounds;
   for (const vxhost::ExportedMesh& mesh : meshes) {
     const host::PointList& points = mesh.geometry->Points();
     for (std::int64_t i = 0; i < mesh.PointCount(); ++i) bounds.Add(ToView(mesh.world * points[i]));
   }
-
-  glViewport(0, 0, kRenderSize, kRenderSize);
-  glClearColor(kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!bounds.Empty()) {
-    const double half = 0.5 * kFrameMargin * std::max(bounds.high[0] - bounds.low[0], bounds.high[1] - bounds.low[1]);
-    const double cx = 0.5 * (bounds.low[0] + bounds.high[0]);
-    const double cy = 0.5 * (bounds.low[1] + bounds.high[1]);
-    const double depth = std::max(1.0, bounds.high[2] - bounds.low[2]);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(cx - half, cx + half, cy - half, cy + half, bounds.low[2] - depth, bounds.high[2] + depth);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glAlphaFunc(GL_GREATER, kAlphaCut);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-
-    for (const vxhost::ExportedMesh& mesh : meshes) {
-      const std::vector<const std::string*> polygonMaterials = PolygonMaterials(mesh);
-      std::map<std::string, std::vector<std::int32_t>> polygonsByMaterial;
-      for (std::size_t i = 0; i < polygonMaterials.size(); ++i) {
-        polygonsByMaterial[*polygonMaterials[i]].push_back(static_cast<std::int32_t>(i));
-      }
-      const host::PointList& points = mesh.geometry->Points();
-      const host::Polygon* polygons = mesh.geometry->GetPolygonR();
-      for (const auto& [name, indices] : polygonsByMaterial) {
-        const auto found = byName.find(name);
-        const vxhost::ExportedMaterial* material = found != byName.end() ? found->second : nullptr;
-        const unsigned texture = material != nullptr && mesh.uvw != nullptr ? Texture(*material) : 0;
-        const Rgb tint = texture != 0 ? Rgb{1.0, 1.0, 1.0}
-                         : material != nullptr ? Rgb{material->color.x, material->color.y, material->color.z}
-                                               : kDefaultColour;
-        if (texture != 0) {
-          glEnable(GL_TEXTURE_2D);
-          glEnable(GL_ALPHA_TEST);
-          glBindTexture(GL_TEXTURE_2D, texture);
-        } else {
-          glDisable(GL_TEXTURE_2D);
-          glDisable(GL_ALPHA_TEST);
-        }
-        Batch batch;
-        for (std::int32_t i : indices) {
-          const host::Polygon& p = polygons[i];
-          const host::Vector a = mesh.world * points[p.a];
-          const host::Vector b = mesh.world * points[p.b];
-          const host::Vector c = mesh.world * points[p.c];
-          const host::Vector d = mesh.world * points[p.d];
-          const Rgb colour = Scale(tint, Shade(host::Cross(c - a, p.IsTriangle() ? b - a : d - b)));
-          host::UVWPolygon uv{};
-          if (mesh.uvw != nullptr) uv = mesh.uvw->Get(i);
-          batch.Add(ToView(a), uv.a.x, uv.a.y, colour);
-          batch.Add(ToView(b), uv.b.x, uv.b.y, colour);
-          batch.Add(ToView(c), uv.c.x, uv.c.y, colour);
-          if (p.IsTriangle()) continue;
-          batch.Add(ToView(a), uv.a.x, uv.a.y, colour);
-          batch.Add(ToView(c), uv.c.x, uv.c.y, colour);
-          batch.Add(ToView(d), uv.d.x, uv.d.y, colour);
-        }
-        batch.Draw();
-      }
-    }
+  if (bounds.Empty()) {
+    const double nothing[4] = {-1.0, 1.0, -1.0, 1.0};
+    Draw(meshes, materials, nothing, -1.0, 1.0);
+    return Downsample(context_->pixels);
   }
-  glFinish();
-
+  // Fitted first to the corners of every polygon, then to what shows of them: cut-out leaf cards and
+  // petals reach further than their leaves, and the plant, not its cards, is to fill the frame.
+  const double depth = std::max(1.0, bounds.high[2] - bounds.low[2]);
+  const double nearDepth = bounds.low[2] - depth;
+  const double farDepth = bounds.high[2] + depth;
+  const double corners[4] = {bounds.low[0], bounds.high[0], bounds.low[1], bounds.high[1]};
+  double window[4];
+  SquareWindow(corners, window);
+  Draw(meshes, materials, window, nearDepth, farDepth);
+  double shown[4];
+  if (CoveredWindow(context_->pixels, window, shown)) {
+    SquareWindow(shown, window);
+    Draw(meshes, materials, window, nearDepth, farDepth);
+  }
   return Downsample(context_->pixels);
 }
 

@@ -1,6 +1,6 @@
 // Renders the meshes of an evaluated document into a small picture with offscreen Mesa: textured,
-// leaves cut out by their alpha, lit from the upper left, seen from the front and a little above, fitted
-// to the frame on an even background, with a thin dark rim around the plant's outline.
+// leaves cut out by their alpha, lit from the upper left, seen from the front and a little above, the
+// plant filling the frame on an even background, supersampled 4 x 4.
 #pragma once
 
 #include <map>
@@ -14,7 +14,7 @@
 
 namespace resources {
 
-inline constexpr int kThumbnailSize = 128;
+inline constexpr int kThumbnailSize = 256;
 // The background every thumbnail shows where no plant is.
 inline constexpr std::uint8_t kBackground[3] = {236, 238, 232};
 
@@ -37,6 +37,9 @@ class ThumbnailRenderer {
   // its outline) as one RGBA texture.
   std::map<std::string, unsigned> textures_;
   unsigned Texture(const vxhost::ExportedMaterial& material);
+  // Renders the meshes into the context's pixels, in the view window (left, right, bottom, top).
+  void Draw(const std::vector<vxhost::ExportedMesh>& meshes, const std::vector<vxhost::ExportedMaterial>& materials,
+            const double window[4], double nearDepth, double farDepth);
 };
 
 }  // namespace resources

@@ -3,8 +3,9 @@
 # UndefinedBehaviorSanitizer, where any undefined behaviour fails the run; the scene tests that run many
 # threads under ThreadSanitizer; the ARM64 and 64-bit Windows cross suites (scripts/cross-test.sh: the
 # tests portability can break, under qemu-user and under Wine, or all of them with CROSS_WHOLE=1); then
-# fuzzes the scene loader for a bounded time (FUZZ_SECONDS, default 60; 0 skips it). Locally, --no-tsan
-# (or TSAN=0) and --no-cross (or CROSS=0) skip those stages.
+# fuzzes the scene loader, a whole scene run and the packs' preset files, each for a bounded time
+# (FUZZ_SECONDS, default 60 each; 0 skips them). Locally, --no-tsan (or TSAN=0) and --no-cross (or
+# CROSS=0) skip those stages.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 run_tsan=${TSAN:-1}

@@ -23,16 +23,22 @@ void Forget(std::vector<std::string>& list, const std::string& path) {
   if (it != list.rend()) list.erase(std::next(it).base());
 }
 
+// What a commit put in place, for the handler to report; empty until then.
+std::string& OutputWritten() {
+  static std::string written;
+  return written;
+}
+
 struct InterruptEnding {
   InterruptKind kind;
   int exitCode;
-  const char* message;
+  const char* what;
 };
 
 constexpr InterruptEnding kInterruptEndings[] = {
-    {InterruptKind::kInterrupted, kExitInterrupted, "\nvxhost: interrupted; no output was written\n"},
-    {InterruptKind::kTerminated, kExitTerminated, "\nvxhost: terminated; no output was written\n"},
-    {InterruptKind::kHungUp, kExitHungUp, "\nvxhost: hung up; no output was written\n"},
+    {InterruptKind::kInterrupted, kExitInterrupted, "\nvxhost: interrupted"},
+    {InterruptKind::kTerminated, kExitTerminated, "\nvxhost: terminated"},
+    {InterruptKind::kHungUp, kExitHungUp, "\nvxhost: hung up"},
 };
 
 }  // namespace
@@ -41,7 +47,14 @@ int CleanUpAfter(InterruptKind kind) {
   RemoveLeftovers();
   for (const InterruptEnding& e : kInterruptEndings) {
     if (e.kind != kind) continue;
-    WriteToStandardError(e.message);
+    WriteToStandardError(e.what);
+    if (OutputWritten().empty()) {
+      WriteToStandardError("; no output was written\n");
+    } else {
+      WriteToStandardError(" after the output was written: ");
+      WriteToStandardError(OutputWritten().c_str());
+      WriteToStandardError("\n");
+    }
     return e.exitCode;
   }
   return kExitInterrupted;
@@ -51,6 +64,11 @@ void RemoveLeftovers() {
   for (const std::string& file : TemporaryFiles()) RemoveFileNow(file.c_str());
   const std::vector<std::string>& folders = CreatedFolders();
   for (auto it = folders.rbegin(); it != folders.rend(); ++it) RemoveFolderNow(it->c_str());
+}
+
+void NoteOutputWritten(const std::string& files) {
+  const InterruptsHeld held;
+  OutputWritten() = files;
 }
 
 void AddTemporaryFile(const std::string& path) {

@@ -2,7 +2,7 @@
 // its terminal ends the program (SIGINT, SIGTERM or SIGHUP; on Windows the console's Ctrl-C, Ctrl-Break and
 // close events), the temporary files and the folders the run created are removed and the program exits
 // with 130 (interrupted), 143 (terminated) or 129 (hung up). A run that stops for lack of memory removes
-// them the same way.
+// them the same way. An interrupt that comes once the output is in place leaves it and says what it is.
 //
 // The lists are changed on the main thread with the interrupts held back, and the handler never sees a
 // list half changed: on POSIX systems the threads the host program starts block the signals, on Windows
@@ -31,6 +31,10 @@ void InstallInterruptCleanup();
 // Removes the temporary files and the folders the run created (when empty), as the handler does; it
 // allocates nothing, so it also serves when memory has run out.
 void RemoveLeftovers();
+
+// Records what a commit put in place (`files`, as the message shows them): from then on an interrupt says
+// the output was written and names it.
+void NoteOutputWritten(const std::string& files);
 
 // Files removed, and folders removed when empty (newest first), if the run is interrupted.
 void AddTemporaryFile(const std::string& path);

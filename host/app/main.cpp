@@ -138,9 +138,9 @@ int RunScene(const vxhost::CommandLine& commandLine) {
       return Fail(e);
     }
   }
-  vxhost::PrintSummary(*scene.document, written.last, stdout);
+  vxhost::PrintSummary(written.last, stdout);
   for (const std::string& change : scene.commandChanges) std::printf("%s\n", change.c_str());
-  vxhost::WarnOfEmptyGenerators(*scene.document, written.last, stderr);
+  vxhost::WarnOfEmptyGenerators(written.last, stderr);
   for (const std::string& image : written.missingImages) {
     std::fprintf(stderr, "vxhost: warning: the image '%s' that a material names is missing; the MTL keeps its path\n",
                  image.c_str());

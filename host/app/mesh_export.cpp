@@ -131,6 +131,13 @@ std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document) {
   return collector.meshes;
 }
 
+std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, const host::BaseObject& topLevel) {
+  // Clones are numbered per scene object, and every scene object an object's meshes belong to is below it.
+  Collector collector(document);
+  collector.Visit(topLevel, host::Matrix{}, nullptr, 0);
+  return collector.meshes;
+}
+
 std::string ColourMaterialName(const host::Vector& colour) {
   const auto byte = [](double v) { return static_cast<unsigned>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
   char name[16];

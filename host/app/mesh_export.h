@@ -54,6 +54,9 @@ ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Mat
 // gives that selection its material, the first tag with no restriction the rest of the mesh. The entries
 // stay valid while the document is neither evaluated again nor changed.
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document);
+// The meshes of one top-level object of the document and everything below it, as CollectMeshes lists
+// them: the whole list is these of each top-level object in turn.
+std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, const host::BaseObject& topLevel);
 
 // The name of the colour material of a clone colour: "clone_" and the colour's 8-bit RGB in hex
 // (components clamped to [0, 1], as the material's colour is).

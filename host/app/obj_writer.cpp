@@ -87,11 +87,11 @@ std::string ObjSafeName(const std::string& name, const std::string& fallback) {
   return safe.empty() ? fallback : safe;
 }
 
-ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName)
+ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, const ObjPosition& from)
     : meshes_(meshes), fileHeader_("# written by vxhost\nmtllib " + ObjSafeName(mtlFileName, "scene.mtl") + "\n") {
-  pieces_.push_back({Part::kFileHeader, 0, 0, 0});
-  std::int64_t firstPoint = 1;  // OBJ indices count from 1 across the whole file
-  std::int64_t firstUv = 1;
+  if (from.fileStart) pieces_.push_back({Part::kFileHeader, 0, 0, 0});
+  std::int64_t firstPoint = from.nextPoint;
+  std::int64_t firstUv = from.nextUv;
   for (std::size_t m = 0; m < meshes.size(); ++m) {
     const ExportedMesh& mesh = meshes[m];
     MeshLayout layout{ObjSafeName(mesh.name, "object"), firstPoint, firstUv, {}, GroupedFaceOrder(mesh)};
@@ -111,6 +111,7 @@ ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtl
     firstPoint += mesh.PointCount();
     firstUv += mesh.UvCount();
   }
+  end_ = {false, firstPoint, firstUv};
 }
 
 void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int64_t perPiece) {

@@ -29,10 +29,22 @@ std::string ObjSafeName(const std::string& name, const std::string& fallback);
 // several materials) is written group by group, each face keeping its own points and texture
 // coordinates. A triangle (c == d) is written with three corners. Numbers are written as printf("%.9g")
 // writes them.
+// Where the text of some meshes goes in a file written in parts, one run of meshes after another: whether
+// it begins the file (and so writes the header) and the OBJ indices its first point and texture
+// coordinate take. The parts written in order are the file one text of all meshes gives.
+struct ObjPosition {
+  bool fileStart = true;
+  std::int64_t nextPoint = 1;  // OBJ indices count from 1 across the whole file
+  std::int64_t nextUv = 1;
+};
+
 class ObjText {
  public:
   // `meshes` must outlive this object.
-  ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName);
+  ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, const ObjPosition& from = {});
+
+  // Where the text of the meshes that follow these goes.
+  const ObjPosition& End() const { return end_; }
 
   std::size_t PieceCount() const { return pieces_.size(); }
   // Appends piece `index` to `out`. A point or texture coordinate that is not a finite number is never
@@ -67,6 +79,7 @@ class ObjText {
   std::string fileHeader_;
   std::vector<MeshLayout> layouts_;
   std::vector<Piece> pieces_;
+  ObjPosition end_;
 };
 
 // The whole OBJ text of `meshes` in `out`, for callers that want it in memory.

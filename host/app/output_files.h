@@ -1,7 +1,9 @@
 // Writing output files all or nothing: each file is written under a temporary name next to its final
 // place, and only when every file is written are they renamed into place. Files not committed are
 // removed, with the folders the run created, so a failure leaves no partial output; a file of an earlier
-// run is replaced only when every new file has taken its place.
+// run is replaced only when every new file has taken its place. A commit keeps a journal while it renames
+// (commit_journal.h): one cut short by a kill is finished by the next run that writes into the folder,
+// which also removes what ended processes left there.
 #pragma once
 
 #include <string>
@@ -20,21 +22,24 @@ class OutputFiles {
   // Removes the temporary files of anything not committed and the folders the run created.
   ~OutputFiles();
 
-  // Opens `sink` on a temporary file beside `path`, creating the folders that are missing. Close the
-  // sink before Commit.
+  // Opens `sink` on a temporary file beside `path`, creating the folders that are missing; first
+  // finishes the commits that ended processes left in its folder. Close the sink before Commit.
   AppError Open(const std::string& path, FileSink& sink);
   // Writes `contents` to a temporary file beside `path`.
   AppError Stage(const std::string& path, const std::string& contents);
   // Renames every staged file to its final name. When one cannot be renamed, the files already renamed
-  // are taken back and the earlier files at their names restored.
+  // are taken back and the earlier files at their names restored. An interrupt meanwhile waits for the
+  // commit to end.
   AppError Commit();
 
  private:
   AppError CreateFolders(const std::string& folder);
+  void FinishEarlierCommits(const std::string& folder);
 
   std::vector<std::string> finalPaths_;
   std::vector<std::string> temporaryPaths_;
   std::vector<std::string> createdFolders_;  // outermost first
+  std::vector<std::string> cleanedFolders_;  // where the leftovers of ended processes were looked for
   bool committed_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <sstream>
+#include <unordered_map>
 
 #include "command_actions.h"
 #include "host/plugin_objects.h"
@@ -86,6 +87,54 @@ AppError CheckNesting(const std::string& text, const std::string& origin) {
       }
     } else if (c == ']' || c == '}') {
       --depth;
+    }
+  }
+  return {};
+}
+
+// The text of the JSON string whose quotes start at `text[start]` and end at `text[end]`, escapes read.
+std::string KeyText(const std::string& text, std::size_t start, std::size_t end) {
+  const std::string raw = text.substr(start, end - start + 1);
+  if (raw.find('\\') == std::string::npos) return raw.substr(1, raw.size() - 2);
+  try {
+    return json::parse(raw).get<std::string>();
+  } catch (const json::exception&) {
+    return raw;
+  }
+}
+
+// Refuses an object of the JSON `text` that gives a key twice (the JSON library would keep the last
+// silently), naming both places. The text is one the library parsed.
+AppError CheckDuplicateKeys(const std::string& text, const std::string& origin) {
+  struct Level {
+    bool isObject = false;
+    bool expectingKey = false;
+    std::unordered_map<std::string, std::size_t> keys;  // where each key starts
+  };
+  std::vector<Level> levels;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      const std::size_t start = i;
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+      if (i >= text.size()) break;
+      if (levels.empty() || !levels.back().expectingKey) continue;
+      Level& level = levels.back();
+      level.expectingKey = false;
+      const auto [at, fresh] = level.keys.emplace(KeyText(text, start, i), start);
+      if (!fresh) {
+        return Fail(kExitScene, origin + ": the key '" + Readable(at->first) + "' is given twice in one object, at " +
+                                    LineAndColumn(text, at->second) + " and at " + LineAndColumn(text, start));
+      }
+    } else if (c == '{' || c == '[') {
+      levels.push_back({c == '{', c == '{', {}});
+    } else if (c == '}' || c == ']') {
+      if (levels.empty()) break;
+      levels.pop_back();
+    } else if (c == ',' && !levels.empty() && levels.back().isObject) {
+      levels.back().expectingKey = true;
     }
   }
   return {};
@@ -176,20 +225,15 @@ class SceneBuilder {
     if (root.contains("objects")) {
       const json& objects = root["objects"];
       if (!objects.is_array()) return Fail(kExitScene, origin_ + ".objects: expected a list [...]");
-      // Created in the file's order, so that a message about a duplicate name points at the duplicate;
-      // inserting at the top reverses the order, which is then put back.
-      std::vector<host::BaseObject*> created;
-      for (std::size_t i = 0; i < objects.size(); ++i) {
+      // Created in the file's order, so that a message about a duplicate name points at the duplicate, and
+      // handed to the document together (also those made before a failure, which the names point at).
+      AppError created;
+      for (std::size_t i = 0; i < objects.size() && !created.Failed(); ++i) {
         host::BaseObject* object = nullptr;
-        if (AppError e = CreateObject(objects[i], nullptr, origin_ + ".objects[" + std::to_string(i) + "]", object);
-            e.Failed()) {
-          return e;
-        }
-        created.push_back(object);
+        created = CreateObject(objects[i], nullptr, origin_ + ".objects[" + std::to_string(i) + "]", object);
       }
-      for (auto it = created.rbegin(); it != created.rend(); ++it) {
-        scene_.document->InsertObject(scene_.document->RemoveObject(*it));
-      }
+      scene_.document->InsertObjects(std::move(topLevel_));
+      if (created.Failed()) return created;
     }
     for (const Pending& p : pending_) {
       if (AppError e = ApplySceneParameters(*p.object, *p.parameters, scene_.objectsByName, p.where); e.Failed()) {
@@ -345,6 +389,10 @@ class SceneBuilder {
     if (geometry.contains("obj")) {
       if (!geometry["obj"].is_string()) return Fail(kExitScene, at + ".obj: needs a file name");
       const std::filesystem::path file = std::filesystem::path(folder_) / geometry["obj"].get<std::string>();
+      std::error_code ec;
+      if (std::filesystem::equivalent(file, origin_, ec)) {
+        return Fail(kExitScene, at + ".obj: '" + file.string() + "' is this scene file, not an OBJ mesh");
+      }
       AppError error;
       out = ReadObjMesh(file.string(), error);
       return error;
@@ -428,8 +476,11 @@ class SceneBuilder {
     if (!name.empty() && !scene_.objectsByName.emplace(name, made.get()).second) {
       return Fail(kExitScene, where + ".name: another object is already named '" + name + "'");
     }
-    object =
-        parent != nullptr ? parent->InsertUnderLast(std::move(made)) : scene_.document->InsertObject(std::move(made));
+    if (parent != nullptr) {
+      object = parent->InsertUnderLast(std::move(made));
+    } else {
+      object = topLevel_.emplace_back(std::move(made)).get();
+    }
     if (object->GetType() == host::HOST_CAMERA_OBJECT && firstCamera_ == nullptr) firstCamera_ = object;
     if (AppError e = ReadSelected(node, *object, where); e.Failed()) return e;
     if (node.contains("parameters")) pending_.push_back({object, &node["parameters"], where});
@@ -584,6 +635,7 @@ class SceneBuilder {
   std::string folder_;
   Scene& scene_;
   std::vector<Pending> pending_;
+  std::vector<std::unique_ptr<host::BaseObject>> topLevel_;  // made, in file order, until the document takes them
   host::BaseObject* firstCamera_ = nullptr;  // in file order
   host::BaseObject* selected_ = nullptr;
 };
@@ -592,6 +644,11 @@ class SceneBuilder {
 
 AppError LoadSceneText(const std::string& text, const std::string& origin, const std::string& folder, Scene& scene) {
   if (AppError e = CheckNesting(text, origin); e.Failed()) return e;
+  // The JSON library takes a zero byte for the end of the text and would ignore what follows.
+  if (const std::size_t zero = text.find('\0'); zero != std::string::npos) {
+    return Fail(kExitScene, origin + ": malformed JSON at " + LineAndColumn(text, zero) +
+                                ": a zero byte, which JSON does not allow");
+  }
   json root;
   try {
     root = json::parse(text);
@@ -602,6 +659,7 @@ AppError LoadSceneText(const std::string& text, const std::string& origin, const
     // A number too large for a double, for one.
     return Fail(kExitScene, origin + ": unusable JSON: " + ParseErrorReason(e.what()));
   }
+  if (AppError e = CheckDuplicateKeys(text, origin); e.Failed()) return e;
   return SceneBuilder(origin, folder, scene).Build(root);
 }
 

@@ -1,6 +1,5 @@
 #include "scene_runner.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -18,8 +17,10 @@
 #include "texture_export.h"
 #include "mesh_export.h"
 #include "obj_writer.h"
-#include "ordered_work.h"
+#include "obj_stream.h"
 #include "output_files.h"
+#include "streamed_frame.h"
+#include "summary_table.h"
 
 namespace vxhost {
 namespace {
@@ -52,34 +53,6 @@ class StatusScope {
   StatusScope& operator=(const StatusScope&) = delete;
 };
 
-std::vector<MeshCount> CountMeshes(const std::vector<ExportedMesh>& meshes) {
-  std::vector<MeshCount> counts;
-  for (const ExportedMesh& mesh : meshes) {
-    counts.push_back(
-        {mesh.source, mesh.PointCount(), mesh.PolygonCount(), static_cast<std::int64_t>(mesh.selections.size())});
-  }
-  return counts;
-}
-
-// Streams the OBJ of `meshes` into `sink`; with a single frame the status bar follows the scene objects
-// (not their meshes: a scatter writes thousands of clones, and a log gets a line per object).
-AppError WriteObj(const std::vector<ExportedMesh>& meshes, const std::string& objPath, const std::string& mtlName,
-                  unsigned jobs, bool showObjects, FileSink& sink) {
-  const ObjText text(meshes, mtlName);
-  const std::size_t count = text.PieceCount();
-  const std::string shownPath = fs::path(objPath).filename().string();
-  return RunInOrder(
-      count, jobs, [&text](std::size_t index, TextChunk& out) { return text.FormatPiece(index, out); },
-      [&](std::size_t index, const TextChunk& piece) {
-        if (showObjects) {
-          const ExportedMesh* mesh = text.MeshOfPiece(index);
-          host::SetStatusText("Writing " + shownPath + (mesh != nullptr ? ": " + mesh->source->GetName() : ""));
-          host::SetStatusPercentage(static_cast<int>(100 * (index + 1) / count));
-        }
-        return sink.Write(piece.View());
-      });
-}
-
 // A frame being written on other threads while the next one is built.
 struct FrameWrite {
   explicit FrameWrite(const std::vector<ExportedMesh>& meshes) : snapshot(meshes) {}
@@ -93,9 +66,21 @@ struct FrameWrite {
 void StartWriting(FrameWrite& frame, const std::string& objPath, const std::string& mtlName, unsigned jobs) {
   const InterruptsHeld held;
   frame.done = std::async(std::launch::async, [&frame, objPath, mtlName, jobs] {
-    const AppError e = WriteObj(frame.snapshot.Meshes(), objPath, mtlName, jobs, false, frame.sink);
+    const AppError e = ObjStream(frame.sink, objPath, mtlName, jobs, false).Write(frame.snapshot.Meshes());
     return e.Failed() ? e : frame.sink.Close();
   });
+}
+
+// The run's only frame: written object by object as the document is built, each object let go of once
+// written and no longer named, since nothing evaluates the document after it.
+AppError WriteOnlyFrame(Scene& scene, OutputFiles& files, const std::string& mtlName, unsigned jobs, WrittenFrame& out,
+                        std::vector<ExportedMaterial>& cloneMaterials) {
+  FileSink sink;
+  if (AppError e = files.Open(out.objPath, sink); e.Failed()) return e;
+  ObjStream obj(sink, out.objPath, mtlName, jobs, true);
+  if (AppError e = WriteFrameObjectByObject(scene, obj, out, cloneMaterials); e.Failed()) return e;
+  host::SetStatusPercentage(100);  // also when the last objects write nothing
+  return sink.Close();
 }
 
 }  // namespace
@@ -157,24 +142,17 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     out.objPath = scene.outputFrames ? FramePath(objPath, frame) : objPath;
     host::SetStatusText(count > 1 ? "Writing frames" : "Building the scene");
     const Activity doing("building frame " + std::to_string(frame));
-    if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
-    const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document);
-    out.meshes = CountMeshes(meshes);
-    for (ExportedMaterial& m : CloneColourMaterials(meshes)) {
-      if (std::none_of(cloneMaterials.begin(), cloneMaterials.end(),
-                       [&m](const ExportedMaterial& listed) { return listed.name == m.name; })) {
-        cloneMaterials.push_back(std::move(m));
-      }
-    }
     if (report.frameCount++ == 0) report.firstPath = out.objPath;
-    const Activity writingFrame("writing '" + out.objPath + "'");
     if (count == 1) {
-      FileSink sink;
-      if (AppError e = files.Open(out.objPath, sink); e.Failed()) return e;
-      if (AppError e = WriteObj(meshes, out.objPath, mtlName, jobs, true, sink); e.Failed()) return e;
-      if (AppError e = sink.Close(); e.Failed()) return e;
+      scene.document->SetTime(host::BaseTime::FromFrame(frame, scene.document->GetFps()));
+      if (AppError e = WriteOnlyFrame(scene, files, mtlName, jobs, out, cloneMaterials); e.Failed()) return e;
       break;
     }
+    if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
+    const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document);
+    RecordMeshes(meshes, out, cloneMaterials);
+    for (const auto& object : scene.document->Objects()) RecordSummary(*object, out);
+    const Activity writingFrame("writing '" + out.objPath + "'");
     auto next = std::make_unique<FrameWrite>(meshes);
     if (AppError e = files.Open(out.objPath, next->sink); e.Failed()) return e;
     if (AppError e = finishWriting(); e.Failed()) return e;

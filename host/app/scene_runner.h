@@ -29,6 +29,8 @@ struct WrittenFrame {
   std::string objPath;
   std::vector<MeshCount> meshes;  // one per exported mesh, in file order
   std::vector<host::OutputTiming> timings;
+  std::vector<std::string> summaryRows;  // the summary table's rows (summary_table.h)
+  std::vector<std::string> warnings;     // generators that put no geometry in the file, and why
 };
 
 // What a run wrote: how many frames, the first and last file, and the last frame's contents.

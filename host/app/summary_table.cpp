@@ -1,6 +1,7 @@
 #include "summary_table.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "host/evaluation.h"
@@ -36,55 +37,60 @@ void VisitSceneObjects(const host::BaseObject& object, const Visit& visit) {
   for (const auto& child : object.Children()) VisitSceneObjects(*child, visit);
 }
 
-void PrintRow(const host::BaseObject& object, const WrittenFrame& frame, std::FILE* out) {
-  const bool generator = host::IsGenerator(object);
-  if (generator || object.GetType() == host::HOST_POLYGON_OBJECT) {
-    const MeshCount count = CountOf(object, frame);
-    const long long meshes = std::count_if(frame.meshes.begin(), frame.meshes.end(),
-                                           [&object](const MeshCount& mesh) { return mesh.source == &object; });
-    const long long points = count.points;
-    const long long polygons = count.polygons;
-    const long long selections = count.selections;
-    std::string build = "-";
-    for (const host::OutputTiming& t : frame.timings) {
-      if (t.object != &object) continue;
-      char text[32];
-      std::snprintf(text, sizeof text, "%.1f ms", t.seconds * 1000.0);
-      build = object.GetCache() == nullptr ? "no output" : t.rebuilt ? text : "cached";
-    }
-    if (generator && !object.IsEnabled()) build = "disabled";
-    std::fprintf(out, "%-24s %-12s %10lld %10lld %10lld %10lld %12s\n", object.GetName().c_str(),
-                 TypeName(object).c_str(), meshes, points, polygons, selections, build.c_str());
+std::string Row(const host::BaseObject& object, const WrittenFrame& frame) {
+  const MeshCount count = CountOf(object, frame);
+  const long long meshes = std::count_if(frame.meshes.begin(), frame.meshes.end(),
+                                         [&object](const MeshCount& mesh) { return mesh.source == &object; });
+  const long long points = count.points;
+  const long long polygons = count.polygons;
+  const long long selections = count.selections;
+  std::string build = "-";
+  for (const host::OutputTiming& t : frame.timings) {
+    if (t.object != &object) continue;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", t.seconds * 1000.0);
+    build = object.GetCache() == nullptr ? "no output" : t.rebuilt ? text : "cached";
   }
+  if (host::IsGenerator(object) && !object.IsEnabled()) build = "disabled";
+  const std::string type = TypeName(object);
+  const auto format = [&](char* out, std::size_t size) {
+    return std::snprintf(out, size, "%-24s %-12s %10lld %10lld %10lld %10lld %12s", object.GetName().c_str(),
+                         type.c_str(), meshes, points, polygons, selections, build.c_str());
+  };
+  std::string row(static_cast<std::size_t>(format(nullptr, 0)), '\0');
+  format(row.data(), row.size() + 1);
+  return row;
+}
+
+void AddWarnings(const host::BaseObject& object, WrittenFrame& frame) {
+  if (!host::IsGenerator(object) || !object.IsEnabled() || CountOf(object, frame).points > 0) return;
+  const std::string named = "'" + object.GetName() + "' (" + TypeName(object) + ") built no geometry";
+  bool said = false;
+  for (const std::string& line : object.BuildMessages()) {
+    if (line.empty()) continue;
+    frame.warnings.push_back(named + ": " + line);
+    said = true;
+  }
+  if (!said) frame.warnings.push_back(named + "; is every module it needs in the plug-in folder?");
 }
 
 }  // namespace
 
-void PrintSummary(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out) {
-  std::fprintf(out, "%-24s %-12s %10s %10s %10s %10s %12s\n", "object", "type", "meshes", "points", "polygons",
-               "selections", "build");
-  for (const auto& object : document.Objects()) {
-    VisitSceneObjects(*object, [&](const host::BaseObject& o) { PrintRow(o, frame, out); });
-  }
+void RecordSummary(const host::BaseObject& object, WrittenFrame& frame) {
+  VisitSceneObjects(object, [&frame](const host::BaseObject& o) {
+    if (host::IsGenerator(o) || o.GetType() == host::HOST_POLYGON_OBJECT) frame.summaryRows.push_back(Row(o, frame));
+    AddWarnings(o, frame);
+  });
 }
 
-void WarnOfEmptyGenerators(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out) {
-  for (const auto& object : document.Objects()) {
-    VisitSceneObjects(*object, [&](const host::BaseObject& o) {
-      if (!host::IsGenerator(o) || !o.IsEnabled() || CountOf(o, frame).points > 0) return;
-      bool said = false;
-      for (const std::string& line : o.BuildMessages()) {
-        if (line.empty()) continue;
-        std::fprintf(out, "vxhost: warning: '%s' (%s) built no geometry: %s\n", o.GetName().c_str(),
-                     TypeName(o).c_str(), line.c_str());
-        said = true;
-      }
-      if (said) return;
-      std::fprintf(out,
-                   "vxhost: warning: '%s' (%s) built no geometry; is every module it needs in the plug-in folder?\n",
-                   o.GetName().c_str(), TypeName(o).c_str());
-    });
-  }
+void PrintSummary(const WrittenFrame& frame, std::FILE* out) {
+  std::fprintf(out, "%-24s %-12s %10s %10s %10s %10s %12s\n", "object", "type", "meshes", "points", "polygons",
+               "selections", "build");
+  for (const std::string& row : frame.summaryRows) std::fprintf(out, "%s\n", row.c_str());
+}
+
+void WarnOfEmptyGenerators(const WrittenFrame& frame, std::FILE* out) {
+  for (const std::string& warning : frame.warnings) std::fprintf(out, "vxhost: warning: %s\n", warning.c_str());
 }
 
 }  // namespace vxhost

@@ -1,22 +1,27 @@
-// The table printed after a scene is written: one row per scene object that gives geometry.
+// The table printed after a scene is written: one row per scene object that gives geometry. Rows are
+// taken as each object is written, so the table does not need the objects once the run has let go of
+// them.
 #pragma once
 
 #include <cstdio>
 
-#include "host/document.h"
+#include "host/objects.h"
 #include "scene_runner.h"
 
 namespace vxhost {
 
-// Rows for every generator and polygon object of the document, in hierarchy order: name, type, meshes
-// (one per polygon object written, so one per clone of a scatter), points, polygons and selections of
-// what it put in `frame`, and the time its output pass took ("cached" when
-// the output was kept).
-void PrintSummary(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out);
+// Adds to `frame` the rows of `object` and every scene object below it that is a generator or a polygon
+// object, in hierarchy order: name, type, meshes (one per polygon object written, so one per clone of a
+// scatter), points, polygons and selections of what it put in `frame`, and the time its output pass
+// took ("cached" when the output was kept). Also adds a warning for every enabled generator among them
+// that put no geometry in `frame`: the console lines its build printed (a refusal says why), or, when it
+// printed none, the question whether a module it needs is missing from the plug-in folder. Call it once
+// the object's meshes and output passes are in `frame`, while the object and its output still exist.
+void RecordSummary(const host::BaseObject& object, WrittenFrame& frame);
 
-// A warning for every enabled generator that put no geometry in `frame`: the console lines its build
-// printed (a refusal says why), or, when it printed none, the question whether a module it needs is
-// missing from the plug-in folder.
-void WarnOfEmptyGenerators(const host::BaseDocument& document, const WrittenFrame& frame, std::FILE* out);
+// The table's header and the rows recorded in `frame`.
+void PrintSummary(const WrittenFrame& frame, std::FILE* out);
+// The warnings recorded in `frame`, a line each.
+void WarnOfEmptyGenerators(const WrittenFrame& frame, std::FILE* out);
 
 }  // namespace vxhost

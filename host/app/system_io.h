@@ -29,6 +29,8 @@ void RemoveFolderNow(const char* path);  // only when it is empty
 void WriteToStandardError(const char* text);
 
 int ProcessId();
+// True while a process of that id runs (also one of another user).
+bool ProcessIsRunning(int processId);
 bool StandardErrorIsTerminal();
 
 }  // namespace vxhost

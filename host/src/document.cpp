@@ -60,6 +60,12 @@ BaseObject* BaseDocument::InsertObject(std::unique_ptr<BaseObject> object) {
   return InsertFirst(objects_, std::move(object), this);
 }
 
+void BaseDocument::InsertObjects(std::vector<std::unique_ptr<BaseObject>> objects) {
+  std::erase_if(objects, [](const std::unique_ptr<BaseObject>& o) { return !o || o->GetUp() != nullptr; });
+  for (const std::unique_ptr<BaseObject>& object : objects) object->SetDocument(this);
+  objects_.insert(objects_.begin(), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
+}
+
 std::unique_ptr<BaseObject> BaseDocument::RemoveObject(BaseObject* object) { return TakeOut(objects_, object); }
 
 BaseObject* BaseDocument::ResolveLink(Link link) const {

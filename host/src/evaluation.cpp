@@ -142,6 +142,15 @@ class Evaluator {
     }
   }
 
+  // The top-level objects one after the other, each handed to `evaluated` once it is built.
+  void EvaluateObjectByObject(const std::vector<std::unique_ptr<BaseObject>>& level, const ObjectEvaluated& evaluated) {
+    const std::vector<BaseObject*> objects = Snapshot(level);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      EvaluateObject(*objects[i], 0);
+      if (!evaluated(objects, i)) return;
+    }
+  }
+
  private:
   void EvaluateInParallel(std::span<BaseObject* const> run, unsigned threads) {
     std::vector<std::vector<OutputTiming>> timings(run.size());
@@ -244,6 +253,14 @@ class Evaluator {
   std::vector<OutputTiming>* timings_;
 };
 
+// Tracks drive their parameters first, so that steps and generators read the values at this time.
+void PrepareEvaluation(BaseDocument& document) {
+  ApplyAnimationTracks(document);
+  // A step may add or remove steps; run the ones present at the start.
+  const std::vector<RegisteredStep> steps = BeforeSteps();
+  for (const RegisteredStep& s : steps) s.step(document);
+}
+
 }  // namespace
 
 BuildOutOfMemory::BuildOutOfMemory(const std::string& objectName) noexcept {
@@ -284,11 +301,7 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
   if (tInParallelRun || gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
   const NestingLevel level;
   const int depth = level.Depth();
-  // Tracks drive their parameters first, so that steps and generators read the values at this time.
-  ApplyAnimationTracks(document);
-  // A step may add or remove steps; run the ones present at the start.
-  const std::vector<RegisteredStep> steps = BeforeSteps();
-  for (const RegisteredStep& s : steps) s.step(document);
+  PrepareEvaluation(document);
   Evaluator evaluator(document, depth, timings);
   const unsigned threads = EvaluationThreads();
   if (depth == 1 && threads > 1) {
@@ -296,6 +309,15 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
   } else {
     evaluator.EvaluateLevel(document.Objects(), 0);
   }
+  return true;
+}
+
+bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTiming>* timings,
+                                    const ObjectEvaluated& evaluated) {
+  if (tInParallelRun || gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
+  const NestingLevel level;
+  PrepareEvaluation(document);
+  Evaluator(document, level.Depth(), timings).EvaluateObjectByObject(document.Objects(), evaluated);
   return true;
 }
 

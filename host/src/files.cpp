@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "recorded_list.h"
+#include "system_files.h"
 
 namespace host {
 namespace {
@@ -80,8 +81,16 @@ bool BaseFile::Open(const Filename& path, std::int32_t mode, std::int32_t errorM
   mode_ = mode;
   errorMode_ = errorMode;
   byteOrder_ = byteOrder;
-  const char* how = mode == HOST_FILE_WRITE ? "wb" : mode == HOST_FILE_READ ? "rb" : nullptr;
-  if (how != nullptr && !TakeFailure(gFailOpens) && !path_.empty()) file_ = std::fopen(path_.c_str(), how);
+  openFailure_.clear();
+  if (mode != HOST_FILE_WRITE && mode != HOST_FILE_READ) {
+    openFailure_ = "no such open mode";
+  } else if (path_.empty()) {
+    openFailure_ = "no file is named";
+  } else if (TakeFailure(gFailOpens)) {
+    openFailure_ = "the host refused to open it";
+  } else {
+    file_ = OpenRegularFile(path_, mode == HOST_FILE_WRITE, openFailure_);
+  }
   if (file_ == nullptr && errorMode == HOST_FILE_ERROR_DIALOG) ReportError("cannot open");
   return file_ != nullptr;
 }
@@ -172,9 +181,7 @@ std::int64_t BaseFile::GetPosition() const { return file_ != nullptr ? std::ftel
 std::int64_t BaseFile::GetLength() const {
   if (file_ == nullptr) return -1;
   std::fflush(file_);
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path_, ec);
-  return ec ? -1 : static_cast<std::int64_t>(size);
+  return OpenFileLength(file_);
 }
 
 std::vector<std::string> FileErrorDialogs() { return gErrorDialogs.Copy(); }

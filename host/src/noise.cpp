@@ -23,10 +23,10 @@ struct NoiseTypeEntry {
   NoiseVariant variant;
 };
 
-// One row per served type id: salt, lacunarity, gain, fold.
+// One row per served type id: salt, lacunarity, gain, fold (and for the unrepeating type its range folds).
 constexpr NoiseTypeEntry NOISE_TYPES[] = {
     {9, {0x0009u, 2.0, 0.5, false}},   {12, {0x000Cu, 2.0, 0.5, true}},   {13, {0x000Du, 2.2, 0.45, false}},
-    {14, {0x000Eu, 3.0, 0.35, false}}, {17, {0x0011u, 2.0, 0.6, true}},   {18, {0x0012u, 2.5, 0.4, false}},
+    {14, {0x000Eu, 3.0, 0.35, false}}, {17, {0x0011u, 2.0, 0.6, true}},   {18, {0x0012u, 2.5, 0.4, false, true, 6}},
     {20, {0x0014u, 2.0, 0.55, true}},  {21, {0x0015u, 2.0, 0.5, false}},  {22, {0x0016u, 1.9, 0.5, false}},
     {23, {0x0017u, 2.3, 0.5, true}},   {26, {0x001Au, 2.0, 0.65, false}}, {27, {0x001Bu, 2.1, 0.5, false}},
     {28, {0x001Cu, 2.0, 0.5, false}},  {29, {0x001Du, 2.7, 0.4, true}},   {31, {0x001Fu, 2.0, 0.45, false}},
@@ -218,14 +218,17 @@ const Noise::XyChains* Noise::XyChainsFor(std::size_t cubes) const {
 }
 
 double Noise::SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const {
+  const bool unrepeating = octaves.variant.unrepeating;
   double sum = 0.0;
   for (int o = 0; o < octaves.stepCount; ++o) {
     const OctaveStep& step = octaves.steps[o];
     const double f = step.frequency;
-    double v = Octave(step.salt, x * f, y * f, z * f, octaves.time);
+    double v = unrepeating ? UnrepeatingOctave(step.salt, x * f, y * f, z * f, octaves.time)
+                           : Octave(step.salt, x * f, y * f, z * f, octaves.time);
     if (octaves.variant.turbulent) v = FoldOctave(v);
     sum += v * step.amplitude * step.share;
   }
+  if (octaves.variant.rangeFolds > 0) return FinishFoldedSample(sum, octaves.weight, octaves.variant.rangeFolds, absolute);
   return FinishSample(sum, octaves.weight, absolute);
 }
 

@@ -53,4 +53,15 @@ inline double FinishSample(double sum, double weight, bool absolute) {
   return absolute ? std::fabs(value * 2.0 - 1.0) : value;
 }
 
+// The sample from the weighted sum of its octaves, folded `folds` times over [0, 1]: the centred sum
+// s in [-1, 1] is carried onto a triangle wave, whose centre (s = 0) gives 0.5 and which reaches 0 and 1
+// `folds` times across the range of s. A sum that gathers about its centre so spreads nearly evenly.
+inline double FinishFoldedSample(double sum, double weight, int folds, bool absolute) {
+  const double s = std::clamp(sum / weight, -1.0, 1.0);
+  const double t = 0.5 * folds * (s + 1.0) + 0.5;
+  const double phase = t - 2.0 * std::floor(0.5 * t);  // in [0, 2)
+  const double value = phase <= 1.0 ? phase : 2.0 - phase;
+  return absolute ? std::fabs(value * 2.0 - 1.0) : value;
+}
+
 }  // namespace host::noise_detail

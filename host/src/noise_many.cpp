@@ -45,8 +45,9 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
     if (twoDimensional) p.z = 0.0;
     return p;
   };
-  // Too few samples do not repay looking tables up; they are sampled one at a time.
-  if (count < MIN_SAMPLES_MANY_AT_A_TIME) {
+  // Too few samples do not repay looking tables up, and the tables and lanes read the permutation's
+  // lattice, which an unrepeating type has none of: those are sampled one at a time.
+  if (count < MIN_SAMPLES_MANY_AT_A_TIME || setup.variant.unrepeating) {
     for (std::size_t i = 0; i < count; ++i) {
       const Vector p = at(i);
       r_values[i] = Finite(p) ? SampleOctaves(setup, p.x, p.y, p.z, absolute) : 0.5;
@@ -85,11 +86,12 @@ void Noise::SampleAlongLine(std::int32_t type, bool twoDimensional, const Vector
     std::fill(r_values.begin(), r_values.begin() + static_cast<std::ptrdiff_t>(count), value);
     return;
   }
-  {
+  if (!setup.variant.unrepeating) {
     Batch batch(*this, setup, twoDimensional, absolute, {}, r_values.first(count));
     if (batch.SampleLine(axis, fixed, along.first(count))) return;
   }
-  // Too few points for tables of their own: they are sampled as the points they are, a part at a time.
+  // Too few points for tables of their own (or an unrepeating type): they are sampled as the points they
+  // are, a part at a time.
   constexpr std::size_t PART = 256;
   Vector points[PART];
   for (std::size_t start = 0; start < count; start += PART) {

@@ -84,7 +84,10 @@ void BaseObject::MarkEvaluated() {
   countAtEvaluation_ = DataChangeCount(HOST_DIRTY_ALL);
 }
 
-void BaseObject::SetCache(std::unique_ptr<BaseObject> cache) { cache_ = std::move(cache); }
+void BaseObject::SetCache(std::unique_ptr<BaseObject> cache) {
+  cache_ = std::move(cache);
+  if (cache_) cache_->cacheHolder_ = this;
+}
 
 Matrix BaseObject::GetMg() const { return parent_ != nullptr ? parent_->GetMg() * local_ : local_; }
 
@@ -152,8 +155,11 @@ CTrack* BaseObject::InsertTrack(std::unique_ptr<CTrack> track) {
 
 BaseDocument* BaseObject::GetDocument() const {
   const BaseObject* top = this;
-  while (top->parent_ != nullptr) top = top->parent_;
-  return top->document_;
+  for (;;) {
+    while (top->parent_ != nullptr) top = top->parent_;
+    if (top->document_ != nullptr || top->cacheHolder_ == nullptr) return top->document_;
+    top = top->cacheHolder_;
+  }
 }
 
 std::unique_ptr<BaseObject> BaseObject::RemoveChild(BaseObject* child) {

@@ -4,6 +4,7 @@
 #include "dialog_layout.h"
 #include "main_dialog.h"
 #include "pack_ids.h"
+#include "pack_render_engines.h"
 #include "thumbnail_button.h"
 
 namespace sylvanset {
@@ -67,7 +68,7 @@ void AddMaterialOptions(host::GeDialog& dialog, const PackDefinition& pack) {
   BeginFramedGroup(dialog, PACK_MATERIALS_GROUP, 2, 2, "Materials", 50);
   dialog.GroupBegin(PACK_ENGINE_ROW, HOST_LAYOUT_LEFT, 2, 1, "Add Materials Group", 0, 0, 0);
   dialog.AddStaticText(PACK_ENGINE_LABEL, HOST_LAYOUT_CENTER, 150, 15, "Render Engine", 0);
-  AddCombo(dialog, PACK_RENDER_ENGINE, 100, kEngineEntries);
+  AddCombo(dialog, PACK_RENDER_ENGINE, 100, kEngineComboEntries);
   dialog.GroupEnd();
 
   if (pack.addMaterialOptions != nullptr) pack.addMaterialOptions(dialog);

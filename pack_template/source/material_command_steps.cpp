@@ -1,10 +1,8 @@
 #include "material_command_steps.h"
 
-#include <array>
 #include <memory>
 
 #include "host/registry.h"
-#include "host/render_engines.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
 #include "material_parts.h"
@@ -14,21 +12,15 @@
 namespace sylvanset {
 namespace {
 
-// The plug-in each engine needs, in combo order; 0 for the host's own materials.
-constexpr std::array<std::int32_t, kEngineCount> kEnginePlugins = {
-    0, host::ID_OCTANE_PLUGIN, host::ID_ARNOLD_PLUGIN, host::ID_REDSHIFT_PLUGIN, host::ID_CORONA_PLUGIN,
-    host::ID_VRAY_PLUGIN,
-};
-
 // The Arnold tag's parameter that a new tag gets as 0.
 constexpr std::int32_t kArnoldTagParameter = 408131505;
 
 }  // namespace
 
 bool EngineInstalled(std::int32_t engine) {
-  if (engine < 0 || engine >= kEngineCount) return false;
-  const std::int32_t plugin = kEnginePlugins[static_cast<std::size_t>(engine)];
-  return plugin == 0 || host::FindPlugin(plugin, host::HOST_PLUGIN_TYPE_ANY) != nullptr;
+  const PackRenderEngine* record = FindPackRenderEngine(engine);
+  if (record == nullptr) return false;
+  return record->plugin == 0 || host::FindPlugin(record->plugin, host::HOST_PLUGIN_TYPE_ANY) != nullptr;
 }
 
 void RemoveTextureTags(host::BaseObject& object) {

@@ -1,20 +1,17 @@
-// The steps both packs' material commands share: which engine of the combo can build, taking the
-// object's texture tags off, remembering the engine in "engine.txt", and the Arnold tag.
+// The steps both packs' material commands share around their own builders: which engine of the combo can
+// build, taking the object's texture tags off, remembering the engine in "engine.txt", and the engine's
+// object tag.
 #pragma once
 
 #include <cstdint>
 
 #include "host/document.h"
 #include "host/objects.h"
-#include "pack_ids.h"
+#include "pack_render_engines.h"
 
 namespace sylvanset {
 
-// The engine combo's entries, PACK_ENGINE_STANDARD to PACK_ENGINE_VRAY, by index as "engine.txt" stores
-// them.
-inline constexpr std::int32_t kEngineCount = pack_ids::PACK_ENGINE_VRAY + 1;
-
-// The engine's plug-in is installed (the host's own materials need none); false for an index outside the
+// The engine's plug-in is installed (the host's own materials need none); false for a value outside the
 // combo.
 bool EngineInstalled(std::int32_t engine);
 // Deletes every texture tag of the object; its other tags stay.
@@ -23,5 +20,20 @@ void RemoveTextureTags(host::BaseObject& object);
 bool StoreEngine(std::int32_t engine);
 // Gives the object an Arnold tag (recorded in the open undo step) unless it carries one.
 void AddArnoldTag(host::BaseDocument& document, host::BaseObject& object);
+
+// Dresses the object with the materials of the combo's engine `engineValue`: `build(engine)` makes them
+// for any engine of the combo. Only when the engine's plug-in is installed do the object's texture tags
+// give way to the new ones, "engine.txt" take the engine and the object get the engine's object tag; an
+// engine that is not installed leaves all three as they were.
+template <typename Build>
+void DressWithEngine(host::BaseDocument& document, host::BaseObject& object, std::int32_t engineValue, Build&& build) {
+  const PackRenderEngine* engine = FindPackRenderEngine(engineValue);
+  const bool installed = EngineInstalled(engineValue);
+  if (installed) RemoveTextureTags(object);
+  if (engine != nullptr) build(*engine);
+  if (!installed) return;
+  StoreEngine(engineValue);
+  if (engine->tagsDressedObject) AddArnoldTag(document, object);
+}
 
 }  // namespace sylvanset

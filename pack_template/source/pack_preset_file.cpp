@@ -64,15 +64,20 @@ std::unique_ptr<host::BaseFile> Open(const host::Filename& path) {
   return file;
 }
 
+// The status bar and the console say why the preset file at `path` is not loaded.
+void Refuse(const host::Filename& path, const std::string& why) {
+  const std::string refusal = "The preset file \"" + path.GetString() + "\" " + why + ". Nothing was loaded.";
+  host::SetStatusText(refusal);
+  host::ConsolePrint(refusal);
+}
+
 // True when the open file holds the whole order; otherwise the status bar and the console say why nothing
 // is loaded.
 bool HoldsTheOrder(const PresetFormat& format, const host::BaseFile& file, const host::Filename& path) {
   const std::int64_t needed = PresetFileSize(format.order);
   if (file.GetLength() >= needed) return true;
-  const std::string refusal = "The preset file \"" + path.GetString() + "\" is " + std::to_string(file.GetLength()) +
-                              " bytes long; a preset needs " + std::to_string(needed) + " bytes. Nothing was loaded.";
-  host::SetStatusText(refusal);
-  host::ConsolePrint(refusal);
+  Refuse(path, "is " + std::to_string(file.GetLength()) + " bytes long; a preset needs " + std::to_string(needed) +
+                   " bytes");
   return false;
 }
 
@@ -133,9 +138,18 @@ bool LoadPresetFile(host::BaseObject& object, const PresetFormat& format, const 
   return ReadInto(object, format, *file, path);
 }
 
-bool PresetFileIsWhole(const PresetFormat& format, const host::Filename& path) {
-  std::unique_ptr<host::BaseFile> file = Open(path);
-  return !file || HoldsTheOrder(format, *file, path);
+bool PresetFileIsUsable(const PresetFormat& format, const host::Filename& path) {
+  std::unique_ptr<host::BaseFile> file = host::BaseFile::Alloc();
+  if (!file) {
+    Refuse(path, "cannot be opened: the host has no memory for it");
+    return false;
+  }
+  if (!file->Open(path, host::HOST_FILE_READ, host::HOST_FILE_ERROR_DIALOG_NOT_OPEN, host::HOST_BYTE_ORDER_INTEL,
+                  kTypeCode, kCreatorCode)) {
+    Refuse(path, "cannot be opened: " + file->OpenFailure());
+    return false;
+  }
+  return HoldsTheOrder(format, *file, path);
 }
 
 }  // namespace sylvanset

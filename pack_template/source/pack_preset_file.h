@@ -72,9 +72,10 @@ PresetLoad LoadUserPresetFile(host::BaseObject& object, const PresetFormat& form
 // and asks for a redraw. False, with the object unchanged, when the file cannot be opened (no message) or
 // is shorter than the order (the status bar and the console name the file and its length).
 bool LoadPresetFile(host::BaseObject& object, const PresetFormat& format, const host::Filename& path);
-// False, with the status bar and the console naming the file and its length, when the file at `path` opens
-// but is shorter than the order; true otherwise (also when it does not open).
-bool PresetFileIsWhole(const PresetFormat& format, const host::Filename& path);
+// True when the file at `path` opens and holds the whole order. Otherwise false, with the status bar and
+// the console naming the file and why: the reason it cannot be opened (missing, a link to nothing, a loop
+// of links, a folder, a pipe, a device), or its length.
+bool PresetFileIsUsable(const PresetFormat& format, const host::Filename& path);
 
 // The proposal for a file name taken from an object's name: its last path component only.
 std::string SingleComponent(const std::string& name);

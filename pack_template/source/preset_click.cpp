@@ -1,9 +1,8 @@
 // A click on a preset button: a new generator (or the selected one) rewritten from the preset's file, then
-// the pack's per-preset values, in one undo step.
+// the pack's per-preset values, in one undo step; refused when the preset's file cannot be read.
 #include <memory>
 
 #include "host/events.h"
-#include "host/files.h"
 #include "host/messages.h"
 #include "host/plugin_objects.h"
 #include "host/status_bar.h"
@@ -13,15 +12,6 @@
 #include "pack_preset_file.h"
 
 namespace sylvanset {
-namespace {
-
-bool PresetFileOpens(const host::Filename& path) {
-  std::unique_ptr<host::BaseFile> file = host::BaseFile::Alloc();
-  return file && file->Open(path, host::HOST_FILE_READ, host::HOST_FILE_ERROR_DIALOG_NOT_OPEN,
-                            host::HOST_BYTE_ORDER_INTEL, host::FourCharCode("C4DC"), host::FourCharCode("C4D1"));
-}
-
-}  // namespace
 
 host::BaseObject* MainDialog::CreateGenerator(host::BaseDocument& document) const {
   std::unique_ptr<host::BaseObject> generator = host::AllocObject(pack_.generator.pluginId);
@@ -38,8 +28,9 @@ bool MainDialog::ClickPreset(std::int32_t buttonId, const std::string& file, hos
                              host::BaseObject* target) const {
   if (document == nullptr) return false;
   const host::Filename path = PresetsFolder() + file;
-  const bool presetPresent = PresetFileOpens(path);
-  if (presetPresent && !PresetFileIsWhole(pack_.presetFormat(), path)) return false;
+  // A preset whose file cannot be read is refused before anything is made or changed: a click that gave
+  // a tree of the defaults under the preset's name would pass a broken install off as the preset.
+  if (!PresetFileIsUsable(pack_.presetFormat(), path)) return false;
   host::StartUndo(*document);
   // Only an existing object can be recorded as changed; a new one is recorded as new once inserted.
   if (target != nullptr) host::AddUndo(*document, host::HOST_UNDO_CHANGE, target);
@@ -48,7 +39,7 @@ bool MainDialog::ClickPreset(std::int32_t buttonId, const std::string& file, hos
     host::EndUndo(*document);
     return false;
   }
-  if (presetPresent) LoadPresetFile(*target, pack_.presetFormat(), path);
+  LoadPresetFile(*target, pack_.presetFormat(), path);
   pack_.writePresetValues(*target, buttonId);
   host::SendObjectMessage(*target, host::HOST_MSG_UPDATE);
   document->SetActiveObject(target);

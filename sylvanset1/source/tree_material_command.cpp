@@ -1,7 +1,8 @@
 // "Add Materials To Selected Tree": the selected pack tree gets materials of the chosen engine for its
 // leaves, its trunk and its branches, in one undo step.
+#include "tree_material_command.h"
+
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "host/events.h"
@@ -17,7 +18,6 @@
 #include "material_parts.h"
 #include "pack_paths.h"
 #include "pack_state_file.h"
-#include "tree_material_command.h"
 #include "tree_materials.h"
 #include "tree_pack_checks.h"
 #include "tree_pack_ids.h"
@@ -29,11 +29,12 @@ namespace {
 constexpr const char* kNotPackTreeText = "For regular Verdanix trees, create the materials and assign them manually";
 constexpr const char* kBranchSelection = "branch";
 
-// The builders in the engine combo's order.
-constexpr std::array<sylvanset::MaterialBuilder, sylvanset::kEngineCount> kBuilders = {
+// The builders, one an engine of the pack's engine table.
+constexpr sylvanset::PerEngine<sylvanset::MaterialBuilder> kBuilders = {
     &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial,
     &BuildRedshiftMaterial, &BuildCoronaMaterial, &BuildVRayMaterial,
 };
+static_assert(sylvanset::CoversEveryEngine(kBuilders));
 
 // The trunk's material covers the branches too, through one more tag.
 void TagBranches(host::BaseDocument& document, host::BaseObject& tree, const std::string& trunkMaterial) {
@@ -67,14 +68,10 @@ bool DressSelectedTree(host::BaseDocument& document, std::int32_t engineValue, s
   const std::int32_t leaves = std::clamp(leafCount, kMinLeafCount, kMaxLeafCount);
   tree->Data().SetInt32(TREE_LEAF_GROUP_COUNT, leaves);
   tree->Data().SetInt32(TREE_SHUFFLE_LEAF_GROUPS, 1);
-  // The tree keeps its texture tags, and "engine.txt" its engine, when the chosen engine cannot build.
-  const bool known = engineValue >= 0 && engineValue < sylvanset::kEngineCount;
-  const bool installed = sylvanset::EngineInstalled(engineValue);
-  if (installed) sylvanset::RemoveTextureTags(*tree);
-  if (known) BuildTreeMaterials(kBuilders[static_cast<std::size_t>(engineValue)], document, *tree, *row, season, leaves);
-  if (installed) sylvanset::StoreEngine(engineValue);
+  sylvanset::DressWithEngine(document, *tree, engineValue, [&](const sylvanset::PackRenderEngine& engine) {
+    BuildTreeMaterials(kBuilders[static_cast<std::size_t>(engine.value)], document, *tree, *row, season, leaves);
+  });
   host::SendObjectMessage(*tree, host::HOST_MSG_UPDATE);
-  if (engineValue == sylvanset::pack_ids::PACK_ENGINE_ARNOLD && installed) sylvanset::AddArnoldTag(document, *tree);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "material_parts.h"
+#include "pack_render_engines.h"
 
 namespace sylvanset2 {
 namespace {
@@ -53,11 +54,12 @@ const std::string& SharedName(const PlantPart& part, const SharingFlags& flags, 
   return kNone;
 }
 
-// In the engine combo's order.
-constexpr std::array<PartMaterialBuilder, 6> kBuilders = {
+// One an engine of the pack's engine table.
+constexpr sylvanset::PerEngine<PartMaterialBuilder> kBuilders = {
     &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial,
     &BuildRedshiftMaterial, &BuildCoronaMaterial, &BuildVRayMaterial,
 };
+static_assert(sylvanset::CoversEveryEngine(kBuilders));
 
 }  // namespace
 
@@ -83,8 +85,8 @@ void ApplyPartMaterials(PartMaterialBuilder builder, host::BaseObject& tagObject
 }
 
 PartMaterialBuilder PartBuilderOfEngine(std::int32_t engine) {
-  if (engine < 0 || engine >= static_cast<std::int32_t>(kBuilders.size())) return nullptr;
-  return kBuilders[static_cast<std::size_t>(engine)];
+  const PartMaterialBuilder* builder = sylvanset::EntryOfEngine(kBuilders, engine);
+  return builder != nullptr ? *builder : nullptr;
 }
 
 }  // namespace sylvanset2

@@ -60,17 +60,12 @@ bool DressSelectedPlant(host::BaseDocument& document, std::int32_t engine) {
     return true;
   }
   host::AddUndo(document, host::HOST_UNDO_CHANGE, plant);
-  // The plant keeps its texture tags, and "engine.txt" its engine, when the chosen engine cannot build.
-  const bool installed = sylvanset::EngineInstalled(engine);
-  if (installed) sylvanset::RemoveTextureTags(*plant);
   const ShrubTextureNames textures = ShrubTexturesByIndex(index);
-  if (PartMaterialBuilder builder = PartBuilderOfEngine(engine)) {
-    ApplyPartMaterials(builder, *plant, document.GetActiveObject(), document, textures, MaterialNameSlots{},
-                       ComputeSharingFlags(textures));
-  }
-  if (installed) sylvanset::StoreEngine(engine);
+  sylvanset::DressWithEngine(document, *plant, engine, [&](const sylvanset::PackRenderEngine& chosen) {
+    ApplyPartMaterials(PartBuilderOfEngine(chosen.value), *plant, document.GetActiveObject(), document, textures,
+                       MaterialNameSlots{}, ComputeSharingFlags(textures));
+  });
   RefreshTextureTags(document, *plant);
-  if (engine == sylvanset::pack_ids::PACK_ENGINE_ARNOLD && installed) sylvanset::AddArnoldTag(document, *plant);
   host::SendObjectMessage(*plant, host::HOST_MSG_UPDATE);
   return true;
 }

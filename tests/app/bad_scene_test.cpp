@@ -53,6 +53,7 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
     int exitCode;
     std::string message;
     bool needsPipe = false;  // Windows has no named pipes in its file system: the case is left out there
+    bool needsLinks = false;  // POSIX symbolic links (a loop, a link to nothing): left out on Windows
   };
   const Case cases[] = {
       {"malformed JSON", "{\n  \"objects\": [\n    {\"type\": 1035497,}\n  ]\n}", "scene.json", kExitScene,
@@ -212,6 +213,20 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
       {"a button pressed on an unknown object",
        R"({"objects": [{"type": "Null", "name": "Oak"}], "actions": [{"press": "X", "object": "Oat"}]})",
        "scene.json", kExitScene, "scene.json.actions[0].object: no object is named 'Oat' (nearest: 'Oak')"},
+      {"a key given twice", "{\"objects\": [{\"type\": \"Null\", \"name\": \"A\",\n  \"name\": \"B\"}]}", "scene.json",
+       kExitScene, "scene.json: the key 'name' is given twice in one object, at line 1, column 31 and at line 2, column 3"},
+      {"text after a zero byte", std::string("{\"objects\": []}\0{\"objects\": [}", 30), "scene.json", kExitScene,
+       "scene.json: malformed JSON at line 1, column 16: a zero byte, which JSON does not allow"},
+      {"a key given twice, once with escapes", R"({"objects": [], "obj\u0065cts": []})", "scene.json", kExitScene,
+       "the key 'objects' is given twice in one object, at line 1, column 2 and at line 1, column 17"},
+      {"the scene file as its own mesh", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "scene.json"}}]})",
+       "scene.json", kExitScene,
+       "scene.json.objects[0].geometry.obj: '" + InSceneFolder("scene.json") + "' is this scene file, not an OBJ mesh"},
+      {"an output folder through a loop of links", R"({"objects": [{"type": "Null"}]})", "scene.json --out loop/t.obj",
+       kExitOutput, "cannot create the output folder 'loop': it is a loop of links", false, true},
+      {"an output folder through a link to nothing", R"({"objects": [{"type": "Null"}]})",
+       "scene.json --out dangling/t.obj", kExitOutput,
+       "cannot create the output folder 'dangling': it is a link to nothing", false, true},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
@@ -221,6 +236,10 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
     fs::create_directories(folder.Path() / "folder");
     const bool pipeMade = vxtest::MakeNamedPipe(folder.Path() / "pipe");
     if (c.needsPipe && !pipeMade) continue;
+    std::error_code noLinks;
+    fs::create_symlink("loop", folder.Path() / "loop", noLinks);
+    fs::create_symlink("nowhere", folder.Path() / "dangling", noLinks);
+    if (c.needsLinks && (noLinks || fs::path::preferred_separator == '\\')) continue;
     const ProgramRun run = RunHostProgram(c.arguments, folder.Path());
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;

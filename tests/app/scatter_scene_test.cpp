@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 
 #include "program_runner.h"
@@ -74,6 +75,31 @@ TEST(ScatterScenes, PathAndFilterScenesWriteWhatTheSummaryCounts) {
     if (std::system("command -v assimp >/dev/null 2>&1") != 0) continue;
     EXPECT_EQ(AssimpMeshes(folder.Path() / "scene.obj"), meshes) << name;
   }
+}
+
+// A tree as the scatter's child, beside a rock: each clone of the tree is written with its trunk, branches
+// and leaves, and the program has nothing to warn of (a tree placed nothing, with the missing-module hint).
+TEST(ScatterScenes, ATreeChildIsWrittenWholeAtEveryClone) {
+  ScratchFolder folder;
+  std::ofstream(folder.Path() / "grove.json") << R"({"objects": [
+      {"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [4000, 4000], "segments": [4, 4]}}},
+      {"type": "Scatterlace", "name": "Grove",
+       "parameters": {"SCATTER_DISTRIBUTION_OBJECT": "Ground", "SCATTER_COUNT": 4, "SCATTER_SEED": 5},
+       "children": [{"type": "Verdanix", "name": "Oak"}, {"type": "Rock", "name": "Boulder"}]}]})";
+  const ProgramRun run = RunHostProgram("grove.json --out grove.obj", folder.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
+  std::smatch row;
+  ASSERT_TRUE(std::regex_search(run.out, row, std::regex(R"(\nGrove\s+Scatterlace\s+(\d+)\s+(\d+))"))) << run.out;
+  const std::string obj = ReadWholeFile(folder.Path() / "grove.obj");
+  // A tree's clone is its trunk with the branches and the leaves; a rock's is one mesh.
+  const long long trees = CountLinesStartingWith(obj, "o Branches_");
+  EXPECT_EQ(CountLinesStartingWith(obj, "o Leaves_"), trees);
+  EXPECT_GT(trees, 0);
+  EXPECT_LT(trees, 4) << "the rock has clones too";
+  const long long meshes = std::stoll(row[1]);
+  EXPECT_EQ(meshes, trees * 3 + (4 - trees)) << run.out;
+  EXPECT_EQ(CountLinesStartingWith(obj, "o "), meshes + 1);  // the clones' meshes and the ground
 }
 
 }  // namespace

@@ -52,6 +52,27 @@ TEST(BaseDocument, LinksResolveAnywhereInTheHierarchyAndNotWhenDangling) {
   EXPECT_EQ(doc.ResolveLink(second.AsLink()), nullptr);
 }
 
+// A generator's output belongs to the generator's document, down to the objects under it and the outputs
+// of generators inside it; an output of an object in no document belongs to none.
+TEST(BaseDocument, ObjectsInAnOutputBelongToTheDocumentOfTheirGenerator) {
+  BaseDocument doc;
+  BaseObject* generator = doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  BaseObject* underGenerator = generator->InsertUnder(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  underGenerator->SetCache(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  BaseObject* output = underGenerator->GetCache();
+  BaseObject* inOutput = output->InsertUnder(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  inOutput->SetCache(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  BaseObject* nestedOutput = inOutput->GetCache();
+  for (const BaseObject* object : {output, inOutput, nestedOutput}) EXPECT_EQ(object->GetDocument(), &doc);
+
+  BaseObject loose(HOST_NULL_OBJECT);
+  loose.SetCache(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  EXPECT_EQ(loose.GetCache()->GetDocument(), nullptr);
+  // A copy taken out of an output is in no document until it is inserted into one.
+  auto taken = output->RemoveChild(inOutput);
+  EXPECT_EQ(taken->GetDocument(), nullptr);
+}
+
 TEST(BaseDocument, NewObjectsGoToTheTop) {
   BaseDocument doc;
   doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT))->SetName("first");
@@ -61,6 +82,24 @@ TEST(BaseDocument, NewObjectsGoToTheTop) {
   ASSERT_NE(taken, nullptr);
   EXPECT_EQ(taken->GetDocument(), nullptr);
   EXPECT_EQ(doc.GetFirstObject()->GetName(), "first");
+}
+
+TEST(BaseDocument, ManyObjectsGoToTheTopInTheirOrderAndBelongToTheDocument) {
+  BaseDocument doc;
+  doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT))->SetName("there");
+  std::vector<std::unique_ptr<BaseObject>> objects;
+  for (const char* name : {"a", "b", "c"}) {
+    objects.push_back(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+    objects.back()->SetName(name);
+  }
+  objects.push_back(nullptr);
+  doc.InsertObjects(std::move(objects));
+  std::vector<std::string> names;
+  for (const auto& object : doc.Objects()) {
+    names.push_back(object->GetName());
+    EXPECT_EQ(object->GetDocument(), &doc);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "there"}));
 }
 
 TEST(InExcludeData, EntriesResolveInTheDocumentAndDeletesOutOfRangeDoNothing) {

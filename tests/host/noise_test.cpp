@@ -164,10 +164,10 @@ TEST_F(NoiseLibrary, ScalarNoiseIsTheDefaultTypeOfSeedZero) {
 namespace host {
 namespace {
 
-// Every bit of the noise is part of the stored scenes that use it: a digest of many samples over every
-// type, whole and fractional octave counts, whole and fractional times, periodic time, the absolute fold,
-// lattice cell edges and points far out pins the values, so that faster sampling cannot move one.
-TEST(NoiseBits, ManySamplesKeepTheirPinnedDigest) {
+// Every bit of the noise is part of the stored scenes that use it: a digest of many samples over whole
+// and fractional octave counts, whole and fractional times, periodic time, the absolute fold, lattice cell
+// edges and points far out pins the values of `types`, so that faster sampling cannot move one.
+std::uint64_t PinnedSamplesDigest(std::span<const std::int32_t> types) {
   const Noise noise(771);
   std::uint64_t hash = 0xCBF29CE484222325ull;
   const auto add = [&hash](double v) {
@@ -180,7 +180,7 @@ TEST(NoiseBits, ManySamplesKeepTheirPinnedDigest) {
   const Vector points[] = {{0.0, 0.0, 0.0},        {1.0, 2.0, 3.0},          {0.5, -0.25, 255.99},
                            {-1.0e-300, 3.5, 7.0},  {1.0e9, -2.5e7, 0.1},     {12.34, 56.78, -90.12},
                            {256.0, 512.0, -256.0}, {0.999999, 1.000001, 2.5}};
-  for (std::int32_t type : {9, 12, 13, 14, 17, 18, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 99, 5}) {
+  for (std::int32_t type : types) {
     for (double octaves : octaveCounts) {
       for (double time : times) {
         for (const Vector& p : points) {
@@ -192,7 +192,21 @@ TEST(NoiseBits, ManySamplesKeepTheirPinnedDigest) {
       }
     }
   }
-  EXPECT_EQ(hash, 0xfa37dce7c2f3e85cull) << std::hex << hash;
+  return hash;
+}
+
+// The lattice noise of every type but the placement type, and a type the table does not know (5).
+TEST(NoiseBits, ManySamplesKeepTheirPinnedDigest) {
+  constexpr std::int32_t kTypes[] = {9, 12, 13, 14, 17, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 99, 5};
+  const std::uint64_t hash = PinnedSamplesDigest(kTypes);
+  EXPECT_EQ(hash, 0x0f5e2c921441d718ull) << std::hex << hash;
+}
+
+// The placement type (18), pinned on its own.
+TEST(NoiseBits, PlacementTypeSamplesKeepTheirPinnedDigest) {
+  constexpr std::int32_t kTypes[] = {18};
+  const std::uint64_t hash = PinnedSamplesDigest(kTypes);
+  EXPECT_EQ(hash, 0x0bb6a89c82a54672ull) << std::hex << hash;
 }
 
 }  // namespace
@@ -220,7 +234,7 @@ void ExpectManyMatchesEach(const Noise& noise, std::int32_t type, bool flags, st
 void ExpectSampleManyMatchesSample(const Noise& noise, const std::vector<Vector>& points) {
   for (const int lanes : vxtest::LANE_WIDTHS) {
     const vxtest::LanesAtMost cap(lanes);
-    for (std::int32_t type : {12, 21, 29, 99}) {
+    for (std::int32_t type : {12, 18, 21, 29, 99}) {
       for (double octaves : {1.0, 2.0, 3.5}) {
         for (double time : {0.0, 2.0, 0.4, -5.3}) {
           for (bool flags : {false, true}) {
@@ -556,7 +570,7 @@ void ExpectAlongLineMatchesSample(const std::vector<AlongLineCall>& calls, const
   const Noise noise(77);
   for (const int lanes : vxtest::LANE_WIDTHS) {
     const vxtest::LanesAtMost cap(lanes);
-    for (std::int32_t type : {12, 21}) {
+    for (std::int32_t type : {12, 18, 21}) {
       for (double octaves : {1.0, 2.5}) {
         for (double time : {0.0, 0.4}) {
           for (bool flags : {false, true}) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/command_data.h"
@@ -74,6 +75,20 @@ class PackFixture : public GeneratorFixture {
   std::string ReadText(const std::string& path) const {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Puts a preset file of `generator`'s settings in the Presets folder for every preset button, as an
+  // install ships them (a click on a preset whose file is missing is refused).
+  void ShipPresetFiles(host::BaseObject& generator) {
+    for (const PresetPage& page : pack_.pages) {
+      for (std::int32_t entry = 0; entry < pack_.presetCount; ++entry) {
+        const std::optional<std::string> file = pack_.presetFile(page.firstButton + entry);
+        if (!file) continue;
+        host::ScriptFileDialog(PresetsPath(*file));
+        ASSERT_TRUE(SavePresetFile(generator, pack_.presetFormat())) << *file;
+      }
+    }
+    host::ResetFileDialog();
   }
 
   // Opens the dialog; the creation mode and other gadgets are then set as a user would.

@@ -1,7 +1,8 @@
-// Every preset button has its picture after the build: the preset's plant, neither lost in the frame nor
-// filling it, and the pack's 51 adult trees each their own.
+// Every preset button has its picture after the build: the preset's plant spanning the frame, neither a
+// speck nor a flood, and the pack's 51 adult trees each their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "image.h"
@@ -13,17 +14,35 @@
 namespace resources {
 namespace {
 
-// Pixels that differ from the background by more than JPEG noise.
+// A pixel that differs from the background by more than JPEG noise.
+bool IsPlant(const Image& picture, int x, int y) {
+  int difference = 0;
+  for (int c = 0; c < 3; ++c) difference += std::abs(picture.At(x, y)[c] - kBackground[c]);
+  return difference > 24;
+}
+
 double PlantShare(const Image& picture) {
   std::size_t plant = 0;
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      int difference = 0;
-      for (int c = 0; c < 3; ++c) difference += std::abs(picture.At(x, y)[c] - kBackground[c]);
-      plant += difference > 24 ? 1 : 0;
-    }
+    for (int x = 0; x < picture.width; ++x) plant += IsPlant(picture, x, y) ? 1 : 0;
   }
   return static_cast<double>(plant) / (static_cast<double>(picture.width) * picture.height);
+}
+
+// The larger side of the box round the plant's pixels, as a share of the frame's side.
+double PlantSpan(const Image& picture) {
+  int low[2] = {picture.width, picture.height};
+  int high[2] = {-1, -1};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (!IsPlant(picture, x, y)) continue;
+      low[0] = std::min(low[0], x);
+      high[0] = std::max(high[0], x);
+      low[1] = std::min(low[1], y);
+      high[1] = std::max(high[1], y);
+    }
+  }
+  return std::max(high[0] - low[0] + 1, high[1] - low[1] + 1) / static_cast<double>(picture.width);
 }
 
 // The share of pixels in which two pictures differ clearly.
@@ -37,7 +56,7 @@ double DifferingShare(const Image& a, const Image& b) {
   return static_cast<double>(differ) / static_cast<double>(a.pixels.size() / 3);
 }
 
-TEST(PresetThumbnails, EveryPresetButtonShowsItsPlantCoveringATenthToNineTenthsOfTheFrame) {
+TEST(PresetThumbnails, EveryPresetButtonShowsItsPlantSpanningTheFrame) {
   const std::vector<ThumbnailJob> jobs = AllThumbnails(VX_PLUGIN_DIR);
   EXPECT_EQ(jobs.size(), 72U + 54U + 153U + 51U);
   for (const ThumbnailJob& job : jobs) {
@@ -46,8 +65,9 @@ TEST(PresetThumbnails, EveryPresetButtonShowsItsPlantCoveringATenthToNineTenthsO
     ASSERT_TRUE(ReadImage(job.file.string(), picture, error)) << error;
     ASSERT_EQ(picture.width, kThumbnailSize) << job.file;
     ASSERT_EQ(picture.height, kThumbnailSize) << job.file;
+    EXPECT_GE(PlantSpan(picture), 0.85) << job.file;
     const double share = PlantShare(picture);
-    EXPECT_GE(share, 0.10) << job.file;
+    EXPECT_GE(share, 0.03) << job.file;
     EXPECT_LE(share, 0.90) << job.file;
   }
 }

@@ -21,6 +21,7 @@ class TreePresetClick : public TreePackFixture {
  protected:
   void SetUp() override {
     TreePackFixture::SetUp();
+    ShipPresetFiles(*NewTree());
     OpenDialog();
   }
   std::string CreationFile() const { return ReadText(PresetsPath("creation.txt")); }
@@ -95,11 +96,12 @@ TEST_F(TreePresetClick, LoadsThePresetFileOfTheVariantAndNamesTheTreeAfterIt) {
   EXPECT_EQ(tree->GetName(), "01-AbiesGrandis-L");
   EXPECT_EQ(tree->Data().GetInt32(verdanix::TREE_SEED), 9191);
 
-  // Without its file the adult preset still writes spline, size and index; the name stays the host's.
+  // The adult preset reads its own file.
   ASSERT_TRUE(Press(PACK_PRESET_BUTTONS));
-  host::BaseObject* plain = document->GetFirstObject();
-  EXPECT_EQ(plain->GetName(), NewTree()->GetName());
-  EXPECT_EQ(plain->Data().GetInt32(verdanix::TREE_PACK_PRESET_INDEX), 100);
+  host::BaseObject* adult = document->GetFirstObject();
+  EXPECT_EQ(adult->GetName(), "01-AbiesGrandis");
+  EXPECT_NE(adult->Data().GetInt32(verdanix::TREE_SEED), 9191);
+  EXPECT_EQ(adult->Data().GetInt32(verdanix::TREE_PACK_PRESET_INDEX), 100);
 }
 
 TEST_F(TreePresetClick, ModifyModeRewritesTheSelectedTreeInPlace) {
@@ -113,7 +115,7 @@ TEST_F(TreePresetClick, ModifyModeRewritesTheSelectedTreeInPlace) {
   EXPECT_TRUE(dialog.ModifyMode());
   ASSERT_EQ(document->Objects().size(), 2u);
   EXPECT_EQ(document->GetFirstObject(), tree);
-  EXPECT_EQ(tree->GetName(), "Mine");  // no preset file
+  EXPECT_EQ(tree->GetName(), "51-Filamentia");  // the preset file's
   EXPECT_EQ(tree->Data().GetInt32(verdanix::TREE_PACK_PRESET_INDEX), 150);
   EXPECT_EQ(other->Data().GetInt32(verdanix::TREE_PACK_PRESET_INDEX), 0);
   ASSERT_TRUE(host::DoUndo(*document));

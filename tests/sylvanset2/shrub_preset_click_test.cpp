@@ -23,6 +23,7 @@ class ShrubPresetClick : public ShrubPackFixture {
  protected:
   void SetUp() override {
     ShrubPackFixture::SetUp();
+    ShipPresetFiles(*NewFlower());
     OpenDialog();
   }
   std::string CreationFile() const { return ReadText(PresetsPath("creation.txt")); }
@@ -71,15 +72,14 @@ TEST_F(ShrubPresetClick, TheShippedFileIsReadAndNamesThePlant) {
   EXPECT_EQ(document->GetFirstObject()->Data().GetInt32(FLOWER_PACK_PRESET_INDEX), 122);
 }
 
-TEST_F(ShrubPresetClick, AMissingFileStillGivesTheSplinesAndTheIndex) {
-  const std::string defaultName = NewFlower()->GetName();
-  ASSERT_TRUE(Press(20002));
-  const host::BaseObject& flower = *document->GetFirstObject();
-  EXPECT_EQ(flower.GetName(), defaultName);
-  EXPECT_EQ(flower.Data().GetInt32(FLOWER_PACK_PRESET_INDEX), 102);
-  EXPECT_NE(Curve(flower, FLOWER_PETAL_PROFILE), nullptr);
-  EXPECT_GE(host::CountSentMessages(flower.Serial(), host::HOST_MSG_UPDATE), 1);
-  EXPECT_GE(host::UpdateEventCount(), 1);
+// Refused before a plant is made: a plant of the defaults would pass a broken install off as the preset.
+TEST_F(ShrubPresetClick, AMissingFileIsRefusedBeforeAnythingIsMade) {
+  std::filesystem::remove(PresetsPath("02-Allamanda"));
+  EXPECT_FALSE(Press(20002));
+  EXPECT_EQ(host::GetStatus().text, "The preset file \"" + PresetsPath("02-Allamanda") +
+                                        "\" cannot be opened: there is no such file. Nothing was loaded.");
+  EXPECT_TRUE(document->Objects().empty());
+  EXPECT_TRUE(document->Undo().Steps().empty());
 }
 
 TEST_F(ShrubPresetClick, BothProfilesCarryThePresetsNumbersKnotForKnot) {

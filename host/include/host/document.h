@@ -45,6 +45,10 @@ class BaseDocument {
 
   // Inserts at the top of the object list, as the first object with no parent.
   BaseObject* InsertObject(std::unique_ptr<BaseObject> object);
+  // Inserts `objects` at the top of the object list in their order, in one step: one by one at the top,
+  // each insertion moves every object already there. Null entries and objects with a parent are left
+  // out.
+  void InsertObjects(std::vector<std::unique_ptr<BaseObject>> objects);
   // Takes a top-level object out of the document; nullptr when it is not one.
   std::unique_ptr<BaseObject> RemoveObject(BaseObject* object);
   BaseObject* GetFirstObject() const { return objects_.empty() ? nullptr : objects_.front().get(); }

@@ -75,6 +75,17 @@ struct OutputTiming {
 // given, receives one entry per output pass.
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings = nullptr);
 
+// EvaluateDocument with its top-level objects built one at a time, for a caller that uses each object's
+// output (and may let go of it) before the next one is built: once the top-level object `objects[index]`,
+// everything below it and the generators inside its output are evaluated, `evaluated` is called on the
+// calling thread and answers whether to go on (`objects`: the top-level objects as they were when the
+// evaluation came to them). The outputs and the timings' order are those of EvaluateDocument; no two
+// top-level objects build side by side. False, with nothing done, when evaluations already nest
+// HOST_MAX_EVALUATION_DEPTH deep.
+using ObjectEvaluated = std::function<bool(const std::vector<BaseObject*>& objects, std::size_t index)>;
+bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTiming>* timings,
+                                    const ObjectEvaluated& evaluated);
+
 // How many threads an evaluation may use (at least 1, the default: everything in order on the caller's
 // thread). With more, a run of neighbouring top-level objects of which none (nor anything below it) links
 // or lists another object of the document is evaluated on up to that many threads, each object with its

@@ -73,12 +73,17 @@ class BaseFile {
   BaseFile& operator=(const BaseFile&) = delete;
 
   // Opens `path` for reading or writing (a write replaces the file's content). The type and creator
-  // codes are accepted and not written. False when the file cannot be opened.
+  // codes are accepted and not written. Only a regular file opens, and the open never waits (a pipe
+  // with nothing at its other end is refused, not waited for). False when the file cannot be opened;
+  // OpenFailure then says why.
   bool Open(const Filename& path, std::int32_t mode, std::int32_t errorMode, std::int32_t byteOrder, std::uint32_t type,
             std::uint32_t creator);
   // Closes the file; false when it was not open.
   bool Close();
   bool IsOpen() const { return file_ != nullptr; }
+  // Why the last Open failed, in words ("there is no such file", "it is a folder", ...); empty after an
+  // open that succeeded.
+  const std::string& OpenFailure() const { return openFailure_; }
 
   // Typed writes in the byte order chosen at open. False when the file is not open for writing or the
   // bytes could not be written; a failed write is reported in the error dialog in the modes that ask for it.
@@ -92,7 +97,7 @@ class BaseFile {
   bool ReadFloat32(float& value);
   bool ReadBytes(void* data, std::size_t count);
 
-  // The read or write position and the file's length in bytes; -1 when not open.
+  // The read or write position and the open file's length in bytes; -1 when not open.
   std::int64_t GetPosition() const;
   std::int64_t GetLength() const;
 
@@ -104,6 +109,7 @@ class BaseFile {
 
   std::FILE* file_ = nullptr;
   std::string path_;
+  std::string openFailure_;
   std::int32_t mode_ = 0;
   std::int32_t errorMode_ = HOST_FILE_ERROR_SILENT;
   std::int32_t byteOrder_ = HOST_BYTE_ORDER_INTEL;

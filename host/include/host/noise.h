@@ -9,6 +9,12 @@
 // lattice points, summed over octaves. Every noise type id maps onto a variant of that base noise (its
 // own permutation salt, lacunarity, gain and fold, see `NoiseVariantOf`); an id the table does not know
 // samples like type `NOISE_TYPE_DEFAULT`.
+//
+// Type 18, which the flower generator draws its stem plants' places from, is the one unrepeating type:
+// its lattice values are hashed from the whole cell coordinates (no period along x, y or z short of 2^62
+// cells, so its draws at points along a line never come round again), and its octave sum is folded back
+// and forth over [0, 1] so that its values spread nearly evenly over the whole range, down to 0 and up
+// to 1 (the plain sum of several octaves gathers about the centre and never reaches the ends).
 #pragma once
 
 #include <cstddef>
@@ -44,6 +50,12 @@ struct NoiseVariant {
   double lacunarity = 2.0;  // frequency factor from one octave to the next
   double gain = 0.5;        // amplitude factor from one octave to the next
   bool turbulent = false;   // each octave folded to |v|, which gives creased, billowy patterns
+  // Lattice values hashed from the whole cell coordinates and the seed instead of read through the
+  // 256-entry permutation: no repeat along x, y or z (time repeats as in the base noise).
+  bool unrepeating = false;
+  // Above 0 (an even count, so that the centre stays 0.5): the centred sum, in [-1, 1], is folded this
+  // many times over [0, 1] (a triangle wave of it) instead of mapped straight onto it.
+  int rangeFolds = 0;
 };
 NoiseVariant NoiseVariantOf(std::int32_t type);
 
@@ -111,6 +123,8 @@ class Noise {
   bool PrepareOctaves(std::int32_t type, double time, double octaves, std::int32_t repeat, Octaves& r_octaves) const;
   double SampleOctaves(const Octaves& octaves, double x, double y, double z, bool absolute) const;
   double Octave(std::uint32_t salt, double x, double y, double z, const TimeAxis& time) const;
+  // One octave of an unrepeating variant (noise_unrepeating.cpp).
+  double UnrepeatingOctave(std::uint32_t salt, double x, double y, double z, const TimeAxis& time) const;
   // The last two steps of every hash chain for the time cells of one call: byCell[w][t] is the lattice
   // value a chain reaches from index t = (hash after x and y + z cell) & 255 through the z step and time
   // cell w, values[permutation[(permutation[t] + cell w) & 255]]. The same for every octave (they salt the

@@ -133,7 +133,10 @@ class BaseObject {
   // Inserts among the tracks by the first level of its description id.
   CTrack* InsertTrack(std::unique_ptr<CTrack> track);
 
-  // The document holding this object or its top-most ancestor, or nullptr.
+  // The document holding this object or its top-most ancestor, or nullptr. An object in a generator's
+  // output (its cache) belongs to the generator's document: the walk goes on from the top of the output
+  // to the generator that holds it, so that generators placed in an output (children a scatter copies)
+  // build in the document they are evaluated in.
   BaseDocument* GetDocument() const;
   // Set by the document when it takes or gives up a top-level object.
   void SetDocument(BaseDocument* document) { document_ = document; }
@@ -152,7 +155,8 @@ class BaseObject {
   // Called by the evaluation at the end of the object's pass: the counts as they are now are "seen".
   void MarkEvaluated();
 
-  // The generator output the host keeps for this object, or nullptr. The object owns it.
+  // The generator output the host keeps for this object, or nullptr. The object owns it, and the output
+  // belongs to the object's document.
   BaseObject* GetCache() const { return cache_.get(); }
   void SetCache(std::unique_ptr<BaseObject> cache);
   // The console lines printed by the output pass that made the current cache, or by the last pass when
@@ -183,6 +187,7 @@ class BaseObject {
   bool evaluated_ = false;
   std::uint32_t countAtEvaluation_ = 0;
   std::unique_ptr<BaseObject> cache_;
+  const BaseObject* cacheHolder_ = nullptr;  // the generator whose output this object is the top of
   std::vector<std::string> buildMessages_;
 };
 

@@ -19,6 +19,7 @@
 #include "host/texture_tag.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "support/flat_grid.h"
 #include "verdanix/grass/flower_fixture.h"
 #include "verdanix/shared/library_fixture.h"
 
@@ -173,6 +174,60 @@ TEST_F(GrassOutput, ADistributionObjectThatIsNoMeshReportsAndGivesAnEmptyObject)
   EXPECT_EQ(Flower().lastBuild.PolygonsOf(flower::Part::kGrass), 0)
       << "no counts of an earlier build survive a failed one";
   for (host::BaseTag* slot : Flower().selectionTags) EXPECT_EQ(slot, nullptr);
+}
+
+// A polygon object of `pointCount` points along x and no polygons.
+std::unique_ptr<host::PolygonObject> PointsWithoutPolygons(std::int32_t pointCount) {
+  auto mesh = host::PolygonObject::Alloc(pointCount, 0);
+  for (std::int32_t i = 0; i < pointCount; ++i) mesh->Points()[i] = {10.0 * i, 0.0, 0.0};
+  return mesh;
+}
+
+// A mesh of fewer than three points ends the build with an empty object and not a word; one with enough
+// points but no polygons gives an empty output that names the polygons it lacks.
+TEST_F(GrassOutput, ADistributionMeshOfTooFewPointsIsSilentAndOneWithoutPolygonsSaysSo) {
+  const struct Case {
+    std::int32_t points;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {0, {}},
+      {2, {}},
+      {3, {"Bloomweave: the flower has no polygons; the output is empty (the distribution geometry has no polygons)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.points) + " points");
+    FreshFlower();
+    host::BaseObject* ground = document_.InsertObject(PointsWithoutPolygons(c.points));
+    Data().SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);
+    Data().SetLink(FLOWER_DISTRIBUTION_OBJECT, ground->AsLink());
+    host::ClearConsole();
+    ASSERT_TRUE(EvaluateAt(0));
+    ASSERT_NE(flower_->GetCache(), nullptr);
+    EXPECT_EQ(host::ConsoleLines(), c.lines);
+    const host::BaseObject& output = *flower_->GetCache();
+    EXPECT_TRUE(output.GetType() == host::HOST_NULL_OBJECT ||
+                static_cast<const host::PolygonObject&>(output).GetPolygonCount() == 0);
+    document_.RemoveObject(ground);
+  }
+}
+
+// Stem plants at the default density and count over grids of 1, 4, 64 and 4,096 quads: the three stems
+// stand on the mesh, each with its polygons.
+TEST_F(GrassOutput, StemPlantsAtTheDefaultsGrowOverGridsOfManyQuads) {
+  for (std::int32_t cells : {1, 2, 8, 64}) {
+    SCOPED_TRACE(std::to_string(cells * cells) + " quads");
+    FreshFlower();
+    host::BaseObject* ground = document_.InsertObject(testing_support::FlatGrid(cells, 1000.0));
+    Data().SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);
+    Data().SetLink(FLOWER_DISTRIBUTION_OBJECT, ground->AsLink());
+    Data().SetBool(FLOWER_STEM_ENABLED, true);
+    host::ClearConsole();
+    ASSERT_TRUE(EvaluateAt(0));
+    EXPECT_EQ(Flower().lastBuild.stemCount, 3);
+    EXPECT_GT(Flower().lastBuild.PolygonsOf(flower::Part::kStem), 0);
+    EXPECT_EQ(host::ConsoleLines(), std::vector<std::string>{});
+    document_.RemoveObject(ground);
+  }
 }
 
 TEST_F(GrassOutput, AGrassFieldOnAMeshSplitsItsSelectionsPerPlant) {

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,8 +44,30 @@ inline host::DescType DescTypeOf(ParamType type) {
   return host::DescType::Group;
 }
 
+// The components of a resource's default as the rows hold them: "on" and "off" as 1 and 0, a vector's
+// components in order, a number as itself; empty for a spline's "set" or text that is none of these.
+inline std::vector<double> DefaultComponents(const std::string& text) {
+  if (text == "on") return {1.0};
+  if (text == "off") return {0.0};
+  std::vector<double> components;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    std::size_t used = 0;
+    try {
+      components.push_back(std::stod(text.substr(start, end - start), &used));
+    } catch (const std::exception&) {
+      return {};
+    }
+    if (used != end - start) return {};
+    start = end + 1;
+  }
+  return components;
+}
+
 // `resource` declares every row of `tables` under the row's name with the description type of its
-// parameter type, a default exactly for the rows `holdsDefault` names, and nothing else.
+// parameter type, a default exactly for the rows `holdsDefault` names, that default being the row's value
+// (a spline's default is its curve, written from its own table), and nothing else.
 template <typename Param, typename HoldsDefault>
 void ExpectResourceDeclaresEveryRow(const host::Description& resource,
                                     std::initializer_list<std::span<const Param>> tables, HoldsDefault holdsDefault) {
@@ -54,6 +79,14 @@ void ExpectResourceDeclaresEveryRow(const host::Description& resource,
       EXPECT_EQ(e->name, p.name);
       EXPECT_EQ(e->type, DescTypeOf(p.type)) << p.name;
       EXPECT_EQ(e->defaultValue.empty(), !holdsDefault(p)) << p.name;
+      if (e->defaultValue.empty() || p.type == ParamType::kSpline) {
+        ++declared;
+        continue;
+      }
+      const std::vector<double> expected =
+          p.type == ParamType::kVector ? std::vector<double>{p.value.x, p.value.y, p.value.z}
+                                       : std::vector<double>{p.value.x};
+      EXPECT_EQ(DefaultComponents(e->defaultValue), expected) << p.name << " default=" << e->defaultValue;
       ++declared;
     }
   }

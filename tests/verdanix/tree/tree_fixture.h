@@ -17,7 +17,7 @@
 #include "host/registry.h"
 #include "install.h"
 #include "shapeworks_client.h"
-#include "tree/presets/tree_species_presets.h"
+#include "tree/tree_preset_table.h"
 #include "tree/tree_default_preset.h"
 #include "tree/verdanix.h"
 #include "verdanix/shared/library_fixture.h"
@@ -53,11 +53,14 @@ class TreeBuildFixture : public TreeFixture {
   }
 };
 
+// The 71 species' preset rows: every row of the preset table after the default tree's.
+inline std::span<const TreePresetRow> SpeciesRows() { return TreePresetRows().subspan(1); }
+
 // Applies the preset of the species named `species` (for example "Maple") to `tree`.
 inline void ApplySpecies(const char* species, Verdanix* instance, host::BaseObject& tree) {
-  for (const TreeSpeciesButton& button : TreeSpeciesButtons()) {
-    if (std::string(button.species) == species) {
-      button.apply(instance, tree);
+  for (const TreePresetRow& row : SpeciesRows()) {
+    if (std::string(row.label) == species) {
+      ApplyTreePreset(row, instance, tree);
       return;
     }
   }
@@ -72,8 +75,9 @@ struct TreePresetCase {
 
 inline std::vector<TreePresetCase> AllTreePresets() {
   std::vector<TreePresetCase> cases;
-  cases.push_back({"Default", [](Verdanix* v, host::BaseObject& o) { ApplyTreePresetDefault(v, &o); }});
-  for (const TreeSpeciesButton& b : TreeSpeciesButtons()) cases.push_back({b.species, b.apply});
+  for (const TreePresetRow& row : TreePresetRows()) {
+    cases.push_back({row.label, [&row](Verdanix* v, host::BaseObject& o) { ApplyTreePreset(row, v, o); }});
+  }
   return cases;
 }
 

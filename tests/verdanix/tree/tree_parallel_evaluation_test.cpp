@@ -55,11 +55,11 @@ class ParallelEvaluation : public TreeBuildFixture {
  protected:
   // A forest of small trees of several species and seeds; the fifth lists the first tree as a fruit.
   static void Plant(host::BaseDocument& document) {
-    const auto species = TreeSpeciesButtons();
+    const auto species = SpeciesRows();
     constexpr std::size_t kSmallSpecies[] = {2, 6, 8, 14, 18, 48, 49, 55};
     for (std::int32_t i = 0; i < 8; ++i) {
       host::BaseObject* tree = document.InsertObject(NewTree());
-      species[kSmallSpecies[i]].apply(Instance(*tree), *tree);
+      ApplyTreePreset(species[kSmallSpecies[i]], Instance(*tree), *tree);
       tree->Data().SetInt32(TREE_SEED, 100 + i);
     }
     host::InExcludeData list;

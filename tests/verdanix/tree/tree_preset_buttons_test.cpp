@@ -6,8 +6,6 @@
 #include "host/tags.h"
 #include "host/texture_tag.h"
 #include "host/undo.h"
-#include "tree/presets/tree_species_presets.h"
-#include "tree/tree_default_preset.h"
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "verdanix/tree/tree_buttons_fixture.h"
@@ -20,11 +18,7 @@ namespace {
 // The settings a button's preset function writes, on a fresh object of its own.
 host::BaseContainer PresetSettings(std::int32_t button) {
   auto fresh = host::AllocObject(ID_TREE_OBJECT);
-  if (button == TREE_PRESET_DEFAULT) {
-    ApplyTreePresetDefault(nullptr, fresh.get());
-  } else {
-    FindTreeSpeciesButton(button)->apply(nullptr, *fresh);
-  }
+  ApplyTreePreset(*FindTreePresetRow(button), nullptr, *fresh);
   return fresh->Data();
 }
 

@@ -150,35 +150,6 @@ std::unique_ptr<host::PolygonObject> PolygonisedSphere(std::int32_t subdivision)
 
 }  // namespace
 
-RockSettings ReadRockSettings(const host::BaseContainer& data) {
-  RockSettings s;
-  s.seed = data.GetInt32(ROCK_SEED);
-  s.renderSubdivision = data.GetInt32(ROCK_RENDER_SUBDIVISION);
-  s.shapeNoiseScale = data.GetFloat(ROCK_SHAPE_NOISE_SCALE);
-  s.shapeStrength = data.GetFloat(ROCK_SHAPE_STRENGTH);
-  s.detailOctaves = data.GetFloat(ROCK_DETAIL_OCTAVES);
-  s.shrink = data.GetFloat(ROCK_SHRINK);
-  s.scaleX = data.GetFloat(ROCK_SCALE_X);
-  s.scaleY = data.GetFloat(ROCK_SCALE_Y);
-  s.scaleZ = data.GetFloat(ROCK_SCALE_Z);
-  s.detailStrength = data.GetFloat(ROCK_DETAIL_STRENGTH);
-  s.detailNoiseScale = data.GetFloat(ROCK_DETAIL_NOISE_SCALE);
-  s.detailRangeMin = data.GetFloat(ROCK_DETAIL_RANGE_MIN);
-  s.detailRangeMax = data.GetFloat(ROCK_DETAIL_RANGE_MAX);
-  s.detailSplineStart = data.GetFloat(ROCK_DETAIL_SPLINE_START);
-  s.fineStrength = data.GetFloat(ROCK_FINE_STRENGTH);
-  s.fineNoiseScale = data.GetFloat(ROCK_FINE_NOISE_SCALE);
-  s.shapeNoiseOffset = data.GetFloat(ROCK_SHAPE_NOISE_OFFSET);
-  s.detailNoiseOffset = data.GetFloat(ROCK_DETAIL_NOISE_OFFSET);
-  s.lean = data.GetFloat(ROCK_LEAN);
-  s.leanAngle = data.GetFloat(ROCK_LEAN_ANGLE);
-  s.profileStrength = data.GetFloat(ROCK_PROFILE_STRENGTH);
-  s.size = data.GetFloat(ROCK_SIZE);
-  s.taper = data.GetFloat(ROCK_TAPER);
-  s.yOffset = data.GetFloat(ROCK_Y_OFFSET);
-  return s;
-}
-
 std::int32_t ClampRockSubdivision(std::int32_t subdivision) {
   return std::clamp(subdivision, kMinRockSubdivision, kMaxRockSubdivision);
 }

@@ -3,112 +3,114 @@
 #include <algorithm>
 
 #include "scatter/scatter_params.h"
+#include "shared/setting_rows.h"
 
 namespace verdanix {
+namespace {
+
+// The members read as they stand, one row each; the few that are formed from several settings follow in
+// ReadScatterSettings.
+constexpr SettingRow<ScatterSettings> kScatterSettingRows[] = {
+    {&ScatterSettings::mode, {SCATTER_DISTRIBUTION_MODE}},
+    {&ScatterSettings::seed, {SCATTER_SEED}},
+    {&ScatterSettings::byCount, {SCATTER_DISTRIBUTION_BY_COUNT}},
+    {&ScatterSettings::density, {SCATTER_DISTRIBUTION_DENSITY}},
+    {&ScatterSettings::useVertexMap, {SCATTER_USE_VERTEX_MAP}},
+    {&ScatterSettings::vertexMapInvert, {SCATTER_VERTEX_MAP_INVERT}},
+    {&ScatterSettings::vertexMapThreshold, {SCATTER_VERTEX_MAP_THRESHOLD}},
+    {&ScatterSettings::vertexMapFalloff, {SCATTER_VERTEX_MAP_SCALE_FALLOFF}},
+    {&ScatterSettings::useSelection, {SCATTER_USE_DISTRIBUTION_SELECTION}},
+    {&ScatterSettings::invertSelection, {SCATTER_INVERT_DISTRIBUTION_SELECTION}},
+    {&ScatterSettings::noiseScale, {SCATTER_NOISE_SCALE}},
+    {&ScatterSettings::noiseOffset, {SCATTER_NOISE_OFFSET}},
+    {&ScatterSettings::noiseOctaves, {SCATTER_NOISE_OCTAVES}},
+    {&ScatterSettings::noiseMask, {SCATTER_NOISE_MASK}},
+    {&ScatterSettings::noiseMaskThreshold, {SCATTER_NOISE_MASK_THRESHOLD}},
+    {&ScatterSettings::noiseMaskScale, {SCATTER_NOISE_MASK_SCALE}},
+    {&ScatterSettings::noiseMaskFalloff, {SCATTER_NOISE_MASK_SCALE_FALLOFF}},
+    {&ScatterSettings::slopeLimit, {SCATTER_SLOPE_LIMIT}},
+    {&ScatterSettings::slopeAngle, {SCATTER_SLOPE_LIMIT_ANGLE}},
+    {&ScatterSettings::slopeInvert, {SCATTER_SLOPE_LIMIT_INVERT}},
+    {&ScatterSettings::slopeFalloff, {SCATTER_SLOPE_SCALE_FALLOFF}},
+    {&ScatterSettings::heightLimit, {SCATTER_HEIGHT_LIMIT}},
+    {&ScatterSettings::heightUseY, {SCATTER_HEIGHT_LIMIT_USE_Y}},
+    {&ScatterSettings::heightInvert, {SCATTER_HEIGHT_LIMIT_INVERT}},
+    {&ScatterSettings::heightValue, {SCATTER_HEIGHT_LIMIT_VALUE}},
+    {&ScatterSettings::heightFalloff, {SCATTER_HEIGHT_SCALE_FALLOFF}},
+    {&ScatterSettings::cameraCull, {SCATTER_CAMERA_CULL}},
+    {&ScatterSettings::viewObjectCull, {SCATTER_VIEW_OBJECT_CULL}},
+    {&ScatterSettings::viewThreshold, {SCATTER_VIEW_THRESHOLD}},
+    {&ScatterSettings::distanceCull, {SCATTER_DISTANCE_CULL}},
+    {&ScatterSettings::distanceLimit, {SCATTER_DISTANCE_LIMIT}},
+    {&ScatterSettings::facingCull, {SCATTER_FACING_CULL}},
+    {&ScatterSettings::facingThreshold, {SCATTER_FACING_THRESHOLD}},
+    {&ScatterSettings::referenceLimit, {SCATTER_REFERENCE_DISTANCE_LIMIT}},
+    {&ScatterSettings::referenceMax, {SCATTER_REFERENCE_DISTANCE_MAX}},
+    {&ScatterSettings::referenceInvert, {SCATTER_REFERENCE_DISTANCE_INVERT}},
+    {&ScatterSettings::referenceFalloffStart, {SCATTER_REFERENCE_FALLOFF_START}},
+    {&ScatterSettings::referenceFalloffEnd, {SCATTER_REFERENCE_FALLOFF_END}},
+    {&ScatterSettings::referenceFalloff, {SCATTER_REFERENCE_SCALE_FALLOFF}},
+    {&ScatterSettings::relax, {SCATTER_RELAX}},
+    {&ScatterSettings::relaxIterations, {SCATTER_RELAX_ITERATIONS}},
+    {&ScatterSettings::relaxNeighbours, {SCATTER_RELAX_NEIGHBOURS}},
+    {&ScatterSettings::relaxProject, {SCATTER_RELAX_PROJECT}},
+    {&ScatterSettings::relaxProjectVertical, {SCATTER_RELAX_PROJECT_VERTICAL}},
+    {&ScatterSettings::normalsGlobal, {SCATTER_NORMALS_GLOBAL}},
+    {&ScatterSettings::upright, {SCATTER_DISTRIBUTION_UPRIGHT}},
+    {&ScatterSettings::alignRadial, {SCATTER_ALIGN_RADIAL}},
+    {&ScatterSettings::alignAxis, {SCATTER_ALIGN_AXIS}},
+    {&ScatterSettings::rotation, {SCATTER_ROTATION}},
+    {&ScatterSettings::positionOffset, {SCATTER_POSITION_OFFSET}},
+    {&ScatterSettings::scaleVariation, {SCATTER_SCALE_VARIATION}},
+    {&ScatterSettings::scaleVariationPositive, {SCATTER_SCALE_VARIATION_POSITIVE}},
+    {&ScatterSettings::scale, {SCATTER_SCALE}},
+    {&ScatterSettings::scaleYOnly, {SCATTER_SCALE_Y_ONLY}},
+    {&ScatterSettings::grow, {SCATTER_GROW}},
+    {&ScatterSettings::growRamp, {SCATTER_GROW_RAMP}},
+    {&ScatterSettings::growSteps, {SCATTER_GROW_STEPS}},
+    {&ScatterSettings::growPower, {SCATTER_GROW_POWER}},
+    {&ScatterSettings::childMode, {SCATTER_CHILD_MODE}},
+    {&ScatterSettings::childDistanceMin, {SCATTER_CHILD_DISTANCE_MIN}},
+    {&ScatterSettings::childDistanceMax, {SCATTER_CHILD_DISTANCE_MAX}},
+    {&ScatterSettings::childLinearAngle, {SCATTER_CHILD_LINEAR_ANGLE}},
+    {&ScatterSettings::childLinearRepeat, {SCATTER_CHILD_LINEAR_REPEAT}},
+    {&ScatterSettings::childRadialPeriod, {SCATTER_CHILD_RADIAL_PERIOD}},
+    {&ScatterSettings::childNoiseScale, {SCATTER_CHILD_NOISE_SCALE}},
+    {&ScatterSettings::childNoiseOffset, {SCATTER_CHILD_NOISE_OFFSET}},
+    {&ScatterSettings::childNoiseDetail, {SCATTER_CHILD_NOISE_DETAIL}},
+    {&ScatterSettings::childNoiseAmount, {SCATTER_CHILD_NOISE_AMOUNT}},
+    {&ScatterSettings::childDetailAmount, {SCATTER_CHILD_DETAIL_AMOUNT}},
+    {&ScatterSettings::childBlend, {SCATTER_CHILD_BLEND}},
+    {&ScatterSettings::childBlendTarget, {SCATTER_CHILD_BLEND_TARGET}},
+    {&ScatterSettings::childRandomness, {SCATTER_CHILD_RANDOMNESS}},
+    {&ScatterSettings::displayColor, {SCATTER_DISPLAY_COLOR}},
+    {&ScatterSettings::displayChildShade, {SCATTER_DISPLAY_CHILD_SHADE}},
+    {&ScatterSettings::displayHueVariation, {SCATTER_DISPLAY_HUE_VARIATION}},
+    {&ScatterSettings::useObjectList, {SCATTER_USE_OBJECT_LIST}},
+    {&ScatterSettings::listPoints, {SCATTER_OBJECT_LIST_POINTS}},
+    {&ScatterSettings::listSpacing, {SCATTER_OBJECT_LIST_SPACING}},
+    {&ScatterSettings::listUniform, {SCATTER_OBJECT_LIST_UNIFORM}},
+    {&ScatterSettings::listAlignAxis, {SCATTER_OBJECT_LIST_ALIGN_AXIS}},
+    {&ScatterSettings::listGlobal, {SCATTER_OBJECT_LIST_GLOBAL}},
+    {&ScatterSettings::listJitter, {SCATTER_OBJECT_LIST_JITTER}},
+    {&ScatterSettings::listProject, {SCATTER_OBJECT_LIST_PROJECT}},
+    {&ScatterSettings::outputMode, {SCATTER_OUTPUT_MODE}},
+    {&ScatterSettings::showPreview, {SCATTER_SHOW_PREVIEW}},
+};
+
+}  // namespace
 
 ScatterSettings ReadScatterSettings(const host::BaseContainer& d) {
-  ScatterSettings s;
-  s.mode = d.GetInt32(SCATTER_DISTRIBUTION_MODE);
+  ScatterSettings s = ReadSettingRows(d, kScatterSettingRows);
   const std::int32_t multiplier = d.GetInt32(SCATTER_RENDER_MULTIPLIER);
   s.multiplier = multiplier >= 2 ? multiplier : 1;
   s.count = std::min<std::int64_t>(std::int64_t{d.GetInt32(SCATTER_COUNT)} * s.multiplier, kMaxScatterCandidates);
-  s.seed = d.GetInt32(SCATTER_SEED);
-  s.byCount = d.GetBool(SCATTER_DISTRIBUTION_BY_COUNT);
-  s.density = d.GetFloat(SCATTER_DISTRIBUTION_DENSITY);
-  s.useVertexMap = d.GetBool(SCATTER_USE_VERTEX_MAP);
-  s.vertexMapInvert = d.GetBool(SCATTER_VERTEX_MAP_INVERT);
-  s.vertexMapThreshold = d.GetFloat(SCATTER_VERTEX_MAP_THRESHOLD);
-  s.vertexMapFalloff = d.GetFloat(SCATTER_VERTEX_MAP_SCALE_FALLOFF);
-  s.useSelection = d.GetBool(SCATTER_USE_DISTRIBUTION_SELECTION);
-  s.invertSelection = d.GetBool(SCATTER_INVERT_DISTRIBUTION_SELECTION);
-
-  s.noiseScale = d.GetFloat(SCATTER_NOISE_SCALE);
-  s.noiseOffset = d.GetFloat(SCATTER_NOISE_OFFSET);
-  s.noiseOctaves = d.GetFloat(SCATTER_NOISE_OCTAVES);
-
-  s.noiseMask = d.GetBool(SCATTER_NOISE_MASK);
-  s.noiseMaskThreshold = d.GetFloat(SCATTER_NOISE_MASK_THRESHOLD);
-  s.noiseMaskScale = d.GetFloat(SCATTER_NOISE_MASK_SCALE);
-  s.noiseMaskFalloff = d.GetFloat(SCATTER_NOISE_MASK_SCALE_FALLOFF);
-  s.slopeLimit = d.GetBool(SCATTER_SLOPE_LIMIT);
-  s.slopeAngle = d.GetFloat(SCATTER_SLOPE_LIMIT_ANGLE);
-  s.slopeInvert = d.GetBool(SCATTER_SLOPE_LIMIT_INVERT);
-  s.slopeFalloff = d.GetFloat(SCATTER_SLOPE_SCALE_FALLOFF);
-  s.heightLimit = d.GetBool(SCATTER_HEIGHT_LIMIT);
-  s.heightUseY = d.GetBool(SCATTER_HEIGHT_LIMIT_USE_Y);
-  s.heightInvert = d.GetBool(SCATTER_HEIGHT_LIMIT_INVERT);
-  s.heightValue = d.GetFloat(SCATTER_HEIGHT_LIMIT_VALUE);
-  s.heightFalloff = d.GetFloat(SCATTER_HEIGHT_SCALE_FALLOFF);
-  s.cameraCull = d.GetBool(SCATTER_CAMERA_CULL);
-  s.viewObjectCull = d.GetBool(SCATTER_VIEW_OBJECT_CULL);
-  s.viewThreshold = d.GetFloat(SCATTER_VIEW_THRESHOLD);
-  s.distanceCull = d.GetBool(SCATTER_DISTANCE_CULL);
-  s.distanceLimit = d.GetFloat(SCATTER_DISTANCE_LIMIT);
-  s.facingCull = d.GetBool(SCATTER_FACING_CULL);
-  s.facingThreshold = d.GetFloat(SCATTER_FACING_THRESHOLD);
-  s.referenceLimit = d.GetBool(SCATTER_REFERENCE_DISTANCE_LIMIT);
-  s.referenceMax = d.GetFloat(SCATTER_REFERENCE_DISTANCE_MAX);
-  s.referenceInvert = d.GetBool(SCATTER_REFERENCE_DISTANCE_INVERT);
-  s.referenceFalloffStart = d.GetFloat(SCATTER_REFERENCE_FALLOFF_START);
-  s.referenceFalloffEnd = d.GetFloat(SCATTER_REFERENCE_FALLOFF_END);
-  s.referenceFalloff = d.GetFloat(SCATTER_REFERENCE_SCALE_FALLOFF);
-
-  s.relax = d.GetBool(SCATTER_RELAX);
   s.relaxRadius = d.GetFloat(SCATTER_RELAX_RADIUS) * static_cast<double>(d.GetInt32(SCATTER_RELAX_RADIUS_FACTOR)) /
                   static_cast<double>(s.multiplier);
-  s.relaxIterations = d.GetInt32(SCATTER_RELAX_ITERATIONS);
-  s.relaxNeighbours = d.GetInt32(SCATTER_RELAX_NEIGHBOURS);
-  s.relaxProject = d.GetBool(SCATTER_RELAX_PROJECT);
-  s.relaxProjectVertical = d.GetBool(SCATTER_RELAX_PROJECT_VERTICAL);
-
-  s.normalsGlobal = d.GetBool(SCATTER_NORMALS_GLOBAL);
-  s.upright = d.GetFloat(SCATTER_DISTRIBUTION_UPRIGHT);
-  s.alignRadial = d.GetBool(SCATTER_ALIGN_RADIAL);
-  s.alignAxis = d.GetInt32(SCATTER_ALIGN_AXIS);
   s.rotationVariation = {d.GetFloat(SCATTER_ROTATION_VARIATION_X), d.GetFloat(SCATTER_ROTATION_VARIATION_Y),
                          d.GetFloat(SCATTER_ROTATION_VARIATION_Z)};
-  s.rotation = d.GetVector(SCATTER_ROTATION);
   s.positionVariation = {d.GetFloat(SCATTER_POSITION_VARIATION_X), d.GetFloat(SCATTER_POSITION_VARIATION_Y),
                          d.GetFloat(SCATTER_POSITION_VARIATION_Z)};
-  s.positionOffset = d.GetVector(SCATTER_POSITION_OFFSET);
-  s.scaleVariation = d.GetFloat(SCATTER_SCALE_VARIATION);
-  s.scaleVariationPositive = d.GetBool(SCATTER_SCALE_VARIATION_POSITIVE);
-  s.scale = d.GetFloat(SCATTER_SCALE);
-  s.scaleYOnly = d.GetBool(SCATTER_SCALE_Y_ONLY);
-  s.grow = d.GetFloat(SCATTER_GROW);
-  s.growRamp = d.GetBool(SCATTER_GROW_RAMP);
-  s.growSteps = d.GetInt32(SCATTER_GROW_STEPS);
-  s.growPower = d.GetFloat(SCATTER_GROW_POWER);
-
-  s.childMode = d.GetInt32(SCATTER_CHILD_MODE);
-  s.childDistanceMin = d.GetFloat(SCATTER_CHILD_DISTANCE_MIN);
-  s.childDistanceMax = d.GetFloat(SCATTER_CHILD_DISTANCE_MAX);
-  s.childLinearAngle = d.GetFloat(SCATTER_CHILD_LINEAR_ANGLE);
-  s.childLinearRepeat = d.GetFloat(SCATTER_CHILD_LINEAR_REPEAT);
-  s.childRadialPeriod = d.GetFloat(SCATTER_CHILD_RADIAL_PERIOD);
-  s.childNoiseScale = d.GetFloat(SCATTER_CHILD_NOISE_SCALE);
-  s.childNoiseOffset = d.GetFloat(SCATTER_CHILD_NOISE_OFFSET);
-  s.childNoiseDetail = d.GetFloat(SCATTER_CHILD_NOISE_DETAIL);
-  s.childNoiseAmount = d.GetFloat(SCATTER_CHILD_NOISE_AMOUNT);
-  s.childDetailAmount = d.GetFloat(SCATTER_CHILD_DETAIL_AMOUNT);
-  s.childBlend = d.GetFloat(SCATTER_CHILD_BLEND);
-  s.childBlendTarget = d.GetFloat(SCATTER_CHILD_BLEND_TARGET);
-  s.childRandomness = d.GetFloat(SCATTER_CHILD_RANDOMNESS);
-  s.displayColor = d.GetVector(SCATTER_DISPLAY_COLOR);
-  s.displayChildShade = d.GetFloat(SCATTER_DISPLAY_CHILD_SHADE);
-  s.displayHueVariation = d.GetFloat(SCATTER_DISPLAY_HUE_VARIATION);
-
-  s.useObjectList = d.GetBool(SCATTER_USE_OBJECT_LIST);
-  s.listPoints = d.GetBool(SCATTER_OBJECT_LIST_POINTS);
-  s.listSpacing = d.GetFloat(SCATTER_OBJECT_LIST_SPACING);
-  s.listUniform = d.GetBool(SCATTER_OBJECT_LIST_UNIFORM);
-  s.listAlignAxis = d.GetInt32(SCATTER_OBJECT_LIST_ALIGN_AXIS);
-  s.listGlobal = d.GetBool(SCATTER_OBJECT_LIST_GLOBAL);
-  s.listJitter = d.GetVector(SCATTER_OBJECT_LIST_JITTER);
-  s.listProject = d.GetBool(SCATTER_OBJECT_LIST_PROJECT);
-
-  s.outputMode = d.GetInt32(SCATTER_OUTPUT_MODE);
-  s.showPreview = d.GetBool(SCATTER_SHOW_PREVIEW);
   return s;
 }
 

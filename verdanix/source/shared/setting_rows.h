@@ -9,13 +9,15 @@
 #include <variant>
 
 #include "host/container.h"
+#include "host/math.h"
 
 namespace verdanix {
 
 // The member one row fills, in its own type: floats are read as doubles, whole numbers as int32, switches
-// as bools, each with its getter's fallback when the container lacks the id.
+// as bools and vectors as vectors, each with its getter's fallback when the container lacks the id.
 template <typename Settings>
-using SettingMember = std::variant<double Settings::*, std::int32_t Settings::*, bool Settings::*>;
+using SettingMember =
+    std::variant<double Settings::*, std::int32_t Settings::*, bool Settings::*, host::Vector Settings::*>;
 
 // One member and its setting's id for each of the kParts parts that read Settings; a part that lacks the
 // setting holds 0 there and keeps the member's default.
@@ -32,6 +34,9 @@ inline void ReadValue(const host::BaseContainer& data, std::int32_t id, std::int
   value = data.GetInt32(id);
 }
 inline void ReadValue(const host::BaseContainer& data, std::int32_t id, bool& value) { value = data.GetBool(id); }
+inline void ReadValue(const host::BaseContainer& data, std::int32_t id, host::Vector& value) {
+  value = data.GetVector(id);
+}
 
 }  // namespace setting_rows_detail
 

@@ -2,8 +2,6 @@
 
 #include "host/document.h"
 #include "host/undo.h"
-#include "tree/presets/tree_species_presets.h"
-#include "tree/tree_default_preset.h"
 #include "tree/tree_materials.h"
 #include "tree/tree_messages.h"
 #include "tree/tree_params.h"
@@ -12,17 +10,6 @@
 #include "tree/verdanix.h"
 
 namespace verdanix {
-namespace {
-
-void ApplyPresetFunction(Verdanix& tree, host::BaseObject& op, std::int32_t button) {
-  if (button == TREE_PRESET_DEFAULT) {
-    ApplyTreePresetDefault(&tree, &op);
-  } else if (const TreeSpeciesButton* species = FindTreeSpeciesButton(button)) {
-    species->apply(&tree, op);
-  }
-}
-
-}  // namespace
 
 bool PressTreePresetButton(Verdanix& tree, host::BaseObject& op, std::int32_t button, const TreeButtonEntry& entry) {
   const TreePresetRow* row = FindTreePresetRow(button);
@@ -32,7 +19,7 @@ bool PressTreePresetButton(Verdanix& tree, host::BaseObject& op, std::int32_t bu
     host::StartUndo(*document);
     host::AddUndo(*document, host::HOST_UNDO_CHANGE, &op);
   }
-  ApplyPresetFunction(tree, op, button);
+  ApplyTreePreset(*row, &tree, op);
   tree.presetPressCount = entry.presetChangesSeed ? tree.presetPressCount + 1 : 0;
   const std::uint32_t seed =
       static_cast<std::uint32_t>(op.Data().GetInt32(TREE_SEED)) + static_cast<std::uint32_t>(tree.presetPressCount);

@@ -172,5 +172,72 @@ TEST_F(FlowerBuilderTest, AnEmptyOutputOfPartsThatLackNothingBlamesTheFiltersOrT
             "allocated)");
 }
 
+// A placement loop that stopped at its bound short of its plants, as the builder leaves it.
+PlantSet StoppedPlacement(std::int64_t placed, std::int64_t asked, std::int64_t attempts) {
+  PlantSet plants;
+  for (std::int64_t i = 0; i < placed; ++i) {
+    plants.positions.Append({});
+    plants.keep.Append(1);
+  }
+  plants.asked = asked;
+  plants.attempts = attempts;
+  plants.stoppedAtBound = true;
+  return plants;
+}
+
+TEST_F(FlowerBuilderTest, PlacementsThatStoppedAtTheirBoundSayHowFarTheyCameAndWhichSettingScalesThem) {
+  DistributionSettings density;
+  density.density = 2.5;
+  DistributionSettings byCount = density;
+  byCount.byCount = true;
+  PlantField field;
+  EXPECT_TRUE(PlacementBoundLines(density, field).empty()) << "loops that placed every plant say nothing";
+  field.grass = StoppedPlacement(7, 40, 140000);
+  field.stems = StoppedPlacement(0, 3, 1048576);
+  EXPECT_EQ(PlacementBoundLines(density, field),
+            (std::vector<std::string>{
+                "Bloomweave: only 7 of 40 grass plants found a place on the distribution geometry; the placement "
+                "stopped after 140000 attempts (FLOWER_DISTRIBUTION_DENSITY is 2.5)",
+                "Bloomweave: none of the 3 stem plants found a place on the distribution geometry; the placement "
+                "stopped after 1048576 attempts (FLOWER_DISTRIBUTION_DENSITY is 2.5)"}));
+  // By count the grass test does not read the density; the stems' does.
+  const std::vector<std::string> lines = PlacementBoundLines(byCount, field);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("(FLOWER_DISTRIBUTION_BY_COUNT is on)"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("(FLOWER_DISTRIBUTION_DENSITY is 2.5)"), std::string::npos) << lines[1];
+}
+
+// What a mesh build that placed nothing says instead of blaming the memory: a mesh without polygons, or a
+// placement that stopped at its bound before any plant found a place (stems only: grass switched off, its
+// plants placed all the same, as the builder places them).
+TEST_F(FlowerBuilderTest, AnEmptyOutputOverAMeshNamesAMeshWithoutPolygonsOrThePlacementBound) {
+  host::BaseObject flower(ID_FLOWER_OBJECT);
+  ASSERT_TRUE(InitFlowerDefaults(flower));
+  host::BaseContainer& data = flower.Data();
+  data.SetBool(FLOWER_GRASS1_ENABLED, false);
+  data.SetBool(FLOWER_STEM_ENABLED, true);
+  const FlowerSettings settings = ReadFlowerSettings(data);
+  constexpr char kEmpty[] = "Bloomweave: the flower has no polygons; the output is empty (";
+  PlantField noPolygons;
+  noPolygons.meshWithoutPolygons = true;
+  EXPECT_EQ(EmptyOutputLine(settings, noPolygons, data),
+            std::string(kEmpty) + "the distribution geometry has no polygons)");
+  PlantField stopped;
+  stopped.grass.positions.Append({});
+  stopped.grass.keep.Append(1);
+  stopped.stems = StoppedPlacement(0, 3, 1048576);
+  EXPECT_EQ(EmptyOutputLine(settings, stopped, data),
+            std::string(kEmpty) +
+                "no plant found a place on the distribution geometry in 1048576 attempts; "
+                "FLOWER_DISTRIBUTION_DENSITY is 1)");
+  PlantField filtered;
+  filtered.grass.positions.Append({});
+  filtered.grass.keep.Append(1);
+  filtered.stems.positions.Append({});
+  filtered.stems.keep.Append(0);
+  EXPECT_EQ(EmptyOutputLine(settings, filtered, data), std::string(kEmpty) + "the distribution filters keep no plant)")
+      << "the kept grass plant carries nothing with the grass off";
+}
+
 }  // namespace
 }  // namespace verdanix::flower

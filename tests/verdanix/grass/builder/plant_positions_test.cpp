@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "grass/builder/distribution_mesh.h"
+#include "grass/builder/flower_start.h"
+#include "grass/flower_defaults.h"
 #include "grass/flower_params.h"
 #include "host/allocator.h"
 #include "host/document.h"
 #include "host/evaluation.h"
+#include "host/noise.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "seeded_random.h"
+#include "shared/generator_ids.h"
 #include "verdanix/grass/builder/flower_builder_fixture.h"
 #include "shared/host_memory.h"
 
@@ -28,6 +35,24 @@ DistributionMesh UnitQuad() {
   const std::vector<host::Polygon> polygons = {{0, 1, 2, 3}};
   mesh.triangles = TriangulateWeighted(polygons, mesh.points.Span(), 4);
   mesh.polygonCount = 1;
+  return mesh;
+}
+
+// A grid of `columns` x `rows` unit quads in the xz plane, facing up, as the distribution mesh.
+DistributionMesh Grid(std::int32_t columns, std::int32_t rows) {
+  DistributionMesh mesh;
+  for (std::int32_t r = 0; r <= rows; ++r) {
+    for (std::int32_t c = 0; c <= columns; ++c) mesh.points.Append({double(c), 0.0, double(r)});
+  }
+  std::vector<host::Polygon> polygons;
+  for (std::int32_t r = 0; r < rows; ++r) {
+    for (std::int32_t c = 0; c < columns; ++c) {
+      const std::int32_t a = r * (columns + 1) + c;
+      polygons.push_back({a, a + columns + 1, a + columns + 2, a + 1});
+    }
+  }
+  mesh.triangles = TriangulateWeighted(polygons, mesh.points.Span(), static_cast<std::int32_t>(mesh.points.Count()));
+  mesh.polygonCount = columns * rows;
   return mesh;
 }
 
@@ -145,13 +170,96 @@ TEST_F(FlowerBuilderTest, TriangleAreasComeFromTheTemporaryConversionOnlyWhenItH
 TEST_F(FlowerBuilderTest, APolygonObjectWithoutPolygonsPlacesNoPlantAndAHopelessMeshStops) {
   DistributionMesh empty;
   empty.points = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
-  EXPECT_EQ(PlaceGrassPlants(empty, {}, 10, 1).Count(), 0);
+  const PlantSet none = PlaceGrassPlants(empty, {}, 10, 1);
+  EXPECT_EQ(none.Count(), 0);
+  EXPECT_FALSE(none.stoppedAtBound) << "no attempt is made without triangles";
 
-  // A density so high that no draw passes: the loop gives up after its attempts with what it has.
+  // A density so high that no draw passes: the loop gives up at its bound with what it has, and says so.
   DistributionMesh mesh = UnitQuad();
   DistributionSettings settings;
   settings.density = 1e9;
-  EXPECT_LT(PlaceGrassPlants(mesh, settings, 5, 1).Count(), 5);
+  const PlantSet plants = PlaceGrassPlants(mesh, settings, 5, 1);
+  EXPECT_LT(plants.Count(), 5);
+  EXPECT_EQ(plants.asked, 5);
+  EXPECT_TRUE(plants.stoppedAtBound);
+  EXPECT_EQ(plants.attempts, MAX_PLACEMENT_ATTEMPTS);
+}
+
+// The bound: the plain allowance per plant where the weights accept often, the slack times the attempts a
+// plant needs on average where they accept seldom, and never past the most attempts in all.
+TEST_F(FlowerBuilderTest, ThePlacementBoundGrowsWithTheAttemptsAPlantNeeds) {
+  const DistributionMesh quad = UnitQuad();
+  const DistributionMesh grid = Grid(64, 64);
+  const std::int64_t plain = 3 * PLACEMENT_ATTEMPTS_PER_PLANT + PLACEMENT_ATTEMPTS_ALLOWANCE;
+  EXPECT_EQ(PlacementAttemptBound(quad, 3, 1.0), plain) << "every draw inside a triangle passes";
+  EXPECT_EQ(PlacementAttemptBound(quad, 3, -1.0), plain) << "a test scale below 0 passes every draw";
+  // 8,192 triangles of weight 1/8,192 at a scale of 1: one draw in 8,192 passes inside a triangle.
+  EXPECT_EQ(PlacementAttemptBound(grid, 3, 1.0),
+            static_cast<std::int64_t>(3 * PLACEMENT_ATTEMPTS_SLACK * 2 * 8192) + PLACEMENT_ATTEMPTS_ALLOWANCE);
+  EXPECT_EQ(PlacementAttemptBound(grid, 100, 1.0), MAX_PLACEMENT_ATTEMPTS);
+  EXPECT_EQ(PlacementAttemptBound(quad, 5, 1e300), MAX_PLACEMENT_ATTEMPTS);
+  EXPECT_EQ(PlacementAttemptBound(quad, 2000, 1e300), 2000 * PLACEMENT_ATTEMPTS_PER_PLANT + PLACEMENT_ATTEMPTS_ALLOWANCE)
+      << "the plain bound of many plants is never cut";
+}
+
+struct StemGridCase {
+  std::int32_t columns;
+  std::int32_t rows;
+  std::int64_t stems;  // 0: the default count
+  double density;      // 0: the default density
+};
+
+// Stem plants over grids at the default density and count, and with more stems or a lower density: all
+// placed, each at a place of its own on a polygon of its own; at the default density, where a triangle
+// takes a stem only on a rare small draw, many stems spread over the whole grid. (The draws of a noise
+// that came round every 4,096 attempts stacked every stem on one spot where the triangle count divides
+// that, and a noise that never fell below about 0.12 placed none on more than a few quads.) At a low
+// density nearly every draw inside a triangle is taken, so the stems stand on the first triangles in turn.
+TEST_F(FlowerBuilderTest, StemPlantsOverGridsAreAllPlacedAndSpreadOverTheGrid) {
+  host::BaseObject flower(ID_FLOWER_OBJECT);
+  ASSERT_TRUE(InitFlowerDefaults(flower));
+  const FlowerSettings defaults = ReadFlowerSettings(flower.Data());
+  const std::int64_t defaultStems = CountPlants(defaults.global).stemPlants;
+  ASSERT_EQ(defaultStems, 3);
+  ASSERT_EQ(defaults.distribution.density, 1.0);
+  const StemGridCase cases[] = {
+      {1, 1, 0, 0.0}, {2, 2, 0, 0.0}, {8, 8, 0, 0.0}, {64, 64, 0, 0.0},
+      {8, 8, 40, 0.0}, {64, 64, 12, 0.0}, {16, 8, 11, 0.01},
+  };
+  const BuildNoise noise(host::AllocNoise(static_cast<std::uint32_t>(defaults.global.seed)));
+  for (const StemGridCase& c : cases) {
+    const std::int64_t stems = c.stems > 0 ? c.stems : defaultStems;
+    SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows) + " quads, " + std::to_string(stems) +
+                 " stems");
+    DistributionSettings settings = defaults.distribution;
+    if (c.density > 0.0) settings.density = c.density;
+    const DistributionMesh mesh = Grid(c.columns, c.rows);
+    const PlantSet plants = PlaceStemPlants(mesh, settings, stems, noise);
+    ASSERT_EQ(plants.Count(), stems);
+    EXPECT_FALSE(plants.stoppedAtBound);
+    std::set<std::pair<double, double>> places;
+    std::set<std::int32_t> polygons;
+    host::Vector low{double(c.columns), 0.0, double(c.rows)}, high;
+    for (std::int64_t i = 0; i < plants.Count(); ++i) {
+      const host::Vector& p = plants.positions[i];
+      EXPECT_GE(p.x, 0.0);
+      EXPECT_LE(p.x, c.columns);
+      EXPECT_GE(p.z, 0.0);
+      EXPECT_LE(p.z, c.rows);
+      places.insert({p.x, p.z});
+      polygons.insert(plants.polygons[i]);
+      low = {std::min(low.x, p.x), 0.0, std::min(low.z, p.z)};
+      high = {std::max(high.x, p.x), 0.0, std::max(high.z, p.z)};
+    }
+    EXPECT_EQ(static_cast<std::int64_t>(places.size()), stems) << "stems stacked on one spot";
+    if (c.columns * c.rows >= stems * 4) {
+      EXPECT_GE(static_cast<std::int64_t>(polygons.size()), stems * 3 / 4) << "stems crowd a few polygons";
+    }
+    if (stems >= 10 && c.density == 0.0) {
+      EXPECT_GE(high.x - low.x, c.columns / 2.0) << "the stems keep to a strip of the grid";
+      EXPECT_GE(high.z - low.z, c.rows / 2.0) << "the stems keep to a strip of the grid";
+    }
+  }
 }
 
 TEST_F(FlowerBuilderTest, SlopeAnglesOfNormals) {

@@ -11,7 +11,7 @@
 #include "host/container.h"
 #include "host/objects.h"
 #include "tree/presets/preset_entry_list.h"
-#include "tree/presets/tree_species_presets.h"
+#include "tree/tree_preset_table.h"
 
 namespace verdanix {
 namespace {
@@ -638,16 +638,19 @@ constexpr Bound kThirdGroupBounds[] = {
     {10538, -1, 0},          {10537, -0.5, 0},     {10552, 0, 298.56},      {10451, 0, 1},
 };
 
-const TreeSpeciesButton& ButtonOf(const char* species) {
-  for (const TreeSpeciesButton& b : TreeSpeciesButtons()) {
-    if (std::strcmp(b.species, species) == 0) return b;
+// The 71 species' preset rows: every row of the preset table after the default tree's.
+std::span<const TreePresetRow> SpeciesRows() { return TreePresetRows().subspan(1); }
+
+const TreePresetRow& ButtonOf(const char* species) {
+  for (const TreePresetRow& b : SpeciesRows()) {
+    if (std::strcmp(b.label, species) == 0) return b;
   }
   ADD_FAILURE() << "no button for " << species;
-  return TreeSpeciesButtons().front();
+  return SpeciesRows().front();
 }
 
 void Press(const char* species, host::BaseObject& object) {
-  ButtonOf(species).apply(nullptr, object);
+  ApplyTreePreset(ButtonOf(species), nullptr, object);
 }
 
 double CommonValue(std::int32_t id) {
@@ -677,28 +680,29 @@ double ReadNumber(const host::BaseContainer& data, std::int32_t id) {
   return data.GetFloat(id);
 }
 
-TEST(TreeSpeciesButtons, SeventyOneButtonsOnePerSpecies) {
+TEST(TreeSpeciesRows, SeventyOneButtonsOnePerSpecies) {
   std::set<std::int32_t> expected;
   for (std::int32_t id = 10685; id <= 10756; ++id) {
     if (id != 10687) expected.insert(id);
   }
   std::set<std::int32_t> buttons;
   std::set<std::string> species;
-  for (const TreeSpeciesButton& b : TreeSpeciesButtons()) {
+  for (const TreePresetRow& b : SpeciesRows()) {
     buttons.insert(b.button);
-    species.insert(b.species);
-    EXPECT_EQ(FindTreeSpeciesButton(b.button), &b);
+    species.insert(b.label);
+    EXPECT_NE(b.label, nullptr) << b.label;
+    EXPECT_EQ(FindTreePresetRow(b.button), &b);
   }
   EXPECT_EQ(buttons, expected);
   EXPECT_EQ(species.size(), 71u);
   for (const SpeciesFacts& f : kFacts) EXPECT_EQ(species.count(f.species), 1u) << f.species;
   EXPECT_EQ(std::size(kFacts), 71u);
-  EXPECT_EQ(FindTreeSpeciesButton(10684), nullptr);  // the default tree
-  EXPECT_EQ(FindTreeSpeciesButton(10687), nullptr);
-  EXPECT_EQ(FindTreeSpeciesButton(10757), nullptr);
-  EXPECT_EQ(FindTreeSpeciesButton(10756)->species, std::string("Eucalyptus"));
-  EXPECT_EQ(FindTreeSpeciesButton(10685)->species, std::string("Abies Fraseri"));
-  EXPECT_EQ(FindTreeSpeciesButton(10755)->species, std::string("Yellow Cypress"));
+  EXPECT_EQ(FindTreePresetRow(10684)->species, nullptr);  // the default tree
+  EXPECT_EQ(FindTreePresetRow(10687), nullptr);
+  EXPECT_EQ(FindTreePresetRow(10757), nullptr);
+  EXPECT_EQ(FindTreePresetRow(10756)->label, std::string("Eucalyptus"));
+  EXPECT_EQ(FindTreePresetRow(10685)->label, std::string("Abies Fraseri"));
+  EXPECT_EQ(FindTreePresetRow(10755)->label, std::string("Yellow Cypress"));
 }
 
 TEST(TreePresetCommonValues, OneValuePerEntryButTheColour) {
@@ -729,18 +733,18 @@ TEST(TreePresetCommonValues, SpotValues) {
 }
 
 TEST(TreeSpeciesPresets, WritesEveryEntryWithItsSetterType) {
-  for (const TreeSpeciesButton& b : TreeSpeciesButtons()) {
-    SCOPED_TRACE(b.species);
-    const std::size_t extra = kSpeciesWithExtraWrite.count(b.species);
+  for (const TreePresetRow& b : SpeciesRows()) {
+    SCOPED_TRACE(b.label);
+    const std::size_t extra = kSpeciesWithExtraWrite.count(b.label);
     host::BaseObject object(kTreeObjectType);
-    b.apply(nullptr, object);
+    ApplyTreePreset(b, nullptr, object);
     EXPECT_EQ(object.Data().Size(), 407 + extra);
     for (const PresetEntry& e : TreePresetEntries())
       EXPECT_EQ(object.Data().TypeOf(e.id), StoredType(e.setter)) << e.id;
 
     host::BaseObject withExtras(kTreeObjectType);
     withExtras.Data().SetBool(kResetsExtras, true);
-    b.apply(nullptr, withExtras);
+    ApplyTreePreset(b, nullptr, withExtras);
     EXPECT_EQ(withExtras.Data().Size(), 1 + 407 + extra + 12);
     for (const PresetEntry& e : TreePresetExtraEntries()) {
       EXPECT_EQ(withExtras.Data().TypeOf(e.id), StoredType(e.setter)) << e.id;
@@ -778,12 +782,12 @@ TEST(TreeSpeciesPresets, SpotValuesOfTheSpeciesTables) {
 TEST(TreeSpeciesPresets, LaterSpeciesKeepTheirSettingsWithinBounds) {
   bool inGroup = false;
   int checked = 0;
-  for (const TreeSpeciesButton& b : TreeSpeciesButtons()) {
+  for (const TreePresetRow& b : SpeciesRows()) {
     inGroup = inGroup || b.button == 10731;
     if (!inGroup) continue;
-    SCOPED_TRACE(b.species);
+    SCOPED_TRACE(b.label);
     host::BaseObject object(kTreeObjectType);
-    b.apply(nullptr, object);
+    ApplyTreePreset(b, nullptr, object);
     for (const Bound& bound : kThirdGroupBounds) {
       const double value = ReadNumber(object.Data(), bound.id);
       EXPECT_GE(value, bound.low) << bound.id;
@@ -865,12 +869,12 @@ TEST(TreeSpeciesPresets, WholeNumberFloatsAndTheFollowSwitchReadAsNumbers) {
     EXPECT_EQ(object.Data().TypeOf(c.id), host::ValueType::Float) << c.species;
     EXPECT_EQ(object.Data().GetInt32(c.id), c.asInt) << c.species;
   }
-  for (const TreeSpeciesButton& b : TreeSpeciesButtons()) {
+  for (const TreePresetRow& b : SpeciesRows()) {
     host::BaseObject object(kTreeObjectType);
-    b.apply(nullptr, object);
+    ApplyTreePreset(b, nullptr, object);
     for (std::int32_t id = 10368; id <= 10373; ++id) {
       const double value = object.Data().GetFloat(id);
-      EXPECT_EQ(value, std::trunc(value)) << b.species << " " << id;
+      EXPECT_EQ(value, std::trunc(value)) << b.label << " " << id;
     }
   }
   host::BaseObject acer(kTreeObjectType);
@@ -880,13 +884,13 @@ TEST(TreeSpeciesPresets, WholeNumberFloatsAndTheFollowSwitchReadAsNumbers) {
 }
 
 TEST(TreeSpeciesPresets, PressingTwiceWritesTheSameValues) {
-  for (const TreeSpeciesButton& b : TreeSpeciesButtons()) {
+  for (const TreePresetRow& b : SpeciesRows()) {
     host::BaseObject object(kTreeObjectType);
     object.Data().SetBool(kResetsExtras, true);
-    b.apply(nullptr, object);
+    ApplyTreePreset(b, nullptr, object);
     const host::BaseContainer once = object.Data();
-    b.apply(nullptr, object);
-    EXPECT_TRUE(object.Data() == once) << b.species;
+    ApplyTreePreset(b, nullptr, object);
+    EXPECT_TRUE(object.Data() == once) << b.label;
   }
 }
 

@@ -19,13 +19,56 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 constexpr double MAX_PLACEMENT = 0.99;
 constexpr double MAX_FALLOFF_BY_STEM = 0.999;
 constexpr double BRANCH_PERIODIC_OFFSET = 8.52;
 
 double Placement(double value) { return std::clamp(value, 0.0, MAX_PLACEMENT); }
 double FalloffByStem(double value) { return std::min(value, MAX_FALLOFF_BY_STEM); }
+
+// The curl of a branch or sub-branch at index fraction t: its turn grows with the point's index.
+double CurlOf(const BranchSettings& settings, double t, double detail) {
+  return settings.curl * shapeworks::Lerp(1.0, 1.0 - t, settings.curlFalloff) * detail;
+}
+
+// The spine a branch or sub-branch starts from, in its own frame: its points g apart along -z, point i
+// turned about x by i curl / n (n the spine's points), the turn memo's turn at `firstPlace` + i.
+void LayCurledSpine(std::span<host::Vector> r_spine, double curl, double g, TurnMemo& curls, std::size_t firstPlace) {
+  const auto n = static_cast<std::int32_t>(r_spine.size());
+  for (std::int32_t i = 0; i < n; ++i) {
+    const double fi = static_cast<double>(i);
+    r_spine[i] = host::TransformDirection(curls.TurnX(fi * curl / n, firstPlace + static_cast<std::size_t>(i)),
+                                          {0.0, 0.0, -fi * g});
+  }
+}
+
+// Roughens a spine by its two displacement noises (column `column` of `rows`), growing with the square of
+// the point's place and leaving the base where it is: the first noise moves x, the second the axis
+// `second`, y on a branch and z (the spine's own axis) on a sub-branch.
+void DisplaceSpine(std::span<host::Vector> r_spine, const SpineNoiseRows& rows, std::size_t column, double detail,
+                   double amount, double host::Vector::*second) {
+  const auto n = static_cast<std::int32_t>(r_spine.size());
+  for (std::int32_t i = 1; i < n; ++i) {
+    const double q1 = rows.Sideways(static_cast<std::size_t>(i - 1), column);
+    const double q2 = rows.Forward(static_cast<std::size_t>(i - 1), column);
+    const double t = SingleFraction(i, n - 1);
+    const double a = t * t * 100.0 * detail * amount;
+    r_spine[i].x += 2.0 * (q1 - 0.5) * a;
+    r_spine[i].*second += 2.0 * (q2 - 0.5) * a;
+  }
+}
+
+// Turns the spine into place by `frame` at `origin`, then lets it droop in world space by `droop` times
+// the cube of the point's place.
+void PlaceAndDroop(std::span<host::Vector> r_spine, const host::Matrix& frame, const host::Vector& origin,
+                   double droop) {
+  const auto n = static_cast<std::int32_t>(r_spine.size());
+  for (std::int32_t i = 0; i < n; ++i) {
+    const double t = SingleFraction(i, std::max(n - 1, 1));
+    r_spine[i] = host::TransformDirection(frame, r_spine[i]) + origin;
+    r_spine[i].y -= droop * t * t * t;
+  }
+}
 
 // The frames the nodes of one parent spine give their children: node frame turned by r x `step` degrees.
 struct Expansion {
@@ -95,8 +138,8 @@ class BranchBuilder {
         siteFramesOn_(settings[Part::kBranchStigma].enabled || settings[Part::kBranchFilament].enabled ||
                       settings[Part::kBranchPetal].enabled),
         rise_(settings.branchPetal.ringRise * start.detail[Index(Part::kBranchPetal)]),
-        R_(std::max(MIN_SIZE, start.branchRadius * start.sizeScale)),
-        Rs_(std::max(MIN_SIZE, start.subBranchRadius * start.sizeScale)),
+        R_(std::max(kMinSize, start.branchRadius * start.sizeScale)),
+        Rs_(std::max(kMinSize, start.subBranchRadius * start.sizeScale)),
         branchTubes_({R_, branch_.taper, 1.0, branch_.ringUpBlend, 0.0}, r_points, r_field.branches),
         subTubes_({Rs_, sub_.taper, 1.0, sub_.ringUpBlend, 0.0}, subPoints_, r_field.subBranches) {
     spine_.Resize(P_);
@@ -190,36 +233,17 @@ class BranchBuilder {
     double L = branch_.length * shapeworks::Lerp(1.0, 1.0 - tb * tb * tb, branch_.lengthFalloff) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(branch_.lengthFalloffByStem)) +
                xb * branch_.lengthVariation;
-    L = std::max(MIN_SIZE, L * start_.sizeScale);
-    const double C = branch_.curl * shapeworks::Lerp(1.0, 1.0 - tb, branch_.curlFalloff) * Db_;
+    L = std::max(kMinSize, L * start_.sizeScale);
     const double g = L / static_cast<double>(P_);
     std::span<host::Vector> p = spine_.Span();
-    for (std::int32_t i = 0; i < P_; ++i) {
-      const double fi = static_cast<double>(i);
-      p[i] = host::TransformDirection(branchCurl_.TurnX(fi * C / P_, static_cast<std::size_t>(b * P_ + i)),
-                                      {0.0, 0.0, -fi * g});
-    }
-    if (BranchSpineNoiseOn()) {
-      for (std::int32_t i = 1; i < P_; ++i) {
-        const double q1 = spineNoise_.Sideways(static_cast<std::size_t>(i - 1), e0);
-        const double q2 = spineNoise_.Forward(static_cast<std::size_t>(i - 1), e0);
-        const double t = SingleFraction(i, P_ - 1);
-        const double a = t * t * 100.0 * Db_ * branch_.noiseAmount;
-        p[i].x += 2.0 * (q1 - 0.5) * a;
-        p[i].y += 2.0 * (q2 - 0.5) * a;
-      }
-    }
+    LayCurledSpine(p, CurlOf(branch_, tb, Db_), g, branchCurl_, static_cast<std::size_t>(b * P_));
+    if (BranchSpineNoiseOn()) DisplaceSpine(p, spineNoise_, e0, Db_, branch_.noiseAmount, &host::Vector::y);
     const std::int64_t e = s * nb + b;
     const double tilt = shapeworks::Lerp(branch_.tilt, (1.0 - tb) * branch_.tilt, branch_.tiltFalloff);
     const auto turnPlace = static_cast<std::size_t>(b);
     const host::Matrix F = frames_[e] * branchTurns_.TurnY(bf * branch_.angleStep, turnPlace) *
                            branchTilts_.TurnX(tilt, turnPlace) * downward_;
-    const double droop = 10.0 * branch_.droop;
-    for (std::int32_t i = 0; i < P_; ++i) {
-      const double t = SingleFraction(i, std::max(P_ - 1, 1));
-      p[i] = host::TransformDirection(F, p[i]) + positions_[e];
-      p[i].y -= droop * t * t * t;
-    }
+    PlaceAndDroop(p, F, positions_[e], 10.0 * branch_.droop);
     const double gust = stems_.gusts[s];
     if (settings_.wind.animate && branch_.wind.enabled) {
       BranchWindInstance wind;
@@ -290,38 +314,20 @@ class BranchBuilder {
                    shapeworks::Lerp(1.0, 1.0 - tb, sub_.lengthFalloffByBranch) *
                    shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(sub_.lengthFalloffByStem)) +
                xj * sub_.lengthVariation;
-    L = std::max(MIN_SIZE, L * start_.sizeScale);
-    const double C = sub_.curl * shapeworks::Lerp(1.0, 1.0 - tj, sub_.curlFalloff) * Dsb_;
+    L = std::max(kMinSize, L * start_.sizeScale);
     const double g = L / static_cast<double>(Qs_);
     std::span<host::Vector> p = subSpine_.Span();
-    for (std::int32_t i = 0; i < Qs_; ++i) {
-      const double fi = static_cast<double>(i);
-      p[i] = host::TransformDirection(subCurl_.TurnX(fi * C / Qs_, static_cast<std::size_t>(j * Qs_ + i)),
-                                      {0.0, 0.0, -fi * g});
-    }
+    LayCurledSpine(p, CurlOf(sub_, tj, Dsb_), g, subCurl_, static_cast<std::size_t>(j * Qs_));
+    // The spine noise of a sub-branch depends on b + j alone.
     if (SubBranchSpineNoiseOn()) {
-      // The spine noise of a sub-branch depends on b + j alone.
-      const auto m = static_cast<std::size_t>(b + j);
-      for (std::int32_t i = 1; i < Qs_; ++i) {
-        const double q1 = subSpineNoise_.Sideways(static_cast<std::size_t>(i - 1), m);
-        const double q2 = subSpineNoise_.Forward(static_cast<std::size_t>(i - 1), m);
-        const double t = SingleFraction(i, Qs_ - 1);
-        const double a = t * t * 100.0 * Dsb_ * sub_.noiseAmount;
-        p[i].x += 2.0 * (q1 - 0.5) * a;
-        p[i].z += 2.0 * (q2 - 0.5) * a;
-      }
+      DisplaceSpine(p, subSpineNoise_, static_cast<std::size_t>(b + j), Dsb_, sub_.noiseAmount, &host::Vector::z);
     }
     const double tilt = shapeworks::Lerp(sub_.tilt, (1.0 - tj) * sub_.tilt, sub_.tiltFalloff);
     const double turn = (static_cast<double>(j / sub_.perNode) + bf) * sub_.angleStep;
     const host::Matrix F =
         frame * subTurns_.TurnY(turn, static_cast<std::size_t>(field_.perBranch + b * field_.perBranch + j)) *
         subTilts_.TurnX(tilt, static_cast<std::size_t>(j)) * downward_;
-    const double droop = 10.0 * sub_.droop;
-    for (std::int32_t i = 0; i < Qs_; ++i) {
-      const double t = SingleFraction(i, std::max(Qs_ - 1, 1));
-      p[i] = host::TransformDirection(F, p[i]) + position;
-      p[i].y -= droop * t * t * t;
-    }
+    PlaceAndDroop(p, F, position, 10.0 * sub_.droop);
     if (settings_.wind.animate && sub_.wind.enabled) {
       BranchWindInstance wind;
       wind.detail = Dsb_;
@@ -434,15 +440,19 @@ class BranchBuilder {
   const BuildNoise& noise_;
   const WindClock& clock_;
   BranchField& field_;
+  // The detail factors of the branches and of the sub-branches.
   double Db_;
   double Dsb_;
+  // The points of every branch spine, and of every sub-branch spine.
   std::int32_t P_;
   std::int32_t Qs_;
   bool subsOn_;
   // Whether a part takes the frames of the leaf nodes, and of the flower sites.
   bool leafFramesOn_;
   bool siteFramesOn_;
+  // How far a flower site's last spine point is lifted for the branch flower's petal ring.
   double rise_;
+  // The radii of the branch tubes and of the sub-branch tubes, at least kMinSize.
   double R_;
   double Rs_;
   // Declared before the tubes, which append to it.

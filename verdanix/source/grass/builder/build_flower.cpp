@@ -57,6 +57,8 @@ bool PlacePlants(const FlowerSettings& settings, const FlowerStart& start, const
   } else {
     r_field.grass = PlaceGrassPlants(mesh, settings.distribution, start.counts.grassPlants, settings.global.seed);
     if (stemsOn) r_field.stems = PlaceStemPlants(mesh, settings.distribution, start.counts.stemPlants, noise);
+    r_field.meshWithoutPolygons = mesh.polygonCount == 0;
+    for (const std::string& line : PlacementBoundLines(settings.distribution, r_field)) host::ConsolePrint(line);
     r_field.keptGrassPlants = FilterPlants(r_field.grass, mesh, settings.distribution, noise);
     FilterPlants(r_field.stems, mesh, settings.distribution, noise);
     r_record.distributionMatrix = mesh.matrix;

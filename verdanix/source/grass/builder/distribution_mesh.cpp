@@ -78,18 +78,15 @@ DistributionMode PrepareDistribution(const DistributionSettings& settings, const
     host::ConsolePrint(kNotAPolygonMeshError);
     return DistributionMode::kNotPolygon;
   }
-  if (mesh->GetPointCount() < 3) {
-    host::ConsolePrint(kTooFewPointsError);
-    return DistributionMode::kTooFewPoints;
-  }
+  if (mesh->GetPointCount() < 3) return DistributionMode::kTooFewPoints;
 
   r_mesh.polygonCount = mesh->GetPolygonCount();
   r_mesh.filtersBySelection = ReadSelection(settings, data, document, r_mesh);
   r_mesh.matrix = mesh->GetMl();
   r_mesh.points.Clear();
-  if (r_mesh.points.Resize(mesh->GetPointCount())) {
-    std::copy(mesh->Points().begin(), mesh->Points().end(), r_mesh.points.begin());
-  }
+  // Without its points the mesh gets no triangles either: no plant stands on points it does not have.
+  if (!r_mesh.points.Resize(mesh->GetPointCount())) return DistributionMode::kMesh;
+  std::copy(mesh->Points().begin(), mesh->Points().end(), r_mesh.points.begin());
   const host::PolygonObject* areaMesh = AsPolygonObject(resultA);
   const bool areasOnA = areaMesh != nullptr && areaMesh->GetPointCount() == mesh->GetPointCount();
   const host::PointList& areaPoints = areasOnA ? areaMesh->Points() : mesh->Points();

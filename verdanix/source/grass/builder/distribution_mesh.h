@@ -14,8 +14,6 @@ namespace verdanix::flower {
 
 inline constexpr char kNotAPolygonMeshError[] =
     "Bloomweave Error: Please select a polygon mesh as a distribution geometry!";
-inline constexpr char kTooFewPointsError[] =
-    "Bloomweave: the distribution geometry has fewer than three points; nothing is built";
 
 // One triangle of the mesh: corner point indices and its share of the mesh's whole area (not a number
 // when every triangle has zero area).
@@ -41,7 +39,7 @@ enum class DistributionMode : std::uint8_t {
   kDisc,          // no usable link: the plants stand on two golden-angle discs
   kMesh,          // the mesh is ready
   kNotPolygon,    // the converted object is no polygon mesh (reported on the console)
-  kTooFewPoints,  // it has fewer than three points
+  kTooFewPoints,  // it has fewer than three points (the build ends without a word)
 };
 
 // The triangles of `polygons` over `points`, weighted by the areas measured on `areaPoints` (the same

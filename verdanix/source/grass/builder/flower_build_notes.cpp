@@ -1,10 +1,12 @@
 #include "grass/builder/flower_build_notes.h"
 
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <set>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "grass/builder/flower_start.h"
@@ -78,6 +80,15 @@ std::string Lack(const FlowerSettings& settings, Part part, const host::BaseCont
 
 bool IsTube(Part part) { return part == Part::kStem || part == Part::kBranch || part == Part::kSubBranch; }
 
+// "NAME is value" of the setting that scales a placement loop's test: the density, or for the grass
+// plants placed by count that switch.
+std::string PlacementSetting(const DistributionSettings& settings, bool grass) {
+  if (grass && settings.byCount) return NameOf(FLOWER_DISTRIBUTION_BY_COUNT) + " is on";
+  char value[32];
+  std::snprintf(value, sizeof value, "%g", settings.density);
+  return NameOf(FLOWER_DISTRIBUTION_DENSITY) + " is " + value;
+}
+
 std::int64_t KeptPlants(const PlantSet& plants) {
   std::int64_t kept = 0;
   for (std::int64_t i = 0; i < plants.keep.Count(); ++i) kept += plants.keep[i];
@@ -103,6 +114,21 @@ std::vector<std::string> HeldSettingLines(const FlowerSettings& settings) {
                       std::to_string(MAX_PART_SUBDIVISIONS) + "; the " + std::string(kPartNames[p]) +
                       " are built with " + std::to_string(MAX_PART_SUBDIVISIONS));
     }
+  }
+  return lines;
+}
+
+std::vector<std::string> PlacementBoundLines(const DistributionSettings& settings, const PlantField& field) {
+  std::vector<std::string> lines;
+  for (const auto& [plants, grass, name] :
+       {std::tuple{&field.grass, true, "grass"}, std::tuple{&field.stems, false, "stem"}}) {
+    if (!plants->stoppedAtBound) continue;
+    const std::string asked = std::to_string(plants->asked);
+    const std::string found =
+        plants->Count() == 0 ? "none of the " + asked : "only " + std::to_string(plants->Count()) + " of " + asked;
+    lines.push_back("Bloomweave: " + found + " " + name +
+                    " plants found a place on the distribution geometry; the placement stopped after " +
+                    std::to_string(plants->attempts) + " attempts (" + PlacementSetting(settings, grass) + ")");
   }
   return lines;
 }
@@ -178,9 +204,22 @@ std::string EmptyOutputLine(const FlowerSettings& settings, const PlantField& pl
   }
   if (!anyOn) return std::string(kEmpty) + "no part is switched on)";
   if (everyPartLacks) return std::string(kEmpty) + firstLack + ")";
-  const bool placed = plants.grass.Count() + plants.stems.Count() > 0;
-  if (placed && KeptPlants(plants.grass) + KeptPlants(plants.stems) == 0) {
-    return std::string(kEmpty) + "the distribution filters keep no plant)";
+  if (plants.meshWithoutPolygons) return std::string(kEmpty) + "the distribution geometry has no polygons)";
+  // Only the plants of parts that are on carry anything (the grass plants are placed with the grass off).
+  const std::array<std::pair<const PlantSet*, bool>, 2> sets = {
+      std::pair{settings[Part::kGrass].enabled ? &plants.grass : nullptr, true},
+      std::pair{settings[Part::kStem].enabled ? &plants.stems : nullptr, false}};
+  std::int64_t placed = 0, kept = 0;
+  for (const auto& [set, grass] : sets) {
+    if (set == nullptr) continue;
+    placed += set->Count();
+    kept += KeptPlants(*set);
+  }
+  if (placed > 0 && kept == 0) return std::string(kEmpty) + "the distribution filters keep no plant)";
+  for (const auto& [set, grass] : sets) {
+    if (placed > 0 || set == nullptr || !set->stoppedAtBound) continue;
+    return std::string(kEmpty) + "no plant found a place on the distribution geometry in " +
+           std::to_string(set->attempts) + " attempts; " + PlacementSetting(settings.distribution, grass) + ")";
   }
   return std::string(kEmpty) + "its points and polygons could not be allocated)";
 }

@@ -25,8 +25,15 @@ std::vector<std::string> GridWithoutPolygonLines(const FlowerSettings& settings,
 std::vector<std::string> CountWithoutInstanceLines(const FlowerSettings& settings, const FlowerStart& start,
                                                    const host::BaseContainer& data);
 
+// One line per placement loop over the distribution mesh that stopped at its attempt bound short of the
+// plants asked for: how many found a place, after how many attempts, and the setting that scales the
+// loop's test.
+std::vector<std::string> PlacementBoundLines(const DistributionSettings& settings, const PlantField& field);
+
 // Why a build gave an empty object: the first part that is on and lacks what it grows from (a part it
-// grows on switched off, a count below 1), else distribution filters that kept no plant, else the memory.
+// grows on switched off, a count below 1), else a distribution mesh without polygons, distribution filters
+// that kept no plant or placement loops that stopped at their bound before any plant found a place, else
+// the memory.
 std::string EmptyOutputLine(const FlowerSettings& settings, const PlantField& plants, const host::BaseContainer& data);
 
 }  // namespace verdanix::flower

@@ -16,7 +16,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 // Stigmas and filaments are strips folded into half circles along their whole length.
 constexpr double HALF_CIRCLE_FOLD = 180.0;
 constexpr double HALF_CIRCLE_FADE_START = 0.99;
@@ -157,8 +156,8 @@ PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, do
                        host::FloatArray& r_fractions, host::PointList& r_points) {
   PartBlock block = EmptyBlock(part, r_points);
   const std::int32_t S = part.grid->spinePoints;
-  const double L = std::max(MIN_SIZE, length);
-  const double W = std::max(MIN_SIZE, width);
+  const double L = std::max(kMinSize, length);
+  const double W = std::max(kMinSize, width);
   const double seglen = L / static_cast<double>(S);
   const std::int64_t count = sites.Count();
   if (S < 0 || count == 0) return block;
@@ -209,9 +208,9 @@ PartBlock BuildFilaments(const FlowerSites& sites, const FilamentSettings& filam
         shapeworks::Lerp(1.0, shapeworks::Lerp(1.0 - u, u, filament.sizeFalloffDirection), filament.sizeFalloff) *
         part.detail * part.sizeScale;
     const double L =
-        std::max(MIN_SIZE, filament.length * shapeworks::Lerp(1.0, 1.0 - u, filament.lengthFalloff) * size);
+        std::max(kMinSize, filament.length * shapeworks::Lerp(1.0, 1.0 - u, filament.lengthFalloff) * size);
     const auto at = static_cast<std::size_t>(k);
-    widths[at] = std::max(MIN_SIZE, filament.width * size);
+    widths[at] = std::max(kMinSize, filament.width * size);
     seglens[at] = L / static_cast<double>(S);
     curls[at] = filament.curl * shapeworks::Lerp(1.0, u, filament.curlRamp) * part.detail;
   }
@@ -278,8 +277,8 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
       for (std::int32_t k = first; k < end; ++k) {
         const double SN = ringNoise.At(s, k);
         const double L =
-            std::max(MIN_SIZE, sepal.length * (1.0 + shapeworks::Lerp(0.0, SN, sepal.lengthVariation)) * size);
-        const double W = std::max(MIN_SIZE, sepal.width * size * DF);
+            std::max(kMinSize, sepal.length * (1.0 + shapeworks::Lerp(0.0, SN, sepal.lengthVariation)) * size);
+        const double W = std::max(kMinSize, sepal.width * size * DF);
         const double seglen = L / static_cast<double>(S);
         const double curl = sepal.curl + SN * sepal.curlVariation;
         const double tilt = sepal.tilt + SN * sepal.tiltVariation;
@@ -371,9 +370,9 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
         const double SN = ringNoise.At(s, k);
         const double size =
             siteSize * shapeworks::Lerp(1.0, u, petal.sizeRamp) * strip.size * form.sizeDetail * part.sizeScale;
-        const double L = std::max(MIN_SIZE, strip.length * (1.0 + shapeworks::Lerp(0.0, SN, strip.lengthVariation)) *
+        const double L = std::max(kMinSize, strip.length * (1.0 + shapeworks::Lerp(0.0, SN, strip.lengthVariation)) *
                                                 shapeworks::Lerp(1.0, u, petal.lengthRamp) * size);
-        const double W = std::max(MIN_SIZE, strip.width * size * shapeworks::Lerp(1.0, u, petal.widthRamp));
+        const double W = std::max(kMinSize, strip.width * size * shapeworks::Lerp(1.0, u, petal.widthRamp));
         const double seglen = L / static_cast<double>(S);
         const double v = SN * strip.curlVariation * DF;
         const double curl = shapeworks::Lerp(1.0, u, petal.curlRamp) * strip.curl + v;

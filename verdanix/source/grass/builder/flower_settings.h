@@ -35,6 +35,10 @@ constexpr int Index(Part part) { return static_cast<int>(part); }
 template <typename T>
 using PerPart = std::array<T, kPartCount>;
 
+// The least length, width or radius a piece of a part is built with: a size that the settings or their
+// variations bring to zero or below keeps this much, so no piece folds into a point.
+inline constexpr double kMinSize = 0.001;
+
 // A profile curve of the settings; null when the setting holds no spline data.
 using ProfileCurve = std::shared_ptr<const host::SplineData>;
 

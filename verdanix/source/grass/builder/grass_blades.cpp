@@ -17,7 +17,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 constexpr WindConstants kGrassWind{200.0, 50.0};
 
 // The bend every blade of one plant shares.
@@ -95,7 +94,7 @@ class BladeBuilder {
       const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
                        shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
                        (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
-      const double seglen = std::max(MIN_SIZE, L) / static_cast<double>(S_);
+      const double seglen = std::max(kMinSize, L) / static_cast<double>(S_);
       seglens_[g] = seglen;
       curls_[g] = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
       curlPlaces_[g] = static_cast<std::size_t>(b) * S;
@@ -147,7 +146,7 @@ class BladeBuilder {
   // Appends the swept grids of the `count` blades of the last CurlGroup, shaped and clamped; gives the
   // number of blades taken (AppendStrips).
   std::size_t SweepGroup(std::size_t count, host::PointList& r_points, PartBlock& r_block) {
-    const double W = std::max(MIN_SIZE, grass_.width * start_.grassSize);
+    const double W = std::max(kMinSize, grass_.width * start_.grassSize);
     widths_.assign(count, W);
     const StripSweep sweep{&start_.profiles[Index(Part::kGrass)], grass_.foldAngle, grass_.foldFadeStart,
                            grass_.foldFadeEnd, grass_.foldTip, grass_.sectionRotation, grass_.profileAmount, false};

@@ -15,7 +15,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 constexpr double MAX_PLACEMENT = 0.99;
 
 class LeafBuilder {
@@ -81,8 +80,8 @@ class LeafBuilder {
     const double size = leaf_.size * shapeworks::Lerp(1.0, leaf_.sizeEnd, u) *
                         (1.0 + shapeworks::Lerp(0.0, SN, leaf_.sizeVariation)) * start_.sizeScale;
     const double L =
-        std::max(MIN_SIZE, leaf_.length * (1.0 + shapeworks::Lerp(0.0, SN, leaf_.lengthVariation)) * size * detail_);
-    widths_[c] = std::max(MIN_SIZE, leaf_.width * size * detail_);
+        std::max(kMinSize, leaf_.length * (1.0 + shapeworks::Lerp(0.0, SN, leaf_.lengthVariation)) * size * detail_);
+    widths_[c] = std::max(kMinSize, leaf_.width * size * detail_);
     const double seglen = L / static_cast<double>(S_);
     const double curl = leaf_.curl * shapeworks::Lerp(1.0, 1.0 - u, leaf_.curlFalloff) * detail_;
 

@@ -1,6 +1,7 @@
 #include "portable_math/portable_math.h"
 #include "grass/builder/plant_positions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "seeded_random.h"
@@ -13,7 +14,7 @@ constexpr host::Vector kUp{0.0, 1.0, 0.0};
 constexpr host::Vector kFrameUp{0.001, 1.0, 0.001};
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
-// The three barycentric draws of one attempt; `hasW` is false when u + v > 1 rejected it already.
+// The three barycentric draws of one attempt (w is drawn only when u + v <= 1).
 struct Draws {
   double u = 0.0;
   double v = 0.0;
@@ -44,59 +45,74 @@ void Accept(const DistributionMesh& mesh, const DistributionSettings& settings, 
   r_plants.polygons.Append(static_cast<std::int32_t>(triangleIndex / 2));
 }
 
-// Runs the acceptance loop: `draw(k)` gives the draws of attempt k (w only when u + v <= 1), `test(w)`
-// the value compared with the triangle's weight.
-template <typename DrawFn, typename TestFn>
-PlantSet Place(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count, DrawFn draw,
-               TestFn test) {
+// Runs the acceptance loop: `draw(k)` gives the draws of attempt k (w only when u + v <= 1); the test
+// value w times `scale` is compared with the triangle's weight.
+template <typename DrawFn>
+PlantSet Place(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count, double scale,
+               DrawFn draw) {
   PlantSet plants;
+  plants.asked = std::max<std::int64_t>(count, 0);
   const std::int64_t triangles = mesh.triangles.Count();
   if (count <= 0 || triangles == 0 || !Reserve(plants, count, true)) return plants;
-  const std::int64_t maxAttempts = count * PLACEMENT_ATTEMPTS_PER_PLANT + PLACEMENT_ATTEMPTS_ALLOWANCE;
-  for (std::int64_t k = 1; plants.Count() < count && k <= maxAttempts; ++k) {
+  const std::int64_t maxAttempts = PlacementAttemptBound(mesh, count, scale);
+  std::int64_t k = 1;
+  for (; plants.Count() < count && k <= maxAttempts; ++k) {
     const std::int64_t i = k % triangles;
     Draws d;
     if (!draw(k, d)) continue;
-    if (test(d.w) > mesh.triangles[i].weight) continue;
+    if (d.w * scale > mesh.triangles[i].weight) continue;
     Accept(mesh, settings, i, d.u, d.v, plants);
   }
+  plants.attempts = k - 1;
+  plants.stoppedAtBound = plants.Count() < count;
   return plants;
 }
 
 }  // namespace
 
+std::int64_t PlacementAttemptBound(const DistributionMesh& mesh, std::int64_t count, double scale) {
+  const double plants = static_cast<double>(std::max<std::int64_t>(count, 0));
+  const double plain = plants * static_cast<double>(PLACEMENT_ATTEMPTS_PER_PLANT) + PLACEMENT_ATTEMPTS_ALLOWANCE;
+  // The share of the attempts inside a triangle that its weight accepts, for a uniform w, over the
+  // triangles in turn; a weight that is not a number, or a test scale of 0 or below, accepts every test.
+  const std::int64_t triangles = mesh.triangles.Count();
+  double accepted = 0.0;
+  for (std::int64_t i = 0; i < triangles; ++i) {
+    const double weight = mesh.triangles[i].weight;
+    accepted += !(scale > 0.0) || std::isnan(weight) ? 1.0 : std::min(1.0, weight / scale);
+  }
+  const double share = triangles > 0 ? accepted / static_cast<double>(triangles) : 0.0;
+  // Half the draws of (u, v) fall outside the triangle.
+  const double fitted = share > 0.0 ? plants * PLACEMENT_ATTEMPTS_SLACK * (2.0 / share) + PLACEMENT_ATTEMPTS_ALLOWANCE
+                                    : static_cast<double>(MAX_PLACEMENT_ATTEMPTS);
+  return static_cast<std::int64_t>(std::max(plain, std::min(fitted, static_cast<double>(MAX_PLACEMENT_ATTEMPTS))));
+}
+
 PlantSet PlaceGrassPlants(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count,
                           std::int32_t seed) {
   shapeworks::SeededRandom random;
   random.Seed(seed);
-  const double byCountScale = 1.0 / (static_cast<double>(count) + 1.0);
-  const double densityScale = settings.density * 0.01;
-  return Place(
-      mesh, settings, count,
-      [&](std::int64_t, Draws& r_d) {
-        r_d.u = random.Uniform();
-        r_d.v = random.Uniform();
-        if (r_d.u + r_d.v > 1.0) return false;
-        r_d.w = random.Uniform();
-        return true;
-      },
-      [&](double w) { return settings.byCount ? w * byCountScale : w * densityScale; });
+  const double scale = settings.byCount ? 1.0 / (static_cast<double>(count) + 1.0) : settings.density * 0.01;
+  return Place(mesh, settings, count, scale, [&](std::int64_t, Draws& r_d) {
+    r_d.u = random.Uniform();
+    r_d.v = random.Uniform();
+    if (r_d.u + r_d.v > 1.0) return false;
+    r_d.w = random.Uniform();
+    return true;
+  });
 }
 
 PlantSet PlaceStemPlants(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count,
                          const BuildNoise& noise) {
   auto sample = [&](double x) { return noise.Sample(STEM_PLACEMENT_NOISE_TYPE, {x, x, x}, 0.0, 5.0); };
-  return Place(
-      mesh, settings, count,
-      [&](std::int64_t k, Draws& r_d) {
-        const double kf = static_cast<double>(static_cast<float>(k));
-        r_d.u = sample(static_cast<double>(k));
-        r_d.v = sample(kf * 125.0 + 22.22);
-        if (r_d.u + r_d.v > 1.0) return false;
-        r_d.w = sample(kf * 527.0 + 55.77);
-        return true;
-      },
-      [&](double w) { return w * settings.density; });
+  return Place(mesh, settings, count, settings.density, [&](std::int64_t k, Draws& r_d) {
+    const double kf = static_cast<double>(static_cast<float>(k));
+    r_d.u = sample(static_cast<double>(k));
+    r_d.v = sample(kf * 125.0 + 22.22);
+    if (r_d.u + r_d.v > 1.0) return false;
+    r_d.w = sample(kf * 527.0 + 55.77);
+    return true;
+  });
 }
 
 PlantSet PlaceOnDisc(std::int64_t count, double radius, double angle) {

@@ -12,7 +12,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 constexpr WindConstants kBladeWind{500.0, 100.0};
 
 class StemBladeBuilder {
@@ -71,11 +70,11 @@ class StemBladeBuilder {
       const double size =
           (shapeworks::Lerp(1.0, v, blade_.sizeRamp) + SN * blade_.sizeVariation) * blade_.size * start_.sizeScale;
       const double L =
-          std::max(MIN_SIZE, blade_.length * shapeworks::Lerp(1.0, 1.0 - v, blade_.lengthFalloffOnStem) *
+          std::max(kMinSize, blade_.length * shapeworks::Lerp(1.0, 1.0 - v, blade_.lengthFalloffOnStem) *
                                      shapeworks::Lerp(1.0, 1.0 - w, blade_.lengthFalloff) * size * detail_ +
                                  blade_.length * blade_.lengthVariation * SN);
       widths_[c] =
-          std::max(MIN_SIZE, blade_.width * shapeworks::Lerp(1.0, 1.0 - v, blade_.widthFalloff) * size * detail_);
+          std::max(kMinSize, blade_.width * shapeworks::Lerp(1.0, 1.0 - v, blade_.widthFalloff) * size * detail_);
       const double seglen = L / static_cast<double>(S_);
       seglens_[c] = seglen;
       curls_[c] = blade_.curl * shapeworks::Lerp(1.0, v, blade_.curlRamp) + 10.0 * blade_.curlVariation * SN;

@@ -13,7 +13,6 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_SIZE = 0.001;
 constexpr double MAX_PLACEMENT = 0.99;
 // A placement exponent at or below 0 would raise 0 to a power of no meaning; it counts as this.
 constexpr double MIN_PLACEMENT_EXPONENT = 0.001;
@@ -73,8 +72,8 @@ class StemBuilder {
       L *= settings_.global.scale;
       r *= settings_.global.scale;
     }
-    L = std::max(MIN_SIZE, L);
-    r = std::max(MIN_SIZE, r);
+    L = std::max(kMinSize, L);
+    r = std::max(kMinSize, r);
     const double seglen = L / static_cast<double>(S_);
     std::span<host::Vector> P = spine_.Span();
     for (std::int32_t i = 0; i < S_; ++i) P[i] = {0.0, i * seglen * detail_, 0.0};

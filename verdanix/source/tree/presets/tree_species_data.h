@@ -1,5 +1,5 @@
 // The data of every species preset, one constant per species, each defined in the species preset file
-// of its range and applied by the species' own function.
+// of its range and applied through its row of the preset table (tree/tree_preset_table.h).
 #pragma once
 
 #include "tree/presets/tree_species_preset.h"

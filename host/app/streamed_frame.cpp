@@ -1,0 +1,95 @@
+#include "streamed_frame.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "activity.h"
+#include "host/evaluation.h"
+#include "object_links.h"
+#include "summary_table.h"
+
+namespace vxhost {
+namespace {
+
+// When each top-level object can be written and when it can go: object i is written once the objects up
+// to needs[i] are built (itself and every object it names), and it goes once the objects up to
+// lastUser[i] are written (itself and every object that names it; every object for those the document
+// names, which any build may read).
+class WriteOrder {
+ public:
+  WriteOrder(const host::BaseDocument& document, const std::vector<host::BaseObject*>& objects)
+      : needs_(objects.size()), dropAfter_(objects.size()) {
+    const std::vector<std::vector<std::size_t>> named = NamedTopLevelObjects(document, objects);
+    std::vector<std::size_t> lastUser(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      needs_[i] = named[i].empty() ? i : std::max(i, named[i].back());
+      lastUser[i] = std::max(lastUser[i], i);
+      for (const std::size_t j : named[i]) lastUser[j] = std::max(lastUser[j], i);
+    }
+    for (const std::size_t j : TopLevelObjectsTheDocumentNames(document, objects)) lastUser[j] = objects.size() - 1;
+    for (std::size_t j = 0; j < objects.size(); ++j) dropAfter_[lastUser[j]].push_back(j);
+  }
+
+  bool Writable(std::size_t object, std::size_t built) const { return needs_[object] < built; }
+  // The objects that may go once `object` (and every object before it) is written.
+  const std::vector<std::size_t>& DropAfter(std::size_t object) const { return dropAfter_[object]; }
+
+ private:
+  std::vector<std::size_t> needs_;
+  std::vector<std::vector<std::size_t>> dropAfter_;
+};
+
+}  // namespace
+
+void RecordMeshes(const std::vector<ExportedMesh>& meshes, WrittenFrame& frame,
+                  std::vector<ExportedMaterial>& cloneMaterials) {
+  for (const ExportedMesh& mesh : meshes) {
+    frame.meshes.push_back(
+        {mesh.source, mesh.PointCount(), mesh.PolygonCount(), static_cast<std::int64_t>(mesh.selections.size())});
+  }
+  for (ExportedMaterial& m : CloneColourMaterials(meshes)) {
+    if (std::none_of(cloneMaterials.begin(), cloneMaterials.end(),
+                     [&m](const ExportedMaterial& listed) { return listed.name == m.name; })) {
+      cloneMaterials.push_back(std::move(m));
+    }
+  }
+}
+
+AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& frame,
+                                  std::vector<ExportedMaterial>& cloneMaterials) {
+  host::BaseDocument& document = *scene.document;
+  std::optional<WriteOrder> order;
+  std::size_t written = 0;
+  AppError failure;
+  const auto writeWhatIsReady = [&](const std::vector<host::BaseObject*>& objects, std::size_t built) -> AppError {
+    const std::size_t count = objects.size();
+    for (; written < count && order->Writable(written, built); ++written) {
+      const host::BaseObject& object = *objects[written];
+      {
+        const Activity writing("writing '" + frame.objPath + "'");
+        const std::vector<ExportedMesh> meshes = CollectMeshes(document, object);
+        RecordMeshes(meshes, frame, cloneMaterials);
+        const auto percent = [count](std::size_t done) { return static_cast<int>(100 * done / count); };
+        if (AppError e = obj.Write(meshes, percent(written), percent(written + 1)); e.Failed()) return e;
+        RecordSummary(object, frame);
+      }
+      for (const std::size_t j : order->DropAfter(written)) document.RemoveObject(objects[j]);
+    }
+    return {};
+  };
+  const bool evaluated = host::EvaluateDocumentObjectByObject(
+      document, &frame.timings, [&](const std::vector<host::BaseObject*>& objects, std::size_t index) {
+        if (!order) order.emplace(document, objects);
+        failure = writeWhatIsReady(objects, index + 1);
+        return !failure.Failed();
+      });
+  if (!evaluated) {
+    const std::int32_t at = document.GetTime().GetFrame(document.GetFps());
+    return Fail(kExitRuntime, "the document could not be evaluated at frame " + std::to_string(at));
+  }
+  if (failure.Failed()) return failure;
+  // A document without objects writes the file's header alone.
+  return written == 0 ? obj.Write({}) : AppError{};
+}
+
+}  // namespace vxhost

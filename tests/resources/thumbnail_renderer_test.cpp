@@ -1,0 +1,146 @@
+// The thumbnail renderer on small fixtures: a picture made of many samples per pixel, a background left
+// untouched round the plant, cut-outs tested sample by sample, and the plant's visible part filling the
+// frame.
+#include "thumbnail_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+namespace resources {
+namespace {
+
+bool IsBackground(const std::uint8_t* p) { return p[0] == kBackground[0] && p[1] == kBackground[1] && p[2] == kBackground[2]; }
+
+// One quad in the view plane from (x0, y0) to (x1, y1), its texture coordinates 0..1 over it.
+struct QuadFixture {
+  std::unique_ptr<host::PolygonObject> geometry;
+  std::unique_ptr<host::UVWTag> uvw;
+
+  QuadFixture(double x0, double y0, double x1, double y1) {
+    geometry = host::PolygonObject::Alloc(4, 1);
+    host::PointList& points = geometry->Points();
+    points[0] = {x0, y0, 0.0};
+    points[1] = {x1, y0, 0.0};
+    points[2] = {x1, y1, 0.0};
+    points[3] = {x0, y1, 0.0};
+    geometry->GetPolygonW()[0] = {0, 1, 2, 3};
+    uvw = host::UVWTag::Alloc(1);
+    uvw->Set(0, {{0.0, 1.0, 0.0}, {1.0, 1.0, 0.0}, {1.0, 0.0, 0.0}, {0.0, 0.0, 0.0}});
+  }
+
+  std::vector<vxhost::ExportedMesh> Meshes(const std::string& material) const {
+    vxhost::ExportedMesh mesh;
+    mesh.name = "quad";
+    mesh.geometry = geometry.get();
+    mesh.uvw = uvw.get();
+    mesh.material = material;
+    return {mesh};
+  }
+};
+
+// A quad and a thin sliver beside it, in a flat grey.
+TEST(ThumbnailRenderer, EdgesAreAveragedOverManySamplesAndTheBackgroundStaysUntinted) {
+  ThumbnailRenderer renderer;
+  std::string error;
+  ASSERT_TRUE(renderer.Ready(error)) << error;
+  // A triangle's slanted edge crosses pixels at every coverage: with 4 x 4 samples a pixel can take 17
+  // levels between background and grey.
+  QuadFixture quad(0.0, 0.0, 10.0, 10.0);
+  quad.geometry->GetPolygonW()[0] = {0, 1, 3, 3};
+  const std::vector<vxhost::ExportedMaterial> materials = {{"grey", {0.2, 0.2, 0.2}, "", ""}};
+  const Image picture = renderer.Render(quad.Meshes("grey"), materials);
+  ASSERT_EQ(picture.width, kThumbnailSize);
+  std::set<int> levels;
+  int background = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      levels.insert(picture.At(x, y)[1]);
+      background += IsBackground(picture.At(x, y)) ? 1 : 0;
+    }
+  }
+  EXPECT_GE(levels.size(), 12U);
+  // Half the frame is the triangle, the other half background in its own colour: no rim, no tint.
+  const double share = static_cast<double>(background) / (picture.width * picture.height);
+  EXPECT_GT(share, 0.40);
+  EXPECT_LT(share, 0.65);
+  // The far corner, beyond the slanted edge, is untouched.
+  EXPECT_TRUE(IsBackground(picture.At(picture.width - 3, 2)));
+}
+
+TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "thumbnail_renderer_fit";
+  std::filesystem::create_directories(folder);
+  // A card whose image is opaque only in its middle ninth: the leaf, not the card, fills the frame.
+  Image colour(90, 90, 3);
+  Image alpha(90, 90, 1);
+  for (int y = 0; y < 90; ++y) {
+    for (int x = 0; x < 90; ++x) {
+      colour.At(x, y)[0] = 40;
+      colour.At(x, y)[1] = 120;
+      colour.At(x, y)[2] = 40;
+      alpha.At(x, y)[0] = x >= 30 && x < 60 && y >= 30 && y < 60 ? 255 : 0;
+    }
+  }
+  std::string error;
+  ASSERT_TRUE(WriteImage((folder / "card.png").string(), colour, error)) << error;
+  ASSERT_TRUE(WriteImage((folder / "card-alpha.png").string(), alpha, error)) << error;
+  ThumbnailRenderer renderer;
+  ASSERT_TRUE(renderer.Ready(error)) << error;
+  QuadFixture quad(0.0, 0.0, 9.0, 9.0);
+  const std::vector<vxhost::ExportedMaterial> materials = {
+      {"card", {1.0, 1.0, 1.0}, (folder / "card.png").string(), (folder / "card-alpha.png").string()}};
+  const Image picture = renderer.Render(quad.Meshes("card"), materials);
+  int low = picture.width;
+  int high = -1;
+  for (int x = 0; x < picture.width; ++x) {
+    if (IsBackground(picture.At(x, picture.height / 2))) continue;
+    low = std::min(low, x);
+    high = std::max(high, x);
+  }
+  EXPECT_GE(high - low + 1, picture.width * 9 / 10);
+}
+
+// A mask of stripes one texel wide, far finer than the samples: a mipmapped mask blurs them to one half
+// and a cut below one half keeps the whole card; tested sample by sample about half of it shows.
+TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "thumbnail_renderer_stripes";
+  std::filesystem::create_directories(folder);
+  constexpr int kWidth = 4096;
+  constexpr int kHeight = 16;
+  Image colour(kWidth, kHeight, 3);
+  Image alpha(kWidth, kHeight, 1);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      for (int c = 0; c < 3; ++c) colour.At(x, y)[c] = 20;
+      alpha.At(x, y)[0] = x % 2 == 0 ? 255 : 0;
+    }
+  }
+  std::string error;
+  ASSERT_TRUE(WriteImage((folder / "stripes.png").string(), colour, error)) << error;
+  ASSERT_TRUE(WriteImage((folder / "stripes-alpha.png").string(), alpha, error)) << error;
+  ThumbnailRenderer renderer;
+  ASSERT_TRUE(renderer.Ready(error)) << error;
+  // A wide card with opaque frame texels at both ends keeps the fit to the card itself.
+  QuadFixture quad(0.0, 0.0, 10.0, 10.0);
+  const std::vector<vxhost::ExportedMaterial> materials = {
+      {"stripes", {1.0, 1.0, 1.0}, (folder / "stripes.png").string(), (folder / "stripes-alpha.png").string()}};
+  const Image picture = renderer.Render(quad.Meshes("stripes"), materials);
+  double darkness = 0.0;
+  int pixels = 0;
+  for (int y = picture.height / 4; y < picture.height * 3 / 4; ++y) {
+    for (int x = picture.width / 4; x < picture.width * 3 / 4; ++x) {
+      darkness += (kBackground[1] - picture.At(x, y)[1]) / static_cast<double>(kBackground[1] - 20);
+      ++pixels;
+    }
+  }
+  const double shown = darkness / pixels;
+  EXPECT_GT(shown, 0.3);
+  EXPECT_LT(shown, 0.7);
+}
+
+}  // namespace
+}  // namespace resources

@@ -1,0 +1,228 @@
+// The shrub pack's 51 bushes, pressed in the pack's dialog, measured from the geometry they build: each
+// its own plant, the flowering bushes dense and rounded with flowers all over the crown, the herbaceous
+// plants clumps with their flowers held up, the grasses plumed clumps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "host/evaluation.h"
+#include "host/objects.h"
+#include "host/selection_tag.h"
+#include "pack_template/pack_dialog_fixture.h"
+#include "shrub_pack_ids.h"
+#include "shrub_preset_table.h"
+
+namespace sylvanset2 {
+namespace {
+
+constexpr std::int32_t kPresetCount = 51;
+constexpr std::int32_t kFirstButton = 20000;  // + preset number
+
+enum class Habit { kBush, kClump, kGrass };
+
+// The habit each preset grows, by its plant.
+constexpr Habit kHabits[kPresetCount] = {
+    Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,   // 01-07
+    Habit::kBush,  Habit::kClump, Habit::kGrass, Habit::kBush,  Habit::kBush,  Habit::kClump, Habit::kBush,   // 08-14
+    Habit::kClump, Habit::kClump, Habit::kBush,  Habit::kGrass, Habit::kClump, Habit::kClump, Habit::kClump,  // 15-21
+    Habit::kClump, Habit::kClump, Habit::kBush,  Habit::kClump, Habit::kClump, Habit::kBush,  Habit::kClump,  // 22-28
+    Habit::kBush,  Habit::kClump, Habit::kBush,  Habit::kClump, Habit::kClump, Habit::kClump, Habit::kClump,  // 29-35
+    Habit::kBush,  Habit::kClump, Habit::kBush,  Habit::kBush,  Habit::kClump, Habit::kClump, Habit::kBush,   // 36-42
+    Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kClump, Habit::kBush,  Habit::kBush,  Habit::kGrass,  // 43-49
+    Habit::kClump, Habit::kBush,                                                                               // 50-51
+};
+
+// The parts that are flowers, and the parts that clothe the plant (leaves, blades and flowers).
+bool IsFlower(const std::string& selection) {
+  return selection == "petal" || selection == "branchPetal" || selection == "stigma" ||
+         selection == "branchStigma" || selection == "filament" || selection == "branchFilament" || selection == "sepal";
+}
+bool IsCloth(const std::string& selection) {
+  return IsFlower(selection) || selection == "leaf" || selection == "branchLeaf" || selection == "blade" ||
+         selection == "grass1";
+}
+
+struct PolygonSample {
+  host::Vector centre;
+  double area;
+};
+
+// What the bush is made of, in world units (cm): its box, and its polygons by part.
+struct BushShape {
+  host::Vector low{1e30, 1e30, 1e30};
+  host::Vector high{-1e30, -1e30, -1e30};
+  std::map<std::string, std::vector<PolygonSample>> parts;
+
+  double Height() const { return high.y - low.y; }
+  double Width() const { return std::max(high.x - low.x, high.z - low.z); }
+  std::int64_t Polygons() const {
+    std::int64_t n = 0;
+    for (const auto& [name, polygons] : parts) n += static_cast<std::int64_t>(polygons.size());
+    return n;
+  }
+  // Summed one-sided area of the parts `which` picks.
+  template <class Pick>
+  double Area(Pick which) const {
+    double sum = 0.0;
+    for (const auto& [name, polygons] : parts) {
+      if (!which(name)) continue;
+      for (const PolygonSample& p : polygons) sum += p.area;
+    }
+    return sum;
+  }
+};
+
+double PolygonArea(const host::Vector& a, const host::Vector& b, const host::Vector& c, const host::Vector& d, bool triangle) {
+  const double first = 0.5 * host::Length(host::Cross(b - a, c - a));
+  return triangle ? first : first + 0.5 * host::Length(host::Cross(c - a, d - a));
+}
+
+void AddShape(const host::BaseObject& object, const host::Matrix& parent, BushShape& r_shape) {
+  const host::Matrix world = parent * object.GetMl();
+  if (object.GetType() == host::HOST_POLYGON_OBJECT) {
+    const auto& mesh = static_cast<const host::PolygonObject&>(object);
+    const host::PointList& points = mesh.Points();
+    for (const host::Vector& local : points) {
+      const host::Vector p = world * local;
+      r_shape.low = {std::min(r_shape.low.x, p.x), std::min(r_shape.low.y, p.y), std::min(r_shape.low.z, p.z)};
+      r_shape.high = {std::max(r_shape.high.x, p.x), std::max(r_shape.high.y, p.y), std::max(r_shape.high.z, p.z)};
+    }
+    std::vector<std::string> owner(static_cast<std::size_t>(mesh.GetPolygonCount()), "other");
+    for (const auto& tag : object.Tags()) {
+      if (tag->GetType() != host::HOST_POLYGON_SELECTION_TAG) continue;
+      for (std::int32_t i : static_cast<const host::SelectionTag&>(*tag).Selected()) {
+        if (i >= 0 && i < mesh.GetPolygonCount()) owner[static_cast<std::size_t>(i)] = tag->GetName();
+      }
+    }
+    const host::Polygon* polygons = mesh.GetPolygonR();
+    for (std::int32_t i = 0; i < mesh.GetPolygonCount(); ++i) {
+      const host::Polygon& q = polygons[i];
+      const host::Vector a = world * points[q.a];
+      const host::Vector b = world * points[q.b];
+      const host::Vector c = world * points[q.c];
+      const host::Vector d = world * points[q.d];
+      const host::Vector centre = q.IsTriangle() ? (a + b + c) * (1.0 / 3.0) : (a + b + c + d) * 0.25;
+      r_shape.parts[owner[static_cast<std::size_t>(i)]].push_back({centre, PolygonArea(a, b, c, d, q.IsTriangle())});
+    }
+  }
+  for (const auto& child : object.Children()) AddShape(*child, world, r_shape);
+}
+
+// Of eight sectors round the plant's upright axis, how many hold a flower in the upper part of the plant
+// (above `fromHeight` of its height).
+int FlowerSectors(const BushShape& shape, double fromHeight) {
+  const double cx = 0.5 * (shape.low.x + shape.high.x);
+  const double cz = 0.5 * (shape.low.z + shape.high.z);
+  std::array<bool, 8> held{};
+  for (const auto& [name, polygons] : shape.parts) {
+    if (!IsFlower(name)) continue;
+    for (const PolygonSample& p : polygons) {
+      if (p.centre.y < shape.low.y + fromHeight * shape.Height()) continue;
+      const double angle = std::atan2(p.centre.z - cz, p.centre.x - cx) + std::numbers::pi;
+      held[std::min<std::size_t>(7, static_cast<std::size_t>(angle / (2.0 * std::numbers::pi) * 8.0))] = true;
+    }
+  }
+  return static_cast<int>(std::count(held.begin(), held.end(), true));
+}
+
+// The highest flower, as a share of the plant's height.
+double TopFlower(const BushShape& shape) {
+  double top = shape.low.y;
+  for (const auto& [name, polygons] : shape.parts) {
+    if (!IsFlower(name)) continue;
+    for (const PolygonSample& p : polygons) top = std::max(top, p.centre.y);
+  }
+  return (top - shape.low.y) / shape.Height();
+}
+
+// The share of the plume parts (flowers and the stalks' leaves, not blades or stalks) that stand in the
+// top third of the plant.
+double PlumeShareOnTop(const BushShape& shape) {
+  double top = 0.0;
+  double all = 0.0;
+  for (const auto& [name, polygons] : shape.parts) {
+    if (!IsFlower(name) && name != "leaf") continue;
+    for (const PolygonSample& p : polygons) {
+      all += p.area;
+      if (p.centre.y >= shape.low.y + 2.0 / 3.0 * shape.Height()) top += p.area;
+    }
+  }
+  return all > 0.0 ? top / all : 0.0;
+}
+
+class ShrubPackHabits : public sylvanset::testing::PackDialogFixture<ID_SHRUB_PACK_COMMAND> {
+ protected:
+  // Presses each preset in turn and measures what it built.
+  std::vector<BushShape> MeasureAll() {
+    std::vector<BushShape> shapes;
+    for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
+      host::BaseObject* bush = PressButton(kFirstButton + preset);
+      EXPECT_NE(bush, nullptr) << preset;
+      if (bush == nullptr) return shapes;
+      EXPECT_TRUE(host::EvaluateDocument(*document_));
+      BushShape& shape = shapes.emplace_back();
+      if (const host::BaseObject* cache = bush->GetCache()) AddShape(*cache, bush->GetMg(), shape);
+      document_->RemoveObject(bush);
+    }
+    return shapes;
+  }
+};
+
+std::string Name(std::int32_t preset) { return std::string(ShrubPresetLabel(preset - 1)); }
+
+// Two bushes are one plant when they are made of the same number of polygons in every part: the same
+// stems, shoots, leaves and flowers, at most reseeded or scaled.
+bool SamePlant(const BushShape& a, const BushShape& b) {
+  if (a.parts.size() != b.parts.size()) return false;
+  for (const auto& [name, polygons] : a.parts) {
+    const auto other = b.parts.find(name);
+    if (other == b.parts.end() || other->second.size() != polygons.size()) return false;
+  }
+  return true;
+}
+
+TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
+  const std::vector<BushShape> shapes = MeasureAll();
+  ASSERT_EQ(shapes.size(), static_cast<std::size_t>(kPresetCount));
+  for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
+    const BushShape& shape = shapes[static_cast<std::size_t>(preset - 1)];
+    const Habit habit = kHabits[preset - 1];
+    const double height = shape.Height();
+    const double width = shape.Width();
+    const double disc = std::numbers::pi * 0.25 * width * width;
+    const double cloth = shape.Area(IsCloth) / disc;
+    ASSERT_GT(height, 0.0) << Name(preset);
+    switch (habit) {
+      case Habit::kBush:
+        EXPECT_GE(width, 0.6 * height) << Name(preset) << ": a bush is rounded";
+        EXPECT_GE(cloth, 1.0) << Name(preset) << ": a bush is dense";
+        EXPECT_GE(FlowerSectors(shape, 0.5), 7) << Name(preset) << ": flowers all over the crown";
+        break;
+      case Habit::kClump:
+        EXPECT_GE(width, 0.25 * height) << Name(preset) << ": a clump, not a single stem";
+        EXPECT_GE(TopFlower(shape), 0.75) << Name(preset) << ": flowers held up";
+        EXPECT_GE(FlowerSectors(shape, 0.4), 4) << Name(preset) << ": flowers all round the clump";
+        break;
+      case Habit::kGrass:
+        EXPECT_GE(width, 0.4 * height) << Name(preset) << ": a fountain of a clump";
+        EXPECT_GE(cloth, 0.5) << Name(preset) << ": a full clump";
+        EXPECT_GE(PlumeShareOnTop(shape), 0.5) << Name(preset) << ": plumes over the clump";
+        break;
+    }
+  }
+  for (std::size_t a = 0; a < shapes.size(); ++a) {
+    for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+      EXPECT_FALSE(SamePlant(shapes[a], shapes[b])) << Name(static_cast<std::int32_t>(a + 1)) << " and "
+                                                    << Name(static_cast<std::int32_t>(b + 1)) << " are one plant";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sylvanset2
