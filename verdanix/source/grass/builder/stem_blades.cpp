@@ -1,10 +1,11 @@
+#include "grass/builder/stem_blades.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
-#include "grass/builder/stems.h"
 #include "grass/builder/strip_sweeps.h"
 #include "portable_math/portable_math.h"
 #include "shapeworks_client.h"
@@ -127,9 +128,8 @@ class StemBladeBuilder {
   void ClampAll() { ClampSpines(spines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
 
   // Appends the swept grids of the blades of the last CurlGroup, shaped and clamped, from blade groupFirst_
-  // on; the recorded frame of each blade taken is replaced by its final frame. Gives the number of blades
-  // taken (AppendStrips).
-  std::size_t SweepGroup(StemField& r_stems, host::PointList& r_points, PartBlock& r_block) {
+  // on, and the final frame of each blade taken. Gives the number of blades taken (AppendStrips).
+  std::size_t SweepGroup(host::PointList& r_points, StemBlades& r_blades) {
     const StripSweep sweep{&start_.profiles[Index(Part::kBlade)],
                            blade_.foldAngle,
                            blade_.foldFadeStart,
@@ -138,9 +138,8 @@ class StemBladeBuilder {
                            blade_.sectionRotation,
                            blade_.profileAmount,
                            false};
-    const std::size_t taken = AppendStrips(sweep, spines_, widths_, frames_, r_points, r_block);
-    for (std::size_t g = 0; g < taken; ++g)
-      r_stems.bladeFrames[groupFirst_ + static_cast<std::int64_t>(g)] = frames_[g];
+    const std::size_t taken = AppendStrips(sweep, spines_, widths_, frames_, r_points, r_blades.block);
+    for (std::size_t g = 0; g < taken; ++g) r_blades.frames.Append(frames_[g]);
     return taken;
   }
 
@@ -200,12 +199,15 @@ class StemBladeBuilder {
 
 }  // namespace
 
-PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, StemField& r_stems,
-                          const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
+StemBlades BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
+                           const BuildNoise& noise, const WindClock& clock, host::PointList& r_points) {
   const PartGrid grid = start.grids[Index(Part::kBlade)];
-  PartBlock block{GridKind::kStrip, 0, grid.spinePoints, grid.columns, PointCount(r_points), 0};
-  const std::int64_t nB = r_stems.bladeFrames.Count();
-  if (!settings[Part::kBlade].enabled || !r_stems.Present() || nB < 1 || settings.blade.perStem < 1) return block;
+  StemBlades blades{{GridKind::kStrip, 0, grid.spinePoints, grid.columns, PointCount(r_points), 0}, {}};
+  PartBlock& block = blades.block;
+  const std::int64_t nB = stems.bladeFrames.Count();
+  if (!settings[Part::kBlade].enabled || !stems.Present() || nB < 1 || settings.blade.perStem < 1) return blades;
+  // Room for every blade's frame at once; without it the frames grow blade by blade as far as they can.
+  blades.frames.Reserve(nB);
   StemBladeBuilder builder(settings, start, noise, clock, nB);
   // The blades are built in chunks whose noises are sampled together, a chunk's samples within a bound.
   const std::int32_t S = grid.spinePoints;
@@ -217,12 +219,12 @@ PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& sta
          group += static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE)) {
       const std::int64_t groupEnd = std::min(end, group + static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE));
       builder.CurlGroup(group, static_cast<std::size_t>(groupEnd - group));
-      for (std::int64_t b = group; b < groupEnd; ++b) builder.Shape(b, r_stems);
+      for (std::int64_t b = group; b < groupEnd; ++b) builder.Shape(b, stems);
       builder.ClampAll();
-      builder.SweepGroup(r_stems, r_points, block);
+      builder.SweepGroup(r_points, blades);
     }
   }
-  return block;
+  return blades;
 }
 
 }  // namespace verdanix::flower
