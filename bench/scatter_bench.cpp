@@ -56,13 +56,13 @@ void RunScatterOnGrid(benchmark::State& state, std::int32_t count, std::int64_t 
     ratio.Start();
     scatter->MarkChanged(host::HOST_DIRTY_DATA);  // every pass is a rebuild
     const std::unique_ptr<host::BaseObject> output(instance->GenerateOutput(scatter, context));
-    clones += instance->CloneCount();
+    clones += instance->clones.Count();
     benchmark::DoNotOptimize(output.get());
     ratio.Stop();
   }
   state.counters["clones_per_ms"] =
       benchmark::Counter(static_cast<double>(clones) / 1000.0, benchmark::Counter::kIsRate);
-  ratio.Report(state, bench::CloneWriteLimit(instance->CloneCount()));
+  ratio.Report(state, bench::CloneWriteLimit(instance->clones.Count()));
   host::ResetRegistry();
 }
 

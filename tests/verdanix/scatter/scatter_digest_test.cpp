@@ -279,12 +279,12 @@ std::uint64_t ScatterDigest(const host::BaseObject& output, const QvScatter& sca
     digest.Int(child->GetColorProperties().usage);
     digest.Vec(child->GetColorProperties().color);
   }
-  digest.Int(scatter.CloneCount());
-  for (std::int64_t i = 0; i < scatter.CloneCount(); ++i) {
-    const host::Matrix& m = scatter.cloneMatrices[i];
+  digest.Int(scatter.clones.Count());
+  for (std::int64_t i = 0; i < scatter.clones.Count(); ++i) {
+    const host::Matrix& m = scatter.clones.matrices[i];
     for (const host::Vector& v : {m.offset, m.xAxis, m.yAxis, m.zAxis}) digest.Vec(v);
-    digest.Int(scatter.cloneChildIndex[i]);
-    digest.Vec(scatter.cloneColors[i]);
+    digest.Int(scatter.clones.childIndex[i]);
+    digest.Vec(scatter.clones.colours[i]);
   }
   return digest.Value();
 }
@@ -306,7 +306,7 @@ class ScatterBuildDigest : public ScatterFixture, public ::testing::WithParamInt
     const host::BaseObject* output = scene->scatter->GetCache();
     ASSERT_NE(output, nullptr);
     const QvScatter& scatter = *Instance(*scene->scatter);
-    EXPECT_GT(scatter.CloneCount(), 0) << c.name << ": a case that places nothing pins nothing";
+    EXPECT_GT(scatter.clones.Count(), 0) << c.name << ": a case that places nothing pins nothing";
     const std::uint64_t digest = ScatterDigest(*output, scatter);
     EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
   }

@@ -194,8 +194,8 @@ TEST_F(ScatterList, ChildrenCycleByIndexAndTheMaskedPointsStillCount) {
   for (int i = 0; i < 10; ++i) points.push_back({i * 50.0, 0, 0});
   AddToList(Spline(points));
   const QvScatter& plain = Build();
-  ASSERT_EQ(plain.CloneCount(), 10);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(plain.cloneChildIndex[i], i % 3);
+  ASSERT_EQ(plain.clones.Count(), 10);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(plain.clones.childIndex[i], i % 3);
 
   scene_->scatter->Data().SetBool(SCATTER_NOISE_MASK, true);
   scene_->scatter->Data().SetFloat(SCATTER_NOISE_MASK_THRESHOLD, 0.5);
@@ -207,9 +207,9 @@ TEST_F(ScatterList, ChildrenCycleByIndexAndTheMaskedPointsStillCount) {
     if (std::clamp((raw - 0.25) / 0.5, 0.0, 1.0) >= 0.5) expected.push_back(k % 3);
   }
   ASSERT_LT(expected.size(), 10u);
-  ASSERT_EQ(masked.CloneCount(), static_cast<std::int64_t>(expected.size()));
+  ASSERT_EQ(masked.clones.Count(), static_cast<std::int64_t>(expected.size()));
   for (std::size_t i = 0; i < expected.size(); ++i)
-    EXPECT_EQ(masked.cloneChildIndex[static_cast<std::int64_t>(i)], expected[i]);
+    EXPECT_EQ(masked.clones.childIndex[static_cast<std::int64_t>(i)], expected[i]);
 }
 
 TEST_F(ScatterList, ChildRandomnessDrawsFromTheSeedPlus456) {
@@ -222,7 +222,7 @@ TEST_F(ScatterList, ChildRandomnessDrawsFromTheSeedPlus456) {
   shapeworks::SeededRandom random;
   random.Seed(1690);
   for (int i = 0; i < 8; ++i)
-    EXPECT_EQ(s.cloneChildIndex[i], static_cast<std::int32_t>(std::floor(random.Uniform() * 3)));
+    EXPECT_EQ(s.clones.childIndex[i], static_cast<std::int32_t>(std::floor(random.Uniform() * 3)));
 }
 
 TEST_F(ScatterList, ProjectionLaysPointsOnTheGroundAndLeavesThoseOverNothing) {
@@ -231,10 +231,10 @@ TEST_F(ScatterList, ProjectionLaysPointsOnTheGroundAndLeavesThoseOverNothing) {
   d.SetBool(SCATTER_OBJECT_LIST_POINTS, true);
   AddToList(Spline({{0, 80, 0}, {100, 80, 0}, {3000, 80, 0}}));  // the last is beyond the ground
   const QvScatter& s = Build();
-  ASSERT_EQ(s.CloneCount(), 3);
-  EXPECT_NEAR(s.cloneMatrices[0].offset.y, 0.0, 1e-9);
-  EXPECT_NEAR(s.cloneMatrices[2].offset.y, 80.0, 1e-9);
-  EXPECT_EQ(s.cloneChildIndex[2], 2);
+  ASSERT_EQ(s.clones.Count(), 3);
+  EXPECT_NEAR(s.clones.matrices[0].offset.y, 0.0, 1e-9);
+  EXPECT_NEAR(s.clones.matrices[2].offset.y, 80.0, 1e-9);
+  EXPECT_EQ(s.clones.childIndex[2], 2);
 }
 
 }  // namespace

@@ -176,8 +176,8 @@ TEST_F(ScatterObject, PreviewDrawsOneMarkerPerCloneOnlyWhenActiveOrAlways) {
   host::BaseDocument document;
   host::BaseObject* scatter = document.InsertObject(NewScatter());
   QvScatter* instance = Instance(*scatter);
-  instance->AppendClone({{1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 0, {1, 0, 0});
-  instance->AppendClone({{4, 5, 6}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 0, {0, 1, 0});
+  instance->clones.Append({{1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 0, {1, 0, 0});
+  instance->clones.Append({{4, 5, 6}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, 0, {0, 1, 0});
   const host::DrawContext context({{10, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
 
   host::BaseDraw inactive;
@@ -213,21 +213,21 @@ TEST_F(ScatterObject, AllocationFailsWithoutHostMemory) {
 }
 
 TEST_F(ScatterObject, TheThreeCloneArraysGrowTogetherOrNotAtAll) {
-  QvScatter scatter;
-  for (int i = 0; i < 8; ++i) ASSERT_TRUE(scatter.AppendClone({}, i, {}));
+  ScatterClones clones;
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(clones.Append({}, i, {}));
   // The ninth clone needs new storage; the second array's growth fails, so none of them takes it.
   host::FailNextAllocations(0);
-  scatter.cloneMatrices.Reserve(16);
+  clones.matrices.Reserve(16);
   host::FailNextAllocations(1);
-  EXPECT_FALSE(scatter.AppendClone({}, 8, {}));
+  EXPECT_FALSE(clones.Append({}, 8, {}));
   host::FailNextAllocations(0);
-  EXPECT_EQ(scatter.cloneMatrices.Count(), 8);
-  EXPECT_EQ(scatter.cloneChildIndex.Count(), 8);
-  EXPECT_EQ(scatter.cloneColors.Count(), 8);
-  EXPECT_TRUE(scatter.AppendClone({}, 8, {}));
-  EXPECT_EQ(scatter.cloneColors.Count(), 9);
-  scatter.ResetClones();
-  EXPECT_EQ(scatter.cloneMatrices.Capacity(), 0);
+  EXPECT_EQ(clones.matrices.Count(), 8);
+  EXPECT_EQ(clones.childIndex.Count(), 8);
+  EXPECT_EQ(clones.colours.Count(), 8);
+  EXPECT_TRUE(clones.Append({}, 8, {}));
+  EXPECT_EQ(clones.colours.Count(), 9);
+  clones = {};
+  EXPECT_EQ(clones.matrices.Capacity(), 0);
 }
 
 }  // namespace

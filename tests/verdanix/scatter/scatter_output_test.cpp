@@ -37,7 +37,7 @@ class ScatterOutput : public ScatterFixture {
     }
     return instances;
   }
-  static std::int64_t Clones(const Scene& scene) { return Instance(*scene.scatter)->CloneCount(); }
+  static std::int64_t Clones(const Scene& scene) { return Instance(*scene.scatter)->clones.Count(); }
 };
 
 TEST_F(ScatterOutput, ThreeChildrenAHundredClonesGiveTheGroupAndOneMultiInstancePerChild) {
@@ -52,9 +52,9 @@ TEST_F(ScatterOutput, ThreeChildrenAHundredClonesGiveTheGroupAndOneMultiInstance
   EXPECT_EQ(group->GetRenderMode(), host::HOST_MODE_OFF);
   ASSERT_EQ(group->Children().size(), 3u);
   const QvScatter* scatter = Instance(*scene->scatter);
-  ASSERT_EQ(scatter->CloneCount(), 100);
+  ASSERT_EQ(scatter->clones.Count(), 100);
   // Child k takes the matrix of clone k, and shows in black.
-  EXPECT_EQ(group->Children()[1]->GetMl(), scatter->cloneMatrices[1]);
+  EXPECT_EQ(group->Children()[1]->GetMl(), scatter->clones.matrices[1]);
   EXPECT_EQ(group->Children()[1]->GetColorProperties().usage, host::HOST_COLOR_USAGE_OWN);
 
   std::size_t total = 0;
@@ -72,9 +72,9 @@ TEST_F(ScatterOutput, ThreeChildrenAHundredClonesGiveTheGroupAndOneMultiInstance
   EXPECT_EQ(total, 100u);
   // The first clone of child 0's list is the first clone with child index 0.
   std::int64_t first = 0;
-  while (scatter->cloneChildIndex[first] != 0) ++first;
+  while (scatter->clones.childIndex[first] != 0) ++first;
   ASSERT_FALSE(instances[0]->InstanceMatrices().empty());
-  EXPECT_EQ(instances[0]->InstanceMatrices().front(), scatter->cloneMatrices[first]);
+  EXPECT_EQ(instances[0]->InstanceMatrices().front(), scatter->clones.matrices[first]);
 }
 
 // A lone mesh (a polygon object with nothing under it and no tracks) is read where it stands, without a
@@ -84,8 +84,8 @@ TEST_F(ScatterOutput, ALoneMeshReadInPlaceGivesTheClonesOfItsConversion) {
   const auto clonesOf = [](Scene& scene) {
     EXPECT_TRUE(Evaluate(scene));
     const QvScatter& scatter = *Instance(*scene.scatter);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(scatter.CloneCount()) * sizeof(host::Matrix));
-    if (!bytes.empty()) std::memcpy(bytes.data(), scatter.cloneMatrices.Data(), bytes.size());
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(scatter.clones.Count()) * sizeof(host::Matrix));
+    if (!bytes.empty()) std::memcpy(bytes.data(), scatter.clones.matrices.Data(), bytes.size());
     return bytes;
   };
   const auto placed = [](Scene& scene) {
@@ -119,11 +119,11 @@ TEST_F(ScatterOutput, PerCloneModesGiveOneInstancePerClone) {
     ASSERT_EQ(instances.size(), 100u);
     const QvScatter* scatter = Instance(*scene->scatter);
     EXPECT_EQ(instances[42]->Data().GetInt32(host::HOST_INSTANCE_MODE), instanceMode);
-    EXPECT_EQ(instances[42]->GetMl(), scatter->cloneMatrices[42]);
-    EXPECT_EQ(instances[42]->GetColorProperties().color, scatter->cloneColors[42]);
+    EXPECT_EQ(instances[42]->GetMl(), scatter->clones.matrices[42]);
+    EXPECT_EQ(instances[42]->GetColorProperties().color, scatter->clones.colours[42]);
     const host::BaseObject* group = Output(*scene)->GetDown();
     EXPECT_EQ(instances[42]->GetReferenceObject(),
-              group->Children()[static_cast<std::size_t>(scatter->cloneChildIndex[42])].get());
+              group->Children()[static_cast<std::size_t>(scatter->clones.childIndex[42])].get());
   }
 }
 
@@ -300,8 +300,8 @@ TEST_F(ScatterOutput, ClonesLandWhereTheDistributionIsRelativeToTheGenerator) {
   scene->scatter->SetMl({{0, 40, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
   Evaluate(*scene);
   const QvScatter* scatter = Instance(*scene->scatter);
-  ASSERT_GT(scatter->CloneCount(), 0);
-  for (const host::Matrix& m : scatter->cloneMatrices) EXPECT_DOUBLE_EQ(m.offset.y, 60.0);
+  ASSERT_GT(scatter->clones.Count(), 0);
+  for (const host::Matrix& m : scatter->clones.matrices) EXPECT_DOUBLE_EQ(m.offset.y, 60.0);
 }
 
 // A tag whose copy finds no memory, as any allocation of a build may.

@@ -32,36 +32,37 @@ class ScatterTransforms : public ScatterFixture {
     inputs_.childCount = 1;
   }
   // Places clones for candidates on flat ground facing +Y, all kept, grow 1.
-  QvScatter& Place(std::size_t count) {
+  const ScatterClones& Place(std::size_t count) {
     candidates_ = {};
     for (std::size_t i = 0; i < count; ++i)
       candidates_.Append({double(i) * 10, 0, 0}, {double(i) * 10, 0, 0}, {0, 1, 0}, 0);
     const ScatterKeepData keep = StartScatterKeepData(count, 1);
-    scatter_.ResetClones();
-    PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(count, 1.0), scatter_);
-    return scatter_;
+    clones_ = PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(count, 1.0));
+    return clones_;
   }
 
   ScatterSettings settings_;
   ScatterInputs inputs_;
   ScatterCandidates candidates_;
-  QvScatter scatter_;
+  ScatterClones clones_;
 };
 
 TEST_F(ScatterTransforms, PlacingStopsAtTheFirstCloneTheArraysRefuse) {
   for (std::size_t i = 0; i < 20; ++i) candidates_.Append({double(i), 0, 0}, {double(i), 0, 0}, {0, 1, 0}, 0);
   const ScatterKeepData keep = StartScatterKeepData(20, 1);
-  // Room for eight clones; the room for all twenty is refused, and so is the growth the ninth needs.
-  ASSERT_TRUE(scatter_.cloneMatrices.Reserve(8) && scatter_.cloneChildIndex.Reserve(8) &&
-              scatter_.cloneColors.Reserve(8));
-  host::FailNextAllocations(2);
-  const bool placed = PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0), scatter_);
-  host::FailNextAllocations(0);
-  EXPECT_FALSE(placed);
-  EXPECT_EQ(scatter_.CloneCount(), 8);
-  EXPECT_EQ(scatter_.cloneColors.Count(), 8);
-  EXPECT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0), scatter_));
-  EXPECT_EQ(scatter_.CloneCount(), 28);
+  // Room for eight matrices at most: the room for all twenty is refused, and so is the growth the ninth
+  // clone needs.
+  host::FailAllocationsLargerThan(8 * sizeof(host::Matrix));
+  const ScatterClones refused = PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0));
+  host::FailAllocationsLargerThan(0);
+  EXPECT_FALSE(refused.complete);
+  EXPECT_EQ(refused.Count(), 8);
+  EXPECT_EQ(refused.childIndex.Count(), 8);
+  EXPECT_EQ(refused.colours.Count(), 8);
+  const ScatterClones placed = PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0));
+  EXPECT_TRUE(placed.complete);
+  EXPECT_EQ(placed.Count(), 20);
+  for (std::int64_t i = 0; i < refused.Count(); ++i) EXPECT_EQ(refused.matrices[i], placed.matrices[i]) << i;
 }
 
 TEST_F(ScatterTransforms, TheCloneArraysAreMadeToTheKeptCountAtOnce) {
@@ -69,12 +70,13 @@ TEST_F(ScatterTransforms, TheCloneArraysAreMadeToTheKeptCountAtOnce) {
   ScatterKeepData keep = StartScatterKeepData(20, 1);
   for (std::size_t i = 0; i < 20; i += 3) keep.keep[i] = 0;
   const auto kept = std::count(keep.keep.begin(), keep.keep.end(), 1);
-  ASSERT_TRUE(PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0), scatter_));
-  EXPECT_EQ(scatter_.CloneCount(), kept);
+  const ScatterClones clones = PlaceScatterClones(inputs_, candidates_, keep, ScatterList<double>(20, 1.0));
+  ASSERT_TRUE(clones.complete);
+  EXPECT_EQ(clones.Count(), kept);
   // Grown by doubling they would hold room for 16 or 32.
-  EXPECT_EQ(scatter_.cloneMatrices.Capacity(), kept);
-  EXPECT_EQ(scatter_.cloneChildIndex.Capacity(), kept);
-  EXPECT_EQ(scatter_.cloneColors.Capacity(), kept);
+  EXPECT_EQ(clones.matrices.Capacity(), kept);
+  EXPECT_EQ(clones.childIndex.Capacity(), kept);
+  EXPECT_EQ(clones.colours.Capacity(), kept);
 }
 
 TEST_F(ScatterTransforms, SegmentFractionsFillTheCandidatesInOrder) {
@@ -91,25 +93,25 @@ TEST_F(ScatterTransforms, WithTheDefaultsAClonesYAxisIsTheNormalAndItsSizeOne) {
   const std::unique_ptr<host::Noise> noise = host::AllocNoise(1234);
   inputs_.noise = noise.get();
   settings_.scale = 1.0;
-  const QvScatter& s = Place(5);
-  ASSERT_EQ(s.CloneCount(), 5);
-  for (const host::Matrix& m : s.cloneMatrices) {
+  const ScatterClones& s = Place(5);
+  ASSERT_EQ(s.Count(), 5);
+  for (const host::Matrix& m : s.matrices) {
     ExpectNear(m.yAxis, {0, 1, 0}, 1e-6);  // up to the library frame's single-precision turn
     EXPECT_NEAR(host::Length(m.xAxis), 1.0, 1e-6);
     EXPECT_NEAR(m.offset.y, 0.0, 1e-12);
   }
-  EXPECT_DOUBLE_EQ(s.cloneMatrices[3].offset.x, 30.0);
+  EXPECT_DOUBLE_EQ(s.matrices[3].offset.x, 30.0);
 }
 
 TEST_F(ScatterTransforms, ScaleVariationOneGivesSizeZeroAtMinusOneAndTwoAtPlusOne) {
   // Without noise the variation value is (0 - 0.5) x 2 = -1.
   settings_.scale = 1.0;
   settings_.scaleVariation = 1.0;
-  EXPECT_NEAR(host::Length(Place(1).cloneMatrices[0].yAxis), 0.0, 1e-12);
+  EXPECT_NEAR(host::Length(Place(1).matrices[0].yAxis), 0.0, 1e-12);
   settings_.scaleVariationPositive = true;  // |s| = 1
-  EXPECT_NEAR(host::Length(Place(1).cloneMatrices[0].yAxis), 2.0, 1e-6);
+  EXPECT_NEAR(host::Length(Place(1).matrices[0].yAxis), 2.0, 1e-6);
   settings_.scaleYOnly = true;
-  const host::Matrix m = Place(1).cloneMatrices[0];
+  const host::Matrix m = Place(1).matrices[0];
   EXPECT_NEAR(host::Length(m.yAxis), 2.0, 1e-6);
   EXPECT_NEAR(host::Length(m.xAxis), 1.0, 1e-6);
 }
@@ -117,9 +119,9 @@ TEST_F(ScatterTransforms, ScaleVariationOneGivesSizeZeroAtMinusOneAndTwoAtPlusOn
 TEST_F(ScatterTransforms, AnOffsetLiftsAlongTheClonesAxisAndDoesNotGrowWithItsSize) {
   settings_.scale = 3.0;
   settings_.positionOffset = {0, 10, 0};
-  EXPECT_NEAR(Place(1).cloneMatrices[0].offset.y, 10.0, 1e-9);
+  EXPECT_NEAR(Place(1).matrices[0].offset.y, 10.0, 1e-9);
   settings_.rotation = {90, 0, 0};  // tipped about its own X: the lift runs along the old -Z
-  const host::Matrix m = Place(1).cloneMatrices[0];
+  const host::Matrix m = Place(1).matrices[0];
   EXPECT_NEAR(host::Length(m.offset - Vector{0, 0, 0}), 10.0, 1e-9);
   EXPECT_NEAR(m.offset.y, 0.0, 1e-6);
 }
@@ -131,9 +133,8 @@ TEST_F(ScatterTransforms, RadialAlignmentPointsAwayFromTheOrigin) {
   ScatterCandidates c;
   c.Append({0, 0, 50}, {}, {0, 1, 0}, 0);
   const ScatterKeepData keep = StartScatterKeepData(1, 1);
-  scatter_.ResetClones();
-  PlaceScatterClones(inputs_, c, keep, {1.0}, scatter_);
-  ExpectNear(host::Normalize(scatter_.cloneMatrices[0].yAxis), {0, 0, 1}, 1e-6);
+  const ScatterClones clones = PlaceScatterClones(inputs_, c, keep, {1.0});
+  ExpectNear(host::Normalize(clones.matrices[0].yAxis), {0, 0, 1}, 1e-6);
 }
 
 TEST_F(ScatterTransforms, ThreeChildrenSplitTheSelectionValueAtHundredthSteps) {

@@ -61,28 +61,6 @@ bool QvScatter::GetEnabling(host::BaseObject* op, const host::DescId& id, const 
   return ObjectData::GetEnabling(op, id, value, data);
 }
 
-bool QvScatter::AppendClone(const host::Matrix& matrix, std::int32_t childIndex, const host::Vector& colour) {
-  const std::int64_t n = cloneMatrices.Count();
-  // Room in all three first: the arrays never fall out of step.
-  const auto roomFor = [n](auto& array) { return n < array.Capacity() || array.Reserve(n == 0 ? 8 : n * 2); };
-  if (!roomFor(cloneMatrices) || !roomFor(cloneChildIndex) || !roomFor(cloneColors)) return false;
-  cloneMatrices.Append(matrix);
-  cloneChildIndex.Append(childIndex);
-  cloneColors.Append(colour);
-  return true;
-}
-
-bool QvScatter::ReserveClones(std::int64_t more) {
-  const std::int64_t room = CloneCount() + more;
-  return cloneMatrices.Reserve(room) && cloneChildIndex.Reserve(room) && cloneColors.Reserve(room);
-}
-
-void QvScatter::ResetClones() {
-  cloneChildIndex.Reset();
-  cloneMatrices.Reset();
-  cloneColors.Reset();
-}
-
 const GeneratorRegistration& QvScatterRegistration() {
   static constexpr GeneratorRegistration kRegistration{
       ID_SCATTER_OBJECT, 10022, kScatterInfoFlags, &QvScatter::Alloc, "oQvScatter", "scatterlace.tif"};

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string>
 
-#include "host/array.h"
 #include "shared/generator_registration.h"
 #include "host/draw.h"
 #include "host/evaluation.h"
 #include "host/math.h"
 #include "host/node_data.h"
 #include "host/objects.h"
+#include "scatter/scatter_clones.h"
 #include "shared/generator_ids.h"
 
 namespace verdanix {
@@ -47,21 +47,10 @@ class QvScatter : public host::ObjectData {
   // line.
   host::BaseObject* GenerateOutput(host::BaseObject* op, const host::HierarchyContext& context) override;
 
-  // Appends one clone to the three clone arrays, or nothing when any of them cannot grow, so they
-  // always have one length. False when the clone was dropped.
-  bool AppendClone(const host::Matrix& matrix, std::int32_t childIndex, const host::Vector& colour);
-  // Room in the three clone arrays for `more` clones beyond those they hold, made at once (grown by
-  // doubling they would copy themselves over and over and hold up to twice the room). False when the
-  // host has no memory for it.
-  bool ReserveClones(std::int64_t more);
-  // Empties the three clone arrays and returns their storage.
-  void ResetClones();
-  std::int64_t CloneCount() const { return cloneMatrices.Count(); }
-
-  host::VectorArray cloneColors;  // preview colour of each clone
   ScatterDirtyCounts dirtyCounts;
-  host::MatrixArray cloneMatrices;  // each clone's matrix in the generator's own space
-  host::IntArray cloneChildIndex;   // the child each clone copies
+  // The clones of the last build, stored whole once its placing phases are done; emptied by a build
+  // that gives nothing.
+  ScatterClones clones;
 
  private:
   // The output pass: the cached output, or a rebuild from the settings and inputs.

@@ -183,11 +183,11 @@ double CountScatterListPositions(const ScatterSettings& s, const host::BaseObjec
   return positions;
 }
 
-bool PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op, const host::BaseDocument& document,
-                            QvScatter& scatter) {
+ScatterClones PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op,
+                                     const host::BaseDocument& document, ScatterClones clones) {
   const ScatterSettings& s = *inputs.settings;
   const host::InExcludeData* list = ActiveList(s, op);
-  if (list == nullptr) return true;
+  if (list == nullptr || !clones.complete) return clones;
 
   ScatterListPoints points = CollectScatterListPoints(s, *list, document, host::Inverse(op.GetMg()));
   const std::size_t count = points.positions.size();
@@ -248,9 +248,12 @@ bool PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject&
         children > 0 ? 1.0 + (byIndex / std::max(1.0, children - 1.0)) * s.displayChildShade / children : 1.0;
     const Vector colour =
         ShadeScatterColour(s.displayColor, factor, transformRandom.UniformSigned() * s.displayHueVariation);
-    if (!scatter.AppendClone(m, children > 0 ? child : 0, colour)) return false;
+    if (!clones.Append(m, children > 0 ? child : 0, colour)) {
+      clones.complete = false;
+      return clones;
+    }
   }
-  return true;
+  return clones;
 }
 
 }  // namespace verdanix

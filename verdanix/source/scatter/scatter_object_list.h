@@ -8,8 +8,8 @@
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "host/math.h"
-#include "scatter/qv_scatter.h"
 #include "scatter/scatter_build.h"
+#include "scatter/scatter_clones.h"
 
 namespace verdanix {
 
@@ -42,10 +42,11 @@ ScatterListPoints CollectScatterListPoints(const ScatterSettings& settings, cons
 double CountScatterListPositions(const ScatterSettings& settings, const host::BaseObject& op,
                                  const host::BaseDocument& document);
 
-// The whole pass: runs when the list is switched on and holds entries. Appends one clone per kept list
-// point; the child comes by index (with the child randomness), not by the child mode. Stops at the first
-// clone the clone arrays refuse, and then answers false.
-bool PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op, const host::BaseDocument& document,
-                            QvScatter& scatter);
+// The whole pass: runs when the list is switched on and holds entries. Gives `clones` (those placed on
+// the distribution mesh) with one clone appended per kept list point; the child comes by index (with the
+// child randomness), not by the child mode. Stops at the first clone the clone arrays refuse, and then
+// gives them not complete.
+ScatterClones PlaceScatterListClones(const ScatterInputs& inputs, const host::BaseObject& op,
+                                     const host::BaseDocument& document, ScatterClones clones);
 
 }  // namespace verdanix

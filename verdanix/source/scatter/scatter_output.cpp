@@ -142,12 +142,12 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
       EstimateScatterOutput(settings, data, mesh, listPositions, childClones), settings, data, op->GetName());
   if (!refusal.empty()) {
     host::ConsolePrint(refusal);
-    ResetClones();
+    clones = {};
     return outputRoot.release();
   }
 
   // The clones of the last build go first, so that their memory serves this build's lists.
-  ResetClones();
+  clones = {};
   const auto* vertexMap = LinkedTag<host::VertexMapTag>(data, *document, SCATTER_VERTEX_MAP, host::HOST_VERTEX_MAP_TAG,
                                                         settings.useVertexMap);
   const auto* selection = LinkedTag<host::SelectionTag>(data, *document, SCATTER_DISTRIBUTION_SELECTION,
@@ -158,20 +158,19 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
   ScatterKeepData keep = StartScatterKeepData(candidates.Count(), settings.seed);
   ApplyScatterFilters(inputs, candidates, polygons, keep);
   const ScatterRelaxOutcome relax = RelaxScatterCandidates(inputs, candidates, keep.keep);
-  const bool placed = PlaceScatterClones(inputs, candidates, keep, grow, *this) &&
-                      PlaceScatterListClones(inputs, *op, *document, *this);
-  if (!placed) {
+  clones = PlaceScatterListClones(inputs, *op, *document, PlaceScatterClones(inputs, candidates, keep, grow));
+  if (!clones.complete) {
     // A clone array that could not grow: the output pass gives nothing of this build.
     host::ReportAllocationFailure();
     return outputRoot.release();
   }
   const ScatterBuildTally tally = {
       static_cast<std::int64_t>(candidates.Count()),
-      std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }), CloneCount(),
+      std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }), clones.Count(),
       settings.useObjectList};
   PrintScatterBuildLines(inputs, polygons, data, op->GetName(), tally, relax);
 
-  AssembleScatterOutput(*this, settings, childClones, *outputRoot);
+  AssembleScatterOutput(clones, settings, childClones, *outputRoot);
   if (RefuseUnsoundOutput(*op, *outputRoot)) return NewNull();
   return outputRoot.release();
 }

@@ -10,6 +10,7 @@
 #include "host/document.h"
 #include "host/objects.h"
 #include "scatter/qv_scatter.h"
+#include "scatter/scatter_clones.h"
 #include "scatter/scatter_settings.h"
 
 namespace verdanix {
@@ -35,9 +36,9 @@ bool ScatterInputsChanged(QvScatter& scatter, host::BaseObject& op, const host::
                           const ScatterSettings& settings, const ScatterLinks& links,
                           std::vector<std::unique_ptr<host::BaseObject>>& r_childClones);
 
-// Builds the output object under `outputRoot` from the clone arrays: the hidden group of child clones and
-// the instance objects of the output mode. The child clones move into the output.
-void AssembleScatterOutput(const QvScatter& scatter, const ScatterSettings& settings,
+// Builds the output object under `outputRoot` from the clones: the hidden group of child clones and the
+// instance objects of the output mode. The child clones move into the output.
+void AssembleScatterOutput(const ScatterClones& clones, const ScatterSettings& settings,
                            std::vector<std::unique_ptr<host::BaseObject>>& childClones, host::BaseObject& outputRoot);
 
 }  // namespace verdanix

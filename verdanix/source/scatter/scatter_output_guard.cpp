@@ -24,7 +24,7 @@ host::BaseObject* QvScatter::GenerateOutput(host::BaseObject* op, const host::Hi
   }
   // Everything the build held is given back by now; the clone arrays go too, so that the preview shows no
   // clones of a build that did not finish.
-  ResetClones();
+  clones = {};
   try {
     host::ConsolePrint(ScatterOutOfMemoryLine(op != nullptr ? op->GetName() : std::string()));
     return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();

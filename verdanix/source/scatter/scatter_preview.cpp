@@ -22,9 +22,9 @@ std::int32_t QvScatter::Draw(host::BaseObject* op, std::int32_t, host::BaseDraw&
   if (!data.GetBool(SCATTER_SHOW_PREVIEW) || !(data.GetBool(SCATTER_PREVIEW_ALWAYS) || active)) {
     return host::HOST_DRAW_RESULT_DRAWN;
   }
-  for (std::int64_t i = 0; i < cloneColors.Count(); ++i) {
-    view.SetPen(cloneColors[i]);
-    view.DrawHandle(cloneMatrices[i].offset, kMarkerSizeClass, kMarkerFlags);
+  for (std::int64_t i = 0; i < clones.Count(); ++i) {
+    view.SetPen(clones.colours[i]);
+    view.DrawHandle(clones.matrices[i].offset, kMarkerSizeClass, kMarkerFlags);
   }
   return host::HOST_DRAW_RESULT_DRAWN;
 }

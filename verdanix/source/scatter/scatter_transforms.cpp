@@ -102,15 +102,16 @@ host::Matrix ScatterTurnFrame(const host::Matrix& frame, const Vector& angles) {
   return frame * host::RotX(angles.x * kDegrees) * host::RotY(angles.y * kDegrees) * host::RotZ(angles.z * kDegrees);
 }
 
-bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,
-                        const ScatterList<double>& grow, QvScatter& scatter) {
+ScatterClones PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates,
+                                 const ScatterKeepData& keep, const ScatterList<double>& grow) {
   const ScatterSettings& s = *inputs.settings;
   const double o = s.noiseOffset;
   const double noiseScale = std::max(s.noiseScale, kMinNoiseScale);
   const Vector reference = ScatterAlignReference(s.alignAxis);
   // Every kept candidate becomes one clone: room for all of them at once. Where the host has no memory for
   // that, the arrays grow clone by clone as far as they can, and the clones placed until then stay.
-  scatter.ReserveClones(std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }));
+  ScatterClones clones;
+  clones.Reserve(std::count_if(keep.keep.begin(), keep.keep.end(), [](std::int32_t k) { return k != 0; }));
   ScatterChildChooser chooser(inputs);
   CloneNoiseRow row;
   FrameTurner turner;
@@ -161,10 +162,13 @@ bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidat
       const std::int32_t child =
           chooser.ChooseWithNoise(candidates.referencePositions[i], w, row.pattern[k], row.detail[k]);
       const std::int32_t childIndex = inputs.childCount >= 1 ? child : 0;
-      if (!scatter.AppendClone(m, childIndex, chooser.Colour(child, keep.hueJitter[i]))) return false;
+      if (!clones.Append(m, childIndex, chooser.Colour(child, keep.hueJitter[i]))) {
+        clones.complete = false;
+        return clones;
+      }
     }
   }
-  return true;
+  return clones;
 }
 
 }  // namespace verdanix

@@ -1,13 +1,13 @@
 // The clone transforms of a scatter build: the grow ramp over the candidates and the matrix of every
-// kept candidate, appended to the generator's clone arrays with its child and colour.
+// kept candidate, with its child and colour.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "host/math.h"
-#include "scatter/qv_scatter.h"
 #include "scatter/scatter_build.h"
+#include "scatter/scatter_clones.h"
 
 namespace verdanix {
 
@@ -21,9 +21,10 @@ host::Vector ScatterAlignReference(std::int32_t axis);
 // `frame` turned about its own X, Y and Z axes by `angles` (degrees; a vector turns about Z first).
 host::Matrix ScatterTurnFrame(const host::Matrix& frame, const host::Vector& angles);
 
-// Places a clone for every kept candidate in candidate order (normals are turned in place when the
-// normals are global). Stops at the first clone the clone arrays refuse, and then answers false.
-bool PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates, const ScatterKeepData& keep,
-                        const ScatterList<double>& grow, QvScatter& scatter);
+// A clone for every kept candidate, in candidate order (normals are turned in place when the normals
+// are global). Stops at the first clone the clone arrays refuse, and then gives those before it, not
+// complete.
+ScatterClones PlaceScatterClones(const ScatterInputs& inputs, ScatterCandidates& candidates,
+                                 const ScatterKeepData& keep, const ScatterList<double>& grow);
 
 }  // namespace verdanix

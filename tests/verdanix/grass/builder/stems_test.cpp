@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "grass/builder/stem_blades.h"
 #include "verdanix/grass/builder/flower_builder_fixture.h"
 
 namespace verdanix::flower {
@@ -110,13 +111,25 @@ TEST_F(FlowerBuilderTest, StemBladesGrowOnTheRecordedPlacesOnlyWhenSwitchedOn) {
   const PlantSet plants = PlaceOnDisc(1, 0.01, 0.0);
   const BuildNoise noise(host::AllocNoise(1));
   host::PointList points;
-  StemField stems = BuildStems(s, start, plants, noise, {}, points);
-  EXPECT_EQ(BuildStemBlades(s, start, stems, noise, {}, points).instances, 0) << "stem blades off";
+  const StemField stems = BuildStems(s, start, plants, noise, {}, points);
+  const StemBlades off = BuildStemBlades(s, start, stems, noise, {}, points);
+  EXPECT_EQ(off.block.instances, 0) << "stem blades off";
+  EXPECT_EQ(off.frames.Count(), 0);
   s[Part::kBlade].enabled = true;
-  const PartBlock blades = BuildStemBlades(s, start, stems, noise, {}, points);
-  EXPECT_EQ(blades.instances, 3);
-  EXPECT_EQ(blades.PolygonCount(), 3 * 2 * 4 * 1);
+  s.blade.tilt = 30.0;
+  const StemBlades blades = BuildStemBlades(s, start, stems, noise, {}, points);
+  EXPECT_EQ(blades.block.instances, 3);
+  EXPECT_EQ(blades.block.PolygonCount(), 3 * 2 * 4 * 1);
   EXPECT_EQ(PointCount(points), 88 + 3 * 15);
+  // Each blade's frame is its recorded place's frame turned about the stem and tilted: the same axes'
+  // lengths, another direction.
+  ASSERT_EQ(blades.frames.Count(), 3);
+  for (std::int64_t b = 0; b < 3; ++b) {
+    const host::Matrix& recorded = stems.bladeFrames[b];
+    const host::Matrix& built = blades.frames[b];
+    EXPECT_NEAR(host::Length(built.yAxis), host::Length(recorded.yAxis), 1e-9) << b;
+    EXPECT_GT(host::Length(built.yAxis - recorded.yAxis), 0.1) << b;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "grass/builder/grass_blades.h"
 #include "grass/builder/leaves.h"
 #include "grass/builder/plant_positions.h"
+#include "grass/builder/stem_blades.h"
 #include "grass/builder/stems.h"
 #include "host/console.h"
 #include "host/noise.h"
@@ -172,9 +173,9 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   input.points = &partPoints;
   const GrassBlades grass = BuildGrassBlades(settings, start, field.grass, noise, clock, points);
   input.blocks[Index(Part::kGrass)] = grass.block;
-  StemField stems = BuildStems(settings, start, field.stems, noise, clock, points);
+  const StemField stems = BuildStems(settings, start, field.stems, noise, clock, points);
   input.blocks[Index(Part::kStem)] = stems.block;
-  input.blocks[Index(Part::kBlade)] = BuildStemBlades(settings, start, stems, noise, clock, points);
+  input.blocks[Index(Part::kBlade)] = BuildStemBlades(settings, start, stems, noise, clock, points).block;
   const LeafPlaces leaves = PlaceLeaves(settings.leaf, stems, start.axis);
   if (settings[Part::kLeaf].enabled) {
     input.blocks[Index(Part::kLeaf)] = BuildLeaves(settings.leaf, Part::kLeaf, {}, start, settings.wind, leaves,

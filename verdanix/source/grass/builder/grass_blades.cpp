@@ -1,4 +1,3 @@
-#include "portable_math/portable_math.h"
 #include "grass/builder/grass_blades.h"
 
 #include <algorithm>
@@ -7,11 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "host/allocator.h"
-
+#include "grass/builder/blade_strips.h"
 #include "grass/builder/part_pattern.h"
 #include "grass/builder/spine_noise_rows.h"
-#include "grass/builder/strip_sweeps.h"
+#include "host/allocator.h"
 #include "shapeworks_client.h"
 
 namespace verdanix::flower {
@@ -38,69 +36,50 @@ PlantBend BendOfPlant(const GrassSettings& grass, const BuildNoise& noise, std::
   return {RotationYDegrees(angle), grass.bend * shapeworks::Lerp(1.0, nA, grass.bendVariation)};
 }
 
-class BladeBuilder {
+// The placement of grass blades: each blade's cut by its number and its place in its plant, and its frame
+// by the plant's frame, the plant's bend and the wind; the strips themselves are BladeStrips'.
+class GrassBladePlacement {
  public:
-  BladeBuilder(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise,
-               const WindClock& clock, std::int32_t spinePoints)
+  GrassBladePlacement(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise,
+                      const WindClock& clock, std::int32_t spinePoints)
       : settings_(settings),
         grass_(settings.grass),
         start_(start),
         noise_(noise),
         clock_(clock),
         detail_(start.detail[Index(Part::kGrass)]),
-        S_(spinePoints),
+        spinePoints_(spinePoints),
         blades_(start.counts.grassBladeTotal),
-        perPlant_(start.counts.bladesPerPlant) {}
+        perPlant_(start.counts.bladesPerPlant),
+        look_{grass_.noiseStep,     grass_.noiseScale,  grass_.noiseAmount,     grass_.curlStart,
+              grass_.curlEnd,       grass_.foldAngle,   grass_.foldFadeStart,   grass_.foldFadeEnd,
+              grass_.foldTip,       grass_.sectionRotation, grass_.profileAmount, &start.profiles[Index(Part::kGrass)]},
+        strips_(look_, noise, detail_, spinePoints,
+                static_cast<std::size_t>(std::max(perPlant_, 0)) * static_cast<std::size_t>(std::max(spinePoints, 0))) {}
 
-  // Samples the noises of the blades `blades` (their numbers m), which the next calls of Build take in
-  // that order: the instance noise of every blade in one call, the spine noises of all of them in another.
-  void SampleNoise(std::span<const std::int64_t> blades) {
-    const std::size_t n = blades.size();
-    instanceAt_.resize(n);
-    instanceNoise_.resize(n);
-    spineCoordinates_.resize(n);
-    for (std::size_t c = 0; c < n; ++c) {
-      const double mf = static_cast<double>(blades[c]);
-      instanceAt_[c] = Scaled({(mf + 1.0) * grass_.noiseStep, mf + 500.0, 0.0}, grass_.noiseScale * 0.01);
-      spineCoordinates_[c] = (mf + 1.0) * grass_.noiseStep;
-    }
-    SamplePartNoise(noise_, instanceAt_, instanceNoise_);
-    // Without an amount every displacement is 0: the samples are not taken.
-    if (grass_.noiseAmount * detail_ == 0.0) return;
-    heights_.resize(static_cast<std::size_t>(std::max(S_ - 1, 0)));
-    for (std::int32_t j = 1; j < S_; ++j)
-      heights_[static_cast<std::size_t>(j - 1)] = static_cast<double>((100 * j) / S_);
-    spineNoise_.Sample(noise_, spineCoordinates_, heights_, {255.0, 1255.0}, grass_.noiseScale);
-  }
+  // Samples the noises of the blades `blades` (their numbers m), which the next calls take in that order.
+  void SampleNoise(std::span<const std::int64_t> blades) { strips_.SampleNoise(blades); }
 
-  // Curls the straight spines of the blades `blades`, the blades `first` on of the last SampleNoise, side by
-  // side: the group the next calls of Shape, ClampAll and Sweep take.
+  // Cuts and curls the blades `blades`, the blades `first` on of the last SampleNoise, side by side: the
+  // group the next calls of Shape, ClampAll and SweepGroup take.
   void CurlGroup(std::span<const std::int64_t> blades, std::size_t first) {
-    groupFirst_ = first;
-    const std::size_t n = blades.size();
-    const auto S = static_cast<std::size_t>(std::max(S_, 0));
-    seglens_.resize(n);
-    maxSegments_.resize(n);
-    bladeFrames_.resize(n);
-    curls_.resize(n);
-    curlPlaces_.resize(n);
-    curledSpines_.resize(n * S);
-    for (std::size_t g = 0; g < n; ++g) {
+    const auto S = static_cast<std::size_t>(std::max(spinePoints_, 0));
+    const double width = std::max(kMinSize, grass_.width * start_.grassSize);
+    cuts_.resize(blades.size());
+    for (std::size_t g = 0; g < blades.size(); ++g) {
       const std::int64_t m = blades[g];
       const auto b = static_cast<std::int32_t>(m % perPlant_);
       const double u = IndexFraction(m, blades_);
       const double beta = SingleFraction(b, perPlant_);
-      const double SN = 2.0 * (instanceNoise_[first + g] - 0.5);
+      const double SN = strips_.SignedNoise(first + g);
       const double L = grass_.length * shapeworks::Lerp(1.0, 1.0 - u, grass_.lengthFalloff) *
                        shapeworks::Lerp(1.0, 1.0 - beta, grass_.lengthFalloffCount) *
                        (1.0 + shapeworks::Lerp(0.0, SN, grass_.lengthVariation)) * start_.grassSize;
-      const double seglen = std::max(kMinSize, L) / static_cast<double>(S_);
-      seglens_[g] = seglen;
-      curls_[g] = grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation;
-      curlPlaces_[g] = static_cast<std::size_t>(b) * S;
-      for (std::size_t i = 0; i < S; ++i) curledSpines_[g * S + i] = {0.0, static_cast<std::int32_t>(i) * seglen, 0.0};
+      cuts_[g] = {std::max(kMinSize, L) / static_cast<double>(spinePoints_), width,
+                  grass_.curl * shapeworks::Lerp(1.0, beta, grass_.curlRamp) + SN * grass_.curlVariation,
+                  static_cast<std::size_t>(b) * S};
     }
-    CurlSpinesX(curledSpines_, S, seglens_, curls_, curlPlaces_, curlWeights_, portable::Pow(detail_, 0.7), curlTurns_);
+    strips_.CurlGroup(first, cuts_);
   }
 
   // Shapes the curled spine of blade m, blade b of plant p, the blade `c` of the last SampleNoise and of the
@@ -110,20 +89,17 @@ class BladeBuilder {
              const host::Matrix& plantFrame, const PlantBend& bend, std::size_t c) {
     const double beta = SingleFraction(b, perPlant_);
     const double mf = static_cast<double>(m);
-    const double SN = 2.0 * (instanceNoise_[c] - 0.5);
-    const std::size_t g = c - groupFirst_;
-    const std::span<host::Vector> P(curledSpines_.data() + g * static_cast<std::size_t>(S_),
-                                    static_cast<std::size_t>(S_));
-    AddNoise(P, c);
+    const double SN = strips_.SignedNoise(c);
+    const std::span<host::Vector> P = strips_.NoisySpine(c);
 
     const double turn = static_cast<double>(p) * grass_.plantRotationStep + mf * grass_.bladeRotationStep +
                         static_cast<double>(b) * 360.0 / static_cast<double>(perPlant_);
     const double tilt = SN * grass_.tiltVariation - grass_.tilt * shapeworks::Lerp(1.0, beta, grass_.tiltRamp);
     const host::Matrix turned = plantFrame * RotationYDegrees(turn);
-    const host::Matrix& bladeFrame = bladeFrames_[g] = turned * RotationDegrees(CurlAxis::kX, tilt);
+    const host::Matrix& bladeFrame = strips_.Frame(c) = turned * RotationDegrees(CurlAxis::kX, tilt);
     const host::Vector offset = host::TransformDirection(turned, {0.0, 0.0, beta * grass_.spread}) + position;
-    for (std::int32_t i = 0; i < S_; ++i) {
-      const double t = S_ > 1 ? SingleFraction(i, S_ - 1) : 0.0;
+    for (std::int32_t i = 0; i < spinePoints_; ++i) {
+      const double t = spinePoints_ > 1 ? SingleFraction(i, spinePoints_ - 1) : 0.0;
       P[i] = host::TransformDirection(bladeFrame, P[i]) + offset;
       P[i] += host::TransformDirection(bend.turn, {bend.amount * t * t, 0.0, 0.0});
       if (grass_.flatten > 0.0) P[i].y *= 1.0 - grass_.flatten;
@@ -137,60 +113,28 @@ class BladeBuilder {
       instance.ordinarySecond = instance.periodicSecond = {0.0, mf, 1.0};
       ApplyPartWind(P, settings_.wind, grass_.wind, kGrassWind, detail_, instance, clock_, noise_);
     }
-    maxSegments_[g] = seglens_[g] * detail_;
   }
 
   // Keeps the segments of every shaped blade of the last CurlGroup, side by side.
-  void ClampAll() { ClampSpines(curledSpines_, static_cast<std::size_t>(std::max(S_, 0)), maxSegments_); }
+  void ClampAll() { strips_.ClampAll(); }
 
-  // Appends the swept grids of the `count` blades of the last CurlGroup, shaped and clamped; gives the
-  // number of blades taken (AppendStrips).
-  std::size_t SweepGroup(std::size_t count, host::PointList& r_points, PartBlock& r_block) {
-    const double W = std::max(kMinSize, grass_.width * start_.grassSize);
-    widths_.assign(count, W);
-    const StripSweep sweep{&start_.profiles[Index(Part::kGrass)], grass_.foldAngle, grass_.foldFadeStart,
-                           grass_.foldFadeEnd, grass_.foldTip, grass_.sectionRotation, grass_.profileAmount, false};
-    return AppendStrips(sweep, std::span(curledSpines_).first(count * static_cast<std::size_t>(std::max(S_, 0))),
-                        widths_, std::span(bladeFrames_).first(count), r_points, r_block);
-  }
+  // Appends the swept grids of the blades of the last CurlGroup, shaped and clamped; gives the number of
+  // blades taken (AppendStrips).
+  std::size_t SweepGroup(host::PointList& r_points, PartBlock& r_block) { return strips_.Sweep(r_points, r_block); }
 
  private:
-  void AddNoise(std::span<host::Vector> P, std::size_t c) {
-    // Without an amount every displacement is 0: the samples are not taken.
-    if (grass_.noiseAmount * detail_ == 0.0) return;
-    spineNoise_.DisplaceGrowingToTip(P, c, S_, detail_, grass_.noiseAmount);
-  }
-
   const FlowerSettings& settings_;
   const GrassSettings& grass_;
   const FlowerStart& start_;
   const BuildNoise& noise_;
   const WindClock& clock_;
   double detail_;
-  std::int32_t S_;
-  std::int64_t blades_;
-  std::int32_t perPlant_;
-  std::vector<double> curlWeights_ = CurlWeights(S_, detail_, grass_.curlStart, grass_.curlEnd);
-  // The curl turns by the blade's place in its plant and spine point: without curl variation a blade
-  // curls as the blade at its place in every other plant.
-  TurnMemo curlTurns_{static_cast<std::size_t>(std::max(perPlant_, 0)) * static_cast<std::size_t>(std::max(S_, 0))};
-  // The blades of the last CurlGroup, from blade groupFirst_ of the last SampleNoise on: segment lengths,
-  // longest segments, frames, curl angles, first places of their turns, and their spines one after the
-  // other.
-  std::size_t groupFirst_ = 0;
-  std::vector<double> seglens_;
-  std::vector<double> maxSegments_;
-  std::vector<host::Matrix> bladeFrames_;
-  std::vector<double> widths_;
-  std::vector<double> curls_;
-  std::vector<std::size_t> curlPlaces_;
-  std::vector<host::Vector> curledSpines_;
-  // The noises of the blades of the last SampleNoise, and their working arrays, kept from call to call.
-  std::vector<host::Vector> instanceAt_;
-  std::vector<double> instanceNoise_;
-  std::vector<double> spineCoordinates_;
-  std::vector<double> heights_;
-  SpineNoiseRows spineNoise_;
+  std::int32_t spinePoints_;
+  std::int64_t blades_;    // blades of the whole field
+  std::int32_t perPlant_;  // blades of each plant
+  BladeLook look_;
+  BladeStrips strips_;
+  std::vector<BladeCut> cuts_;  // the cuts of the last CurlGroup
 };
 
 }  // namespace
@@ -204,7 +148,7 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
   const std::int64_t T = start.counts.grassBladeTotal;
   if (!part.enabled || T < 1) return result;
 
-  BladeBuilder builder(settings, start, noise, clock, S);
+  GrassBladePlacement builder(settings, start, noise, clock, S);
   const std::int32_t perPlant = start.counts.bladesPerPlant;
   // Room for every blade at once, when it stays within the ceiling: the list then never moves.
   std::int64_t kept = 0;
@@ -249,7 +193,7 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
         builder.Shape(blades[c], blade, plant, plants.positions[plant], plants.frames[plant], bend, c);
       }
       builder.ClampAll();
-      result.bladesBuilt += static_cast<std::int64_t>(builder.SweepGroup(end - first, r_points, result.block));
+      result.bladesBuilt += static_cast<std::int64_t>(builder.SweepGroup(r_points, result.block));
       if (result.block.overflowed) return result;
     }
   }

@@ -1,6 +1,6 @@
 // The stems ("stem"): one tube per kept stem plant, curled, roughened, leaned, spread, bent, drooped and
-// moved by the wind; and the blades along them ("blade"). The stem step records per built stem what the
-// later parts grow from.
+// moved by the wind. The stem step records per built stem what the later parts grow from, the places of
+// the blades along them ("blade", stem_blades.h) among them.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +28,7 @@ struct StemField {
   host::MatrixArray topFrames;   // oriented by the last direction, zero offset
   host::FloatArray gusts;
   host::IntArray plants;  // the stem plant each stem stands on
-  // The stem blades' places, stem after stem: the frames (replaced by each blade's final frame when it is
-  // built) and the base points on the stem.
+  // The stem blades' places, stem after stem: the frames they start from and the base points on the stem.
   host::MatrixArray bladeFrames;
   host::VectorArray bladeBases;
 
@@ -43,9 +42,5 @@ host::IntArray BladeIndices(const BladeSettings& blade, std::int32_t S);
 // on the field is empty.
 StemField BuildStems(const FlowerSettings& settings, const FlowerStart& start, const PlantSet& plants,
                      const BuildNoise& noise, const WindClock& clock, host::PointList& r_points);
-
-// Builds the blades recorded along the stems and appends their strips to `r_points`.
-PartBlock BuildStemBlades(const FlowerSettings& settings, const FlowerStart& start, StemField& r_stems,
-                          const BuildNoise& noise, const WindClock& clock, host::PointList& r_points);
 
 }  // namespace verdanix::flower
