@@ -41,6 +41,17 @@ constexpr InterruptEnding kInterruptEndings[] = {
     {InterruptKind::kHungUp, kExitHungUp, "\nvxhost: hung up"},
 };
 
+// Ends the line that says why the run ended with what its commit put in place, if anything.
+void WriteWhatWasWritten() {
+  if (OutputWritten().empty()) {
+    WriteToStandardError("; no output was written\n");
+  } else {
+    WriteToStandardError(" after the output was written: ");
+    WriteToStandardError(OutputWritten().c_str());
+    WriteToStandardError("\n");
+  }
+}
+
 }  // namespace
 
 int CleanUpAfter(InterruptKind kind) {
@@ -48,16 +59,21 @@ int CleanUpAfter(InterruptKind kind) {
   for (const InterruptEnding& e : kInterruptEndings) {
     if (e.kind != kind) continue;
     WriteToStandardError(e.what);
-    if (OutputWritten().empty()) {
-      WriteToStandardError("; no output was written\n");
-    } else {
-      WriteToStandardError(" after the output was written: ");
-      WriteToStandardError(OutputWritten().c_str());
-      WriteToStandardError("\n");
-    }
+    WriteWhatWasWritten();
     return e.exitCode;
   }
   return kExitInterrupted;
+}
+
+void ReportAbandonedRun(const char* what, const char* doing, const char* name) {
+  RemoveLeftovers();
+  WriteToStandardError("vxhost: ");
+  WriteToStandardError(what);
+  WriteToStandardError(" while ");
+  WriteToStandardError(doing);
+  WriteToStandardError(name);
+  if (*name != '\0') WriteToStandardError("'");
+  WriteWhatWasWritten();
 }
 
 void RemoveLeftovers() {

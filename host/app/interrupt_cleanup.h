@@ -32,6 +32,11 @@ void InstallInterruptCleanup();
 // allocates nothing, so it also serves when memory has run out.
 void RemoveLeftovers();
 
+// The work of a run that cannot go on (memory ran out): removes the leftovers as the handler does and says
+// on stderr "vxhost: WHAT while DOING NAME'" and what the run's commit put in place, or that no output was
+// written. `name`, when not empty, ends in a quote. Allocates nothing.
+void ReportAbandonedRun(const char* what, const char* doing, const char* name = "");
+
 // Records what a commit put in place (`files`, as the message shows them): from then on an interrupt says
 // the output was written and names it.
 void NoteOutputWritten(const std::string& files);

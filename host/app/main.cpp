@@ -128,9 +128,8 @@ int RunScene(const vxhost::CommandLine& commandLine) {
   {
     const vxhost::Activity reading(commandLine.sceneFile.empty() ? "making the default scene"
                                                                  : "reading the scene '" + commandLine.sceneFile + "'");
-    const vxhost::AppError loaded = commandLine.sceneFile.empty()
-                                        ? vxhost::MakeDefaultScene(scene)
-                                        : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
+    const vxhost::AppError loaded = commandLine.sceneFile.empty() ? vxhost::MakeDefaultScene(scene)
+                                                                  : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
     if (loaded.Failed()) return Fail(loaded);
   }
   host::UseSteppingTimer(scene.timer.start, scene.timer.step);
@@ -202,10 +201,9 @@ int Run(int argc, char** argv) {
 
 // The run cannot go on (memory ran out, no thread could be started): what it made is removed, as after an
 // interrupt, and it fails. Prints without building strings: memory may still be short.
+// A commit that came before is reported, not denied: its files stay in place.
 int Abandon(const char* what, const char* doing, const char* name = "") {
-  vxhost::RemoveLeftovers();
-  std::fprintf(stderr, "vxhost: %s while %s%s%s; no output was written\n", what, doing, name,
-               *name != '\0' ? "'" : "");
+  vxhost::ReportAbandonedRun(what, doing, name);
   return vxhost::kExitRuntime;
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
+#include "host/description_limits.h"
 #include "host/inexclude.h"
 #include "host/param_value.h"
 #include "host/plugin_objects.h"
@@ -21,30 +21,13 @@ using nlohmann::json;
 
 std::string Shown(const json& value) { return value.dump(); }
 
-// A declared limit, or nullopt when none is declared.
-std::optional<double> Limit(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end == text.c_str()) return std::nullopt;
-  return value;
-}
-
-// A number as a message shows it: the shortest text that reads back as the same double ("10.5", "1e+300"),
-// and a whole number without a fraction ("2147483647").
-std::string ShownNumber(double value) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc{} ? std::string(text, end) : std::to_string(value);
-}
-
+// The declared limits, which a preset file's values meet too. A scene's number is always finite: the reader
+// refuses one beyond the range of doubles.
 AppError CheckLimits(const host::DescEntry& entry, double value, const std::string& where) {
-  const std::optional<double> min = Limit(entry.min);
-  const std::optional<double> max = Limit(entry.max);
-  if ((min && value < *min) || (max && value > *max)) {
-    return Fail(kExitScene, where + ": " + ShownNumber(value) + " is outside the limits " +
-                                (min ? ShownNumber(*min) : "-inf") + " .. " + (max ? ShownNumber(*max) : "inf") +
-                                " of " + entry.name);
+  const host::DeclaredLimits limits = host::LimitsOf(entry);
+  if ((limits.min && value < *limits.min) || (limits.max && value > *limits.max)) {
+    return Fail(kExitScene, where + ": " + host::ShownNumber(value) + " is outside the limits " +
+                                host::LimitsText(limits) + " of " + entry.name);
   }
   return {};
 }

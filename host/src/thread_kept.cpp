@@ -1,6 +1,7 @@
 #include "host/thread_kept.h"
 
 #include <cstddef>
+#include <mutex>
 
 #include "host/allocator.h"
 #include "thread_end.h"
@@ -8,10 +9,13 @@
 namespace host {
 namespace {
 
-// One kept storage of a thread, its value after the header.
+// One kept storage of a thread, its value after the header: in its thread's list, and in the list of
+// every thread's storage.
 struct KeptNode {
   KeptNode* next;
   const ThreadKeptKind* kind;
+  KeptNode* earlierOfAll;
+  KeptNode* laterOfAll;
 };
 constexpr std::size_t kValueOffset =
     (sizeof(KeptNode) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
@@ -22,9 +26,31 @@ void* ValueOf(KeptNode* node) { return reinterpret_cast<unsigned char*>(node) + 
 // which the system sets up with the thread: nothing is allocated to reach it.
 [[gnu::tls_model("initial-exec")]] constinit thread_local KeptNode* tKept = nullptr;
 
+// Every thread's kept storage, so that what a thread still holds is reachable from the process and not
+// only from that thread's own storage (a leak checker does not look there; the first thread's storage is
+// held until the process ends). Taken only when storage is made or given back, never to find it.
+constinit std::mutex gAllMutex;
+constinit KeptNode* gAll = nullptr;
+
+void AddToAll(KeptNode* node) {
+  const std::lock_guard<std::mutex> lock(gAllMutex);
+  node->earlierOfAll = nullptr;
+  node->laterOfAll = gAll;
+  if (gAll != nullptr) gAll->earlierOfAll = node;
+  gAll = node;
+}
+
+void RemoveFromAll(KeptNode* node) {
+  const std::lock_guard<std::mutex> lock(gAllMutex);
+  if (node->earlierOfAll != nullptr) node->earlierOfAll->laterOfAll = node->laterOfAll;
+  if (node->laterOfAll != nullptr) node->laterOfAll->earlierOfAll = node->earlierOfAll;
+  if (gAll == node) gAll = node->laterOfAll;
+}
+
 void ReleaseList(KeptNode* node) {
   while (node != nullptr) {
     KeptNode* next = node->next;
+    RemoveFromAll(node);
     node->kind->destroy(ValueOf(node));
     Free(node);
     node = next;
@@ -55,6 +81,7 @@ void* ThreadKept(const ThreadKeptKind& kind) {
   node->kind = &kind;
   kind.construct(ValueOf(node));
   node->next = tKept;
+  AddToAll(node);
   tKept = node;
   KeptEnd().Watch(tKept);
   return ValueOf(node);

@@ -47,7 +47,8 @@ bool MainDialog::RunUserPresetCommand(std::int32_t id, host::BaseObject* selecti
     return true;
   }
   // A cancelled load is the user's choice; a refused file is a failure the user must hear of.
-  return LoadUserPresetFile(*selection, pack_.presetFormat()) != PresetLoad::kTooShort;
+  const PresetLoad load = LoadUserPresetFile(*selection, pack_.presetFormat());
+  return load != PresetLoad::kTooShort && load != PresetLoad::kRefused;
 }
 
 host::BaseObject* MainDialog::ModifyTarget(host::BaseObject* selection) const {

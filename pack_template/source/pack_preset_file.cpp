@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "host/console.h"
+#include "host/description_limits.h"
 #include "host/events.h"
 #include "host/messages.h"
+#include "host/plugin_objects.h"
 #include "host/status_bar.h"
 #include "pack_paths.h"
 
@@ -76,22 +78,68 @@ void Refuse(const host::Filename& path, const std::string& why) {
 bool HoldsTheOrder(const PresetFormat& format, const host::BaseFile& file, const host::Filename& path) {
   const std::int64_t needed = PresetFileSize(format.order);
   if (file.GetLength() >= needed) return true;
-  Refuse(path, "is " + std::to_string(file.GetLength()) + " bytes long; a preset needs " + std::to_string(needed) +
-                   " bytes");
+  Refuse(path,
+         "is " + std::to_string(file.GetLength()) + " bytes long; a preset needs " + std::to_string(needed) + " bytes");
   return false;
 }
 
-// Reads the values in order, each stored as soon as it is read; renames the object after the file and
-// tells it and the editor. False when a read fails (the values before it are stored).
-bool ReadInto(host::BaseObject& object, const PresetFormat& format, host::BaseFile& file, const host::Filename& path) {
+float RoundToFloat32(double value) { return static_cast<float>(value); }
+double Float32Rounded(double value) { return static_cast<double>(RoundToFloat32(value)); }
+
+// Reads the whole order into `values`. False when a read fails.
+bool ReadValues(const PresetFormat& format, host::BaseFile& file, host::BaseContainer& values) {
   for (const PresetOrderEntry& entry : format.order) {
-    if (!ReadValue(file, object.Data(), entry)) return false;
+    if (!ReadValue(file, values, entry)) return false;
+  }
+  return true;
+}
+
+// The file's values meet the holds a scene's values meet before any builder sees them: a number at all,
+// within the limits the generator's description declares, one of a cycle's entries. A float is compared
+// with limits rounded to single precision, as the file stores them, so a saved limit reads back as itself.
+// True when every value holds; otherwise the status bar and the console name the setting and its value.
+bool ValuesHold(const PresetFormat& format, const host::BaseContainer& values, const host::Description& description,
+                const host::Filename& path) {
+  for (const PresetOrderEntry& entry : format.order) {
+    if (entry.type == PresetValueType::kBool) continue;
+    const host::DescEntry* described = description.Find(entry.id);
+    if (described == nullptr) continue;
+    const bool isFloat = entry.type == PresetValueType::kFloat32;
+    const double value = isFloat ? values.GetFloat(entry.id) : double(values.GetInt32(entry.id));
+    const std::optional<std::string> refusal = host::HoldRefusal(*described, value, isFloat ? Float32Rounded : nullptr);
+    if (!refusal) continue;
+    Refuse(path, "holds " + host::ShownNumber(value) + " for " + std::string(entry.name) + ", which " + *refusal);
+    return false;
+  }
+  return true;
+}
+
+// Reads and holds the file's values, for an object described by `description`: kNotLoaded when a read fails,
+// kRefused (with the reason told) when a value does not hold.
+PresetLoad ReadHeldValues(const PresetFormat& format, host::BaseFile& file, const host::Description& description,
+                          const host::Filename& path, host::BaseContainer& values) {
+  if (!ReadValues(format, file, values)) return PresetLoad::kNotLoaded;
+  return ValuesHold(format, values, description, path) ? PresetLoad::kLoaded : PresetLoad::kRefused;
+}
+
+// Reads the values in order and stores them once all are read and hold (after the user load's seed, when
+// `seeded`); renames the object after the file and tells it and the editor. False, with the object
+// unchanged, when a read fails (kNotLoaded) or a value does not hold (kRefused).
+PresetLoad ReadInto(host::BaseObject& object, const PresetFormat& format, host::BaseFile& file,
+                    const host::Filename& path, bool seeded = false) {
+  host::Description description;
+  host::LoadObjectDescription(object, description);
+  host::BaseContainer values;
+  if (const PresetLoad read = ReadHeldValues(format, file, description, path, values); read != PresetLoad::kLoaded) {
+    return read;
   }
   file.Close();
+  if (seeded && format.userLoadSeedId) object.Data().SetInt32(*format.userLoadSeedId, format.userLoadSeedValue);
+  for (const PresetOrderEntry& entry : format.order) values.CopyEntryTo(entry.id, object.Data(), entry.id);
   object.SetName(path.GetFile());
   host::SendObjectMessage(object, host::HOST_MSG_UPDATE);
   host::PostUpdateEvent();
-  return true;
+  return PresetLoad::kLoaded;
 }
 
 }  // namespace
@@ -128,17 +176,16 @@ PresetLoad LoadUserPresetFile(host::BaseObject& object, const PresetFormat& form
   std::unique_ptr<host::BaseFile> file = Open(path);
   if (!file) return PresetLoad::kNotLoaded;
   if (!HoldsTheOrder(format, *file, path)) return PresetLoad::kTooShort;
-  if (format.userLoadSeedId) object.Data().SetInt32(*format.userLoadSeedId, format.userLoadSeedValue);
-  return ReadInto(object, format, *file, path) ? PresetLoad::kLoaded : PresetLoad::kNotLoaded;
+  return ReadInto(object, format, *file, path, true);
 }
 
 bool LoadPresetFile(host::BaseObject& object, const PresetFormat& format, const host::Filename& path) {
   std::unique_ptr<host::BaseFile> file = Open(path);
   if (!file || !HoldsTheOrder(format, *file, path)) return false;
-  return ReadInto(object, format, *file, path);
+  return ReadInto(object, format, *file, path) == PresetLoad::kLoaded;
 }
 
-bool PresetFileIsUsable(const PresetFormat& format, const host::Filename& path) {
+bool PresetFileIsUsable(const PresetFormat& format, const host::Filename& path, std::int32_t generatorType) {
   std::unique_ptr<host::BaseFile> file = host::BaseFile::Alloc();
   if (!file) {
     Refuse(path, "cannot be opened: the host has no memory for it");
@@ -149,7 +196,12 @@ bool PresetFileIsUsable(const PresetFormat& format, const host::Filename& path) 
     Refuse(path, "cannot be opened: " + file->OpenFailure());
     return false;
   }
-  return HoldsTheOrder(format, *file, path);
+  if (!HoldsTheOrder(format, *file, path)) return false;
+  host::Description description;
+  const std::unique_ptr<host::BaseObject> fresh = host::AllocObject(generatorType);
+  if (fresh) host::LoadObjectDescription(*fresh, description);
+  host::BaseContainer values;
+  return ReadHeldValues(format, *file, description, path, values) == PresetLoad::kLoaded;
 }
 
 }  // namespace sylvanset

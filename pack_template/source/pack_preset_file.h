@@ -63,6 +63,7 @@ enum class PresetLoad : std::uint8_t {
   kLoaded,
   kNotLoaded,  // the user cancelled, or the file cannot be opened or read
   kTooShort,   // refused: the file holds fewer bytes than the order (the status bar and console say so)
+  kRefused,    // refused: a value is not one its setting can hold (the status bar and console name both)
 };
 
 // Reads a file the user chooses ("My_Preset_", proposing "Select Your Preset") into the object. Unless it
@@ -70,12 +71,16 @@ enum class PresetLoad : std::uint8_t {
 PresetLoad LoadUserPresetFile(host::BaseObject& object, const PresetFormat& format);
 // Reads the file at `path` into the object, names the object after the file, sends it the update message
 // and asks for a redraw. False, with the object unchanged, when the file cannot be opened (no message) or
-// is shorter than the order (the status bar and the console name the file and its length).
+// is shorter than the order (the status bar and the console name the file and its length), or when a value
+// is not one its setting can hold: not a number, outside the limits the object's description declares or
+// not one of a cycle's entries, the holds a scene's value meets (the status bar and the console name the
+// file, the setting and the value).
 bool LoadPresetFile(host::BaseObject& object, const PresetFormat& format, const host::Filename& path);
-// True when the file at `path` opens and holds the whole order. Otherwise false, with the status bar and
-// the console naming the file and why: the reason it cannot be opened (missing, a link to nothing, a loop
-// of links, a folder, a pipe, a device), or its length.
-bool PresetFileIsUsable(const PresetFormat& format, const host::Filename& path);
+// True when the file at `path` opens, holds the whole order and every value holds for a generator of
+// `generatorType`. Otherwise false, with the status bar and the console naming the file and why: the reason
+// it cannot be opened (missing, a link to nothing, a loop of links, a folder, a pipe, a device), its length,
+// or the setting whose value does not hold.
+bool PresetFileIsUsable(const PresetFormat& format, const host::Filename& path, std::int32_t generatorType);
 
 // The proposal for a file name taken from an object's name: its last path component only.
 std::string SingleComponent(const std::string& name);

@@ -30,7 +30,7 @@ bool MainDialog::ClickPreset(std::int32_t buttonId, const std::string& file, hos
   const host::Filename path = PresetsFolder() + file;
   // A preset whose file cannot be read is refused before anything is made or changed: a click that gave
   // a tree of the defaults under the preset's name would pass a broken install off as the preset.
-  if (!PresetFileIsUsable(pack_.presetFormat(), path)) return false;
+  if (!PresetFileIsUsable(pack_.presetFormat(), path, pack_.generator.pluginId)) return false;
   host::StartUndo(*document);
   // Only an existing object can be recorded as changed; a new one is recorded as new once inserted.
   if (target != nullptr) host::AddUndo(*document, host::HOST_UNDO_CHANGE, target);

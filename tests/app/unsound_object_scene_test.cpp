@@ -43,6 +43,13 @@ TEST(UnsoundObjectScene, TheBadObjectIsNamedAndLeftEmptyAndTheOtherIsWritten) {
            "children": [{"type": "Polygon", "name": "Stone", "geometry": {"grid": {"size": [10, 10]}}}]})",
        Refusal("Stones", "SCATTER_SCALE is 1e+308"),
        {"Ground", "Pebble"}},
+      // Every number at its default: what carries the points out is the linked ground, named by its setting.
+      {"a scatter over a ground of size 1e16",
+       R"({"type": "Polygon", "name": "Huge ground", "geometry": {"grid": {"size": [1e16, 1e16], "segments": [2, 2]}}},
+          {"type": "Scatterlace", "name": "Stones", "parameters": {"SCATTER_DISTRIBUTION_OBJECT": "Huge ground"},
+           "children": [{"type": "Polygon", "name": "Stone", "geometry": {"grid": {"size": [10, 10]}}}]})",
+       Refusal("Stones", "SCATTER_DISTRIBUTION_OBJECT is 'Huge ground', whose points reach beyond 1e+15"),
+       {"Huge_ground", "Pebble"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

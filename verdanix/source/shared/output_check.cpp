@@ -9,6 +9,8 @@
 
 #include "host/console.h"
 #include "host/description.h"
+#include "host/document.h"
+#include "host/inexclude.h"
 #include "host/instance.h"
 #include "host/plugin_objects.h"
 #include "host/uvw_tag.h"
@@ -97,10 +99,12 @@ void FurthestSetting::Consider(std::string_view name, const host::Vector& value,
   distance_ = furthestDistance;
 }
 
-std::string UnsoundOutputLine(std::string_view points, const FurthestSetting& furthest) {
+std::string UnsoundOutputLine(std::string_view points, const FurthestSetting& furthest, std::string_view linked) {
   std::string line = "Verdanix: the settings move " + std::string(points) +
                      " beyond 1e+15 or out of the range of numbers; nothing is built";
-  if (furthest.Found()) {
+  if (!linked.empty()) {
+    line += " (" + std::string(linked) + ")";
+  } else if (furthest.Found()) {
     char value[32];
     std::snprintf(value, sizeof value, "%g", furthest.Value());
     line += " (" + furthest.Name() + " is " + value + ")";
@@ -127,9 +131,36 @@ FurthestSetting FurthestFromNewObject(const host::BaseObject& op) {
   return furthest;
 }
 
+std::string UnsoundLinkedObject(const host::BaseObject& op) {
+  const host::BaseDocument* document = op.GetDocument();
+  host::Description description;
+  if (document == nullptr || !host::LoadObjectDescription(op, description)) return {};
+  const auto unsound = [](const host::BaseObject* linked) {
+    return linked != nullptr &&
+           (!OutputIsSound(*linked) || (linked->GetCache() && !OutputIsSound(*linked->GetCache())));
+  };
+  const auto named = [](const host::DescEntry& entry, const char* verb, const host::BaseObject& linked) {
+    return entry.name + verb + "'" + linked.GetName() + "', whose points reach beyond 1e+15";
+  };
+  for (const host::DescEntry& entry : description.Entries()) {
+    if (entry.type == host::DescType::Link) {
+      const host::BaseObject* linked = document->ResolveLink(op.Data().GetLink(entry.id.id));
+      if (unsound(linked)) return named(entry, " is ", *linked);
+    } else if (entry.type == host::DescType::InExclude) {
+      const auto* list =
+          static_cast<const host::InExcludeData*>(op.Data().GetCustomData(entry.id.id, host::ID_HOST_INEXCLUDE_DATA));
+      for (std::int32_t i = 0; list != nullptr && i < list->Count(); ++i) {
+        const host::BaseObject* linked = list->ObjectAt(i, document);
+        if (unsound(linked)) return named(entry, " holds ", *linked);
+      }
+    }
+  }
+  return {};
+}
+
 bool RefuseUnsoundOutput(const host::BaseObject& op, const host::BaseObject& result, FurthestSettingOf furthest) {
   if (OutputIsSound(result)) return false;
-  host::ConsolePrint(UnsoundOutputLine("the points of '" + op.GetName() + "'", furthest(op)));
+  host::ConsolePrint(UnsoundOutputLine("the points of '" + op.GetName() + "'", furthest(op), UnsoundLinkedObject(op)));
   return true;
 }
 

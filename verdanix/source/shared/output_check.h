@@ -37,9 +37,15 @@ class FurthestSetting {
   double distance_ = -1.0;
 };
 
-// The console line that refuses an unsound result: `points` says whose points moved ("the tree's points");
-// the furthest setting is named when one was found.
-std::string UnsoundOutputLine(std::string_view points, const FurthestSetting& furthest);
+// The console line that refuses an unsound result: `points` says whose points moved ("the tree's points").
+// A linked object whose own points are out of range (`linked`, from UnsoundLinkedObject) is named first:
+// it carries the result's points with it whatever the settings; otherwise the furthest setting is named
+// when one was found.
+std::string UnsoundOutputLine(std::string_view points, const FurthestSetting& furthest, std::string_view linked = {});
+
+// The first link or list setting of `op` whose object holds a point or matrix out of range, as the refusal
+// names it ("SCATTER_DISTRIBUTION_OBJECT is 'Ground', whose points reach beyond 1e+15"), or empty.
+std::string UnsoundLinkedObject(const host::BaseObject& op);
 
 // The numeric settings of a generator described by its description resource (whole numbers, floats and
 // vectors), each against the value a new object of its type holds, in the resource's order.

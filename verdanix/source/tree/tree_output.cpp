@@ -138,7 +138,7 @@ host::BaseObject* Verdanix::GenerateOutput(host::BaseObject* op, const host::Hie
     return OutOfMemory(*op, result ? "fruits and attachments" : "mesh");
   }
   if (!OutputIsSound(*result)) {
-    host::ConsolePrint(UnsoundTreeOutputLine(data));
+    host::ConsolePrint(UnsoundTreeOutputLine(*op));
     return std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT).release();
   }
   return result.release();

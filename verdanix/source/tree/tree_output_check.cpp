@@ -6,11 +6,11 @@
 
 namespace verdanix {
 
-std::string UnsoundTreeOutputLine(const host::BaseContainer& data) {
+std::string UnsoundTreeOutputLine(const host::BaseObject& op) {
   FurthestSetting furthest;
-  ConsiderNumericParams(TreeGlobalParams(), data, furthest);
-  ConsiderNumericParams(TreeLevelParams(), data, furthest);
-  return UnsoundOutputLine("the tree's points", furthest);
+  ConsiderNumericParams(TreeGlobalParams(), op.Data(), furthest);
+  ConsiderNumericParams(TreeLevelParams(), op.Data(), furthest);
+  return UnsoundOutputLine("the tree's points", furthest, UnsoundLinkedObject(op));
 }
 
 }  // namespace verdanix
