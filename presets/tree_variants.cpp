@@ -51,6 +51,8 @@ constexpr double kImageLeafGrowth = 1.5;
 // Leaves held this far off their twig at least, so a twig's leaves spread into a flat spray instead of
 // lying along it as a sleeve.
 constexpr double kLeastImageLeafAngle = 55.0;
+// The leaf surface noise shifts each row of a card sideways; more than this shears the painted leaf.
+constexpr double kMostImageLeafNoise = 3.0;
 
 constexpr std::int32_t kLowTrunkSides = 6;
 constexpr std::int32_t kLowTrunkSegmentDivisor = 4;
@@ -162,6 +164,7 @@ void FitLeafCardsToImage(host::BaseContainer& data) {
   data.SetFloat(TREE_LEAF_WIDTH, data.GetFloat(TREE_LEAF_LENGTH));
   Multiply(data, TREE_LEAF_SIZE, kImageLeafGrowth);
   data.SetFloat(TREE_LEAF_ANGLE, std::max(data.GetFloat(TREE_LEAF_ANGLE), kLeastImageLeafAngle));
+  data.SetFloat(TREE_LEAF_NOISE_AMOUNT, std::min(data.GetFloat(TREE_LEAF_NOISE_AMOUNT), kMostImageLeafNoise));
 }
 
 void MakeYoungTree(host::BaseContainer& data) {
