@@ -164,6 +164,7 @@ void FitLeafCardsToImage(host::BaseContainer& data) {
   data.SetFloat(TREE_LEAF_WIDTH, data.GetFloat(TREE_LEAF_LENGTH));
   Multiply(data, TREE_LEAF_SIZE, kImageLeafGrowth);
   data.SetFloat(TREE_LEAF_ANGLE, std::max(data.GetFloat(TREE_LEAF_ANGLE), kLeastImageLeafAngle));
+  data.SetBool(TREE_LEAF_ALTERNATE, false);
   data.SetFloat(TREE_LEAF_NOISE_AMOUNT, std::min(data.GetFloat(TREE_LEAF_NOISE_AMOUNT), kMostImageLeafNoise));
 }
 
