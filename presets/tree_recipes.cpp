@@ -66,7 +66,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"07-Pseudoplatanus", kSycamore, "sycamore maple: wide domed crown", 1222, 0.22, 4, 7, 6, 6, 0.34, 53.7, 1.58, 3.9, 1.0},
     {"08-Aesculus", kMorton, "horse chestnut: heavy round crown", 1259, 0.55, 4, 8, 5, 5, 0.5, 50, 1.04, 2.2, 1.0},
     {"09-AesculusGlabra", kPyrus, "Ohio buckeye: small upright oval", 1296, 0.105, 4, 28, 4, 3, 0.16, 56.8, 1.31, 2.2, 1.0},
-    {"10-Hippocastanum", kUlmaceae, "common horse chestnut: tall broad dome", 1333, 0.182, 4, 5, 5, 7, 0.2, 31.3, 2.06, 8.8, 1.0},
+    {"10-Hippocastanum", kUlmaceae, "common horse chestnut: tall broad dome", 1333, 0.182, 4, 16, 5, 3, 0.4, 50, 3.4, 4.5, 1.0},
     {"11-Turbinata", kPrunus, "Japanese horse chestnut: spreading, open", 1370, 1.263, 4, 7, 4, 7, 0.53, 50.6, 1.59, 4, 1.0},
     {"12-Altissima", kAlbizia, "tree of heaven: open crown of long pinnate shoots", 1407, 1.02, 4, 8, 4, 4, 0.24, 29.7, 1.37, 4.5, 1.0},
     {"13-Pinasaka", kPinusTaeda, "invented: tall pine, bare trunk, flat-topped crown", 1444, 1.16, 4, 13, 4, 3, 0.62, 60, 1.54, 3.7, 1.0},

@@ -80,8 +80,8 @@ constexpr TreeSetting kAesculusGlabra[] = {
 
 // 10-Hippocastanum: its crown widened to its habit.
 constexpr TreeSetting kHippocastanum[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 3.291},
-    {TREE_LEVEL2_LENGTH, kTimes, 3.291},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.2},
+    {TREE_LEVEL2_LENGTH, kTimes, 2.2},
 };
 
 // 11-Turbinata: its crown narrowed to its habit.
