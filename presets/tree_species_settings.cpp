@@ -134,6 +134,23 @@ constexpr TreeSetting kStratica[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.426},
 };
 
+// 29-Oradycia: a fan palm: a short stem whose stiff leaf stalks radiate from its top, their narrow
+// segments spread wide and held out, instead of a mass of straps hanging from a tall stem.
+constexpr TreeSetting kOradycia[] = {
+    {TREE_TRUNK_HEIGHT, kTimes, 0.5},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.85},
+    {TREE_LEVEL1_ANGLE, kFloat, 65},
+    {TREE_LEVEL1_BEND, kFloat, 0},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL1_DROOP, kFloat, 0},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
+    {TREE_LEAF_ANGLE, kFloat, 85},
+    {TREE_LEAF_CURL, kFloat, 5},
+    {TREE_LEAF_FOLD, kFloat, 0},
+    {TREE_LEAF_NOISE_AMOUNT, kFloat, 3},
+    {TREE_LEAF_LENGTH, kTimes, 0.6},
+};
+
 // 30-Cordyline: its crown narrowed to its habit.
 constexpr TreeSetting kCordyline[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.436},
@@ -210,6 +227,7 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {22, kScotsPine},
     {24, kCrackWillow},
     {26, kStratica},
+    {28, kOradycia},
     {29, kCordyline},
     {32, kFig},
     {33, kFraxinus},
