@@ -169,10 +169,15 @@ constexpr TreeSetting kFraxinus[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.699},
 };
 
-// 35-Gyadecia: its crown widened to its habit.
+// 35-Gyadecia: a tall bare stem whose long limbs spread out level from its top, their short twigs
+// making a flat, wide crown held high.
 constexpr TreeSetting kGyadecia[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 4.26},
-    {TREE_LEVEL2_LENGTH, kTimes, 4.26},
+    {TREE_TRUNK_HEIGHT, kTimes, 2.2},
+    {TREE_LEVEL1_LENGTH, kTimes, 6.0},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.2},
+    {TREE_LEVEL3_LENGTH, kTimes, 0.6},
+    {TREE_LEVEL2_ANGLE, kFloat, 60},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.3},
 };
 
 // 36-HornBeam: its crown narrowed to its habit.
