@@ -151,10 +151,13 @@ constexpr TreeSetting kOradycia[] = {
     {TREE_LEAF_LENGTH, kTimes, 0.6},
 };
 
-// 30-Cordyline: its crown narrowed to its habit.
+// 30-Cordyline: a stem forking into a few upright arms, each fork ending in a tuft of long narrow
+// leaves: leaves only near the tips, spread wide.
 constexpr TreeSetting kCordyline[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.436},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.6},
     {TREE_LEVEL2_LENGTH, kTimes, 0.436},
+    {TREE_LEAF_TRIM, kFloat, 0.7},
+    {TREE_LEAF_ANGLE, kFloat, 60},
 };
 
 // 33-Fig: its crown widened to its habit.
