@@ -11,13 +11,14 @@ namespace {
 using namespace verdanix;
 using enum SettingChange;
 
-// 17-MonkeyPuzzle: a tall clear trunk carrying whorls of long, upcurving, little-branched arms in a dome.
+// 17-MonkeyPuzzle: a tall clear trunk carrying whorls of long, little-branched arms in a dome, held out
+// level and lifted towards their ends (a pull upwards) instead of hanging at their tips.
 constexpr TreeSetting kMonkeyPuzzle[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 3.0},
     {TREE_TRUNK_CHILD_COUNT, kInteger, 28},
     {TREE_TRUNK_CHILD_START, kFloat, 0.5},
-    {TREE_LEVEL1_ANGLE, kFloat, 62},
-    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL1_ANGLE, kFloat, 80},
+    {TREE_LEVEL1_GRAVITY, kFloat, -4},
     {TREE_LEVEL1_DROOP, kFloat, 0},
     {TREE_LEVEL1_LENGTH, kTimes, 0.258},
     {TREE_LEVEL1_RADIUS, kTimes, 0.3},
