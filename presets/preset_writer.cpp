@@ -13,6 +13,7 @@
 #include "shrub_preset_table.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_order.h"
+#include "tree_preset_table.h"
 #include "tree_species_settings.h"
 #include "tree_variants.h"
 
@@ -59,9 +60,12 @@ host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t spec
   host::BaseObject* tree = StartFromPreset(document, sylvanset1::ID_TREE_OBJECT, recipe.speciesButton);
   if (tree == nullptr) return nullptr;
   ShapeAdultTree(tree->Data(), recipe);
+  const sylvanset1::TreePresetRow* images = sylvanset1::FindTreePresetRow(species);
+  const bool leafCardsFitImage = images != nullptr && !images->alpha.empty();
+  if (leafCardsFitImage) FitLeafCardsToImage(tree->Data());
   ApplyTreeSettings(tree->Data(), TreeSpeciesSettings(species));
   if (variant == sylvanset1::TreeVariant::kYoung) MakeYoungTree(tree->Data());
-  if (variant == sylvanset1::TreeVariant::kLowPoly) MakeLowPolyTree(tree->Data(), recipe);
+  if (variant == sylvanset1::TreeVariant::kLowPoly) MakeLowPolyTree(tree->Data(), recipe, leafCardsFitImage);
   return tree;
 }
 

@@ -11,13 +11,14 @@ namespace {
 using namespace verdanix;
 using enum SettingChange;
 
-// 17-MonkeyPuzzle: a tall clear trunk carrying whorls of long, upcurving, little-branched arms in a dome.
+// 17-MonkeyPuzzle: a tall clear trunk carrying whorls of long, little-branched arms in a dome, held out
+// level and lifted towards their ends (a pull upwards) instead of hanging at their tips.
 constexpr TreeSetting kMonkeyPuzzle[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 3.0},
     {TREE_TRUNK_CHILD_COUNT, kInteger, 28},
     {TREE_TRUNK_CHILD_START, kFloat, 0.5},
-    {TREE_LEVEL1_ANGLE, kFloat, 62},
-    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL1_ANGLE, kFloat, 80},
+    {TREE_LEVEL1_GRAVITY, kFloat, -4},
     {TREE_LEVEL1_DROOP, kFloat, 0},
     {TREE_LEVEL1_LENGTH, kTimes, 0.258},
     {TREE_LEVEL1_RADIUS, kTimes, 0.3},
@@ -80,8 +81,8 @@ constexpr TreeSetting kAesculusGlabra[] = {
 
 // 10-Hippocastanum: its crown widened to its habit.
 constexpr TreeSetting kHippocastanum[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 3.291},
-    {TREE_LEVEL2_LENGTH, kTimes, 3.291},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.2},
+    {TREE_LEVEL2_LENGTH, kTimes, 2.2},
 };
 
 // 11-Turbinata: its crown narrowed to its habit.
@@ -134,10 +135,30 @@ constexpr TreeSetting kStratica[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.426},
 };
 
-// 30-Cordyline: its crown narrowed to its habit.
+// 29-Oradycia: a fan palm: a short stem whose stiff leaf stalks radiate from its top, their narrow
+// segments spread wide and held out, instead of a mass of straps hanging from a tall stem.
+constexpr TreeSetting kOradycia[] = {
+    {TREE_TRUNK_HEIGHT, kTimes, 0.5},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.85},
+    {TREE_LEVEL1_ANGLE, kFloat, 65},
+    {TREE_LEVEL1_BEND, kFloat, 0},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL1_DROOP, kFloat, 0},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
+    {TREE_LEAF_ANGLE, kFloat, 85},
+    {TREE_LEAF_CURL, kFloat, 5},
+    {TREE_LEAF_FOLD, kFloat, 0},
+    {TREE_LEAF_NOISE_AMOUNT, kFloat, 3},
+    {TREE_LEAF_LENGTH, kTimes, 0.6},
+};
+
+// 30-Cordyline: a stem forking into a few upright arms, each fork ending in a tuft of long narrow
+// leaves: leaves only near the tips, spread wide.
 constexpr TreeSetting kCordyline[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.436},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.6},
     {TREE_LEVEL2_LENGTH, kTimes, 0.436},
+    {TREE_LEAF_TRIM, kFloat, 0.7},
+    {TREE_LEAF_ANGLE, kFloat, 60},
 };
 
 // 33-Fig: its crown widened to its habit.
@@ -152,10 +173,15 @@ constexpr TreeSetting kFraxinus[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.699},
 };
 
-// 35-Gyadecia: its crown widened to its habit.
+// 35-Gyadecia: a tall bare stem whose long limbs spread out level from its top, their short twigs
+// making a flat, wide crown held high.
 constexpr TreeSetting kGyadecia[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 4.26},
-    {TREE_LEVEL2_LENGTH, kTimes, 4.26},
+    {TREE_TRUNK_HEIGHT, kTimes, 2.2},
+    {TREE_LEVEL1_LENGTH, kTimes, 6.0},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.2},
+    {TREE_LEVEL3_LENGTH, kTimes, 0.6},
+    {TREE_LEVEL2_ANGLE, kFloat, 60},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.3},
 };
 
 // 36-HornBeam: its crown narrowed to its habit.
@@ -210,6 +236,7 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {22, kScotsPine},
     {24, kCrackWillow},
     {26, kStratica},
+    {28, kOradycia},
     {29, kCordyline},
     {32, kFig},
     {33, kFraxinus},

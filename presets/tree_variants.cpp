@@ -45,6 +45,15 @@ constexpr double kYoungReach = 1.12;
 // The places are then thinned to the density asked for.
 constexpr double kLeastLeafPlaces = 90;
 
+// A card showing one painted leaf: larger than the botanical leaf, so that the leaves of neighbouring
+// twigs meet and the crown reads as foliage rather than as sprays along bare twigs.
+constexpr double kImageLeafGrowth = 1.5;
+// Leaves held this far off their twig at least, so a twig's leaves spread into a flat spray instead of
+// lying along it as a sleeve.
+constexpr double kLeastImageLeafAngle = 55.0;
+// The leaf surface noise shifts each row of a card sideways; more than this shears the painted leaf.
+constexpr double kMostImageLeafNoise = 3.0;
+
 constexpr std::int32_t kLowTrunkSides = 6;
 constexpr std::int32_t kLowTrunkSegmentDivisor = 4;
 constexpr std::int32_t kLowBranchSides = 3;
@@ -52,6 +61,7 @@ constexpr std::int32_t kLowBranchSegmentDivisor = 3;
 constexpr std::int32_t kLowMinSegments = 3;
 constexpr double kLowLeafShare = 0.4;  // of the adult's leaves, each larger by the size below
 constexpr double kLowLeafSize = 1.85;
+constexpr double kLowImageLeafSize = 1.4;  // cards already grown to show their painted leaf
 constexpr double kLowCrownLeafShare = 0.6;  // where the leaves are the crown, at their own size
 
 void Multiply(host::BaseContainer& data, std::int32_t id, double factor) {
@@ -149,6 +159,15 @@ void ShapeAdultTree(host::BaseContainer& data, const TreeRecipe& recipe) {
   data.SetInt32(TREE_LEAF_LENGTH_SEGMENTS, kAdultLeafLengthSegments);
 }
 
+void FitLeafCardsToImage(host::BaseContainer& data) {
+  data.SetFloat(TREE_LEAF_SHAPE_AMOUNT, 0.0);
+  data.SetFloat(TREE_LEAF_WIDTH, data.GetFloat(TREE_LEAF_LENGTH));
+  Multiply(data, TREE_LEAF_SIZE, kImageLeafGrowth);
+  data.SetFloat(TREE_LEAF_ANGLE, std::max(data.GetFloat(TREE_LEAF_ANGLE), kLeastImageLeafAngle));
+  data.SetBool(TREE_LEAF_ALTERNATE, false);
+  data.SetFloat(TREE_LEAF_NOISE_AMOUNT, std::min(data.GetFloat(TREE_LEAF_NOISE_AMOUNT), kMostImageLeafNoise));
+}
+
 void MakeYoungTree(host::BaseContainer& data) {
   ScaleTreeLengths(data, kYoungSize);
   Multiply(data, TREE_TRUNK_RADIUS, kYoungThickness);
@@ -159,7 +178,7 @@ void MakeYoungTree(host::BaseContainer& data) {
   Multiply(data, TREE_LEVEL1_LENGTH, kYoungReach);
 }
 
-void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe) {
+void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe, bool leafCardsFitImage) {
   data.SetInt32(TREE_TRUNK_SIDES, std::min(data.GetInt32(TREE_TRUNK_SIDES), kLowTrunkSides));
   SetTrunkSegments(data, std::max(kLowMinSegments, data.GetInt32(TREE_TRUNK_SEGMENTS) / kLowTrunkSegmentDivisor));
   data.SetInt32(TREE_BRANCH_SIDES, std::min(data.GetInt32(TREE_BRANCH_SIDES), kLowBranchSides));
@@ -168,7 +187,7 @@ void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe) {
   SetKeptLeavesPerBranch(data, keptLeaves);
   data.SetInt32(TREE_LEAF_WIDTH_SEGMENTS, 1);
   data.SetInt32(TREE_LEAF_LENGTH_SEGMENTS, 1);
-  if (!recipe.leavesAreTheCrown) Multiply(data, TREE_LEAF_SIZE, kLowLeafSize);
+  if (!recipe.leavesAreTheCrown) Multiply(data, TREE_LEAF_SIZE, leafCardsFitImage ? kLowImageLeafSize : kLowLeafSize);
 }
 
 }  // namespace packpresets

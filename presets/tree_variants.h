@@ -17,6 +17,11 @@ void ScaleTreeLengths(host::BaseContainer& data, double factor);
 // species alike).
 void ShapeAdultTree(host::BaseContainer& data, const TreeRecipe& recipe);
 
+// On a tree's settings, for a leaf whose image draws its own outline (it has an alpha image): a flat
+// card as square as the image, so the leaf shows at the breadth it is painted with, instead of squeezed
+// into a narrow strip pinched at its base; the card keeps its length.
+void FitLeafCardsToImage(host::BaseContainer& data);
+
 // On an adult's settings: the same species at about half the height, thinner, with fewer main branches
 // and fewer children on each, and leaves that shrink less than the tree.
 void MakeYoungTree(host::BaseContainer& data);
@@ -24,7 +29,8 @@ void MakeYoungTree(host::BaseContainer& data);
 // On an adult's settings: the same tree (same seed, branching and lengths, so the same silhouette) with
 // far fewer polygons: fewer sides and segments on trunk and branches, one quad per leaf, and leaves a
 // little larger to make up for the fewer leaves that the shorter branches carry.
-// Where the leaves are the crown (fronds, tufts), they keep their size, so the silhouette stays.
-void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe);
+// Where the leaves are the crown (fronds, tufts), they keep their size, so the silhouette stays; cards
+// fitted to their image (FitLeafCardsToImage) grow less, being large already.
+void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe, bool leafCardsFitImage);
 
 }  // namespace packpresets

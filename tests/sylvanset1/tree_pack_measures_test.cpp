@@ -31,6 +31,9 @@ constexpr double kYoungHigh = 0.7;
 constexpr double kLowHeightTolerance = 0.1;
 constexpr double kLowPolygonShare = 0.15;
 constexpr std::int64_t kLowPolygonLimit = 50000;
+// A leaf image with its own outline (an alpha image) shows on its cards at its own aspect, within this
+// factor: not squeezed into a sliver.
+constexpr double kLeastImageStretch = 0.8;
 
 // Height over width of each species' habit, species 1 first.
 struct Habit {
@@ -49,13 +52,15 @@ static_assert(std::size(kHabits) == PACK_SPECIES_COUNT);
 
 // The measures each species meets, in the order the test takes them.
 constexpr const char* kMeasureNames[] = {"wood in one piece", "collapsed cards", "leaf cover", "young height",
-                                         "low-polygon height", "low-polygon polygons", "habit"};
+                                         "low-polygon height", "low-polygon polygons", "habit",
+                                         "leaf image at its own aspect"};
 
 std::string Describe(const TreeShape& s) {
   std::ostringstream out;
   out << "height " << s.height << " width " << s.width << " (ratio " << s.height / s.width << "), polygons "
       << s.polygons << ", loose wood " << 100.0 * s.looseWoodArea / s.woodArea << "%, cards " << s.cards
-      << " collapsed " << s.collapsedCards << ", cover " << s.cardArea / s.CrownDisc();
+      << " collapsed " << s.collapsedCards << ", cover " << s.cardArea / s.CrownDisc() << ", image stretch "
+      << s.imageStretch;
   return out.str();
 }
 
@@ -91,6 +96,9 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
       all([&](const TreeShape& s) {
         const double ratio = s.height / s.width;
         return ratio >= habit.lowest && ratio <= habit.highest;
+      }),
+      row.alpha.empty() || all([](const TreeShape& s) {
+        return s.imageStretch >= kLeastImageStretch && s.imageStretch <= 1.0 / kLeastImageStretch;
       }),
   };
   const std::string shapesText = "\n  adult: " + Describe(adult) + "\n  young: " + Describe(young) +

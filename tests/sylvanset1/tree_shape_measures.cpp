@@ -6,11 +6,13 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "host/selection_tag.h"
 #include "host/tags.h"
+#include "host/uvw_tag.h"
 
 namespace sylvanset1::testing {
 namespace {
@@ -265,6 +267,39 @@ void MeasureCards(const host::PolygonObject& leaves, TreeShape& r_shape) {
   r_shape.collapsedCards = std::count_if(areas.begin(), areas.end(), [&](double a) { return a < kCollapsedShare * median; });
 }
 
+// Length per unit u over length per unit v on one polygon: the polygon's edges from corner a, e1 to b
+// and e2 to d, are Pu t1.u + Pv t1.v and Pu t2.u + Pv t2.v for their texture offsets t1, t2. Nothing for a
+// polygon whose texture offsets or v length are degenerate.
+std::optional<double> PolygonStretch(const host::PointList& points, const host::Polygon& q, const host::UVWPolygon& uv) {
+  const host::Vector e1 = points[static_cast<std::size_t>(q.b)] - points[static_cast<std::size_t>(q.a)];
+  const host::Vector e2 = points[static_cast<std::size_t>(q.IsTriangle() ? q.c : q.d)] - points[static_cast<std::size_t>(q.a)];
+  const host::Vector t1 = uv.b - uv.a;
+  const host::Vector t2 = (q.IsTriangle() ? uv.c : uv.d) - uv.a;
+  const double det = t1.x * t2.y - t2.x * t1.y;
+  if (std::abs(det) < 1e-9) return std::nullopt;
+  const host::Vector pu = (e1 * t2.y - e2 * t1.y) * (1.0 / det);
+  const host::Vector pv = (e2 * t1.x - e1 * t2.x) * (1.0 / det);
+  if (host::Length(pv) <= 0.0) return std::nullopt;
+  return host::Length(pu) / host::Length(pv);
+}
+
+void MeasureImageStretch(const host::PolygonObject& leaves, TreeShape& r_shape) {
+  const host::UVWTag* uvw = nullptr;
+  for (const auto& tag : leaves.Tags()) {
+    if (tag->GetType() == host::HOST_UVW_TAG) uvw = static_cast<const host::UVWTag*>(tag.get());
+  }
+  if (uvw == nullptr || uvw->GetPolygonCount() != leaves.GetPolygonCount()) return;
+  std::vector<double> stretches;
+  for (std::int32_t i = 0; i < leaves.GetPolygonCount(); ++i) {
+    const std::optional<double> stretch =
+        PolygonStretch(leaves.Points(), leaves.Polygons()[static_cast<std::size_t>(i)], uvw->Get(i));
+    if (stretch) stretches.push_back(*stretch);
+  }
+  if (stretches.empty()) return;
+  std::nth_element(stretches.begin(), stretches.begin() + static_cast<std::ptrdiff_t>(stretches.size() / 2), stretches.end());
+  r_shape.imageStretch = stretches[stretches.size() / 2];
+}
+
 void CountPolygons(const host::BaseObject& object, std::int64_t& r_count) {
   if (object.GetType() == host::HOST_POLYGON_OBJECT) r_count += static_cast<const host::PolygonObject&>(object).GetPolygonCount();
   for (const auto& child : object.Children()) CountPolygons(*child, r_count);
@@ -289,6 +324,7 @@ TreeShape MeasureTree(const host::BaseObject& cache) {
     all.Add(*leaves);
     crown.Add(*leaves);
     MeasureCards(*leaves, shape);
+    MeasureImageStretch(*leaves, shape);
   }
   shape.height = all.Height();
   shape.width = all.Width();

@@ -20,6 +20,10 @@ struct TreeShape {
   std::int64_t cards = 0;
   std::int64_t collapsedCards = 0;
   double cardArea = 0.0;     // summed area of the leaf cards
+  // How the leaf image is stretched on its cards, the median over the leaf polygons of the length one
+  // unit of u spans over the length one unit of v spans: 1 shows the image at its own aspect, 0.5
+  // squeezes it to half its width. 0 without texture coordinates.
+  double imageStretch = 0.0;
 
   double CrownDisc() const;  // ground disc of the crown: pi (crownWidth / 2)^2
 };

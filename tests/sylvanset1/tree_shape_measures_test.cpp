@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/selection_tag.h"
+#include "host/uvw_tag.h"
 
 namespace sylvanset1::testing {
 namespace {
@@ -107,6 +108,50 @@ TEST(TreeShapeMeasures, CardsAndSize) {
   EXPECT_NEAR(shape.height, 500.0, 1e-9);
   EXPECT_NEAR(shape.crownWidth, 0.5 * (500.0 + 20.0), 1e-9);  // the cards span 500 in x and 20 in z
   EXPECT_EQ(shape.polygons, 2 * kSides + 4 * 2 * kSides + 10);
+}
+
+// A tree of one trunk tube whose leaves are `cards` cards `width` across x and `length` along z, each
+// with the whole image on it, u across and v along (or u along and v across when `turned`).
+std::unique_ptr<host::PolygonObject> TreeWithCards(int cards, double width, double length, bool turned) {
+  std::vector<host::Vector> trunkPoints;
+  std::vector<host::Polygon> trunkQuads;
+  AppendTube({{{0, 0, 0}, 20}, {{0, 500, 0}, 10}}, trunkPoints, trunkQuads);
+  auto trunk = Mesh(trunkPoints, trunkQuads, "Trunk");
+  std::vector<host::Vector> points;
+  std::vector<host::Polygon> quads;
+  for (int i = 0; i < cards; ++i) {
+    const auto first = static_cast<std::int32_t>(points.size());
+    const double x = 50.0 * i;
+    for (const auto& [dx, dz] : {std::pair{0.0, 0.0}, {width, 0.0}, {width, length}, {0.0, length}}) {
+      points.emplace_back(x + dx, 450.0, dz);
+    }
+    quads.push_back({first, first + 1, first + 2, first + 3});
+  }
+  auto leaves = Mesh(points, quads, "Leaves");
+  auto uvw = host::UVWTag::Alloc(cards);
+  const host::UVWPolygon straight{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  const host::UVWPolygon across{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+  for (int i = 0; i < cards; ++i) uvw->Set(i, turned ? across : straight);
+  leaves->InsertTag(std::move(uvw));
+  trunk->InsertUnderLast(std::move(leaves));
+  return trunk;
+}
+
+TEST(TreeShapeMeasures, ImageStretchIsTheCardsWidthPerUOverItsLengthPerV) {
+  struct Case {
+    double width;
+    double length;
+    bool turned;
+    double stretch;
+  };
+  for (const Case& c : {Case{20, 20, false, 1.0}, Case{10, 20, false, 0.5}, Case{10, 20, true, 2.0}, Case{30, 10, false, 3.0}}) {
+    EXPECT_NEAR(MeasureTree(*TreeWithCards(3, c.width, c.length, c.turned)).imageStretch, c.stretch, 1e-9)
+        << c.width << " x " << c.length << (c.turned ? " turned" : "");
+  }
+}
+
+TEST(TreeShapeMeasures, CardsWithoutTextureCoordinatesHaveNoImageStretch) {
+  EXPECT_EQ(MeasureTree(*SmallTree()).imageStretch, 0.0);
 }
 
 }  // namespace
