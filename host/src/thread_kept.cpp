@@ -29,7 +29,7 @@ void* ValueOf(KeptNode* node) { return reinterpret_cast<unsigned char*>(node) + 
 // Every thread's kept storage, so that what a thread still holds is reachable from the process and not
 // only from that thread's own storage (a leak checker does not look there; the first thread's storage is
 // held until the process ends). Taken only when storage is made or given back, never to find it.
-constinit std::mutex gAllMutex;
+std::mutex gAllMutex;
 constinit KeptNode* gAll = nullptr;
 
 void AddToAll(KeptNode* node) {
