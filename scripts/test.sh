@@ -33,10 +33,12 @@ cross_targets=(arm64 windows)
 # A sanitizer build of the largest tree presets holds about 2 GB: as many jobs as the cores, but one per
 # 3 GB of memory at most. LeakSanitizer does not scan thread-local storage (use_tls=0): on this glibc its
 # scan of the plug-ins' dynamic TLS crashes the leak check at exit. Memory held only by thread-local
-# storage would then be reported, never hidden.
+# storage would then be reported, never hidden. Leaks inside system libraries are listed in
+# tests/lsan_suppressions.txt.
 memory_gb=$(( $(awk '/^MemTotal:/ {print $2}' /proc/meminfo) / 1048576 ))
 sanitizer_jobs=$(( memory_gb / 3 < $(nproc) ? memory_gb / 3 : $(nproc) ))
-(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=use_tls=0 \
+(cd "$top/build-sanitize" && ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS=use_tls=0:suppressions="$top/tests/lsan_suppressions.txt" \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j"$(( sanitizer_jobs > 1 ? sanitizer_jobs : 1 ))")
 if [ "$run_tsan" = 1 ]; then
   # The tests whose runs build and write many objects on many threads; any race fails them. Only the
