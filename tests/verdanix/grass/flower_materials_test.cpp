@@ -128,7 +128,7 @@ TEST_F(FlowerButtons, PartMaterialsAreLeftAloneWhileTheSwitchIsOffOrWithoutADocu
   EXPECT_EQ(TextureRestrictions(*loose), (Names{"mine"}));
 }
 
-TEST_F(FlowerButtons, PresetImagesGoOnlyOnPlaceholderMaterialsOfKnownParts) {
+TEST_F(FlowerButtons, PresetImagesGoOnPlaceholderAndOwnPartMaterialsOfKnownParts) {
   Grass& grass = Instance(*flower);
   grass.partMaterials[kStemMaterial] = AddMaterial("Qv_Stem");
   grass.partMaterials[kStigmaMaterial] = AddMaterial("Qv_Stigma");
@@ -151,7 +151,13 @@ TEST_F(FlowerButtons, PresetImagesGoOnlyOnPlaceholderMaterialsOfKnownParts) {
       {"Petal", "Mat", ""},
       {"petal", "Mat 2", ""},
       {"petal", "mat", ""},
-      {"petal", "Qv_Petal", ""},
+      {"petal", "Qv_Petal", "grass6.jpg"},
+      {"branchPetal", "Qv_Petal", "grass6.jpg"},
+      {"branch", "Qv_Stem", "grass11.jpg"},
+      {"grass1", "Qv_Grass", "grass5.jpg"},
+      {"leaf", "Qv_Leaf", ""},      // the leaf material is not known
+      {"stem", "Qv_Petal", ""},     // another part's material
+      {"petal", "Qv_Petal 2", ""},  // the user's own
   };
   std::vector<host::BaseMaterial*> materials;
   for (const Case& c : cases) {
@@ -205,11 +211,52 @@ TEST_F(FlowerButtons, PresetImagesWaitForTheSwitch) {
   EXPECT_EQ(ColorImage(*material), "");
 }
 
-TEST_F(FlowerButtons, APresetPressChangesNoMaterialThroughItsImages) {
+// A part material keeps an image the user gave it; one a preset gave it, or none, takes the new preset's.
+TEST_F(FlowerButtons, APartMaterialKeepsTheUsersImageButNotAnEarlierPresets) {
+  Grass& grass = Instance(*flower);
+  grass.partMaterials[kStemMaterial] = AddMaterial("Qv_Stem");
+  grass.partMaterials[kPetalMaterial] = AddMaterial("Qv_Petal");
+  grass.partMaterials[kLeafMaterial] = AddMaterial("Qv_Leaf");
+  struct Case {
+    FlowerPartMaterial part;
+    const char* selection;
+    std::string before;
+    std::string after;
+  };
+  const std::vector<Case> cases{
+      {kStemMaterial, "stem", "/home/me/bark.jpg", "/home/me/bark.jpg"},
+      {kPetalMaterial, "petal", TextureFile("petal37.jpg"), TextureFile("grass6.jpg")},
+      // A file of that name in another folder is still the user's.
+      {kLeafMaterial, "leaf", "/home/me/res/textures/grass4.jpg", "/home/me/res/textures/grass4.jpg"},
+  };
+  for (const Case& c : cases) {
+    host::BaseContainer channel;
+    ASSERT_TRUE(grass.partMaterials[c.part]->GetChannelData(host::HOST_CHANNEL_COLOR, channel));
+    channel.SetString(host::HOST_CHANNEL_TEXTURE_FILE, c.before);
+    grass.partMaterials[c.part]->SetChannelData(host::HOST_CHANNEL_COLOR, channel);
+    AddTextureTag(*flower, c.selection, grass.partMaterials[c.part]);
+  }
+  ApplyShortCutGrassImages(grass, *flower);
+  for (const Case& c : cases) EXPECT_EQ(ColorImage(*grass.partMaterials[c.part]), c.after) << c.selection;
+}
+
+TEST_F(FlowerButtons, APresetPressPutsItsImagesOnThePartMaterialsItLinks) {
   FlowerWithSetParts::parts = {.grass = 2, .stem = 2, .leaf = 2};
   Press(*flower, 10604);
-  ASSERT_FALSE(TextureRestrictions(*flower).empty());
-  for (const auto& material : document->Materials()) EXPECT_EQ(ColorImage(*material), "") << material->GetName();
+  ASSERT_EQ(TextureRestrictions(*flower), (Names{"leaf", "grass1", "stem"}));
+  for (const auto& tag : flower->Tags()) {
+    if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
+    const std::string selection = tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION);
+    const host::BaseMaterial* material =
+        document->ResolveMaterialLink(tag->Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
+    ASSERT_NE(material, nullptr) << selection;
+    const char* image = selection == "leaf" ? "grass4.jpg" : selection == "grass1" ? "grass5.jpg" : "grass11.jpg";
+    EXPECT_EQ(ColorImage(*material), TextureFile(image)) << selection;
+  }
+  // The parts this build lacks keep their material plain.
+  for (const char* name : {"Qv_Blade", "Qv_Stigma", "Qv_Petal"}) {
+    EXPECT_EQ(ColorImage(*document->SearchMaterial(name)), "") << name;
+  }
 }
 
 }  // namespace

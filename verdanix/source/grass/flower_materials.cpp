@@ -1,6 +1,7 @@
 #include "grass/flower_materials.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -84,6 +85,28 @@ const TextureRow* FindTextureRow(const std::string& selection) {
   return nullptr;
 }
 
+std::string ColorImage(const host::BaseMaterial& material) {
+  host::BaseContainer channel;
+  if (!material.GetChannelData(host::HOST_CHANNEL_COLOR, channel)) return {};
+  return channel.GetString(host::HOST_CHANNEL_TEXTURE_FILE);
+}
+
+// True for an image a preset press put there: a file of the module's own texture folder.
+bool IsPresetImage(const std::string& file) {
+  const std::string name = std::filesystem::path(file).filename().string();
+  return !name.empty() && file == sdk::ModulePath(FlowerTexturePath(name));
+}
+
+// The generator's own part material of `row` takes the preset's images while it shows none or one an
+// earlier press gave it: an image the user put on it is theirs, and the press records no undo entry
+// that could bring it back. Placeholder materials take them whatever they show.
+bool TakesPresetImage(const host::BaseMaterial& material, const TextureRow& row) {
+  if (IsPlaceholderMaterialName(material.GetName())) return true;
+  if (material.GetName() != FlowerPartMaterialName(row.material)) return false;
+  const std::string image = ColorImage(material);
+  return image.empty() || IsPresetImage(image);
+}
+
 }  // namespace
 
 std::string FlowerTexturePath(const std::string& image) { return kTextureFolder + image; }
@@ -129,24 +152,18 @@ void ApplyFlowerPresetTextures(Grass* flower, host::BaseObject* op, std::string 
   // In FlowerTextureImage order.
   const std::array<const std::string*, 6> images{&grassImage, &stemImage,   &bladeImage,
                                                  &leafImage,  &stigmaImage, &petalImage};
-  auto imageFor = [&](const std::string& restriction) -> const std::string* {
-    const TextureRow* row = FindTextureRow(restriction);
-    if (row == nullptr || flower->partMaterials[row->material] == nullptr) return nullptr;
-    return images[row->image];
-  };
-
   for (const auto& tag : op->Tags()) {
     if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
-    const std::string* image = imageFor(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
-    if (image == nullptr) continue;
+    const TextureRow* row = FindTextureRow(tag->Data().GetString(host::HOST_TEXTURE_RESTRICTION));
+    if (row == nullptr || flower->partMaterials[row->material] == nullptr) continue;
     host::BaseMaterial* material =
         document->ResolveMaterialLink(tag->Data().GetLink(host::HOST_TEXTURE_MATERIAL), host::HOST_BASE_MATERIAL);
     // A material type without a colour channel has nowhere to put the image.
-    if (material == nullptr || !IsPlaceholderMaterialName(material->GetName()) ||
-        !material->HasChannel(host::HOST_CHANNEL_COLOR)) {
+    if (material == nullptr || !material->HasChannel(host::HOST_CHANNEL_COLOR) ||
+        !TakesPresetImage(*material, *row)) {
       continue;
     }
-    SetMaterialImage(*material, sdk::ModulePath(FlowerTexturePath(*image)));
+    SetMaterialImage(*material, sdk::ModulePath(FlowerTexturePath(*images[row->image])));
   }
 }
 
