@@ -57,9 +57,9 @@ std::string PresetImageFor(const sdk::ModuleImage& entry, const std::string& sel
   return {};
 }
 
-// A generator's preset press puts its images only on materials a user made with a placeholder name; its
-// own part materials stay plain. The picture shows the preset as such a user sees it: each part with the
-// preset's image for it.
+// A tree's preset press puts its images only on materials a user made with a placeholder name; its own
+// "Trunk" and "Leaf" stay plain. The picture shows the preset as such a user sees it: each part with the
+// preset's image for it (the images a flower's press already put on its own part materials).
 void DressWithPresetImages(const sdk::ModuleImage& entry, const fs::path& moduleFolder,
                            std::vector<vxhost::ExportedMesh>& meshes, std::vector<vxhost::ExportedMaterial>& materials) {
   std::set<std::string> added;
