@@ -1,6 +1,7 @@
-// A textured pack tree as a user opens it: Blender's default OBJ importer, headless (Debian's
-// `blender`, installed by `scripts/setup.sh --test`). Its leaves must be cut out by an image with an alpha
-// channel, its trunk and branches shaded smooth, and its objects named as in the scene, each once.
+// A textured pack tree and the flower example as a user opens them: Blender's default OBJ importer,
+// headless (Debian's `blender`, installed by `scripts/setup.sh --test`). The tree's leaves must be cut out
+// by an image with an alpha channel, its trunk and branches shaded smooth, and its objects named as in the
+// scene, each once; every part of the flower must take its colour from the image its preset gave it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,27 +39,46 @@ for m in bpy.data.materials:
     print('MATERIAL|%s|%s' % (m.name, alpha))
 )";
 
+// Imports the OBJ named on the command line and prints, per material, the image its base colour shows.
+constexpr const char* kColourScript = R"(import bpy, os, sys
+bpy.ops.wm.read_factory_settings(use_empty=True)
+bpy.ops.wm.obj_import(filepath=sys.argv[sys.argv.index('--') + 1])
+for m in bpy.data.materials:
+    bsdf = next((n for n in m.node_tree.nodes if n.type == 'BSDF_PRINCIPLED'), None) if m.use_nodes else None
+    image = 'none'
+    if bsdf is not None and bsdf.inputs['Base Color'].is_linked:
+        node = bsdf.inputs['Base Color'].links[0].from_node
+        if getattr(node, 'image', None) is not None and node.image.size[0] > 0:
+            image = os.path.basename(node.image.filepath)
+    print('COLOUR|%s|%s' % (m.name, image))
+)";
+
+bool HasBlender() { return std::system("command -v blender >/dev/null 2>&1") == 0; }
+
+// Writes `scene` of the examples and answers what `script` prints about its import.
+std::string ImportReport(const std::string& scene, const char* script, const ScratchFolder& folder) {
+  const ProgramRun run =
+      RunHostProgram(std::string("'") + VX_SCENE_DIR + "/" + scene + "' --out out/scene.obj", folder.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  std::ofstream(folder.Path() / "report.py") << script;
+  const fs::path report = folder.Path() / "report.txt";
+  const std::string command = "cd '" + folder.Path().string() +
+                              "' && blender -b --factory-startup --python report.py -- out/scene.obj >'" +
+                              report.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(report);
+  return ReadWholeFile(report);
+}
+
 struct ImportedObject {
   long long faces = 0;
   long long smooth = 0;
 };
 
 TEST(BlenderImport, TheTexturedPackTreeImportsCutOutSmoothAndNamed) {
-  if (std::system("command -v blender >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "blender is missing (scripts/setup.sh --test installs it)";
-  }
+  if (!HasBlender()) GTEST_SKIP() << "blender is missing (scripts/setup.sh --test installs it)";
   if (!CanMakeCutOutImages()) GTEST_SKIP() << "this build writes no cut-out images";
   ScratchFolder folder;
-  const std::string scene = std::string("'") + VX_SCENE_DIR + "/tree_pack_textured.json'";
-  const ProgramRun run = RunHostProgram(scene + " --out out/scene.obj", folder.Path());
-  ASSERT_EQ(run.exitCode, 0) << run.err;
-  std::ofstream(folder.Path() / "report.py") << kReportScript;
-  const fs::path report = folder.Path() / "report.txt";
-  const std::string command = "cd '" + folder.Path().string() +
-                              "' && blender -b --factory-startup --python report.py -- out/scene.obj >'" +
-                              report.string() + "' 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << ReadWholeFile(report);
-  const std::string text = ReadWholeFile(report);
+  const std::string text = ImportReport("tree_pack_textured.json", kReportScript, folder);
 
   std::map<std::string, ImportedObject> objects;
   const std::regex object(R"(OBJECT\|(.+)\|(\d+)\|(\d+))");
@@ -85,6 +105,24 @@ TEST(BlenderImport, TheTexturedPackTreeImportsCutOutSmoothAndNamed) {
     EXPECT_EQ((*it)[2], "TEX_IMAGE:Alpha:32") << name;  // 8-bit RGBA: its own alpha channel
   }
   EXPECT_EQ(leaves, 3) << text;
+}
+
+TEST(BlenderImport, TheFlowerExampleImportsEveryPartColouredByItsPresetsImage) {
+  if (!HasBlender()) GTEST_SKIP() << "blender is missing (scripts/setup.sh --test installs it)";
+  ScratchFolder folder;
+  const std::string text = ImportReport("flowering_plants.json", kColourScript, folder);
+  std::map<std::string, std::string> colours;
+  const std::regex colour(R"(COLOUR\|(.+)\|(.+))");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), colour); it != std::sregex_iterator(); ++it) {
+    colours[(*it)[1]] = (*it)[2];
+  }
+  const std::map<std::string, std::string> expected{{"Qv_Grass", "grass77.jpg"}, {"Qv_Stem", "grass67.jpg"},
+                                                    {"Qv_Leaf", "grass52.jpg"},  {"Qv_Stigma", "petal25.jpg"},
+                                                    {"Qv_Petal", "petal39.jpg"}};
+  for (const auto& [material, image] : expected) {
+    ASSERT_EQ(colours.count(material), 1u) << material << "\n" << text;
+    EXPECT_EQ(colours.at(material), image) << material;
+  }
 }
 
 }  // namespace
