@@ -1,5 +1,6 @@
-// The flower's buttons as a user presses them by name from a scene: the wind bake of a flower bed, written
-// one file per frame in which the blades move from frame to frame, and a preset with its part materials.
+// The flower's buttons as a user presses them by name from a scene: the wind bake of a bed of preset grass,
+// written one file per frame in which the blades move from frame to frame, and a preset with its part
+// materials.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,8 +45,8 @@ TEST(FlowerWindBakeScene, TheBakedFlowerBedMovesFromFrameToFrame) {
     ASSERT_TRUE(fs::exists(folder.Path() / "out" / name)) << name;
     frames.push_back(Read(folder.Path() / "out" / name));
   }
-  // The ground's 8 quads and 40 plants of 6 blades of 20 quads, the same mesh at every frame.
-  EXPECT_EQ(frames[0].faces, 8 + 40 * 6 * 20);
+  // The ground's 8 quads and the Long Grass preset's tufts, the same mesh at every frame.
+  EXPECT_EQ(frames[0].faces, 8 + 14000);
   for (const ObjCounts& frame : frames) {
     EXPECT_EQ(frame.faces, frames[0].faces);
     EXPECT_EQ(frame.vertices, frames[0].vertices);
