@@ -82,7 +82,7 @@ FlowerStart StartFlowerLayout(const FlowerSettings& settings) {
   start.sizeScale = settings.distribution.useObject ? settings.global.scale : 1.0;
   start.grassSize = settings.grass.size * start.sizeScale;
   start.stemRadius = settings.stem.radius * start.sizeScale;
-  start.bladeCurlEnd = std::max(settings.blade.curlEnd, settings.blade.curlStart + 0.01);
+  start.bladeCurlEnd = std::max(settings.blade.look.curlEnd, settings.blade.look.curlStart + 0.01);
   start.axis = settings.global.axisMode == 1 ? host::Vector{0.0, 1.0, 0.0} : host::Vector{1.0, 0.0, 0.0};
   start.grassDiscRadius = std::max(settings.global.grassDiscRadius, MIN_DISC_RADIUS);
   start.stemDiscRadius = std::max(settings.global.stemDiscRadius, MIN_DISC_RADIUS);
