@@ -2,13 +2,15 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "host/button_press.h"
+#include "host/description.h"
 #include "host/files.h"
 #include "host/plugin_objects.h"
 #include "pack_preset_file.h"
-#include "shrub_parts.h"
 #include "shrub_pack_ids.h"
+#include "shrub_parts.h"
 #include "shrub_preset_order.h"
 #include "shrub_preset_table.h"
 #include "tree_pack_ids.h"
@@ -35,12 +37,29 @@ std::int32_t TreeButton(std::int32_t species, sylvanset1::TreeVariant variant) {
   return 0;
 }
 
+// A new object of the generator in `document`; nullptr when the generator is not loaded.
+host::BaseObject* NewObject(host::BaseDocument& document, std::int32_t pluginId) {
+  std::unique_ptr<host::BaseObject> made = host::AllocObject(pluginId);
+  return made ? document.InsertObject(std::move(made)) : nullptr;
+}
+
 // A new object of the generator with its preset button pressed.
 host::BaseObject* StartFromPreset(host::BaseDocument& document, std::int32_t pluginId, std::int32_t button) {
-  std::unique_ptr<host::BaseObject> made = host::AllocObject(pluginId);
-  if (!made) return nullptr;
-  host::BaseObject* object = document.InsertObject(std::move(made));
-  return host::PressButton(*object, button) ? object : nullptr;
+  host::BaseObject* object = NewObject(document, pluginId);
+  return object != nullptr && host::PressButton(*object, button) ? object : nullptr;
+}
+
+// The same for the preset button named `buttonName` in the object's description; nullptr when it has none.
+host::BaseObject* StartFromNamedPreset(host::BaseDocument& document, std::int32_t pluginId,
+                                       std::string_view buttonName) {
+  host::BaseObject* object = NewObject(document, pluginId);
+  host::Description description;
+  if (object == nullptr || !host::GetObjectDescription(*object, description)) return nullptr;
+  for (const host::DescEntry& entry : description.Entries()) {
+    const bool button = entry.type == host::DescType::Button || entry.type == host::DescType::BitmapButton;
+    if (button && entry.name == buttonName) return host::PressButton(*object, entry.id.id) ? object : nullptr;
+  }
+  return nullptr;
 }
 
 bool Save(host::BaseObject& object, const sylvanset::PresetFormat& format, const std::filesystem::path& path,
@@ -57,7 +76,7 @@ host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t spec
   const std::span<const TreeRecipe> recipes = TreeRecipes();
   if (species < 0 || species >= static_cast<std::int32_t>(recipes.size())) return nullptr;
   const TreeRecipe& recipe = recipes[static_cast<std::size_t>(species)];
-  host::BaseObject* tree = StartFromPreset(document, sylvanset1::ID_TREE_OBJECT, recipe.speciesButton);
+  host::BaseObject* tree = StartFromNamedPreset(document, sylvanset1::ID_TREE_OBJECT, recipe.speciesPreset);
   if (tree == nullptr) return nullptr;
   ShapeAdultTree(tree->Data(), recipe);
   const sylvanset1::TreePresetRow* images = sylvanset1::FindTreePresetRow(species);
