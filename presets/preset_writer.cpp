@@ -63,10 +63,10 @@ host::BaseObject* StartFromNamedPreset(host::BaseDocument& document, std::int32_
 }
 
 bool Save(host::BaseObject& object, const sylvanset::PresetFormat& format, const std::filesystem::path& path,
-          std::string& error) {
+          std::string& r_error) {
   host::ScriptFileDialog(path.string());
   if (sylvanset::SavePresetFile(object, format)) return true;
-  error = "cannot write " + path.string();
+  r_error = "cannot write " + path.string();
   return false;
 }
 
@@ -99,32 +99,32 @@ host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t pre
   return bush;
 }
 
-bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& error) {
+bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_error) {
   for (std::int32_t species = 0; species < static_cast<std::int32_t>(TreeRecipes().size()); ++species) {
     for (sylvanset1::TreeVariant variant : kTreeVariants) {
       const std::optional<sylvanset1::TreePreset> preset = sylvanset1::FindTreePresetByButton(TreeButton(species, variant));
       host::BaseDocument document;
       host::BaseObject* tree = MakeTreePreset(document, species, variant);
       if (!preset || tree == nullptr) {
-        error = "cannot make tree preset " + std::to_string(species);
+        r_error = "cannot make tree preset " + std::to_string(species);
         return false;
       }
-      if (!Save(*tree, sylvanset1::TreePresetFormat(), treeFolder / preset->file, error)) return false;
+      if (!Save(*tree, sylvanset1::TreePresetFormat(), treeFolder / preset->file, r_error)) return false;
     }
   }
   return true;
 }
 
-bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& error) {
+bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& r_error) {
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(ShrubRecipes().size()); ++n) {
     const std::optional<sylvanset2::ShrubPreset> preset = sylvanset2::FindShrubPresetByButton(kFirstShrubButton + n);
     host::BaseDocument document;
     host::BaseObject* bush = MakeShrubPreset(document, n);
     if (!preset || bush == nullptr) {
-      error = "cannot make bush preset " + std::to_string(n);
+      r_error = "cannot make bush preset " + std::to_string(n);
       return false;
     }
-    if (!Save(*bush, sylvanset2::ShrubPresetFormat(), shrubFolder / std::string(preset->file), error)) return false;
+    if (!Save(*bush, sylvanset2::ShrubPresetFormat(), shrubFolder / std::string(preset->file), r_error)) return false;
   }
   return true;
 }
