@@ -14,8 +14,9 @@
 #include <memory>
 
 #include "grass/flower_params.h"
+#include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
-#include "grass/presets/flower_presets.h"
+#include "grass/presets/flower_preset.h"
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/plugin_objects.h"
@@ -23,6 +24,7 @@
 #include "install.h"
 #include "modules/flower_every_part.h"
 #include "shapeworks_client.h"
+#include "shared/bitmap_buttons.h"
 #include "support/flat_grid.h"
 #include "write_limit.h"
 
@@ -105,13 +107,13 @@ void BM_FlowerPreset(benchmark::State& state) {
   StartFlowerHost();
   host::BaseDocument document;
   host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
-  const FlowerPresetEntry& preset = FlowerPresetList()[static_cast<std::size_t>(state.range(0) - 1)];
-  preset.apply(nullptr, *flower);
-  state.SetLabel(preset.name);
+  const FlowerPresetButton& preset = FlowerPresetButtons()[static_cast<std::size_t>(state.range(0) - 1)];
+  ApplyFlowerPreset(*preset.values, *flower);
+  state.SetLabel(PresetLabel(preset.name));
   Run(state, document, *flower);
 }
 BENCHMARK(BM_FlowerPreset)
-    ->DenseRange(1, static_cast<int>(verdanix::FlowerPresetList().size()))
+    ->DenseRange(1, static_cast<int>(verdanix::FlowerPresetButtons().size()))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

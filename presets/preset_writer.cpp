@@ -2,13 +2,15 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "host/button_press.h"
+#include "host/description.h"
 #include "host/files.h"
 #include "host/plugin_objects.h"
 #include "pack_preset_file.h"
-#include "shrub_parts.h"
 #include "shrub_pack_ids.h"
+#include "shrub_parts.h"
 #include "shrub_preset_order.h"
 #include "shrub_preset_table.h"
 #include "tree_pack_ids.h"
@@ -35,19 +37,36 @@ std::int32_t TreeButton(std::int32_t species, sylvanset1::TreeVariant variant) {
   return 0;
 }
 
+// A new object of the generator in `document`; nullptr when the generator is not loaded.
+host::BaseObject* NewObject(host::BaseDocument& document, std::int32_t pluginId) {
+  std::unique_ptr<host::BaseObject> made = host::AllocObject(pluginId);
+  return made ? document.InsertObject(std::move(made)) : nullptr;
+}
+
 // A new object of the generator with its preset button pressed.
 host::BaseObject* StartFromPreset(host::BaseDocument& document, std::int32_t pluginId, std::int32_t button) {
-  std::unique_ptr<host::BaseObject> made = host::AllocObject(pluginId);
-  if (!made) return nullptr;
-  host::BaseObject* object = document.InsertObject(std::move(made));
-  return host::PressButton(*object, button) ? object : nullptr;
+  host::BaseObject* object = NewObject(document, pluginId);
+  return object != nullptr && host::PressButton(*object, button) ? object : nullptr;
+}
+
+// The same for the preset button named `buttonName` in the object's description; nullptr when it has none.
+host::BaseObject* StartFromNamedPreset(host::BaseDocument& document, std::int32_t pluginId,
+                                       std::string_view buttonName) {
+  host::BaseObject* object = NewObject(document, pluginId);
+  host::Description description;
+  if (object == nullptr || !host::GetObjectDescription(*object, description)) return nullptr;
+  for (const host::DescEntry& entry : description.Entries()) {
+    const bool button = entry.type == host::DescType::Button || entry.type == host::DescType::BitmapButton;
+    if (button && entry.name == buttonName) return host::PressButton(*object, entry.id.id) ? object : nullptr;
+  }
+  return nullptr;
 }
 
 bool Save(host::BaseObject& object, const sylvanset::PresetFormat& format, const std::filesystem::path& path,
-          std::string& error) {
+          std::string& r_error) {
   host::ScriptFileDialog(path.string());
   if (sylvanset::SavePresetFile(object, format)) return true;
-  error = "cannot write " + path.string();
+  r_error = "cannot write " + path.string();
   return false;
 }
 
@@ -57,7 +76,7 @@ host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t spec
   const std::span<const TreeRecipe> recipes = TreeRecipes();
   if (species < 0 || species >= static_cast<std::int32_t>(recipes.size())) return nullptr;
   const TreeRecipe& recipe = recipes[static_cast<std::size_t>(species)];
-  host::BaseObject* tree = StartFromPreset(document, sylvanset1::ID_TREE_OBJECT, recipe.speciesButton);
+  host::BaseObject* tree = StartFromNamedPreset(document, sylvanset1::ID_TREE_OBJECT, recipe.speciesPreset);
   if (tree == nullptr) return nullptr;
   ShapeAdultTree(tree->Data(), recipe);
   const sylvanset1::TreePresetRow* images = sylvanset1::FindTreePresetRow(species);
@@ -80,32 +99,32 @@ host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t pre
   return bush;
 }
 
-bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& error) {
+bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_error) {
   for (std::int32_t species = 0; species < static_cast<std::int32_t>(TreeRecipes().size()); ++species) {
     for (sylvanset1::TreeVariant variant : kTreeVariants) {
       const std::optional<sylvanset1::TreePreset> preset = sylvanset1::FindTreePresetByButton(TreeButton(species, variant));
       host::BaseDocument document;
       host::BaseObject* tree = MakeTreePreset(document, species, variant);
       if (!preset || tree == nullptr) {
-        error = "cannot make tree preset " + std::to_string(species);
+        r_error = "cannot make tree preset " + std::to_string(species);
         return false;
       }
-      if (!Save(*tree, sylvanset1::TreePresetFormat(), treeFolder / preset->file, error)) return false;
+      if (!Save(*tree, sylvanset1::TreePresetFormat(), treeFolder / preset->file, r_error)) return false;
     }
   }
   return true;
 }
 
-bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& error) {
+bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& r_error) {
   for (std::int32_t n = 1; n <= static_cast<std::int32_t>(ShrubRecipes().size()); ++n) {
     const std::optional<sylvanset2::ShrubPreset> preset = sylvanset2::FindShrubPresetByButton(kFirstShrubButton + n);
     host::BaseDocument document;
     host::BaseObject* bush = MakeShrubPreset(document, n);
     if (!preset || bush == nullptr) {
-      error = "cannot make bush preset " + std::to_string(n);
+      r_error = "cannot make bush preset " + std::to_string(n);
       return false;
     }
-    if (!Save(*bush, sylvanset2::ShrubPresetFormat(), shrubFolder / std::string(preset->file), error)) return false;
+    if (!Save(*bush, sylvanset2::ShrubPresetFormat(), shrubFolder / std::string(preset->file), r_error)) return false;
   }
   return true;
 }

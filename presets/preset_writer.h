@@ -21,9 +21,9 @@ host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t spec
 host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t preset);
 
 // Writes the 153 tree presets into `treeFolder` and the 51 bush presets into `shrubFolder`, under the file
-// names the packs' buttons ask for. False, with `error` naming the preset, when one cannot be made or
+// names the packs' buttons ask for. False, with `r_error` naming the preset, when one cannot be made or
 // written.
-bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& error);
-bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& error);
+bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_error);
+bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& r_error);
 
 }  // namespace packpresets

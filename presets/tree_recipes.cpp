@@ -1,57 +1,59 @@
-#include <iterator>
-
 #include "tree_recipes.h"
+
+#include <iterator>
+#include <string_view>
 
 namespace packpresets {
 namespace {
 
-// The generator's species preset buttons that the pack's trees start from.
-constexpr std::int32_t kAbiesFraseri = 10685;
-constexpr std::int32_t kAcer = 10686;
-constexpr std::int32_t kAlbizia = 10688;
-constexpr std::int32_t kApple = 10689;
-constexpr std::int32_t kAspen = 10691;
-constexpr std::int32_t kBeech = 10695;
-constexpr std::int32_t kBirch = 10696;
-constexpr std::int32_t kBlueSpruce = 10697;
-constexpr std::int32_t kCork = 10701;
-constexpr std::int32_t kCornus = 10702;
-constexpr std::int32_t kDelonix = 10707;
-constexpr std::int32_t kJapanesePine = 10709;
-constexpr std::int32_t kJuniper = 10710;
-constexpr std::int32_t kLebanonCedar = 10713;
-constexpr std::int32_t kLemon = 10714;
-constexpr std::int32_t kLiveOak = 10715;
-constexpr std::int32_t kMaple = 10717;
-constexpr std::int32_t kMorton = 10718;
-constexpr std::int32_t kMountainMaple = 10719;
-constexpr std::int32_t kOak = 10720;
-constexpr std::int32_t kOleaceae = 10721;
-constexpr std::int32_t kOlive = 10722;
-constexpr std::int32_t kPalmetto = 10724;
-constexpr std::int32_t kPiceaAbies = 10727;
-constexpr std::int32_t kPine = 10728;
-constexpr std::int32_t kPinusLongaeva = 10729;
-constexpr std::int32_t kPinusStrobus = 10730;
-constexpr std::int32_t kPinusTaeda = 10731;
-constexpr std::int32_t kPlatanus = 10732;
-constexpr std::int32_t kPonytailPalm = 10734;
-constexpr std::int32_t kPopulusNigra = 10735;
-constexpr std::int32_t kPrunus = 10737;
-constexpr std::int32_t kPseudoCamellia = 10738;
-constexpr std::int32_t kPyrus = 10739;
-constexpr std::int32_t kRedMaple = 10742;
-constexpr std::int32_t kRedOak = 10743;
-constexpr std::int32_t kSenegalia = 10745;
-constexpr std::int32_t kSycamore = 10746;
-constexpr std::int32_t kTaxodium = 10747;
-constexpr std::int32_t kTilia = 10749;
-constexpr std::int32_t kTupelo = 10750;
-constexpr std::int32_t kTuscanCypress = 10751;
-constexpr std::int32_t kUlmaceae = 10752;
-constexpr std::int32_t kWhiteBirch = 10753;
-constexpr std::int32_t kWillow = 10754;
-constexpr std::int32_t kEucalyptus = 10756;
+// The generator's species presets that the pack's trees start from, by their buttons' names: the
+// generator's preset table gives each its button.
+constexpr std::string_view kAbiesFraseri = "TREE_PRESET_ABIES_FRASERI";
+constexpr std::string_view kAcer = "TREE_PRESET_ACER";
+constexpr std::string_view kAlbizia = "TREE_PRESET_ALBIZIA";
+constexpr std::string_view kApple = "TREE_PRESET_APPLE";
+constexpr std::string_view kAspen = "TREE_PRESET_ASPEN";
+constexpr std::string_view kBeech = "TREE_PRESET_BEECH";
+constexpr std::string_view kBirch = "TREE_PRESET_BIRCH";
+constexpr std::string_view kBlueSpruce = "TREE_PRESET_BLUE_SPRUCE";
+constexpr std::string_view kCork = "TREE_PRESET_CORK";
+constexpr std::string_view kCornus = "TREE_PRESET_CORNUS";
+constexpr std::string_view kDelonix = "TREE_PRESET_DELONIX";
+constexpr std::string_view kJapanesePine = "TREE_PRESET_JAPANESE_PINE";
+constexpr std::string_view kJuniper = "TREE_PRESET_JUNIPER";
+constexpr std::string_view kLebanonCedar = "TREE_PRESET_LEBANON_CEDAR";
+constexpr std::string_view kLemon = "TREE_PRESET_LEMON";
+constexpr std::string_view kLiveOak = "TREE_PRESET_LIVE_OAK";
+constexpr std::string_view kMaple = "TREE_PRESET_MAPLE";
+constexpr std::string_view kMorton = "TREE_PRESET_MORTON";
+constexpr std::string_view kMountainMaple = "TREE_PRESET_MOUNTAIN_MAPLE";
+constexpr std::string_view kOak = "TREE_PRESET_OAK";
+constexpr std::string_view kOleaceae = "TREE_PRESET_OLEACEAE";
+constexpr std::string_view kOlive = "TREE_PRESET_OLIVE";
+constexpr std::string_view kPalmetto = "TREE_PRESET_PALMETTO";
+constexpr std::string_view kPiceaAbies = "TREE_PRESET_PICEA_ABIES";
+constexpr std::string_view kPine = "TREE_PRESET_PINE";
+constexpr std::string_view kPinusLongaeva = "TREE_PRESET_PINUS_LONGAEVA";
+constexpr std::string_view kPinusStrobus = "TREE_PRESET_PINUS_STROBUS";
+constexpr std::string_view kPinusTaeda = "TREE_PRESET_PINUS_TAEDA";
+constexpr std::string_view kPlatanus = "TREE_PRESET_PLATANUS";
+constexpr std::string_view kPonytailPalm = "TREE_PRESET_PONYTAIL_PALM";
+constexpr std::string_view kPopulusNigra = "TREE_PRESET_POPULUS_NIGRA";
+constexpr std::string_view kPrunus = "TREE_PRESET_PRUNUS";
+constexpr std::string_view kPseudoCamellia = "TREE_PRESET_PSEUDO_CAMELLIA";
+constexpr std::string_view kPyrus = "TREE_PRESET_PYRUS";
+constexpr std::string_view kRedMaple = "TREE_PRESET_RED_MAPLE";
+constexpr std::string_view kRedOak = "TREE_PRESET_RED_OAK";
+constexpr std::string_view kSenegalia = "TREE_PRESET_SENEGALIA";
+constexpr std::string_view kSycamore = "TREE_PRESET_SYCAMORE";
+constexpr std::string_view kTaxodium = "TREE_PRESET_TAXODIUM";
+constexpr std::string_view kTilia = "TREE_PRESET_TILIA";
+constexpr std::string_view kTupelo = "TREE_PRESET_TUPELO";
+constexpr std::string_view kTuscanCypress = "TREE_PRESET_TUSCAN_CYPRESS";
+constexpr std::string_view kUlmaceae = "TREE_PRESET_ULMACEAE";
+constexpr std::string_view kWhiteBirch = "TREE_PRESET_WHITE_BIRCH";
+constexpr std::string_view kWillow = "TREE_PRESET_WILLOW";
+constexpr std::string_view kEucalyptus = "TREE_PRESET_EUCALYPTUS";
 
 // file, species preset, habit, seed, scale, levels, trunk branches, branch children, twig children, crown
 // start, branch angle, leaf scale, leaves per segment, bark noise. Scales bring each tree to about its

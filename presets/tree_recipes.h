@@ -11,7 +11,7 @@ namespace packpresets {
 
 struct TreeRecipe {
   std::string_view file;         // the adult preset's file name, as the pack's table lists it
-  std::int32_t speciesButton;    // the generator's species preset button the tree starts from
+  std::string_view speciesPreset;  // the generator's species preset the tree starts from: its button's name
   std::string_view habit;        // what the tree is; for invented names, the habit we gave it
   std::int32_t seed;             // TREE_SEED
   double scale;                  // × every length of the species preset (the click then applies the size factor)

@@ -15,12 +15,14 @@
 #include <utility>
 
 #include "grass/flower_params.h"
-#include "grass/presets/flower_presets.h"
+#include "grass/flower_preset_buttons.h"
+#include "grass/presets/flower_preset.h"
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/noise.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "shared/bitmap_buttons.h"
 #include "shared/build_noise.h"
 #include "shared/curve_values.h"
 #include "shared/repeated_uvw.h"
@@ -43,8 +45,8 @@ std::int32_t Still(host::BaseDocument&, host::BaseObject&) { return 0; }
 
 template <const char* Name>
 std::int32_t Preset(host::BaseDocument&, host::BaseObject& flower) {
-  for (const FlowerPresetEntry& entry : FlowerPresetList()) {
-    if (std::string_view(entry.name) == Name) entry.apply(nullptr, flower);
+  for (const FlowerPresetButton& row : FlowerPresetButtons()) {
+    if (PresetLabel(row.name) == Name) ApplyFlowerPreset(*row.values, flower);
   }
   return 0;
 }

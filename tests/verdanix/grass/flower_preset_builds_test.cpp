@@ -2,6 +2,8 @@
 // geometry library installed: a polygon object with polygons, finite points and polygon corners among its points.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "flower_preset_expectations.h"
 #include "grass/builder/build_flower.h"
 #include "grass/grass.h"
@@ -24,11 +26,11 @@ class FlowerPresetBuild : public flower::testing::FlowerBuilderTest, public ::te
 
 TEST_P(FlowerPresetBuild, GivesFinitePolygonsWithCornersAmongThePoints) {
   const int number = GetParam();
-  const char* name = testing::Preset(number).name;
+  const std::string name(testing::Preset(number).name);
   host::BaseDocument document;
   host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
   ASSERT_NE(flower, nullptr);
-  testing::Preset(number).apply(nullptr, *flower);
+  ApplyFlowerPreset(*testing::Preset(number).values, *flower);
 
   const flower::FlowerBuild build = flower::BuildFlower(*flower, document, flower::WindClock{}, flower::FlowerBuildRecord{});
   ASSERT_NE(build.object, nullptr) << name;

@@ -9,12 +9,14 @@
 #include <ostream>
 #include <string>
 
-#include "grass/presets/flower_presets.h"
+#include "grass/flower_preset_buttons.h"
+#include "grass/presets/flower_preset.h"
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/noise.h"
 #include "install.h"
 #include "shapeworks_client.h"
+#include "shared/bitmap_buttons.h"
 #include "verdanix/grass/flower_digest_fixture.h"
 #include "verdanix/tree/tree_digest.h"
 
@@ -22,7 +24,7 @@ namespace verdanix {
 namespace {
 
 struct PresetDigest {
-  int number;  // the preset's button number: its place in FlowerPresetList() plus 1
+  int number;  // the preset's button number: its place in FlowerPresetButtons() plus 1
   std::uint64_t digest;
 };
 
@@ -43,27 +45,31 @@ const PresetDigest kEveryPreset[] = {
     {53, 0xfccb78bc7be3f73bull}, {54, 0x5174441c420decb5ull},
 };
 
-const FlowerPresetEntry& PresetNumbered(int number) { return FlowerPresetList()[static_cast<std::size_t>(number - 1)]; }
+const FlowerPresetButton& PresetNumbered(int number) {
+  return FlowerPresetButtons()[static_cast<std::size_t>(number - 1)];
+}
+
+std::string LabelOf(int number) { return PresetLabel(PresetNumbered(number).name); }
 
 std::string CaseName(const ::testing::TestParamInfo<PresetDigest>& info) {
   std::string name = std::to_string(info.param.number) + "_";
-  for (const char c : std::string(PresetNumbered(info.param.number).name)) {
+  for (const char c : LabelOf(info.param.number)) {
     if (c != ' ') name += c;
   }
   return name;
 }
 
-void PrintTo(const PresetDigest& c, std::ostream* os) { *os << PresetNumbered(c.number).name; }
+void PrintTo(const PresetDigest& c, std::ostream* os) { *os << LabelOf(c.number); }
 
 class EveryFlowerPresetDigest : public FlowerDigestFixture, public ::testing::WithParamInterface<PresetDigest> {};
 
 TEST_P(EveryFlowerPresetDigest, MatchesThePinnedDigest) {
   const PresetDigest& c = GetParam();
-  const char* name = PresetNumbered(c.number).name;
+  const std::string name = LabelOf(c.number);
   host::BaseDocument document;
   document.SetFps(30);
   host::BaseObject* flower = document.InsertObject(NewFlower());
-  PresetNumbered(c.number).apply(nullptr, *flower);
+  ApplyFlowerPreset(*PresetNumbered(c.number).values, *flower);
   document.SetTime(host::BaseTime::FromFrame(0, 30));
   ASSERT_TRUE(host::EvaluateDocument(document)) << name;
   const host::BaseObject* result = flower->GetCache();
@@ -74,7 +80,7 @@ TEST_P(EveryFlowerPresetDigest, MatchesThePinnedDigest) {
 }
 
 TEST(EveryFlowerPresetDigestTable, HoldsEveryPresetOnceInOrder) {
-  ASSERT_EQ(std::size(kEveryPreset), FlowerPresetList().size());
+  ASSERT_EQ(std::size(kEveryPreset), FlowerPresetButtons().size());
   for (std::size_t i = 0; i < std::size(kEveryPreset); ++i) EXPECT_EQ(kEveryPreset[i].number, static_cast<int>(i) + 1);
 }
 

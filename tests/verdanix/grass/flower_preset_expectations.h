@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
+#include "grass/presets/flower_preset.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 #include "host/container.h"
 #include "host/objects.h"
 
@@ -58,7 +59,9 @@ inline double ReadSetting(const host::BaseContainer& data, std::int32_t id, host
   }
 }
 
-inline const FlowerPresetEntry& Preset(int number) { return FlowerPresetList()[static_cast<std::size_t>(number - 1)]; }
+inline const FlowerPresetButton& Preset(int number) {
+  return FlowerPresetButtons()[static_cast<std::size_t>(number - 1)];
+}
 
 inline std::unique_ptr<host::BaseObject> NewFlowerObject() {
   return std::make_unique<host::BaseObject>(ID_FLOWER_OBJECT);
@@ -67,7 +70,7 @@ inline std::unique_ptr<host::BaseObject> NewFlowerObject() {
 // A new object after one press of preset `number`.
 inline std::unique_ptr<host::BaseObject> AppliedPreset(int number) {
   auto object = NewFlowerObject();
-  Preset(number).apply(nullptr, *object);
+  ApplyFlowerPreset(*Preset(number).values, *object);
   return object;
 }
 

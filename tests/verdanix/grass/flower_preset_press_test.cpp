@@ -1,9 +1,10 @@
+#include <set>
 #include <string>
 #include <vector>
 
 #include "grass/flower_params.h"
 #include "grass/flower_preset_buttons.h"
-#include "grass/presets/flower_presets.h"
+#include "grass/presets/flower_preset.h"
 #include "host/evaluation.h"
 #include "host/undo.h"
 #include "verdanix/grass/flower_buttons_fixture.h"
@@ -18,19 +19,21 @@ constexpr std::int32_t kGrassPatch = 10608;     // preset 5
 constexpr std::int32_t kCapitatus = 10633;      // preset 30
 constexpr std::int32_t kRosesRed = 10713;       // preset 52, own seed 3011
 
-// The seed the preset function of `button` writes, on a fresh object of its own.
+// The seed the preset values of `button` write, on a fresh object of its own.
 std::int32_t OwnSeed(std::int32_t button) {
   auto fresh = host::AllocObject(ID_FLOWER_OBJECT);
-  FlowerPresetList()[static_cast<std::size_t>(FlowerPresetNumber(button) - 1)].apply(nullptr, *fresh);
+  ApplyFlowerPreset(*FindFlowerPresetButton(button)->values, *fresh);
   return fresh->Data().GetInt32(FLOWER_SEED);
 }
 
-TEST_F(FlowerButtons, PresetTableHasOneFunctionPerButtonInTheSameOrder) {
+TEST_F(FlowerButtons, PresetTableHasOneButtonWithValuesOfItsOwnPerPresetInOrder) {
   ASSERT_EQ(FlowerPresetButtons().size(), 54u);
-  ASSERT_EQ(FlowerPresetList().size(), FlowerPresetButtons().size());
-  for (std::size_t i = 0; i < FlowerPresetList().size(); ++i) {
-    EXPECT_EQ(FlowerPresetList()[i].number, static_cast<int>(i) + 1);
-    EXPECT_EQ(FlowerPresetNumber(FlowerPresetButtons()[i].id), static_cast<int>(i) + 1);
+  std::set<const FlowerPreset*> values;
+  for (std::size_t i = 0; i < FlowerPresetButtons().size(); ++i) {
+    const FlowerPresetButton& row = FlowerPresetButtons()[i];
+    EXPECT_EQ(FlowerPresetNumber(row.id), static_cast<int>(i) + 1) << row.name;
+    EXPECT_NE(row.values, nullptr) << row.name;
+    EXPECT_TRUE(values.insert(row.values).second) << row.name << " writes another preset's values";
   }
   EXPECT_EQ(FlowerPresetNumber(10655), 0);
   EXPECT_EQ(FlowerPresetNumber(10712), 0);

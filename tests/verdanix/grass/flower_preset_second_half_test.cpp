@@ -11,10 +11,10 @@
 #include "grass/grass.h"
 #include "grass/presets/flower_preset.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 #include "host/data_types.h"
 #include "host/objects.h"
 #include "host/spline_data.h"
+#include "shared/bitmap_buttons.h"
 
 namespace verdanix {
 namespace {
@@ -68,11 +68,11 @@ TEST_P(SecondHalfPresetValues, WritesEveryValueItsDescriptionGivesAndTheSharedOn
 INSTANTIATE_TEST_SUITE_P(SecondHalf, SecondHalfPresetValues, ::testing::Range(kFirst, kLast + 1));
 
 TEST(SecondHalfPresets, FollowTheFirstHalfInTheListInPresetOrder) {
-  ASSERT_EQ(FlowerPresetList().size(), 54u);
-  for (int n = 1; n <= 54; ++n) EXPECT_EQ(Preset(n).number, n);
-  EXPECT_STREQ(Preset(28).name, "Leaning Meadow");
-  EXPECT_STREQ(Preset(42).name, "WaterLily");
-  EXPECT_STREQ(Preset(54).name, "Roses Violet");
+  ASSERT_EQ(FlowerPresetButtons().size(), 54u);
+  for (int n = 1; n <= 54; ++n) EXPECT_EQ(FlowerPresetNumber(Preset(n).id), n);
+  EXPECT_EQ(PresetLabel(Preset(28).name), "Leaning Meadow");
+  EXPECT_EQ(PresetLabel(Preset(42).name), "Water Lily");
+  EXPECT_EQ(PresetLabel(Preset(54).name), "Roses Violet");
 }
 
 TEST(SecondHalfPresets, WriteTheSeedOfTheMemberTable) {
@@ -101,13 +101,13 @@ TEST(SecondHalfPresets, RosesLeaveTheGrassFlatteningAsItWas) {
   for (int rose = 52; rose <= kLast; ++rose) {
     auto edited = testing::NewFlowerObject();
     edited->Data().SetFloat(FLOWER_GRASS1_FLATTEN, 0.6);
-    Preset(rose).apply(nullptr, *edited);
+    ApplyFlowerPreset(*Preset(rose).values, *edited);
     EXPECT_EQ(edited->Data().GetFloat(FLOWER_GRASS1_FLATTEN), 0.6) << Preset(rose).name;
 
     auto pressed = AppliedPreset(kFirst);
     pressed->Data().SetFloat(FLOWER_GRASS1_FLATTEN, 0.6);
-    Preset(kFirst).apply(nullptr, *pressed);
-    Preset(rose).apply(nullptr, *pressed);
+    ApplyFlowerPreset(*Preset(kFirst).values, *pressed);
+    ApplyFlowerPreset(*Preset(rose).values, *pressed);
     EXPECT_EQ(pressed->Data().GetFloat(FLOWER_GRASS1_FLATTEN), 0.0) << Preset(rose).name;
   }
 }

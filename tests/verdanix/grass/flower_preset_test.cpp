@@ -9,12 +9,13 @@
 #include "flower_preset_expectations.h"
 #include "grass/flower_params.h"
 #include "grass/grass.h"
+#include "grass/presets/flower_preset_data.h"
 #include "grass/presets/flower_preset_write_list.h"
-#include "grass/presets/flower_presets.h"
 #include "grass/presets/flower_profile_spline.h"
 #include "host/data_types.h"
 #include "host/objects.h"
 #include "host/spline_data.h"
+#include "shared/bitmap_buttons.h"
 #include "verdanix/grass/flower_fixture.h"
 
 namespace verdanix {
@@ -102,10 +103,10 @@ TEST_P(FlowerPresetValues, WritesEveryListedSettingWithItsTypeAndValueAndNothing
 INSTANTIATE_TEST_SUITE_P(FirstHalf, FlowerPresetValues, ::testing::Range(1, 28));
 
 TEST(FlowerPresets, ListsTheFirstHalfInPresetOrder) {
-  ASSERT_GE(FlowerPresetList().size(), 27u);
-  for (int n = 1; n <= 27; ++n) EXPECT_EQ(Preset(n).number, n);
-  EXPECT_STREQ(Preset(1).name, "Short Cut Grass");
-  EXPECT_STREQ(Preset(27).name, "Prairie Blue");
+  ASSERT_GE(FlowerPresetButtons().size(), 27u);
+  for (int n = 1; n <= 27; ++n) EXPECT_EQ(FlowerPresetNumber(Preset(n).id), n);
+  EXPECT_EQ(PresetLabel(Preset(1).name), "Short Cut Grass");
+  EXPECT_EQ(PresetLabel(Preset(27).name), "Prairie Blue");
 }
 
 TEST(FlowerPresets, DifferFromTheBasePresetInTheStatedNumberOfValues) {
@@ -158,7 +159,7 @@ TEST_F(FlowerFixture, BasePresetChangesSixteenOfANewFlowerObjectsValues) {
   const auto fresh = NewFlower();
   auto pressed = NewFlower();
   ASSERT_TRUE(fresh && pressed);
-  ApplyFlowerPresetShortCutGrass(Instance(*pressed), *pressed);
+  ApplyFlowerPreset(flower_presets::kShortCutGrass, *pressed);
 
   std::set<std::int32_t> expectedIds;
   for (const Change& c : kChanges) {
@@ -174,7 +175,7 @@ TEST(FlowerPresets, OneAfterAnotherLeavesWhatTheSecondLeavesAlone) {
   for (int first = 1; first <= 27; ++first) {
     for (int second = 1; second <= 27; ++second) {
       auto both = AppliedPreset(first);
-      Preset(second).apply(nullptr, *both);
+      ApplyFlowerPreset(*Preset(second).values, *both);
       EXPECT_TRUE(both->Data() == AppliedPreset(second)->Data())
           << Preset(first).name << " then " << Preset(second).name;
     }
@@ -195,7 +196,7 @@ TEST(FlowerPresets, LeaveSettingsOutsideTheListAsTheyWere) {
     auto object = NewFlowerObject();
     for (const Kept& k : kKept) object->Data().SetFloat(k.id, k.value);
     object->Data().SetBool(FLOWER_WIND_ANIMATE, true);
-    Preset(n).apply(nullptr, *object);
+    ApplyFlowerPreset(*Preset(n).values, *object);
     for (const Kept& k : kKept) EXPECT_EQ(object->Data().GetFloat(k.id), k.value) << Preset(n).name << " " << k.id;
     EXPECT_TRUE(object->Data().GetBool(FLOWER_WIND_ANIMATE)) << Preset(n).name;
   }
@@ -241,7 +242,7 @@ TEST(FlowerProfileSpline, WithoutASplineFromTheHostTheCurveStaysAndThePresetStil
   old.ResetToLine(6);
   object->Data().SetCustomData(FLOWER_PETAL_PROFILE, old);
   host::FailNextCustomDataAllocations(1);
-  ApplyFlowerPresetFern(nullptr, *object);
+  ApplyFlowerPreset(flower_presets::kFern, *object);
   host::FailNextCustomDataAllocations(0);
   const host::SplineData* curve = PetalProfile(*object);
   ASSERT_NE(curve, nullptr);

@@ -1,12 +1,15 @@
-// The 54 preset buttons of the flower object, in the order of its preset group (which is preset order):
-// each button's parameter id and name, the name a press gives the object, its thumbnail in the preset
-// image folder and the six images a press hands to the part materials.
+// The flower's presets as data, one row per preset button, in the order of its preset group (which is
+// preset order): each button's parameter id and name (its label is the name's words, PresetLabel), the
+// name a press gives the object, its thumbnail in the preset image folder, the settings it writes and
+// the six images a press hands to the part materials.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "grass/presets/flower_preset.h"
 
 namespace verdanix {
 
@@ -15,6 +18,7 @@ struct FlowerPresetButton {
   std::string_view name;
   std::string_view objectName;
   std::string_view thumbnail;
+  const FlowerPreset* values;  // written by ApplyFlowerPreset (flower_preset_data.h)
   // Images in the module's texture folder for the parts in FlowerTextureImage order.
   std::array<std::string_view, 6> textures;
 };

@@ -9,7 +9,7 @@
 #include "grass/flower_materials.h"
 #include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
-#include "grass/presets/flower_presets.h"
+#include "grass/presets/flower_preset.h"
 #include "host/document.h"
 #include "host/undo.h"
 
@@ -31,15 +31,14 @@ std::int32_t WrappingSum(std::int32_t a, std::int32_t b) {
 void PressFlowerPresetButton(Grass& flower, host::BaseObject& op, std::int32_t button, const FlowerButtonEntry& entry) {
   const int number = FlowerPresetNumber(button);
   const FlowerPresetButton* row = FindFlowerPresetButton(button);
-  const auto presets = FlowerPresetList();
-  if (row == nullptr || number > static_cast<int>(presets.size())) return;
+  if (row == nullptr) return;
 
   host::BaseDocument* document = op.GetDocument();
   if (document != nullptr) {
     host::StartUndo(*document);
     host::AddUndo(*document, host::HOST_UNDO_CHANGE, &op);
   }
-  presets[static_cast<std::size_t>(number - 1)].apply(&flower, op);
+  ApplyFlowerPreset(*row->values, op);
   if (number <= kLastEarlyClosingPreset) CloseUndo(document);
 
   flower.presetPressCount = entry.presetChangesSeed ? flower.presetPressCount + 1 : 0;

@@ -39,7 +39,7 @@ class FlowerOutputBudget : public testing::FlowerBuilderTest {
 };
 
 TEST_F(FlowerOutputBudget, EveryPresetStaysWithinTheBudget) {
-  for (int number = 1; number <= static_cast<int>(FlowerPresetList().size()); ++number) {
+  for (int number = 1; number <= static_cast<int>(FlowerPresetButtons().size()); ++number) {
     const auto preset = verdanix::testing::AppliedPreset(number);
     EXPECT_EQ(RefusalOf(preset->Data()), "") << verdanix::testing::Preset(number).name;
   }
@@ -55,7 +55,7 @@ TEST_F(FlowerOutputBudget, TheEstimateBoundsTheBuiltPointsAndPolygons) {
     SCOPED_TRACE(::testing::Message() << "preset " << c.preset << (c.everyPart ? " with every part on" : ""));
     host::BaseDocument document;
     host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
-    verdanix::testing::Preset(c.preset).apply(nullptr, *flower);
+    ApplyFlowerPreset(*verdanix::testing::Preset(c.preset).values, *flower);
     if (c.everyPart) {
       verdanix::testing::TurnEveryFlowerPartOn(flower->Data());
     }

@@ -106,7 +106,7 @@ TEST_F(FlowerBuilderTest, StemBladesGrowOnTheRecordedPlacesOnlyWhenSwitchedOn) {
   s.blade.size = 1.0;
   s.blade.length = 10.0;
   s.blade.width = 1.0;
-  s.blade.noiseScale = 100.0;
+  s.blade.look.noiseScale = 100.0;
   const FlowerStart start = StartFlowerBuild(s);
   const PlantSet plants = PlaceOnDisc(1, 0.01, 0.0);
   const BuildNoise noise(host::AllocNoise(1));

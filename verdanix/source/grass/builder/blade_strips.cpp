@@ -8,9 +8,10 @@
 
 namespace verdanix::flower {
 
-BladeStrips::BladeStrips(const BladeLook& look, const BuildNoise& noise, double detail, std::int32_t spinePoints,
-                         std::size_t curlPlaces)
+BladeStrips::BladeStrips(const BladeLook& look, const host::FloatArray& profile, const BuildNoise& noise, double detail,
+                         std::int32_t spinePoints, std::size_t curlPlaces)
     : look_(look),
+      profile_(profile),
       noise_(noise),
       detail_(detail),
       spinePoints_(spinePoints),
@@ -71,8 +72,8 @@ std::span<host::Vector> BladeStrips::NoisySpine(std::size_t c) {
 void BladeStrips::ClampAll() { ClampSpines(spines_, static_cast<std::size_t>(std::max(spinePoints_, 0)), maxSegments_); }
 
 std::size_t BladeStrips::Sweep(host::PointList& r_points, PartBlock& r_block) const {
-  const StripSweep sweep{look_.profile,      look_.foldAngle,       look_.foldFadeStart, look_.foldFadeEnd,
-                         look_.foldTip,      look_.sectionRotation, look_.profileAmount, false};
+  const StripSweep sweep{&profile_,     look_.foldAngle,       look_.foldFadeStart, look_.foldFadeEnd,
+                         look_.foldTip, look_.sectionRotation, look_.profileAmount, false};
   return AppendStrips(sweep, spines_, widths_, frames_, r_points, r_block);
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "grass/builder/flower_settings.h"
 #include "grass/builder/part_block.h"
 #include "grass/builder/spine_noise_rows.h"
 #include "grass/builder/turn_memo.h"
@@ -17,22 +18,6 @@
 #include "shared/build_noise.h"
 
 namespace verdanix::flower {
-
-// The settings both kinds of blade read the same way.
-struct BladeLook {
-  double noiseStep = 0.0;
-  double noiseScale = 0.0;
-  double noiseAmount = 0.0;
-  double curlStart = 0.0;
-  double curlEnd = 0.0;
-  double foldAngle = 0.0;
-  double foldFadeStart = 0.0;
-  double foldFadeEnd = 0.0;
-  double foldTip = 0.0;
-  double sectionRotation = 0.0;
-  double profileAmount = 0.0;
-  const host::FloatArray* profile = nullptr;  // the part's sampled profile curve
-};
 
 // What a placement says of one blade of a group before it is curled.
 struct BladeCut {
@@ -44,10 +29,11 @@ struct BladeCut {
 
 class BladeStrips {
  public:
-  // Blades of `spinePoints` points at `detail`; `curlPlaces` places in the curl memo (the blade's place in
-  // its plant or on its stem, times the spine points).
-  BladeStrips(const BladeLook& look, const BuildNoise& noise, double detail, std::int32_t spinePoints,
-              std::size_t curlPlaces);
+  // Blades of `spinePoints` points at `detail`, swept across `profile` (the part's sampled profile curve);
+  // `curlPlaces` places in the curl memo (the blade's place in its plant or on its stem, times the spine
+  // points).
+  BladeStrips(const BladeLook& look, const host::FloatArray& profile, const BuildNoise& noise, double detail,
+              std::int32_t spinePoints, std::size_t curlPlaces);
 
   // Samples the noises of the blades numbered `blades`, the chunk the next calls take in that order: the
   // instance noise of every blade in one call, the spine noises of all of them in another.
@@ -73,6 +59,7 @@ class BladeStrips {
 
  private:
   const BladeLook& look_;
+  const host::FloatArray& profile_;
   const BuildNoise& noise_;
   double detail_;
   std::int32_t spinePoints_;

@@ -90,6 +90,22 @@ PartWindSettings ReadPartWind(const host::BaseContainer& data, PartWindColumn co
   return ReadSettingRows(data, kPartWindRows, column);
 }
 
+// Grass blades, stem blades: the settings their one builder reads alike.
+enum BladeLookColumn : std::size_t { kGrassLook, kStemBladeLook };
+constexpr SettingRow<BladeLook, 2> kBladeLookRows[] = {
+    {&BladeLook::noiseStep, {FLOWER_GRASS1_NOISE_STEP, FLOWER_BLADE_NOISE_STEP}},
+    {&BladeLook::noiseScale, {FLOWER_GRASS1_NOISE_SCALE, FLOWER_BLADE_NOISE_SCALE}},
+    {&BladeLook::noiseAmount, {FLOWER_GRASS1_NOISE_AMOUNT, FLOWER_BLADE_NOISE_AMOUNT}},
+    {&BladeLook::curlStart, {FLOWER_GRASS1_CURL_START, FLOWER_BLADE_CURL_START}},
+    {&BladeLook::curlEnd, {FLOWER_GRASS1_CURL_END, FLOWER_BLADE_CURL_END}},
+    {&BladeLook::foldAngle, {FLOWER_GRASS1_FOLD_ANGLE, FLOWER_BLADE_FOLD_ANGLE}},
+    {&BladeLook::foldFadeStart, {FLOWER_GRASS1_FOLD_FADE_START, FLOWER_BLADE_FOLD_FADE_START}},
+    {&BladeLook::foldFadeEnd, {FLOWER_GRASS1_FOLD_FADE_END, FLOWER_BLADE_FOLD_FADE_END}},
+    {&BladeLook::foldTip, {FLOWER_GRASS1_FOLD_TIP, FLOWER_BLADE_FOLD_TIP}},
+    {&BladeLook::sectionRotation, {FLOWER_GRASS1_SECTION_ROTATION, FLOWER_BLADE_SECTION_ROTATION}},
+    {&BladeLook::profileAmount, {FLOWER_GRASS1_PROFILE_AMOUNT, FLOWER_BLADE_PROFILE_AMOUNT}},
+};
+
 constexpr SettingRow<GrassSettings> kGrassRows[] = {
     {&GrassSettings::size, {FLOWER_GRASS1_SIZE}},
     {&GrassSettings::length, {FLOWER_GRASS1_LENGTH}},
@@ -103,17 +119,6 @@ constexpr SettingRow<GrassSettings> kGrassRows[] = {
     {&GrassSettings::curl, {FLOWER_GRASS1_CURL}},
     {&GrassSettings::curlRamp, {FLOWER_GRASS1_CURL_RAMP}},
     {&GrassSettings::curlVariation, {FLOWER_GRASS1_CURL_VARIATION}},
-    {&GrassSettings::curlStart, {FLOWER_GRASS1_CURL_START}},
-    {&GrassSettings::curlEnd, {FLOWER_GRASS1_CURL_END}},
-    {&GrassSettings::noiseStep, {FLOWER_GRASS1_NOISE_STEP}},
-    {&GrassSettings::noiseAmount, {FLOWER_GRASS1_NOISE_AMOUNT}},
-    {&GrassSettings::noiseScale, {FLOWER_GRASS1_NOISE_SCALE}},
-    {&GrassSettings::foldAngle, {FLOWER_GRASS1_FOLD_ANGLE}},
-    {&GrassSettings::foldFadeStart, {FLOWER_GRASS1_FOLD_FADE_START}},
-    {&GrassSettings::foldFadeEnd, {FLOWER_GRASS1_FOLD_FADE_END}},
-    {&GrassSettings::foldTip, {FLOWER_GRASS1_FOLD_TIP}},
-    {&GrassSettings::profileAmount, {FLOWER_GRASS1_PROFILE_AMOUNT}},
-    {&GrassSettings::sectionRotation, {FLOWER_GRASS1_SECTION_ROTATION}},
     {&GrassSettings::spread, {FLOWER_GRASS1_SPREAD}},
     {&GrassSettings::plantRotationStep, {FLOWER_GRASS1_PLANT_ROTATION_STEP}},
     {&GrassSettings::bladeRotationStep, {FLOWER_GRASS1_BLADE_ROTATION_STEP}},
@@ -173,23 +178,12 @@ constexpr SettingRow<BladeSettings> kBladeRows[] = {
     {&BladeSettings::curl, {FLOWER_BLADE_CURL}},
     {&BladeSettings::curlRamp, {FLOWER_BLADE_CURL_RAMP}},
     {&BladeSettings::curlVariation, {FLOWER_BLADE_CURL_VARIATION}},
-    {&BladeSettings::curlStart, {FLOWER_BLADE_CURL_START}},
-    {&BladeSettings::curlEnd, {FLOWER_BLADE_CURL_END}},
-    {&BladeSettings::noiseStep, {FLOWER_BLADE_NOISE_STEP}},
-    {&BladeSettings::noiseAmount, {FLOWER_BLADE_NOISE_AMOUNT}},
-    {&BladeSettings::noiseScale, {FLOWER_BLADE_NOISE_SCALE}},
     {&BladeSettings::tilt, {FLOWER_BLADE_TILT}},
     {&BladeSettings::tiltVariation, {FLOWER_BLADE_TILT_VARIATION}},
     {&BladeSettings::tiltFalloff, {FLOWER_BLADE_TILT_FALLOFF}},
     {&BladeSettings::angleStep, {FLOWER_BLADE_ANGLE_STEP}},
     {&BladeSettings::rotationVariation, {FLOWER_BLADE_ROTATION_VARIATION}},
     {&BladeSettings::rotationOffset, {FLOWER_BLADE_ROTATION_OFFSET}},
-    {&BladeSettings::foldAngle, {FLOWER_BLADE_FOLD_ANGLE}},
-    {&BladeSettings::foldFadeStart, {FLOWER_BLADE_FOLD_FADE_START}},
-    {&BladeSettings::foldFadeEnd, {FLOWER_BLADE_FOLD_FADE_END}},
-    {&BladeSettings::foldTip, {FLOWER_BLADE_FOLD_TIP}},
-    {&BladeSettings::sectionRotation, {FLOWER_BLADE_SECTION_ROTATION}},
-    {&BladeSettings::profileAmount, {FLOWER_BLADE_PROFILE_AMOUNT}},
     {&BladeSettings::windDirectionVariation, {FLOWER_BLADE_WIND_DIRECTION_VARIATION}},
 };
 
@@ -382,11 +376,13 @@ FlowerSettings ReadFlowerSettings(const host::BaseContainer& data) {
   s.wind = ReadSettingRows(data, kWindRows);
   for (int p = 0; p < kPartCount; ++p) s.parts[p] = ReadPart(data, static_cast<Part>(p));
   s.grass = ReadSettingRows(data, kGrassRows);
+  s.grass.look = ReadSettingRows(data, kBladeLookRows, kGrassLook);
   s.grass.wind = ReadPartWind(data, kGrassWind);
   s.stem = ReadSettingRows(data, kStemRows);
   s.stem.taperExponent = NonNegativeExponent(s.stem.taperExponent);
   s.stem.wind = ReadPartWind(data, kStemWind);
   s.blade = ReadSettingRows(data, kBladeRows);
+  s.blade.look = ReadSettingRows(data, kBladeLookRows, kStemBladeLook);
   // The offset is stored as a real number but turns the blades by whole degrees, the fraction dropped.
   s.blade.rotationOffset = std::trunc(s.blade.rotationOffset);
   s.blade.wind = ReadPartWind(data, kBladeWind);

@@ -123,6 +123,23 @@ struct PartWindSettings {
   double waveSpeed = 0.0;
 };
 
+// What the grass blades and the stem blades read alike, each from settings of its own: the blades' noise,
+// where their curl starts and ends along the spine, their fold and section, and how much their profile
+// curve shapes them. One builder (blade_strips.h) sweeps both from these; angles in degrees.
+struct BladeLook {
+  double noiseStep = 0.0;
+  double noiseScale = 0.0;
+  double noiseAmount = 0.0;
+  double curlStart = 0.0;
+  double curlEnd = 0.0;
+  double foldAngle = 0.0;
+  double foldFadeStart = 0.0;
+  double foldFadeEnd = 0.0;
+  double foldTip = 0.0;
+  double sectionRotation = 0.0;
+  double profileAmount = 0.0;
+};
+
 // The grass blades ("grass1"); angles in degrees.
 struct GrassSettings {
   double size = 0.0;
@@ -137,17 +154,7 @@ struct GrassSettings {
   double curl = 0.0;
   double curlRamp = 0.0;
   double curlVariation = 0.0;
-  double curlStart = 0.0;
-  double curlEnd = 0.0;
-  double noiseStep = 0.0;
-  double noiseAmount = 0.0;
-  double noiseScale = 0.0;
-  double foldAngle = 0.0;
-  double foldFadeStart = 0.0;
-  double foldFadeEnd = 0.0;
-  double foldTip = 0.0;
-  double profileAmount = 0.0;
-  double sectionRotation = 0.0;
+  BladeLook look;
   double spread = 0.0;
   double plantRotationStep = 0.0;
   double bladeRotationStep = 0.0;
@@ -211,23 +218,13 @@ struct BladeSettings {
   double curl = 0.0;
   double curlRamp = 0.0;
   double curlVariation = 0.0;
-  double curlStart = 0.0;
-  double curlEnd = 0.0;
-  double noiseStep = 0.0;
-  double noiseAmount = 0.0;
-  double noiseScale = 0.0;
+  BladeLook look;
   double tilt = 0.0;
   double tiltVariation = 0.0;
   double tiltFalloff = 0.0;
   double angleStep = 0.0;
   double rotationVariation = 0.0;
   double rotationOffset = 0.0;
-  double foldAngle = 0.0;
-  double foldFadeStart = 0.0;
-  double foldFadeEnd = 0.0;
-  double foldTip = 0.0;
-  double sectionRotation = 0.0;
-  double profileAmount = 0.0;
   PartWindSettings wind;
   double windDirectionVariation = 0.0;
 };

@@ -11,7 +11,7 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MIN_DISC_RADIUS = 0.01;
+constexpr double kMinDiscRadius = 0.01;
 
 // The order in which the detail factors are formed.
 constexpr std::array<Part, kPartCount> kDetailOrder = {
@@ -82,10 +82,10 @@ FlowerStart StartFlowerLayout(const FlowerSettings& settings) {
   start.sizeScale = settings.distribution.useObject ? settings.global.scale : 1.0;
   start.grassSize = settings.grass.size * start.sizeScale;
   start.stemRadius = settings.stem.radius * start.sizeScale;
-  start.bladeCurlEnd = std::max(settings.blade.curlEnd, settings.blade.curlStart + 0.01);
+  start.bladeCurlEnd = std::max(settings.blade.look.curlEnd, settings.blade.look.curlStart + 0.01);
   start.axis = settings.global.axisMode == 1 ? host::Vector{0.0, 1.0, 0.0} : host::Vector{1.0, 0.0, 0.0};
-  start.grassDiscRadius = std::max(settings.global.grassDiscRadius, MIN_DISC_RADIUS);
-  start.stemDiscRadius = std::max(settings.global.stemDiscRadius, MIN_DISC_RADIUS);
+  start.grassDiscRadius = std::max(settings.global.grassDiscRadius, kMinDiscRadius);
+  start.stemDiscRadius = std::max(settings.global.stemDiscRadius, kMinDiscRadius);
   const double level = settings.global.detailLevel;
   for (Part part : kDetailOrder) {
     const PartSettings& p = settings[part];

@@ -24,12 +24,12 @@ struct PlantBend {
 };
 
 PlantBend BendOfPlant(const GrassSettings& grass, const BuildNoise& noise, std::int64_t p) {
-  const double step = grass.noiseStep;
+  const double step = grass.look.noiseStep;
   const double pf = static_cast<double>(p);
-  const double nA =
-      noise.Sample(PART_NOISE_TYPE, Scaled({(pf + 1.0) * step, 555.0, 0.0}, grass.noiseScale), 0.0, PART_NOISE_OCTAVES);
+  const double nA = noise.Sample(PART_NOISE_TYPE, Scaled({(pf + 1.0) * step, 555.0, 0.0}, grass.look.noiseScale), 0.0,
+                                 PART_NOISE_OCTAVES);
   const double nB =
-      noise.Sample(PART_NOISE_TYPE, Scaled({(pf + 10.0) * step + 2222.0, 2222.0, 2222.0}, grass.noiseScale), 0.0,
+      noise.Sample(PART_NOISE_TYPE, Scaled({(pf + 10.0) * step + 2222.0, 2222.0, 2222.0}, grass.look.noiseScale), 0.0,
                    PART_NOISE_OCTAVES);
   const double dir = grass.bendDirection;
   const double angle = shapeworks::Lerp(1.0, 50.0 * 2.0 * (nB - 0.5), dir) + dir;
@@ -51,11 +51,9 @@ class GrassBladePlacement {
         spinePoints_(spinePoints),
         blades_(start.counts.grassBladeTotal),
         perPlant_(start.counts.bladesPerPlant),
-        look_{grass_.noiseStep,     grass_.noiseScale,  grass_.noiseAmount,     grass_.curlStart,
-              grass_.curlEnd,       grass_.foldAngle,   grass_.foldFadeStart,   grass_.foldFadeEnd,
-              grass_.foldTip,       grass_.sectionRotation, grass_.profileAmount, &start.profiles[Index(Part::kGrass)]},
-        strips_(look_, noise, detail_, spinePoints,
-                static_cast<std::size_t>(std::max(perPlant_, 0)) * static_cast<std::size_t>(std::max(spinePoints, 0))) {}
+        strips_(grass_.look, start.profiles[Index(Part::kGrass)], noise, detail_, spinePoints,
+                static_cast<std::size_t>(std::max(perPlant_, 0)) * static_cast<std::size_t>(std::max(spinePoints, 0))) {
+  }
 
   // Samples the noises of the blades `blades` (their numbers m), which the next calls take in that order.
   void SampleNoise(std::span<const std::int64_t> blades) { strips_.SampleNoise(blades); }
@@ -132,7 +130,6 @@ class GrassBladePlacement {
   std::int32_t spinePoints_;
   std::int64_t blades_;    // blades of the whole field
   std::int32_t perPlant_;  // blades of each plant
-  BladeLook look_;
   BladeStrips strips_;
   std::vector<BladeCut> cuts_;  // the cuts of the last CurlGroup
 };

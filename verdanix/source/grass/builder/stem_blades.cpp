@@ -14,6 +14,13 @@ namespace {
 
 constexpr WindConstants kBladeWind{500.0, 100.0};
 
+// The stem blades' look with the curl end they are built with, which FlowerStart holds past the start.
+BladeLook WithCurlEnd(const BladeLook& look, double curlEnd) {
+  BladeLook held = look;
+  held.curlEnd = curlEnd;
+  return held;
+}
+
 // The placement of stem blades: each blade's cut by its place on its stem and among all blades, and its
 // frame by the frame the stems recorded for it, turned about the stem and tilted, and the wind; the strips
 // themselves are BladeStrips'.
@@ -29,10 +36,8 @@ class StemBladePlacement {
         detail_(start.detail[Index(Part::kBlade)]),
         spinePoints_(start.grids[Index(Part::kBlade)].spinePoints),
         bladeCount_(bladeCount),
-        look_{blade_.noiseStep,     blade_.noiseScale,      blade_.noiseAmount,   blade_.curlStart,
-              start.bladeCurlEnd,   blade_.foldAngle,       blade_.foldFadeStart, blade_.foldFadeEnd,
-              blade_.foldTip,       blade_.sectionRotation, blade_.profileAmount, &start.profiles[Index(Part::kBlade)]},
-        strips_(look_, noise, detail_, spinePoints_,
+        look_(WithCurlEnd(blade_.look, start.bladeCurlEnd)),
+        strips_(look_, start.profiles[Index(Part::kBlade)], noise, detail_, spinePoints_,
                 static_cast<std::size_t>(std::max(blade_.perStem, 0)) *
                     static_cast<std::size_t>(std::max(spinePoints_, 0))) {}
 

@@ -1,5 +1,5 @@
 // The data of every flower preset, one constant per preset, each defined in the preset file of its
-// range and applied by the preset's own function.
+// range and named by the preset's row of the button table (flower_preset_buttons.cpp).
 #pragma once
 
 #include "grass/presets/flower_preset.h"
