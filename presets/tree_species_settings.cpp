@@ -144,12 +144,17 @@ constexpr TreeSetting kScotsPine[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.181},
 };
 
-// 25-CrackWillow: its crown widened to its habit, its stem leaning, its shoots hanging.
+// 25-CrackWillow: its crown widened to its habit, its stem leaning, its shoots hanging; its leafy shoots
+// spread along the branches rather than tufted at their tips.
 constexpr TreeSetting kCrackWillow[] = {
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 4},
+    {TREE_LEVEL3_CHILD_START, kFloat, 0.2},
     {TREE_LEVEL1_LENGTH, kTimes, 2.6},
     {TREE_LEVEL2_LENGTH, kTimes, 2.6},
     {TREE_TRUNK_BEND, kFloat, 30},
+    {TREE_TRUNK_BEND_TWIST, kFloat, 90},
     {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.2},
     {TREE_LEVEL1_GRAVITY, kFloat, 0.2},
     {TREE_LEVEL2_GRAVITY, kFloat, 0.3},
     {TREE_LEVEL3_GRAVITY, kFloat, 0.6},
