@@ -70,12 +70,12 @@ constexpr TreeSetting kNobleFir[] = {
 // 06-NorwayMaple: a broad dome: its limbs branch along their length, not only at their ends, so the
 // crown fills instead of fanning out as bare rods with leaf clumps at their tips.
 constexpr TreeSetting kNorwayMaple[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 2.505},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.0},
     {TREE_LEVEL2_LENGTH, kTimes, 2.505},
     {TREE_LEVEL1_CHILD_COUNT, kInteger, 7},
     {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
     {TREE_LEVEL2_CHILD_START, kFloat, 0.25},
-    {TREE_LEVEL2_CHILD_COUNT, kInteger, 5},
+    {TREE_LEVEL2_CHILD_COUNT, kInteger, 4},
     {TREE_LEVEL3_CHILD_START, kFloat, 0.3},
     {TREE_ALL_LEVELS_ANGLE_OFFSET, kFloat, 0},
     {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
