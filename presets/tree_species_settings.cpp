@@ -121,9 +121,14 @@ constexpr TreeSetting kBetula[] = {
     {TREE_LEVEL3_GRAVITY, kFloat, 0.9},
 };
 
-// 12-Altissima: an open crown raised on a taller stem.
+// 12-Altissima: an open crown raised on a taller stem; its leaves stand out level in two rows along
+// the long end shoots, so each shoot reads as one long pinnate leaf.
 constexpr TreeSetting kAltissima[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 2.0},
+    {TREE_LEAF_SPIRAL_ANGLE, kFloat, 180},
+    {TREE_LEAF_ANGLE, kFloat, 80},
+    {TREE_LEAF_PITCH, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 8},
 };
 
 // 21-Catalpa: its crown widened to its habit.
