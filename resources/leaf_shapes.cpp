@@ -130,13 +130,13 @@ bool InPalmateCompound(double u, double v) {
 bool InNarrowSpray(double u, double v) {
   constexpr double kShootTop = 0.8;
   if (std::abs(u - 0.5) < 0.012 && v > 0.0 && v < kShootTop) return true;
-  constexpr int kSideLeaves = 9;
-  constexpr double kLeafAngle = 0.8;  // off the shoot, in radians
+  constexpr int kSideLeaves = 11;
+  constexpr double kLeafAngle = 0.85;  // off the shoot, in radians
   for (int i = 0; i <= kSideLeaves; ++i) {
     const bool tip = i == kSideLeaves;
     const double side = tip ? 0.0 : (i % 2 == 0 ? 1.0 : -1.0);
-    const double baseY = tip ? kShootTop - 0.02 : 0.08 + 0.66 * i / kSideLeaves;
-    const double length = tip ? 0.2 : 0.5 - 0.25 * baseY;
+    const double baseY = tip ? kShootTop - 0.02 : 0.06 + 0.7 * i / kSideLeaves;
+    const double length = tip ? 0.2 : 0.56 - 0.3 * baseY;
     const double angle = side * kLeafAngle;
     const double dx = u - 0.5;
     const double dy = v - baseY;
@@ -144,7 +144,7 @@ bool InNarrowSpray(double u, double v) {
     const double across = dx * std::cos(angle) - dy * std::sin(angle);
     const double s = along / length;
     if (s <= 0.0 || s >= 1.0) continue;
-    if (std::abs(across) < 0.05 * std::pow(std::sin(kPi * s), 0.8) * (1.15 - 0.4 * s)) return true;
+    if (std::abs(across) < 0.055 * std::pow(std::sin(kPi * s), 0.7) * (1.15 - 0.4 * s)) return true;
   }
   return false;
 }
