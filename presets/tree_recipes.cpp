@@ -66,7 +66,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"07-Pseudoplatanus", kSycamore, "sycamore maple: wide domed crown", 1222, 0.22, 4, 7, 6, 6, 0.34, 53.7, 2.1, 3.9, 1.0},
     {"08-Aesculus", kMorton, "horse chestnut: heavy round crown", 1259, 0.55, 4, 14, 6, 4, 0.4, 62, 1.8, 2.4, 1.0},
     {"09-AesculusGlabra", kPyrus, "Ohio buckeye: small rounded tree", 1296, 0.105, 4, 22, 5, 4, 0.16, 66, 2.5, 2.5, 1.0},
-    {"10-Hippocastanum", kUlmaceae, "common horse chestnut: tall broad dome", 1333, 0.182, 4, 16, 6, 4, 0.3, 62, 4.0, 2.6, 1.0},
+    {"10-Hippocastanum", kUlmaceae, "common horse chestnut: tall broad dome", 1333, 0.182, 4, 16, 6, 4, 0.45, 62, 4.0, 2.6, 1.0},
     {"11-Turbinata", kPrunus, "Japanese horse chestnut: spreading, open", 1370, 1.263, 4, 7, 4, 7, 0.53, 50.6, 1.59, 4, 1.0},
     {"12-Altissima", kAlbizia, "tree of heaven: open crown of long pinnate shoots", 1407, 1.02, 4, 8, 4, 3, 0.4, 40, 0.6, 8, 1.0},
     {"13-Pinasaka", kPinusTaeda, "invented: tall pine, bare trunk, flat-topped crown", 1444, 1.16, 4, 13, 4, 3, 0.62, 60, 1.54, 3.7, 1.0},

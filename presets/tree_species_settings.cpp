@@ -67,6 +67,12 @@ constexpr TreeSetting kNobleFir[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.823},
 };
 
+// 05-FieldMaple: its branches leafy along their length, so the young tree is not tufts on bare rods.
+constexpr TreeSetting kFieldMaple[] = {
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.3},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.3},
+};
+
 // 06-NorwayMaple: a broad dome: its limbs branch along their length, not only at their ends, so the
 // crown fills instead of fanning out as bare rods with leaf clumps at their tips.
 constexpr TreeSetting kNorwayMaple[] = {
@@ -87,9 +93,10 @@ constexpr TreeSetting kAesculusGlabra[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.208},
 };
 
-// 10-Hippocastanum: its crown widened to its habit; its limbs branch along their length, so the
-// heavy dome fills instead of fanning out from one point.
+// 10-Hippocastanum: a heavy dome on a short clear stem: its crown widened to its habit, its limbs
+// branching along their length so the dome fills instead of fanning out from one point.
 constexpr TreeSetting kHippocastanum[] = {
+    {TREE_TRUNK_HEIGHT, kTimes, 1.4},
     {TREE_LEVEL1_LENGTH, kTimes, 1.7},
     {TREE_LEVEL2_LENGTH, kTimes, 1.7},
     {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
@@ -260,6 +267,7 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {0, kAbiesGrandis},
     {1, kAbiesProcrea},
     {2, kNobleFir},
+    {4, kFieldMaple},
     {5, kNorwayMaple},
     {8, kAesculusGlabra},
     {9, kHippocastanum},
