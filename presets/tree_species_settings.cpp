@@ -87,10 +87,10 @@ constexpr TreeSetting kNorwayMaple[] = {
     {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
 };
 
-// 09-AesculusGlabra: its crown widened to its habit.
+// 09-AesculusGlabra: its crown widened to a rounded dome.
 constexpr TreeSetting kAesculusGlabra[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 1.208},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.208},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.45},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.45},
 };
 
 // 10-Hippocastanum: a heavy dome on a short clear stem: its crown widened to its habit, its limbs
