@@ -67,22 +67,40 @@ constexpr TreeSetting kNobleFir[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.823},
 };
 
-// 06-NorwayMaple: its crown widened to its habit.
+// 05-FieldMaple: its branches leafy along their length, so the young tree is not tufts on bare rods.
+constexpr TreeSetting kFieldMaple[] = {
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.3},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.3},
+};
+
+// 06-NorwayMaple: a broad dome: its limbs branch along their length, not only at their ends, so the
+// crown fills instead of fanning out as bare rods with leaf clumps at their tips.
 constexpr TreeSetting kNorwayMaple[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 2.505},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.0},
     {TREE_LEVEL2_LENGTH, kTimes, 2.505},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 7},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.25},
+    {TREE_LEVEL2_CHILD_COUNT, kInteger, 4},
+    {TREE_LEVEL3_CHILD_START, kFloat, 0.3},
+    {TREE_ALL_LEVELS_ANGLE_OFFSET, kFloat, 0},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
 };
 
-// 09-AesculusGlabra: its crown widened to its habit.
+// 09-AesculusGlabra: its crown widened to a rounded dome.
 constexpr TreeSetting kAesculusGlabra[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 1.208},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.208},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.45},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.45},
 };
 
-// 10-Hippocastanum: its crown widened to its habit.
+// 10-Hippocastanum: a heavy dome on a short clear stem: its crown widened to its habit, its limbs
+// branching along their length so the dome fills instead of fanning out from one point.
 constexpr TreeSetting kHippocastanum[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 2.2},
-    {TREE_LEVEL2_LENGTH, kTimes, 2.2},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.4},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.7},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.7},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.25},
 };
 
 // 11-Turbinata: its crown narrowed to its habit.
@@ -103,6 +121,23 @@ constexpr TreeSetting kAraucaria[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.754},
 };
 
+// 18-Betula: a light, narrow crown whose fine twigs hang from upswept branches.
+constexpr TreeSetting kBetula[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 0.8},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.4},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0.9},
+};
+
+// 12-Altissima: an open crown raised on a taller stem; its leaves stand out level in two rows along
+// the long end shoots, so each shoot reads as one long pinnate leaf.
+constexpr TreeSetting kAltissima[] = {
+    {TREE_TRUNK_HEIGHT, kTimes, 2.0},
+    {TREE_LEAF_SPIRAL_ANGLE, kFloat, 180},
+    {TREE_LEAF_ANGLE, kFloat, 80},
+    {TREE_LEAF_PITCH, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 8},
+};
+
 // 21-Catalpa: its crown widened to its habit.
 constexpr TreeSetting kCatalpa[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 2.512},
@@ -121,12 +156,20 @@ constexpr TreeSetting kScotsPine[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.181},
 };
 
-// 25-CrackWillow: its crown widened to its habit, its shoots hanging.
+// 25-CrackWillow: its crown widened to its habit, its stem leaning, its shoots hanging; its leafy shoots
+// spread along the branches rather than tufted at their tips.
 constexpr TreeSetting kCrackWillow[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 3.964},
-    {TREE_LEVEL2_LENGTH, kTimes, 3.964},
-    {TREE_LEVEL2_GRAVITY, kFloat, 0.5},
-    {TREE_LEVEL3_GRAVITY, kFloat, 0.8},
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 4},
+    {TREE_LEVEL3_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.6},
+    {TREE_LEVEL2_LENGTH, kTimes, 2.6},
+    {TREE_TRUNK_BEND, kFloat, 30},
+    {TREE_TRUNK_BEND_TWIST, kFloat, 90},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.2},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.3},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0.6},
 };
 
 // 27-Stratica: its crown widened to its habit.
@@ -224,13 +267,16 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {0, kAbiesGrandis},
     {1, kAbiesProcrea},
     {2, kNobleFir},
+    {4, kFieldMaple},
     {5, kNorwayMaple},
     {8, kAesculusGlabra},
     {9, kHippocastanum},
     {10, kTurbinata},
+    {11, kAltissima},
     {13, kPinacalma},
     {15, kAraucaria},
     {16, kMonkeyPuzzle},
+    {17, kBetula},
     {20, kCatalpa},
     {21, kSlashPine},
     {22, kScotsPine},

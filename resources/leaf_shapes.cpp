@@ -103,6 +103,65 @@ bool InFrond(double u, double v) {
   return false;
 }
 
+// Five to seven obovate leaflets, the middle one longest, each widest past its middle and tapering to
+// a short point, spread from the tip of the stalk like the fingers of a hand.
+bool InPalmateCompound(double u, double v) {
+  constexpr double kHubX = 0.5;
+  constexpr double kHubY = 0.3;
+  if (std::abs(u - kHubX) < kStalkHalfWidth && v >= 0.0 && v < kHubY) return true;
+  constexpr std::array<double, 7> kAngles{0.0, 0.62, -0.62, 1.24, -1.24, 1.86, -1.86};
+  constexpr std::array<double, 7> kLengths{0.66, 0.6, 0.6, 0.48, 0.48, 0.32, 0.32};
+  const double dx = u - kHubX;
+  const double dy = v - kHubY;
+  for (std::size_t i = 0; i < kAngles.size(); ++i) {
+    const double along = dx * std::sin(kAngles[i]) + dy * std::cos(kAngles[i]);
+    const double across = dx * std::cos(kAngles[i]) - dy * std::sin(kAngles[i]);
+    const double s = along / kLengths[i];
+    if (s <= 0.02 || s >= 1.0) continue;
+    // s^1.3 (1 - s)^0.5 peaks at 0.35, 0.72 of the way out: a leaflet a third as wide as long, narrow
+    // at its base so the leaflets stand apart.
+    const double halfWidth = 0.47 * kLengths[i] * std::pow(s, 1.3) * std::sqrt(1.0 - s);
+    if (std::abs(across) < halfWidth) return true;
+  }
+  return false;
+}
+
+// A shoot up the middle with narrow pointed leaves in two rows, alternate, held forwards; one at its tip.
+bool InNarrowSpray(double u, double v) {
+  constexpr double kShootTop = 0.8;
+  if (std::abs(u - 0.5) < 0.012 && v > 0.0 && v < kShootTop) return true;
+  constexpr int kSideLeaves = 11;
+  constexpr double kLeafAngle = 0.85;  // off the shoot, in radians
+  for (int i = 0; i <= kSideLeaves; ++i) {
+    const bool tip = i == kSideLeaves;
+    const double side = tip ? 0.0 : (i % 2 == 0 ? 1.0 : -1.0);
+    const double baseY = tip ? kShootTop - 0.02 : 0.06 + 0.7 * i / kSideLeaves;
+    const double length = tip ? 0.2 : 0.56 - 0.3 * baseY;
+    const double angle = side * kLeafAngle;
+    const double dx = u - 0.5;
+    const double dy = v - baseY;
+    const double along = dx * std::sin(angle) + dy * std::cos(angle);
+    const double across = dx * std::cos(angle) - dy * std::sin(angle);
+    const double s = along / length;
+    if (s <= 0.0 || s >= 1.0) continue;
+    if (std::abs(across) < 0.055 * std::pow(std::sin(kPi * s), 0.7) * (1.15 - 0.4 * s)) return true;
+  }
+  return false;
+}
+
+// A broad heart: rounded lobes either side of a notch at the stalk, widest a quarter of the way up,
+// narrowing to a pointed tip.
+bool InCordate(double u, double v) {
+  const double s = (v - 0.05) / 0.92;
+  if (s <= 0.0 || s >= 1.0) return false;
+  constexpr double kLobe = 0.22;
+  double halfWidth = 0.46 * std::sin(kPi * (0.3 + 0.7 * std::max(s, kLobe)));
+  if (s < kLobe) halfWidth *= std::sqrt(1.0 - std::pow((kLobe - s) / kLobe, 2.0));
+  const double x = std::abs(u - 0.5);
+  const double notch = s < 0.12 ? 0.11 * (1.0 - s / 0.12) : 0.0;
+  return x >= notch && x < halfWidth;
+}
+
 }  // namespace
 
 LeafKind LeafKindOf(int number) {
@@ -120,6 +179,9 @@ bool InsideLeaf(LeafKind kind, double u, double v) {
     case LeafKind::kPalmate: return InStalk(u, v) || InPalmate(u, v);
     case LeafKind::kNeedleCluster: return InNeedles(u, v);
     case LeafKind::kFrond: return InFrond(u, v);
+    case LeafKind::kPalmateCompound: return InPalmateCompound(u, v);
+    case LeafKind::kNarrowSpray: return InNarrowSpray(u, v);
+    case LeafKind::kCordate: return InStalk(u, v) || InCordate(u, v);
   }
   return false;
 }

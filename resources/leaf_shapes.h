@@ -4,7 +4,17 @@
 
 namespace resources {
 
-enum class LeafKind { kOvate, kLobed, kPalmate, kNeedleCluster, kFrond };
+enum class LeafKind {
+  kOvate,
+  kLobed,
+  kPalmate,         // a lobed hand (maples)
+  kNeedleCluster,
+  kFrond,
+  kPalmateCompound, // separate leaflets spread from the stalk's tip (horse chestnuts)
+  kNarrowSpray,     // a shoot with narrow leaves in two rows (willow, yew)
+  kCordate,         // a broad heart with a pointed tip (catalpa)
+};
+inline constexpr int kLeafKindCount = 8;
 
 // The kind a leaf image of this number shows.
 LeafKind LeafKindOf(int number);

@@ -19,21 +19,22 @@ struct LeafRow {
 };
 
 // Leaf numbers of the tree pack's table and what their species' leaves are. Where species share a
-// number, the kind serves most of them (leaf-4: willow, yew and meadow oak take a plain blade).
+// number, the kind serves most of them (leaf-4: willow and yew have narrow leaves in two rows, and the
+// meadow oak's crown reads as the same foliage from afar).
 constexpr std::array<LeafRow, 25> kSpeciesLeaves{{
     {2, LeafKind::kOvate},     // beech
     {3, LeafKind::kPalmate},   // field maple
-    {4, LeafKind::kOvate},     // willow, yew, meadow oak
+    {4, LeafKind::kNarrowSpray},  // willow, yew, meadow oak: narrow leaves along a shoot
     {5, LeafKind::kOvate},     // black alder, field maple
     {6, LeafKind::kPalmate},   // Norway maple, sycamore
     {7, LeafKind::kNeedleCluster},  // umbrella pine
-    {8, LeafKind::kPalmate},   // horse chestnut, cut by leaf-29's outline
-    {29, LeafKind::kPalmate},  // the outline leaf-8 shares
-    {9, LeafKind::kOvate},     // catalpa
+    {8, LeafKind::kPalmateCompound},   // horse chestnut, cut by leaf-29's outline
+    {29, LeafKind::kPalmateCompound},  // the outline leaf-8 shares
+    {9, LeafKind::kCordate},   // catalpa
     {10, LeafKind::kOvate},    // lime, ash
     {11, LeafKind::kOvate},    // hornbeam, Lombardy poplar
-    {12, LeafKind::kPalmate},  // buckeyes, tree of heaven
-    {13, LeafKind::kPalmate},  // common horse chestnut
+    {12, LeafKind::kPalmateCompound},  // buckeyes, tree of heaven (its long shoots carry them in rows)
+    {13, LeafKind::kPalmateCompound},  // common horse chestnut, savanna tree
     {14, LeafKind::kOvate},    // medlar
     {15, LeafKind::kLobed},    // fig
     {16, LeafKind::kOvate},    // birches

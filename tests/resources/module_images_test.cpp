@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -93,8 +94,10 @@ TEST(ModuleImages, AlphaImagesLeaveBetweenAFifthAndMostOfTheImageTransparent) {
 }
 
 TEST(ModuleImages, EveryLeafKindHasItsOwnOutlineWithinTheAlphaLimits) {
-  const LeafKind kinds[] = {LeafKind::kOvate, LeafKind::kLobed, LeafKind::kPalmate, LeafKind::kNeedleCluster,
-                            LeafKind::kFrond};
+  const LeafKind kinds[] = {LeafKind::kOvate,  LeafKind::kLobed,           LeafKind::kPalmate,
+                            LeafKind::kNeedleCluster, LeafKind::kFrond, LeafKind::kPalmateCompound,
+                            LeafKind::kNarrowSpray, LeafKind::kCordate};
+  static_assert(std::size(kinds) == kLeafKindCount);
   std::vector<Image> outlines;
   for (LeafKind kind : kinds) {
     int number = 0;
