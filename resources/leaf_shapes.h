@@ -4,7 +4,7 @@
 
 namespace resources {
 
-enum class LeafKind { kOvate, kLobed, kPalmate, kNeedleCluster, kFrond };
+enum class LeafKind { kOvate, kLobed, kPalmate, kNeedleCluster, kFrond, kNeedleSpray };
 
 // The kind a leaf image of this number shows.
 LeafKind LeafKindOf(int number);

@@ -42,7 +42,7 @@ constexpr std::array<LeafRow, 25> kSpeciesLeaves{{
     {20, LeafKind::kPalmate},  // planes
     {21, LeafKind::kLobed},    // oaks
     {25, LeafKind::kPalmate},  // sweetgum
-    {28, LeafKind::kNeedleCluster},  // firs, pines, larch
+    {28, LeafKind::kNeedleSpray},  // firs, pines, larch
     {24, LeafKind::kFrond},    // cabbage tree: long straps
     {26, LeafKind::kNeedleCluster},  // Norfolk pine, cypress, rock pine
     {27, LeafKind::kFrond},    // fan palm
