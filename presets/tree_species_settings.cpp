@@ -84,8 +84,9 @@ constexpr TreeSetting kPinasaka[] = {
     {TREE_LEVEL1_ANGLE, kFloat, 75},
     {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0.5},
     {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.8},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.8},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.9},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.55},
+    {TREE_LEVEL2_ANGLE, kFloat, 75},
 };
 
 // 24-WhitePine: layered plumes of level branches along a tall straight stem.
@@ -99,6 +100,8 @@ constexpr TreeSetting kWhitePine[] = {
 constexpr TreeSetting kEnglishYew[] = {
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.4},
     {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.4},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 16},
+    {TREE_LEAF_SIZE, kTimes, 1.4},
 };
 
 // 44-OldSpar: a storm-worn conifer: a bare dead spike above a thin crown of short level limbs.
@@ -254,8 +257,8 @@ constexpr TreeSetting kHornBeam[] = {
 constexpr TreeSetting kLarixDecidua[] = {
     {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.1},
     {TREE_LEVEL1_ANGLE, kFloat, 84},
-    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.85},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.7},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.6},
     {TREE_LEVEL2_LENGTH, kTimes, 0.87},
 };
 

@@ -89,7 +89,8 @@ Rgb Beech(int number, double u, double v) {
   return Scale(Rgb{0.56, 0.56, 0.53}, 0.85 + 0.22 * mottle + 0.05 * fine);
 }
 
-// Orange-red flaking bark between deep brown plates.
+// Reddish-brown plates split by dark furrows, the thin outer bark flaking off them in orange-red patches:
+// the Scots pine's stem, and a yew's or a fir's reddish bark where the flakes are fewer.
 Rgb ScotsPine(int number, double u, double v) {
   const std::uint32_t seed = Seed(number);
   const double x = u * 5.0 + 0.5 * TiledFractal(u, v, 3, 2, seed + 3);
@@ -97,12 +98,15 @@ Rgb ScotsPine(int number, double u, double v) {
   const double fx = x - std::floor(x);
   const double fy = y - std::floor(y);
   const double edge = std::min(std::min(fx, 1.0 - fx) * 2.0, std::min(fy, 1.0 - fy) * 4.0);
-  const double flake = LatticeValue(static_cast<std::int64_t>(std::floor(x)), static_cast<std::int64_t>(std::floor(y)), seed);
-  const Rgb orange{0.78, 0.42, 0.22};
-  const Rgb brown{0.36, 0.22, 0.15};
+  const double plate = LatticeValue(static_cast<std::int64_t>(std::floor(x)), static_cast<std::int64_t>(std::floor(y)), seed);
+  const double flake = TiledFractal(u, v, 6, 3, seed + 9);
+  const Rgb orange{0.76, 0.4, 0.22};
+  const Rgb brown{0.34, 0.19, 0.13};
   const double grain = TiledFractal(u, v, 4, 4, seed + 7);
-  if (edge < 0.14) return Scale(Rgb{0.16, 0.1, 0.07}, 0.8 + 0.4 * grain);
-  return Scale(Mix(brown, orange, 0.35 + 0.65 * flake), 0.8 + 0.35 * grain);
+  if (edge < 0.1) return Scale(Rgb{0.13, 0.08, 0.06}, 0.8 + 0.4 * grain);
+  const Rgb plateColour = Scale(brown, 0.85 + 0.3 * plate);
+  const double flaking = std::clamp((flake - 0.5) * 5.0, 0.0, 1.0);
+  return Scale(Mix(plateColour, orange, 0.8 * flaking), 0.8 + 0.35 * grain);
 }
 
 // Patches of cream, olive and grey where the old bark flakes off.
