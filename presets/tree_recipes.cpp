@@ -69,7 +69,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"10-Hippocastanum", kUlmaceae, "common horse chestnut: tall broad dome", 1333, 0.182, 4, 16, 5, 3, 0.4, 50, 3.4, 4.5, 1.0},
     {"11-Turbinata", kPrunus, "Japanese horse chestnut: spreading, open", 1370, 1.263, 4, 7, 4, 7, 0.53, 50.6, 1.59, 4, 1.0},
     {"12-Altissima", kAlbizia, "tree of heaven: open crown of long pinnate shoots", 1407, 1.02, 4, 8, 4, 4, 0.24, 29.7, 1.37, 4.5, 1.0},
-    {"13-Pinasaka", kPinusTaeda, "invented: tall pine, bare trunk, flat-topped crown", 1444, 1.16, 4, 13, 4, 3, 0.62, 60, 1.54, 3.7, 1.0},
+    {"13-Pinasaka", kPinusTaeda, "invented: tall pine, bare trunk, flat-topped crown", 1444, 1.16, 4, 13, 4, 3, 0.62, 60, 1.25, 3.2, 1.0},
     {"14-Pinacalma", kJapanesePine, "invented: low umbrella pine with wide layered arms", 1481, 0.653, 4, 11, 4, 6, 0.19, 80, 2.56, 8.1, 1.0},
     {"15-Cordata", kTilia, "small-leaved lime: tall dense dome", 1518, 0.75, 4, 18, 3, 4, 0.2, 77.6, 1.5, 6.7, 1.0},
     {"16-Araucaria", kBlueSpruce, "Norfolk pine: tiers of level branches on a straight stem", 1555, 1.693, 2, 82, 13, 2, 0, 76.1, 1.59, 5, 0.8},
