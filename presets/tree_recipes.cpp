@@ -106,7 +106,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"47-Acerifolia", kPlatanus, "plane: spreading crown, maple-like leaves", 2702, 0.82, 4, 18, 3, 3, 0.25, 73, 1.93, 2.1, 1.0},
     {"48-SessileOak", kRedOak, "sessile oak: tall, straight stem, open crown", 2739, 1.52, 4, 12, 8, 3, 0.25, 49.1, 1.66, 4.4, 1.0},
     {"49-LauriOak", kCork, "laurel oak: evergreen, rounded", 2776, 1.168, 4, 11, 3, 5, 0.3, 50, 1.59, 4, 1.0},
-    {"50-Piradona", kTuscanCypress, "invented: slender cypress column", 2813, 0.509, 4, 32, 3, 3, 0.05, 90, 1.41, 2.8, 1.0},
+    {"50-Piradona", kTuscanCypress, "invented: slender cypress column", 2813, 0.509, 4, 32, 3, 3, 0.05, 90, 1.41, 4, 1.0},
     {"51-Filamentia", kEucalyptus, "invented: tall tree with thin hanging shoots", 2850, 0.78, 4, 7, 7, 3, 0.25, 44.4, 1.12, 1.3, 1.0},
 };
 static_assert(std::size(kTreeRecipes) == 51);

@@ -41,6 +41,7 @@ constexpr TreeSetting kPiradona[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.25},
     {TREE_LEVEL2_LENGTH, kTimes, 0.472},
     {TREE_LEAF_SIZE, kTimes, 1.3},
+    {TREE_LEAF_WIDTH, kTimes, 1.6},
 };
 
 // 43-OldOak: its few massive arms leave the trunk below its top.
@@ -150,16 +151,18 @@ constexpr TreeSetting kPinacalma[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.466},
 };
 
-// 16-Araucaria: tiers of level branches on a straight stem, shortening upwards into a cone.
+// 16-Araucaria: tiers of level branches on a straight stem, set in five straight ranks round it and
+// shortening upwards into a cone; their twigs clad in short cords of needles.
 constexpr TreeSetting kAraucaria[] = {
     {TREE_TRUNK_CHILD_COUNT, kInteger, 45},
     {TREE_LEVEL1_ANGLE, kFloat, 90},
+    {TREE_LEVEL1_ROTATION_STEP, kFloat, 72},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.2},
     {TREE_LEVEL1_LENGTH, kTimes, 0.61},
     {TREE_LEVEL2_LENGTH, kTimes, 0.9},
-    {TREE_LEAF_SIZE, kTimes, 2.0},
-    {TREE_LEAF_WIDTH, kTimes, 2.5},
+    {TREE_LEAF_SIZE, kTimes, 1.5},
+    {TREE_LEAF_WIDTH, kTimes, 1.8},
 };
 
 // 21-Catalpa: its crown widened to its habit.
