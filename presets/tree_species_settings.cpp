@@ -258,13 +258,16 @@ constexpr TreeSetting kHornBeam[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.174},
 };
 
-// 37-LarixDecidua: a narrow cone of level branches shortening up a straight stem.
+// 37-LarixDecidua: a narrow cone of level branches shortening up a straight stem, their twigs hanging.
 constexpr TreeSetting kLarixDecidua[] = {
     {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.1},
     {TREE_LEVEL1_ANGLE, kFloat, 84},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.6},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.75},
     {TREE_LEVEL2_LENGTH, kTimes, 0.87},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.6},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 40},
+    {TREE_LEVEL1_WAVE_Z, kFloat, 0},
 };
 
 // 38-Liquidambar: its crown narrowed to its habit.
