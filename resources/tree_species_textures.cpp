@@ -50,14 +50,14 @@ constexpr std::array<LeafRow, 25> kSpeciesLeaves{{
 
 constexpr std::array<int, 3> kFillingLeaves{24, 26, 27};
 
-enum class SpeciesBark { kBirch, kBeech, kScotsPine, kPlane, kPalm };
+enum class SpeciesBark { kBirch, kBeech, kScotsPine, kPlane, kPalm, kGreyFissured };
 
 struct BarkRow {
   int number;
   SpeciesBark bark;
 };
 
-constexpr std::array<BarkRow, 7> kSpeciesBarks{{
+constexpr std::array<BarkRow, 8> kSpeciesBarks{{
     {2, SpeciesBark::kBirch},      // silver birch
     {3, SpeciesBark::kBirch},      // Himalayan birch
     {25, SpeciesBark::kBeech},     // beech
@@ -65,6 +65,7 @@ constexpr std::array<BarkRow, 7> kSpeciesBarks{{
     {31, SpeciesBark::kPlane},     // London plane
     {24, SpeciesBark::kPalm},      // fan palm (and the alder that shares it: ringed, rough)
     {20, SpeciesBark::kPalm},      // cabbage tree
+    {5, SpeciesBark::kGreyFissured},  // noble fir, tree of heaven, Montpellier maple: grey, not a birch's
 }};
 
 std::uint32_t Seed(int number) { return static_cast<std::uint32_t>(number) * 15485863U + 977U; }
@@ -121,6 +122,20 @@ Rgb Plane(int number, double u, double v) {
   return Scale(colour, 0.88 + 0.2 * grain);
 }
 
+// Smooth grey bark with faint mottling, fine pale streaks and short dark fissures along the stem, dotted
+// with small blisters: a fir's, and the grey bark of the tree of heaven and the Montpellier maple.
+Rgb GreyFissured(int number, double u, double v) {
+  const std::uint32_t seed = Seed(number);
+  const double mottle = TiledFractal(u, v, 3, 4, seed);
+  const double streak = TiledNoise(u * 24.0, v * 3.0, 24, seed + 1);
+  const double fissure = TiledNoise(u * 64.0, v * 8.0, 64, seed + 2);
+  const double blister = TiledNoise(u * 48.0, v * 48.0, 48, seed + 3);
+  Rgb colour = Scale(Rgb{0.45, 0.43, 0.4}, 0.82 + 0.3 * mottle + 0.08 * streak);
+  if (fissure > 0.84) colour = Scale(colour, 0.55);
+  if (blister > 0.88) colour = Mix(colour, Rgb{0.62, 0.6, 0.55}, 0.6);
+  return colour;
+}
+
 // Rings of old leaf bases round a fibrous stem.
 Rgb Palm(int number, double u, double v) {
   const std::uint32_t seed = Seed(number);
@@ -166,6 +181,7 @@ std::optional<Rgb> TreeSpeciesBarkColour(int number, double u, double v) {
       case SpeciesBark::kScotsPine: return ScotsPine(number, u, v);
       case SpeciesBark::kPlane: return Plane(number, u, v);
       case SpeciesBark::kPalm: return Palm(number, u, v);
+      case SpeciesBark::kGreyFissured: return GreyFissured(number, u, v);
     }
   }
   return std::nullopt;
