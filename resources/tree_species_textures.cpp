@@ -156,6 +156,11 @@ std::optional<LeafKind> TreeSpeciesLeafKind(int number) {
   return std::nullopt;
 }
 
+bool IsNeedleLeaf(int number) {
+  const std::optional<LeafKind> kind = TreeSpeciesLeafKind(number);
+  return kind == LeafKind::kNeedleCluster || kind == LeafKind::kNeedleSpray;
+}
+
 bool LeafFillsImage(int number) {
   return std::find(kFillingLeaves.begin(), kFillingLeaves.end(), number) != kFillingLeaves.end();
 }
