@@ -107,11 +107,15 @@ constexpr TreeSetting kEnglishYew[] = {
     {TREE_LEAF_SIZE, kTimes, 1.4},
 };
 
-// 44-OldSpar: a storm-worn conifer: a bare dead spike above a thin crown of short level limbs.
+// 44-OldSpar: a storm-worn conifer: a leaning, thinner stem ending in a bare dead spike above a thin
+// crown of short level limbs.
 constexpr TreeSetting kOldSpar[] = {
+    {TREE_TRUNK_RADIUS, kTimes, 0.6},
+    {TREE_TRUNK_BEND, kFloat, 25},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.8},
     {TREE_LEVEL1_ANGLE, kFloat, 82},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.6},
-    {TREE_TRUNK_CHILD_TIP_GAP, kInteger, 6},
+    {TREE_TRUNK_CHILD_TIP_GAP, kInteger, 9},
 };
 
 // 45-Pineroca: a twisted pine on a rock ledge: a slender contorted trunk, its crown of needle tufts.
