@@ -101,7 +101,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"42-Medlar", kApple, "medlar: small crooked fruit tree", 2517, 0.14, 4, 10, 6, 4, 0.37, 50, 1.68, 3.6, 1.3},
     {"43-OldOak", kLiveOak, "old oak: massive trunk, wide gnarled arms", 2101, 0.591, 4, 17, 4, 4, 0.5, 10.4, 1.65, 4.5, 1.6},
     {"44-OldSpar", kTaxodium, "invented: old storm-worn conifer, sparse crown", 2591, 0.6, 4, 8, 5, 4, 0.27, 50, 1.56, 7.3, 1.5},
-    {"45-Pineroca", kPinusLongaeva, "invented: twisted rock pine on a mountain ledge", 2108, 0.613, 4, 5, 7, 7, 0.72, 52.1, 1.16, 1.5, 1.5},
+    {"45-Pineroca", kPinusLongaeva, "invented: twisted rock pine on a mountain ledge", 2108, 0.613, 4, 5, 7, 7, 0.72, 52.1, 1.6, 2.6, 1.5},
     {"46-PlatanusHispanica", kPlatanus, "London plane: tall broad crown", 2665, 0.68, 4, 18, 3, 3, 0.25, 73, 1.72, 2.6, 1.0},
     {"47-Acerifolia", kPlatanus, "plane: spreading crown, maple-like leaves", 2702, 0.82, 4, 18, 3, 3, 0.25, 73, 1.93, 2.1, 1.0},
     {"48-SessileOak", kRedOak, "sessile oak: tall, straight stem, open crown", 2739, 1.52, 4, 12, 8, 3, 0.25, 49.1, 1.66, 4.4, 1.0},

@@ -123,6 +123,7 @@ constexpr TreeSetting kPineroca[] = {
     {TREE_TRUNK_RADIUS, kTimes, 0.45},
     {TREE_TRUNK_RIB_DEPTH, kTimes, 0.3},
     {TREE_LEVEL1_RADIUS, kTimes, 0.5},
+    {TREE_LEAF_WIDTH, kTimes, 0.6},
 };
 
 // 06-NorwayMaple: its crown widened to its habit.
