@@ -82,12 +82,12 @@ constexpr TreeSetting kNobleFir[] = {
 // 13-Pinasaka: a tall bare trunk holding a flat-topped crown high: the lower limbs of the crown rise
 // steeply and the upper ones spread level, so their tips end at about one height.
 constexpr TreeSetting kPinasaka[] = {
-    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.7},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.5},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.78},
     {TREE_LEVEL1_ANGLE, kFloat, 38},
     {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -1.0},
     {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.9},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.1},
     {TREE_LEVEL2_LENGTH, kTimes, 0.55},
     {TREE_LEVEL2_ANGLE, kFloat, 75},
 };
