@@ -101,7 +101,7 @@ constexpr TreeSetting kWhitePine[] = {
 
 // 26-EnglishYew: a short thick trunk under a broad dome of dense dark foliage.
 constexpr TreeSetting kEnglishYew[] = {
-    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.4},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.25},
     {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.4},
     {TREE_LEVEL1_CHILD_COUNT, kInteger, 16},
     {TREE_LEAF_SIZE, kTimes, 1.4},
