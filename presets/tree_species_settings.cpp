@@ -35,11 +35,13 @@ constexpr TreeSetting kLombardyPoplar[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.356},
 };
 
-// 50-Piradona: a slender cypress column, its branches held close to the stem.
+// 50-Piradona: a slender, dense cypress column, its branches held close to the stem.
 constexpr TreeSetting kPiradona[] = {
     {TREE_LEVEL1_ANGLE, kFloat, 18},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.283},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.25},
     {TREE_LEVEL2_LENGTH, kTimes, 0.472},
+    {TREE_LEAF_SIZE, kTimes, 1.3},
+    {TREE_LEAF_WIDTH, kTimes, 1.6},
 };
 
 // 43-OldOak: its few massive arms leave the trunk below its top.
@@ -49,22 +51,79 @@ constexpr TreeSetting kOldOak[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.235},
 };
 
-// 01-AbiesGrandis: its crown narrowed to its habit.
+// 01-AbiesGrandis: a straight leader carrying level whorls that shorten upwards into a narrow cone.
 constexpr TreeSetting kAbiesGrandis[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.73},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.73},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.04},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.15},
+    {TREE_LEVEL1_ANGLE, kFloat, 95},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.56},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.8},
 };
 
-// 02-AbiesProcrea: its crown narrowed to its habit.
+// 02-AbiesProcrea: a dense cone, its branches shortening evenly up the stem.
 constexpr TreeSetting kAbiesProcrea[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.761},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.761},
+    {TREE_LEVEL1_ANGLE, kFloat, 82},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.585},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.9},
 };
 
-// 03-NobleFir: its crown narrowed to its habit.
+// 03-NobleFir: a broad dense cone on a straight stem.
 constexpr TreeSetting kNobleFir[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.823},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.823},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.04},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.15},
+    {TREE_LEVEL1_ANGLE, kFloat, 92},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 60},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.7},
+};
+
+// 13-Pinasaka: a tall bare trunk holding a flat-topped crown high: the lower limbs of the crown rise
+// steeply and the upper ones spread level, so their tips end at about one height.
+constexpr TreeSetting kPinasaka[] = {
+    {TREE_TRUNK_HEIGHT, kTimes, 1.5},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.78},
+    {TREE_LEVEL1_ANGLE, kFloat, 38},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -1.0},
+    {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.1},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.55},
+    {TREE_LEVEL2_ANGLE, kFloat, 75},
+};
+
+// 24-WhitePine: layered plumes of level branches along a tall straight stem.
+constexpr TreeSetting kWhitePine[] = {
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.2},
+    {TREE_LEVEL1_ANGLE, kFloat, 84},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.5},
+};
+
+// 26-EnglishYew: a short thick trunk under a broad dome of dense dark foliage.
+constexpr TreeSetting kEnglishYew[] = {
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.25},
+    {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.4},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 16},
+    {TREE_LEAF_SIZE, kTimes, 1.4},
+};
+
+// 44-OldSpar: a storm-worn conifer: a leaning, thinner stem ending in a bare dead spike above a thin
+// crown of short level limbs.
+constexpr TreeSetting kOldSpar[] = {
+    {TREE_TRUNK_RADIUS, kTimes, 0.6},
+    {TREE_TRUNK_BEND, kFloat, 25},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.8},
+    {TREE_LEVEL1_ANGLE, kFloat, 82},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.6},
+    {TREE_TRUNK_CHILD_TIP_GAP, kInteger, 9},
+};
+
+// 45-Pineroca: a twisted pine on a rock ledge: a slender contorted trunk, its crown of needle tufts.
+constexpr TreeSetting kPineroca[] = {
+    {TREE_TRUNK_RADIUS, kTimes, 0.45},
+    {TREE_TRUNK_RIB_DEPTH, kTimes, 0.3},
+    {TREE_LEVEL1_RADIUS, kTimes, 0.5},
+    {TREE_LEAF_WIDTH, kTimes, 0.6},
 };
 
 // 05-FieldMaple: its branches leafy along their length, so the young tree is not tufts on bare rods.
@@ -115,10 +174,18 @@ constexpr TreeSetting kPinacalma[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.466},
 };
 
-// 16-Araucaria: its crown narrowed to its habit.
+// 16-Araucaria: tiers of level branches on a straight stem, set in five straight ranks round it and
+// shortening upwards into a cone; their twigs clad in short cords of needles.
 constexpr TreeSetting kAraucaria[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.754},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.754},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 45},
+    {TREE_LEVEL1_ANGLE, kFloat, 90},
+    {TREE_LEVEL1_ROTATION_STEP, kFloat, 72},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.2},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.61},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.9},
+    {TREE_LEAF_SIZE, kTimes, 1.5},
+    {TREE_LEAF_WIDTH, kTimes, 1.8},
 };
 
 // 18-Betula: a light, narrow crown whose fine twigs hang from upswept branches.
@@ -144,15 +211,20 @@ constexpr TreeSetting kCatalpa[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 2.512},
 };
 
-// 22-SlashPine: its crown narrowed to its habit.
+// 22-SlashPine: a long bare trunk under a rounded crown.
 constexpr TreeSetting kSlashPine[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.675},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.675},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.66},
+    {TREE_LEVEL1_ANGLE, kFloat, 60},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.5},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.5},
 };
 
-// 23-ScotsPine: its crown widened to its habit.
+// 23-ScotsPine: a tall clear stem under a flat, irregular crown of spreading limbs.
 constexpr TreeSetting kScotsPine[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 1.181},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 7},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.68},
+    {TREE_LEVEL1_ANGLE, kFloat, 62},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.0},
     {TREE_LEVEL2_LENGTH, kTimes, 1.181},
 };
 
@@ -234,10 +306,16 @@ constexpr TreeSetting kHornBeam[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.174},
 };
 
-// 37-LarixDecidua: its crown narrowed to its habit.
+// 37-LarixDecidua: a narrow cone of level branches shortening up a straight stem, their twigs hanging.
 constexpr TreeSetting kLarixDecidua[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.87},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.1},
+    {TREE_LEVEL1_ANGLE, kFloat, 84},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.75},
     {TREE_LEVEL2_LENGTH, kTimes, 0.87},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.6},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 40},
+    {TREE_LEVEL1_WAVE_Z, kFloat, 0},
 };
 
 // 38-Liquidambar: its crown narrowed to its habit.
@@ -273,6 +351,7 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {9, kHippocastanum},
     {10, kTurbinata},
     {11, kAltissima},
+    {12, kPinasaka},
     {13, kPinacalma},
     {15, kAraucaria},
     {16, kMonkeyPuzzle},
@@ -280,7 +359,9 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {20, kCatalpa},
     {21, kSlashPine},
     {22, kScotsPine},
+    {23, kWhitePine},
     {24, kCrackWillow},
+    {25, kEnglishYew},
     {26, kStratica},
     {28, kOradycia},
     {29, kCordyline},
@@ -293,6 +374,8 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {38, kLombardyPoplar},
     {39, kMeadow},
     {42, kOldOak},
+    {43, kOldSpar},
+    {44, kPineroca},
     {48, kLauriOak},
     {49, kPiradona},
 };

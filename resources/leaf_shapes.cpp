@@ -87,6 +87,32 @@ bool InNeedles(double u, double v) {
   return false;
 }
 
+// A conifer's shoot: a slightly curved twig up the middle, dense needles along both sides leaning towards
+// its tip and shortening there, so a card reads as a spray of needles rather than as a fan.
+bool InNeedleSpray(double u, double v) {
+  constexpr int kNeedlesPerSide = 30;
+  constexpr double kLean = 0.95;  // radians between twig and needle
+  const auto twigX = [](double t) { return 0.5 + 0.035 * std::sin(kPi * t); };
+  if (v > 0.02 && v < 0.95 && std::abs(u - twigX(v)) < 0.011) return true;
+  for (int i = 0; i < kNeedlesPerSide; ++i) {
+    const double t = 0.06 + 0.86 * i / (kNeedlesPerSide - 1);
+    const double length = 0.38 * (1.0 - 0.6 * t);
+    const double reachUp = length * std::cos(kLean);
+    if (v < t - 0.02 || v > t + reachUp + 0.02) continue;
+    const double baseX = twigX(t);
+    for (double side : {-1.0, 1.0}) {
+      // Neighbouring needles alternate a little in lean, as real ones do.
+      const double lean = kLean + (i % 2 == 0 ? 0.08 : -0.08) * side;
+      const double tipX = baseX + side * length * std::sin(lean);
+      if (side * (u - baseX) < -0.02 || side * (u - tipX) > 0.02) continue;
+      double along = 0.0;
+      const double d = SegmentDistance(u, v, baseX, t, tipX, t + length * std::cos(lean), along);
+      if (d < 0.011 * (1.0 - 0.6 * along) + 0.003) return true;
+    }
+  }
+  return false;
+}
+
 bool InFrond(double u, double v) {
   constexpr int kLeafletsPerSide = 13;
   if (std::abs(u - 0.5) < 0.012 && v > 0.02 && v < 0.97) return true;
@@ -178,6 +204,7 @@ bool InsideLeaf(LeafKind kind, double u, double v) {
     case LeafKind::kLobed: return InStalk(u, v) || InBlade(u, v, 0.48, 0.7);
     case LeafKind::kPalmate: return InStalk(u, v) || InPalmate(u, v);
     case LeafKind::kNeedleCluster: return InNeedles(u, v);
+    case LeafKind::kNeedleSpray: return InNeedleSpray(u, v);
     case LeafKind::kFrond: return InFrond(u, v);
     case LeafKind::kPalmateCompound: return InPalmateCompound(u, v);
     case LeafKind::kNarrowSpray: return InNarrowSpray(u, v);

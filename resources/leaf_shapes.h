@@ -13,8 +13,9 @@ enum class LeafKind {
   kPalmateCompound, // separate leaflets spread from the stalk's tip (horse chestnuts)
   kNarrowSpray,     // a shoot with narrow leaves in two rows (willow, yew)
   kCordate,         // a broad heart with a pointed tip (catalpa)
+  kNeedleSpray,     // a twig with needles along both sides (firs, pines, larch)
 };
-inline constexpr int kLeafKindCount = 8;
+inline constexpr int kLeafKindCount = 9;
 
 // The kind a leaf image of this number shows.
 LeafKind LeafKindOf(int number);

@@ -43,7 +43,7 @@ constexpr std::array<LeafRow, 25> kSpeciesLeaves{{
     {20, LeafKind::kPalmate},  // planes
     {21, LeafKind::kLobed},    // oaks
     {25, LeafKind::kPalmate},  // sweetgum
-    {28, LeafKind::kNeedleCluster},  // firs, pines, larch
+    {28, LeafKind::kNeedleSpray},  // firs, pines, larch
     {24, LeafKind::kFrond},    // cabbage tree: long straps
     {26, LeafKind::kNeedleCluster},  // Norfolk pine, cypress, rock pine
     {27, LeafKind::kFrond},    // fan palm
@@ -51,14 +51,14 @@ constexpr std::array<LeafRow, 25> kSpeciesLeaves{{
 
 constexpr std::array<int, 3> kFillingLeaves{24, 26, 27};
 
-enum class SpeciesBark { kBirch, kBeech, kScotsPine, kPlane, kPalm };
+enum class SpeciesBark { kBirch, kBeech, kScotsPine, kPlane, kPalm, kGreyFissured };
 
 struct BarkRow {
   int number;
   SpeciesBark bark;
 };
 
-constexpr std::array<BarkRow, 7> kSpeciesBarks{{
+constexpr std::array<BarkRow, 8> kSpeciesBarks{{
     {2, SpeciesBark::kBirch},      // silver birch
     {3, SpeciesBark::kBirch},      // Himalayan birch
     {25, SpeciesBark::kBeech},     // beech
@@ -66,6 +66,7 @@ constexpr std::array<BarkRow, 7> kSpeciesBarks{{
     {31, SpeciesBark::kPlane},     // London plane
     {24, SpeciesBark::kPalm},      // fan palm (and the alder that shares it: ringed, rough)
     {20, SpeciesBark::kPalm},      // cabbage tree
+    {5, SpeciesBark::kGreyFissured},  // noble fir, tree of heaven, Montpellier maple: grey, not a birch's
 }};
 
 std::uint32_t Seed(int number) { return static_cast<std::uint32_t>(number) * 15485863U + 977U; }
@@ -90,7 +91,8 @@ Rgb Beech(int number, double u, double v) {
   return Scale(Rgb{0.56, 0.56, 0.53}, 0.85 + 0.22 * mottle + 0.05 * fine);
 }
 
-// Orange-red flaking bark between deep brown plates.
+// Reddish-brown plates split by dark furrows, the thin outer bark flaking off them in orange-red patches:
+// the Scots pine's stem, and a yew's or a fir's reddish bark where the flakes are fewer.
 Rgb ScotsPine(int number, double u, double v) {
   const std::uint32_t seed = Seed(number);
   const double x = u * 5.0 + 0.5 * TiledFractal(u, v, 3, 2, seed + 3);
@@ -98,12 +100,15 @@ Rgb ScotsPine(int number, double u, double v) {
   const double fx = x - std::floor(x);
   const double fy = y - std::floor(y);
   const double edge = std::min(std::min(fx, 1.0 - fx) * 2.0, std::min(fy, 1.0 - fy) * 4.0);
-  const double flake = LatticeValue(static_cast<std::int64_t>(std::floor(x)), static_cast<std::int64_t>(std::floor(y)), seed);
-  const Rgb orange{0.78, 0.42, 0.22};
-  const Rgb brown{0.36, 0.22, 0.15};
+  const double plate = LatticeValue(static_cast<std::int64_t>(std::floor(x)), static_cast<std::int64_t>(std::floor(y)), seed);
+  const double flake = TiledFractal(u, v, 6, 3, seed + 9);
+  const Rgb orange{0.76, 0.4, 0.22};
+  const Rgb brown{0.34, 0.19, 0.13};
   const double grain = TiledFractal(u, v, 4, 4, seed + 7);
-  if (edge < 0.14) return Scale(Rgb{0.16, 0.1, 0.07}, 0.8 + 0.4 * grain);
-  return Scale(Mix(brown, orange, 0.35 + 0.65 * flake), 0.8 + 0.35 * grain);
+  if (edge < 0.1) return Scale(Rgb{0.13, 0.08, 0.06}, 0.8 + 0.4 * grain);
+  const Rgb plateColour = Scale(brown, 0.85 + 0.3 * plate);
+  const double flaking = std::clamp((flake - 0.5) * 5.0, 0.0, 1.0);
+  return Scale(Mix(plateColour, orange, 0.8 * flaking), 0.8 + 0.35 * grain);
 }
 
 // Patches of cream, olive and grey where the old bark flakes off.
@@ -116,6 +121,20 @@ Rgb Plane(int number, double u, double v) {
   const Rgb grey{0.58, 0.56, 0.52};
   const Rgb colour = patch < 0.4 ? cream : patch < 0.6 ? olive : grey;
   return Scale(colour, 0.88 + 0.2 * grain);
+}
+
+// Smooth grey bark with faint mottling, fine pale streaks and short dark fissures along the stem, dotted
+// with small blisters: a fir's, and the grey bark of the tree of heaven and the Montpellier maple.
+Rgb GreyFissured(int number, double u, double v) {
+  const std::uint32_t seed = Seed(number);
+  const double mottle = TiledFractal(u, v, 3, 4, seed);
+  const double streak = TiledNoise(u * 24.0, v * 3.0, 24, seed + 1);
+  const double fissure = TiledNoise(u * 64.0, v * 8.0, 64, seed + 2);
+  const double blister = TiledNoise(u * 48.0, v * 48.0, 48, seed + 3);
+  Rgb colour = Scale(Rgb{0.45, 0.43, 0.4}, 0.82 + 0.3 * mottle + 0.08 * streak);
+  if (fissure > 0.84) colour = Scale(colour, 0.55);
+  if (blister > 0.88) colour = Mix(colour, Rgb{0.62, 0.6, 0.55}, 0.6);
+  return colour;
 }
 
 // Rings of old leaf bases round a fibrous stem.
@@ -136,6 +155,11 @@ std::optional<LeafKind> TreeSpeciesLeafKind(int number) {
     if (row.number == number) return row.kind;
   }
   return std::nullopt;
+}
+
+bool IsNeedleLeaf(int number) {
+  const std::optional<LeafKind> kind = TreeSpeciesLeafKind(number);
+  return kind == LeafKind::kNeedleCluster || kind == LeafKind::kNeedleSpray;
 }
 
 bool LeafFillsImage(int number) {
@@ -163,6 +187,7 @@ std::optional<Rgb> TreeSpeciesBarkColour(int number, double u, double v) {
       case SpeciesBark::kScotsPine: return ScotsPine(number, u, v);
       case SpeciesBark::kPlane: return Plane(number, u, v);
       case SpeciesBark::kPalm: return Palm(number, u, v);
+      case SpeciesBark::kGreyFissured: return GreyFissured(number, u, v);
     }
   }
   return std::nullopt;

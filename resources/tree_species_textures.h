@@ -13,6 +13,10 @@ namespace resources {
 // The kind of leaf image `number` for the tree species that use it; nothing where no species decides.
 std::optional<LeafKind> TreeSpeciesLeafKind(int number);
 
+// True for the tree species' needle leaves (needle clusters and sprays, and the needle foliage without an
+// outline): conifers' summer foliage is a darker, bluer green than broad leaves'.
+bool IsNeedleLeaf(int number);
+
 // True for the leaves the pack's table gives no alpha image: needle sprays and fronds painted as foliage
 // over the whole image.
 bool LeafFillsImage(int number);

@@ -96,7 +96,7 @@ TEST(ModuleImages, AlphaImagesLeaveBetweenAFifthAndMostOfTheImageTransparent) {
 TEST(ModuleImages, EveryLeafKindHasItsOwnOutlineWithinTheAlphaLimits) {
   const LeafKind kinds[] = {LeafKind::kOvate,  LeafKind::kLobed,           LeafKind::kPalmate,
                             LeafKind::kNeedleCluster, LeafKind::kFrond, LeafKind::kPalmateCompound,
-                            LeafKind::kNarrowSpray, LeafKind::kCordate};
+                            LeafKind::kNarrowSpray, LeafKind::kCordate, LeafKind::kNeedleSpray};
   static_assert(std::size(kinds) == kLeafKindCount);
   std::vector<Image> outlines;
   for (LeafKind kind : kinds) {
