@@ -90,14 +90,37 @@ constexpr ShrubSetting kBells[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
 };
 
-// Cups: six broad petals held upright round the top of each stem, a few broad leaves low on the stem.
+// Foxglove: the bells on short shoots all from one side of the spike's upper half, turned out and down so
+// that they hang from it.
+constexpr ShrubSetting kFoxgloveSpikes[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
+    {FLOWER_BRANCH_COUNT, 22},               {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_ANGLE_STEP, 12.0},        {FLOWER_BRANCH_TILT, 120.0},
+    {FLOWER_BRANCH_LENGTH, 2.5},             {FLOWER_BRANCH_PLACEMENT_END, 0.45},
+    {FLOWER_SUBBRANCH_ENABLED, 0},
+};
+
+// Puffballs: a round fuzz of many long stamens at each shoot's tip over a few small petals.
+constexpr ShrubSetting kPuffballs[] = {
+    {FLOWER_BRANCH_FILAMENT_COUNT, 40},    {FLOWER_BRANCH_FILAMENT_LENGTH, 5.0},
+    {FLOWER_BRANCH_FILAMENT_WIDTH, 1.2},  {FLOWER_BRANCH_FILAMENT_SPREAD, 1.0},
+    {FLOWER_BRANCH_FILAMENT_CURL, 0.0},    {FLOWER_BRANCH_FILAMENT_SIZE, 1.0},
+    {FLOWER_BRANCH_PETAL_SIZE, 0.6},       {FLOWER_BRANCH_FILAMENT_ENABLED, 1},
+};
+
+// Cups: six broad petals held upright round the top of each straight stem, a few broad leaves low on the
+// stem.
 constexpr ShrubSetting kTulipCups[] = {
-    {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, 15.0},
-    {FLOWER_PETAL_TILT_END, 15.0},        {FLOWER_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, -72.0},
+    {FLOWER_PETAL_TILT_END, -72.0},        {FLOWER_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_PETAL_CURL, -20.0},           {FLOWER_PETAL_TIP_CURL, 0.0},
     {FLOWER_PETAL_LENGTH, 6.0},           {FLOWER_PETAL_WIDTH, 4.0},
     {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.6},
-    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
+    {FLOWER_SEPAL_SIZE, 0.3},
 };
 
 // A dense spike: many short side shoots close up the stalk's top, their flowers broad and overlapping.
@@ -112,7 +135,8 @@ constexpr ShrubSetting kLavenderSpikes[] = {
     {FLOWER_BRANCH_COUNT, 20},          {FLOWER_BRANCH_LENGTH, 1.5},
     {FLOWER_BRANCH_PLACEMENT_END, 0.75}, {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 24},            {FLOWER_LEAF_PLACEMENT_START, 0.55},
-    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},   {FLOWER_LEAF_ENABLED, 1},
+    {FLOWER_BRANCH_LEAF_ENABLED, 0},
 };
 
 // A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
@@ -144,11 +168,12 @@ constexpr ShrubSetting kPampasFountain[] = {
 };
 
 constexpr ShrubDetailRow kDetails[] = {
-    {"11-Hydrangea", kMopHeads},   {"12-Peonies", kPeonyBlooms},    {"15-Tulip", kTulipCups},
-    {"17-Rhododendron", kTrusses}, {"18-Selloana", kPampasFountain}, {"20-Aloe", kAloeRosette},
-    {"31-Hydrangea", kMopHeads},   {"32-Allium", kAlliumGlobes},    {"33-Lapinus", kLupinSpikes},
-    {"34-Thimble", kBells},        {"37-Echinacea", kConeDaisies},  {"40-Lily", kLilyTrumpets},
-    {"41-Harebell", kBells},       {"51-Lavender", kLavenderSpikes},
+    {"08-Cassie", kPuffballs},        {"11-Hydrangea", kMopHeads},      {"12-Peonies", kPeonyBlooms},
+    {"15-Tulip", kTulipCups},         {"17-Rhododendron", kTrusses},    {"18-Selloana", kPampasFountain},
+    {"20-Aloe", kAloeRosette},        {"31-Hydrangea", kMopHeads},      {"32-Allium", kAlliumGlobes},
+    {"33-Lapinus", kLupinSpikes},     {"34-Thimble", kFoxgloveSpikes},  {"37-Echinacea", kConeDaisies},
+    {"40-Lily", kLilyTrumpets},       {"41-Harebell", kBells},          {"48-Lavandula", kLavenderSpikes},
+    {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace
