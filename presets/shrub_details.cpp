@@ -81,6 +81,24 @@ constexpr ShrubSetting kLilyTrumpets[] = {
     {FLOWER_BLADE_WIDTH, 2.5},
 };
 
+// Iris-like flowers: a few short shoots crowded at the stalk's top, each holding six broad white tepals
+// spread nearly flat, over a fan of long sword blades rising from the foot of the stalks.
+constexpr ShrubSetting kIrisFlowers[] = {
+    {FLOWER_BRANCH_COUNT, 6},               {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 3.0},            {FLOWER_BRANCH_PLACEMENT_END, 0.9},
+    {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_COUNT, 6},         {FLOWER_BRANCH_PETAL_TILT, 75.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 75.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 15.0},       {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 4.0},      {FLOWER_BRANCH_PETAL_WIDTH, 2.4},
+    {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},   {FLOWER_BRANCH_PETAL_SIZE, 2.2},
+    {FLOWER_BLADES_PER_STEM, 6},            {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},      {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},               {FLOWER_BLADE_LENGTH, 60.0},
+    {FLOWER_BLADE_WIDTH, 2.5},              {FLOWER_BLADE_TILT, 15.0},
+    {FLOWER_BLADE_TILT_VARIATION, 10.0},    {FLOWER_BLADE_ANGLE_STEP, 137.5},
+};
+
 // Bells: five petals held close round each side shoot's tip, so that they close into a tube with a
 // flared lip.
 constexpr ShrubSetting kBells[] = {
@@ -171,9 +189,9 @@ constexpr ShrubDetailRow kDetails[] = {
     {"08-Cassie", kPuffballs},        {"11-Hydrangea", kMopHeads},      {"12-Peonies", kPeonyBlooms},
     {"15-Tulip", kTulipCups},         {"17-Rhododendron", kTrusses},    {"18-Selloana", kPampasFountain},
     {"20-Aloe", kAloeRosette},        {"31-Hydrangea", kMopHeads},      {"32-Allium", kAlliumGlobes},
-    {"33-Lapinus", kLupinSpikes},     {"34-Thimble", kFoxgloveSpikes},  {"37-Echinacea", kConeDaisies},
-    {"40-Lily", kLilyTrumpets},       {"41-Harebell", kBells},          {"48-Lavandula", kLavenderSpikes},
-    {"51-Lavender", kLavenderSpikes},
+    {"33-Lapinus", kLupinSpikes},     {"34-Thimble", kFoxgloveSpikes},  {"35-Dietes", kIrisFlowers},
+    {"37-Echinacea", kConeDaisies},   {"40-Lily", kLilyTrumpets},       {"41-Harebell", kBells},
+    {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr PetalPaint kPetals[] = {
     {28, {0.78, 0.6, 0.9}, {0.95, 0.92, 0.98}, kRound, "the fine-leaved shrub: lilac"},
     {29, {0.45, 0.3, 0.8}, {0.3, 0.15, 0.6}, kFloret, "Salvia: violet spikes"},
     {30, {0.98, 0.78, 0.2}, {0.85, 0.55, 0.1}, kStamen, "yellow centres and stamens"},
-    {32, {0.56, 0.55, 0.97}, {0.66, 0.5, 0.9}, kFloret, "Hydrangea: violet-blue mop heads; alpine shrublet, Buddleia"},
+    {32, {0.58, 0.54, 0.97}, {0.68, 0.5, 0.9}, kFloret, "Hydrangea: violet-blue mop heads; alpine shrublet, Buddleia"},
     {33, {0.97, 0.95, 0.86}, {0.9, 0.88, 0.6}, kFloret, "Baccharis, lacecap Hydrangea: cream-white"},
     {34, {0.5, 0.45, 0.88}, {0.35, 0.3, 0.7}, kBell, "bellflower: violet-blue bells"},
     {35, {0.96, 0.96, 0.98}, {0.9, 0.9, 0.8}, kStamen, "Campanula's stamens: white"},
