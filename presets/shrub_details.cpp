@@ -157,6 +157,16 @@ constexpr ShrubSetting kLavenderSpikes[] = {
     {FLOWER_BRANCH_LEAF_ENABLED, 0},
 };
 
+// Panicles: the arching stems' upper third crowded with short flower shoots, so that each ends in a long
+// cone of florets; broad leaves on the stems below it.
+constexpr ShrubSetting kPanicles[] = {
+    {FLOWER_BRANCH_COUNT, 30},           {FLOWER_BRANCH_LENGTH, 3.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.68}, {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_LEAF_ENABLED, 1},            {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 30},             {FLOWER_LEAF_PLACEMENT_START, 0.3},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+};
+
 // A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
 // spreading and arching; the flower spike is short side shoots of hanging tubes on the stalk's upper half.
 constexpr ShrubSetting kAloeRosette[] = {
@@ -191,7 +201,7 @@ constexpr ShrubDetailRow kDetails[] = {
     {"20-Aloe", kAloeRosette},        {"31-Hydrangea", kMopHeads},      {"32-Allium", kAlliumGlobes},
     {"33-Lapinus", kLupinSpikes},     {"34-Thimble", kFoxgloveSpikes},  {"35-Dietes", kIrisFlowers},
     {"37-Echinacea", kConeDaisies},   {"40-Lily", kLilyTrumpets},       {"41-Harebell", kBells},
-    {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
+    {"44-Buddleia", kPanicles},       {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace

@@ -9,12 +9,21 @@ struct LeafRow {
   std::optional<LeafKind> kind;
 };
 
-// Silver and grey-green felted leaves, and the dark glossy or leathery ones of gardenia and rhododendron;
-// the small oval leaves of the silver shrubs, the long leathery one of the rhododendron and the narrow
-// ones of lavender, where the number's own kind is a tree's lobed or palmate leaf.
+// Silver and grey-green felted leaves, and the dark glossy or leathery ones of gardenia and rhododendron.
+// Outlines where the number's own kind (a tree's, or one by turn) is not its shrub's leaf: plain oval
+// blades for weigela, sage, hydrangea, coneflower, butterfly bush, the silver shrubs and the rhododendron,
+// pinnate fronds for the roses and the acacia, narrow sprays for lavender.
 constexpr LeafRow kLeaves[] = {
+    {6, std::nullopt, LeafKind::kOvate},                     // Weigela
+    {8, std::nullopt, LeafKind::kFrond},                     // cassie: feathery, bipinnate
+    {13, std::nullopt, LeafKind::kOvate},                    // Salvia
     {17, Rgb{0.07, 0.2, 0.09}, LeafKind::kOvate},            // Rhododendron: dark leathery green
+    {29, std::nullopt, LeafKind::kFrond},                    // roses
+    {31, std::nullopt, LeafKind::kOvate},                    // white Hydrangea
+    {37, std::nullopt, LeafKind::kOvate},                    // Echinacea
     {38, Rgb{0.62, 0.66, 0.62}, LeafKind::kOvate},           // cenizo: silver-grey
+    {43, std::nullopt, LeafKind::kFrond},                    // the small rose shrub
+    {44, std::nullopt, LeafKind::kOvate},                    // Buddleia: long lance-shaped
     {45, Rgb{0.08, 0.24, 0.1}, std::nullopt},                // Gardenia: dark glossy green
     {47, Rgb{0.62, 0.65, 0.6}, LeafKind::kOvate},            // Leucophyllum: silver-grey
     {51, Rgb{0.45, 0.53, 0.43}, LeafKind::kNeedleCluster},   // lavender: grey-green, narrow

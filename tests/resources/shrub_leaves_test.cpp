@@ -71,9 +71,10 @@ TEST(ShrubLeaves, OtherModulesImagesOfTheSameNumberKeepTheirLook) {
   // The generator's trees name leaf-38 too; the tree pack's Norway maple shares leaf-17.
   EXPECT_GT(Saturation(LeafMean("leaf-38", kGeneratorTree)), 0.4);
   EXPECT_GT(Saturation(LeafMean("leaf-17-summer-1", kTreePack)), 0.4);
-  // The rhododendron's long leathery leaf is not the maple's hand, and the silver shrubs' small leaves
-  // are not the oak's and the maple's lobes.
-  for (const char* outline : {"leaf-17-alpha", "leaf-38-alpha", "leaf-47-alpha"}) {
+  // The rhododendron's long leathery leaf is not the maple's hand, the rose's pinnate leaf not the
+  // outline the horse chestnut is cut by, and the silver shrubs' small leaves not the oak's and the
+  // maple's lobes.
+  for (const char* outline : {"leaf-17-alpha", "leaf-29-alpha", "leaf-38-alpha", "leaf-47-alpha"}) {
     EXPECT_NE(Painted(outline, kShrubPack).pixels, Painted(outline, kTreePack).pixels) << outline;
   }
   EXPECT_EQ(Painted("leaf-16-alpha", kShrubPack).pixels, Painted("leaf-16-alpha", kTreePack).pixels);
