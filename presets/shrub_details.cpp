@@ -69,14 +69,16 @@ constexpr ShrubSetting kAlliumGlobes[] = {
     {FLOWER_BRANCH_PETAL_SIZE, 1.0},
 };
 
-// Trumpets: the stalk's side shoots short and crowded at its top, each holding six long petals that
-// flare out from a narrow base.
+// Trumpets: the stalk's side shoots crowded at its top and held out from it, each holding six long petals
+// that flare out from a narrow base.
 constexpr ShrubSetting kLilyTrumpets[] = {
-    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_PLACEMENT_END, 0.85},
+    {FLOWER_BRANCH_LENGTH, 8.0},            {FLOWER_BRANCH_PLACEMENT_END, 0.85},
+    {FLOWER_BRANCH_TILT, 70.0},             {FLOWER_BRANCH_PER_NODE, 1},
     {FLOWER_SUBBRANCH_ENABLED, 0},          {FLOWER_BRANCH_PETAL_COUNT, 6},
-    {FLOWER_BRANCH_PETAL_TILT, 35.0},       {FLOWER_BRANCH_PETAL_TILT_END, 35.0},
-    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0}, {FLOWER_BRANCH_PETAL_CURL, 40.0},
-    {FLOWER_BRANCH_PETAL_LENGTH, 9.0},      {FLOWER_BRANCH_PETAL_WIDTH, 3.0},
+    {FLOWER_BRANCH_PETAL_TILT, 25.0},       {FLOWER_BRANCH_PETAL_TILT_END, 25.0},
+    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0}, {FLOWER_BRANCH_PETAL_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, -60.0},  {FLOWER_BRANCH_PETAL_LENGTH, 9.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 3.4},
     {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},   {FLOWER_BRANCH_PETAL_SIZE, 1.0},
     {FLOWER_BLADE_WIDTH, 2.5},
 };
