@@ -111,7 +111,7 @@ constexpr ShrubSetting kBells[] = {
 };
 
 // Foxglove: the bells on short shoots all from one side of the spike's upper half, turned out and down so
-// that they hang from it.
+// that they hang from it; large leaves only at the foot of the stems.
 constexpr ShrubSetting kFoxgloveSpikes[] = {
     {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
@@ -121,6 +121,10 @@ constexpr ShrubSetting kFoxgloveSpikes[] = {
     {FLOWER_BRANCH_ANGLE_STEP, 12.0},        {FLOWER_BRANCH_TILT, 120.0},
     {FLOWER_BRANCH_LENGTH, 2.5},             {FLOWER_BRANCH_PLACEMENT_END, 0.45},
     {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_LEAF_ENABLED, 1},                {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 10},                 {FLOWER_LEAF_PLACEMENT_START, 0.8},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},        {FLOWER_LEAF_LENGTH, 22.0},
+    {FLOWER_LEAF_WIDTH, 8.0},
 };
 
 // Puffballs: a round fuzz of many long stamens at each shoot's tip over a few small petals.

@@ -48,7 +48,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"31-Hydrangea", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "white hydrangea: round heads on a taller bush", 1943, 18, 140, 2.5, 44, 0.55, 0.0, 5, 21, 0.3, 2.2, 1.8},
     {"32-Allium", FLOWER_PRESET_DACTYLIS, kClump, "allium: purple globes on tall bare stalks", 1996, 7, 90, 2.0, 12, 0.2, 0.0, 6, 0, 0.0, 1.0, 3.0},
     {"33-Lapinus", FLOWER_PRESET_PETUNIA, kClump, "lupin: dense upright flower spikes", 2049, 9, 100, 2.0, 18, 0.25, 0.0, 14, 4, 0.5, 1.2, 0.9},
-    {"34-Thimble", FLOWER_PRESET_PETUNIA, kClump, "foxglove: tall stems of purple thimble flowers", 2102, 6, 150, 2.0, 12, 0.25, 0.0, 15, 4, 0.45, 1.3, 1.1},
+    {"34-Thimble", FLOWER_PRESET_PETUNIA, kClump, "foxglove: tall stems of purple thimble flowers", 2102, 6, 150, 2.0, 7, 0.25, 0.0, 15, 4, 0.45, 1.3, 1.1},
     {"35-Dietes", FLOWER_PRESET_DACTYLIS, kClump, "fortnight lily: sword blades, white iris-like flowers", 2155, 11, 90, 2.0, 20, 0.25, 0.0, 6, 0, 0.0, 1.0, 3.0},
     {"36-Alpine", FLOWER_PRESET_PETUNIA, kBush, "alpine shrublet: low, dense, many flowers", 2208, 24, 40, 1.5, 54, 0.6, 0.0, 6, 8, 0.2, 0.8, 0.8},
     {"37-Echinacea", FLOWER_PRESET_PETUNIA, kClump, "coneflower: pink daisies with raised centres", 2261, 10, 90, 2.5, 18, 0.25, 0.0, 5, 15, 0.6, 1.0, 1.8},
