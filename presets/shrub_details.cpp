@@ -173,6 +173,27 @@ constexpr ShrubSetting kPanicles[] = {
     {FLOWER_LEAF_PLACEMENT_END, 0.0},
 };
 
+// Flat heads: short shoots crowded at the stalk's top and held out from it, each ending in a rosette of
+// small florets laid flat, so that together they make one flat-topped head.
+constexpr ShrubSetting kFlatHeads[] = {
+    {FLOWER_BRANCH_COUNT, 10},              {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_TILT, 55.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.9},     {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_COUNT, 12},        {FLOWER_BRANCH_PETAL_TILT, 85.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 85.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},        {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 2.0},      {FLOWER_BRANCH_PETAL_WIDTH, 1.4},
+    {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
+};
+
+// Domed clusters: many short shoots close together round the stem's top, each with its flower, so that
+// they make a rounded head of flowers.
+constexpr ShrubSetting kDomedClusters[] = {
+    {FLOWER_BRANCH_COUNT, 14},              {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 5.0},            {FLOWER_BRANCH_TILT, 60.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.82},    {FLOWER_SUBBRANCH_ENABLED, 0},
+};
+
 // A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
 // spreading and arching; the flower spike is short side shoots of hanging tubes on the stalk's upper half.
 constexpr ShrubSetting kAloeRosette[] = {
@@ -202,12 +223,13 @@ constexpr ShrubSetting kPampasFountain[] = {
 };
 
 constexpr ShrubDetailRow kDetails[] = {
-    {"08-Cassie", kPuffballs},        {"11-Hydrangea", kMopHeads},      {"12-Peonies", kPeonyBlooms},
-    {"15-Tulip", kTulipCups},         {"17-Rhododendron", kTrusses},    {"18-Selloana", kPampasFountain},
-    {"20-Aloe", kAloeRosette},        {"31-Hydrangea", kMopHeads},      {"32-Allium", kAlliumGlobes},
-    {"33-Lapinus", kLupinSpikes},     {"34-Thimble", kFoxgloveSpikes},  {"35-Dietes", kIrisFlowers},
-    {"37-Echinacea", kConeDaisies},   {"40-Lily", kLilyTrumpets},       {"41-Harebell", kBells},
-    {"44-Buddleia", kPanicles},       {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
+    {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
+    {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
+    {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
+    {"31-Hydrangea", kMopHeads},       {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},
+    {"34-Thimble", kFoxgloveSpikes},   {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},
+    {"40-Lily", kLilyTrumpets},        {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},
+    {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace
