@@ -135,16 +135,16 @@ constexpr ShrubSetting kPuffballs[] = {
     {FLOWER_BRANCH_PETAL_SIZE, 0.6},       {FLOWER_BRANCH_FILAMENT_ENABLED, 1},
 };
 
-// Cups: six broad petals held upright round the top of each straight stem, a few broad leaves low on the
+// Cups: six broad petals held upright round the top of each straight stem, four broad leaves low on the
 // stem.
 constexpr ShrubSetting kTulipCups[] = {
     {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, -72.0},
-    {FLOWER_PETAL_TILT_END, -72.0},        {FLOWER_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_PETAL_TILT_END, -72.0},       {FLOWER_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_PETAL_CURL, -20.0},           {FLOWER_PETAL_TIP_CURL, 0.0},
     {FLOWER_PETAL_LENGTH, 6.0},           {FLOWER_PETAL_WIDTH, 4.0},
     {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.6},
     {FLOWER_LEAF_PLACEMENT_END, 0.0},     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
-    {FLOWER_SEPAL_SIZE, 0.3},
+    {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 4},
 };
 
 // A dense spike: many short side shoots close up the stalk's top, their flowers broad and overlapping.

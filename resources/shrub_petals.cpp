@@ -20,7 +20,7 @@ using enum PetalForm;
 constexpr PetalPaint kPetals[] = {
     {1, {0.98, 0.55, 0.05}, {0.85, 0.33, 0.02}, kRuffled, "Tagetes; spider bush, Delphinium; many plants' stamens"},
     {2, {0.96, 0.93, 0.78}, {0.95, 0.8, 0.3}, kStamen, "Brunfelsia's centre, Lilium's stamens"},
-    {7, {0.92, 0.45, 0.68}, {0.72, 0.2, 0.45}, kRound, "Bauhinia, oleander, phlox, sakura: pink"},
+    {7, {0.96, 0.6, 0.76}, {0.8, 0.3, 0.52}, kRound, "Bauhinia, oleander, phlox, sakura: a light pink"},
     {8, {0.99, 0.99, 0.97}, {0.9, 0.93, 0.8}, kStar, "Ornithogalum: white stars"},
     {9, {0.95, 0.4, 0.08}, {1.0, 0.75, 0.2}, kTrumpet, "Montbretia: orange"},
     {11, {0.86, 0.2, 0.36}, {0.6, 0.08, 0.2}, kRuffled, "shrub rose: red-pink"},
