@@ -69,16 +69,36 @@ constexpr ShrubSetting kAlliumGlobes[] = {
     {FLOWER_BRANCH_PETAL_SIZE, 1.0},
 };
 
-// Trumpets: the stalk's side shoots short and crowded at its top, each holding six long petals that
-// flare out from a narrow base.
+// Trumpets: the stalk's side shoots crowded at its top and held out from it, each holding six long petals
+// that flare out from a narrow base.
 constexpr ShrubSetting kLilyTrumpets[] = {
-    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_PLACEMENT_END, 0.85},
+    {FLOWER_BRANCH_LENGTH, 8.0},            {FLOWER_BRANCH_PLACEMENT_END, 0.85},
+    {FLOWER_BRANCH_TILT, 70.0},             {FLOWER_BRANCH_PER_NODE, 1},
     {FLOWER_SUBBRANCH_ENABLED, 0},          {FLOWER_BRANCH_PETAL_COUNT, 6},
-    {FLOWER_BRANCH_PETAL_TILT, 35.0},       {FLOWER_BRANCH_PETAL_TILT_END, 35.0},
-    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0}, {FLOWER_BRANCH_PETAL_CURL, 40.0},
-    {FLOWER_BRANCH_PETAL_LENGTH, 9.0},      {FLOWER_BRANCH_PETAL_WIDTH, 3.0},
+    {FLOWER_BRANCH_PETAL_TILT, 25.0},       {FLOWER_BRANCH_PETAL_TILT_END, 25.0},
+    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0}, {FLOWER_BRANCH_PETAL_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, -60.0},  {FLOWER_BRANCH_PETAL_LENGTH, 9.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 3.4},
     {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},   {FLOWER_BRANCH_PETAL_SIZE, 1.0},
     {FLOWER_BLADE_WIDTH, 2.5},
+};
+
+// Iris-like flowers: a few short shoots crowded at the stalk's top, each holding six broad white tepals
+// spread nearly flat, over a fan of long sword blades rising from the foot of the stalks.
+constexpr ShrubSetting kIrisFlowers[] = {
+    {FLOWER_BRANCH_COUNT, 6},               {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 3.0},            {FLOWER_BRANCH_PLACEMENT_END, 0.9},
+    {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_COUNT, 6},         {FLOWER_BRANCH_PETAL_TILT, 75.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 75.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 15.0},       {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 4.0},      {FLOWER_BRANCH_PETAL_WIDTH, 2.4},
+    {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},   {FLOWER_BRANCH_PETAL_SIZE, 2.2},
+    {FLOWER_BLADES_PER_STEM, 6},            {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},      {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},               {FLOWER_BLADE_LENGTH, 60.0},
+    {FLOWER_BLADE_WIDTH, 2.5},              {FLOWER_BLADE_TILT, 15.0},
+    {FLOWER_BLADE_TILT_VARIATION, 10.0},    {FLOWER_BLADE_ANGLE_STEP, 137.5},
 };
 
 // Bells: five petals held close round each side shoot's tip, so that they close into a tube with a
@@ -90,14 +110,41 @@ constexpr ShrubSetting kBells[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
 };
 
-// Cups: six broad petals held upright round the top of each stem, a few broad leaves low on the stem.
+// Foxglove: the bells on short shoots all from one side of the spike's upper half, turned out and down so
+// that they hang from it; large leaves only at the foot of the stems.
+constexpr ShrubSetting kFoxgloveSpikes[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
+    {FLOWER_BRANCH_COUNT, 22},               {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_ANGLE_STEP, 12.0},        {FLOWER_BRANCH_TILT, 120.0},
+    {FLOWER_BRANCH_LENGTH, 2.5},             {FLOWER_BRANCH_PLACEMENT_END, 0.45},
+    {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_LEAF_ENABLED, 1},                {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 10},                 {FLOWER_LEAF_PLACEMENT_START, 0.8},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},        {FLOWER_LEAF_LENGTH, 22.0},
+    {FLOWER_LEAF_WIDTH, 8.0},
+};
+
+// Puffballs: a round fuzz of many long stamens at each shoot's tip over a few small petals.
+constexpr ShrubSetting kPuffballs[] = {
+    {FLOWER_BRANCH_FILAMENT_COUNT, 40},    {FLOWER_BRANCH_FILAMENT_LENGTH, 5.0},
+    {FLOWER_BRANCH_FILAMENT_WIDTH, 1.2},  {FLOWER_BRANCH_FILAMENT_SPREAD, 1.0},
+    {FLOWER_BRANCH_FILAMENT_CURL, 0.0},    {FLOWER_BRANCH_FILAMENT_SIZE, 1.0},
+    {FLOWER_BRANCH_PETAL_SIZE, 0.6},       {FLOWER_BRANCH_FILAMENT_ENABLED, 1},
+};
+
+// Cups: six broad petals held upright round the top of each straight stem, four broad leaves low on the
+// stem.
 constexpr ShrubSetting kTulipCups[] = {
-    {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, 15.0},
-    {FLOWER_PETAL_TILT_END, 15.0},        {FLOWER_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, -72.0},
+    {FLOWER_PETAL_TILT_END, -72.0},       {FLOWER_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_PETAL_CURL, -20.0},           {FLOWER_PETAL_TIP_CURL, 0.0},
     {FLOWER_PETAL_LENGTH, 6.0},           {FLOWER_PETAL_WIDTH, 4.0},
     {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.6},
-    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
+    {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 4},
 };
 
 // A dense spike: many short side shoots close up the stalk's top, their flowers broad and overlapping.
@@ -112,7 +159,39 @@ constexpr ShrubSetting kLavenderSpikes[] = {
     {FLOWER_BRANCH_COUNT, 20},          {FLOWER_BRANCH_LENGTH, 1.5},
     {FLOWER_BRANCH_PLACEMENT_END, 0.75}, {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 24},            {FLOWER_LEAF_PLACEMENT_START, 0.55},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},   {FLOWER_LEAF_ENABLED, 1},
+    {FLOWER_BRANCH_LEAF_ENABLED, 0},
+};
+
+// Panicles: the arching stems' upper third crowded with short flower shoots, so that each ends in a long
+// cone of florets; broad leaves on the stems below it.
+constexpr ShrubSetting kPanicles[] = {
+    {FLOWER_BRANCH_COUNT, 30},           {FLOWER_BRANCH_LENGTH, 3.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.68}, {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_LEAF_ENABLED, 1},            {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 30},             {FLOWER_LEAF_PLACEMENT_START, 0.3},
     {FLOWER_LEAF_PLACEMENT_END, 0.0},
+};
+
+// Flat heads: short shoots crowded at the stalk's top and held out from it, each ending in a rosette of
+// small florets laid flat, so that together they make one flat-topped head.
+constexpr ShrubSetting kFlatHeads[] = {
+    {FLOWER_BRANCH_COUNT, 10},              {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_TILT, 55.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.9},     {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_COUNT, 12},        {FLOWER_BRANCH_PETAL_TILT, 85.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 85.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},        {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 2.0},      {FLOWER_BRANCH_PETAL_WIDTH, 1.4},
+    {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
+};
+
+// Domed clusters: many short shoots close together round the stem's top, each with its flower, so that
+// they make a rounded head of flowers.
+constexpr ShrubSetting kDomedClusters[] = {
+    {FLOWER_BRANCH_COUNT, 14},              {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 5.0},            {FLOWER_BRANCH_TILT, 60.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.82},    {FLOWER_SUBBRANCH_ENABLED, 0},
 };
 
 // A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
@@ -144,11 +223,13 @@ constexpr ShrubSetting kPampasFountain[] = {
 };
 
 constexpr ShrubDetailRow kDetails[] = {
-    {"11-Hydrangea", kMopHeads},   {"12-Peonies", kPeonyBlooms},    {"15-Tulip", kTulipCups},
-    {"17-Rhododendron", kTrusses}, {"18-Selloana", kPampasFountain}, {"20-Aloe", kAloeRosette},
-    {"31-Hydrangea", kMopHeads},   {"32-Allium", kAlliumGlobes},    {"33-Lapinus", kLupinSpikes},
-    {"34-Thimble", kBells},        {"37-Echinacea", kConeDaisies},  {"40-Lily", kLilyTrumpets},
-    {"41-Harebell", kBells},       {"51-Lavender", kLavenderSpikes},
+    {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
+    {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
+    {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
+    {"31-Hydrangea", kMopHeads},       {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},
+    {"34-Thimble", kFoxgloveSpikes},   {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},
+    {"40-Lily", kLilyTrumpets},        {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},
+    {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace

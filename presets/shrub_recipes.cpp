@@ -48,7 +48,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"31-Hydrangea", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "white hydrangea: round heads on a taller bush", 1943, 18, 140, 2.5, 44, 0.55, 0.0, 5, 21, 0.3, 2.2, 1.8},
     {"32-Allium", FLOWER_PRESET_DACTYLIS, kClump, "allium: purple globes on tall bare stalks", 1996, 7, 90, 2.0, 12, 0.2, 0.0, 6, 0, 0.0, 1.0, 3.0},
     {"33-Lapinus", FLOWER_PRESET_PETUNIA, kClump, "lupin: dense upright flower spikes", 2049, 9, 100, 2.0, 18, 0.25, 0.0, 14, 4, 0.5, 1.2, 0.9},
-    {"34-Thimble", FLOWER_PRESET_PETUNIA, kClump, "foxglove: tall stems of purple thimble flowers", 2102, 6, 150, 2.0, 12, 0.25, 0.0, 15, 4, 0.45, 1.3, 1.1},
+    {"34-Thimble", FLOWER_PRESET_PETUNIA, kClump, "foxglove: tall stems of purple thimble flowers", 2102, 6, 150, 2.0, 7, 0.25, 0.0, 15, 4, 0.45, 1.3, 1.1},
     {"35-Dietes", FLOWER_PRESET_DACTYLIS, kClump, "fortnight lily: sword blades, white iris-like flowers", 2155, 11, 90, 2.0, 20, 0.25, 0.0, 6, 0, 0.0, 1.0, 3.0},
     {"36-Alpine", FLOWER_PRESET_PETUNIA, kBush, "alpine shrublet: low, dense, many flowers", 2208, 24, 40, 1.5, 54, 0.6, 0.0, 6, 8, 0.2, 0.8, 0.8},
     {"37-Echinacea", FLOWER_PRESET_PETUNIA, kClump, "coneflower: pink daisies with raised centres", 2261, 10, 90, 2.5, 18, 0.25, 0.0, 5, 15, 0.6, 1.0, 1.8},
@@ -62,10 +62,10 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"45-Gardenia", FLOWER_PRESET_PETUNIA, kBush, "gardenia: glossy leaves, white scented flowers", 2685, 20, 120, 2.0, 44, 0.6, 0.0, 8, 18, 0.2, 1.4, 1.5},
     {"46-Montbretia", FLOWER_PRESET_BLUE_STEM, kClump, "montbretia: sword blades and arching orange flower sprays", 2738, 12, 80, 2.0, 25, 0.25, 0.0, 6, 0, 0.0, 1.0, 3.0},
     {"47-Leucophyllum", FLOWER_PRESET_PETUNIA, kBush, "barometer bush: grey leaves, violet flowers", 2791, 23, 150, 2.5, 44, 0.6, 0.0, 10, 24, 0.2, 1.0, 1.1},
-    {"48-Lavandula", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "lavender: grey-green mound, purple flower spikes", 2844, 28, 70, 1.8, 54, 0.55, 0.0, 6, 11, 0.4, 1.4, 1.3},
+    {"48-Lavandula", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "lavender: grey-green mound, purple flower spikes", 2844, 36, 70, 1.8, 54, 0.55, 0.0, 6, 11, 0.4, 1.4, 0.8},
     {"49-Muhlenbergia", FLOWER_PRESET_BLUE_STEM, kGrass, "pink muhly: fine clump under a pink haze of plumes", 2897, 18, 130, 2.0, 18, 0.25, 0.0, 6, 12, 0.78, 1.8, 1.0},
     {"50-Lilium", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "lily: tall leafy stems, trumpet heads", 2950, 12, 120, 2.0, 15, 0.2, 0.0, 4, 12, 0.6, 1.2, 2.2},
-    {"51-Lavender", FLOWER_PRESET_DITTANDER, kBush, "English lavender: compact mound of purple spikes", 3003, 30, 60, 1.5, 54, 0.55, 0.0, 6, 8, 0.4, 0.6, 3.5},
+    {"51-Lavender", FLOWER_PRESET_DITTANDER, kBush, "English lavender: compact mound of purple spikes", 3003, 40, 60, 1.5, 54, 0.55, 0.0, 6, 8, 0.4, 1.0, 2.0},
 };
 static_assert(std::size(kShrubRecipes) == 51);
 

@@ -5,26 +5,48 @@ namespace {
 
 struct LeafRow {
   int number;
-  Rgb colour;
+  std::optional<Rgb> colour;
+  std::optional<LeafKind> kind;
 };
 
 // Silver and grey-green felted leaves, and the dark glossy or leathery ones of gardenia and rhododendron.
-// (The trees take these numbers only in their seasonal images, which keep the painter's greens.)
+// Outlines where the number's own kind (a tree's, or one by turn) is not its shrub's leaf: plain oval
+// blades for weigela, sage, hydrangea, coneflower, butterfly bush, the silver shrubs and the rhododendron,
+// pinnate fronds for the roses and the acacia, narrow sprays for lavender.
 constexpr LeafRow kLeaves[] = {
-    {17, {0.07, 0.2, 0.09}},    // Rhododendron: dark leathery green
-    {45, {0.08, 0.24, 0.1}},    // Gardenia: dark glossy green
-    {47, {0.58, 0.62, 0.56}},   // Leucophyllum: silver-grey
-    {51, {0.42, 0.5, 0.4}},     // lavender: grey-green
-    {148, {0.45, 0.52, 0.42}},  // Lavandula: grey-green
+    {6, std::nullopt, LeafKind::kOvate},                     // Weigela
+    {8, std::nullopt, LeafKind::kFrond},                     // cassie: feathery, bipinnate
+    {13, std::nullopt, LeafKind::kOvate},                    // Salvia
+    {17, Rgb{0.07, 0.2, 0.09}, LeafKind::kOvate},            // Rhododendron: dark leathery green
+    {29, std::nullopt, LeafKind::kFrond},                    // roses
+    {31, std::nullopt, LeafKind::kOvate},                    // white Hydrangea
+    {37, std::nullopt, LeafKind::kOvate},                    // Echinacea
+    {38, Rgb{0.62, 0.66, 0.62}, LeafKind::kOvate},           // cenizo: silver-grey
+    {43, std::nullopt, LeafKind::kFrond},                    // the small rose shrub
+    {44, std::nullopt, LeafKind::kOvate},                    // Buddleia: long lance-shaped
+    {45, Rgb{0.08, 0.24, 0.1}, std::nullopt},                // Gardenia: dark glossy green
+    {47, Rgb{0.62, 0.65, 0.6}, LeafKind::kOvate},            // Leucophyllum: silver-grey
+    {51, Rgb{0.45, 0.53, 0.43}, LeafKind::kNeedleCluster},   // lavender: grey-green, narrow
+    {148, Rgb{0.48, 0.55, 0.45}, LeafKind::kNeedleCluster},  // Lavandula: grey-green, narrow
 };
+
+const LeafRow* FindLeaf(int number) {
+  for (const LeafRow& row : kLeaves) {
+    if (row.number == number) return &row;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 std::optional<Rgb> ShrubLeafColour(int number) {
-  for (const LeafRow& row : kLeaves) {
-    if (row.number == number) return row.colour;
-  }
-  return std::nullopt;
+  const LeafRow* row = FindLeaf(number);
+  return row != nullptr ? row->colour : std::nullopt;
+}
+
+std::optional<LeafKind> ShrubLeafKind(int number) {
+  const LeafRow* row = FindLeaf(number);
+  return row != nullptr ? row->kind : std::nullopt;
 }
 
 }  // namespace resources

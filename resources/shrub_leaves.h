@@ -1,14 +1,19 @@
-// The leaf colours of the shrub pack's plants whose leaves are not green: for a leaf number only the
-// shrub pack names, the colour its plant's leaves show (the painter's veins and mottle go over it).
+// The leaves of the shrub pack's plants where they differ from the painter's green leaf of the same
+// number: the colour their plant's leaves show (the painter's veins and mottle go over it) and their
+// outline. They dress only the shrub pack's own images; the generator's and the tree pack's images of a
+// shared number keep theirs.
 #pragma once
 
 #include <optional>
 
 #include "colour.h"
+#include "leaf_shapes.h"
 
 namespace resources {
 
-// The leaf colour of `number`, or nothing where the leaf takes the painter's green.
+// The leaf colour of `number` in the shrub pack, or nothing where the leaf takes the painter's green.
 std::optional<Rgb> ShrubLeafColour(int number);
+// The outline of leaf `number` in the shrub pack, or nothing where it takes the number's own kind.
+std::optional<LeafKind> ShrubLeafKind(int number);
 
 }  // namespace resources

@@ -15,16 +15,17 @@ constexpr double kPi = std::numbers::pi;
 using enum PetalForm;
 
 // One row per petal number of the shrub pack's table. Where one image serves plants whose flowers differ
-// in colour, the row paints the colour of the plant named first.
+// in colour, the row paints the colour of the plant named first: the one that reads as its species with
+// it, or with the most plants' stamens.
 constexpr PetalPaint kPetals[] = {
     {1, {0.98, 0.55, 0.05}, {0.85, 0.33, 0.02}, kRuffled, "Tagetes; spider bush, Delphinium; many plants' stamens"},
     {2, {0.96, 0.93, 0.78}, {0.95, 0.8, 0.3}, kStamen, "Brunfelsia's centre, Lilium's stamens"},
-    {7, {0.92, 0.45, 0.68}, {0.72, 0.2, 0.45}, kRound, "Bauhinia, oleander, phlox, sakura: pink"},
-    {8, {0.97, 0.97, 0.94}, {0.72, 0.8, 0.42}, kStar, "Ornithogalum: white stars"},
+    {7, {0.96, 0.6, 0.76}, {0.8, 0.3, 0.52}, kRound, "Bauhinia, oleander, phlox, sakura: a light pink"},
+    {8, {0.99, 0.99, 0.97}, {0.9, 0.93, 0.8}, kStar, "Ornithogalum: white stars"},
     {9, {0.95, 0.4, 0.08}, {1.0, 0.75, 0.2}, kTrumpet, "Montbretia: orange"},
     {11, {0.86, 0.2, 0.36}, {0.6, 0.08, 0.2}, kRuffled, "shrub rose: red-pink"},
     {17, {0.78, 0.35, 0.7}, {0.55, 0.15, 0.45}, kTrumpet, "Rhododendron: pink-purple trusses"},
-    {18, {1.0, 0.82, 0.1}, {0.9, 0.62, 0.05}, kPuffball, "cassie: yellow puffballs; harebell"},
+    {18, {0.5, 0.58, 0.95}, {0.38, 0.42, 0.85}, kBell, "harebell: blue bells; cassie's small petals under its yellow stamens"},
     {21, {0.99, 0.7, 0.8}, {0.94, 0.52, 0.66}, kRuffled, "peonies, tulip: pink"},
     {25, {1.0, 0.82, 0.15}, {0.85, 0.6, 0.05}, kStamen, "yellow stamens and daisy centres"},
     {26, {0.88, 0.42, 0.62}, {0.6, 0.25, 0.35}, kRound, "Echinacea: pink rays; Achillea"},
@@ -32,7 +33,7 @@ constexpr PetalPaint kPetals[] = {
     {28, {0.78, 0.6, 0.9}, {0.95, 0.92, 0.98}, kRound, "the fine-leaved shrub: lilac"},
     {29, {0.45, 0.3, 0.8}, {0.3, 0.15, 0.6}, kFloret, "Salvia: violet spikes"},
     {30, {0.98, 0.78, 0.2}, {0.85, 0.55, 0.1}, kStamen, "yellow centres and stamens"},
-    {32, {0.55, 0.66, 0.96}, {0.7, 0.62, 0.92}, kFloret, "Hydrangea: blue mop heads; alpine shrublet, Buddleia"},
+    {32, {0.58, 0.54, 0.97}, {0.68, 0.5, 0.9}, kFloret, "Hydrangea: violet-blue mop heads; alpine shrublet, Buddleia"},
     {33, {0.97, 0.95, 0.86}, {0.9, 0.88, 0.6}, kFloret, "Baccharis, lacecap Hydrangea: cream-white"},
     {34, {0.5, 0.45, 0.88}, {0.35, 0.3, 0.7}, kBell, "bellflower: violet-blue bells"},
     {35, {0.96, 0.96, 0.98}, {0.9, 0.9, 0.8}, kStamen, "Campanula's stamens: white"},
@@ -120,12 +121,6 @@ Rgb PaintShrubPetal(const PetalPaint& paint, double u, double v) {
       return Scale(body, (0.82 + 0.18 * wave) * edge);
     }
     case kFloret: return Scale(Florets(paint, u, v), edge);
-    case kPuffball: {
-      const double strand = TiledNoise(u * 64.0, v * 2.0, 64, 131);
-      const Rgb body = Body(paint, v, 0.6);
-      const Rgb tips = Mix(body, Rgb{1.0, 0.97, 0.7}, 0.5 * Smooth(0.8, 1.0, v));
-      return Scale(tips, 0.7 + 0.45 * strand);
-    }
     case kPlume: {
       const double feather = TiledFractal(u * 2.0, v, 8, 4, 151);
       return Scale(Body(paint, v, 0.5), (0.75 + 0.4 * feather) * edge);

@@ -18,7 +18,6 @@ enum class PetalForm {
   kBell,      // a bell: speckled inside, a darker rim
   kRuffled,   // the layered, wavy petals of a double bloom
   kFloret,    // a card of many small four-lobed florets: spikes, mop heads, panicles
-  kPuffball,  // a fuzz of fine stamens, bright at their tips
   kPlume,     // a feathery grass plume
   kStamen,    // a stamen or flower centre: streaked, its tip brighter
 };

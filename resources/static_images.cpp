@@ -8,6 +8,7 @@
 
 #include "emblem_painter.h"
 #include "module_catalogue.h"
+#include "shrub_pack_ids.h"
 #include "texture_painter.h"
 #include "texture_recipe.h"
 
@@ -30,11 +31,12 @@ bool PaintStaticImage(const sdk::ModuleImage& entry, Image& image, std::string& 
     case sdk::ImageUse::kIcon: image = PaintIcon(EmblemOf(entry.plugin)); return true;
     case sdk::ImageUse::kTitle: image = PaintTitle(EmblemOf(entry.plugin), IsTiff(entry.path) ? 4 : 3); return true;
     case sdk::ImageUse::kTexture: {
-      const std::optional<TextureRecipe> recipe = ReadTextureRecipe(entry.path);
+      std::optional<TextureRecipe> recipe = ReadTextureRecipe(entry.path);
       if (!recipe) {
         error = "no recipe for the texture '" + entry.path + "'";
         return false;
       }
+      if (entry.plugin == sylvanset2::ID_SHRUB_PACK_COMMAND) recipe->owner = TextureOwner::kShrubPack;
       image = PaintTexture(*recipe);
       return true;
     }

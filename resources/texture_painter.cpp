@@ -77,8 +77,18 @@ Rgb BarkColour(const TextureRecipe& recipe, double u, double v) {
   return brown;
 }
 
+bool ForShrubPack(const TextureRecipe& recipe) { return recipe.owner == TextureOwner::kShrubPack; }
+
+// The outline of a leaf image: the shrub pack's own for its plants, else the number's.
+LeafKind OutlineKind(const TextureRecipe& recipe) {
+  if (ForShrubPack(recipe)) {
+    if (const std::optional<LeafKind> shrub = ShrubLeafKind(recipe.number)) return *shrub;
+  }
+  return LeafKindOf(recipe.number);
+}
+
 Rgb LeafBase(const TextureRecipe& recipe) {
-  if (recipe.season == Season::kNone) {
+  if (ForShrubPack(recipe)) {
     if (const std::optional<Rgb> shrub = ShrubLeafColour(recipe.number)) return *shrub;
   }
   const double shade = Spread(recipe.number, 3) + 0.37 * recipe.pass;
@@ -122,7 +132,7 @@ Rgb LeafColour(const TextureRecipe& recipe, double u, double v) {
   Rgb colour = Scale(base, 0.8 + 0.35 * mottle);
   colour = Mix(colour, vein, std::max(midrib, 0.6 * lateral));
   // Outside the outline the image keeps the leaf's shadowed colour, so edges do not fringe when filtered.
-  const Image& outline = LeafOutline(LeafKindOf(recipe.number));
+  const Image& outline = LeafOutline(OutlineKind(recipe));
   const int x = std::clamp(static_cast<int>(u * kTextureSize), 0, kTextureSize - 1);
   const int y = std::clamp(static_cast<int>((1.0 - v) * kTextureSize), 0, kTextureSize - 1);
   return Mix(Scale(base, 0.55), colour, *outline.At(x, y) / 255.0);
@@ -179,7 +189,7 @@ double Luminance(const Rgb& c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
 
 Image PaintTexture(const TextureRecipe& recipe) {
   const int size = kTextureSize;
-  if (recipe.layer == TextureLayer::kAlpha) return LeafOutline(LeafKindOf(recipe.number));
+  if (recipe.layer == TextureLayer::kAlpha) return LeafOutline(OutlineKind(recipe));
   Image image(size, size, recipe.layer == TextureLayer::kBump ? 1 : 3);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {

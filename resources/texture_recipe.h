@@ -12,6 +12,9 @@ namespace resources {
 enum class TextureFamily { kBark, kPalmBark, kLeaf, kGrass, kPetal, kRock };
 enum class Season { kNone, kSpring, kSummer, kFall };
 enum class TextureLayer { kColour, kAlpha, kBump };
+// Whose plants an image dresses. Modules name their images alike ("leaf-38" is a generator tree's leaf and
+// a shrub's), but each module has its own copy, so the shrub pack's may show its own plant's leaf.
+enum class TextureOwner { kAnyModule, kShrubPack };
 
 struct TextureRecipe {
   TextureFamily family = TextureFamily::kBark;
@@ -19,6 +22,7 @@ struct TextureRecipe {
   Season season = Season::kNone;
   int pass = 0;  // a leaf material's pass (0 when the name has none)
   TextureLayer layer = TextureLayer::kColour;
+  TextureOwner owner = TextureOwner::kAnyModule;  // not part of the name: the module listing it says
 };
 
 // The recipe of a texture file name (with or without folder and extension); nothing when the name is of

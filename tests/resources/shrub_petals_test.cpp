@@ -67,7 +67,8 @@ TEST(ShrubPetals, ThePaintedImagesShowTheirFlowersColours) {
       {"petal-21", Hue::kPink},     // peonies
       {"petal-7", Hue::kPink},      // Bauhinia, oleander, phlox
       {"petal-27", Hue::kYellow},   // Allamanda
-      {"petal-18", Hue::kYellow},   // cassie
+      {"petal-18", Hue::kBlue},     // harebell (cassie's yellow is its stamens)
+      {"petal-8", Hue::kWhite},     // Ornithogalum
       {"petal-1", Hue::kOrange},    // Tagetes
       {"petal-9", Hue::kOrange},    // Montbretia
       {"petal-32", Hue::kBlue},     // Hydrangea

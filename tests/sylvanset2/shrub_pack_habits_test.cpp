@@ -1,6 +1,7 @@
 // The shrub pack's 51 bushes, pressed in the pack's dialog, measured from the geometry they build: each
 // its own plant, the flowering bushes dense and rounded with flowers all over the crown, the herbaceous
-// plants clumps with their flowers held up, the grasses plumed clumps.
+// plants clumps with their flowers held up, the grasses plumed clumps; and the forms a few species are
+// known by.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/evaluation.h"
@@ -51,6 +53,7 @@ bool IsCloth(const std::string& selection) {
 struct PolygonSample {
   host::Vector centre;
   double area;
+  double upness;  // |y| of the unit normal: 1 for a polygon lying flat, 0 for one standing upright
 };
 
 // What the bush is made of, in world units (cm): its box, and its polygons by part.
@@ -108,7 +111,11 @@ void AddShape(const host::BaseObject& object, const host::Matrix& parent, BushSh
       const host::Vector c = world * points[q.c];
       const host::Vector d = world * points[q.d];
       const host::Vector centre = q.IsTriangle() ? (a + b + c) * (1.0 / 3.0) : (a + b + c + d) * 0.25;
-      r_shape.parts[owner[static_cast<std::size_t>(i)]].push_back({centre, PolygonArea(a, b, c, d, q.IsTriangle())});
+      const host::Vector normal = q.IsTriangle() ? host::Cross(b - a, c - a) : host::Cross(c - a, d - b);
+      const double length = host::Length(normal);
+      const double upness = length > 0.0 ? std::abs(normal.y) / length : 0.0;
+      r_shape.parts[owner[static_cast<std::size_t>(i)]].push_back(
+          {centre, PolygonArea(a, b, c, d, q.IsTriangle()), upness});
     }
   }
   for (const auto& child : object.Children()) AddShape(*child, world, r_shape);
@@ -156,19 +163,63 @@ double PlumeShareOnTop(const BushShape& shape) {
   return all > 0.0 ? top / all : 0.0;
 }
 
+// The area-weighted share of a part's polygons that lies flat rather than standing upright.
+double Flatness(const BushShape& shape, const std::string& part) {
+  double flat = 0.0;
+  double all = 0.0;
+  const auto found = shape.parts.find(part);
+  if (found == shape.parts.end()) return 0.0;
+  for (const PolygonSample& p : found->second) {
+    flat += p.area * p.upness;
+    all += p.area;
+  }
+  return all > 0.0 ? flat / all : 0.0;
+}
+
+// The height, as a share of the plant's, below which `share` of the area of the parts `which` picks lies.
+template <class Pick>
+double HeightBelow(const BushShape& shape, Pick which, double share) {
+  std::vector<std::pair<double, double>> heights;
+  double all = 0.0;
+  for (const auto& [name, polygons] : shape.parts) {
+    if (!which(name)) continue;
+    for (const PolygonSample& p : polygons) {
+      heights.emplace_back((p.centre.y - shape.low.y) / shape.Height(), p.area);
+      all += p.area;
+    }
+  }
+  std::sort(heights.begin(), heights.end());
+  double sum = 0.0;
+  for (const auto& [height, area] : heights) {
+    sum += area;
+    if (sum >= share * all) return height;
+  }
+  return 1.0;
+}
+
+bool IsLeaf(const std::string& selection) { return selection == "leaf" || selection == "branchLeaf"; }
+
 class ShrubPackHabits : public sylvanset::testing::PackDialogFixture<ID_SHRUB_PACK_COMMAND> {
  protected:
+  // Presses the preset and measures what it built; false when it built nothing.
+  bool Measure(std::int32_t preset, BushShape& r_shape) {
+    host::BaseObject* bush = PressButton(kFirstButton + preset);
+    EXPECT_NE(bush, nullptr) << preset;
+    if (bush == nullptr) return false;
+    EXPECT_TRUE(host::EvaluateDocument(*document_));
+    if (const host::BaseObject* cache = bush->GetCache()) AddShape(*cache, bush->GetMg(), r_shape);
+    document_->RemoveObject(bush);
+    return true;
+  }
+
   // Presses each preset in turn and measures what it built.
   std::vector<BushShape> MeasureAll() {
     std::vector<BushShape> shapes;
     for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
-      host::BaseObject* bush = PressButton(kFirstButton + preset);
-      EXPECT_NE(bush, nullptr) << preset;
-      if (bush == nullptr) return shapes;
-      EXPECT_TRUE(host::EvaluateDocument(*document_));
-      BushShape& shape = shapes.emplace_back();
-      if (const host::BaseObject* cache = bush->GetCache()) AddShape(*cache, bush->GetMg(), shape);
-      document_->RemoveObject(bush);
+      if (!Measure(preset, shapes.emplace_back())) {
+        shapes.pop_back();
+        return shapes;
+      }
     }
     return shapes;
   }
@@ -221,6 +272,23 @@ TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
       EXPECT_FALSE(SamePlant(shapes[a], shapes[b])) << Name(static_cast<std::int32_t>(a + 1)) << " and "
                                                     << Name(static_cast<std::int32_t>(b + 1)) << " are one plant";
     }
+  }
+}
+
+// Tulip petals stand round the stem's top as a cup; laid out flat they would face the sky as a disc.
+TEST_F(ShrubPackHabits, TulipsOpenUprightCups) {
+  BushShape tulip;
+  ASSERT_TRUE(Measure(15, tulip));
+  EXPECT_LT(Flatness(tulip, "petal"), 0.5);
+}
+
+// Lavender's flowers stand in spikes above a mound of leaves: half the flowers above nearly all the
+// leaves, where leaves along the spikes would hide them in a green ball.
+TEST_F(ShrubPackHabits, LavendersRaiseTheirSpikesOverAMoundOfLeaves) {
+  for (std::int32_t preset : {48, 51}) {
+    BushShape lavender;
+    ASSERT_TRUE(Measure(preset, lavender));
+    EXPECT_GT(HeightBelow(lavender, IsFlower, 0.5), HeightBelow(lavender, IsLeaf, 0.9)) << Name(preset);
   }
 }
 
