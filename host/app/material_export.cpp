@@ -11,8 +11,11 @@ namespace {
 
 // The colour a material without a colour setting shows.
 constexpr host::Vector kNeutralColor{0.8, 0.8, 0.8};
-// Standard material parameter: the strength of its bump channel (1 is the image as it is).
+// Standard material parameter: the strength of its bump channel in percent (100 is the image's heights
+// as they are). The packs give 0.4 to 10; the MTL's "-bm" multiplies the heights, so it takes a
+// hundredth: read as a multiplier, 5 would be five times the image's relief.
 constexpr std::int32_t kBumpStrength = 1009;
+constexpr double kBumpStrengthPerMultiplier = 100.0;
 
 std::string ChannelImage(const host::BaseMaterial& material, std::int32_t channel) {
   host::BaseContainer data;
@@ -48,7 +51,7 @@ std::vector<ExportedMaterial> CollectMaterials(const host::BaseDocument& documen
       out.alpha = ChannelImage(*material, host::HOST_CHANNEL_ALPHA);
       out.bump = ChannelImage(*material, host::HOST_CHANNEL_BUMP);
       if (!out.bump.empty() && material->Data().Contains(kBumpStrength)) {
-        out.bumpStrength = material->Data().GetFloat(kBumpStrength);
+        out.bumpStrength = material->Data().GetFloat(kBumpStrength) / kBumpStrengthPerMultiplier;
       }
     } else {
       MaterialImages images = EngineMaterialImages(*material, document);

@@ -186,6 +186,34 @@ TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
       << mtl;
 }
 
+// A standard material's bump strength is a percentage of the image's relief; the MTL's multiplier is
+// the same relief, so 5 is written 0.05 (read as 5, it turned a pack's petals black in a common reader).
+TEST_F(ObjOutput, AStandardBumpStrengthIsWrittenAsTheMultiplierOfItsPercentage) {
+  host::BaseMaterial* petal = document_->InsertMaterial(host::AllocMaterial(host::HOST_STANDARD_MATERIAL));
+  petal->SetName("petal");
+  host::BaseContainer channel;
+  channel.SetString(host::HOST_CHANNEL_TEXTURE_FILE, "/res/textures/petal-27.jpg");
+  petal->SetChannelData(host::HOST_CHANNEL_BUMP, channel);
+  petal->Data().SetFloat(1009, 5.0);
+  host::BaseMaterial* unset = document_->InsertMaterial(host::AllocMaterial(host::HOST_STANDARD_MATERIAL));
+  unset->SetName("unset");
+  unset->SetChannelData(host::HOST_CHANNEL_BUMP, channel);
+
+  const std::vector<ExportedMaterial> materials = CollectMaterials(*document_);
+  ASSERT_EQ(materials.size(), 2u);
+  for (const ExportedMaterial& m : materials) {
+    if (m.name == "unset") {
+      EXPECT_FALSE(m.bumpStrength.has_value());
+    } else {
+      ASSERT_TRUE(m.bumpStrength.has_value());
+      EXPECT_DOUBLE_EQ(*m.bumpStrength, 0.05);
+    }
+  }
+  std::string mtl;
+  ASSERT_FALSE(FormatMtl(materials, mtl).Failed());
+  EXPECT_NE(mtl.find("bump -bm 0.05 /res/textures/petal-27.jpg\n"), std::string::npos) << mtl;
+}
+
 // The colour shows only where there is no colour image (readers multiply the two); a bump image is
 // written with its strength where the material has one.
 TEST(ObjMtl, TheColourIsWhiteUnderAnImageAndABumpKeepsItsStrength) {
