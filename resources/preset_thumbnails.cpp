@@ -69,7 +69,8 @@ void DressWithPresetImages(const sdk::ModuleImage& entry, const fs::path& module
       if (image.empty()) continue;
       selection.material = "preset " + image;
       if (added.insert(image).second) {
-        materials.push_back({selection.material, {1.0, 1.0, 1.0}, (moduleFolder / image).string(), {}});
+        materials.push_back(
+            {selection.material, {1.0, 1.0, 1.0}, (moduleFolder / image).string(), {}, {}, std::nullopt});
       }
     }
   }
