@@ -27,6 +27,7 @@
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "build_ahead.h"
+#include "quiet_thread_start.h"
 
 namespace host {
 namespace {
@@ -262,6 +263,7 @@ class Evaluator {
       const std::size_t count = std::min<std::size_t>(threads, run.size());
       workers.reserve(count);
       try {
+        const QuietThreadStart quiet;
         for (std::size_t t = 1; t < count; ++t) workers.emplace_back(work);
       } catch (const std::system_error&) {
         // A thread that cannot start (no memory for its stack): the threads started and this one share the run.
