@@ -144,6 +144,9 @@ int RunScene(const vxhost::CommandLine& commandLine) {
     std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
     if (terminal && progress) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress->Refresh(); });
     if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e);
+    // Objects building ahead of their turn take at most half of what is left, the other half staying for
+    // the object being written and for the rest of the machine.
+    host::SetEvaluationMemoryBudget(vxhost::MemoryLeftForTheProcess(commandLine.jobs) / 2);
     if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written, commandLine.scale); e.Failed()) {
       return Fail(e);
     }

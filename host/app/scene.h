@@ -57,8 +57,8 @@ struct Scene {
   std::optional<FrameRange> outputFrames;
   // Render engines whose stand-ins are installed before the actions run.
   std::vector<host::RenderEngine> engines;
-  // One line per command action that pressed or set something: which objects it made and which it
-  // modified, the user preset it saved or loaded, or that it changed nothing.
+  // One line per command action that pressed or set something and per button press of an object: which
+  // objects it made and which it modified, the user preset it saved or loaded, or that it changed nothing.
   std::vector<std::string> commandChanges;
   TimerSettings timer;
 };

@@ -7,6 +7,7 @@
 
 #include "activity.h"
 #include "command_actions.h"
+#include "document_state.h"
 #include "file_sink.h"
 #include "frame_snapshot.h"
 #include "host/button_press.h"
@@ -117,13 +118,18 @@ AppError RunActions(Scene& scene) {
                                         std::to_string(action.undoSteps) + " steps could be undone");
         }
       }
-    } else if (!host::PressButton(*action.object, action.buttonId)) {
-      std::string shown;
-      for (const std::string& notice : NoticesSince(shownBefore)) shown += " (" + notice + ")";
-      return Fail(kExitRuntime, action.where + ": '" + action.object->GetName() + "' did not take the press of " +
-                                    action.buttonName + shown);
     } else {
-      PrintNotices(action, "'" + action.object->GetName() + "', press " + action.buttonName, shownBefore);
+      const std::string pressed = "'" + action.object->GetName() + "', press " + action.buttonName;
+      const DocumentState before(*scene.document);
+      if (!host::PressButton(*action.object, action.buttonId)) {
+        std::string shown;
+        for (const std::string& notice : NoticesSince(shownBefore)) shown += " (" + notice + ")";
+        return Fail(kExitRuntime, action.where + ": '" + action.object->GetName() + "' did not take the press of " +
+                                      action.buttonName + shown);
+      }
+      const std::string changed = DocumentState(*scene.document).ChangesSince(before);
+      scene.commandChanges.push_back(pressed + ": " + (changed.empty() ? "changed nothing" : changed));
+      PrintNotices(action, pressed, shownBefore);
     }
   }
   return {};

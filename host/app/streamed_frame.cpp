@@ -78,12 +78,14 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
     }
     return {};
   };
+  // The order is read before any object builds: objects building ahead may change their own data.
   const bool evaluated = host::EvaluateDocumentObjectByObject(
-      document, &frame.timings, [&](const std::vector<host::BaseObject*>& objects, std::size_t index) {
-        if (!order) order.emplace(document, objects);
+      document, &frame.timings,
+      [&](const std::vector<host::BaseObject*>& objects, std::size_t index) {
         failure = writeWhatIsReady(objects, index + 1);
         return !failure.Failed();
-      });
+      },
+      [&](const std::vector<host::BaseObject*>& objects) { order.emplace(document, objects); });
   if (!evaluated) {
     const std::int32_t at = document.GetTime().GetFrame(document.GetFps());
     return Fail(kExitRuntime, "the document could not be evaluated at frame " + std::to_string(at));

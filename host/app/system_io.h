@@ -28,6 +28,12 @@ void RemoveFileNow(const char* path);
 void RemoveFolderNow(const char* path);  // only when it is empty
 void WriteToStandardError(const char* text);
 
+// The bytes the process may still take once `threads` more threads run: the memory the system has
+// available for new work, or less where the process's address-space limit leaves less (there each thread
+// also reserves address space for its stack and its own part of the system heap); 0 when the system
+// does not tell.
+std::uint64_t MemoryLeftForTheProcess(unsigned threads);
+
 int ProcessId();
 // True while a process of that id runs (also one of another user).
 bool ProcessIsRunning(int processId);

@@ -1,9 +1,12 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "system_io.h"
@@ -49,6 +52,56 @@ void RemoveFolderNow(const char* path) { ::rmdir(path); }
 void WriteToStandardError(const char* text) {
   // Nothing to do when stderr is gone.
   [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
+}
+
+namespace {
+
+// The value of the line `name` of /proc/meminfo in bytes, or 0.
+std::uint64_t MemInfoBytes(const char* name) {
+  std::FILE* file = std::fopen("/proc/meminfo", "r");
+  if (file == nullptr) return 0;
+  char line[256];
+  std::uint64_t bytes = 0;
+  const std::size_t length = std::strlen(name);
+  while (std::fgets(line, sizeof line, file) != nullptr) {
+    unsigned long long kilobytes = 0;
+    if (std::strncmp(line, name, length) == 0 && std::sscanf(line + length, " %llu", &kilobytes) == 1) {
+      bytes = static_cast<std::uint64_t>(kilobytes) * 1024;
+      break;
+    }
+  }
+  std::fclose(file);
+  return bytes;
+}
+
+// The address space the process maps now, or 0.
+std::uint64_t MappedBytes() {
+  std::FILE* file = std::fopen("/proc/self/statm", "r");
+  if (file == nullptr) return 0;
+  unsigned long long pages = 0;
+  const bool read = std::fscanf(file, "%llu", &pages) == 1;
+  std::fclose(file);
+  return read ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
+}
+
+}  // namespace
+
+std::uint64_t MemoryLeftForTheProcess(unsigned threads) {
+  // A thread's stack and the heap arena the system's allocator maps for it, in address space.
+  constexpr std::uint64_t kThreadAddressSpace = std::uint64_t{72} << 20;
+  std::uint64_t left = MemInfoBytes("MemAvailable:");
+  if (left == 0) {
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long pageBytes = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageBytes > 0) left = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageBytes);
+  }
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    const std::uint64_t mapped = MappedBytes() + threads * kThreadAddressSpace;
+    const std::uint64_t cap = limit.rlim_cur > mapped ? limit.rlim_cur - mapped : 0;
+    left = left == 0 ? cap : std::min(left, cap);
+  }
+  return left;
 }
 
 int ProcessId() { return static_cast<int>(::getpid()); }

@@ -3,6 +3,7 @@
 #include <io.h>
 #include <process.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -101,6 +102,13 @@ void RemoveFolderNow(const char* path) { RemoveDirectoryA(path); }
 void WriteToStandardError(const char* text) {
   DWORD written = 0;
   WriteFile(GetStdHandle(STD_ERROR_HANDLE), text, static_cast<DWORD>(std::strlen(text)), &written, nullptr);
+}
+
+std::uint64_t MemoryLeftForTheProcess(unsigned) {
+  MEMORYSTATUSEX status{};
+  status.dwLength = sizeof status;
+  if (GlobalMemoryStatusEx(&status) == 0) return 0;
+  return std::min<std::uint64_t>(status.ullAvailPhys, status.ullAvailVirtual);
 }
 
 int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }

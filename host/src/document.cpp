@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <shared_mutex>
 
 #include "host/objects.h"
 #include "host/tags.h"
@@ -57,19 +59,25 @@ BaseDocument::~BaseDocument() {
 
 BaseObject* BaseDocument::InsertObject(std::unique_ptr<BaseObject> object) {
   if (!object || object->GetUp() != nullptr) return nullptr;
+  const std::unique_lock<std::shared_mutex> lock(objectListLock_);
   return InsertFirst(objects_, std::move(object), this);
 }
 
 void BaseDocument::InsertObjects(std::vector<std::unique_ptr<BaseObject>> objects) {
   std::erase_if(objects, [](const std::unique_ptr<BaseObject>& o) { return !o || o->GetUp() != nullptr; });
   for (const std::unique_ptr<BaseObject>& object : objects) object->SetDocument(this);
+  const std::unique_lock<std::shared_mutex> lock(objectListLock_);
   objects_.insert(objects_.begin(), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
 }
 
-std::unique_ptr<BaseObject> BaseDocument::RemoveObject(BaseObject* object) { return TakeOut(objects_, object); }
+std::unique_ptr<BaseObject> BaseDocument::RemoveObject(BaseObject* object) {
+  const std::unique_lock<std::shared_mutex> lock(objectListLock_);
+  return TakeOut(objects_, object);
+}
 
 BaseObject* BaseDocument::ResolveLink(Link link) const {
   if (link.serial == 0) return nullptr;
+  const std::shared_lock<std::shared_mutex> lock(objectListLock_);
   for (const auto& object : objects_) {
     if (BaseObject* found = FindBySerial(object.get(), link.serial)) return found;
   }
@@ -78,6 +86,7 @@ BaseObject* BaseDocument::ResolveLink(Link link) const {
 
 BaseTag* BaseDocument::ResolveTagLink(Link link) const {
   if (link.serial == 0) return nullptr;
+  const std::shared_lock<std::shared_mutex> lock(objectListLock_);
   std::vector<const BaseObject*> pending;
   for (const auto& object : objects_) pending.push_back(object.get());
   while (!pending.empty()) {

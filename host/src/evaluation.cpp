@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -18,11 +20,14 @@
 #include "host/console.h"
 #include "host/document.h"
 #include "host/inexclude.h"
+#include "host/messages.h"
 #include "host/metaball.h"
 #include "host/node_data.h"
 #include "host/objects.h"
 #include "host/plugin_objects.h"
 #include "host/registry.h"
+#include "build_ahead.h"
+#include "quiet_thread_start.h"
 
 namespace host {
 namespace {
@@ -40,8 +45,24 @@ std::vector<RegisteredStep>& BeforeSteps() {
 int gNextStepHandle = 1;
 std::atomic<int> gEvaluationDepth{0};
 std::atomic<unsigned> gEvaluationThreads{1};
+std::atomic<std::uint64_t> gEvaluationMemoryBudget{UINT64_MAX};
+// What a point or a polygon of a generator's output takes until it is written: its share of the build's
+// working arrays, the output object, its tags and the writer's text. Measured on the Oak preset (the host
+// program's peak over one tree's build and write, 0.79 GB, over its estimated points and polygons, which
+// these figures make 0.87 GB); the default tree's 11 MB they make 15 MB.
+constexpr double kBuildBytesPerPoint = 72.0;
+constexpr double kBuildBytesPerPolygon = 96.0;
 // Set on the threads of a parallel run: an output pass there may not evaluate the document again.
 thread_local bool tInParallelRun = false;
+// Marks the calling thread as one of a parallel run for its lifetime.
+class ParallelRunMark {
+ public:
+  ParallelRunMark() { tInParallelRun = true; }
+  ~ParallelRunMark() { tInParallelRun = false; }
+  ParallelRunMark(const ParallelRunMark&) = delete;
+  ParallelRunMark& operator=(const ParallelRunMark&) = delete;
+};
+
 // Objects whose output pass is running; a nested evaluation leaves them alone.
 std::mutex gBuildingMutex;
 std::vector<const BaseObject*> gBuilding;
@@ -143,15 +164,81 @@ class Evaluator {
   }
 
   // The top-level objects one after the other, each handed to `evaluated` once it is built.
-  void EvaluateObjectByObject(const std::vector<std::unique_ptr<BaseObject>>& level, const ObjectEvaluated& evaluated) {
+  void EvaluateObjectByObject(const std::vector<std::unique_ptr<BaseObject>>& level, const ObjectEvaluated& evaluated,
+                              const ObjectsStarting& starting, unsigned threads) {
     const std::vector<BaseObject*> objects = Snapshot(level);
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-      EvaluateObject(*objects[i], 0);
-      if (!evaluated(objects, i)) return;
+    if (starting) starting(objects);
+    if (threads < 2) {
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        EvaluateObject(*objects[i], 0);
+        if (!evaluated(objects, i)) return;
+      }
+      return;
     }
+    EvaluateBuildingAhead(objects, evaluated, threads);
   }
 
  private:
+  // The object in turn builds on this thread unless it was queued before; while it and the objects after
+  // it link no other object, those after it build ahead on up to `threads` - 1 other threads as long as
+  // their estimates, with its own, fit the budget. An object that links others is built here once all
+  // before it are handed on and none after it has started, so that it reads what the serial order gives it.
+  void EvaluateBuildingAhead(const std::vector<BaseObject*>& objects, const ObjectEvaluated& evaluated,
+                             unsigned threads) {
+    const std::size_t count = objects.size();
+    const BaseDocument& document = *context_.GetDocument();
+    std::vector<char> independent(count, 0);
+    std::vector<std::uint64_t> bytes(count, 0);
+    for (std::size_t k = 0; k < count; ++k) {
+      independent[k] = LinksOthers(*objects[k], document) ? 0 : 1;
+      if (independent[k] != 0) bytes[k] = EstimatedBuildBytes(*objects[k]);
+    }
+    const std::uint64_t budget = EvaluationMemoryBudget();
+    std::vector<std::vector<OutputTiming>> timings(count);
+    std::vector<char> queued(count, 0);
+    BuildAhead ahead(count, threads - 1, [&](std::size_t k) {
+      const ParallelRunMark mark;
+      Evaluator(*context_.GetDocument(), context_.Depth(), timings_ != nullptr ? &timings[k] : nullptr)
+          .EvaluateObject(*objects[k], 0);
+    });
+    std::size_t next = 0;         // the first object neither queued nor built
+    std::size_t held = 0;         // objects queued and not yet handed on
+    std::uint64_t heldBytes = 0;  // their estimates
+    for (std::size_t i = 0; i < count; ++i) {
+      next = std::max(next, i + 1);
+      const std::uint64_t inTurn = queued[i] != 0 ? 0 : bytes[i];
+      while (independent[i] != 0 && next < count && independent[next] != 0 && held + 1 < threads &&
+             Fits(budget, {heldBytes, inTurn, bytes[next]})) {
+        if (!ahead.Queue(next)) break;
+        queued[next] = 1;
+        heldBytes += bytes[next];
+        ++held;
+        ++next;
+      }
+      if (queued[i] != 0) {
+        ahead.Wait(i);
+        if (timings_ != nullptr) timings_->insert(timings_->end(), timings[i].begin(), timings[i].end());
+      } else {
+        EvaluateObject(*objects[i], 0);
+      }
+      const bool goOn = evaluated(objects, i);
+      if (queued[i] != 0) {
+        heldBytes -= bytes[i];
+        --held;
+      }
+      if (!goOn) return;
+    }
+  }
+
+  // Whether the estimates together stay within `budget`, without overflow.
+  static bool Fits(std::uint64_t budget, std::initializer_list<std::uint64_t> estimates) {
+    for (const std::uint64_t e : estimates) {
+      if (e > budget) return false;
+      budget -= e;
+    }
+    return true;
+  }
+
   void EvaluateInParallel(std::span<BaseObject* const> run, unsigned threads) {
     std::vector<std::vector<OutputTiming>> timings(run.size());
     std::atomic<std::size_t> next{0};
@@ -176,6 +263,7 @@ class Evaluator {
       const std::size_t count = std::min<std::size_t>(threads, run.size());
       workers.reserve(count);
       try {
+        const QuietThreadStart quiet;
         for (std::size_t t = 1; t < count; ++t) workers.emplace_back(work);
       } catch (const std::system_error&) {
         // A thread that cannot start (no memory for its stack): the threads started and this one share the run.
@@ -253,6 +341,17 @@ class Evaluator {
   std::vector<OutputTiming>* timings_;
 };
 
+// EstimatedBuildBytes in doubles, so that no sum overflows.
+double ToldBuildBytes(BaseObject& object) {
+  double bytes = 0.0;
+  for (const auto& child : object.Children()) bytes += ToldBuildBytes(*child);
+  if (!object.IsEnabled() || !IsGenerator(object)) return bytes;
+  EstimateOutputMessage estimate;
+  SendObjectMessage(object, HOST_MSG_ESTIMATE_OUTPUT, &estimate);
+  if (!estimate.answered) return bytes + static_cast<double>(kUntoldBuildBytes);
+  return bytes + kBuildBytesPerPoint * estimate.points + kBuildBytesPerPolygon * estimate.polygons;
+}
+
 // Tracks drive their parameters first, so that steps and generators read the values at this time.
 void PrepareEvaluation(BaseDocument& document) {
   ApplyAnimationTracks(document);
@@ -313,12 +412,25 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
 }
 
 bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTiming>* timings,
-                                    const ObjectEvaluated& evaluated) {
+                                    const ObjectEvaluated& evaluated, const ObjectsStarting& starting) {
   if (tInParallelRun || gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
   const NestingLevel level;
   PrepareEvaluation(document);
-  Evaluator(document, level.Depth(), timings).EvaluateObjectByObject(document.Objects(), evaluated);
+  const unsigned threads = level.Depth() == 1 ? EvaluationThreads() : 1;
+  Evaluator(document, level.Depth(), timings).EvaluateObjectByObject(document.Objects(), evaluated, starting, threads);
   return true;
+}
+
+void SetEvaluationMemoryBudget(std::uint64_t bytes) { gEvaluationMemoryBudget.store(bytes); }
+
+std::uint64_t EvaluationMemoryBudget() { return gEvaluationMemoryBudget.load(); }
+
+std::uint64_t EstimatedBuildBytes(BaseObject& object) {
+  const double bytes = ToldBuildBytes(object);
+  // Estimates are sums of products of settings: an absurd one counts as more memory than there is.
+  constexpr double kBeyondAnyMachine = 1e18;
+  if (std::isnan(bytes) || bytes >= kBeyondAnyMachine) return static_cast<std::uint64_t>(kBeyondAnyMachine);
+  return bytes > 0.0 ? static_cast<std::uint64_t>(bytes) : 0;
 }
 
 }  // namespace host

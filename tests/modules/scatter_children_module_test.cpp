@@ -84,6 +84,32 @@ TEST_P(ScatterChildren, EachCloneShowsTheWholeBuildOfItsChild) {
   }
 }
 
+// The point budget counts what a generator child builds: a hundred clones of the default tree (100,268
+// points each) pass the 10 million points the clones may show together, and the scatter refuses them,
+// naming the setting, before any clone is built.
+class ScatterChildBudget : public testing::LoadedModules<::testing::Test> {};
+
+TEST_F(ScatterChildBudget, ClonesOfAGeneratorBeyondThePointBudgetAreRefused) {
+  ScatterModuleScene scene(*document_, 0);
+  ASSERT_NE(scene.scatter, nullptr);
+  host::BaseObject* tree = scene.scatter->InsertUnderLast(host::AllocObject(ID_TREE_OBJECT));
+  ASSERT_NE(tree, nullptr);
+  scene.scatter->Data().SetInt32(SCATTER_COUNT, 100);
+  host::ClearConsole();
+  ASSERT_TRUE(host::EvaluateDocument(*document_));
+  ASSERT_NE(tree->GetCache(), nullptr);
+  const double points = ScatterShownPoints(*tree);
+  ASSERT_GT(points * 100, 1e7) << "the default tree has become too small for this case";
+  const host::BaseObject* output = scene.scatter->GetCache();
+  ASSERT_NE(output, nullptr);
+  EXPECT_EQ(ShownClones(output), 0);
+  const std::vector<std::string> lines = host::ConsoleLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("would place 100 clones of children with up to"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("beyond the budget of 10000000"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("(SCATTER_COUNT is 100)"), std::string::npos) << lines[0];
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ScatterChildren, ::testing::ValuesIn(kChildren),
                          [](const ::testing::TestParamInfo<ChildCase>& info) { return info.param.name; });
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,9 @@ class BaseDocument {
   // each insertion moves every object already there. Null entries and objects with a parent are left
   // out.
   void InsertObjects(std::vector<std::unique_ptr<BaseObject>> objects);
-  // Takes a top-level object out of the document; nullptr when it is not one.
+  // Takes a top-level object out of the document; nullptr when it is not one. Inserting and taking out
+  // wait for the link lookups of other threads (objects building side by side may look links up while
+  // the program takes out an object it has written); the object taken out is freed by the caller.
   std::unique_ptr<BaseObject> RemoveObject(BaseObject* object);
   BaseObject* GetFirstObject() const { return objects_.empty() ? nullptr : objects_.front().get(); }
   const std::vector<std::unique_ptr<BaseObject>>& Objects() const { return objects_; }
@@ -93,6 +96,7 @@ class BaseDocument {
 
  private:
   std::vector<std::unique_ptr<BaseObject>> objects_;
+  mutable std::shared_mutex objectListLock_;  // the top-level list against lookups on other threads
   std::int32_t fps_ = 30;
   BaseTime time_;
   BaseTime minTime_;

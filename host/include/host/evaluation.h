@@ -75,16 +75,36 @@ struct OutputTiming {
 // given, receives one entry per output pass.
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings = nullptr);
 
-// EvaluateDocument with its top-level objects built one at a time, for a caller that uses each object's
-// output (and may let go of it) before the next one is built: once the top-level object `objects[index]`,
-// everything below it and the generators inside its output are evaluated, `evaluated` is called on the
-// calling thread and answers whether to go on (`objects`: the top-level objects as they were when the
-// evaluation came to them). The outputs and the timings' order are those of EvaluateDocument; no two
-// top-level objects build side by side. False, with nothing done, when evaluations already nest
-// HOST_MAX_EVALUATION_DEPTH deep.
+// EvaluateDocument with its top-level objects handed on one at a time, in their order, for a caller that
+// uses each object's output (and may let go of it) before the next one is handed on: `starting` (when
+// given) is called once on the calling thread before any object builds, then, once the top-level object
+// `objects[index]`, everything below it and the generators inside its output are evaluated, `evaluated`
+// is called on the calling thread and answers whether to go on (`objects`: the top-level objects as they
+// were when the evaluation came to them). The outputs and the timings' order are those of
+// EvaluateDocument. With EvaluationThreads above 1, objects that link or list no other object (nor does
+// anything below them) build ahead of their turn on other threads, up to that many at a time and while
+// their estimated bytes together (EstimatedBuildBytes) stay within EvaluationMemoryBudget (the object next
+// in turn builds whatever its estimate); an object that links another builds on the calling thread in its
+// turn, with every object before it handed on and none after it built, as in the serial order. While
+// objects build ahead, `evaluated` may take objects it is done with out of the document (RemoveObject),
+// but not insert any. False, with nothing done, when evaluations already nest HOST_MAX_EVALUATION_DEPTH
+// deep.
 using ObjectEvaluated = std::function<bool(const std::vector<BaseObject*>& objects, std::size_t index)>;
+using ObjectsStarting = std::function<void(const std::vector<BaseObject*>& objects)>;
 bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTiming>* timings,
-                                    const ObjectEvaluated& evaluated);
+                                    const ObjectEvaluated& evaluated, const ObjectsStarting& starting = {});
+
+// How many bytes the objects that build ahead of their turn may take together, by their estimates (no
+// bound by default). The host program sets it from the memory the machine has free.
+void SetEvaluationMemoryBudget(std::uint64_t bytes);
+std::uint64_t EvaluationMemoryBudget();
+
+// The bytes building `object` and the objects below it is estimated to take, from what each generator
+// tells of its next build (HOST_MSG_ESTIMATE_OUTPUT: its points and polygons, each at the memory a built
+// and written point or polygon takes); a generator that does not tell counts as kUntoldBuildBytes.
+// Objects that are not generators count nothing: they are built already.
+constexpr std::uint64_t kUntoldBuildBytes = std::uint64_t{256} << 20;
+std::uint64_t EstimatedBuildBytes(BaseObject& object);
 
 // How many threads an evaluation may use (at least 1, the default: everything in order on the caller's
 // thread). With more, a run of neighbouring top-level objects of which none (nor anything below it) links

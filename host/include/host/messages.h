@@ -24,6 +24,18 @@ constexpr std::int32_t HOST_MSG_GET_BITMAP = 27;
 // A description notice (sent around rendering); data: DescriptionNoticeMessage.
 constexpr std::int32_t HOST_MSG_DESCRIPTION_NOTICE = 1001071;
 
+// Stand-in extension (docs/host.md): how large the generator's next build will be, asked before it runs
+// (the host program sizes how many objects build side by side by it; a scatter counts a generator child's
+// clones by it). A generator that can tell from its settings sets `answered` and the points and polygons
+// of its whole output; one that cannot leaves the record as it is.
+constexpr std::int32_t HOST_MSG_ESTIMATE_OUTPUT = 1990001;
+
+struct EstimateOutputMessage {
+  bool answered = false;
+  double points = 0.0;
+  double polygons = 0.0;
+};
+
 // The handler fills `bitmap`; the host owns what it finds there afterwards.
 struct GetBitmapMessage {
   DescId id;

@@ -37,7 +37,7 @@ struct ScatterOutputEstimate {
 double ScatterShownPoints(const host::BaseObject& object);
 
 // The estimate of a build over `mesh` with these settings, `listPositions` object-list positions and
-// these child clones. The surface count is taken as the settings ask for it, before any ceiling.
+// these children (as they stand in the scene, with what they have built). The surface count is taken as the settings ask for it, before any ceiling.
 ScatterOutputEstimate EstimateScatterOutput(const ScatterSettings& settings, const host::BaseContainer& data,
                                             const host::PolygonObject& mesh, double listPositions,
                                             const std::vector<std::unique_ptr<host::BaseObject>>& children);

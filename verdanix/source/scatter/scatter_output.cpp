@@ -137,9 +137,11 @@ host::BaseObject* QvScatter::BuildOutput(host::BaseObject* op, const host::Hiera
   inputs.referenceObject = links.referenceObject;
   inputs.childCount = static_cast<std::int32_t>(childClones.size());
 
+  // The children themselves are counted, not their copies: a generator child has built its output in
+  // this evaluation before its parent, where a copy has built nothing yet.
   const double listPositions = CountScatterListPositions(settings, *op, *document);
   const std::string refusal = ScatterBudgetRefusal(
-      EstimateScatterOutput(settings, data, mesh, listPositions, childClones), settings, data, op->GetName());
+      EstimateScatterOutput(settings, data, mesh, listPositions, op->Children()), settings, data, op->GetName());
   if (!refusal.empty()) {
     host::ConsolePrint(refusal);
     clones = {};

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "host/messages.h"
 #include "shared/generator_messages.h"
 #include "shared/setting_rows.h"
+#include "tree/tree_output_estimate.h"
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "tree/verdanix.h"
@@ -56,6 +58,12 @@ TreeButtonEntry ReadTreeButtonEntry(const host::BaseObject& op) {
 }
 
 bool Verdanix::Message(host::BaseObject* op, std::int32_t type, void* data) {
+  if (type == host::HOST_MSG_ESTIMATE_OUTPUT) {
+    if (op != nullptr && data != nullptr) {
+      EstimateNextTreeBuild(*op, lastBuild, *static_cast<host::EstimateOutputMessage*>(data));
+    }
+    return true;
+  }
   const GeneratorMessageHandling handling{
       [this](host::BaseObject& object, std::int32_t button) { return PressButton(*this, object, button); },
       &TreeBitmapImage, TREE_CHANGE_TOGGLE, true};

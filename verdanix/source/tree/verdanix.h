@@ -64,7 +64,8 @@ class Verdanix : public host::ObjectData {
                     std::int32_t& flags) override;
   bool GetEnabling(host::BaseObject* op, const host::DescId& id, const host::ParamValue& value,
                    const host::BaseContainer& data) override;
-  // Button presses, bitmap requests and the description notice; true for every other message.
+  // Button presses, bitmap requests, the description notice and the estimate of the next build; true
+  // for every other message.
   bool Message(host::BaseObject* op, std::int32_t type, void* data) override;
   // The bounding box of the last build's extents.
   void GetDimension(host::BaseObject* op, host::Vector* r_centre, host::Vector* r_radius) override;
