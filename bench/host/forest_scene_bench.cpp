@@ -65,7 +65,8 @@ std::string ForestScene(Kind kind, int trees) {
   return R"({"document": {"fps": 30, "frame": 0}, "objects": [)" + objects + R"(], "actions": [)" + actions + "]}";
 }
 
-void BM_Forest(benchmark::State& state, Kind kind) {
+// `buildAhead`: the megabytes the program's --build-ahead gives objects building ahead of their turn.
+void BM_Forest(benchmark::State& state, Kind kind, const char* buildAhead) {
   const int trees = static_cast<int>(state.range(0));
   for (auto _ : state) {
     ScratchFolder scratch;
@@ -77,7 +78,7 @@ void BM_Forest(benchmark::State& state, Kind kind) {
       std::freopen("/dev/null", "w", stdout);
       std::freopen("/dev/null", "w", stderr);
       ::execl(VX_HOST_PROGRAM, VX_HOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "forest.json", "--out", "forest.obj",
-              static_cast<char*>(nullptr));
+              "--build-ahead", buildAhead, static_cast<char*>(nullptr));
       ::_exit(127);
     }
     int status = 0;
@@ -90,21 +91,29 @@ void BM_Forest(benchmark::State& state, Kind kind) {
     state.counters["s_per_tree"] = seconds.count() / trees;
   }
 }
-BENCHMARK_CAPTURE(BM_Forest, default, Kind::kDefault)
+BENCHMARK_CAPTURE(BM_Forest, default, Kind::kDefault, "0")
     ->RangeMultiplier(2)
     ->Range(1, 64)
     ->ArgName("trees")
     ->Unit(benchmark::kSecond)
     ->UseManualTime()
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_Forest, oak, Kind::kOak)
+BENCHMARK_CAPTURE(BM_Forest, oak, Kind::kOak, "0")
     ->RangeMultiplier(2)
     ->Range(1, 8)
     ->ArgName("trees")
     ->Unit(benchmark::kSecond)
     ->UseManualTime()
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_Forest, mixed, Kind::kMixed)
+// The same Oaks given room to build side by side (eight Oaks take about 7 GB).
+BENCHMARK_CAPTURE(BM_Forest, oak_ahead_8000MB, Kind::kOak, "8000")
+    ->RangeMultiplier(2)
+    ->Range(1, 8)
+    ->ArgName("trees")
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_Forest, mixed, Kind::kMixed, "0")
     ->Arg(4)
     ->Arg(8)
     ->ArgName("trees")

@@ -11,6 +11,8 @@ namespace vxhost {
 namespace {
 
 constexpr unsigned kMaxJobs = 1024;
+// A million megabytes: beyond any machine's memory, and far from the bytes' overflow.
+constexpr std::uint64_t kMaxBuildAheadMegabytes = 1000000;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
     } else if (arg == "--fresh-state") {
       out.freshState = true;
     } else if ((arg == "--plugins" || arg == "--out" || arg == "--describe" || arg == "--dump-defaults" ||
-                arg == "--jobs" || arg == "--scale") &&
+                arg == "--jobs" || arg == "--scale" || arg == "--build-ahead") &&
                !hasValue) {
       return Fail(kExitUsage, arg + " needs a value (try --help)");
     } else if (arg == "--plugins") {
@@ -51,6 +53,15 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
                     "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" + value + "'");
       }
       out.jobs = jobs;
+    } else if (arg == "--build-ahead") {
+      const std::string value = argv[++i];
+      std::uint64_t megabytes = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), megabytes);
+      if (ec != std::errc{} || end != value.data() + value.size() || megabytes > kMaxBuildAheadMegabytes) {
+        return Fail(kExitUsage, "--build-ahead needs a whole number of megabytes from 0 to " +
+                                    std::to_string(kMaxBuildAheadMegabytes) + ", not '" + value + "'");
+      }
+      out.buildAheadMegabytes = megabytes;
     } else if (arg == "--scale") {
       const std::string value = argv[++i];
       double scale = 0.0;
@@ -79,7 +90,7 @@ std::string DefaultOutPath(const std::string& sceneFile) {
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: vxhost [SCENE.json] [--out FILE.obj] [--scale F] [--plugins DIR] [--jobs N] [--quiet]\n"
-               "              [--fresh-state]\n"
+               "              [--build-ahead MB] [--fresh-state]\n"
                "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --version | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
@@ -92,9 +103,13 @@ void PrintUsage(std::FILE* out) {
                "                           centimetres: 0.01 writes metres)\n"
                "  --plugins DIR            load modules from DIR (default: the build's plug-in folder)\n"
                "  --jobs N                 threads that format the output and build independent top-level\n"
-               "                           objects side by side, a single frame's as far as half the free\n"
-               "                           memory holds them (default: the number of cores); the files are\n"
-               "                           the same for any N\n"
+               "                           objects side by side (default: the number of cores); the files\n"
+               "                           are the same for any N\n"
+               "  --build-ahead MB         memory that up to N of a single frame's independent objects may\n"
+               "                           take by their estimates while they build ahead of their turn, at\n"
+               "                           most half the free memory (default 0: one object at a time, so\n"
+               "                           the peak stays about one object's whatever their number); the\n"
+               "                           files are the same for any MB\n"
                "  --fresh-state            start the content packs from their defaults: the dialog state they\n"
                "                           keep in their plug-in folder (the last render engine, the creation\n"
                "                           mode) is neither read nor changed\n"

@@ -1,6 +1,7 @@
 // The host program's command line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app_error.h"
@@ -17,6 +18,7 @@ struct CommandLine {
   std::string objectName;   // for --describe and --dump-defaults
   unsigned jobs = 1;        // threads that format output; the files do not depend on it
   double scale = 1.0;       // multiplies every written position (the host works in centimetres)
+  std::uint64_t buildAheadMegabytes = 0;  // memory objects building ahead of their turn may hold
   bool quiet = false;       // no progress, summary or lines of what was done; warnings and errors stay
   bool freshState = false;  // the packs start from their defaults; their state files go to a scratch copy
 };

@@ -1,5 +1,6 @@
 // vxhost: the headless host. It loads the modules from the plug-in folder, builds a scene (a scene file
 // or the built-in default), evaluates it and writes the result; it also lists and describes plug-ins.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -144,9 +145,11 @@ int RunScene(const vxhost::CommandLine& commandLine) {
     std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
     if (terminal && progress) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress->Refresh(); });
     if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e);
-    // Objects building ahead of their turn take at most half of what is left, the other half staying for
-    // the object being written and for the rest of the machine.
-    host::SetEvaluationMemoryBudget(vxhost::MemoryLeftForTheProcess(commandLine.jobs) / 2);
+    // Objects build ahead of their turn only in the memory the user gives them, and never in more than
+    // half of what is left: the other half stays for the object being written and the rest of the machine.
+    constexpr std::uint64_t kMegabyte = 1024 * 1024;
+    host::SetEvaluationMemoryBudget(std::min(commandLine.buildAheadMegabytes * kMegabyte,
+                                             vxhost::MemoryLeftForTheProcess(commandLine.jobs) / 2));
     if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written, commandLine.scale); e.Failed()) {
       return Fail(e);
     }

@@ -34,6 +34,19 @@ TEST(CommandLine, ShortAndLongFormsSetTheSameMode) {
   }
 }
 
+// Objects build ahead of their turn only in the memory given them: none by default, so a forest holds
+// about one tree at a time.
+TEST(CommandLine, BuildAheadMemoryIsNoneUnlessGiven) {
+  const std::vector<const char*> plain = {"vxhost", "s.json"};
+  const std::vector<const char*> given = {"vxhost", "s.json", "--build-ahead", "8000"};
+  CommandLine byDefault;
+  ASSERT_FALSE(ParseCommandLine(static_cast<int>(plain.size()), plain.data(), "plugins", byDefault).Failed());
+  EXPECT_EQ(byDefault.buildAheadMegabytes, 0u);
+  CommandLine withRoom;
+  ASSERT_FALSE(ParseCommandLine(static_cast<int>(given.size()), given.data(), "plugins", withRoom).Failed());
+  EXPECT_EQ(withRoom.buildAheadMegabytes, 8000u);
+}
+
 TEST(CommandLine, VersionNamesTheSuiteAndEveryModuleLoaded) {
   ScratchFolder folder;
   const ProgramRun run = RunHostProgram("--version", folder.Path());

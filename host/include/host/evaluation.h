@@ -95,7 +95,8 @@ bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTi
                                     const ObjectEvaluated& evaluated, const ObjectsStarting& starting = {});
 
 // How many bytes the objects that build ahead of their turn may take together, by their estimates (no
-// bound by default). The host program sets it from the memory the machine has free.
+// bound by default). The host program sets it from its --build-ahead megabytes (none unless given), at
+// most half the memory the machine has free.
 void SetEvaluationMemoryBudget(std::uint64_t bytes);
 std::uint64_t EvaluationMemoryBudget();
 
