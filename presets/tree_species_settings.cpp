@@ -135,21 +135,32 @@ constexpr TreeSetting kStratica[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.426},
 };
 
-// 29-Oradycia: a fan palm: a short stem whose stiff leaf stalks radiate from its top, their narrow
-// segments spread wide and held out, instead of a mass of straps hanging from a tall stem.
+// 29-Oradycia: a fan palm: a short stem whose leaf stalks radiate from its top, each ending in a fan of
+// stiff narrow segments: leaves only on a stalk's last segment, turned out to both sides of it, the first
+// furthest and the last straight on, so that each fan is a spread of segments from its stalk's tip.
 constexpr TreeSetting kOradycia[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 0.5},
+    {TREE_TRUNK_RADIUS, kTimes, 0.6},
     {TREE_TRUNK_CHILD_START, kFloat, 0.85},
-    {TREE_LEVEL1_ANGLE, kFloat, 65},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.54},
+    {TREE_LEVEL1_RADIUS, kTimes, 0.5},
+    {TREE_LEVEL1_ANGLE, kFloat, 70},
     {TREE_LEVEL1_BEND, kFloat, 0},
-    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
     {TREE_LEVEL1_DROOP, kFloat, 0},
-    {TREE_LEVEL2_GRAVITY, kFloat, 0},
-    {TREE_LEAF_ANGLE, kFloat, 85},
-    {TREE_LEAF_CURL, kFloat, 5},
+    {TREE_LEAF_BASE_GAP, kInteger, 11},
+    {TREE_LEAF_PER_SEGMENT, kInteger, 80},
+    {TREE_LEAF_REDUCTION, kFloat, 0.45},
+    {TREE_LEAF_ALTERNATE, kSwitch, 1},
+    {TREE_LEAF_ANGLE, kFloat, 90},
+    {TREE_LEAF_ANGLE_FALLOFF, kFloat, 1},
+    {TREE_LEAF_ANGLE_RANDOM, kFloat, 4},
+    {TREE_LEAF_SIZE, kTimes, 1.54},
+    {TREE_LEAF_WIDTH, kFloat, 3.2},
+    {TREE_LEAF_SHAPE_AMOUNT, kFloat, 0.4},
+    {TREE_LEAF_CURL, kFloat, 10},
     {TREE_LEAF_FOLD, kFloat, 0},
-    {TREE_LEAF_NOISE_AMOUNT, kFloat, 3},
-    {TREE_LEAF_LENGTH, kTimes, 0.6},
+    {TREE_LEAF_NOISE_AMOUNT, kFloat, 1},
 };
 
 // 30-Cordyline: a stem forking into a few upright arms, each fork ending in a tuft of long narrow
