@@ -163,13 +163,26 @@ constexpr TreeSetting kOradycia[] = {
     {TREE_LEAF_NOISE_AMOUNT, kFloat, 1},
 };
 
-// 30-Cordyline: a stem forking into a few upright arms, each fork ending in a tuft of long narrow
-// leaves: leaves only near the tips, spread wide.
+// 30-Cordyline: a stem forking into a few upright arms, each arm ending in short forks that carry a dense
+// tuft of long narrow leaves: leaves only on a fork's last segment, spiralling round it and spread from
+// pointing out and down at the tuft's base to upright at its tip.
 constexpr TreeSetting kCordyline[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.6},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.436},
-    {TREE_LEAF_TRIM, kFloat, 0.7},
-    {TREE_LEAF_ANGLE, kFloat, 60},
+    {TREE_LEVEL1_ANGLE, kFloat, 22},
+    {TREE_LEVEL2_ANGLE, kFloat, 28},
+    {TREE_LEVEL2_RADIUS, kTimes, 3},
+    {TREE_LEAF_TRIM, kFloat, 0},
+    {TREE_LEAF_BASE_GAP, kInteger, 11},
+    {TREE_LEAF_PER_SEGMENT, kInteger, 120},
+    {TREE_LEAF_REDUCTION, kFloat, 0},
+    {TREE_LEAF_ALTERNATE, kSwitch, 0},
+    {TREE_LEAF_SPIRAL_ANGLE, kFloat, 137.5},
+    {TREE_LEAF_ANGLE, kFloat, 120},
+    {TREE_LEAF_ANGLE_FALLOFF, kFloat, 1},
+    {TREE_LEAF_ANGLE_RANDOM, kFloat, 8},
+    {TREE_LEAF_WIDTH, kFloat, 18},
+    {TREE_LEAF_SHAPE_AMOUNT, kFloat, 0.15},
+    {TREE_LEAF_CURL, kFloat, 20},
 };
 
 // 33-Fig: its crown widened to its habit.
