@@ -128,6 +128,32 @@ Rgb Palm(int number, double u, double v) {
   return Scale(base, shade * (0.8 + 0.3 * fibre));
 }
 
+// One strap-shaped leaf filling the card, u across it and v along it: fine parallel veins, a paler
+// midrib, edges in shade. The fan palm's segments are folded along the midrib, one half lit and the
+// other turned away; the cabbage tree's leaves are flat and lighter at the middle.
+constexpr int kFanPalmSegment = 27;
+constexpr int kCabbageTreeLeaf = 24;
+
+Rgb StrapColour(int number, const Rgb& base, double u, double v) {
+  const std::uint32_t seed = Seed(number);
+  const double across = std::abs(u - 0.5) * 2.0;  // 0 on the midrib, 1 at the edges
+  const double waver = 0.02 * TiledFractal(u, v, 2, 2, seed);
+  const double veinCount = number == kFanPalmSegment ? 9.0 : 13.0;
+  const double veins = std::pow(std::abs(std::sin(kPi * veinCount * (u + waver))), 10.0);
+  const double grain = TiledFractal(u, v, 6, 3, seed + 1);
+  double shade = 0.0;
+  if (number == kFanPalmSegment) {
+    shade = u < 0.5 ? 0.8 + 0.35 * (1.0 - across) : 0.5 + 0.25 * (1.0 - across);
+  } else {
+    shade = 1.0 - 0.35 * across * across;
+  }
+  Rgb colour = Scale(base, shade * (0.88 + 0.18 * grain));
+  colour = Mix(colour, Scale(base, 0.62), 0.3 * veins);
+  const Rgb midrib = Mix(base, Rgb{0.82, 0.86, 0.52}, 0.45);
+  if (across < 0.05) colour = Mix(colour, midrib, 1.0 - across / 0.05);
+  return colour;
+}
+
 }  // namespace
 
 std::optional<LeafKind> TreeSpeciesLeafKind(int number) {
@@ -142,6 +168,7 @@ bool LeafFillsImage(int number) {
 }
 
 Rgb FoliageColour(int number, const Rgb& base, double u, double v) {
+  if (number == kFanPalmSegment || number == kCabbageTreeLeaf) return StrapColour(number, base, u, v);
   const std::uint32_t seed = Seed(number);
   // Strands along the card (needles or straps) crossing at slight angles, with shade between them.
   const double bend = 0.6 * TiledFractal(u, v, 2, 2, seed);
