@@ -96,7 +96,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"37-LarixDecidua", kPiceaAbies, "European larch: narrow cone, drooping twigs", 2332, 0.98, 3, 24, 10, 2, 0.08, 75.3, 1.36, 3.9, 1.0},
     {"38-Liquidambar", kTupelo, "sweetgum: pyramid becoming oval", 2369, 0.713, 4, 10, 6, 4, 0.27, 42.9, 1.56, 3.8, 1.0},
     {"39-LombardyPoplar", kPopulusNigra, "Lombardy poplar: tall narrow column", 2406, 1.6, 4, 8, 3, 5, 0.04, 56, 1.48, 4.4, 1.0},
-    {"40-Meadow", kOak, "invented: lone meadow oak, broad and low-branched", 2443, 0.252, 4, 7, 7, 3, 0.5, 50, 3.26, 34.4, 1.0},
+    {"40-Meadow", kOak, "invented: lone meadow oak, broad and low-branched", 2443, 0.252, 4, 12, 6, 4, 0.5, 50, 3.26, 8, 1.0},
     {"41-MontpellierMaple", kAcer, "Montpellier maple: small dense rounded tree", 2480, 0.46, 4, 8, 7, 4, 0.61, 47.5, 1.2, 1.7, 1.0},
     {"42-Medlar", kApple, "medlar: small crooked fruit tree", 2517, 0.14, 4, 10, 6, 4, 0.37, 50, 1.68, 3.6, 1.3},
     {"43-OldOak", kLiveOak, "old oak: massive trunk, wide gnarled arms", 2101, 0.591, 4, 17, 4, 4, 0.5, 10.4, 1.65, 4.5, 1.6},

@@ -238,10 +238,16 @@ constexpr TreeSetting kLiquidambar[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.464},
 };
 
-// 40-Meadow: its crown widened to its habit.
+// 40-Meadow: a lone oak, broad and low-branched: heavy limbs leave a short trunk low down and spread
+// wide, their branches short and thickly twigged so the crown is a dense broad dome.
 constexpr TreeSetting kMeadow[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 3.363},
-    {TREE_LEVEL2_LENGTH, kTimes, 3.363},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.35},
+    {TREE_LEVEL1_ANGLE, kFloat, 55},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.6},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.3},
+    {TREE_LEVEL3_LENGTH, kTimes, 2.2},
+    {TREE_LEVEL4_LENGTH, kTimes, 1.6},
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 6},
 };
 
 // 49-LauriOak: its crown narrowed to its habit.
