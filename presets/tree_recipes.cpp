@@ -89,7 +89,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"30-Cordyline", kPonytailPalm, "cabbage tree: a few forks ending in leaf tufts", 2073, 0.262, 2, 5, 3, 6, 0.5, 30, 0.6, 16, 1.0, true},
     {"31-FagusSylvatica", kBeech, "European beech: vast dome", 2110, 0.19, 4, 11, 5, 3, 0.39, 69.9, 2.19, 4.9, 1.0},
     {"32-AcerCampestre", kRedMaple, "field maple: compact rounded crown", 2147, 0.3, 4, 19, 5, 3, 0.17, 83, 1.62, 4.2, 1.0},
-    {"33-Fig", kOlive, "fig: low, wide, many-stemmed", 2184, 0.213, 4, 8, 6, 5, 0.5, 55, 4.1, 16, 1.3},
+    {"33-Fig", kOlive, "fig: low, wide, many-stemmed", 2184, 0.213, 4, 10, 6, 5, 0.5, 55, 4.1, 16, 1.3},
     {"34-Fraxinus", kOleaceae, "ash: tall open oval crown", 2221, 1.645, 4, 15, 5, 3, 0.3, 41.3, 1.57, 3.8, 1.0},
     {"35-Gyadecia", kSenegalia, "invented: savanna tree with a flat, wide crown", 2258, 0.238, 4, 14, 7, 4, 0.62, 78, 5.2, 2, 1.0},
     {"36-HornBeam", kCornus, "hornbeam: dense oval crown", 2295, 2.591, 4, 7, 8, 3, 0.26, 50, 0.7, 3.6, 1.0},

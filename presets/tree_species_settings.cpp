@@ -185,10 +185,14 @@ constexpr TreeSetting kCordyline[] = {
     {TREE_LEAF_CURL, kFloat, 20},
 };
 
-// 33-Fig: its crown widened to its habit.
+// 33-Fig: low, wide and many-stemmed: stems leave the short trunk near the ground and spread, their
+// shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps.
 constexpr TreeSetting kFig[] = {
+    {TREE_TRUNK_CHILD_START, kFloat, 0.2},
     {TREE_LEVEL1_LENGTH, kTimes, 3.754},
-    {TREE_LEVEL2_LENGTH, kTimes, 3.754},
+    {TREE_LEVEL2_LENGTH, kTimes, 2.6},
+    {TREE_LEVEL3_LENGTH, kTimes, 2.5},
+    {TREE_LEVEL4_LENGTH, kTimes, 2.0},
 };
 
 // 34-Fraxinus: its crown narrowed to its habit.
