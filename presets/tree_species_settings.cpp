@@ -254,10 +254,13 @@ constexpr TreeSetting kMeadow[] = {
     {TREE_LEVEL3_CHILD_COUNT, kInteger, 6},
 };
 
-// 49-LauriOak: its crown narrowed to its habit.
+// 49-LauriOak: an evergreen oak with a rounded crown: its crown narrowed to its habit, its stem and limbs
+// only a little crooked so the crown stands upright on its stem instead of leaning out on one long arm.
 constexpr TreeSetting kLauriOak[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.576},
     {TREE_LEVEL2_LENGTH, kTimes, 0.576},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.4},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.2},
 };
 
 struct SpeciesSettings {
