@@ -263,6 +263,16 @@ constexpr TreeSetting kLauriOak[] = {
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.2},
 };
 
+// 51-Filamentia: a tall tree whose thin outer shoots hang: the twigs long and pulled down by their
+// weight from the spreading branches.
+constexpr TreeSetting kFilamentia[] = {
+    {TREE_LEVEL1_ANGLE, kFloat, 30},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.4},
+    {TREE_LEVEL3_LENGTH, kTimes, 2.2},
+    {TREE_LEVEL3_GRAVITY, kFloat, 1.2},
+    {TREE_LEVEL4_GRAVITY, kFloat, 0.4},
+};
+
 struct SpeciesSettings {
   std::int32_t species;
   std::span<const TreeSetting> settings;
@@ -297,6 +307,7 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {42, kOldOak},
     {48, kLauriOak},
     {49, kPiradona},
+    {50, kFilamentia},
 };
 
 }  // namespace
