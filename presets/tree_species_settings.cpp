@@ -185,6 +185,12 @@ constexpr TreeSetting kCordyline[] = {
     {TREE_LEAF_CURL, kFloat, 20},
 };
 
+// 32-AcerCampestre: a compact round tree on a short clear stem, not a bush from the ground.
+constexpr TreeSetting kAcerCampestre[] = {
+    {TREE_TRUNK_CHILD_START, kFloat, 0.45},
+    {TREE_LEVEL1_ANGLE, kFloat, 58},
+};
+
 // 33-Fig: low, wide and many-stemmed: stems leave the short trunk near the ground and spread, their
 // shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps.
 constexpr TreeSetting kFig[] = {
@@ -296,6 +302,7 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {26, kStratica},
     {28, kOradycia},
     {29, kCordyline},
+    {31, kAcerCampestre},
     {32, kFig},
     {33, kFraxinus},
     {34, kGyadecia},
