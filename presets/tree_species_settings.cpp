@@ -185,6 +185,14 @@ constexpr TreeSetting kCordyline[] = {
     {TREE_LEAF_CURL, kFloat, 20},
 };
 
+// 31-FagusSylvatica: a vast dense dome: the twigs long enough to spread the leaves into a full crown,
+// the leaves a little larger, instead of clusters on short twigs.
+constexpr TreeSetting kFagusSylvatica[] = {
+    {TREE_LEVEL3_LENGTH, kTimes, 1.8},
+    {TREE_LEVEL4_LENGTH, kTimes, 1.5},
+    {TREE_LEAF_SIZE, kTimes, 1.25},
+};
+
 // 32-AcerCampestre: a compact round tree on a short clear stem, not a bush from the ground.
 constexpr TreeSetting kAcerCampestre[] = {
     {TREE_TRUNK_CHILD_START, kFloat, 0.45},
@@ -302,6 +310,7 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {26, kStratica},
     {28, kOradycia},
     {29, kCordyline},
+    {30, kFagusSylvatica},
     {31, kAcerCampestre},
     {32, kFig},
     {33, kFraxinus},
