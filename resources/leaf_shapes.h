@@ -2,9 +2,15 @@
 // (u to the right, v up).
 #pragma once
 
+#include <cstddef>
+
 namespace resources {
 
-enum class LeafKind { kOvate, kLobed, kPalmate, kNeedleCluster, kFrond };
+// kStarLobed, kPlaneLobed, kThreeLobed and kFigLobed are hand-shaped blades (lobes spread from one point,
+// the blade whole between them), pointed as sweetgum's star, broad as a plane's, three rounded lobes as
+// Montpellier maple's, deep and rounded as a fig's; kPalmate is a hand of separate leaflets.
+enum class LeafKind { kOvate, kLobed, kPalmate, kNeedleCluster, kFrond, kStarLobed, kPlaneLobed, kThreeLobed, kFigLobed };
+inline constexpr std::size_t kLeafKindCount = static_cast<std::size_t>(LeafKind::kFigLobed) + 1;
 
 // The kind a leaf image of this number shows.
 LeafKind LeafKindOf(int number);

@@ -96,8 +96,6 @@ Rgb LeafBase(const TextureRecipe& recipe) {
   return FromHsv(0.26 + 0.06 * jitter, 0.7, 0.38 + 0.15 * jitter);
 }
 
-constexpr std::size_t kLeafKindCount = 5;
-
 // The coverage of every pixel of a leaf outline: the same for all images of a kind, so painted once.
 const Image& LeafOutline(LeafKind kind) {
   static std::array<std::once_flag, kLeafKindCount> painted;

@@ -35,13 +35,13 @@ constexpr std::array<LeafRow, 25> kSpeciesLeaves{{
     {12, LeafKind::kPalmate},  // buckeyes, tree of heaven
     {13, LeafKind::kPalmate},  // common horse chestnut
     {14, LeafKind::kOvate},    // medlar
-    {15, LeafKind::kLobed},    // fig
+    {15, LeafKind::kFigLobed},  // fig
     {16, LeafKind::kOvate},    // birches
     {17, LeafKind::kPalmate},  // Norway maple
-    {18, LeafKind::kPalmate},  // Montpellier maple
-    {20, LeafKind::kPalmate},  // planes
+    {18, LeafKind::kThreeLobed},  // Montpellier maple
+    {20, LeafKind::kPlaneLobed},  // planes
     {21, LeafKind::kLobed},    // oaks
-    {25, LeafKind::kPalmate},  // sweetgum
+    {25, LeafKind::kStarLobed},  // sweetgum
     {28, LeafKind::kNeedleCluster},  // firs, pines, larch
     {24, LeafKind::kFrond},    // cabbage tree: long straps
     {26, LeafKind::kNeedleCluster},  // Norfolk pine, cypress, rock pine

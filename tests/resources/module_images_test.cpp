@@ -93,8 +93,9 @@ TEST(ModuleImages, AlphaImagesLeaveBetweenAFifthAndMostOfTheImageTransparent) {
 }
 
 TEST(ModuleImages, EveryLeafKindHasItsOwnOutlineWithinTheAlphaLimits) {
-  const LeafKind kinds[] = {LeafKind::kOvate, LeafKind::kLobed, LeafKind::kPalmate, LeafKind::kNeedleCluster,
-                            LeafKind::kFrond};
+  const LeafKind kinds[] = {LeafKind::kOvate,     LeafKind::kLobed,      LeafKind::kPalmate,
+                            LeafKind::kNeedleCluster, LeafKind::kFrond,  LeafKind::kStarLobed,
+                            LeafKind::kPlaneLobed, LeafKind::kThreeLobed, LeafKind::kFigLobed};
   std::vector<Image> outlines;
   for (LeafKind kind : kinds) {
     int number = 0;
