@@ -273,8 +273,8 @@ constexpr TreeSetting kMeadow[] = {
 constexpr TreeSetting kLauriOak[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.576},
     {TREE_LEVEL2_LENGTH, kTimes, 0.576},
-    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.4},
-    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.2},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.08},
 };
 
 // 51-Filamentia: a tall tree whose thin outer shoots hang: the twigs long and pulled down by their
