@@ -268,6 +268,12 @@ constexpr TreeSetting kMeadow[] = {
     {TREE_LEVEL3_CHILD_COUNT, kInteger, 6},
 };
 
+// 46-PlatanusHispanica: a tall broad crown on a tall clear stem, where its mottled bark shows.
+constexpr TreeSetting kPlatanusHispanica[] = {
+    {TREE_TRUNK_CHILD_START, kFloat, 0.42},
+    {TREE_LEVEL1_ANGLE, kFloat, 55},
+};
+
 // 49-LauriOak: an evergreen oak with a rounded crown: its crown narrowed to its habit, its stem and limbs
 // only a little crooked so the crown stands upright on its stem instead of leaning out on one long arm.
 constexpr TreeSetting kLauriOak[] = {
@@ -321,6 +327,7 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {38, kLombardyPoplar},
     {39, kMeadow},
     {42, kOldOak},
+    {45, kPlatanusHispanica},
     {48, kLauriOak},
     {49, kPiradona},
     {50, kFilamentia},
