@@ -274,6 +274,12 @@ constexpr TreeSetting kPlatanusHispanica[] = {
     {TREE_LEVEL1_ANGLE, kFloat, 55},
 };
 
+// 47-Acerifolia: a spreading crown on a short clear stem.
+constexpr TreeSetting kAcerifolia[] = {
+    {TREE_TRUNK_CHILD_START, kFloat, 0.35},
+    {TREE_LEVEL1_ANGLE, kFloat, 62},
+};
+
 // 49-LauriOak: an evergreen oak with a rounded crown: its crown narrowed to its habit, its stem and limbs
 // only a little crooked so the crown stands upright on its stem instead of leaning out on one long arm.
 constexpr TreeSetting kLauriOak[] = {
@@ -328,6 +334,7 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {39, kMeadow},
     {42, kOldOak},
     {45, kPlatanusHispanica},
+    {46, kAcerifolia},
     {48, kLauriOak},
     {49, kPiradona},
     {50, kFilamentia},
