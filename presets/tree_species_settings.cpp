@@ -250,36 +250,78 @@ constexpr TreeSetting kStratica[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.426},
 };
 
-// 29-Oradycia: a fan palm: a short stem whose stiff leaf stalks radiate from its top, their narrow
-// segments spread wide and held out, instead of a mass of straps hanging from a tall stem.
+// 29-Oradycia: a fan palm: a short stem whose leaf stalks radiate from its top, each ending in a fan of
+// stiff narrow segments: leaves only on a stalk's last segment, turned out to both sides of it, the first
+// furthest and the last straight on, so that each fan is a spread of segments from its stalk's tip.
 constexpr TreeSetting kOradycia[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 0.5},
+    {TREE_TRUNK_RADIUS, kTimes, 0.6},
     {TREE_TRUNK_CHILD_START, kFloat, 0.85},
-    {TREE_LEVEL1_ANGLE, kFloat, 65},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.54},
+    {TREE_LEVEL1_RADIUS, kTimes, 0.5},
+    {TREE_LEVEL1_ANGLE, kFloat, 70},
     {TREE_LEVEL1_BEND, kFloat, 0},
-    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
     {TREE_LEVEL1_DROOP, kFloat, 0},
-    {TREE_LEVEL2_GRAVITY, kFloat, 0},
-    {TREE_LEAF_ANGLE, kFloat, 85},
-    {TREE_LEAF_CURL, kFloat, 5},
+    {TREE_LEAF_BASE_GAP, kInteger, 11},
+    {TREE_LEAF_PER_SEGMENT, kInteger, 80},
+    {TREE_LEAF_REDUCTION, kFloat, 0.25},
+    {TREE_LEAF_ALTERNATE, kSwitch, 1},
+    {TREE_LEAF_ANGLE, kFloat, 90},
+    {TREE_LEAF_ANGLE_FALLOFF, kFloat, 1},
+    {TREE_LEAF_ANGLE_RANDOM, kFloat, 4},
+    {TREE_LEAF_SIZE, kTimes, 1.54},
+    {TREE_LEAF_WIDTH, kFloat, 3.6},
+    {TREE_LEAF_SHAPE_AMOUNT, kFloat, 0.4},
+    {TREE_LEAF_CURL, kFloat, 10},
     {TREE_LEAF_FOLD, kFloat, 0},
-    {TREE_LEAF_NOISE_AMOUNT, kFloat, 3},
-    {TREE_LEAF_LENGTH, kTimes, 0.6},
+    {TREE_LEAF_NOISE_AMOUNT, kFloat, 1},
 };
 
-// 30-Cordyline: a stem forking into a few upright arms, each fork ending in a tuft of long narrow
-// leaves: leaves only near the tips, spread wide.
+// 30-Cordyline: a stem forking into a few upright arms, each arm ending in short forks that carry a dense
+// tuft of long narrow leaves: leaves only on a fork's last segment, spiralling round it and spread from
+// pointing out and down at the tuft's base to upright at its tip.
 constexpr TreeSetting kCordyline[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.6},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.436},
-    {TREE_LEAF_TRIM, kFloat, 0.7},
-    {TREE_LEAF_ANGLE, kFloat, 60},
+    {TREE_LEVEL1_ANGLE, kFloat, 22},
+    {TREE_LEVEL2_ANGLE, kFloat, 28},
+    {TREE_LEVEL2_RADIUS, kTimes, 3},
+    {TREE_LEAF_TRIM, kFloat, 0},
+    {TREE_LEAF_BASE_GAP, kInteger, 11},
+    {TREE_LEAF_PER_SEGMENT, kInteger, 120},
+    {TREE_LEAF_REDUCTION, kFloat, 0},
+    {TREE_LEAF_ALTERNATE, kSwitch, 0},
+    {TREE_LEAF_SPIRAL_ANGLE, kFloat, 137.5},
+    {TREE_LEAF_ANGLE, kFloat, 120},
+    {TREE_LEAF_ANGLE_FALLOFF, kFloat, 1},
+    {TREE_LEAF_ANGLE_RANDOM, kFloat, 8},
+    {TREE_LEAF_WIDTH, kFloat, 18},
+    {TREE_LEAF_SHAPE_AMOUNT, kFloat, 0.15},
+    {TREE_LEAF_CURL, kFloat, 20},
 };
 
-// 33-Fig: its crown widened to its habit.
+// 31-FagusSylvatica: a vast dense dome: the twigs long enough to spread the leaves into a full crown,
+// the leaves a little larger, instead of clusters on short twigs.
+constexpr TreeSetting kFagusSylvatica[] = {
+    {TREE_LEVEL3_LENGTH, kTimes, 1.8},
+    {TREE_LEVEL4_LENGTH, kTimes, 1.5},
+    {TREE_LEAF_SIZE, kTimes, 1.25},
+};
+
+// 32-AcerCampestre: a compact round tree on a short clear stem, not a bush from the ground.
+constexpr TreeSetting kAcerCampestre[] = {
+    {TREE_TRUNK_CHILD_START, kFloat, 0.45},
+    {TREE_LEVEL1_ANGLE, kFloat, 58},
+};
+
+// 33-Fig: low, wide and many-stemmed: stems leave the short trunk near the ground and spread, their
+// shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps.
 constexpr TreeSetting kFig[] = {
+    {TREE_TRUNK_CHILD_START, kFloat, 0.2},
     {TREE_LEVEL1_LENGTH, kTimes, 3.754},
-    {TREE_LEVEL2_LENGTH, kTimes, 3.754},
+    {TREE_LEVEL2_LENGTH, kTimes, 2.6},
+    {TREE_LEVEL3_LENGTH, kTimes, 2.5},
+    {TREE_LEVEL4_LENGTH, kTimes, 2.0},
 };
 
 // 34-Fraxinus: its crown narrowed to its habit.
@@ -288,15 +330,26 @@ constexpr TreeSetting kFraxinus[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.699},
 };
 
-// 35-Gyadecia: a tall bare stem whose long limbs spread out level from its top, their short twigs
-// making a flat, wide crown held high.
+// 35-Gyadecia: a savanna tree: a clear stem that divides into long limbs rising steeply and then bowed out
+// level by their weight, their twigs spread flat, so that the crown is a wide flat layer held high with no
+// leader through it.
 constexpr TreeSetting kGyadecia[] = {
-    {TREE_TRUNK_HEIGHT, kTimes, 2.2},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
+    {TREE_TRUNK_RADIUS, kTimes, 1.4},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.75},
+    {TREE_LEVEL1_ANGLE, kFloat, 60},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0},
+    {TREE_LEVEL1_GRAVITY, kFloat, 1.6},
+    {TREE_LEVEL1_ORDER_WEIGHT, kFloat, 0},
     {TREE_LEVEL1_LENGTH, kTimes, 6.0},
+    {TREE_LEVEL1_RADIUS, kTimes, 2.0},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.25},
     {TREE_LEVEL2_LENGTH, kTimes, 1.2},
-    {TREE_LEVEL3_LENGTH, kTimes, 0.6},
-    {TREE_LEVEL2_ANGLE, kFloat, 60},
+    {TREE_LEVEL2_ANGLE, kFloat, 80},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_LEAF_SIZE, kTimes, 0.6},
 };
 
 // 36-HornBeam: its crown narrowed to its habit.
@@ -324,16 +377,47 @@ constexpr TreeSetting kLiquidambar[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.464},
 };
 
-// 40-Meadow: its crown widened to its habit.
+// 40-Meadow: a lone oak, broad and low-branched: heavy limbs leave a short trunk low down and spread
+// wide, their branches short and thickly twigged so the crown is a dense broad dome.
 constexpr TreeSetting kMeadow[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 3.363},
-    {TREE_LEVEL2_LENGTH, kTimes, 3.363},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.35},
+    {TREE_LEVEL1_ANGLE, kFloat, 55},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.6},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.3},
+    {TREE_LEVEL3_LENGTH, kTimes, 2.2},
+    {TREE_LEVEL4_LENGTH, kTimes, 1.6},
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 6},
 };
 
-// 49-LauriOak: its crown narrowed to its habit.
+// 46-PlatanusHispanica: a tall broad crown on a tall clear stem, where its mottled bark shows.
+constexpr TreeSetting kPlatanusHispanica[] = {
+    {TREE_TRUNK_CHILD_START, kFloat, 0.42},
+    {TREE_LEVEL1_ANGLE, kFloat, 55},
+};
+
+// 47-Acerifolia: a spreading crown on a short clear stem.
+constexpr TreeSetting kAcerifolia[] = {
+    {TREE_TRUNK_CHILD_START, kFloat, 0.35},
+    {TREE_LEVEL1_ANGLE, kFloat, 62},
+};
+
+// 49-LauriOak: an evergreen oak with a rounded crown: its crown narrowed to its habit, its stem and limbs
+// only a little crooked so the crown stands upright on its stem instead of leaning out on one long arm.
 constexpr TreeSetting kLauriOak[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.576},
     {TREE_LEVEL2_LENGTH, kTimes, 0.576},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.08},
+};
+
+// 51-Filamentia: a tall tree whose thin outer shoots hang: the twigs long and pulled down by their
+// weight from the spreading branches.
+constexpr TreeSetting kFilamentia[] = {
+    {TREE_LEVEL1_ANGLE, kFloat, 30},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.4},
+    {TREE_LEVEL3_LENGTH, kTimes, 2.2},
+    {TREE_LEVEL3_GRAVITY, kFloat, 1.2},
+    {TREE_LEVEL4_GRAVITY, kFloat, 0.4},
 };
 
 struct SpeciesSettings {
@@ -365,6 +449,8 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {26, kStratica},
     {28, kOradycia},
     {29, kCordyline},
+    {30, kFagusSylvatica},
+    {31, kAcerCampestre},
     {32, kFig},
     {33, kFraxinus},
     {34, kGyadecia},
@@ -376,8 +462,11 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {42, kOldOak},
     {43, kOldSpar},
     {44, kPineroca},
+    {45, kPlatanusHispanica},
+    {46, kAcerifolia},
     {48, kLauriOak},
     {49, kPiradona},
+    {50, kFilamentia},
 };
 
 }  // namespace

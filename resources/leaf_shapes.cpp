@@ -70,6 +70,37 @@ bool InPalmate(double u, double v) {
   return r < reach;
 }
 
+// A blade whose lobes spread from one point like the fingers of a hand, joined by the blade up to the
+// sinus reach: each lobe's reach falls from its length at its own angle to the sinus over `width` radians,
+// straight for `point` 1 (pointed lobes), bulging for less (rounded ones). The stalk runs up to the centre.
+struct Hand {
+  int lobes;
+  std::array<double, 5> angles;   // from straight up, radians
+  std::array<double, 5> lengths;
+  double sinus;
+  double width;
+  double point;
+  double centreV;
+};
+
+constexpr Hand kStarHand{5, {0.0, 1.2, -1.2, 2.3, -2.3}, {0.56, 0.5, 0.5, 0.38, 0.38}, 0.1, 0.5, 1.0, 0.38};
+constexpr Hand kPlaneHand{5, {0.0, 1.05, -1.05, 2.0, -2.0}, {0.54, 0.48, 0.48, 0.36, 0.36}, 0.32, 0.6, 1.0, 0.36};
+constexpr Hand kThreeLobedHand{3, {0.0, 1.2, -1.2}, {0.46, 0.42, 0.42}, 0.17, 0.62, 0.45, 0.36};
+constexpr Hand kFigHand{5, {0.0, 0.95, -0.95, 1.9, -1.9}, {0.6, 0.5, 0.5, 0.3, 0.3}, 0.12, 0.45, 0.4, 0.36};
+
+bool InHand(const Hand& hand, double u, double v) {
+  if (std::abs(u - 0.5) < kStalkHalfWidth && v >= 0.0 && v < hand.centreV) return true;
+  const double r = std::hypot(u - 0.5, v - hand.centreV);
+  const double angle = std::atan2(u - 0.5, v - hand.centreV);  // 0 points up
+  double reach = hand.sinus;
+  for (int i = 0; i < hand.lobes; ++i) {
+    const double d = std::abs(angle - hand.angles[static_cast<std::size_t>(i)]) / hand.width;
+    if (d >= 1.0) continue;
+    reach = std::max(reach, hand.sinus + (hand.lengths[static_cast<std::size_t>(i)] - hand.sinus) * std::pow(1.0 - d, hand.point));
+  }
+  return r < reach;
+}
+
 bool InNeedles(double u, double v) {
   constexpr int kNeedles = 23;
   constexpr double kBaseX = 0.5;
@@ -209,6 +240,10 @@ bool InsideLeaf(LeafKind kind, double u, double v) {
     case LeafKind::kPalmateCompound: return InPalmateCompound(u, v);
     case LeafKind::kNarrowSpray: return InNarrowSpray(u, v);
     case LeafKind::kCordate: return InStalk(u, v) || InCordate(u, v);
+    case LeafKind::kStarLobed: return InHand(kStarHand, u, v);
+    case LeafKind::kPlaneLobed: return InHand(kPlaneHand, u, v);
+    case LeafKind::kThreeLobed: return InHand(kThreeLobedHand, u, v);
+    case LeafKind::kFigLobed: return InHand(kFigHand, u, v);
   }
   return false;
 }

@@ -2,20 +2,27 @@
 // (u to the right, v up).
 #pragma once
 
+#include <cstddef>
+
 namespace resources {
 
 enum class LeafKind {
   kOvate,
   kLobed,
-  kPalmate,         // a lobed hand (maples)
+  kPalmate,         // five narrow lobes spread from the stalk (maples)
   kNeedleCluster,
   kFrond,
   kPalmateCompound, // separate leaflets spread from the stalk's tip (horse chestnuts)
   kNarrowSpray,     // a shoot with narrow leaves in two rows (willow, yew)
   kCordate,         // a broad heart with a pointed tip (catalpa)
   kNeedleSpray,     // a twig with needles along both sides (firs, pines, larch)
+  // Hand-shaped blades (lobes spread from one point, the blade whole between them):
+  kStarLobed,       // pointed, as sweetgum's star
+  kPlaneLobed,      // broad, as a plane's
+  kThreeLobed,      // three rounded lobes, as Montpellier maple's
+  kFigLobed,        // deep and rounded, as a fig's
 };
-inline constexpr int kLeafKindCount = 9;
+inline constexpr std::size_t kLeafKindCount = static_cast<std::size_t>(LeafKind::kFigLobed) + 1;
 
 // The kind a leaf image of this number shows.
 LeafKind LeafKindOf(int number);

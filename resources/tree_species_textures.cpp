@@ -36,13 +36,13 @@ constexpr std::array<LeafRow, 25> kSpeciesLeaves{{
     {12, LeafKind::kPalmateCompound},  // buckeyes, tree of heaven (its long shoots carry them in rows)
     {13, LeafKind::kPalmateCompound},  // common horse chestnut, savanna tree
     {14, LeafKind::kOvate},    // medlar
-    {15, LeafKind::kLobed},    // fig
+    {15, LeafKind::kFigLobed},  // fig
     {16, LeafKind::kOvate},    // birches
     {17, LeafKind::kPalmate},  // Norway maple
-    {18, LeafKind::kPalmate},  // Montpellier maple
-    {20, LeafKind::kPalmate},  // planes
+    {18, LeafKind::kThreeLobed},  // Montpellier maple
+    {20, LeafKind::kPlaneLobed},  // planes
     {21, LeafKind::kLobed},    // oaks
-    {25, LeafKind::kPalmate},  // sweetgum
+    {25, LeafKind::kStarLobed},  // sweetgum
     {28, LeafKind::kNeedleSpray},  // firs, pines, larch
     {24, LeafKind::kFrond},    // cabbage tree: long straps
     {26, LeafKind::kNeedleCluster},  // Norfolk pine, cypress, rock pine
@@ -148,6 +148,32 @@ Rgb Palm(int number, double u, double v) {
   return Scale(base, shade * (0.8 + 0.3 * fibre));
 }
 
+// One strap-shaped leaf filling the card, u across it and v along it: fine parallel veins, a paler
+// midrib, edges in shade. The fan palm's segments are folded along the midrib, one half lit and the
+// other turned away; the cabbage tree's leaves are flat and lighter at the middle.
+constexpr int kFanPalmSegment = 27;
+constexpr int kCabbageTreeLeaf = 24;
+
+Rgb StrapColour(int number, const Rgb& base, double u, double v) {
+  const std::uint32_t seed = Seed(number);
+  const double across = std::abs(u - 0.5) * 2.0;  // 0 on the midrib, 1 at the edges
+  const double waver = 0.02 * TiledFractal(u, v, 2, 2, seed);
+  const double veinCount = number == kFanPalmSegment ? 9.0 : 13.0;
+  const double veins = std::pow(std::abs(std::sin(kPi * veinCount * (u + waver))), 10.0);
+  const double grain = TiledFractal(u, v, 6, 3, seed + 1);
+  double shade = 0.0;
+  if (number == kFanPalmSegment) {
+    shade = u < 0.5 ? 0.8 + 0.35 * (1.0 - across) : 0.5 + 0.25 * (1.0 - across);
+  } else {
+    shade = 1.0 - 0.35 * across * across;
+  }
+  Rgb colour = Scale(base, shade * (0.88 + 0.18 * grain));
+  colour = Mix(colour, Scale(base, 0.62), 0.3 * veins);
+  const Rgb midrib = Mix(base, Rgb{0.82, 0.86, 0.52}, 0.45);
+  if (across < 0.05) colour = Mix(colour, midrib, 1.0 - across / 0.05);
+  return colour;
+}
+
 }  // namespace
 
 std::optional<LeafKind> TreeSpeciesLeafKind(int number) {
@@ -167,10 +193,12 @@ bool LeafFillsImage(int number) {
 }
 
 Rgb FoliageColour(int number, const Rgb& base, double u, double v) {
+  if (number == kFanPalmSegment || number == kCabbageTreeLeaf) return StrapColour(number, base, u, v);
   const std::uint32_t seed = Seed(number);
-  // Strands along the card (needles or straps) crossing at slight angles, with shade between them.
+  // The other filling leaf is needle foliage (leaf-26): needles along the card crossing at slight
+  // angles, with shade between them.
   const double bend = 0.6 * TiledFractal(u, v, 2, 2, seed);
-  const double strands = number == 26 ? 28.0 : 10.0;
+  constexpr double strands = 28.0;
   const double a = std::abs(std::sin(kPi * (strands * u + bend + 3.0 * v)));
   const double b = std::abs(std::sin(kPi * (strands * u - bend - 3.0 * v)));
   const double strand = std::max(std::pow(a, 8.0), std::pow(b, 8.0));

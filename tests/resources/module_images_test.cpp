@@ -94,9 +94,11 @@ TEST(ModuleImages, AlphaImagesLeaveBetweenAFifthAndMostOfTheImageTransparent) {
 }
 
 TEST(ModuleImages, EveryLeafKindHasItsOwnOutlineWithinTheAlphaLimits) {
-  const LeafKind kinds[] = {LeafKind::kOvate,  LeafKind::kLobed,           LeafKind::kPalmate,
-                            LeafKind::kNeedleCluster, LeafKind::kFrond, LeafKind::kPalmateCompound,
-                            LeafKind::kNarrowSpray, LeafKind::kCordate, LeafKind::kNeedleSpray};
+  const LeafKind kinds[] = {LeafKind::kOvate,          LeafKind::kLobed,      LeafKind::kPalmate,
+                            LeafKind::kNeedleCluster,  LeafKind::kFrond,      LeafKind::kPalmateCompound,
+                            LeafKind::kNarrowSpray,    LeafKind::kCordate,    LeafKind::kNeedleSpray,
+                            LeafKind::kStarLobed,      LeafKind::kPlaneLobed, LeafKind::kThreeLobed,
+                            LeafKind::kFigLobed};
   static_assert(std::size(kinds) == kLeafKindCount);
   std::vector<Image> outlines;
   for (LeafKind kind : kinds) {
