@@ -182,7 +182,7 @@ std::vector<ExportedMaterial> CloneColourMaterials(const std::vector<ExportedMes
     const std::string name = ColourMaterialName(*mesh.cloneColor);
     const host::Vector& c = *mesh.cloneColor;
     const host::Vector clamped{std::clamp(c.x, 0.0, 1.0), std::clamp(c.y, 0.0, 1.0), std::clamp(c.z, 0.0, 1.0)};
-    if (listed.insert(name).second) materials.push_back({name, clamped, {}, {}});
+    if (listed.insert(name).second) materials.push_back({name, clamped, {}, {}, {}, std::nullopt});
   }
   return materials;
 }

@@ -127,7 +127,7 @@ TEST_F(TextureExport, EveryPlannedFileStaysInTheImagesFolderUnderANameOfItsOwn) 
 }
 
 TEST_F(TextureExport, ACopyThatCannotBeReadFailsAndLeavesNothing) {
-  const TexturePlan plan{{{In("a/unreadable"), (folder_ / "out/scene_textures/x.jpg").string()}}, {}};
+  const TexturePlan plan{{{In("a/unreadable"), (folder_ / "out/scene_textures/x.jpg").string()}}, {}, {}};
   fs::create_directories(folder_ / "a/unreadable");  // a folder: opens but does not read
   {
     OutputFiles files;

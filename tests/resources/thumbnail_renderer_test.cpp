@@ -51,7 +51,7 @@ TEST(ThumbnailRenderer, EdgesAreAveragedOverManySamplesAndTheBackgroundStaysUnti
   // levels between background and grey.
   QuadFixture quad(0.0, 0.0, 10.0, 10.0);
   quad.geometry->GetPolygonW()[0] = {0, 1, 3, 3};
-  const std::vector<vxhost::ExportedMaterial> materials = {{"grey", {0.2, 0.2, 0.2}, "", ""}};
+  const std::vector<vxhost::ExportedMaterial> materials = {{"grey", {0.2, 0.2, 0.2}, "", "", "", std::nullopt}};
   const Image picture = renderer.Render(quad.Meshes("grey"), materials);
   ASSERT_EQ(picture.width, kThumbnailSize);
   std::set<int> levels;
@@ -92,7 +92,7 @@ TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
   ASSERT_TRUE(renderer.Ready(error)) << error;
   QuadFixture quad(0.0, 0.0, 9.0, 9.0);
   const std::vector<vxhost::ExportedMaterial> materials = {
-      {"card", {1.0, 1.0, 1.0}, (folder / "card.png").string(), (folder / "card-alpha.png").string()}};
+      {"card", {1.0, 1.0, 1.0}, (folder / "card.png").string(), (folder / "card-alpha.png").string(), "", std::nullopt}};
   const Image picture = renderer.Render(quad.Meshes("card"), materials);
   int low = picture.width;
   int high = -1;
@@ -127,7 +127,8 @@ TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
   // A wide card with opaque frame texels at both ends keeps the fit to the card itself.
   QuadFixture quad(0.0, 0.0, 10.0, 10.0);
   const std::vector<vxhost::ExportedMaterial> materials = {
-      {"stripes", {1.0, 1.0, 1.0}, (folder / "stripes.png").string(), (folder / "stripes-alpha.png").string()}};
+      {"stripes", {1.0, 1.0, 1.0}, (folder / "stripes.png").string(), (folder / "stripes-alpha.png").string(), "",
+       std::nullopt}};
   const Image picture = renderer.Render(quad.Meshes("stripes"), materials);
   double darkness = 0.0;
   int pixels = 0;
