@@ -91,8 +91,12 @@ TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
   ThumbnailRenderer renderer;
   ASSERT_TRUE(renderer.Ready(error)) << error;
   QuadFixture quad(0.0, 0.0, 9.0, 9.0);
-  const std::vector<vxhost::ExportedMaterial> materials = {
-      {"card", {1.0, 1.0, 1.0}, (folder / "card.png").string(), (folder / "card-alpha.png").string(), "", std::nullopt}};
+  const std::vector<vxhost::ExportedMaterial> materials = {{"card",
+                                                            {1.0, 1.0, 1.0},
+                                                            (folder / "card.png").string(),
+                                                            (folder / "card-alpha.png").string(),
+                                                            "",
+                                                            std::nullopt}};
   const Image picture = renderer.Render(quad.Meshes("card"), materials);
   int low = picture.width;
   int high = -1;
@@ -126,9 +130,12 @@ TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
   ASSERT_TRUE(renderer.Ready(error)) << error;
   // A wide card with opaque frame texels at both ends keeps the fit to the card itself.
   QuadFixture quad(0.0, 0.0, 10.0, 10.0);
-  const std::vector<vxhost::ExportedMaterial> materials = {
-      {"stripes", {1.0, 1.0, 1.0}, (folder / "stripes.png").string(), (folder / "stripes-alpha.png").string(), "",
-       std::nullopt}};
+  const std::vector<vxhost::ExportedMaterial> materials = {{"stripes",
+                                                            {1.0, 1.0, 1.0},
+                                                            (folder / "stripes.png").string(),
+                                                            (folder / "stripes-alpha.png").string(),
+                                                            "",
+                                                            std::nullopt}};
   const Image picture = renderer.Render(quad.Meshes("stripes"), materials);
   double darkness = 0.0;
   int pixels = 0;
