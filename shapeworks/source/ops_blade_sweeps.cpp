@@ -5,7 +5,7 @@
 // point is oriented as OrientPoints orients it, with the same frame and the same arithmetic, and written
 // straight into the result; values that depend only on the ring are computed once per ring, and a
 // section's blend of folded and flat points takes LerpVector's arithmetic in place (detail::Lerped).
-// ArcSweep writes its sections with x, y and z side by side in eight or four lanes where the processor has
+// ArcSweep writes its sections a group of points side by side in eight or four lanes where the processor has
 // them, RingSweepB its rings through the tube sweeps' writer (detail::WriteRings).
 #include <algorithm>
 #include <bit>
@@ -20,6 +20,7 @@
 #include "host/allocator.h"
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/eight.h"
+#include "host/lanes/lane_types.h"
 #include "host/lanes/processor.h"
 #include "host/lanes/vector_types.h"
 #include "ops.h"
@@ -56,7 +57,8 @@ struct ArcSections {
   Matrix S;
   Vector C;
   // The folded and flat points again, eight at a time component by component: the x, y and z of eight
-  // folded points, then of the eight flat ones, 48 values a group (the lanes past N zero).
+  // folded points, then of the eight flat ones, 48 values a group (the lanes past N zero), from which a
+  // writer of W lanes reads W points' components whole.
   const double* across;
   // Whether S turns nothing and every blend is finite (TurnsNothing, BlendsFinite): S * e is then +0 + e.
   bool turnless;
@@ -83,8 +85,8 @@ bool BlendsFinite(double largest, double largestScale) {
 }
 
 // The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 48):
-// eight points a group, so that the eight-lane writer reads a group's components whole and the four-lane
-// writer each half of one.
+// eight points a group, so that a writer of eight lanes reads a group's components whole, one of four each
+// half of one, and one of one lane each point's.
 constexpr std::int32_t SECTION_GROUP = 8;
 constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + SECTION_GROUP - 1) / SECTION_GROUP; }
 void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double* r_across) {
@@ -150,159 +152,74 @@ template <typename D>
   }
 }
 
-// `v` in every lane of r_lanes, for a double (one lane), four lanes and eight.
-[[gnu::always_inline]] inline void Spread(double v, double& r_lanes) { r_lanes = v; }
-#if HOST_LANES_HAVE_VECTOR_TYPES
-[[gnu::always_inline]] inline void Spread(double v, host::lanes::VectorDoubles4& r_lanes) {
-  r_lanes = host::lanes::VectorDoubles4{v, v, v, v};
-}
-#endif
-
-// The x, y and z of `v` each in every lane of r_lanes[0], [1] and [2].
-template <typename D>
-[[gnu::always_inline]] inline void SpreadVector(const Vector& v, D (&r_lanes)[3]) {
-  Spread(v.x, r_lanes[0]);
-  Spread(v.y, r_lanes[1]);
-  Spread(v.z, r_lanes[2]);
+// The x, y and z of `v` each in every lane of r_lanes[0], [1] and [2], for the lanes L (host::lanes::Lanes
+// of a width).
+template <typename L>
+[[gnu::always_inline]] inline void SpreadVector(const Vector& v, typename L::Doubles (&r_lanes)[3]) {
+  L::Splat(v.x, r_lanes[0]);
+  L::Splat(v.y, r_lanes[1]);
+  L::Splat(v.z, r_lanes[2]);
 }
 
-// The rotation and offset of `sections` spread over the lanes of D.
-template <typename D>
-[[gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections, TurnLanes<D>& r_turn) {
-  SpreadVector(sections.S.offset, r_turn.offset);
-  SpreadVector(sections.S.xAxis, r_turn.xAxis);
-  SpreadVector(sections.S.yAxis, r_turn.yAxis);
-  SpreadVector(sections.S.zAxis, r_turn.zAxis);
-  SpreadVector(sections.C, r_turn.C);
+// The rotation and offset of `sections` spread over the lanes L.
+template <typename L>
+[[gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections, TurnLanes<typename L::Doubles>& r_turn) {
+  SpreadVector<L>(sections.S.offset, r_turn.offset);
+  SpreadVector<L>(sections.S.xAxis, r_turn.xAxis);
+  SpreadVector<L>(sections.S.yAxis, r_turn.yAxis);
+  SpreadVector<L>(sections.S.zAxis, r_turn.zAxis);
+  SpreadVector<L>(sections.C, r_turn.C);
 }
 
-// Section j of `sections` spread over the lanes of D.
-template <typename D>
-[[gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j, SectionLanes<D>& r_section) {
+// Section j of `sections` spread over the lanes L.
+template <typename L>
+[[gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j,
+                                                 SectionLanes<typename L::Doubles>& r_section) {
   const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
-  Spread(sections.s[j], r_section.s);
-  Spread(sections.depth[j], r_section.depth);
-  Spread(sections.blend[j], r_section.m);
-  SpreadVector(f.xAxis, r_section.X);
-  SpreadVector(f.yAxis, r_section.Y);
-  SpreadVector(f.zAxis, r_section.Z);
-  SpreadVector(sections.spine[j], r_section.at);
+  L::Splat(sections.s[j], r_section.s);
+  L::Splat(sections.depth[j], r_section.depth);
+  L::Splat(sections.blend[j], r_section.m);
+  SpreadVector<L>(f.xAxis, r_section.X);
+  SpreadVector<L>(f.yAxis, r_section.Y);
+  SpreadVector<L>(f.zAxis, r_section.Z);
+  SpreadVector<L>(sections.spine[j], r_section.at);
 }
 
-#if HOST_LANES_HAVE_EIGHT
-// SpreadTurn and SpreadSection eight lanes wide, written out: the eight-lane splat runs only inside an
-// eight-lane kernel, which a template bound to no target cannot call.
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadVector(const Vector& v,
-                                                                        host::lanes::Doubles8 (&r_lanes)[3]) {
-  r_lanes[0] = host::lanes::Doubles8::Splat(v.x);
-  r_lanes[1] = host::lanes::Doubles8::Splat(v.y);
-  r_lanes[2] = host::lanes::Doubles8::Splat(v.z);
-}
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections,
-                                                                      TurnLanes<host::lanes::Doubles8>& r_turn) {
-  SpreadVector(sections.S.offset, r_turn.offset);
-  SpreadVector(sections.S.xAxis, r_turn.xAxis);
-  SpreadVector(sections.S.yAxis, r_turn.yAxis);
-  SpreadVector(sections.S.zAxis, r_turn.zAxis);
-  SpreadVector(sections.C, r_turn.C);
-}
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j,
-                                                                         SectionLanes<host::lanes::Doubles8>& r_section) {
-  using host::lanes::Doubles8;
-  const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
-  r_section.s = Doubles8::Splat(sections.s[j]);
-  r_section.depth = Doubles8::Splat(sections.depth[j]);
-  r_section.m = Doubles8::Splat(sections.blend[j]);
-  SpreadVector(f.xAxis, r_section.X);
-  SpreadVector(f.yAxis, r_section.Y);
-  SpreadVector(f.zAxis, r_section.Z);
-  SpreadVector(sections.spine[j], r_section.at);
-}
-#endif
-
-// Writes sections [first, end) to `out`, one point at a time. It always turns by S (never takes the
-// turnless shortcut), so the lane tests check the shortcut of the vector paths against it.
-void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
-  TurnLanes<double> turn;
-  SpreadTurn(sections, turn);
-  for (std::int32_t j = first; j < end; ++j) {
-    SectionLanes<double> section;
-    SpreadSection(sections, j, section);
-    for (std::int32_t k = 0; k < sections.N; ++k) {
-      const Vector& folded = sections.folded[k];
-      const Vector& flat = sections.flat[k];
-      double point[3];
-      SectionPoint(turn, section, {folded.x, folded.y, folded.z}, {flat.x, flat.y, flat.z}, false, point);
-      *out++ = {point[0], point[1], point[2]};
-    }
-  }
-}
-
-#if HOST_LANES_HAVE_VECTOR_TYPES
-// WriteSectionsPlain with four points of a section side by side in four lanes, their x, y and z in vectors of
-// their own: every lane does the plain loop's products and sums for its point, in the same order, with the
-// section's values spread over the lanes. (With a point's x, y and z side by side instead, each product
-// waited for a lane spread over the vector, and the long chain of one point after another kept the
-// processor's queues full.)
-[[gnu::always_inline]] inline void WriteSectionsInLanes(const ArcSections& sections, std::int32_t first,
-                                                        std::int32_t end, Vector* out) {
-  using host::lanes::VectorDoubles4;
-  TurnLanes<VectorDoubles4> turn;
-  SpreadTurn(sections, turn);
-  constexpr std::int32_t FOUR = host::lanes::FOUR;
+// Writes sections [first, end) to `out`, W points of a section side by side in W lanes (1, 4 or 8), their
+// x, y and z in vectors of their own: every lane does the plain loop's products and sums for its point, in
+// the same order, with the section's values spread over the lanes. (With a point's x, y and z side by side
+// instead, each product waited for a lane spread over the vector, and the long chain of one point after
+// another kept the processor's queues full.) Where `turnless`, a blend is turned by S as +0 + e, the same
+// bits (see TurnsNothing).
+template <int W>
+[[gnu::always_inline]] inline void WriteSectionsInGroups(const ArcSections& sections, std::int32_t first,
+                                                         std::int32_t end, bool turnless, Vector* out) {
+  using L = host::lanes::Lanes<W>;
+  using D = typename L::Doubles;
+  TurnLanes<D> turn;
+  SpreadTurn<L>(sections, turn);
   const std::int32_t N = sections.N;
-  const std::int32_t groups = (N + FOUR - 1) / FOUR;
   for (std::int32_t j = first; j < end; ++j) {
-    SectionLanes<VectorDoubles4> section{};
-    SpreadSection(sections, j, section);
+    // Value-initialised: the compiler takes the four-lane spread for a read of what it writes.
+    SectionLanes<D> section{};
+    SpreadSection<L>(sections, j, section);
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
-    for (std::int32_t q = 0; q < groups; ++q) {
-      // Half q % 2 of the group of eight q / 2: the folded points' x, y and z, then the flat points'.
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(q / 2) * 6 * SECTION_GROUP + q % 2 * FOUR;
-      VectorDoubles4 a[3];
-      VectorDoubles4 b[3];
+    for (std::int32_t k = 0; k < N; k += W) {
+      // Points k to k + W - 1 within their group of eight: the folded points' x, y and z, then the flat ones'.
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(k / SECTION_GROUP) * 6 * SECTION_GROUP +
+                            k % SECTION_GROUP;
+      D a[3];
+      D b[3];
       for (int axis = 0; axis < 3; ++axis) {
-        std::memcpy(&a[axis], group + axis * SECTION_GROUP, sizeof a[axis]);
-        std::memcpy(&b[axis], group + (3 + axis) * SECTION_GROUP, sizeof b[axis]);
+        L::Load(group + axis * SECTION_GROUP, a[axis]);
+        L::Load(group + (3 + axis) * SECTION_GROUP, b[axis]);
       }
-      VectorDoubles4 p[3];
-      SectionPoint(turn, section, a, b, sections.turnless, p);
-      const std::int32_t count = std::min(FOUR, N - q * FOUR);
-      Vector* const points = row + q * FOUR;
-      for (std::int32_t i = 0; i < count; ++i) points[i] = {p[0][i], p[1][i], p[2][i]};
+      D p[3];
+      SectionPoint(turn, section, a, b, turnless, p);
+      L::StorePoints(p, std::min(W, N - k), &row[k].x);
     }
   }
 }
-#endif
-
-#if HOST_LANES_HAVE_EIGHT
-// WriteSectionsInLanes eight points of a section a group, for sections of more than four points (of fewer,
-// most of the eight lanes would work for nothing); the points are stored whole through StorePoints.
-[[HOST_LANES_EIGHT_KERNEL]] void WriteSectionsInEights(const ArcSections& sections, std::int32_t first,
-                                                       std::int32_t end, Vector* out) {
-  using host::lanes::Doubles8;
-  TurnLanes<Doubles8> turn;
-  SpreadTurn(sections, turn);
-  const std::int32_t N = sections.N;
-  const std::int32_t groups = SectionGroups(N);
-  for (std::int32_t j = first; j < end; ++j) {
-    SectionLanes<Doubles8> section;
-    SpreadSection(sections, j, section);
-    Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
-    for (std::int32_t q = 0; q < groups; ++q) {
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
-      const Doubles8 a[3] = {Doubles8::Load(group), Doubles8::Load(group + SECTION_GROUP),
-                             Doubles8::Load(group + 2 * SECTION_GROUP)};
-      const Doubles8 b[3] = {Doubles8::Load(group + 3 * SECTION_GROUP), Doubles8::Load(group + 4 * SECTION_GROUP),
-                             Doubles8::Load(group + 5 * SECTION_GROUP)};
-      Doubles8 p[3];
-      SectionPoint(turn, section, a, b, sections.turnless, p);
-      const std::int32_t count = std::min(SECTION_GROUP, N - q * SECTION_GROUP);
-      host::lanes::StorePoints(p[0], p[1], p[2], count, &row[q * SECTION_GROUP].x);
-    }
-  }
-}
-#endif
 
 #if HOST_LANES_HAVE_EIGHT
 // Where the lanes of WriteSectionPairsInEights take their values for sections of N = 3 or 4 points: lane
@@ -329,22 +246,23 @@ constexpr PairLanes MakePairLanes(int N) {
 }
 constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
 
-// WriteSectionsInLanes for sections of three or four points, two sections side by side in eight lanes
-// (in four lanes a section's values were spread over lanes of which three or four worked): each lane
+// WriteSectionsInGroups for sections of three or four points, two sections side by side in eight lanes
+// (in groups of four a section's values were spread over lanes of which three or four worked): each lane
 // takes its section's values and its point's, and the pair's points, consecutive in the output, are
-// stored whole through StorePoints.
-[[HOST_LANES_EIGHT_KERNEL]] void WriteSectionPairsInEights(const ArcSections& sections, std::int32_t first,
+// stored whole. Flattened, as InEightLanes is, so that the spreads over Lanes<8> are inlined here.
+[[HOST_LANES_EIGHT_KERNEL, gnu::flatten]] void WriteSectionPairsInEights(const ArcSections& sections, std::int32_t first,
                                                            std::int32_t end, Vector* out) {
   using host::lanes::Doubles8;
   using host::lanes::Mask8;
   using host::lanes::Order8;
   using host::lanes::Pick;
+  using L = host::lanes::Lanes<8>;
   const std::int32_t N = sections.N;
   const PairLanes& lanes = PAIR_LANES[N - 3];
   const Order8 section = Order8::Load(lanes.section);
   const Mask8 second{lanes.second};
   TurnLanes<Doubles8> turn;
-  SpreadTurn(sections, turn);
+  SpreadTurn<L>(sections, turn);
   // The folded points' x, y and z, then the flat points', of each lane's point.
   const Order8 point = Order8::Load(lanes.point);
   const double* group = sections.across;
@@ -378,7 +296,7 @@ constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
     for (int axis = 0; axis < 3; ++axis) lanesOf.at[axis] = Pick(Order8::Load(lanes.spine[axis]), at);
     Doubles8 p[3];
     SectionPoint(turn, lanesOf, a, b, sections.turnless, p);
-    host::lanes::StorePoints(p[0], p[1], p[2], pair * N, &out[static_cast<std::int64_t>(j - first) * N].x);
+    L::StorePoints(p, pair * N, &out[static_cast<std::int64_t>(j - first) * N].x);
   }
 }
 #endif
@@ -386,8 +304,9 @@ constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
 void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
 #if HOST_LANES_HAVE_EIGHT
   if (host::lanes::Runs(host::lanes::EIGHT)) {
+    // Of fewer than five points, most of a section's eight lanes would work for nothing.
     if (sections.N > host::lanes::FOUR) {
-      WriteSectionsInEights(sections, first, end, out);
+      host::lanes::InEightLanes<WriteSectionsInGroups<8>>(sections, first, end, sections.turnless, out);
       return;
     }
     if (sections.N >= 3) {
@@ -398,11 +317,13 @@ void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t
 #endif
 #if HOST_LANES_HAVE_VECTOR_TYPES
   if (host::lanes::Runs(host::lanes::FOUR)) {
-    host::lanes::CompiledForFour<WriteSectionsInLanes>(sections, first, end, out);
+    host::lanes::CompiledForFour<WriteSectionsInGroups<4>>(sections, first, end, sections.turnless, out);
     return;
   }
 #endif
-  WriteSectionsPlain(sections, first, end, out);
+  // One point at a time, always turned by S (never by the turnless shortcut), so that the lane tests check
+  // the shortcut of the vector paths against it.
+  WriteSectionsInGroups<1>(sections, first, end, false, out);
 }
 
 // The two cross-sections of an ArcSweep, folded and flat, and the fold's depth.
