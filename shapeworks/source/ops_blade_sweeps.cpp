@@ -34,7 +34,7 @@ constexpr std::int64_t kMaxRings = std::numeric_limits<std::int32_t>::max() - 1;
 constexpr double kPi = 3.141592653589793;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The frames ArcSweeps makes side by side, at most.
-constexpr std::int64_t FRAMES_PER_GROUP = 256;
+constexpr std::int64_t kFramesPerGroup = 256;
 
 double Rad(double degrees) {
   return shapeworks::DegreesToRadians(degrees);
@@ -79,25 +79,25 @@ bool TurnsNothing(const Matrix& S) {
 // Whether every blend of a sweep is finite, from bounds: with every component of the section points at
 // most `largest` in size and every section's |s| * max(1, |depth|) * (1 + |blend|) at most `largestScale`,
 // a blend's components are at most about 2 * largest * largestScale, below 2e300 for bounds below 1e150.
-constexpr double FINITE_BLEND_BOUND = 1e150;
+constexpr double kFiniteBlendBound = 1e150;
 bool BlendsFinite(double largest, double largestScale) {
-  return largest < FINITE_BLEND_BOUND && largestScale < FINITE_BLEND_BOUND;
+  return largest < kFiniteBlendBound && largestScale < kFiniteBlendBound;
 }
 
 // The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 48):
 // eight points a group, so that a writer of eight lanes reads a group's components whole, one of four each
 // half of one, and one of one lane each point's.
-constexpr std::int32_t SECTION_GROUP = 8;
-constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + SECTION_GROUP - 1) / SECTION_GROUP; }
+constexpr std::int32_t kSectionGroup = 8;
+constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + kSectionGroup - 1) / kSectionGroup; }
 void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double* r_across) {
   for (std::int32_t q = 0; q < SectionGroups(N); ++q) {
-    double* group = r_across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
-    for (std::int32_t i = 0; i < SECTION_GROUP; ++i) {
-      const std::int32_t k = q * SECTION_GROUP + i;
+    double* group = r_across + static_cast<std::ptrdiff_t>(q) * 6 * kSectionGroup;
+    for (std::int32_t i = 0; i < kSectionGroup; ++i) {
+      const std::int32_t k = q * kSectionGroup + i;
       const Vector a = k < N ? folded[k] : Vector{};
       const Vector b = k < N ? flat[k] : Vector{};
       const double values[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
-      for (int c = 0; c < 6; ++c) group[c * SECTION_GROUP + i] = values[c];
+      for (int c = 0; c < 6; ++c) group[c * kSectionGroup + i] = values[c];
     }
   }
 }
@@ -206,13 +206,13 @@ template <int W>
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t k = 0; k < N; k += W) {
       // Points k to k + W - 1 within their group of eight: the folded points' x, y and z, then the flat ones'.
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(k / SECTION_GROUP) * 6 * SECTION_GROUP +
-                            k % SECTION_GROUP;
+      const double* group = sections.across + static_cast<std::ptrdiff_t>(k / kSectionGroup) * 6 * kSectionGroup +
+                            k % kSectionGroup;
       D a[3];
       D b[3];
       for (int axis = 0; axis < 3; ++axis) {
-        L::Load(group + axis * SECTION_GROUP, a[axis]);
-        L::Load(group + (3 + axis) * SECTION_GROUP, b[axis]);
+        L::Load(group + axis * kSectionGroup, a[axis]);
+        L::Load(group + (3 + axis) * kSectionGroup, b[axis]);
       }
       D p[3];
       SectionPoint(turn, section, a, b, turnless, p);
@@ -244,7 +244,7 @@ constexpr PairLanes MakePairLanes(int N) {
   }
   return lanes;
 }
-constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
+constexpr PairLanes kPairLanes[2] = {MakePairLanes(3), MakePairLanes(4)};
 
 // WriteSectionsInGroups for sections of three or four points, two sections side by side in eight lanes
 // (in groups of four a section's values were spread over lanes of which three or four worked): each lane
@@ -258,7 +258,7 @@ constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
   using host::lanes::Pick;
   using L = host::lanes::Lanes<8>;
   const std::int32_t N = sections.N;
-  const PairLanes& lanes = PAIR_LANES[N - 3];
+  const PairLanes& lanes = kPairLanes[N - 3];
   const Order8 section = Order8::Load(lanes.section);
   const Mask8 second{lanes.second};
   TurnLanes<Doubles8> turn;
@@ -266,11 +266,11 @@ constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
   // The folded points' x, y and z, then the flat points', of each lane's point.
   const Order8 point = Order8::Load(lanes.point);
   const double* group = sections.across;
-  const Doubles8 a[3] = {Pick(point, Doubles8::Load(group)), Pick(point, Doubles8::Load(group + SECTION_GROUP)),
-                         Pick(point, Doubles8::Load(group + 2 * SECTION_GROUP))};
-  const Doubles8 b[3] = {Pick(point, Doubles8::Load(group + 3 * SECTION_GROUP)),
-                         Pick(point, Doubles8::Load(group + 4 * SECTION_GROUP)),
-                         Pick(point, Doubles8::Load(group + 5 * SECTION_GROUP))};
+  const Doubles8 a[3] = {Pick(point, Doubles8::Load(group)), Pick(point, Doubles8::Load(group + kSectionGroup)),
+                         Pick(point, Doubles8::Load(group + 2 * kSectionGroup))};
+  const Doubles8 b[3] = {Pick(point, Doubles8::Load(group + 3 * kSectionGroup)),
+                         Pick(point, Doubles8::Load(group + 4 * kSectionGroup)),
+                         Pick(point, Doubles8::Load(group + 5 * kSectionGroup))};
   const Doubles8 none = Doubles8::Zero();
   for (std::int32_t j = first; j < end; j += 2) {
     const std::int32_t pair = std::min(2, end - j);
@@ -382,7 +382,7 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
     if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
   }
   for (Vector& p : kept.folded) p.z -= depth * 0.5;
-  kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * SECTION_GROUP);
+  kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * kSectionGroup);
   LayAcross(kept.folded.data(), kept.flat.data(), N, kept.across.data());
   // Summed in a local, which the compiler keeps in a register: the kept sections' own member would be
   // stored and read back for every component, as the points' stores may alias it.
@@ -741,7 +741,7 @@ bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const doub
   // frames of its own. The frames of a group of strips are made together, so that their lanes are full
   // and their chains of square roots and divisions overlap; the group's working arrays each thread keeps.
   const std::int32_t framed = R - 1;
-  const std::int64_t group = std::max<std::int64_t>(1, FRAMES_PER_GROUP / framed);
+  const std::int64_t group = std::max<std::int64_t>(1, kFramesPerGroup / framed);
   // The segments of a group's spines are normalised in one call, their chains of square roots and
   // divisions side by side; the segment from one strip's last point to the next strip's first belongs to
   // neither and is left out.
