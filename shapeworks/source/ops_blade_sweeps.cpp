@@ -22,7 +22,6 @@
 #include "host/lanes/eight.h"
 #include "host/lanes/lane_types.h"
 #include "host/lanes/processor.h"
-#include "host/lanes/vector_types.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -250,51 +249,54 @@ constexpr PairLanes kPairLanes[2] = {MakePairLanes(3), MakePairLanes(4)};
 // (in groups of four a section's values were spread over lanes of which three or four worked): each lane
 // takes its section's values and its point's, and the pair's points, consecutive in the output, are
 // stored whole. Flattened, as InEightLanes is, so that the spreads over Lanes<8> are inlined here.
-[[HOST_LANES_EIGHT_KERNEL, gnu::flatten]] void WriteSectionPairsInEights(const ArcSections& sections, std::int32_t first,
-                                                           std::int32_t end, Vector* out) {
+[[HOST_LANES_EIGHT_KERNEL, gnu::flatten]] void WriteSectionPairsInEights(const ArcSections& sections,
+                                                                         std::int32_t first, std::int32_t end,
+                                                                         Vector* out) {
   using host::lanes::Doubles8;
   using host::lanes::Mask8;
   using host::lanes::Order8;
   using host::lanes::Pick;
   using L = host::lanes::Lanes<8>;
+  using D = L::Doubles;
   const std::int32_t N = sections.N;
   const PairLanes& lanes = kPairLanes[N - 3];
   const Order8 section = Order8::Load(lanes.section);
   const Mask8 second{lanes.second};
-  TurnLanes<Doubles8> turn;
+  TurnLanes<D> turn;
   SpreadTurn<L>(sections, turn);
   // The folded points' x, y and z, then the flat points', of each lane's point.
   const Order8 point = Order8::Load(lanes.point);
   const double* group = sections.across;
-  const Doubles8 a[3] = {Pick(point, Doubles8::Load(group)), Pick(point, Doubles8::Load(group + kSectionGroup)),
-                         Pick(point, Doubles8::Load(group + 2 * kSectionGroup))};
-  const Doubles8 b[3] = {Pick(point, Doubles8::Load(group + 3 * kSectionGroup)),
-                         Pick(point, Doubles8::Load(group + 4 * kSectionGroup)),
-                         Pick(point, Doubles8::Load(group + 5 * kSectionGroup))};
+  D a[3];
+  D b[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    a[axis] = Pick(point, Doubles8::Load(group + axis * kSectionGroup)).v;
+    b[axis] = Pick(point, Doubles8::Load(group + (3 + axis) * kSectionGroup)).v;
+  }
   const Doubles8 none = Doubles8::Zero();
   for (std::int32_t j = first; j < end; j += 2) {
     const std::int32_t pair = std::min(2, end - j);
     const Mask8 taken = Mask8::First(static_cast<std::size_t>(pair));
-    SectionLanes<Doubles8> lanesOf;
-    lanesOf.s = Pick(section, Doubles8::LoadTaken(taken, sections.s + j, none));
-    lanesOf.depth = Pick(section, Doubles8::LoadTaken(taken, sections.depth + j, none));
-    lanesOf.m = Pick(section, Doubles8::LoadTaken(taken, sections.blend + j, none));
+    SectionLanes<D> lanesOf;
+    lanesOf.s = Pick(section, Doubles8::LoadTaken(taken, sections.s + j, none)).v;
+    lanesOf.depth = Pick(section, Doubles8::LoadTaken(taken, sections.depth + j, none)).v;
+    lanesOf.m = Pick(section, Doubles8::LoadTaken(taken, sections.blend + j, none)).v;
     // The frame's axes but the last component from its eight values from xAxis.x on.
     const Matrix& f0 = sections.frames[std::min(j, sections.framed - 1)];
     const Matrix& f1 = sections.frames[std::min(j + pair - 1, sections.framed - 1)];
     const Doubles8 F0 = Doubles8::Load(&f0.xAxis.x);
     const Doubles8 F1 = Doubles8::Load(&f1.xAxis.x);
     for (int axis = 0; axis < 3; ++axis) {
-      lanesOf.X[axis] = Pick(Order8::Load(lanes.frame[axis]), F0, F1);
-      lanesOf.Y[axis] = Pick(Order8::Load(lanes.frame[3 + axis]), F0, F1);
+      lanesOf.X[axis] = Pick(Order8::Load(lanes.frame[axis]), F0, F1).v;
+      lanesOf.Y[axis] = Pick(Order8::Load(lanes.frame[3 + axis]), F0, F1).v;
     }
-    lanesOf.Z[0] = Pick(Order8::Load(lanes.frame[6]), F0, F1);
-    lanesOf.Z[1] = Pick(Order8::Load(lanes.frame[7]), F0, F1);
-    lanesOf.Z[2] = host::lanes::Select(second, Doubles8::Splat(f1.zAxis.z), Doubles8::Splat(f0.zAxis.z));
+    lanesOf.Z[0] = Pick(Order8::Load(lanes.frame[6]), F0, F1).v;
+    lanesOf.Z[1] = Pick(Order8::Load(lanes.frame[7]), F0, F1).v;
+    lanesOf.Z[2] = host::lanes::Select(second, Doubles8::Splat(f1.zAxis.z), Doubles8::Splat(f0.zAxis.z)).v;
     const Doubles8 at =
         Doubles8::LoadTaken(Mask8::First(static_cast<std::size_t>(3 * pair)), &sections.spine[j].x, none);
-    for (int axis = 0; axis < 3; ++axis) lanesOf.at[axis] = Pick(Order8::Load(lanes.spine[axis]), at);
-    Doubles8 p[3];
+    for (int axis = 0; axis < 3; ++axis) lanesOf.at[axis] = Pick(Order8::Load(lanes.spine[axis]), at).v;
+    D p[3];
     SectionPoint(turn, lanesOf, a, b, sections.turnless, p);
     L::StorePoints(p, pair * N, &out[static_cast<std::int64_t>(j - first) * N].x);
   }

@@ -1,13 +1,18 @@
-// One lane type per vector width, for kernels written once over their width: Lanes<W>::Doubles holds W
-// doubles side by side (a double, four lanes or eight) with the plain arithmetic operators, and Lanes<W>
-// gives the few operations the kernels need beside them, each doing in every lane what the plain code
-// does with one value. They hand their lanes back through output parameters: a vector returned by value
-// outside a vector build would change the calling convention (the compiler warns of it). A kernel over them is a template on W marked always_inline; its four-lane build
-// runs through CompiledForFour, its eight-lane build through InEightLanes, which inlines everything the
-// kernel calls where the eight-lane target holds. Lanes<4> exists where the compiler has vector types
-// (HOST_LANES_HAVE_VECTOR_TYPES), Lanes<8> where eight lanes are built (HOST_LANES_HAVE_EIGHT).
+// One lane type per vector width, for kernels written once over their width. Lanes<W>::Doubles holds W
+// doubles side by side (a double, or the compiler's vector of four or eight) with the plain arithmetic and
+// comparison operators; Bits holds their 64-bit words, Mask what a comparison gives (words of all ones or
+// 0). Lanes<W> gives the few operations the kernels need beside them (spread, load, point store), each
+// doing in every lane what the plain code does with one value. They hand their lanes back through output
+// parameters: a vector returned by value outside a vector build would change the calling convention (the
+// compiler warns of it).
+//
+// A kernel over them is a template on W marked always_inline; its four-lane build runs through
+// CompiledForFour, its eight-lane build through InEightLanes (which inlines the kernel and every operation
+// it calls where the eight-lane target holds), its plain build as it is. Lanes<4> and Lanes<8> exist where
+// the compiler has vector types (HOST_LANES_HAVE_VECTOR_TYPES).
 #pragma once
 
+#include <cstring>
 #include <utility>
 
 #include "host/lanes/eight.h"
@@ -37,13 +42,18 @@ struct Lanes<1> {
 };
 
 #if HOST_LANES_HAVE_VECTOR_TYPES
-template <>
-struct Lanes<4> {
-  using Doubles = VectorDoubles4;
+// The operations of W lanes in the compiler's vector types alone.
+template <int W, typename D, typename B, typename M>
+struct VectorLanes {
+  using Doubles = D;
+  using Bits = B;
+  using Mask = M;
 
-  [[gnu::always_inline]] static void Splat(double value, Doubles& r_lanes) { r_lanes = Doubles{value, value, value, value}; }
+  [[gnu::always_inline]] static void Splat(double value, Doubles& r_lanes) {
+    for (int i = 0; i < W; ++i) r_lanes[i] = value;
+  }
   [[gnu::always_inline]] static void Load(const double* from, Doubles& r_lanes) {
-    __builtin_memcpy(&r_lanes, from, sizeof r_lanes);
+    std::memcpy(&r_lanes, from, sizeof r_lanes);
   }
   [[gnu::always_inline]] static void StorePoints(const Doubles (&p)[3], int count, double* xyz) {
     for (int i = 0; i < count; ++i) {
@@ -53,20 +63,26 @@ struct Lanes<4> {
     }
   }
 };
-#endif
+
+template <>
+struct Lanes<4> : VectorLanes<4, VectorDoubles4, VectorBits4, VectorMask4> {};
 
 #if HOST_LANES_HAVE_EIGHT
-// The eight-lane operations are bound to the eight-lane target and not forced inline: a kernel template
-// bound to no target may call them (a forced inline across targets does not compile), and InEightLanes,
-// built for that target, inlines them into the kernel's eight-lane build.
+// The eight-lane operations are the processor's own, bound to the eight-lane target and not forced
+// inline: a kernel template bound to no target may call them (a forced inline across targets does not
+// compile), and InEightLanes, built for that target, inlines them into the kernel's eight-lane build.
 template <>
 struct Lanes<8> {
-  using Doubles = Doubles8;
+  using Doubles = VectorDoubles8;
+  using Bits = VectorBits8;
+  using Mask = VectorMask8;
 
-  [[HOST_LANES_EIGHT_KERNEL]] static void Splat(double value, Doubles& r_lanes) { r_lanes = Doubles8::Splat(value); }
-  [[HOST_LANES_EIGHT_KERNEL]] static void Load(const double* from, Doubles& r_lanes) { r_lanes = Doubles8::Load(from); }
+  [[HOST_LANES_EIGHT_KERNEL]] static void Splat(double value, Doubles& r_lanes) { r_lanes = Doubles8::Splat(value).v; }
+  [[HOST_LANES_EIGHT_KERNEL]] static void Load(const double* from, Doubles& r_lanes) {
+    r_lanes = Doubles8::Load(from).v;
+  }
   [[HOST_LANES_EIGHT_KERNEL]] static void StorePoints(const Doubles (&p)[3], int count, double* xyz) {
-    host::lanes::StorePoints(p[0], p[1], p[2], count, xyz);
+    host::lanes::StorePoints({p[0]}, {p[1]}, {p[2]}, count, xyz);
   }
 };
 
@@ -76,6 +92,16 @@ template <auto KERNEL, typename... Args>
 [[HOST_LANES_EIGHT_KERNEL, gnu::flatten]] decltype(auto) InEightLanes(Args&&... args) {
   return KERNEL(std::forward<Args>(args)...);
 }
+#else
+template <>
+struct Lanes<8> : VectorLanes<8, VectorDoubles8, VectorBits8, VectorMask8> {};
+
+// Where eight lanes are not built, the plain build.
+template <auto KERNEL, typename... Args>
+decltype(auto) InEightLanes(Args&&... args) {
+  return KERNEL(std::forward<Args>(args)...);
+}
+#endif
 #endif
 
 }  // namespace host::lanes
