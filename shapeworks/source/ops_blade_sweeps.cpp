@@ -57,7 +57,7 @@ struct ArcSections {
   Vector C;
   // The folded and flat points again, eight at a time component by component: the x, y and z of eight
   // folded points, then of the eight flat ones, 48 values a group (the lanes past N zero), from which a
-  // writer of W lanes reads W points' components whole.
+  // writer of four or eight lanes reads its points' components whole.
   const double* across;
   // Whether S turns nothing and every blend is finite (TurnsNothing, BlendsFinite): S * e is then +0 + e.
   bool turnless;
@@ -84,8 +84,8 @@ bool BlendsFinite(double largest, double largestScale) {
 }
 
 // The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 48):
-// eight points a group, so that a writer of eight lanes reads a group's components whole, one of four each
-// half of one, and one of one lane each point's.
+// eight points a group, so that a writer of eight lanes reads a group's components whole and one of four
+// each half of one.
 constexpr std::int32_t kSectionGroup = 8;
 constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + kSectionGroup - 1) / kSectionGroup; }
 void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double* r_across) {
@@ -198,20 +198,32 @@ template <int W>
   TurnLanes<D> turn;
   SpreadTurn<L>(sections, turn);
   const std::int32_t N = sections.N;
+  const Vector* const folded = sections.folded;
+  const Vector* const flat = sections.flat;
   for (std::int32_t j = first; j < end; ++j) {
     // Value-initialised: the compiler takes the four-lane spread for a read of what it writes.
     SectionLanes<D> section{};
     SpreadSection<L>(sections, j, section);
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
     for (std::int32_t k = 0; k < N; k += W) {
-      // Points k to k + W - 1 within their group of eight: the folded points' x, y and z, then the flat ones'.
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(k / kSectionGroup) * 6 * kSectionGroup +
-                            k % kSectionGroup;
       D a[3];
       D b[3];
-      for (int axis = 0; axis < 3; ++axis) {
-        L::Load(group + axis * kSectionGroup, a[axis]);
-        L::Load(group + (3 + axis) * kSectionGroup, b[axis]);
+      if constexpr (W == 1) {
+        // One point, read where it is (through `across` it took a tenth longer).
+        a[0] = folded[k].x;
+        a[1] = folded[k].y;
+        a[2] = folded[k].z;
+        b[0] = flat[k].x;
+        b[1] = flat[k].y;
+        b[2] = flat[k].z;
+      } else {
+        // Points k to k + W - 1 within their group of eight: the folded points' x, y and z, then the flat ones'.
+        const double* group = sections.across +
+                              static_cast<std::ptrdiff_t>(k / kSectionGroup) * 6 * kSectionGroup + k % kSectionGroup;
+        for (int axis = 0; axis < 3; ++axis) {
+          L::Load(group + axis * kSectionGroup, a[axis]);
+          L::Load(group + (3 + axis) * kSectionGroup, b[axis]);
+        }
       }
       D p[3];
       SectionPoint(turn, section, a, b, turnless, p);
@@ -303,6 +315,14 @@ constexpr PairLanes kPairLanes[2] = {MakePairLanes(3), MakePairLanes(4)};
 }
 #endif
 
+// The sections one point at a time, always turned by S (never by the turnless shortcut), so that the lane
+// tests check the shortcut of the vector paths against it. Built on its own, not inlined into the
+// dispatch: there the registers for the wider paths' arguments crowded its loop.
+[[gnu::noinline]] void WriteSectionsOneByOne(const ArcSections& sections, std::int32_t first, std::int32_t end,
+                                             Vector* out) {
+  WriteSectionsInGroups<1>(sections, first, end, false, out);
+}
+
 void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
 #if HOST_LANES_HAVE_EIGHT
   if (host::lanes::Runs(host::lanes::EIGHT)) {
@@ -323,9 +343,7 @@ void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t
     return;
   }
 #endif
-  // One point at a time, always turned by S (never by the turnless shortcut), so that the lane tests check
-  // the shortcut of the vector paths against it.
-  WriteSectionsInGroups<1>(sections, first, end, false, out);
+  WriteSectionsOneByOne(sections, first, end, out);
 }
 
 // The two cross-sections of an ArcSweep, folded and flat, and the fold's depth.

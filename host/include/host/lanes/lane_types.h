@@ -31,10 +31,9 @@ struct Lanes<1> {
   [[gnu::always_inline]] static void Splat(double value, Doubles& r_lanes) { r_lanes = value; }
   // W consecutive doubles from `from` into the lanes of r_lanes.
   [[gnu::always_inline]] static void Load(const double* from, Doubles& r_lanes) { r_lanes = *from; }
-  // Stores the first `count` (at most W) of the points whose x, y and z are `p` as consecutive doubles
+  // Stores the first `count` (1 to W) of the points whose x, y and z are `p` as consecutive doubles
   // (x, y, z, x, ...); nothing past them is written.
-  [[gnu::always_inline]] static void StorePoints(const Doubles (&p)[3], int count, double* xyz) {
-    if (count < 1) return;
+  [[gnu::always_inline]] static void StorePoints(const Doubles (&p)[3], int /*count*/, double* xyz) {
     xyz[0] = p[0];
     xyz[1] = p[1];
     xyz[2] = p[2];
