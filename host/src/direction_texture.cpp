@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "host/lanes/compiled_for.h"
+#include "host/lanes/lane_types.h"
 #include "host/lanes/processor.h"
-#include "host/lanes/vector_types.h"
 #include "portable_math/arc_tangent_steps.h"
 #include "portable_math/portable_math.h"
 
@@ -44,9 +44,6 @@ namespace {
 // --- portable::Atan2 several points side by side: every lane takes the steps of the one-at-a-time
 // function for two finite, non-zero values whose larger is of moderate size, in its order, the branches
 // replaced by picking between both ways. Lanes outside that range take the plain function.
-
-template <int W>
-using LaneTypes = lanes::VectorTypes<W>;
 
 // hi + lo lane by lane, as portable's pairs.
 template <typename Doubles>
@@ -114,12 +111,12 @@ template <typename Doubles>
 // Atan2(y, x) of every lane; the lanes the steps do not cover are set in r_plain, their angles left for
 // the plain function.
 template <int W>
-[[gnu::always_inline]] inline typename LaneTypes<W>::Doubles Atan2InLanes(typename LaneTypes<W>::Doubles y,
-                                                                          typename LaneTypes<W>::Doubles x,
-                                                                          typename LaneTypes<W>::Mask& r_plain) {
-  using Doubles = typename LaneTypes<W>::Doubles;
-  using Bits = typename LaneTypes<W>::Bits;
-  using Mask = typename LaneTypes<W>::Mask;
+[[gnu::always_inline]] inline typename lanes::Lanes<W>::Doubles Atan2InLanes(typename lanes::Lanes<W>::Doubles y,
+                                                                          typename lanes::Lanes<W>::Doubles x,
+                                                                          typename lanes::Lanes<W>::Mask& r_plain) {
+  using Doubles = typename lanes::Lanes<W>::Doubles;
+  using Bits = typename lanes::Lanes<W>::Bits;
+  using Mask = typename lanes::Lanes<W>::Mask;
   namespace steps = portable::arc_tangent;
   const Doubles zero{};
   const Bits noSign = Bits{} + ~(std::uint64_t{1} << 63);
@@ -190,8 +187,8 @@ template <int W>
 template <int W>
 [[gnu::always_inline]] inline void CoordinatesInLanes(const Vector* directions, std::size_t groups,
                                                       UVCoordinate* r_values) {
-  using Doubles = typename LaneTypes<W>::Doubles;
-  using Mask = typename LaneTypes<W>::Mask;
+  using Doubles = typename lanes::Lanes<W>::Doubles;
+  using Mask = typename lanes::Lanes<W>::Mask;
   for (std::size_t g = 0; g < groups; ++g) {
     const Vector* d = directions + g * W;
     Doubles x, z, y, horizontal;

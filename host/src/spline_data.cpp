@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "host/lanes/compiled_for.h"
+#include "host/lanes/lane_types.h"
 #include "host/lanes/processor.h"
-#include "host/lanes/vector_types.h"
 
 #if HOST_LANES_HAVE_VECTOR_TYPES
 // The lanes of doubles below are only ever handed to inlined code, so how a call would pass them
@@ -250,9 +250,6 @@ struct SearchGroup {
 };
 
 #if HOST_LANES_HAVE_VECTOR_TYPES
-template <int W>
-using LaneTypes = lanes::VectorTypes<W>;
-
 template <typename V>
 [[gnu::always_inline]] inline V LoadLanes(const void* from) {
   V v;
@@ -276,20 +273,20 @@ template <typename Doubles>
 // searches reads.
 template <int W>
 struct XSpan {
-  typename LaneTypes<W>::Doubles p0, p1, p2, p3, x;
+  typename lanes::Lanes<W>::Doubles p0, p1, p2, p3, x;
 };
 
 template <int W>
 [[gnu::always_inline]] inline XSpan<W> XSpanOf(const SearchGroup<W>& group) {
-  using Doubles = typename LaneTypes<W>::Doubles;
+  using Doubles = typename lanes::Lanes<W>::Doubles;
   return {LoadLanes<Doubles>(group.x0), LoadLanes<Doubles>(group.x1), LoadLanes<Doubles>(group.x2),
           LoadLanes<Doubles>(group.x3), LoadLanes<Doubles>(group.x)};
 }
 
 // The span's x at parameter s, lane by lane.
 template <int W>
-[[gnu::always_inline]] inline typename LaneTypes<W>::Doubles BezierInLanes(const XSpan<W>& span,
-                                                                           const typename LaneTypes<W>::Doubles& s) {
+[[gnu::always_inline]] inline typename lanes::Lanes<W>::Doubles BezierInLanes(const XSpan<W>& span,
+                                                                           const typename lanes::Lanes<W>::Doubles& s) {
   return BezierInLanes(span.p0, span.p1, span.p2, span.p3, s);
 }
 
@@ -298,10 +295,10 @@ template <int W>
 // other, so the groups' steps fill each other's waits.)
 template <int W, int G>
 [[gnu::always_inline]] inline void GuessInLanes(const SearchGroup<W>* groups,
-                                                typename LaneTypes<W>::Doubles (&r_guess)[G]) {
-  using Doubles = typename LaneTypes<W>::Doubles;
-  using Bits = typename LaneTypes<W>::Bits;
-  using Mask = typename LaneTypes<W>::Mask;
+                                                typename lanes::Lanes<W>::Doubles (&r_guess)[G]) {
+  using Doubles = typename lanes::Lanes<W>::Doubles;
+  using Bits = typename lanes::Lanes<W>::Bits;
+  using Mask = typename lanes::Lanes<W>::Mask;
   const Doubles zero{};
   const Doubles one = zero + 1.0;
   const Bits noSign = Bits{} + ~(std::uint64_t{1} << 63);
@@ -336,11 +333,11 @@ template <int W, int G>
 // by side: the interval of width 2^-52 each lane's plain search reaches, in `r_lo` and `r_hi`.
 template <int W, int G>
 [[gnu::always_inline]] inline void ExactHalvingsInLanes(const SearchGroup<W>* groups,
-                                                        const typename LaneTypes<W>::Doubles (&guess)[G],
-                                                        typename LaneTypes<W>::Doubles (&r_lo)[G],
-                                                        typename LaneTypes<W>::Doubles (&r_hi)[G]) {
-  using Doubles = typename LaneTypes<W>::Doubles;
-  using Bits = typename LaneTypes<W>::Bits;
+                                                        const typename lanes::Lanes<W>::Doubles (&guess)[G],
+                                                        typename lanes::Lanes<W>::Doubles (&r_lo)[G],
+                                                        typename lanes::Lanes<W>::Doubles (&r_hi)[G]) {
+  using Doubles = typename lanes::Lanes<W>::Doubles;
+  using Bits = typename lanes::Lanes<W>::Bits;
   XSpan<W> span[G];
   // The exact halvings: each lane's path laid out towards its target and checked, until every lane's
   // path holds.
@@ -408,10 +405,10 @@ template <int W, int G>
 // of every group.
 template <int W, int G>
 [[gnu::always_inline]] inline void LastHalvingsInLanes(const SearchGroup<W>* groups,
-                                                       typename LaneTypes<W>::Doubles (&lo)[G],
-                                                       typename LaneTypes<W>::Doubles (&hi)[G], double* r_values) {
-  using Doubles = typename LaneTypes<W>::Doubles;
-  using Mask = typename LaneTypes<W>::Mask;
+                                                       typename lanes::Lanes<W>::Doubles (&lo)[G],
+                                                       typename lanes::Lanes<W>::Doubles (&hi)[G], double* r_values) {
+  using Doubles = typename lanes::Lanes<W>::Doubles;
+  using Mask = typename lanes::Lanes<W>::Mask;
   XSpan<W> span[G];
   for (int g = 0; g < G; ++g) {
     span[g] = XSpanOf(groups[g]);
@@ -439,7 +436,7 @@ template <int W, int G>
 // Writes the curve's y of every lane of the G groups to r_values[0 .. G W).
 template <int W, int G>
 [[gnu::always_inline]] inline void SearchGroupsInLanes(const SearchGroup<W>* groups, double* r_values) {
-  typename LaneTypes<W>::Doubles guess[G], lo[G], hi[G];
+  typename lanes::Lanes<W>::Doubles guess[G], lo[G], hi[G];
   GuessInLanes<W, G>(groups, guess);
   ExactHalvingsInLanes<W, G>(groups, guess, lo, hi);
   LastHalvingsInLanes<W, G>(groups, lo, hi, r_values);

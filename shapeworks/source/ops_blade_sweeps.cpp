@@ -5,7 +5,7 @@
 // point is oriented as OrientPoints orients it, with the same frame and the same arithmetic, and written
 // straight into the result; values that depend only on the ring are computed once per ring, and a
 // section's blend of folded and flat points takes LerpVector's arithmetic in place (detail::Lerped).
-// ArcSweep writes its sections with x, y and z side by side in eight or four lanes where the processor has
+// ArcSweep writes its sections a group of points side by side in eight or four lanes where the processor has
 // them, RingSweepB its rings through the tube sweeps' writer (detail::WriteRings).
 #include <algorithm>
 #include <bit>
@@ -20,8 +20,8 @@
 #include "host/allocator.h"
 #include "host/lanes/compiled_for.h"
 #include "host/lanes/eight.h"
+#include "host/lanes/lane_types.h"
 #include "host/lanes/processor.h"
-#include "host/lanes/vector_types.h"
 #include "ops.h"
 #include "ops_util.h"
 #include "shapeworks_client.h"
@@ -33,7 +33,7 @@ constexpr std::int64_t kMaxRings = std::numeric_limits<std::int32_t>::max() - 1;
 constexpr double kPi = 3.141592653589793;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The frames ArcSweeps makes side by side, at most.
-constexpr std::int64_t FRAMES_PER_GROUP = 256;
+constexpr std::int64_t kFramesPerGroup = 256;
 
 double Rad(double degrees) {
   return shapeworks::DegreesToRadians(degrees);
@@ -56,7 +56,8 @@ struct ArcSections {
   Matrix S;
   Vector C;
   // The folded and flat points again, eight at a time component by component: the x, y and z of eight
-  // folded points, then of the eight flat ones, 48 values a group (the lanes past N zero).
+  // folded points, then of the eight flat ones, 48 values a group (the lanes past N zero), from which a
+  // writer of four or eight lanes reads its points' components whole.
   const double* across;
   // Whether S turns nothing and every blend is finite (TurnsNothing, BlendsFinite): S * e is then +0 + e.
   bool turnless;
@@ -77,25 +78,25 @@ bool TurnsNothing(const Matrix& S) {
 // Whether every blend of a sweep is finite, from bounds: with every component of the section points at
 // most `largest` in size and every section's |s| * max(1, |depth|) * (1 + |blend|) at most `largestScale`,
 // a blend's components are at most about 2 * largest * largestScale, below 2e300 for bounds below 1e150.
-constexpr double FINITE_BLEND_BOUND = 1e150;
+constexpr double kFiniteBlendBound = 1e150;
 bool BlendsFinite(double largest, double largestScale) {
-  return largest < FINITE_BLEND_BOUND && largestScale < FINITE_BLEND_BOUND;
+  return largest < kFiniteBlendBound && largestScale < kFiniteBlendBound;
 }
 
 // The values of `across` for the N points `folded` and `flat`, to r_across (room for SectionGroups(N) * 48):
-// eight points a group, so that the eight-lane writer reads a group's components whole and the four-lane
-// writer each half of one.
-constexpr std::int32_t SECTION_GROUP = 8;
-constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + SECTION_GROUP - 1) / SECTION_GROUP; }
+// eight points a group, so that a writer of eight lanes reads a group's components whole and one of four
+// each half of one.
+constexpr std::int32_t kSectionGroup = 8;
+constexpr std::int32_t SectionGroups(std::int32_t N) { return (N + kSectionGroup - 1) / kSectionGroup; }
 void LayAcross(const Vector* folded, const Vector* flat, std::int32_t N, double* r_across) {
   for (std::int32_t q = 0; q < SectionGroups(N); ++q) {
-    double* group = r_across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
-    for (std::int32_t i = 0; i < SECTION_GROUP; ++i) {
-      const std::int32_t k = q * SECTION_GROUP + i;
+    double* group = r_across + static_cast<std::ptrdiff_t>(q) * 6 * kSectionGroup;
+    for (std::int32_t i = 0; i < kSectionGroup; ++i) {
+      const std::int32_t k = q * kSectionGroup + i;
       const Vector a = k < N ? folded[k] : Vector{};
       const Vector b = k < N ? flat[k] : Vector{};
       const double values[6] = {a.x, a.y, a.z, b.x, b.y, b.z};
-      for (int c = 0; c < 6; ++c) group[c * SECTION_GROUP + i] = values[c];
+      for (int c = 0; c < 6; ++c) group[c * kSectionGroup + i] = values[c];
     }
   }
 }
@@ -150,159 +151,86 @@ template <typename D>
   }
 }
 
-// `v` in every lane of r_lanes, for a double (one lane), four lanes and eight.
-[[gnu::always_inline]] inline void Spread(double v, double& r_lanes) { r_lanes = v; }
-#if HOST_LANES_HAVE_VECTOR_TYPES
-[[gnu::always_inline]] inline void Spread(double v, host::lanes::VectorDoubles4& r_lanes) {
-  r_lanes = host::lanes::VectorDoubles4{v, v, v, v};
-}
-#endif
-
-// The x, y and z of `v` each in every lane of r_lanes[0], [1] and [2].
-template <typename D>
-[[gnu::always_inline]] inline void SpreadVector(const Vector& v, D (&r_lanes)[3]) {
-  Spread(v.x, r_lanes[0]);
-  Spread(v.y, r_lanes[1]);
-  Spread(v.z, r_lanes[2]);
+// The x, y and z of `v` each in every lane of r_lanes[0], [1] and [2], for the lanes L (host::lanes::Lanes
+// of a width).
+template <typename L>
+[[gnu::always_inline]] inline void SpreadVector(const Vector& v, typename L::Doubles (&r_lanes)[3]) {
+  L::Splat(v.x, r_lanes[0]);
+  L::Splat(v.y, r_lanes[1]);
+  L::Splat(v.z, r_lanes[2]);
 }
 
-// The rotation and offset of `sections` spread over the lanes of D.
-template <typename D>
-[[gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections, TurnLanes<D>& r_turn) {
-  SpreadVector(sections.S.offset, r_turn.offset);
-  SpreadVector(sections.S.xAxis, r_turn.xAxis);
-  SpreadVector(sections.S.yAxis, r_turn.yAxis);
-  SpreadVector(sections.S.zAxis, r_turn.zAxis);
-  SpreadVector(sections.C, r_turn.C);
+// The rotation and offset of `sections` spread over the lanes L.
+template <typename L>
+[[gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections, TurnLanes<typename L::Doubles>& r_turn) {
+  SpreadVector<L>(sections.S.offset, r_turn.offset);
+  SpreadVector<L>(sections.S.xAxis, r_turn.xAxis);
+  SpreadVector<L>(sections.S.yAxis, r_turn.yAxis);
+  SpreadVector<L>(sections.S.zAxis, r_turn.zAxis);
+  SpreadVector<L>(sections.C, r_turn.C);
 }
 
-// Section j of `sections` spread over the lanes of D.
-template <typename D>
-[[gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j, SectionLanes<D>& r_section) {
+// Section j of `sections` spread over the lanes L.
+template <typename L>
+[[gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j,
+                                                 SectionLanes<typename L::Doubles>& r_section) {
   const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
-  Spread(sections.s[j], r_section.s);
-  Spread(sections.depth[j], r_section.depth);
-  Spread(sections.blend[j], r_section.m);
-  SpreadVector(f.xAxis, r_section.X);
-  SpreadVector(f.yAxis, r_section.Y);
-  SpreadVector(f.zAxis, r_section.Z);
-  SpreadVector(sections.spine[j], r_section.at);
+  L::Splat(sections.s[j], r_section.s);
+  L::Splat(sections.depth[j], r_section.depth);
+  L::Splat(sections.blend[j], r_section.m);
+  SpreadVector<L>(f.xAxis, r_section.X);
+  SpreadVector<L>(f.yAxis, r_section.Y);
+  SpreadVector<L>(f.zAxis, r_section.Z);
+  SpreadVector<L>(sections.spine[j], r_section.at);
 }
 
-#if HOST_LANES_HAVE_EIGHT
-// SpreadTurn and SpreadSection eight lanes wide, written out: the eight-lane splat runs only inside an
-// eight-lane kernel, which a template bound to no target cannot call.
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadVector(const Vector& v,
-                                                                        host::lanes::Doubles8 (&r_lanes)[3]) {
-  r_lanes[0] = host::lanes::Doubles8::Splat(v.x);
-  r_lanes[1] = host::lanes::Doubles8::Splat(v.y);
-  r_lanes[2] = host::lanes::Doubles8::Splat(v.z);
-}
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadTurn(const ArcSections& sections,
-                                                                      TurnLanes<host::lanes::Doubles8>& r_turn) {
-  SpreadVector(sections.S.offset, r_turn.offset);
-  SpreadVector(sections.S.xAxis, r_turn.xAxis);
-  SpreadVector(sections.S.yAxis, r_turn.yAxis);
-  SpreadVector(sections.S.zAxis, r_turn.zAxis);
-  SpreadVector(sections.C, r_turn.C);
-}
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void SpreadSection(const ArcSections& sections, std::int32_t j,
-                                                                         SectionLanes<host::lanes::Doubles8>& r_section) {
-  using host::lanes::Doubles8;
-  const Matrix& f = sections.frames[std::min(j, sections.framed - 1)];
-  r_section.s = Doubles8::Splat(sections.s[j]);
-  r_section.depth = Doubles8::Splat(sections.depth[j]);
-  r_section.m = Doubles8::Splat(sections.blend[j]);
-  SpreadVector(f.xAxis, r_section.X);
-  SpreadVector(f.yAxis, r_section.Y);
-  SpreadVector(f.zAxis, r_section.Z);
-  SpreadVector(sections.spine[j], r_section.at);
-}
-#endif
-
-// Writes sections [first, end) to `out`, one point at a time. It always turns by S (never takes the
-// turnless shortcut), so the lane tests check the shortcut of the vector paths against it.
-void WriteSectionsPlain(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
-  TurnLanes<double> turn;
-  SpreadTurn(sections, turn);
-  for (std::int32_t j = first; j < end; ++j) {
-    SectionLanes<double> section;
-    SpreadSection(sections, j, section);
-    for (std::int32_t k = 0; k < sections.N; ++k) {
-      const Vector& folded = sections.folded[k];
-      const Vector& flat = sections.flat[k];
-      double point[3];
-      SectionPoint(turn, section, {folded.x, folded.y, folded.z}, {flat.x, flat.y, flat.z}, false, point);
-      *out++ = {point[0], point[1], point[2]};
-    }
-  }
-}
-
-#if HOST_LANES_HAVE_VECTOR_TYPES
-// WriteSectionsPlain with four points of a section side by side in four lanes, their x, y and z in vectors of
-// their own: every lane does the plain loop's products and sums for its point, in the same order, with the
-// section's values spread over the lanes. (With a point's x, y and z side by side instead, each product
-// waited for a lane spread over the vector, and the long chain of one point after another kept the
-// processor's queues full.)
-[[gnu::always_inline]] inline void WriteSectionsInLanes(const ArcSections& sections, std::int32_t first,
-                                                        std::int32_t end, Vector* out) {
-  using host::lanes::VectorDoubles4;
-  TurnLanes<VectorDoubles4> turn;
-  SpreadTurn(sections, turn);
-  constexpr std::int32_t FOUR = host::lanes::FOUR;
+// Writes sections [first, end) to `out`, W points of a section side by side in W lanes (1, 4 or 8), their
+// x, y and z in vectors of their own: every lane does the plain loop's products and sums for its point, in
+// the same order, with the section's values spread over the lanes. (With a point's x, y and z side by side
+// instead, each product waited for a lane spread over the vector, and the long chain of one point after
+// another kept the processor's queues full.) Where `turnless`, a blend is turned by S as +0 + e, the same
+// bits (see TurnsNothing).
+template <int W>
+[[gnu::always_inline]] inline void WriteSectionsInGroups(const ArcSections& sections, std::int32_t first,
+                                                         std::int32_t end, bool turnless, Vector* out) {
+  using L = host::lanes::Lanes<W>;
+  using D = typename L::Doubles;
+  TurnLanes<D> turn;
+  SpreadTurn<L>(sections, turn);
   const std::int32_t N = sections.N;
-  const std::int32_t groups = (N + FOUR - 1) / FOUR;
+  const Vector* const folded = sections.folded;
+  const Vector* const flat = sections.flat;
   for (std::int32_t j = first; j < end; ++j) {
-    SectionLanes<VectorDoubles4> section{};
-    SpreadSection(sections, j, section);
+    // Value-initialised: the compiler takes the four-lane spread for a read of what it writes.
+    SectionLanes<D> section{};
+    SpreadSection<L>(sections, j, section);
     Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
-    for (std::int32_t q = 0; q < groups; ++q) {
-      // Half q % 2 of the group of eight q / 2: the folded points' x, y and z, then the flat points'.
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(q / 2) * 6 * SECTION_GROUP + q % 2 * FOUR;
-      VectorDoubles4 a[3];
-      VectorDoubles4 b[3];
-      for (int axis = 0; axis < 3; ++axis) {
-        std::memcpy(&a[axis], group + axis * SECTION_GROUP, sizeof a[axis]);
-        std::memcpy(&b[axis], group + (3 + axis) * SECTION_GROUP, sizeof b[axis]);
+    for (std::int32_t k = 0; k < N; k += W) {
+      D a[3];
+      D b[3];
+      if constexpr (W == 1) {
+        // One point, read where it is (through `across` it took a tenth longer).
+        a[0] = folded[k].x;
+        a[1] = folded[k].y;
+        a[2] = folded[k].z;
+        b[0] = flat[k].x;
+        b[1] = flat[k].y;
+        b[2] = flat[k].z;
+      } else {
+        // Points k to k + W - 1 within their group of eight: the folded points' x, y and z, then the flat ones'.
+        const double* group = sections.across +
+                              static_cast<std::ptrdiff_t>(k / kSectionGroup) * 6 * kSectionGroup + k % kSectionGroup;
+        for (int axis = 0; axis < 3; ++axis) {
+          L::Load(group + axis * kSectionGroup, a[axis]);
+          L::Load(group + (3 + axis) * kSectionGroup, b[axis]);
+        }
       }
-      VectorDoubles4 p[3];
-      SectionPoint(turn, section, a, b, sections.turnless, p);
-      const std::int32_t count = std::min(FOUR, N - q * FOUR);
-      Vector* const points = row + q * FOUR;
-      for (std::int32_t i = 0; i < count; ++i) points[i] = {p[0][i], p[1][i], p[2][i]};
+      D p[3];
+      SectionPoint(turn, section, a, b, turnless, p);
+      L::StorePoints(p, std::min(W, N - k), &row[k].x);
     }
   }
 }
-#endif
-
-#if HOST_LANES_HAVE_EIGHT
-// WriteSectionsInLanes eight points of a section a group, for sections of more than four points (of fewer,
-// most of the eight lanes would work for nothing); the points are stored whole through StorePoints.
-[[HOST_LANES_EIGHT_KERNEL]] void WriteSectionsInEights(const ArcSections& sections, std::int32_t first,
-                                                       std::int32_t end, Vector* out) {
-  using host::lanes::Doubles8;
-  TurnLanes<Doubles8> turn;
-  SpreadTurn(sections, turn);
-  const std::int32_t N = sections.N;
-  const std::int32_t groups = SectionGroups(N);
-  for (std::int32_t j = first; j < end; ++j) {
-    SectionLanes<Doubles8> section;
-    SpreadSection(sections, j, section);
-    Vector* const row = out + static_cast<std::int64_t>(j - first) * N;
-    for (std::int32_t q = 0; q < groups; ++q) {
-      const double* group = sections.across + static_cast<std::ptrdiff_t>(q) * 6 * SECTION_GROUP;
-      const Doubles8 a[3] = {Doubles8::Load(group), Doubles8::Load(group + SECTION_GROUP),
-                             Doubles8::Load(group + 2 * SECTION_GROUP)};
-      const Doubles8 b[3] = {Doubles8::Load(group + 3 * SECTION_GROUP), Doubles8::Load(group + 4 * SECTION_GROUP),
-                             Doubles8::Load(group + 5 * SECTION_GROUP)};
-      Doubles8 p[3];
-      SectionPoint(turn, section, a, b, sections.turnless, p);
-      const std::int32_t count = std::min(SECTION_GROUP, N - q * SECTION_GROUP);
-      host::lanes::StorePoints(p[0], p[1], p[2], count, &row[q * SECTION_GROUP].x);
-    }
-  }
-}
-#endif
 
 #if HOST_LANES_HAVE_EIGHT
 // Where the lanes of WriteSectionPairsInEights take their values for sections of N = 3 or 4 points: lane
@@ -327,67 +255,80 @@ constexpr PairLanes MakePairLanes(int N) {
   }
   return lanes;
 }
-constexpr PairLanes PAIR_LANES[2] = {MakePairLanes(3), MakePairLanes(4)};
+constexpr PairLanes kPairLanes[2] = {MakePairLanes(3), MakePairLanes(4)};
 
-// WriteSectionsInLanes for sections of three or four points, two sections side by side in eight lanes
-// (in four lanes a section's values were spread over lanes of which three or four worked): each lane
+// WriteSectionsInGroups for sections of three or four points, two sections side by side in eight lanes
+// (in groups of four a section's values were spread over lanes of which three or four worked): each lane
 // takes its section's values and its point's, and the pair's points, consecutive in the output, are
-// stored whole through StorePoints.
-[[HOST_LANES_EIGHT_KERNEL]] void WriteSectionPairsInEights(const ArcSections& sections, std::int32_t first,
-                                                           std::int32_t end, Vector* out) {
+// stored whole. Flattened, as InEightLanes is, so that the spreads over Lanes<8> are inlined here.
+[[HOST_LANES_EIGHT_KERNEL, gnu::flatten]] void WriteSectionPairsInEights(const ArcSections& sections,
+                                                                         std::int32_t first, std::int32_t end,
+                                                                         Vector* out) {
   using host::lanes::Doubles8;
   using host::lanes::Mask8;
   using host::lanes::Order8;
   using host::lanes::Pick;
+  using L = host::lanes::Lanes<8>;
+  using D = L::Doubles;
   const std::int32_t N = sections.N;
-  const PairLanes& lanes = PAIR_LANES[N - 3];
+  const PairLanes& lanes = kPairLanes[N - 3];
   const Order8 section = Order8::Load(lanes.section);
   const Mask8 second{lanes.second};
-  TurnLanes<Doubles8> turn;
-  SpreadTurn(sections, turn);
+  TurnLanes<D> turn;
+  SpreadTurn<L>(sections, turn);
   // The folded points' x, y and z, then the flat points', of each lane's point.
   const Order8 point = Order8::Load(lanes.point);
   const double* group = sections.across;
-  const Doubles8 a[3] = {Pick(point, Doubles8::Load(group)), Pick(point, Doubles8::Load(group + SECTION_GROUP)),
-                         Pick(point, Doubles8::Load(group + 2 * SECTION_GROUP))};
-  const Doubles8 b[3] = {Pick(point, Doubles8::Load(group + 3 * SECTION_GROUP)),
-                         Pick(point, Doubles8::Load(group + 4 * SECTION_GROUP)),
-                         Pick(point, Doubles8::Load(group + 5 * SECTION_GROUP))};
+  D a[3];
+  D b[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    a[axis] = Pick(point, Doubles8::Load(group + axis * kSectionGroup)).v;
+    b[axis] = Pick(point, Doubles8::Load(group + (3 + axis) * kSectionGroup)).v;
+  }
   const Doubles8 none = Doubles8::Zero();
   for (std::int32_t j = first; j < end; j += 2) {
     const std::int32_t pair = std::min(2, end - j);
     const Mask8 taken = Mask8::First(static_cast<std::size_t>(pair));
-    SectionLanes<Doubles8> lanesOf;
-    lanesOf.s = Pick(section, Doubles8::LoadTaken(taken, sections.s + j, none));
-    lanesOf.depth = Pick(section, Doubles8::LoadTaken(taken, sections.depth + j, none));
-    lanesOf.m = Pick(section, Doubles8::LoadTaken(taken, sections.blend + j, none));
+    SectionLanes<D> lanesOf;
+    lanesOf.s = Pick(section, Doubles8::LoadTaken(taken, sections.s + j, none)).v;
+    lanesOf.depth = Pick(section, Doubles8::LoadTaken(taken, sections.depth + j, none)).v;
+    lanesOf.m = Pick(section, Doubles8::LoadTaken(taken, sections.blend + j, none)).v;
     // The frame's axes but the last component from its eight values from xAxis.x on.
     const Matrix& f0 = sections.frames[std::min(j, sections.framed - 1)];
     const Matrix& f1 = sections.frames[std::min(j + pair - 1, sections.framed - 1)];
     const Doubles8 F0 = Doubles8::Load(&f0.xAxis.x);
     const Doubles8 F1 = Doubles8::Load(&f1.xAxis.x);
     for (int axis = 0; axis < 3; ++axis) {
-      lanesOf.X[axis] = Pick(Order8::Load(lanes.frame[axis]), F0, F1);
-      lanesOf.Y[axis] = Pick(Order8::Load(lanes.frame[3 + axis]), F0, F1);
+      lanesOf.X[axis] = Pick(Order8::Load(lanes.frame[axis]), F0, F1).v;
+      lanesOf.Y[axis] = Pick(Order8::Load(lanes.frame[3 + axis]), F0, F1).v;
     }
-    lanesOf.Z[0] = Pick(Order8::Load(lanes.frame[6]), F0, F1);
-    lanesOf.Z[1] = Pick(Order8::Load(lanes.frame[7]), F0, F1);
-    lanesOf.Z[2] = host::lanes::Select(second, Doubles8::Splat(f1.zAxis.z), Doubles8::Splat(f0.zAxis.z));
+    lanesOf.Z[0] = Pick(Order8::Load(lanes.frame[6]), F0, F1).v;
+    lanesOf.Z[1] = Pick(Order8::Load(lanes.frame[7]), F0, F1).v;
+    lanesOf.Z[2] = host::lanes::Select(second, Doubles8::Splat(f1.zAxis.z), Doubles8::Splat(f0.zAxis.z)).v;
     const Doubles8 at =
         Doubles8::LoadTaken(Mask8::First(static_cast<std::size_t>(3 * pair)), &sections.spine[j].x, none);
-    for (int axis = 0; axis < 3; ++axis) lanesOf.at[axis] = Pick(Order8::Load(lanes.spine[axis]), at);
-    Doubles8 p[3];
+    for (int axis = 0; axis < 3; ++axis) lanesOf.at[axis] = Pick(Order8::Load(lanes.spine[axis]), at).v;
+    D p[3];
     SectionPoint(turn, lanesOf, a, b, sections.turnless, p);
-    host::lanes::StorePoints(p[0], p[1], p[2], pair * N, &out[static_cast<std::int64_t>(j - first) * N].x);
+    L::StorePoints(p, pair * N, &out[static_cast<std::int64_t>(j - first) * N].x);
   }
 }
 #endif
 
+// The sections one point at a time, always turned by S (never by the turnless shortcut), so that the lane
+// tests check the shortcut of the vector paths against it. Built on its own, not inlined into the
+// dispatch: there the registers for the wider paths' arguments crowded its loop.
+[[gnu::noinline]] void WriteSectionsOneByOne(const ArcSections& sections, std::int32_t first, std::int32_t end,
+                                             Vector* out) {
+  WriteSectionsInGroups<1>(sections, first, end, false, out);
+}
+
 void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
 #if HOST_LANES_HAVE_EIGHT
   if (host::lanes::Runs(host::lanes::EIGHT)) {
+    // Of fewer than five points, most of a section's eight lanes would work for nothing.
     if (sections.N > host::lanes::FOUR) {
-      WriteSectionsInEights(sections, first, end, out);
+      host::lanes::InEightLanes<WriteSectionsInGroups<8>>(sections, first, end, sections.turnless, out);
       return;
     }
     if (sections.N >= 3) {
@@ -398,11 +339,11 @@ void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t
 #endif
 #if HOST_LANES_HAVE_VECTOR_TYPES
   if (host::lanes::Runs(host::lanes::FOUR)) {
-    host::lanes::CompiledForFour<WriteSectionsInLanes>(sections, first, end, out);
+    host::lanes::CompiledForFour<WriteSectionsInGroups<4>>(sections, first, end, sections.turnless, out);
     return;
   }
 #endif
-  WriteSectionsPlain(sections, first, end, out);
+  WriteSectionsOneByOne(sections, first, end, out);
 }
 
 // The two cross-sections of an ArcSweep, folded and flat, and the fold's depth.
@@ -461,7 +402,7 @@ const Sections& SectionsOf(std::int32_t N, double width, double foldAngle) {
     if (depth < std::fabs(kept.folded[at].z)) depth = kept.folded[at].z;
   }
   for (Vector& p : kept.folded) p.z -= depth * 0.5;
-  kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * SECTION_GROUP);
+  kept.across.resize(static_cast<std::size_t>(SectionGroups(N)) * 6 * kSectionGroup);
   LayAcross(kept.folded.data(), kept.flat.data(), N, kept.across.data());
   // Summed in a local, which the compiler keeps in a register: the kept sections' own member would be
   // stored and read back for every component, as the points' stores may alias it.
@@ -820,7 +761,7 @@ bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const doub
   // frames of its own. The frames of a group of strips are made together, so that their lanes are full
   // and their chains of square roots and divisions overlap; the group's working arrays each thread keeps.
   const std::int32_t framed = R - 1;
-  const std::int64_t group = std::max<std::int64_t>(1, FRAMES_PER_GROUP / framed);
+  const std::int64_t group = std::max<std::int64_t>(1, kFramesPerGroup / framed);
   // The segments of a group's spines are normalised in one call, their chains of square roots and
   // divisions side by side; the segment from one strip's last point to the next strip's first belongs to
   // neither and is left out.

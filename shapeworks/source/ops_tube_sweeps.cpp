@@ -121,63 +121,66 @@ template <typename V>
   r_point = X * px + Y * py + Z * pz + C;
 }
 
-// Writes rings [first, end) to `out`, one point at a time.
-void WriteRingsPlain(const detail::SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
-  for (std::int32_t j = first; j < end; ++j) {
-    const bool collapsed = j == rings.R - 1;
-    const std::int64_t at = j < rings.n ? j : rings.n - 1;
-    const Matrix& frame = rings.frames[at];
-    const Vector& centre = rings.path[at];
-    const double f = rings.tapers[j];
-    for (std::int32_t k = 0; k < rings.N; ++k) {
-      RingPoint(frame.xAxis, frame.yAxis, frame.zAxis, centre, rings.T0[k], f, collapsed, *out++);
-    }
+// A ring's frame axes and centre as RingPoint takes them, as V: a host::Vector as it is, or its x, y and z
+// side by side in the first three of four lanes (the fourth unused).
+[[gnu::always_inline]] inline void RingLanes(const Vector& v, Vector& r_lanes) { r_lanes = v; }
+#if HOST_LANES_HAVE_VECTOR_TYPES
+[[gnu::always_inline]] inline void RingLanes(const Vector& v, host::lanes::VectorDoubles4& r_lanes) {
+  r_lanes = host::lanes::VectorDoubles4{v.x, v.y, v.z, 0.0};
+}
+#endif
+
+// Stores `point` to `out`. Four lanes are stored whole, the fourth lane into the next point, which
+// overwrites it; the last point of the rings (`last`) without it, so that nothing past them is touched.
+[[gnu::always_inline]] inline void StoreRingPoint(const Vector& point, bool, Vector* out) { *out = point; }
+#if HOST_LANES_HAVE_VECTOR_TYPES
+[[gnu::always_inline]] inline void StoreRingPoint(const host::lanes::VectorDoubles4& point, bool last, Vector* out) {
+  if (!last) {
+    std::memcpy(&out->x, &point, sizeof point);
+  } else {
+    *out = {point[0], point[1], point[2]};
   }
 }
+#endif
 
-#if HOST_LANES_HAVE_VECTOR_TYPES
-// WriteRingsPlain with the x, y and z of a vector side by side in four lanes (the fourth unused): every
-// lane runs RingPoint for its component as the plain loop does. Each point is written with the first
-// three lanes of a four-lane store, whose fourth lane the next point overwrites; the last point is written
-// without it, so that nothing past the rings is touched.
-[[gnu::always_inline]] inline void WriteRingsInLanes(const detail::SweepRings& rings, std::int32_t first, std::int32_t end,
-                                                     Vector* out) {
-  using host::lanes::VectorDoubles4;
+// Writes rings [first, end) to `out`, one point at a time, a point's x, y and z in the lanes of V (see
+// RingLanes): every lane runs RingPoint for its component as the plain loop does.
+template <typename V>
+[[gnu::always_inline]] inline void WriteRingsOf(const detail::SweepRings& rings, std::int32_t first, std::int32_t end,
+                                                Vector* out) {
   Vector* const last = out + static_cast<std::int64_t>(end - first) * rings.N - 1;
   for (std::int32_t j = first; j < end; ++j) {
     const bool collapsed = j == rings.R - 1;
     const std::int64_t at = j < rings.n ? j : rings.n - 1;
     const Matrix& frame = rings.frames[at];
-    const Vector& centre = rings.path[at];
-    const VectorDoubles4 X = {frame.xAxis.x, frame.xAxis.y, frame.xAxis.z, 0.0};
-    const VectorDoubles4 Y = {frame.yAxis.x, frame.yAxis.y, frame.yAxis.z, 0.0};
-    const VectorDoubles4 Z = {frame.zAxis.x, frame.zAxis.y, frame.zAxis.z, 0.0};
-    const VectorDoubles4 C = {centre.x, centre.y, centre.z, 0.0};
+    V X;
+    V Y;
+    V Z;
+    V C;
+    RingLanes(frame.xAxis, X);
+    RingLanes(frame.yAxis, Y);
+    RingLanes(frame.zAxis, Z);
+    RingLanes(rings.path[at], C);
     const double f = rings.tapers[j];
     for (std::int32_t k = 0; k < rings.N; ++k) {
-      VectorDoubles4 point;
+      V point;
       RingPoint(X, Y, Z, C, rings.T0[k], f, collapsed, point);
-      if (out != last) {
-        std::memcpy(&out->x, &point, sizeof point);
-      } else {
-        *out = {point[0], point[1], point[2]};
-      }
+      StoreRingPoint(point, out == last, out);
       ++out;
     }
   }
 }
-#endif
 
 }  // namespace
 
 void detail::WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
 #if HOST_LANES_HAVE_VECTOR_TYPES
   if (host::lanes::Runs(host::lanes::FOUR)) {
-    host::lanes::CompiledForFour<WriteRingsInLanes>(rings, first, end, out);
+    host::lanes::CompiledForFour<WriteRingsOf<host::lanes::VectorDoubles4>>(rings, first, end, out);
     return;
   }
 #endif
-  WriteRingsPlain(rings, first, end, out);
+  WriteRingsOf<Vector>(rings, first, end, out);
 }
 
 VectorArray RingSweep(const VectorArray& path, std::int32_t N, double radius, double taperAmount, double taperExponent,

@@ -1,6 +1,7 @@
 // The compiler's own vector types, for kernels whose lanes the compiler lays out: arithmetic, comparisons
 // and shifts work lane by lane with the plain operators. Only where the compiler has them
-// (HOST_LANES_HAVE_VECTOR_TYPES); elsewhere a kernel keeps its plain form.
+// (HOST_LANES_HAVE_VECTOR_TYPES); elsewhere a kernel keeps its plain form. Kernels written once over their
+// width take them by width through Lanes<W> (lane_types.h).
 #pragma once
 
 #include <cstdint>
@@ -22,22 +23,6 @@ using VectorDoubles8 = double __attribute__((vector_size(8 * sizeof(double))));
 using VectorBits8 = std::uint64_t __attribute__((vector_size(8 * sizeof(std::uint64_t))));
 using VectorMask8 = std::int64_t __attribute__((vector_size(8 * sizeof(std::int64_t))));
 using VectorMask4 = std::int64_t __attribute__((vector_size(4 * sizeof(std::int64_t))));
-
-// The types of one width by its number of lanes, for kernels written once over the width.
-template <int W>
-struct VectorTypes;
-template <>
-struct VectorTypes<4> {
-  using Doubles = VectorDoubles4;
-  using Bits = VectorBits4;
-  using Mask = VectorMask4;
-};
-template <>
-struct VectorTypes<8> {
-  using Doubles = VectorDoubles8;
-  using Bits = VectorBits8;
-  using Mask = VectorMask8;
-};
 
 }  // namespace host::lanes
 #endif
