@@ -91,34 +91,18 @@ void BM_Forest(benchmark::State& state, Kind kind, const char* buildAhead) {
     state.counters["s_per_tree"] = seconds.count() / trees;
   }
 }
-BENCHMARK_CAPTURE(BM_Forest, default, Kind::kDefault, "0")
-    ->RangeMultiplier(2)
-    ->Range(1, 64)
-    ->ArgName("trees")
-    ->Unit(benchmark::kSecond)
-    ->UseManualTime()
-    ->Iterations(1);
-BENCHMARK_CAPTURE(BM_Forest, oak, Kind::kOak, "0")
-    ->RangeMultiplier(2)
-    ->Range(1, 8)
-    ->ArgName("trees")
-    ->Unit(benchmark::kSecond)
-    ->UseManualTime()
-    ->Iterations(1);
+// One run of the program per benchmark, timed by hand: the program is a child process.
+void OneRunOfTrees(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("trees")->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+}
+
+BENCHMARK_CAPTURE(BM_Forest, default, Kind::kDefault, "0")->RangeMultiplier(2)->Range(1, 64)->Apply(OneRunOfTrees);
+BENCHMARK_CAPTURE(BM_Forest, oak, Kind::kOak, "0")->RangeMultiplier(2)->Range(1, 8)->Apply(OneRunOfTrees);
 // The same Oaks given room to build side by side (eight Oaks take about 7 GB).
 BENCHMARK_CAPTURE(BM_Forest, oak_ahead_8000MB, Kind::kOak, "8000")
     ->RangeMultiplier(2)
     ->Range(1, 8)
-    ->ArgName("trees")
-    ->Unit(benchmark::kSecond)
-    ->UseManualTime()
-    ->Iterations(1);
-BENCHMARK_CAPTURE(BM_Forest, mixed, Kind::kMixed, "0")
-    ->Arg(4)
-    ->Arg(8)
-    ->ArgName("trees")
-    ->Unit(benchmark::kSecond)
-    ->UseManualTime()
-    ->Iterations(1);
+    ->Apply(OneRunOfTrees);
+BENCHMARK_CAPTURE(BM_Forest, mixed, Kind::kMixed, "0")->Arg(4)->Arg(8)->Apply(OneRunOfTrees);
 
 }  // namespace
