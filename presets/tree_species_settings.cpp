@@ -330,24 +330,26 @@ constexpr TreeSetting kFraxinus[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.699},
 };
 
-// 35-Gyadecia: a savanna tree: a clear stem that divides into long limbs rising steeply and then bowed out
-// level by their weight, their twigs spread flat, so that the crown is a wide flat layer held high with no
-// leader through it.
+// 35-Gyadecia: a savanna tree: a tall clear stem that divides at its top into long limbs rising in a vase,
+// bowed out by their weight, their twigs only on the limbs' outer half and spread level, so that the crown
+// is a wide flat layer held high with no leader or lump through it.
 constexpr TreeSetting kGyadecia[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.3},
     {TREE_TRUNK_RADIUS, kTimes, 1.4},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.75},
-    {TREE_LEVEL1_ANGLE, kFloat, 60},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.88},
+    {TREE_LEVEL1_ANGLE, kFloat, 42},
     {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0},
     {TREE_LEVEL1_GRAVITY, kFloat, 1.6},
     {TREE_LEVEL1_ORDER_WEIGHT, kFloat, 0},
     {TREE_LEVEL1_LENGTH, kTimes, 6.0},
     {TREE_LEVEL1_RADIUS, kTimes, 2.0},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.25},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.2},
-    {TREE_LEVEL2_ANGLE, kFloat, 80},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.55},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.5},
+    {TREE_LEVEL2_ANGLE, kFloat, 90},
     {TREE_LEVEL2_GRAVITY, kFloat, 0},
     {TREE_LEVEL3_GRAVITY, kFloat, 0},
+    {TREE_LEVEL2_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL3_UP_ALIGN, kFloat, 1},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.3},
     {TREE_LEAF_SIZE, kTimes, 0.6},
 };
