@@ -95,7 +95,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"34-Fraxinus", kOleaceae, "ash: tall open oval crown", 2221, 1.645, 4, 15, 5, 3, 0.3, 41.3, 1.57, 3.8, 1.0},
     {"35-Gyadecia", kSenegalia, "invented: savanna tree with a flat, wide crown", 2258, 0.238, 4, 14, 7, 4, 0.62, 78, 5.2, 2, 1.0},
     {"36-HornBeam", kCornus, "hornbeam: dense oval crown", 2295, 2.591, 4, 7, 8, 3, 0.26, 50, 0.7, 3.6, 1.0},
-    {"37-LarixDecidua", kPiceaAbies, "European larch: narrow cone, drooping twigs", 2332, 0.98, 3, 24, 10, 2, 0.08, 75.3, 1.15, 3.9, 1.0},
+    {"37-LarixDecidua", kPiceaAbies, "European larch: narrow cone, drooping twigs", 2332, 0.98, 3, 24, 10, 2, 0.08, 75.3, 1.15, 2.0, 1.0},
     {"38-Liquidambar", kTupelo, "sweetgum: pyramid becoming oval", 2369, 0.713, 4, 10, 6, 4, 0.27, 42.9, 1.56, 3.8, 1.0},
     {"39-LombardyPoplar", kPopulusNigra, "Lombardy poplar: tall narrow column", 2406, 1.6, 4, 8, 3, 5, 0.04, 56, 1.48, 4.4, 1.0},
     {"40-Meadow", kOak, "invented: lone meadow oak, broad and low-branched", 2443, 0.252, 4, 12, 6, 4, 0.5, 50, 3.26, 8, 1.0},

@@ -361,15 +361,18 @@ constexpr TreeSetting kHornBeam[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.174},
 };
 
-// 37-LarixDecidua: a narrow cone of level branches shortening up a straight stem, their twigs hanging.
+// 37-LarixDecidua: a narrow open cone on a straight stem: its level branches spaced wider near the ground and
+// crowding towards the top as they shorten, so that the outline tapers from a wide base to a narrow tip and
+// the light shows between the soft tufts, their twigs hanging.
 constexpr TreeSetting kLarixDecidua[] = {
     {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.1},
     {TREE_LEVEL1_ANGLE, kFloat, 84},
-    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.75},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.95},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.7},
     {TREE_LEVEL2_LENGTH, kTimes, 0.87},
     {TREE_LEVEL2_GRAVITY, kFloat, 0.6},
-    {TREE_TRUNK_CHILD_COUNT, kInteger, 40},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 30},
+    {TREE_TRUNK_CHILD_DISTRIBUTION, kFloat, 2},
     {TREE_LEVEL1_WAVE_Z, kFloat, 0},
 };
 
