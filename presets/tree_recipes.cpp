@@ -85,7 +85,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"24-WhitePine", kPinusStrobus, "white pine: layered plumes on a tall stem", 1851, 0.88, 4, 33, 3, 2, 0.14, 79.2, 2.2, 4.5, 1.0},
     {"25-CrackWillow", kWillow, "crack willow: broad, leaning, many stems", 1888, 0.378, 4, 10, 6, 4, 0.35, 45, 3.2, 4, 1.4},
     {"26-EnglishYew", kJuniper, "English yew: dark, broad, dense evergreen", 1925, 0.64, 4, 2, 12, 6, 0.5, 24.3, 1.96, 10, 1.0},
-    {"27-Stratica", kDelonix, "invented: layered crown in flat tiers", 1962, 0.38, 4, 10, 5, 5, 0.36, 73.8, 1.52, 3.5, 1.0},
+    {"27-Stratica", kDelonix, "invented: layered crown in flat tiers", 1962, 0.38, 4, 12, 5, 5, 0.36, 73.8, 1.52, 2.5, 1.0},
     {"28-Dyamona", kLemon, "invented: small round-headed ornamental", 1999, 0.34, 4, 3, 5, 4, 0.26, 16.6, 1.21, 1.8, 1.0},
     {"29-Oradycia", kPalmetto, "invented: fan palm with a short rough stem", 2036, 0.37, 1, 30, 9, 7, 0.7, 50, 1.0, 5, 1.0, true},
     {"30-Cordyline", kPonytailPalm, "cabbage tree: a few forks ending in leaf tufts", 2073, 0.262, 2, 5, 3, 6, 0.5, 30, 0.6, 16, 1.0, true},

@@ -114,7 +114,7 @@ constexpr TreeSetting kOldSpar[] = {
     {TREE_TRUNK_BEND, kFloat, 25},
     {TREE_LEVEL1_LENGTH, kTimes, 0.8},
     {TREE_LEVEL1_ANGLE, kFloat, 82},
-    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.6},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.85},
     {TREE_TRUNK_CHILD_TIP_GAP, kInteger, 9},
 };
 
@@ -244,10 +244,30 @@ constexpr TreeSetting kCrackWillow[] = {
     {TREE_LEVEL3_GRAVITY, kFloat, 0.6},
 };
 
-// 27-Stratica: its crown widened to its habit.
+// 27-Stratica: a layered crown in flat tiers: a straight stem of few segments, so that its branches leave it
+// in whorls, held out level and shortening upwards, their short twigs spread flat along the outer part of
+// each arm, so that each tier is a thin plate with light between it and the next.
 constexpr TreeSetting kStratica[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 1.426},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.426},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.1},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.4},
+    {TREE_TRUNK_SEGMENTS, kInteger, 6},
+    {TREE_TRUNK_CHILD_TIP_GAP, kInteger, 0},
+    {TREE_LEVEL1_ANGLE, kFloat, 88},
+    {TREE_LEVEL1_BEND, kFloat, 0},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.2},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.85},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.2},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.3},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.5},
+    {TREE_LEVEL3_LENGTH, kTimes, 0.7},
+    {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_LEVEL2_ANGLE, kFloat, 85},
+    {TREE_LEVEL3_ANGLE, kFloat, 85},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0},
+    {TREE_LEVEL4_GRAVITY, kFloat, 0},
+    {TREE_LEVEL4_DROOP, kFloat, 0},
 };
 
 // 29-Oradycia: a fan palm: a short stem whose leaf stalks radiate from its top, each ending in a fan of
