@@ -114,7 +114,7 @@ constexpr TreeSetting kOldSpar[] = {
     {TREE_TRUNK_BEND, kFloat, 25},
     {TREE_LEVEL1_LENGTH, kTimes, 0.8},
     {TREE_LEVEL1_ANGLE, kFloat, 82},
-    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.6},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.85},
     {TREE_TRUNK_CHILD_TIP_GAP, kInteger, 9},
 };
 
@@ -244,10 +244,30 @@ constexpr TreeSetting kCrackWillow[] = {
     {TREE_LEVEL3_GRAVITY, kFloat, 0.6},
 };
 
-// 27-Stratica: its crown widened to its habit.
+// 27-Stratica: a layered crown in flat tiers: a straight stem of few segments, so that its branches leave it
+// in whorls, held out level and shortening upwards, their short twigs spread flat along the outer part of
+// each arm, so that each tier is a thin plate with light between it and the next.
 constexpr TreeSetting kStratica[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 1.426},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.426},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.1},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.4},
+    {TREE_TRUNK_SEGMENTS, kInteger, 6},
+    {TREE_TRUNK_CHILD_TIP_GAP, kInteger, 0},
+    {TREE_LEVEL1_ANGLE, kFloat, 88},
+    {TREE_LEVEL1_BEND, kFloat, 0},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.2},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.85},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.2},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.3},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.5},
+    {TREE_LEVEL3_LENGTH, kTimes, 0.7},
+    {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_LEVEL2_ANGLE, kFloat, 85},
+    {TREE_LEVEL3_ANGLE, kFloat, 85},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0},
+    {TREE_LEVEL4_GRAVITY, kFloat, 0},
+    {TREE_LEVEL4_DROOP, kFloat, 0},
 };
 
 // 29-Oradycia: a fan palm: a short stem whose leaf stalks radiate from its top, each ending in a fan of
@@ -330,24 +350,26 @@ constexpr TreeSetting kFraxinus[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.699},
 };
 
-// 35-Gyadecia: a savanna tree: a clear stem that divides into long limbs rising steeply and then bowed out
-// level by their weight, their twigs spread flat, so that the crown is a wide flat layer held high with no
-// leader through it.
+// 35-Gyadecia: a savanna tree: a tall clear stem that divides at its top into long limbs rising in a vase,
+// bowed out by their weight, their twigs only on the limbs' outer half and spread level, so that the crown
+// is a wide flat layer held high with no leader or lump through it.
 constexpr TreeSetting kGyadecia[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.3},
     {TREE_TRUNK_RADIUS, kTimes, 1.4},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.75},
-    {TREE_LEVEL1_ANGLE, kFloat, 60},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.88},
+    {TREE_LEVEL1_ANGLE, kFloat, 42},
     {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0},
     {TREE_LEVEL1_GRAVITY, kFloat, 1.6},
     {TREE_LEVEL1_ORDER_WEIGHT, kFloat, 0},
     {TREE_LEVEL1_LENGTH, kTimes, 6.0},
     {TREE_LEVEL1_RADIUS, kTimes, 2.0},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.25},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.2},
-    {TREE_LEVEL2_ANGLE, kFloat, 80},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.55},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.5},
+    {TREE_LEVEL2_ANGLE, kFloat, 90},
     {TREE_LEVEL2_GRAVITY, kFloat, 0},
     {TREE_LEVEL3_GRAVITY, kFloat, 0},
+    {TREE_LEVEL2_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL3_UP_ALIGN, kFloat, 1},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.3},
     {TREE_LEAF_SIZE, kTimes, 0.6},
 };
@@ -359,15 +381,18 @@ constexpr TreeSetting kHornBeam[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.174},
 };
 
-// 37-LarixDecidua: a narrow cone of level branches shortening up a straight stem, their twigs hanging.
+// 37-LarixDecidua: a narrow open cone on a straight stem: its level branches spaced wider near the ground and
+// crowding towards the top as they shorten, so that the outline tapers from a wide base to a narrow tip and
+// the light shows between the soft tufts, their twigs hanging.
 constexpr TreeSetting kLarixDecidua[] = {
     {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.1},
     {TREE_LEVEL1_ANGLE, kFloat, 84},
-    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.75},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.95},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.7},
     {TREE_LEVEL2_LENGTH, kTimes, 0.87},
     {TREE_LEVEL2_GRAVITY, kFloat, 0.6},
-    {TREE_TRUNK_CHILD_COUNT, kInteger, 40},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 30},
+    {TREE_TRUNK_CHILD_DISTRIBUTION, kFloat, 2},
     {TREE_LEVEL1_WAVE_Z, kFloat, 0},
 };
 
