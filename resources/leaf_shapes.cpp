@@ -12,11 +12,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct LeafKindRow {
-  int number;
-  LeafKind kind;
-};
-
 // Numbers whose kind is known from the generator's species that use them (the tree pack's species
 // decide theirs first): conifers' needles, maples' hands, oaks' lobes. Every other number takes a kind
 // by turn.
@@ -221,11 +216,16 @@ bool InCordate(double u, double v) {
 
 }  // namespace
 
-LeafKind LeafKindOf(int number) {
-  if (const std::optional<LeafKind> species = TreeSpeciesLeafKind(number)) return *species;
-  for (const LeafKindRow& row : kKnownKinds) {
+std::optional<LeafKind> FindLeafKind(std::span<const LeafKindRow> rows, int number) {
+  for (const LeafKindRow& row : rows) {
     if (row.number == number) return row.kind;
   }
+  return std::nullopt;
+}
+
+LeafKind LeafKindOf(int number) {
+  if (const std::optional<LeafKind> species = TreeSpeciesLeafKind(number)) return *species;
+  if (const std::optional<LeafKind> known = FindLeafKind(kKnownKinds, number)) return *known;
   return kKindsByTurn[static_cast<std::size_t>(std::abs(number)) % kKindsByTurn.size()];
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <span>
 
 namespace resources {
 
@@ -23,6 +25,14 @@ enum class LeafKind {
   kFigLobed,        // deep and rounded, as a fig's
 };
 inline constexpr std::size_t kLeafKindCount = static_cast<std::size_t>(LeafKind::kFigLobed) + 1;
+
+// A leaf number and the kind its images show, as the tables that decide kinds hold them.
+struct LeafKindRow {
+  int number;
+  LeafKind kind;
+};
+// The kind `rows` give `number`, or nothing where they do not list it.
+std::optional<LeafKind> FindLeafKind(std::span<const LeafKindRow> rows, int number);
 
 // The kind a leaf image of this number shows.
 LeafKind LeafKindOf(int number);

@@ -13,15 +13,10 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct LeafRow {
-  int number;
-  LeafKind kind;
-};
-
 // Leaf numbers of the tree pack's table and what their species' leaves are. Where species share a
 // number, the kind serves most of them (leaf-4: willow and yew have narrow leaves in two rows, and the
 // meadow oak's crown reads as the same foliage from afar).
-constexpr std::array<LeafRow, 25> kSpeciesLeaves{{
+constexpr std::array<LeafKindRow, 25> kSpeciesLeaves{{
     {2, LeafKind::kOvate},     // beech
     {3, LeafKind::kPalmate},   // field maple
     {4, LeafKind::kNarrowSpray},  // willow, yew, meadow oak: narrow leaves along a shoot
@@ -176,12 +171,7 @@ Rgb StrapColour(int number, const Rgb& base, double u, double v) {
 
 }  // namespace
 
-std::optional<LeafKind> TreeSpeciesLeafKind(int number) {
-  for (const LeafRow& row : kSpeciesLeaves) {
-    if (row.number == number) return row.kind;
-  }
-  return std::nullopt;
-}
+std::optional<LeafKind> TreeSpeciesLeafKind(int number) { return FindLeafKind(kSpeciesLeaves, number); }
 
 bool IsNeedleLeaf(int number) {
   const std::optional<LeafKind> kind = TreeSpeciesLeafKind(number);
