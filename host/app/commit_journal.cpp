@@ -62,15 +62,19 @@ std::optional<Leftover> ReadLeftoverName(const fs::path& path) {
   return std::nullopt;
 }
 
-// The leftovers in `folder` of processes that no longer run.
-std::vector<Leftover> LeftoversOfEndedProcesses(const std::string& folder) {
+// Whether the earlier file `previous` moved aside for its final name is its run's still: while that
+// run lives it holds the claim of the new file, under its temporary name until it takes the final one.
+bool PreviousIsClaimed(const Leftover& previous) {
+  const std::string temporary = TemporaryName(previous.finalPath, previous.processId);
+  return IsClaimed(temporary) || IsClaimed(previous.finalPath) || IsClaimed(temporary);
+}
+
+// The files in `folder` named as leftovers, of runs living or ended.
+std::vector<Leftover> LeftoversIn(const std::string& folder) {
   std::vector<Leftover> found;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::optional<Leftover> leftover = ReadLeftoverName(it->path());
-    if (leftover && leftover->processId != ProcessId() && !ProcessIsRunning(leftover->processId)) {
-      found.push_back(std::move(*leftover));
-    }
+    if (std::optional<Leftover> leftover = ReadLeftoverName(it->path())) found.push_back(std::move(*leftover));
   }
   return found;
 }
@@ -124,8 +128,10 @@ std::string PreviousName(const std::string& path, int processId) { return Named(
 
 std::string JournalName(const std::string& path, int processId) { return Named(path, ".commit-", processId); }
 
-AppError WriteCommitJournal(const std::string& journal, const std::vector<std::string>& finalPaths) {
+AppError WriteCommitJournal(const std::string& journal, const std::vector<std::string>& finalPaths,
+                            FileClaim& r_claim) {
   const std::string temporary = TemporaryName(journal, ProcessId());
+  if (AppError e = r_claim.Take(temporary, journal); e.Failed()) return e;
   FileSink sink;
   AppError e = sink.Open(temporary, journal);
   for (const std::string& path : finalPaths) {
@@ -147,18 +153,20 @@ AppError WriteCommitJournal(const std::string& journal, const std::vector<std::s
 std::vector<std::string> CompleteInterruptedCommits(const std::string& folder) {
   std::vector<std::string> unfinished;
   std::vector<int> keptProcesses;  // whose commits could not be finished: their files stay for a later run
-  for (const Leftover& leftover : LeftoversOfEndedProcesses(folder)) {
-    if (leftover.kind != LeftoverKind::kJournal) continue;
+  for (const Leftover& leftover : LeftoversIn(folder)) {
+    FileClaim ended;
+    if (leftover.kind != LeftoverKind::kJournal || !ended.TakeAbandoned(leftover.path.string())) continue;
     if (std::string why = FinishCommit(leftover); !why.empty()) {
       unfinished.push_back(std::move(why));
       keptProcesses.push_back(leftover.processId);
     }
   }
-  for (const Leftover& leftover : LeftoversOfEndedProcesses(folder)) {
+  for (const Leftover& leftover : LeftoversIn(folder)) {
     if (std::find(keptProcesses.begin(), keptProcesses.end(), leftover.processId) != keptProcesses.end()) continue;
+    FileClaim ended;
     if (leftover.kind == LeftoverKind::kTemporary) {
-      RemoveFileNow(leftover.path.string().c_str());
-    } else if (leftover.kind == LeftoverKind::kPrevious) {
+      if (ended.TakeAbandoned(leftover.path.string())) RemoveFileNow(leftover.path.string().c_str());
+    } else if (leftover.kind == LeftoverKind::kPrevious && !PreviousIsClaimed(leftover)) {
       if (Exists(leftover.finalPath)) {
         RemoveFileNow(leftover.path.string().c_str());
       } else {

@@ -72,6 +72,7 @@ OutputFiles::~OutputFiles() {
   if (committed_) return;
   for (const std::string& path : temporaryPaths_) RemoveFileNow(path.c_str());
   ForgetTemporaryFiles(temporaryPaths_);
+  claims_.clear();  // a file removed while open stays in its folder on some systems until it is closed
   for (auto it = createdFolders_.rbegin(); it != createdFolders_.rend(); ++it) {
     RemoveFolderNow(it->c_str());
     ForgetCreatedFolder(*it);
@@ -108,9 +109,15 @@ AppError OutputFiles::Open(const std::string& path, FileSink& sink) {
   if (fs::is_directory(target, ec)) return Fail(kExitOutput, "cannot write '" + path + "': it is a folder");
   FinishEarlierCommits(FolderOf(path));
   const std::string temporary = TemporaryName(path, ProcessId());
-  temporaryPaths_.push_back(temporary);
-  AddTemporaryFile(temporary);
-  finalPaths_.push_back(path);
+  {
+    const InterruptsHeld held;  // the file the claim makes is listed for an interrupt before one comes
+    FileClaim claim;
+    if (AppError e = claim.Take(temporary, path); e.Failed()) return e;
+    claims_.push_back(std::move(claim));
+    temporaryPaths_.push_back(temporary);
+    AddTemporaryFile(temporary);
+    finalPaths_.push_back(path);
+  }
   return sink.Open(temporary, path);
 }
 
@@ -136,7 +143,7 @@ AppError OutputFiles::Commit() {
   const std::string journal = finalPaths_.empty() ? std::string() : JournalName(finalPaths_.front(), self);
   if (!journal.empty()) {
     steps.Next();
-    if (AppError e = WriteCommitJournal(journal, finalPaths_); e.Failed()) return e;
+    if (AppError e = WriteCommitJournal(journal, finalPaths_, claims_.emplace_back()); e.Failed()) return e;
   }
   std::vector<bool> hadPrevious(finalPaths_.size(), false);
   // Puts the new files of the first `renamed` back under their temporary names (a kill meanwhile leaves

@@ -3,13 +3,15 @@
 // removed, with the folders the run created, so a failure leaves no partial output; a file of an earlier
 // run is replaced only when every new file has taken its place. A commit keeps a journal while it renames
 // (commit_journal.h): one cut short by a kill is finished by the next run that writes into the folder,
-// which also removes what ended processes left there.
+// which also removes what ended runs left there. The run claims its temporary files and its journal for
+// as long as it lives (file_claim.h), so no other run takes them for abandoned.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app_error.h"
+#include "file_claim.h"
 #include "file_sink.h"
 
 namespace vxhost {
@@ -23,7 +25,7 @@ class OutputFiles {
   ~OutputFiles();
 
   // Opens `sink` on a temporary file beside `path`, creating the folders that are missing; first
-  // finishes the commits that ended processes left in its folder. Close the sink before Commit.
+  // finishes the commits that ended runs left in its folder. Close the sink before Commit.
   AppError Open(const std::string& path, FileSink& sink);
   // Writes `contents` to a temporary file beside `path`.
   AppError Stage(const std::string& path, const std::string& contents);
@@ -38,8 +40,9 @@ class OutputFiles {
 
   std::vector<std::string> finalPaths_;
   std::vector<std::string> temporaryPaths_;
+  std::vector<FileClaim> claims_;  // of the temporary files and the journal; let go after they are removed
   std::vector<std::string> createdFolders_;  // outermost first
-  std::vector<std::string> cleanedFolders_;  // where the leftovers of ended processes were looked for
+  std::vector<std::string> cleanedFolders_;  // where the leftovers of ended runs were looked for
   bool committed_ = false;
 };
 

@@ -23,9 +23,28 @@ std::int64_t WriteToFile(int file, const char* data, std::size_t bytes);
 // Closes the file; false when what was written could not be stored.
 bool CloseFile(int file);
 
+// Which file a path names whatever its spelling (links, "..", hard links): its device and its number there.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  auto operator<=>(const FileIdentity&) const = default;
+};
+// The identity of the file at `path` (links followed) or of an open file; false when there is none.
+bool IdentifyFile(const std::string& path, FileIdentity& r_identity);
+bool IdentifyOpenFile(int file, FileIdentity& r_identity);
+
+// A claim is the system's advisory lock on a file, held while the descriptor is open and let go however
+// the holder ends: unlike a process id, it means the same to processes in other process-id namespaces
+// that share the file system. Opens `path` (created when missing and `create`, never emptied) and takes
+// its lock without waiting; -1 when the file cannot be opened or someone holds its lock (errno EWOULDBLOCK).
+// Close the descriptor with CloseFile to let the claim go.
+int ClaimFile(const std::string& path, bool create);
+
 // Safe to call from an interrupt handler: they take no lock and allocate nothing.
 void RemoveFileNow(const char* path);
 void RemoveFolderNow(const char* path);  // only when it is empty
+// Removes the folder and everything in it, never following a link out of it.
+void RemoveFolderTreeNow(const char* path);
 void WriteToStandardError(const char* text);
 
 // The bytes the process may still take once `threads` more threads run: the memory the system has
@@ -35,8 +54,6 @@ void WriteToStandardError(const char* text);
 std::uint64_t MemoryLeftForTheProcess(unsigned threads);
 
 int ProcessId();
-// True while a process of that id runs (also one of another user).
-bool ProcessIsRunning(int processId);
 bool StandardErrorIsTerminal();
 
 }  // namespace vxhost

@@ -1,5 +1,6 @@
+#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,9 +46,92 @@ std::int64_t WriteToFile(int file, const char* data, std::size_t bytes) {
 
 bool CloseFile(int file) { return ::close(file) == 0; }
 
+namespace {
+
+FileIdentity IdentityOf(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+// How deep below a folder RemoveFolderTreeNow goes, and the bytes of entries it reads at a time: both
+// bound the stack an interrupt handler takes.
+constexpr int kMaxTreeDepth = 16;
+constexpr std::size_t kEntriesBytes = 2048;
+
+void EmptyFolderNow(int folder, int depth);
+
+// Removes the folder `name` in `folder` with what it holds; false when it is no folder (or a link to one).
+bool RemoveInnerFolderNow(int folder, const char* name, int depth) {
+  const int inner = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (inner < 0) return false;
+  if (depth < kMaxTreeDepth) EmptyFolderNow(inner, depth + 1);
+  ::close(inner);
+  ::unlinkat(folder, name, AT_REMOVEDIR);
+  return true;
+}
+
+// Reads the entries with the system call itself: the C library's folder streams allocate.
+void EmptyFolderNow(int folder, int depth) {
+  alignas(struct dirent64) char entries[kEntriesBytes];
+  for (;;) {
+    const ssize_t got = ::getdents64(folder, entries, sizeof entries);
+    if (got <= 0) return;
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+      at += entry->d_reclen;
+      const char* name = entry->d_name;
+      if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+      const bool maybeFolder = entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN;
+      if (!maybeFolder || !RemoveInnerFolderNow(folder, name, depth)) ::unlinkat(folder, name, 0);
+    }
+  }
+}
+
+}  // namespace
+
+bool IdentifyFile(const std::string& path, FileIdentity& r_identity) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  r_identity = IdentityOf(info);
+  return true;
+}
+
+bool IdentifyOpenFile(int file, FileIdentity& r_identity) {
+  struct stat info {};
+  if (::fstat(file, &info) != 0) return false;
+  r_identity = IdentityOf(info);
+  return true;
+}
+
+// A lock of the open file description (flock), not of the process: a second descriptor the same process
+// opens on the file finds it held too.
+int ClaimFile(const std::string& path, bool create) {
+  const int flags = (create ? O_RDWR | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+  const int file = ::open(path.c_str(), flags, 0644);
+  if (file < 0) return -1;
+  int locked;
+  do {
+    locked = ::flock(file, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    const int reason = errno;
+    ::close(file);
+    errno = reason;
+    return -1;
+  }
+  return file;
+}
+
 void RemoveFileNow(const char* path) { ::unlink(path); }
 
 void RemoveFolderNow(const char* path) { ::rmdir(path); }
+
+void RemoveFolderTreeNow(const char* path) {
+  const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (folder < 0) return;
+  EmptyFolderNow(folder, 0);
+  ::close(folder);
+  ::rmdir(path);
+}
 
 void WriteToStandardError(const char* text) {
   // Nothing to do when stderr is gone.
@@ -105,10 +189,6 @@ std::uint64_t MemoryLeftForTheProcess(unsigned threads) {
 }
 
 int ProcessId() { return static_cast<int>(::getpid()); }
-
-bool ProcessIsRunning(int processId) {
-  return processId > 0 && (::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM);
-}
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "system_io.h"
@@ -95,9 +96,96 @@ std::int64_t WriteToFile(int file, const char* data, std::size_t bytes) {
 
 bool CloseFile(int file) { return _close(file) == 0; }
 
+namespace {
+
+bool IdentifyHandle(HANDLE handle, FileIdentity& r_identity) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!GetFileInformationByHandle(handle, &info)) {
+    SetErrnoFromSystem();
+    return false;
+  }
+  r_identity = {info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  return true;
+}
+
+// A claim locks one byte far past any end of file: the system's locks also bar reading and writing the
+// bytes they cover, and no one reads or writes there.
+constexpr DWORD kClaimedByteHigh = 0x7fffffff;
+
+// How deep below a folder RemoveFolderTreeNow goes, and the longest path it builds.
+constexpr int kMaxTreeDepth = 16;
+constexpr std::size_t kMaxTreePath = 1024;
+
+void EmptyFolderNow(const char* folder, int depth) {
+  char pattern[kMaxTreePath];
+  if (std::snprintf(pattern, sizeof pattern, "%s\\*", folder) >= static_cast<int>(sizeof pattern)) return;
+  WIN32_FIND_DATAA found{};
+  const HANDLE search = FindFirstFileA(pattern, &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if (std::strcmp(found.cFileName, ".") == 0 || std::strcmp(found.cFileName, "..") == 0) continue;
+    char entry[kMaxTreePath];
+    if (std::snprintf(entry, sizeof entry, "%s\\%s", folder, found.cFileName) >= static_cast<int>(sizeof entry)) {
+      continue;
+    }
+    const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const bool isLink = (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (isFolder && !isLink && depth < kMaxTreeDepth) EmptyFolderNow(entry, depth + 1);
+    if (isFolder) {
+      RemoveDirectoryA(entry);
+    } else {
+      DeleteFileA(entry);
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+}
+
+}  // namespace
+
+bool IdentifyFile(const std::string& path, FileIdentity& r_identity) {
+  const HANDLE handle =
+      CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    SetErrnoFromSystem();
+    return false;
+  }
+  const bool identified = IdentifyHandle(handle, r_identity);
+  CloseHandle(handle);
+  return identified;
+}
+
+bool IdentifyOpenFile(int file, FileIdentity& r_identity) {
+  return IdentifyHandle(reinterpret_cast<HANDLE>(_get_osfhandle(file)), r_identity);
+}
+
+int ClaimFile(const std::string& path, bool create) {
+  const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | (create ? GENERIC_WRITE : 0), kShareAll, nullptr,
+                                    create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    SetErrnoFromSystem();
+    return -1;
+  }
+  OVERLAPPED claimed{};
+  claimed.OffsetHigh = kClaimedByteHigh;
+  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &claimed)) {
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    errno = error == ERROR_LOCK_VIOLATION ? EWOULDBLOCK : EIO;
+    return -1;
+  }
+  return Descriptor(handle, _O_RDONLY);
+}
+
 void RemoveFileNow(const char* path) { DeleteFileA(path); }
 
 void RemoveFolderNow(const char* path) { RemoveDirectoryA(path); }
+
+void RemoveFolderTreeNow(const char* path) {
+  const DWORD attributes = GetFileAttributesA(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return;
+  EmptyFolderNow(path, 0);
+  RemoveDirectoryA(path);
+}
 
 void WriteToStandardError(const char* text) {
   DWORD written = 0;
@@ -112,16 +200,6 @@ std::uint64_t MemoryLeftForTheProcess(unsigned) {
 }
 
 int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }
-
-bool ProcessIsRunning(int processId) {
-  if (processId <= 0) return false;
-  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(processId));
-  if (process == nullptr) return GetLastError() == ERROR_ACCESS_DENIED;
-  DWORD code = 0;
-  const bool running = GetExitCodeProcess(process, &code) != 0 && code == STILL_ACTIVE;
-  CloseHandle(process);
-  return running;
-}
 
 bool StandardErrorIsTerminal() {
   DWORD mode = 0;

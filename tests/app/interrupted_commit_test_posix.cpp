@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "file_claim.h"
 #include "output_files.h"
 #include "program_runner.h"
 
@@ -121,30 +122,43 @@ TEST(InterruptedCommit, ASignalDuringTheCommitLetsItFinishAndSaysWhatWasWritten)
 }
 
 // Without a journal: a temporary file goes, an earlier file moved aside goes back to its free name or
-// goes when its name holds a newer one; a process still running keeps its files.
-TEST(InterruptedCommit, AnotherRunRemovesWhatEndedProcessesLeftAndKeepsTheLiving) {
+// goes when its name holds a newer one; a run still going (it holds the claims of its files, whatever its
+// process id) keeps its files.
+TEST(InterruptedCommit, AnotherRunRemovesWhatEndedRunsLeftAndKeepsTheLiving) {
   ScratchFolder folder;
   const std::string ended = std::to_string(EndedProcessId());
   const std::string living = std::to_string(::getppid());
   struct Case {
     std::string file;
+    bool claimed;
     bool kept;
   };
   const Case cases[] = {
-      {"a.obj.partial-" + ended, false},
-      {"b.obj.previous-" + ended, false},  // back to b.obj
-      {"c.obj.previous-" + ended, false},  // c.obj is there
-      {"c.obj", true},
-      {"d.obj.partial-" + living, true},
-      {"e.obj.partial-x" + ended, true},  // no process id
+      {"a.obj.partial-" + ended, false, false},
+      {"b.obj.previous-" + ended, false, false},  // back to b.obj
+      {"c.obj.previous-" + ended, false, false},  // c.obj is there
+      {"c.obj", false, true},
+      {"d.obj.partial-" + ended, true, true},
+      {"e.obj.partial-x" + ended, false, true},  // no process id
+      {"f.obj.partial-" + living, false, false},  // a process of that id runs here, but not this run
+      {"g.obj.partial-" + ended, true, true},     // the new file of a run whose commit moved g.obj aside
+      {"g.obj.previous-" + ended, false, true},
+      {"h.obj", true, true},  // a run's new file just renamed into place
+      {"h.obj.previous-" + ended, false, true},
   };
-  for (const Case& c : cases) std::ofstream(folder.Path() / c.file) << c.file;
+  std::vector<FileClaim> claims;
+  for (const Case& c : cases) {
+    const std::string path = (folder.Path() / c.file).string();
+    std::ofstream(path) << c.file;
+    if (c.claimed) ASSERT_FALSE(claims.emplace_back().Take(path, path).Failed()) << c.file;
+  }
   OutputFiles files;
   ASSERT_FALSE(files.Stage((folder.Path() / "new.obj").string(), "new").Failed());
   ASSERT_FALSE(files.Commit().Failed());
   for (const Case& c : cases) EXPECT_EQ(fs::exists(folder.Path() / c.file), c.kept) << c.file;
   EXPECT_EQ(ReadWholeFile(folder.Path() / "b.obj"), "b.obj.previous-" + ended);
   EXPECT_EQ(ReadWholeFile(folder.Path() / "c.obj"), "c.obj");
+  EXPECT_EQ(ReadWholeFile(folder.Path() / ("d.obj.partial-" + ended)), "d.obj.partial-" + ended);
 }
 
 }  // namespace
