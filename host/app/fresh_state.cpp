@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "interrupt_cleanup.h"
 #include "system_io.h"
 
 namespace vxhost {
@@ -9,6 +10,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kScratchPrefix = "vxhost-fresh-state-";
+// The file of a scratch folder its run claims; made under another name and renamed once claimed, so that
+// a run looking for abandoned folders never finds it unclaimed while its run starts.
+constexpr const char* kClaimFile = "vxhost-run.lock";
+constexpr const char* kClaimFileMaking = "vxhost-run.lock.new";
 constexpr const char* kPresetsFolder = "Presets";
 constexpr const char* kStateFiles[] = {"engine.txt", "creation.txt"};
 
@@ -45,6 +51,33 @@ void LinkEntries(const fs::path& from, const fs::path& to, std::error_code& ec) 
   }
 }
 
+// Removes the scratch folders in `temporary` whose run has ended: their claim file is there and no one
+// holds it. A folder without one is still being made, or was made by a run that ended before it could
+// claim it; neither can be told from a folder in use, so it stays.
+void RemoveAbandonedScratchFolders(const fs::path& temporary) {
+  std::error_code ec;
+  for (fs::directory_iterator it(temporary, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& folder = it->path();
+    std::error_code kind;
+    if (!folder.filename().string().starts_with(kScratchPrefix) || !it->is_directory(kind) || it->is_symlink(kind)) {
+      continue;
+    }
+    FileClaim ended;
+    if (ended.TakeAbandoned((folder / kClaimFile).string())) RemoveFolderTreeNow(folder.string().c_str());
+  }
+}
+
+// Makes a scratch folder of a name no other run uses: "vxhost-fresh-state-PID", or with "-2", "-3", ...
+// after it where a run of that process id in another namespace has one.
+fs::path MakeScratchFolder(const fs::path& temporary, std::error_code& ec) {
+  const std::string base = kScratchPrefix + std::to_string(ProcessId());
+  for (int n = 1;; ++n) {
+    const fs::path folder = temporary / (n == 1 ? base : base + "-" + std::to_string(n));
+    if (fs::create_directory(folder, ec)) return folder;
+    if (ec || n == 1000) return {};
+  }
+}
+
 }  // namespace
 
 bool IsPackStateFile(const fs::path& file) {
@@ -54,22 +87,36 @@ bool IsPackStateFile(const fs::path& file) {
   return false;
 }
 
+// Allocates nothing: it also runs while the stack unwinds from an allocation failure. The claim goes
+// first: on some systems a folder holding an open file cannot be removed.
 FreshPluginFolder::~FreshPluginFolder() {
   if (path_.empty()) return;
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
+  claim_ = FileClaim();
+  RemoveFolderTreeNow(path_.c_str());
+  ForgetScratchFolder(path_.string());
 }
 
 AppError FreshPluginFolder::Make(const std::string& pluginDir) {
   std::error_code ec;
   if (!fs::is_directory(pluginDir, ec)) return {};  // loading it names the missing folder
-  const fs::path scratch = fs::temp_directory_path(ec) / ("vxhost-fresh-state-" + std::to_string(ProcessId()));
+  const InterruptsHeld held;  // the scratch folder is listed for an interrupt before one can come
+  const fs::path temporary = fs::temp_directory_path(ec);
+  fs::path scratch;
   if (!ec) {
-    fs::remove_all(scratch, ec);
-    fs::create_directories(scratch, ec);
+    RemoveAbandonedScratchFolders(temporary);
+    scratch = MakeScratchFolder(temporary, ec);
   }
-  if (ec) return Fail(kExitRuntime, "--fresh-state: cannot make a scratch plug-in folder: " + ec.message());
+  if (scratch.empty()) {
+    return Fail(kExitRuntime, "--fresh-state: cannot make a scratch plug-in folder: " +
+                                  (ec ? ec.message() : std::string("every name is taken")));
+  }
   path_ = scratch;
+  pluginDir_ = pluginDir;
+  AddScratchFolder(scratch.string());
+  const std::string making = (scratch / kClaimFileMaking).string();
+  if (AppError e = claim_.Take(making, making); e.Failed()) return Fail(kExitRuntime, "--fresh-state: " + e.message);
+  fs::rename(making, scratch / kClaimFile, ec);
+  if (ec) return Fail(kExitRuntime, "--fresh-state: cannot claim the scratch folder '" + scratch.string() + "': " + ec.message());
   for (const fs::directory_entry& module : fs::directory_iterator(pluginDir, ec)) {
     const fs::path target = scratch / module.path().filename();
     if (module.is_directory(ec)) {
@@ -87,6 +134,16 @@ AppError FreshPluginFolder::Make(const std::string& pluginDir) {
     return Fail(kExitRuntime, "--fresh-state: cannot read the plug-in folder '" + pluginDir + "': " + ec.message());
   }
   return {};
+}
+
+std::string FreshPluginFolder::InUserTerms(std::string message) const {
+  if (path_.empty()) return message;
+  const std::string scratch = path_.string();
+  for (std::size_t at = message.find(scratch); at != std::string::npos; at = message.find(scratch, at)) {
+    message.replace(at, scratch.size(), pluginDir_);
+    at += pluginDir_.size();
+  }
+  return message;
 }
 
 }  // namespace vxhost

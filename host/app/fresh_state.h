@@ -1,13 +1,17 @@
 // --fresh-state: the content packs keep their dialog state (the last render engine, the creation mode) in
 // files of their plug-in folder, as they do in the host, so a run starts from what the run before left.
 // A fresh plug-in folder is a scratch folder that links every module's files but those state files, so the
-// packs start from their defaults and what they write goes to the scratch folder, which goes at the end.
+// packs start from their defaults and what they write goes to the scratch folder, which goes at the end,
+// also when the run is interrupted or fails. The run claims a file in it while it lives (file_claim.h):
+// a run that makes a scratch folder first removes the ones whose claim no one holds, which runs ended
+// by a kill left.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
 #include "app_error.h"
+#include "file_claim.h"
 
 namespace vxhost {
 
@@ -22,9 +26,14 @@ class FreshPluginFolder {
   // `pluginDir` is not a folder (Path() stays empty), so that loading it names it as it does without.
   AppError Make(const std::string& pluginDir);
   std::string Path() const { return path_.string(); }
+  // `message` with the scratch folder named as the user's plug-in folder, which the user knows and which
+  // is there when the message is read.
+  std::string InUserTerms(std::string message) const;
 
  private:
   std::filesystem::path path_;
+  std::string pluginDir_;
+  FileClaim claim_;
 };
 
 // Whether `file`, found in a module's "Presets" folder, is a state file of its pack.

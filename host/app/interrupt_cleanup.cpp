@@ -1,6 +1,8 @@
 #include "interrupt_cleanup.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include "system_io.h"
@@ -14,6 +16,11 @@ std::vector<std::string>& TemporaryFiles() {
 }
 
 std::vector<std::string>& CreatedFolders() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+std::vector<std::string>& ScratchFolders() {
   static std::vector<std::string> folders;
   return folders;
 }
@@ -80,7 +87,22 @@ void RemoveLeftovers() {
   for (const std::string& file : TemporaryFiles()) RemoveFileNow(file.c_str());
   const std::vector<std::string>& folders = CreatedFolders();
   for (auto it = folders.rbegin(); it != folders.rend(); ++it) RemoveFolderNow(it->c_str());
+  for (const std::string& folder : ScratchFolders()) RemoveFolderTreeNow(folder.c_str());
 }
+
+namespace {
+
+std::terminate_handler gTerminateBefore = nullptr;
+
+void RemoveLeftoversAndTerminate() {
+  RemoveLeftovers();
+  if (gTerminateBefore != nullptr) gTerminateBefore();
+  std::abort();
+}
+
+}  // namespace
+
+void InstallTerminateCleanup() { gTerminateBefore = std::set_terminate(RemoveLeftoversAndTerminate); }
 
 void NoteOutputWritten(const std::string& files) {
   const InterruptsHeld held;
@@ -108,6 +130,16 @@ void AddCreatedFolder(const std::string& path) {
 void ForgetCreatedFolder(const std::string& path) {
   const InterruptsHeld held;
   Forget(CreatedFolders(), path);
+}
+
+void AddScratchFolder(const std::string& path) {
+  const InterruptsHeld held;
+  ScratchFolders().push_back(path);
+}
+
+void ForgetScratchFolder(const std::string& path) {
+  const InterruptsHeld held;
+  Forget(ScratchFolders(), path);
 }
 
 }  // namespace vxhost

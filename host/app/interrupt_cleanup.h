@@ -1,8 +1,9 @@
 // What an interrupted run leaves behind: nothing. When Ctrl-C, a request to terminate or the closing of
 // its terminal ends the program (SIGINT, SIGTERM or SIGHUP; on Windows the console's Ctrl-C, Ctrl-Break and
 // close events), the temporary files and the folders the run created are removed and the program exits
-// with 130 (interrupted), 143 (terminated) or 129 (hung up). A run that stops for lack of memory removes
-// them the same way. An interrupt that comes once the output is in place leaves it and says what it is.
+// with 130 (interrupted), 143 (terminated) or 129 (hung up); a scratch folder the run made (--fresh-state)
+// goes whole. A run that stops for lack of memory, or for an exception nothing caught, removes them the
+// same way. An interrupt that comes once the output is in place leaves it and says what it is.
 //
 // The lists are changed on the main thread with the interrupts held back, and the handler never sees a
 // list half changed: on POSIX systems the threads the host program starts block the signals, on Windows
@@ -28,9 +29,12 @@ int CleanUpAfter(InterruptKind kind);
 // Installs the handler for the interrupts, except those ignored when the program started (nohup).
 void InstallInterruptCleanup();
 
-// Removes the temporary files and the folders the run created (when empty), as the handler does; it
-// allocates nothing, so it also serves when memory has run out.
+// Removes the temporary files, the folders the run created (when empty) and its scratch folders, as the
+// handler does; it allocates nothing, so it also serves when memory has run out.
 void RemoveLeftovers();
+
+// Makes an exception that nothing catches remove the leftovers before the program ends as it would.
+void InstallTerminateCleanup();
 
 // The work of a run that cannot go on (memory ran out): removes the leftovers as the handler does and says
 // on stderr "vxhost: WHAT while DOING NAME'" and what the run's commit put in place, or that no output was
@@ -46,6 +50,9 @@ void AddTemporaryFile(const std::string& path);
 void ForgetTemporaryFiles(const std::vector<std::string>& paths);
 void AddCreatedFolder(const std::string& path);
 void ForgetCreatedFolder(const std::string& path);
+// Folders removed with all they hold if the run is interrupted.
+void AddScratchFolder(const std::string& path);
+void ForgetScratchFolder(const std::string& path);
 
 // Holds the interrupts back for its lifetime (the files being renamed into place are then all renamed, or
 // all left); an interrupt that came meanwhile is handled when it ends. Holds nest; a thread started while

@@ -123,7 +123,12 @@ int Fail(const vxhost::AppError& error) {
   return error.exitCode;
 }
 
-int RunScene(const vxhost::CommandLine& commandLine) {
+// The messages of a run on a fresh plug-in folder name the user's folder, not the scratch copy.
+int Fail(const vxhost::AppError& error, const vxhost::FreshPluginFolder& fresh) {
+  return Fail({error.exitCode, fresh.InUserTerms(error.message)});
+}
+
+int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFolder& fresh) {
   vxhost::InstallInterruptCleanup();
   vxhost::Scene scene;
   {
@@ -131,7 +136,7 @@ int RunScene(const vxhost::CommandLine& commandLine) {
                                                                  : "reading the scene '" + commandLine.sceneFile + "'");
     const vxhost::AppError loaded = commandLine.sceneFile.empty() ? vxhost::MakeDefaultScene(scene)
                                                                   : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
-    if (loaded.Failed()) return Fail(loaded);
+    if (loaded.Failed()) return Fail(loaded, fresh);
   }
   host::UseSteppingTimer(scene.timer.start, scene.timer.step);
   const std::string outPath =
@@ -144,14 +149,14 @@ int RunScene(const vxhost::CommandLine& commandLine) {
     if (!commandLine.quiet) progress.emplace(stderr, terminal);
     std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
     if (terminal && progress) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress->Refresh(); });
-    if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e);
+    if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e, fresh);
     // Objects build ahead of their turn only in the memory the user gives them, and never in more than
     // half of what is left: the other half stays for the object being written and the rest of the machine.
     constexpr std::uint64_t kMegabyte = 1024 * 1024;
     host::SetEvaluationMemoryBudget(std::min(commandLine.buildAheadMegabytes * kMegabyte,
                                              vxhost::MemoryLeftForTheProcess(commandLine.jobs) / 2));
     if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written, commandLine.scale); e.Failed()) {
-      return Fail(e);
+      return Fail(e, fresh);
     }
   }
   if (!commandLine.quiet) {
@@ -161,7 +166,7 @@ int RunScene(const vxhost::CommandLine& commandLine) {
   vxhost::WarnOfEmptyGenerators(written.last, stderr);
   for (const std::string& image : written.missingImages) {
     std::fprintf(stderr, "vxhost: warning: the image '%s' that a material names is missing; the MTL keeps its path\n",
-                 image.c_str());
+                 fresh.InUserTerms(image).c_str());
   }
   if (commandLine.quiet) return vxhost::kExitOk;
   if (written.frameCount == 1) {
@@ -187,12 +192,13 @@ int Run(int argc, char** argv) {
   // Declared before the modules, which it holds, and them before every object their modules made.
   vxhost::FreshPluginFolder fresh;
   if (commandLine.freshState) {
+    vxhost::InstallInterruptCleanup();  // an interrupt from here on removes the scratch folder
     if (vxhost::AppError e = fresh.Make(commandLine.pluginDir); e.Failed()) return Fail(e);
   }
   const std::string pluginDir = fresh.Path().empty() ? commandLine.pluginDir : fresh.Path();
   host::ModuleSet modules;
   for (const std::string& error : modules.LoadFolder(pluginDir)) {
-    std::fprintf(stderr, "vxhost: %s\n", error.c_str());
+    std::fprintf(stderr, "vxhost: %s\n", fresh.InUserTerms(error).c_str());
   }
   switch (commandLine.mode) {
     case vxhost::Mode::kList: ListModules(modules); return vxhost::kExitOk;
@@ -202,7 +208,7 @@ int Run(int argc, char** argv) {
     case vxhost::Mode::kScene:
     case vxhost::Mode::kHelp: break;
   }
-  return RunScene(commandLine);
+  return RunScene(commandLine, fresh);
 }
 
 // The run cannot go on (memory ran out, no thread could be started): what it made is removed, as after an
@@ -216,6 +222,7 @@ int Abandon(const char* what, const char* doing, const char* name = "") {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vxhost::InstallTerminateCleanup();
   try {
     return Run(argc, argv);
   } catch (const host::BuildOutOfMemory& e) {

@@ -47,19 +47,6 @@ int EndedProcessId() {
   return static_cast<int>(child);
 }
 
-class EnvironmentSetting {
- public:
-  EnvironmentSetting(const char* name, const std::string& value) : name_(name) {
-    vxtest::SetEnvironment(name, value.c_str());
-  }
-  ~EnvironmentSetting() { vxtest::RemoveFromEnvironment(name_); }
-  EnvironmentSetting(const EnvironmentSetting&) = delete;
-  EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
-
- private:
-  const char* name_;
-};
-
 TEST(InterruptedCommit, AKillAtAnyStepLeavesAllOldOrAllNewOnceTheNextRunLooks) {
   ScratchFolder folder;
   WriteGridScene(folder.Path() / "old.json", 1);

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -31,6 +33,29 @@ inline std::string ConsoleText(std::string text) {
   for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
   return text;
 }
+
+// Sets an environment variable of this process, and so of the programs it runs, for its lifetime; then
+// puts back what was there.
+class EnvironmentSetting {
+ public:
+  EnvironmentSetting(const char* name, const std::string& value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    vxtest::SetEnvironment(name, value.c_str());
+  }
+  ~EnvironmentSetting() {
+    if (before_) {
+      vxtest::SetEnvironment(name_, before_->c_str());
+    } else {
+      vxtest::RemoveFromEnvironment(name_);
+    }
+  }
+  EnvironmentSetting(const EnvironmentSetting&) = delete;
+  EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
 
 // A fresh, empty folder under the system's temporary folder, removed at the end of the test.
 class ScratchFolder {
