@@ -24,6 +24,7 @@
 #include "nearest_names.h"
 #include "object_report.h"
 #include "progress_display.h"
+#include "run_inputs.h"
 #include "scene_loader.h"
 #include "scene_runner.h"
 #include "summary_table.h"
@@ -141,6 +142,11 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFo
   host::UseSteppingTimer(scene.timer.start, scene.timer.step);
   const std::string outPath =
       commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
+  if (vxhost::AppError e = vxhost::RefuseOutputsOverInputs(vxhost::FilesTheSceneReads(scene),
+                                                           vxhost::FilesTheRunWrites(scene, outPath));
+      e.Failed()) {
+    return Fail(e, fresh);
+  }
   vxhost::WriteReport written;
   host::SetEvaluationThreads(commandLine.jobs);
   {

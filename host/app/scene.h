@@ -37,6 +37,12 @@ struct SceneAction {
   std::optional<std::string> dialogFile;
 };
 
+// A file the run reads that the scene file names, and what it is to the scene ("the mesh file").
+struct SceneInput {
+  std::string path;
+  std::string what;
+};
+
 struct FrameRange {
   std::int32_t first = 0;
   std::int32_t last = 0;
@@ -61,6 +67,8 @@ struct Scene {
   // objects it made and which it modified, the user preset it saved or loaded, or that it changed nothing.
   std::vector<std::string> commandChanges;
   TimerSettings timer;
+  // The files read for the scene: the scene file, its meshes and the user preset files its commands name.
+  std::vector<SceneInput> inputs;
 };
 
 }  // namespace vxhost

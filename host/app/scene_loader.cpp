@@ -402,6 +402,7 @@ class SceneBuilder {
       if (std::filesystem::equivalent(file, origin_, ec)) {
         return Fail(kExitScene, at + ".obj: '" + file.string() + "' is this scene file, not an OBJ mesh");
       }
+      scene_.inputs.push_back({file.string(), "the mesh file"});
       AppError error;
       out = ReadObjMesh(file.string(), error);
       return error;
@@ -596,6 +597,7 @@ class SceneBuilder {
       return Fail(kExitScene, where + ".file: needs the path the command's file dialog answers with");
     }
     action.dialogFile = (std::filesystem::path(folder_) / node["file"].get<std::string>()).string();
+    scene_.inputs.push_back({*action.dialogFile, "the user preset file"});
     return {};
   }
 
@@ -683,6 +685,7 @@ AppError LoadSceneFile(const std::string& path, Scene& scene) {
   std::string text;
   if (AppError e = ReadInputFile(path, "the scene file", kMaxSceneFileBytes, text); e.Failed()) return e;
   const std::string folder = std::filesystem::path(path).parent_path().string();
+  scene.inputs.push_back({path, "the scene file"});
   return LoadSceneText(text, path, folder.empty() ? "." : folder, scene);
 }
 

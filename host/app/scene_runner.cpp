@@ -21,6 +21,7 @@
 #include "obj_writer.h"
 #include "obj_stream.h"
 #include "output_files.h"
+#include "run_inputs.h"
 #include "streamed_frame.h"
 #include "summary_table.h"
 
@@ -38,13 +39,6 @@ AppError EvaluateAt(Scene& scene, std::int32_t frame, std::vector<host::OutputTi
   return {};
 }
 
-std::string FramePath(const fs::path& objPath, std::int32_t frame) {
-  char number[16];
-  std::snprintf(number, sizeof number, "_%04d", frame);
-  fs::path path = objPath;
-  path.replace_filename(objPath.stem().string() + number + ".obj");
-  return path.string();
-}
 
 // Clears the status bar when the frames are done or writing stops early.
 class StatusScope {
@@ -135,6 +129,14 @@ AppError RunActions(Scene& scene) {
   return {};
 }
 
+std::string FramePath(const std::string& objPath, std::int32_t frame) {
+  char number[16];
+  std::snprintf(number, sizeof number, "_%04d", frame);
+  fs::path path = objPath;
+  path.replace_filename(fs::path(objPath).stem().string() + number + ".obj");
+  return path.string();
+}
+
 std::string MtlPathFor(const std::string& objPath) {
   const fs::path obj(objPath);
   return (obj.parent_path() / (ObjSafeName(obj.stem().string(), "scene") + ".mtl")).string();
@@ -194,6 +196,8 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   std::string mtl;
   std::vector<ExportedMaterial> materials = CollectMaterials(*scene.document);
   materials.insert(materials.end(), cloneMaterials.begin(), cloneMaterials.end());
+  // The images of materials the build made are known only now.
+  if (AppError e = RefuseOutputsOverInputs(ImagesOf(materials), FilesInTextureFolder(mtlPath)); e.Failed()) return e;
   const TexturePlan textures = PlanTextureCopies(materials, mtlPath);
   report.missingImages = textures.missing;
   if (AppError e = StageTextureCopies(textures, files); e.Failed()) return e;

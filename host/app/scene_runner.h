@@ -52,5 +52,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
 
 // The MTL file written beside `objPath`: its stem made safe for the "mtllib" line, which names it.
 std::string MtlPathFor(const std::string& objPath);
+// The file of `frame` in a frame range written for `objPath`: "<stem>_<frame>.obj".
+std::string FramePath(const std::string& objPath, std::int32_t frame);
 
 }  // namespace vxhost
