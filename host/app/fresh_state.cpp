@@ -93,7 +93,7 @@ FreshPluginFolder::~FreshPluginFolder() {
   if (path_.empty()) return;
   claim_ = FileClaim();
   RemoveFolderTreeNow(path_.c_str());
-  ForgetScratchFolder(path_.string());
+  ForgetScratchFolder(path_);
 }
 
 AppError FreshPluginFolder::Make(const std::string& pluginDir) {
@@ -110,7 +110,7 @@ AppError FreshPluginFolder::Make(const std::string& pluginDir) {
     return Fail(kExitRuntime, "--fresh-state: cannot make a scratch plug-in folder: " +
                                   (ec ? ec.message() : std::string("every name is taken")));
   }
-  path_ = scratch;
+  path_ = scratch.string();
   pluginDir_ = pluginDir;
   AddScratchFolder(scratch.string());
   const std::string making = (scratch / kClaimFileMaking).string();
@@ -138,9 +138,8 @@ AppError FreshPluginFolder::Make(const std::string& pluginDir) {
 
 std::string FreshPluginFolder::InUserTerms(std::string message) const {
   if (path_.empty()) return message;
-  const std::string scratch = path_.string();
-  for (std::size_t at = message.find(scratch); at != std::string::npos; at = message.find(scratch, at)) {
-    message.replace(at, scratch.size(), pluginDir_);
+  for (std::size_t at = message.find(path_); at != std::string::npos; at = message.find(path_, at)) {
+    message.replace(at, path_.size(), pluginDir_);
     at += pluginDir_.size();
   }
   return message;

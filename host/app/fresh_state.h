@@ -25,13 +25,13 @@ class FreshPluginFolder {
   // Makes the scratch folder from `pluginDir`; exit 6 naming what could not be made. Nothing is made when
   // `pluginDir` is not a folder (Path() stays empty), so that loading it names it as it does without.
   AppError Make(const std::string& pluginDir);
-  std::string Path() const { return path_.string(); }
+  const std::string& Path() const { return path_; }
   // `message` with the scratch folder named as the user's plug-in folder, which the user knows and which
   // is there when the message is read.
   std::string InUserTerms(std::string message) const;
 
  private:
-  std::filesystem::path path_;
+  std::string path_;
   std::string pluginDir_;
   FileClaim claim_;
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ended_process.h"
 #include "file_claim.h"
 #include "output_files.h"
 #include "program_runner.h"
@@ -36,15 +37,6 @@ std::vector<std::string> Leftovers(const fs::path& folder) {
     }
   }
   return found;
-}
-
-// The id of a process that has ended.
-int EndedProcessId() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return static_cast<int>(child);
 }
 
 TEST(InterruptedCommit, AKillAtAnyStepLeavesAllOldOrAllNewOnceTheNextRunLooks) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app_error.h"
+#include "ended_process.h"
 #include "program_runner.h"
 
 namespace vxhost {
@@ -30,15 +31,6 @@ std::optional<std::string> NamespaceCommand(std::string& r_whyNot) {
   }
   r_whyNot = "this system lets no process-id namespace be made here (unshare -p, also with -U -r)";
   return std::nullopt;
-}
-
-// The id of a process that has ended, so that no process of this namespace has it now.
-int EndedProcessId() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return static_cast<int>(child);
 }
 
 // The state letter of the process `id` ('T' when stopped), or 0 when there is none.
