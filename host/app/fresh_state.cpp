@@ -1,6 +1,7 @@
 #include "fresh_state.h"
 
 #include <system_error>
+#include <utility>
 
 #include "interrupt_cleanup.h"
 #include "system_io.h"
@@ -137,10 +138,13 @@ AppError FreshPluginFolder::Make(const std::string& pluginDir) {
 }
 
 std::string FreshPluginFolder::InUserTerms(std::string message) const {
-  if (path_.empty()) return message;
-  for (std::size_t at = message.find(path_); at != std::string::npos; at = message.find(path_, at)) {
-    message.replace(at, path_.size(), pluginDir_);
-    at += pluginDir_.size();
+  return path_.empty() ? message : NamedAsGiven(std::move(message), path_, pluginDir_);
+}
+
+std::string NamedAsGiven(std::string message, const std::string& scratch, const std::string& pluginDir) {
+  for (std::size_t at = message.find(scratch); at != std::string::npos; at = message.find(scratch, at)) {
+    message.replace(at, scratch.size(), pluginDir);
+    at += pluginDir.size();
   }
   return message;
 }

@@ -36,6 +36,9 @@ class FreshPluginFolder {
   FileClaim claim_;
 };
 
+// `message` with every `scratch` in it replaced by `pluginDir`.
+std::string NamedAsGiven(std::string message, const std::string& scratch, const std::string& pluginDir);
+
 // Whether `file`, found in a module's "Presets" folder, is a state file of its pack.
 bool IsPackStateFile(const std::filesystem::path& file);
 

@@ -201,6 +201,11 @@ int Run(int argc, char** argv) {
     vxhost::InstallInterruptCleanup();  // an interrupt from here on removes the scratch folder
     if (vxhost::AppError e = fresh.Make(commandLine.pluginDir); e.Failed()) return Fail(e);
   }
+  if (!fresh.Path().empty()) {
+    host::SetConsoleEchoShown([scratch = fresh.Path(), given = commandLine.pluginDir](const std::string& line) {
+      return vxhost::NamedAsGiven(line, scratch, given);
+    });
+  }
   const std::string pluginDir = fresh.Path().empty() ? commandLine.pluginDir : fresh.Path();
   host::ModuleSet modules;
   for (const std::string& error : modules.LoadFolder(pluginDir)) {

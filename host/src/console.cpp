@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "recorded_list.h"
 
@@ -12,18 +14,24 @@ RecordedList<std::string> gLines;
 RecordedList<ApplicationOutputLine> gAppLines;
 std::atomic<bool> gEcho = false;
 thread_local ConsoleSource* tSource = nullptr;
+std::function<std::string(const std::string&)> gEchoShown;
+
+void Echo(const std::string& line) {
+  if (!gEcho) return;
+  std::printf("%s\n", gEchoShown ? gEchoShown(line).c_str() : line.c_str());
+}
 
 }  // namespace
 
 void ConsolePrint(const std::string& line) {
   if (tSource != nullptr) tSource->Record(line);
   gLines.Add(line);
-  if (gEcho) std::printf("%s\n", line.c_str());
+  Echo(line);
 }
 
 void ApplicationOutput(const std::string& line, const char* file, int sourceLine) {
   gAppLines.Add({line, file != nullptr ? file : "", sourceLine});
-  if (gEcho) std::printf("%s\n", line.c_str());
+  Echo(line);
 }
 
 std::vector<std::string> ConsoleLines() { return gLines.Copy(); }
@@ -40,6 +48,8 @@ void ClearConsole() {
 }
 
 void SetConsoleEcho(bool on) { gEcho = on; }
+
+void SetConsoleEchoShown(std::function<std::string(const std::string&)> shown) { gEchoShown = std::move(shown); }
 
 std::string FloatToString(double value) {
   char buffer[64];

@@ -170,8 +170,12 @@ TEST(FreshStateLeftovers, MessagesNameTheUsersPluginFolder) {
       folder.Path(), folder.Path() / "out.txt", folder.Path() / "err.txt");
   const std::string err = ReadWholeFile(folder.Path() / "err.txt");
   EXPECT_EQ(exitCode, kExitRuntime) << err;
-  EXPECT_NE(err.find("The preset file \"" + preset.string() + "\" cannot be opened"), std::string::npos) << err;
+  const std::string named = "The preset file \"" + preset.string() + "\" cannot be opened";
+  EXPECT_NE(err.find(named), std::string::npos) << err;
   EXPECT_EQ(err.find(kScratchPrefix), std::string::npos) << err;
+  const std::string out = ReadWholeFile(folder.Path() / "out.txt");  // the console the pack printed on
+  EXPECT_NE(out.find(named), std::string::npos) << out;
+  EXPECT_EQ(out.find(kScratchPrefix), std::string::npos) << out;
 }
 
 }  // namespace

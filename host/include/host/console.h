@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ std::vector<ApplicationOutputLine> ApplicationOutputLines();
 void ClearConsole();
 // When on, console and application-output lines are also written to stdout as they arrive.
 void SetConsoleEcho(bool on);
+// The echo writes what `shown` makes of each line (none: the line as it is): a front end that runs the
+// modules from a copy of their folder names the folder its user gave. Set it before modules print.
+void SetConsoleEchoShown(std::function<std::string(const std::string&)> shown);
 
 // The host's decimal conversions. A double is written with up to 6 significant digits ("%g" style),
 // the host's default setting; an int32 in plain decimal.
