@@ -16,6 +16,10 @@ namespace {
 constexpr int kClaimAttempts = 100;
 constexpr std::chrono::milliseconds kClaimRetryWait{2};
 
+// Whether the last ClaimFile failed because the file system keeps no locks: a run there goes on with its
+// files unclaimed, and no run there can prove a file abandoned.
+bool LocksUnsupported() { return errno == ENOLCK || errno == EOPNOTSUPP; }
+
 // Whether the open `file` is still the file at `path`: another run may have removed what was opened.
 bool StillAt(int file, const std::string& path) {
   FileIdentity open;
@@ -54,6 +58,7 @@ AppError FileClaim::Take(const std::string& path, const std::string& shownAs) {
       CloseFile(file);  // removed as abandoned between the open and the lock: made again
       continue;
     }
+    if (LocksUnsupported()) return {};
     if (errno != EWOULDBLOCK) return Fail(kExitOutput, "cannot write '" + shownAs + "': " + std::strerror(errno));
     std::this_thread::sleep_for(kClaimRetryWait);
   }
@@ -74,8 +79,9 @@ bool FileClaim::TakeAbandoned(const std::string& path) {
 
 bool IsClaimed(const std::string& path) {
   const int file = ClaimFile(path, false);
-  if (file >= 0) CloseFile(file);
-  return file < 0 && errno == EWOULDBLOCK;
+  if (file < 0) return errno != ENOENT;  // held, or it cannot be told
+  CloseFile(file);
+  return false;
 }
 
 }  // namespace vxhost

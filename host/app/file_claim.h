@@ -18,8 +18,8 @@ class FileClaim {
   // Lets the claim go; the file stays.
   ~FileClaim();
 
-  // Creates `path`, or takes over the file there when no one holds it, and claims it; exit 5 saying that
-  // another run writes `shownAs` when someone holds it.
+  // Creates `path`, or takes over the file there when no one holds it, and claims it (where the file
+  // system keeps locks); exit 5 saying that another run writes `shownAs` when someone holds it.
   AppError Take(const std::string& path, const std::string& shownAs);
   // Claims the file at `path` when it is there and no one holds it: what its maker left, free to remove.
   bool TakeAbandoned(const std::string& path);
@@ -30,7 +30,8 @@ class FileClaim {
   int file_ = -1;
 };
 
-// Whether someone, this run too, holds the claim of the file at `path`.
+// Whether someone, this run too, holds the claim of the file at `path`, or (where it cannot be told, as
+// on a file system without locks) may hold it; false when there is no such file.
 bool IsClaimed(const std::string& path);
 
 }  // namespace vxhost

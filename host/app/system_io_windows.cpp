@@ -170,7 +170,7 @@ int ClaimFile(const std::string& path, bool create) {
   if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &claimed)) {
     const DWORD error = GetLastError();
     CloseHandle(handle);
-    errno = error == ERROR_LOCK_VIOLATION ? EWOULDBLOCK : EIO;
+    errno = error == ERROR_LOCK_VIOLATION ? EWOULDBLOCK : ENOLCK;
     return -1;
   }
   return Descriptor(handle, _O_RDONLY);
