@@ -28,8 +28,7 @@ std::string JournalName(const std::string& path, int processId);
 // Writes the journal of a commit of `finalPaths` at `journal`: under a temporary name first, renamed into
 // place once whole, so that a journal is never read half written. `r_claim` holds it claimed; let it go
 // once the journal is removed.
-AppError WriteCommitJournal(const std::string& journal, const std::vector<std::string>& finalPaths,
-                            FileClaim& r_claim);
+AppError WriteCommitJournal(const std::string& journal, const std::vector<std::string>& finalPaths, FileClaim& r_claim);
 
 // Finishes the commits of ended runs whose journals lie in `folder`, and then removes their temporary
 // files there; an earlier file they had moved aside without a journal (which this program

@@ -117,7 +117,10 @@ AppError FreshPluginFolder::Make(const std::string& pluginDir) {
   const std::string making = (scratch / kClaimFileMaking).string();
   if (AppError e = claim_.Take(making, making); e.Failed()) return Fail(kExitRuntime, "--fresh-state: " + e.message);
   fs::rename(making, scratch / kClaimFile, ec);
-  if (ec) return Fail(kExitRuntime, "--fresh-state: cannot claim the scratch folder '" + scratch.string() + "': " + ec.message());
+  if (ec) {
+    return Fail(kExitRuntime,
+                "--fresh-state: cannot claim the scratch folder '" + scratch.string() + "': " + ec.message());
+  }
   for (const fs::directory_entry& module : fs::directory_iterator(pluginDir, ec)) {
     const fs::path target = scratch / module.path().filename();
     if (module.is_directory(ec)) {

@@ -142,8 +142,8 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFo
   host::UseSteppingTimer(scene.timer.start, scene.timer.step);
   const std::string outPath =
       commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
-  if (vxhost::AppError e = vxhost::RefuseOutputsOverInputs(vxhost::FilesTheSceneReads(scene),
-                                                           vxhost::FilesTheRunWrites(scene, outPath));
+  if (vxhost::AppError e =
+          vxhost::RefuseOutputsOverInputs(vxhost::FilesTheSceneReads(scene), vxhost::FilesTheRunWrites(scene, outPath));
       e.Failed()) {
     return Fail(e, fresh);
   }

@@ -23,7 +23,9 @@ std::vector<SceneInput> ImagesOf(const std::vector<ExportedMaterial>& materials)
   std::vector<SceneInput> images;
   std::set<std::string> seen;
   for (const ExportedMaterial& material : materials) {
-    for (const std::string* image : {&material.texture, &material.alpha, &material.bump}) AddImage(*image, seen, images);
+    for (const std::string* image : {&material.texture, &material.alpha, &material.bump}) {
+      AddImage(*image, seen, images);
+    }
   }
   return images;
 }

@@ -104,7 +104,8 @@ bool IdentifyHandle(HANDLE handle, FileIdentity& r_identity) {
     SetErrnoFromSystem();
     return false;
   }
-  r_identity = {info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  r_identity = {info.dwVolumeSerialNumber,
+                (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
   return true;
 }
 

@@ -118,7 +118,7 @@ TEST(InterruptedCommit, AnotherRunRemovesWhatEndedRunsLeftAndKeepsTheLiving) {
       {"c.obj.previous-" + ended, false, false},  // c.obj is there
       {"c.obj", false, true},
       {"d.obj.partial-" + ended, true, true},
-      {"e.obj.partial-x" + ended, false, true},  // no process id
+      {"e.obj.partial-x" + ended, false, true},   // no process id
       {"f.obj.partial-" + living, false, false},  // a process of that id runs here, but not this run
       {"g.obj.partial-" + ended, true, true},     // the new file of a run whose commit moved g.obj aside
       {"g.obj.previous-" + ended, false, true},

@@ -19,8 +19,7 @@ constexpr const char* kTriangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
 
 // A scene reading the mesh "meshes/block.obj", with "output" and "actions" added when given.
 std::string MeshScene(const std::string& more = "") {
-  return R"({"objects": [{"type": "Polygon", "name": "Block", "geometry": {"obj": "meshes/block.obj"}}])" + more +
-         "}";
+  return R"({"objects": [{"type": "Polygon", "name": "Block", "geometry": {"obj": "meshes/block.obj"}}])" + more + "}";
 }
 
 // A scene whose material shows the image `image`.
@@ -58,8 +57,7 @@ TEST(OverwrittenInputs, AnOutputThatIsAnInputIsRefusedByFileIdentity) {
       {"the mesh through a linked folder", MeshScene(), "scene.json", "alias/block.obj",
        [](const fs::path& f) { fs::create_directory_symlink(f / "meshes", f / "alias"); }, "meshes/block.obj"},
       {"a hard link of the mesh", MeshScene(), "scene.json", "hard.obj",
-       [](const fs::path& f) { fs::create_hard_link(f / "meshes" / "block.obj", f / "hard.obj"); },
-       "meshes/block.obj"},
+       [](const fs::path& f) { fs::create_hard_link(f / "meshes" / "block.obj", f / "hard.obj"); }, "meshes/block.obj"},
       {"a frame file of the range", MeshScene(R"(, "output": {"frames": [1, 3]})"), "scene.json", "meshes/block.obj",
        [](const fs::path& f) { fs::create_hard_link(f / "meshes" / "block.obj", f / "meshes" / "block_0002.obj"); },
        "meshes/block.obj"},
@@ -85,8 +83,7 @@ TEST(OverwrittenInputs, AnOutputThatIsAnInputIsRefusedByFileIdentity) {
     std::ofstream(f / "meshes" / "block.obj") << kTriangle;
     c.put(f);
     const std::string inputBefore = c.input.empty() ? "" : ReadWholeFile(f / c.input);
-    const ProgramRun run =
-        RunHostProgram("'" + c.sceneFile + "'" + (c.out.empty() ? "" : " --out '" + c.out + "'"), f);
+    const ProgramRun run = RunHostProgram("'" + c.sceneFile + "'" + (c.out.empty() ? "" : " --out '" + c.out + "'"), f);
     if (c.input.empty()) {
       EXPECT_EQ(run.exitCode, kExitOk) << c.what << ": " << run.err;
       continue;
