@@ -203,8 +203,8 @@ AppError ObjText::FormatPoints(const Piece& piece, TextChunk& out) const {
   char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * kPointLineChars);
   for (std::int64_t i = piece.begin; i < piece.end; ++i) {
     const host::Vector world = mesh.world * points[i];
-    if (!Finite(world)) return NotFinite(mesh, "point", i);
     const host::Vector p = scale_ == 1.0 ? world : world * scale_;
+    if (!Finite(p)) return NotFinite(mesh, "point", i);
     *at++ = 'v';
     *at++ = ' ';
     at = WriteReal(at, p.x);
