@@ -112,15 +112,14 @@ bool BaseFile::Close() {
 }
 
 bool BaseFile::CloseWritten() {
-  SavingFile saving{file_, temporaryPath_, targetPath_};
+  const bool failedBefore = !writeFailure_.empty();  // and reported when it failed
+  int closeError = std::fflush(file_) == 0 ? 0 : errno;
+  if (std::fclose(file_) != 0 && closeError == 0) closeError = errno;
   file_ = nullptr;
-  if (!writeFailure_.empty()) {
-    DiscardSavedFile(saving);  // the failed write was reported when it failed
-  } else if (CommitSavedFile(saving, writeFailure_)) {
-    return true;
-  } else {
-    ReportError("cannot write");
-  }
+  if (!failedBefore && closeError != 0) writeFailure_ = std::strerror(closeError);
+  if (writeFailure_.empty() && PutSavedFileInPlace({nullptr, temporaryPath_, targetPath_}, writeFailure_)) return true;
+  std::remove(temporaryPath_.c_str());
+  if (!failedBefore) ReportError("cannot write");
   gFailedFiles.Add({path_, writeFailure_});
   return false;
 }

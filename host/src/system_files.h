@@ -27,10 +27,8 @@ struct SavingFile {
 // Opens a new temporary file beside `path` to save it; false with `r_reason` saying why: the reasons of
 // OpenRegularFile for what stands at `path`, or why the folder takes no new file.
 bool OpenFileToSave(const std::string& path, SavingFile& r_saving, std::string& r_reason);
-// Closes the temporary file and renames it to its target. False, with the temporary file removed and the
-// target as it was, when what was written could not be stored or the rename fails; `r_reason` says why.
-bool CommitSavedFile(SavingFile& saving, std::string& r_reason);
-// Closes and removes the temporary file, leaving the target as it was.
-void DiscardSavedFile(SavingFile& saving);
+// Renames the closed temporary file of `saving` to its target, replacing the file there; false with
+// `r_reason` saying why.
+bool PutSavedFileInPlace(const SavingFile& saving, std::string& r_reason);
 
 }  // namespace host

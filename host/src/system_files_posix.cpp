@@ -91,22 +91,10 @@ bool OpenFileToSave(const std::string& path, SavingFile& r_saving, std::string& 
   return true;
 }
 
-bool CommitSavedFile(SavingFile& saving, std::string& r_reason) {
-  int error = 0;
-  if (std::fflush(saving.file) != 0) error = errno;
-  if (std::fclose(saving.file) != 0 && error == 0) error = errno;
-  saving.file = nullptr;
-  if (error == 0 && std::rename(saving.temporary.c_str(), saving.target.c_str()) != 0) error = errno;
-  if (error == 0) return true;
-  r_reason = std::strerror(error);
-  ::unlink(saving.temporary.c_str());
+bool PutSavedFileInPlace(const SavingFile& saving, std::string& r_reason) {
+  if (std::rename(saving.temporary.c_str(), saving.target.c_str()) == 0) return true;
+  r_reason = std::strerror(errno);
   return false;
-}
-
-void DiscardSavedFile(SavingFile& saving) {
-  if (saving.file != nullptr) std::fclose(saving.file);
-  saving.file = nullptr;
-  ::unlink(saving.temporary.c_str());
 }
 
 std::FILE* OpenRegularFile(const std::string& path, bool forWriting, std::string& r_reason) {

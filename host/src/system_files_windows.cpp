@@ -70,28 +70,11 @@ bool OpenFileToSave(const std::string& path, SavingFile& r_saving, std::string& 
   return false;
 }
 
-bool CommitSavedFile(SavingFile& saving, std::string& r_reason) {
-  int error = 0;
-  if (std::fflush(saving.file) != 0) error = errno;
-  if (std::fclose(saving.file) != 0 && error == 0) error = errno;
-  saving.file = nullptr;
-  if (error != 0) {
-    r_reason = std::strerror(error);
-    std::remove(saving.temporary.c_str());
-    return false;
-  }
+bool PutSavedFileInPlace(const SavingFile& saving, std::string& r_reason) {
   std::error_code ec;
   std::filesystem::rename(saving.temporary, saving.target, ec);
-  if (!ec) return true;
-  r_reason = ec.message();
-  std::remove(saving.temporary.c_str());
-  return false;
-}
-
-void DiscardSavedFile(SavingFile& saving) {
-  if (saving.file != nullptr) std::fclose(saving.file);
-  saving.file = nullptr;
-  std::remove(saving.temporary.c_str());
+  if (ec) r_reason = ec.message();
+  return !ec;
 }
 
 }  // namespace host
