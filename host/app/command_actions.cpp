@@ -273,7 +273,7 @@ AppError RunCommandAction(const SceneAction& action, host::BaseDocument& documen
   if (!error.Failed() && presetVerb != nullptr && action.dialogFile && dialogAsked) {
     if (const std::optional<host::FileFailure> failed = FailureOf(*action.dialogFile, failedFilesBefore)) {
       error = Fail(kExitRuntime, std::string(pressed == kSavePresetCommand ? "cannot write" : "cannot open") +
-                                     " the user preset file '" + failed->path + "': " + failed->reason);
+                                     " the user preset file " + QuotedInput(failed->path) + ": " + failed->reason);
     }
   }
   if (error.Failed()) {
@@ -283,7 +283,7 @@ AppError RunCommandAction(const SceneAction& action, host::BaseDocument& documen
   if (!action.pressGadget && action.pressName.empty()) return {};
   std::string changed = DescribeChanges(document, before);
   if (presetVerb != nullptr && action.dialogFile && dialogAsked) {
-    changed = std::string(presetVerb) + " the user preset '" + *action.dialogFile + "'" +
+    changed = std::string(presetVerb) + " the user preset " + QuotedInput(*action.dialogFile) +
               (changed.empty() ? "" : "; " + changed);
   }
   std::int32_t id = 0;

@@ -211,9 +211,9 @@ host::BaseTag* NamedTag(const json& value, std::int32_t type, const std::string&
     }
     if (tag->GetType() == type) known.push_back(tag->GetName());
   }
-  error =
-      Fail(kExitScene, where + ": " + QuotedInput(objectName) + " has no " + TagTypeName(type) + " tag named '" +
-                           tagName + "'" + (known.empty() ? "" : " (nearest: " + NearestNames(tagName, known) + ")"));
+  error = Fail(kExitScene, where + ": " + QuotedInput(objectName) + " has no " + TagTypeName(type) + " tag named " +
+                               QuotedInput(tagName) +
+                               (known.empty() ? "" : " (nearest: " + NearestNames(tagName, known) + ")"));
   return nullptr;
 }
 
