@@ -14,6 +14,7 @@
 #include "host/registry.h"
 #include "host/status_bar.h"
 #include "host/undo.h"
+#include "quoted_input.h"
 
 namespace vxhost {
 namespace {
@@ -41,7 +42,7 @@ bool IsInt32(const json& value) {
 AppError ResolveCommand(const SceneAction& action, std::int32_t& id) {
   id = action.commandId != 0 ? action.commandId : host::FindCommandId(action.commandName);
   if (host::FindCommand(id) == nullptr) {
-    return Fail(kExitRuntime, "no command plug-in '" + action.commandName + "' is loaded");
+    return Fail(kExitRuntime, "no command plug-in " + QuotedInput(action.commandName) + " is loaded");
   }
   return {};
 }
@@ -60,7 +61,8 @@ std::string SelectionShown() {
   const host::BaseObject* selected = document != nullptr ? document->GetActiveObject() : nullptr;
   if (selected == nullptr) return "nothing was selected";
   const host::PluginRecord* record = host::FindPlugin(selected->GetType(), host::HOST_PLUGIN_TYPE_OBJECT);
-  return "the selected object was '" + selected->GetName() + "'" + (record != nullptr ? " (" + record->name + ")" : "");
+  return "the selected object was " + QuotedInput(selected->GetName()) +
+         (record != nullptr ? " (" + record->name + ")" : "");
 }
 
 std::string WithStatus(std::string message, std::size_t dialogsBefore) {
@@ -81,8 +83,8 @@ struct DocumentBefore {
 
 // Adds the object's name, with the name it had before the command when the command renamed it.
 void AddName(std::vector<std::string>& names, const host::BaseObject& object, const std::string& nameBefore) {
-  const std::string now = "'" + object.GetName() + "'";
-  const std::string shown = nameBefore == object.GetName() ? now : "'" + nameBefore + "' (now " + now + ")";
+  const std::string now = QuotedInput(object.GetName());
+  const std::string shown = nameBefore == object.GetName() ? now : QuotedInput(nameBefore) + " (now " + now + ")";
   if (std::find(names.begin(), names.end(), shown) == names.end()) names.push_back(shown);
 }
 
@@ -129,7 +131,7 @@ std::string CommandLabel(const SceneAction& action, std::int32_t id) {
   const host::PluginRecord* record = host::FindPlugin(id, host::HOST_PLUGIN_TYPE_COMMAND);
   std::string label = record != nullptr && !record->name.empty() ? record->name : action.commandName;
   if (action.pressGadget) label += ", press " + std::to_string(*action.pressGadget);
-  if (!action.pressName.empty()) label += ", press '" + action.pressName + "'";
+  if (!action.pressName.empty()) label += ", press " + QuotedInput(action.pressName);
   return label;
 }
 
@@ -141,9 +143,9 @@ const char* UserPresetVerb(std::int32_t pressed) {
   return nullptr;
 }
 
-// The open of `path` that failed since `before` opens had failed, or none.
-std::optional<host::FailedOpen> FailedOpenOf(const std::string& path, std::size_t before) {
-  const std::vector<host::FailedOpen> failed = host::FailedOpens();
+// The open or save of `path` that failed since `before` files had failed, or none.
+std::optional<host::FileFailure> FailureOf(const std::string& path, std::size_t before) {
+  const std::vector<host::FileFailure> failed = host::FailedFiles();
   for (std::size_t i = before; i < failed.size(); ++i) {
     if (failed[i].path == path) return failed[i];
   }
@@ -155,13 +157,14 @@ AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore, std::i
   if (AppError e = ResolveCommand(action, id); e.Failed()) return e;
   if (action.gadgetValues.empty() && action.gadgetEntries.empty() && !action.pressGadget && action.pressName.empty()) {
     if (!host::ExecuteCommand(id)) {
-      return Fail(kExitRuntime, WithStatus("command '" + action.commandName + "' failed", dialogsBefore));
+      return Fail(kExitRuntime, WithStatus("command " + QuotedInput(action.commandName) + " failed", dialogsBefore));
     }
     return {};
   }
   host::GeDialog* dialog = host::FindOpenDialog(id);
   if (dialog == nullptr) {
-    return Fail(kExitRuntime, "command '" + action.commandName + "' has no open dialog (run the command first)");
+    return Fail(kExitRuntime,
+                "command " + QuotedInput(action.commandName) + " has no open dialog (run the command first)");
   }
   std::vector<std::pair<std::int32_t, std::int32_t>> values = action.gadgetValues;
   for (const auto& [gadget, text] : action.gadgetEntries) {
@@ -172,8 +175,8 @@ AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore, std::i
   for (const auto& [gadget, value] : values) {
     if (AppError e = CheckGadgetValue(*dialog, action.commandName, gadget, value); e.Failed()) return e;
     if (!dialog->SetGadgetValue(gadget, value)) {
-      return Fail(kExitRuntime, "the dialog of '" + action.commandName + "' did not take the value of gadget " +
-                                    std::to_string(gadget));
+      return Fail(kExitRuntime, "the dialog of " + QuotedInput(action.commandName) +
+                                    " did not take the value of gadget " + std::to_string(gadget));
     }
   }
   if (!action.pressGadget && action.pressName.empty()) return {};
@@ -185,8 +188,9 @@ AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore, std::i
   if (!dialog->PressGadget(r_pressed)) {
     const host::DialogGadget* gadget = dialog->FindGadget(r_pressed);
     const std::string pressed = gadget != nullptr ? GadgetName(*dialog, *gadget) : std::to_string(r_pressed);
-    return Fail(kExitRuntime, WithStatus("the dialog of '" + action.commandName + "' refused the press of " + pressed,
-                                         dialogsBefore));
+    return Fail(kExitRuntime,
+                WithStatus("the dialog of " + QuotedInput(action.commandName) + " refused the press of " + pressed,
+                           dialogsBefore));
   }
   return {};
 }
@@ -209,13 +213,13 @@ AppError ReadCommandAction(const json& node, const std::string& where, SceneActi
     if (!set.is_object()) return Fail(kExitScene, where + ".set: expected {\"GADGET ID\": VALUE, ...}");
     for (const auto& [key, value] : set.items()) {
       std::int32_t id = 0;
-      if (!ReadGadgetId(key, id)) return Fail(kExitScene, where + ".set: '" + key + "' is not a gadget id");
+      if (!ReadGadgetId(key, id)) return Fail(kExitScene, where + ".set: " + QuotedInput(key) + " is not a gadget id");
       if (value.is_string()) {
         action.gadgetEntries.emplace_back(id, value.get<std::string>());
         continue;
       }
       if (!IsInt32(value)) {
-        return Fail(kExitScene, where + ".set." + key + ": needs an integer value or a combo entry's text");
+        return Fail(kExitScene, where + ".set." + ShownInput(key) + ": needs an integer value or a combo entry's text");
       }
       action.gadgetValues.emplace_back(id, value.get<std::int32_t>());
     }
@@ -250,7 +254,7 @@ AppError ReadEngines(const json& node, const std::string& where, std::vector<hos
     for (const Named& n : kEngines) {
       if (entry.is_string() && entry.get<std::string>() == n.name) found = &n;
     }
-    if (found == nullptr) return Fail(kExitScene, usage + ", not " + entry.dump());
+    if (found == nullptr) return Fail(kExitScene, usage + ", not " + ShownInput(entry.dump()));
     engines.push_back(found->engine);
   }
   return {};
@@ -259,7 +263,7 @@ AppError ReadEngines(const json& node, const std::string& where, std::vector<hos
 AppError RunCommandAction(const SceneAction& action, host::BaseDocument& document, std::vector<std::string>& changes) {
   const DocumentBefore before{document.Undo().Steps().size(), document.Materials().size(),
                               host::ShownMessageDialogs().size()};
-  const std::size_t failedOpensBefore = host::FailedOpens().size();
+  const std::size_t failedFilesBefore = host::FailedFiles().size();
   if (action.dialogFile) host::ScriptFileDialog(*action.dialogFile);
   std::int32_t pressed = 0;
   AppError error = RunCommand(action, before.dialogs, pressed);
@@ -267,9 +271,9 @@ AppError RunCommandAction(const SceneAction& action, host::BaseDocument& documen
   host::ResetFileDialog();
   const char* presetVerb = UserPresetVerb(pressed);
   if (!error.Failed() && presetVerb != nullptr && action.dialogFile && dialogAsked) {
-    if (const std::optional<host::FailedOpen> failed = FailedOpenOf(*action.dialogFile, failedOpensBefore)) {
+    if (const std::optional<host::FileFailure> failed = FailureOf(*action.dialogFile, failedFilesBefore)) {
       error = Fail(kExitRuntime, std::string(pressed == kSavePresetCommand ? "cannot write" : "cannot open") +
-                                     " the user preset file '" + failed->path + "': " + failed->reason);
+                                     " the user preset file " + QuotedInput(failed->path) + ": " + failed->reason);
     }
   }
   if (error.Failed()) {
@@ -279,7 +283,7 @@ AppError RunCommandAction(const SceneAction& action, host::BaseDocument& documen
   if (!action.pressGadget && action.pressName.empty()) return {};
   std::string changed = DescribeChanges(document, before);
   if (presetVerb != nullptr && action.dialogFile && dialogAsked) {
-    changed = std::string(presetVerb) + " the user preset '" + *action.dialogFile + "'" +
+    changed = std::string(presetVerb) + " the user preset " + QuotedInput(*action.dialogFile) +
               (changed.empty() ? "" : "; " + changed);
   }
   std::int32_t id = 0;

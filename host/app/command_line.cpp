@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "quoted_input.h"
+
 namespace vxhost {
 namespace {
 
@@ -42,15 +44,15 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
       out.outPath = argv[++i];
       const std::filesystem::path path(out.outPath);
       if (path.extension() != ".obj" || path.stem().empty()) {
-        return Fail(kExitUsage, "--out needs a file name ending in .obj, not '" + out.outPath + "'");
+        return Fail(kExitUsage, "--out needs a file name ending in .obj, not " + QuotedInput(out.outPath));
       }
     } else if (arg == "--jobs") {
       const std::string value = argv[++i];
       unsigned jobs = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
       if (ec != std::errc{} || end != value.data() + value.size() || jobs < 1 || jobs > kMaxJobs) {
-        return Fail(kExitUsage,
-                    "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" + value + "'");
+        return Fail(kExitUsage, "--jobs needs a whole number from 1 to " + std::to_string(kMaxJobs) + ", not " +
+                                    QuotedInput(value));
       }
       out.jobs = jobs;
     } else if (arg == "--build-ahead") {
@@ -59,7 +61,7 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), megabytes);
       if (ec != std::errc{} || end != value.data() + value.size() || megabytes > kMaxBuildAheadMegabytes) {
         return Fail(kExitUsage, "--build-ahead needs a whole number of megabytes from 0 to " +
-                                    std::to_string(kMaxBuildAheadMegabytes) + ", not '" + value + "'");
+                                    std::to_string(kMaxBuildAheadMegabytes) + ", not " + QuotedInput(value));
       }
       out.buildAheadMegabytes = megabytes;
     } else if (arg == "--scale") {
@@ -67,7 +69,7 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
       double scale = 0.0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), scale);
       if (ec != std::errc{} || end != value.data() + value.size() || !std::isfinite(scale) || scale <= 0.0) {
-        return Fail(kExitUsage, "--scale needs a number greater than 0, not '" + value + "'");
+        return Fail(kExitUsage, "--scale needs a number greater than 0, not " + QuotedInput(value));
       }
       out.scale = scale;
     } else if (arg == "--describe" || arg == "--dump-defaults") {
@@ -76,7 +78,7 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
     } else if (!arg.empty() && arg[0] != '-' && out.sceneFile.empty()) {
       out.sceneFile = arg;
     } else {
-      return Fail(kExitUsage, "unknown argument '" + arg + "' (try --help)");
+      return Fail(kExitUsage, "unknown argument " + QuotedInput(arg) + " (try --help)");
     }
   }
   return {};

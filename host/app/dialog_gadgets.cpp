@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nearest_names.h"
+#include "quoted_input.h"
 
 namespace vxhost {
 namespace {
@@ -93,7 +94,7 @@ std::string NearestGadgets(const host::GeDialog& dialog, std::int32_t id, const 
   return text;
 }
 
-std::string DialogOf(const std::string& command) { return "the dialog of '" + command + "'"; }
+std::string DialogOf(const std::string& command) { return "the dialog of " + QuotedInput(command); }
 
 std::string Nearest(const std::string& names) { return names.empty() ? "" : " (nearest: " + names + ")"; }
 
@@ -164,8 +165,8 @@ AppError FindComboEntry(const host::GeDialog& dialog, const std::string& command
     }
     known.push_back(entry);
   }
-  return Fail(kExitScene, DialogOf(command) + ": " + GadgetName(dialog, *gadget) + " has no entry '" + text + "'" +
-                              Nearest(NearestNames(text, known)));
+  return Fail(kExitScene, DialogOf(command) + ": " + GadgetName(dialog, *gadget) + " has no entry " +
+                              QuotedInput(text) + Nearest(NearestNames(text, known)));
 }
 
 AppError ResolvePress(const host::GeDialog& dialog, const std::string& command, std::int32_t pressId,
@@ -209,7 +210,7 @@ AppError ResolvePress(const host::GeDialog& dialog, const std::string& command, 
     return {};
   }
   if (matches.empty()) {
-    return Fail(kExitScene, DialogOf(command) + " has no button or preset named '" + pressName + "'" +
+    return Fail(kExitScene, DialogOf(command) + " has no button or preset named " + QuotedInput(pressName) +
                                 Nearest(NearestNames(pressName, known)));
   }
   std::string which;
@@ -217,8 +218,9 @@ AppError ResolvePress(const host::GeDialog& dialog, const std::string& command, 
     const std::string file = PresetFileOf(*matches[i]);
     which += (i == 0 ? "" : ", ") + std::to_string(matches[i]->id) + (file.empty() ? "" : " ('" + file + "')");
   }
-  return Fail(kExitScene, DialogOf(command) + ": '" + pressName + "' labels " + std::to_string(matches.size()) +
-                              " gadgets, " + which + "; press one by its preset file or id");
+  return Fail(kExitScene, DialogOf(command) + ": " + QuotedInput(pressName) + " labels " +
+                              std::to_string(matches.size()) + " gadgets, " + which +
+                              "; press one by its preset file or id");
 }
 
 }  // namespace vxhost

@@ -7,6 +7,7 @@
 #include "host/material.h"
 #include "host/objects.h"
 #include "host/tags.h"
+#include "quoted_input.h"
 
 namespace vxhost {
 namespace {
@@ -50,8 +51,6 @@ std::string Joined(const std::vector<std::string>& names) {
   for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;
   return text;
 }
-
-std::string Quoted(const std::string& name) { return "'" + name + "'"; }
 
 std::string Counted(std::size_t count, const char* what) {
   return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
@@ -101,14 +100,15 @@ std::string DocumentState::ChangesSince(const DocumentState& before) const {
     const std::string& name = now.state.element.name;
     const Object* was = Find(objectsBefore, now.state.element.serial);
     if (was == nullptr) {
-      made.push_back(Quoted(name));
+      made.push_back(QuotedInput(name));
     } else if (!(was->state == now.state) || (was->built && !now.built)) {
       const std::string& nameBefore = was->state.element.name;
-      modified.push_back(nameBefore == name ? Quoted(name) : Quoted(nameBefore) + " (now " + Quoted(name) + ")");
+      modified.push_back(nameBefore == name ? QuotedInput(name)
+                                            : QuotedInput(nameBefore) + " (now " + QuotedInput(name) + ")");
     }
   }
   for (const Object& was : before.objects_) {
-    if (Find(objectsNow, was.state.element.serial) == nullptr) removed.push_back(Quoted(was.state.element.name));
+    if (Find(objectsNow, was.state.element.serial) == nullptr) removed.push_back(QuotedInput(was.state.element.name));
   }
   const auto materialsBefore = BySerial(before.materials_, elementSerial);
   const auto materialsNow = BySerial(materials_, elementSerial);

@@ -1,6 +1,8 @@
 #include "input_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -40,9 +42,10 @@ std::size_t Utf8Length(const std::string& text, std::size_t i) {
   return length;
 }
 
-}  // namespace
-
-AppError ReadInputFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text) {
+// Reads at most `maxRead` bytes of the regular file at `path` into `text`; fails, naming the file as
+// `what`, when it cannot be read, is no regular file or is larger than `maxBytes`.
+AppError ReadRegularFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::size_t maxRead,
+                         std::string& text) {
   auto failure = [&](const std::string& reason) {
     return Fail(kExitInput, "cannot read " + what + " '" + path + "': " + reason);
   };
@@ -57,7 +60,7 @@ AppError ReadInputFile(const std::string& path, const std::string& what, std::in
   if (bytes > maxBytes) {
     return failure("it is larger than the limit of " + std::to_string(maxBytes >> 20) + " MB");
   }
-  text.resize(static_cast<std::size_t>(bytes));
+  text.resize(std::min(static_cast<std::size_t>(bytes), maxRead));
   std::size_t done = 0;
   while (done < text.size()) {
     const std::int64_t got = ReadFromFile(file.Get(), text.data() + done, text.size() - done);
@@ -66,8 +69,19 @@ AppError ReadInputFile(const std::string& path, const std::string& what, std::in
     done += static_cast<std::size_t>(got);
   }
   text.resize(done);
+  return {};
+}
+
+}  // namespace
+
+AppError ReadInputFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text) {
+  if (AppError e = ReadRegularFile(path, what, maxBytes, SIZE_MAX, text); e.Failed()) return e;
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return {};
+}
+
+AppError ReadInputFileStart(const std::string& path, const std::string& what, std::size_t count, std::string& r_start) {
+  return ReadRegularFile(path, what, INT64_MAX, count, r_start);
 }
 
 std::string Readable(const std::string& text, std::size_t maxChars) {

@@ -14,6 +14,9 @@ namespace vxhost {
 // kExitInput, giving the reason, when it cannot be read, is no regular file or holds more than
 // `maxBytes`. `what` names the file in messages ("the scene file").
 AppError ReadInputFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text);
+// The first `count` bytes of the regular file at `path` (all of it when it is shorter) in `r_start`;
+// fails as ReadInputFile does when it cannot be read or is no regular file.
+AppError ReadInputFileStart(const std::string& path, const std::string& what, std::size_t count, std::string& r_start);
 
 // `text` quoted for a one-line message: control characters and bytes that are no whole UTF-8 sequence
 // are written as escapes (\n, \t, \xNN); at most `maxChars` characters are kept, then "...".

@@ -1,9 +1,13 @@
 #include "input_geometry.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <sstream>
 
 #include "input_file.h"
+#include "obj_statements.h"
+#include "quoted_input.h"
 
 namespace vxhost {
 namespace {
@@ -20,6 +24,29 @@ bool ParseCorner(const std::string& token, std::int64_t pointCount, std::int32_t
   if (zeroBased < 0 || zeroBased >= pointCount) return false;
   index = static_cast<std::int32_t>(zeroBased);
   return true;
+}
+
+// The first byte of `line` that OBJ text never holds (a control character other than white space), or
+// std::string::npos.
+std::size_t FirstBinaryByte(const std::string& line) {
+  const auto binary = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t' && c != '\r' && c != '\f' && c != '\v') || byte == 0x7F;
+  };
+  const auto at = std::find_if(line.begin(), line.end(), binary);
+  return at == line.end() ? std::string::npos : static_cast<std::size_t>(at - line.begin());
+}
+
+AppError NotObjText(const std::string& path, int lineNumber, const std::string& line, const std::string& why) {
+  return Fail(kExitScene, path + ":" + std::to_string(lineNumber) + ": a mesh file must be OBJ text, and " +
+                              QuotedInput(line) + " " + why);
+}
+
+// The warning for the statements of `path` the host does not make, named in the order first met.
+std::string NotMadeWarning(const std::string& path, const std::vector<std::string>& keywords) {
+  std::string names;
+  for (const std::string& k : keywords) names += (names.empty() ? "" : ", ") + k;
+  return "the mesh file '" + path + "' holds OBJ statements the host makes no polygons of, skipped: " + names;
 }
 
 }  // namespace
@@ -48,31 +75,46 @@ std::unique_ptr<host::PolygonObject> MakeGrid(double width, double depth, std::i
   return grid;
 }
 
-std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppError& error) {
+std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppError& error,
+                                                 std::vector<std::string>& r_warnings) {
   std::string text;
   if (error = ReadInputFile(path, "the mesh file", kMaxMeshFileBytes, text); error.Failed()) return nullptr;
   std::istringstream in(std::move(text));
   host::PointList points;
   host::PolygonList polygons;
+  std::vector<std::string> notMade;
   std::string line;
   for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
+    if (const std::size_t at = FirstBinaryByte(line); at != std::string::npos) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[at]));
+      error = NotObjText(path, lineNumber, line, std::string("holds the byte ") + byte);
+      return nullptr;
+    }
     std::istringstream fields(line);
     std::string keyword;
     fields >> keyword;
-    if (keyword == "v") {
+    const ObjStatement statement = ClassifyObjStatement(keyword);
+    if (statement == ObjStatement::kUnknown) {
+      error = NotObjText(path, lineNumber, line, "is no OBJ statement");
+      return nullptr;
+    }
+    if (statement == ObjStatement::kNotMade) {
+      if (std::find(notMade.begin(), notMade.end(), keyword) == notMade.end()) notMade.push_back(keyword);
+    } else if (statement == ObjStatement::kPoint) {
       host::Vector p;
       if (!(fields >> p.x >> p.y >> p.z)) {
         error = Fail(kExitScene, path + ":" + std::to_string(lineNumber) + ": a point needs three numbers");
         return nullptr;
       }
       points.push_back(p);
-    } else if (keyword == "f") {
+    } else if (statement == ObjStatement::kFace) {
       std::vector<std::int32_t> corners;
       for (std::string token; fields >> token;) {
         std::int32_t index = 0;
         if (!ParseCorner(token, static_cast<std::int64_t>(points.size()), index)) {
-          error = Fail(kExitScene, path + ":" + std::to_string(lineNumber) + ": face corner '" + token +
-                                       "' names no point read so far");
+          error = Fail(kExitScene, path + ":" + std::to_string(lineNumber) + ": face corner " + QuotedInput(token) +
+                                       " names no point read so far");
           return nullptr;
         }
         corners.push_back(index);
@@ -90,6 +132,7 @@ std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppErr
       }
     }
   }
+  if (!notMade.empty()) r_warnings.push_back(NotMadeWarning(path, notMade));
   auto mesh =
       host::PolygonObject::Alloc(static_cast<std::int32_t>(points.size()), static_cast<std::int32_t>(polygons.size()));
   if (!mesh) {

@@ -16,9 +16,14 @@ namespace vxhost {
 std::unique_ptr<host::PolygonObject> MakeGrid(double width, double depth, std::int32_t columns, std::int32_t rows);
 
 // The polygon mesh of an OBJ file (its "v" and "f" lines; faces of more than four corners are split
-// into a fan of triangles). Sets `error` and answers nullptr when the file cannot be read: missing, a
-// folder, no regular file, over 1 GB (kExitInput); or when it holds a bad point or face (kExitScene).
-std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppError& error);
+// into a fan of triangles). Statements that describe the mesh without shaping its polygons (texture
+// coordinates, normals, groups, materials) are passed over; points, lines, curves and surfaces, which
+// make no polygons, are passed over with one line in `r_warnings` naming them. Sets `error` and answers
+// nullptr when the file cannot be read: missing, a folder, no regular file, over 1 GB (kExitInput); or
+// when it is no OBJ text (a line that is no OBJ statement or holds a control character), or holds a bad
+// point or face (kExitScene), naming the line.
+std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppError& error,
+                                                 std::vector<std::string>& r_warnings);
 
 // A spline through `points`, one segment, open or closed.
 std::unique_ptr<host::SplineObject> MakeSpline(const std::vector<host::Vector>& points, bool closed);

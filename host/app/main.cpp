@@ -25,6 +25,7 @@
 #include "object_report.h"
 #include "progress_display.h"
 #include "run_inputs.h"
+#include "quoted_input.h"
 #include "scene_loader.h"
 #include "scene_runner.h"
 #include "summary_table.h"
@@ -105,8 +106,9 @@ int Report(const vxhost::CommandLine& commandLine) {
     }
     const std::string nearest =
         known.empty() ? "" : " (nearest: " + vxhost::NearestNames(commandLine.objectName, known) + ")";
-    std::fprintf(stderr, "vxhost: no %s plug-in is named '%s'%s; --list shows them\n",
-                 describing ? "object or command" : "object", commandLine.objectName.c_str(), nearest.c_str());
+    std::fprintf(stderr, "vxhost: no %s plug-in is named %s%s; --list shows them\n",
+                 describing ? "object or command" : "object", vxhost::QuotedInput(commandLine.objectName).c_str(),
+                 nearest.c_str());
     return vxhost::kExitUsage;
   }
   if (commandLine.mode == vxhost::Mode::kDumpDefaults) {
@@ -139,6 +141,7 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFo
                                                                   : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
     if (loaded.Failed()) return Fail(loaded, fresh);
   }
+  for (const std::string& warning : scene.warnings) std::fprintf(stderr, "vxhost: warning: %s\n", warning.c_str());
   host::UseSteppingTimer(scene.timer.start, scene.timer.step);
   const std::string outPath =
       commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "quoted_input.h"
+
 namespace vxhost {
 namespace {
 
@@ -37,15 +39,21 @@ std::size_t Distance(const std::string& typed, const std::string& known) {
 }  // namespace
 
 std::string NearestNames(const std::string& name, const std::vector<std::string>& known, std::size_t count) {
+  std::size_t longest = 0;
+  for (const std::string& k : known) longest = std::max(longest, k.size());
+  // A name longer than every known one is compared only as far as the longest reaches: what lies beyond
+  // tells no known name from another, and the cost of a comparison stays bounded by the known names.
+  const std::string compared = name.substr(0, longest);
+  const bool cut = compared.size() < name.size();
   std::vector<std::pair<std::size_t, std::string>> ranked;
-  for (const std::string& k : known) ranked.emplace_back(Distance(name, k), k);
+  for (const std::string& k : known) ranked.emplace_back(cut ? EditDistance(compared, k) : Distance(compared, k), k);
   std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   ranked.erase(std::unique(ranked.begin(), ranked.end()), ranked.end());
   if (ranked.size() > count) ranked.resize(count);
   std::string text;
   for (std::size_t i = 0; i < ranked.size(); ++i) {
     if (i > 0) text += i + 1 == ranked.size() ? " or " : ", ";
-    text += "'" + ranked[i].second + "'";
+    text += QuotedInput(ranked[i].second);
   }
   return text;
 }

@@ -7,8 +7,8 @@
 namespace vxhost {
 
 // Up to `count` of `known`, nearest to `name` first (edit distance, ignoring case; a name that holds
-// `name` whole comes first), joined as
-// "'A', 'B' or 'C'"; empty when `known` is empty.
+// `name` whole comes first), joined as "'A', 'B' or 'C'"; empty when `known` is empty. Of a `name` longer
+// than every known name only as many characters as the longest has are compared.
 std::string NearestNames(const std::string& name, const std::vector<std::string>& known, std::size_t count = 3);
 
 }  // namespace vxhost

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include "quoted_input.h"
+
 namespace vxhost {
 namespace {
 
@@ -23,8 +25,8 @@ bool Finite(const host::Vector& v) { return std::isfinite(v.x) && std::isfinite(
 AppError NotFinite(const ExportedMesh& mesh, const char* what, std::int64_t index) {
   const bool owned = mesh.source != nullptr && !mesh.source->GetName().empty();
   const std::string& object = owned ? mesh.source->GetName() : mesh.name;
-  const std::string of = object == mesh.name ? "the object" : "its mesh '" + mesh.name + "'";
-  return Fail(kExitRuntime, "'" + object + "' has a " + what + " that is not a finite number (" + what + " " +
+  const std::string of = object == mesh.name ? "the object" : "its mesh " + QuotedInput(mesh.name);
+  return Fail(kExitRuntime, QuotedInput(object) + " has a " + what + " that is not a finite number (" + what + " " +
                                 std::to_string(index) + " of " + of + "); nothing was written");
 }
 
@@ -203,8 +205,8 @@ AppError ObjText::FormatPoints(const Piece& piece, TextChunk& out) const {
   char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * kPointLineChars);
   for (std::int64_t i = piece.begin; i < piece.end; ++i) {
     const host::Vector world = mesh.world * points[i];
-    if (!Finite(world)) return NotFinite(mesh, "point", i);
     const host::Vector p = scale_ == 1.0 ? world : world * scale_;
+    if (!Finite(p)) return NotFinite(mesh, "point", i);
     *at++ = 'v';
     *at++ = ' ';
     at = WriteReal(at, p.x);

@@ -66,6 +66,8 @@ struct Scene {
   // One line per command action that pressed or set something and per button press of an object: which
   // objects it made and which it modified, the user preset it saved or loaded, or that it changed nothing.
   std::vector<std::string> commandChanges;
+  // What the scene's files hold that the host passes over, a line each.
+  std::vector<std::string> warnings;
   TimerSettings timer;
   // The files read for the scene: the scene file, its meshes and the user preset files its commands name.
   std::vector<SceneInput> inputs;

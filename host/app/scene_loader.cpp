@@ -16,6 +16,7 @@
 #include "json_values.h"
 #include "named_ids.h"
 #include "nearest_names.h"
+#include "quoted_input.h"
 #include "scene_materials.h"
 #include "scene_parameters.h"
 #include "scene_tags.h"
@@ -126,7 +127,7 @@ AppError CheckDuplicateKeys(const std::string& text, const std::string& origin) 
       level.expectingKey = false;
       const auto [at, fresh] = level.keys.emplace(KeyText(text, start, i), start);
       if (!fresh) {
-        return Fail(kExitScene, origin + ": the key '" + Readable(at->first) + "' is given twice in one object, at " +
+        return Fail(kExitScene, origin + ": the key " + QuotedInput(at->first) + " is given twice in one object, at " +
                                     LineAndColumn(text, at->second) + " and at " + LineAndColumn(text, start));
       }
     } else if (c == '{' || c == '[') {
@@ -170,7 +171,8 @@ AppError CheckKeys(const json& node, std::initializer_list<const char*> allowed,
   std::vector<std::string> known(allowed.begin(), allowed.end());
   for (const auto& [key, value] : node.items()) {
     if (std::find(known.begin(), known.end(), key) == known.end()) {
-      return Fail(kExitScene, where + ": unknown key '" + key + "' (nearest: " + NearestNames(key, known) + ")");
+      return Fail(kExitScene,
+                  where + ": unknown key " + QuotedInput(key) + " (nearest: " + NearestNames(key, known) + ")");
     }
   }
   return {};
@@ -190,8 +192,8 @@ AppError ReadInt(const json& node, const char* key, std::int32_t& out, const std
   const json& value = node[key];
   std::int64_t number = 0;
   if (!WholeNumberIn(value, INT32_MIN, INT32_MAX, number)) {
-    return Fail(kExitScene,
-                where + "." + key + ": needs " + WholeNumberRange(INT32_MIN, INT32_MAX) + ", not " + value.dump());
+    return Fail(kExitScene, where + "." + key + ": needs " + WholeNumberRange(INT32_MIN, INT32_MAX) + ", not " +
+                                ShownInput(value.dump()));
   }
   out = static_cast<std::int32_t>(number);
   return {};
@@ -202,7 +204,8 @@ AppError ReadMilliseconds(const json& node, const char* key, double& out, const 
   if (!node.contains(key)) return {};
   const json& value = node[key];
   if (!value.is_number() || value.get<double>() < 0.0) {
-    return Fail(kExitScene, where + "." + key + ": needs a number of milliseconds, 0 or more, not " + value.dump());
+    return Fail(kExitScene,
+                where + "." + key + ": needs a number of milliseconds, 0 or more, not " + ShownInput(value.dump()));
   }
   out = value.get<double>();
   return {};
@@ -311,7 +314,7 @@ class SceneBuilder {
       }
       const auto it = scene_.objectsByName.find(name);
       if (it == scene_.objectsByName.end() || it->second->GetType() != host::HOST_CAMERA_OBJECT) {
-        return Fail(kExitScene, where + ": needs the name of a \"Camera\" object, and '" + name + "' is " +
+        return Fail(kExitScene, where + ": needs the name of a \"Camera\" object, and " + QuotedInput(name) + " is " +
                                     (it == scene_.objectsByName.end() ? "no object" : "not a camera") +
                                     (cameras.empty() ? " (the scene has no camera)"
                                                      : " (nearest: " + NearestNames(name, cameras) + ")"));
@@ -327,7 +330,7 @@ class SceneBuilder {
     const json& value = node["field_of_view"];
     if (!value.is_number() || !(value.get<double>() > 0.0 && value.get<double>() < kMaxFieldOfView)) {
       return Fail(kExitScene, where + ".field_of_view: needs the horizontal angle in degrees, more than 0 and less "
-                                      "than 180, not " + value.dump());
+                                      "than 180, not " + ShownInput(value.dump()));
     }
     camera.Data().SetFloat(host::HOST_CAMERA_FIELD_OF_VIEW, value.get<double>() * std::numbers::pi / 180.0);
     return {};
@@ -339,7 +342,7 @@ class SceneBuilder {
     if (type.is_number_integer()) {
       std::int64_t id = 0;
       if (WholeNumberIn(type, INT32_MIN, INT32_MAX, id)) out = host::AllocObject(static_cast<std::int32_t>(id));
-      if (!out) return Fail(kExitScene, where + ".type: no object plug-in has the id " + type.dump());
+      if (!out) return Fail(kExitScene, where + ".type: no object plug-in has the id " + ShownInput(type.dump()));
     } else if (type.is_string()) {
       const std::string name = type.get<std::string>();
       if (const NamedId* hostType = FindByName(kHostTypes, name)) return MakeHostObject(node, hostType->id, where, out);
@@ -350,11 +353,11 @@ class SceneBuilder {
         for (const host::PluginRecord& p : host::RegisteredPlugins()) {
           if (p.type == host::HOST_PLUGIN_TYPE_OBJECT) known.push_back(p.name);
         }
-        return Fail(kExitScene,
-                    where + ".type: unknown object type '" + name + "' (nearest: " + NearestNames(name, known) + ")");
+        return Fail(kExitScene, where + ".type: unknown object type " + QuotedInput(name) +
+                                    " (nearest: " + NearestNames(name, known) + ")");
       }
     } else {
-      return Fail(kExitScene, where + ".type: needs a type name or a plug-in id, not " + type.dump());
+      return Fail(kExitScene, where + ".type: needs a type name or a plug-in id, not " + ShownInput(type.dump()));
     }
     return {};
   }
@@ -379,7 +382,8 @@ class SceneBuilder {
       std::vector<host::Vector> points;
       for (const json& p : node["points"]) {
         host::Vector v;
-        if (!ReadVector(p, v)) return Fail(kExitScene, where + ".points: " + p.dump() + " is not [x, y, z]");
+        if (!ReadVector(p, v))
+          return Fail(kExitScene, where + ".points: " + ShownInput(p.dump()) + " is not [x, y, z]");
         points.push_back(v);
       }
       const bool closed = node.contains("closed") && node["closed"].is_boolean() && node["closed"].get<bool>();
@@ -404,7 +408,7 @@ class SceneBuilder {
       }
       scene_.inputs.push_back({file.string(), "the mesh file"});
       AppError error;
-      out = ReadObjMesh(file.string(), error);
+      out = ReadObjMesh(file.string(), error, scene_.warnings);
       return error;
     }
     if (!geometry.contains("grid")) return Fail(kExitScene, at + ": needs \"grid\" or \"obj\"");
@@ -484,7 +488,7 @@ class SceneBuilder {
     if (AppError e = PlaceObject(node, *made, where); e.Failed()) return e;
     const std::string name = made->GetName();
     if (!name.empty() && !scene_.objectsByName.emplace(name, made.get()).second) {
-      return Fail(kExitScene, where + ".name: another object is already named '" + name + "'");
+      return Fail(kExitScene, where + ".name: another object is already named " + QuotedInput(name));
     }
     if (parent != nullptr) {
       object = parent->InsertUnderLast(std::move(made));
@@ -569,7 +573,7 @@ class SceneBuilder {
     const json names = value.is_string() ? json::array({value}) : value;
     if (!names.is_array() || names.size() > 1 || (names.size() == 1 && !names[0].is_string())) {
       return Fail(kExitScene, where + ": needs [NAME] (the host works on one selected object) or [] for none, not " +
-                                  value.dump());
+                                  ShownInput(value.dump()));
     }
     action.kind = SceneAction::Kind::kSelect;
     if (names.empty()) return {};
@@ -582,7 +586,7 @@ class SceneBuilder {
     if (it == scene_.objectsByName.end()) {
       std::vector<std::string> known;
       for (const auto& [n, o] : scene_.objectsByName) known.push_back(n);
-      return Fail(kExitScene, where + ": no object is named '" + name + "'" +
+      return Fail(kExitScene, where + ": no object is named " + QuotedInput(name) +
                                   (known.empty() ? "" : " (nearest: " + NearestNames(name, known) + ")"));
     }
     r_object = it->second;
@@ -610,13 +614,13 @@ class SceneBuilder {
     if (AppError e = FindNamedObject(name, where + ".object", object); e.Failed()) return e;
     host::Description description;
     if (!host::GetObjectDescription(*object, description)) {
-      return Fail(kExitScene, where + ".object: '" + name + "' has no buttons");
+      return Fail(kExitScene, where + ".object: " + QuotedInput(name) + " has no buttons");
     }
     AppError error;
     const host::DescEntry* entry = FindSceneParameter(description, node["press"], where + ".press", error);
     if (entry == nullptr) return error;
     if (entry->type != host::DescType::Button && entry->type != host::DescType::BitmapButton) {
-      return Fail(kExitScene, where + ".press: " + node["press"].dump() + " is a parameter, not a button");
+      return Fail(kExitScene, where + ".press: " + ShownInput(node["press"].dump()) + " is a parameter, not a button");
     }
     action.kind = SceneAction::Kind::kPressButton;
     action.object = object;

@@ -7,7 +7,10 @@
 #include "host/objects.h"
 #include "host/tags.h"
 #include "host/texture_tag.h"
+#include "image_content.h"
+#include "input_file.h"
 #include "nearest_names.h"
+#include "quoted_input.h"
 
 namespace vxhost {
 namespace {
@@ -18,7 +21,8 @@ AppError CheckEntryKeys(const json& node, const std::vector<std::string>& allowe
   if (!node.is_object()) return Fail(kExitScene, where + ": expected an object {...}");
   for (const auto& [key, value] : node.items()) {
     if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-      return Fail(kExitScene, where + ": unknown key '" + key + "' (nearest: " + NearestNames(key, allowed) + ")");
+      return Fail(kExitScene,
+                  where + ": unknown key " + QuotedInput(key) + " (nearest: " + NearestNames(key, allowed) + ")");
     }
   }
   return {};
@@ -30,6 +34,20 @@ AppError ReadText(const json& node, const char* key, const std::string& where, s
   }
   r_text = node[key].get<std::string>();
   return {};
+}
+
+// Refuses an image of the material `name` that is on disk and no image by what it holds, so that no other
+// file of the user's is copied beside the output; an image not on disk is left to the export's warning.
+AppError CheckImageContent(const std::string& path, const std::string& name, const std::string& where) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};
+  std::string start;
+  if (AppError e = ReadInputFileStart(path, "the image", kImageSignatureBytes, start); e.Failed()) {
+    return Fail(e.exitCode, where + ": the material " + QuotedInput(name) + ": " + e.message);
+  }
+  if (StartsAsAnImage(start)) return {};
+  return Fail(kExitScene, where + ": the material " + QuotedInput(name) + " names '" + path +
+                              "', which is no image: it is no PNG, JPEG or TIFF file by its content");
 }
 
 // Makes the material `node` describes ({"name": ..., "image": ...}) in `document`.
@@ -45,9 +63,11 @@ AppError MakeMaterial(const json& node, const std::string& folder, host::BaseDoc
   if (node.contains("image")) {
     std::string image;
     if (AppError e = ReadText(node, "image", at, image); e.Failed()) return e;
+    const std::string path = (std::filesystem::path(folder) / image).string();
+    if (AppError e = CheckImageContent(path, name, at + ".image"); e.Failed()) return e;
     host::BaseContainer channel;
     material->GetChannelData(host::HOST_CHANNEL_COLOR, channel);
-    channel.SetString(host::HOST_CHANNEL_TEXTURE_FILE, (std::filesystem::path(folder) / image).string());
+    channel.SetString(host::HOST_CHANNEL_TEXTURE_FILE, path);
     material->SetChannelData(host::HOST_CHANNEL_COLOR, channel);
   }
   r_material = document.InsertMaterial(std::move(material));
@@ -65,7 +85,7 @@ AppError ReadSceneMaterials(const json& materials, const std::string& folder, ho
     if (node.is_object() && node.contains("name") && node["name"].is_string() &&
         r_byName.count(node["name"].get<std::string>()) != 0) {
       return Fail(kExitScene,
-                  at + ".name: another material is already named '" + node["name"].get<std::string>() + "'");
+                  at + ".name: another material is already named " + QuotedInput(node["name"].get<std::string>()));
     }
     host::BaseMaterial* material = nullptr;
     if (AppError e = MakeMaterial(node, folder, document, at, material); e.Failed()) return e;
@@ -94,7 +114,7 @@ AppError ReadSceneTextureTags(const json& textures, const SceneMaterials& materi
       if (AppError e = ReadText(node, "material", at, name); e.Failed()) return e;
       const auto found = materials.find(name);
       if (found == materials.end()) {
-        return Fail(kExitScene, at + ".material: no material is named '" + name + "'" +
+        return Fail(kExitScene, at + ".material: no material is named " + QuotedInput(name) +
                                     (names.empty() ? std::string(" (the scene makes none)")
                                                    : " (nearest: " + NearestNames(name, names) + ")"));
       }

@@ -11,6 +11,7 @@
 #include "host/plugin_objects.h"
 #include "json_values.h"
 #include "nearest_names.h"
+#include "quoted_input.h"
 #include "scene_splines.h"
 #include "scene_tags.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Shown(const json& value) { return value.dump(); }
+std::string Shown(const json& value) { return ShownInput(value.dump()); }
 
 // The declared limits, which a preset file's values meet too. A scene's number is always finite: the reader
 // refuses one beyond the range of doubles.
@@ -44,7 +45,7 @@ host::BaseObject* NamedObject(const json& value, const std::map<std::string, hos
   if (it != objectsByName.end()) return it->second;
   std::vector<std::string> known;
   for (const auto& [n, object] : objectsByName) known.push_back(n);
-  error = Fail(kExitScene, where + ": no object is named '" + name + "'" +
+  error = Fail(kExitScene, where + ": no object is named " + QuotedInput(name) +
                                (known.empty() ? "" : " (nearest: " + NearestNames(name, known) + ")"));
   return nullptr;
 }
@@ -201,7 +202,7 @@ const host::DescEntry* FindSceneParameter(const host::Description& description, 
     if (!label.empty() && label == text) return &entry;
     if (!label.empty()) known.push_back(label);
   }
-  error = Fail(kExitScene, where + ": unknown parameter '" + text + "'" +
+  error = Fail(kExitScene, where + ": unknown parameter " + QuotedInput(text) +
                                (known.empty() ? "" : " (nearest: " + NearestNames(text, known) + ")"));
   return nullptr;
 }
@@ -214,9 +215,10 @@ AppError ApplySceneParameters(host::BaseObject& object, const json& parameters,
     return Fail(kExitScene, where + ": this object type has no parameters to set");
   }
   for (const auto& [key, value] : parameters.items()) {
-    const std::string at = where + ".parameters." + key;
+    // An unknown key is named once, by the message, not again in the path to it.
     AppError error;
-    const host::DescEntry* entry = FindSceneParameter(description, key, at, error);
+    const host::DescEntry* entry = FindSceneParameter(description, key, where + ".parameters", error);
+    const std::string at = where + ".parameters." + key;
     if (entry == nullptr) return error;
     host::ParamValue converted;
     if (AppError e = ConvertValue(*entry, value, objectsByName, at, converted); e.Failed()) return e;

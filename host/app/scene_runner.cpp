@@ -22,6 +22,7 @@
 #include "obj_stream.h"
 #include "output_files.h"
 #include "run_inputs.h"
+#include "quoted_input.h"
 #include "streamed_frame.h"
 #include "summary_table.h"
 
@@ -113,13 +114,13 @@ AppError RunActions(Scene& scene) {
         }
       }
     } else {
-      const std::string pressed = "'" + action.object->GetName() + "', press " + action.buttonName;
+      const std::string pressed = QuotedInput(action.object->GetName()) + ", press " + action.buttonName;
       const DocumentState before(*scene.document);
       if (!host::PressButton(*action.object, action.buttonId)) {
         std::string shown;
         for (const std::string& notice : NoticesSince(shownBefore)) shown += " (" + notice + ")";
-        return Fail(kExitRuntime, action.where + ": '" + action.object->GetName() + "' did not take the press of " +
-                                      action.buttonName + shown);
+        return Fail(kExitRuntime, action.where + ": " + QuotedInput(action.object->GetName()) +
+                                      " did not take the press of " + action.buttonName + shown);
       }
       const std::string changed = DocumentState(*scene.document).ChangesSince(before);
       scene.commandChanges.push_back(pressed + ": " + (changed.empty() ? "changed nothing" : changed));

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "json_values.h"
+#include "quoted_input.h"
 
 namespace vxhost {
 namespace {
@@ -57,7 +58,8 @@ json::array_t Components(const host::Vector& v) { return {v.x, v.y, v.z}; }
 AppError ReadSceneSpline(const json& value, const std::string& name, const std::string& where,
                          host::SplineData& r_curve) {
   if (!value.is_array()) {
-    return Fail(kExitScene, where + ": " + name + " is spline and needs " + kForms + ", not " + value.dump());
+    return Fail(kExitScene,
+                where + ": " + name + " is spline and needs " + kForms + ", not " + ShownInput(value.dump()));
   }
   r_curve.ResetToLine(0);
   for (std::size_t i = 0; i < value.size(); ++i) {
@@ -67,7 +69,7 @@ AppError ReadSceneSpline(const json& value, const std::string& name, const std::
       return Fail(kExitScene, at + ": a knot of " + name +
                                   " is [x, y] or {\"x\": X, \"y\": Y, \"flags\": F, "
                                   "\"left\": [x, y, z], \"right\": [x, y, z]} of finite numbers, not " +
-                                  value[i].dump());
+                                  ShownInput(value[i].dump()));
     }
     if (knot.x < 0.0 || knot.x > 1.0) {
       return Fail(kExitScene, at + ": the knots of " + name + " lie at x 0 .. 1, not " + json(knot.x).dump());

@@ -8,6 +8,7 @@
 #include "json_values.h"
 #include "named_ids.h"
 #include "nearest_names.h"
+#include "quoted_input.h"
 
 namespace vxhost {
 namespace {
@@ -43,13 +44,13 @@ AppError ReadIndexList(const json& list, std::int32_t count, const char* element
                        std::vector<IndexRange>& out) {
   const std::string form = std::string(element) + " indices: a list of whole numbers and [first, last] ranges" +
                            (count > 0 ? " from 0 to " + std::to_string(count - 1) : "");
-  if (!list.is_array()) return Fail(kExitScene, where + ": needs " + form + ", not " + list.dump());
+  if (!list.is_array()) return Fail(kExitScene, where + ": needs " + form + ", not " + ShownInput(list.dump()));
   for (std::size_t i = 0; i < list.size(); ++i) {
     const json& entry = list[i];
     const std::string at = where + "[" + std::to_string(i) + "]";
     const bool range = entry.is_array() && entry.size() == 2;
     if (!entry.is_number_integer() && !(range && entry[0].is_number_integer() && entry[1].is_number_integer())) {
-      return Fail(kExitScene, at + ": needs a whole number or [first, last], not " + entry.dump());
+      return Fail(kExitScene, at + ": needs a whole number or [first, last], not " + ShownInput(entry.dump()));
     }
     std::int64_t first = 0;
     std::int64_t last = 0;
@@ -57,12 +58,12 @@ AppError ReadIndexList(const json& list, std::int32_t count, const char* element
         range ? WholeNumberIn(entry[0], 0, count - 1, first) && WholeNumberIn(entry[1], 0, count - 1, last)
               : WholeNumberIn(entry, 0, count - 1, first);
     if (!inside) {
-      return Fail(kExitScene, at + ": " + entry.dump() + " is out of range: the mesh has " + std::to_string(count) +
-                                  " " + element + (count == 1 ? "" : "s") +
+      return Fail(kExitScene, at + ": " + ShownInput(entry.dump()) + " is out of range: the mesh has " +
+                                  std::to_string(count) + " " + element + (count == 1 ? "" : "s") +
                                   (count > 0 ? " (0 .. " + std::to_string(count - 1) + ")" : ""));
     }
     if (!range) last = first;
-    if (last < first) return Fail(kExitScene, at + ": a range needs first <= last, not " + entry.dump());
+    if (last < first) return Fail(kExitScene, at + ": a range needs first <= last, not " + ShownInput(entry.dump()));
     out.push_back({static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)});
   }
   return {};
@@ -87,12 +88,13 @@ AppError ReadVertexMap(const json& node, const host::PolygonObject& mesh, const 
     const json& list = node["weights"];
     if (!list.is_array() || list.size() != static_cast<std::size_t>(count)) {
       return Fail(kExitScene, where + ".weights: needs one weight from 0 to 1 per point, " + std::to_string(count) +
-                                  " in all, not " + (list.is_array() ? std::to_string(list.size()) : list.dump()));
+                                  " in all, not " +
+                                  (list.is_array() ? std::to_string(list.size()) : ShownInput(list.dump())));
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
       if (!list[i].is_number() || !(list[i].get<double>() >= 0.0 && list[i].get<double>() <= 1.0)) {
-        return Fail(kExitScene,
-                    where + ".weights[" + std::to_string(i) + "]: needs a weight from 0 to 1, not " + list[i].dump());
+        return Fail(kExitScene, where + ".weights[" + std::to_string(i) + "]: needs a weight from 0 to 1, not " +
+                                    ShownInput(list[i].dump()));
       }
       weights[i] = static_cast<float>(list[i].get<double>());
     }
@@ -100,7 +102,7 @@ AppError ReadVertexMap(const json& node, const host::PolygonObject& mesh, const 
     const json& h = node["height"];
     if (!h.is_array() || h.size() != 2 || !h[0].is_number() || !h[1].is_number() ||
         h[0].get<double>() == h[1].get<double>()) {
-      return Fail(kExitScene, where + ".height: needs [low, high], two different heights, not " + h.dump());
+      return Fail(kExitScene, where + ".height: needs [low, high], two different heights, not " + ShownInput(h.dump()));
     }
     for (std::int32_t i = 0; i < count; ++i) {
       weights[static_cast<std::size_t>(i)] = HeightWeight(mesh.Points()[i].y, h[0].get<double>(), h[1].get<double>());
@@ -121,7 +123,7 @@ AppError ReadTag(const json& node, host::PolygonObject& mesh, const std::string&
   const NamedId* found = FindByName(kTagTypes, typeName);
   if (found == nullptr) {
     return Fail(kExitScene, where + ".type: needs \"VertexMap\" or \"PolygonSelection\", not " +
-                                (node.contains("type") ? node["type"].dump() : "nothing"));
+                                (node.contains("type") ? ShownInput(node["type"].dump()) : "nothing"));
   }
   const bool vertexMap = found->id == host::HOST_VERTEX_MAP_TAG;
   const std::vector<std::string> allowed = vertexMap
@@ -140,7 +142,7 @@ AppError ReadTag(const json& node, host::PolygonObject& mesh, const std::string&
   const std::string name = node["name"].get<std::string>();
   for (const auto& tag : mesh.Tags()) {
     if (tag->GetName() == name)
-      return Fail(kExitScene, where + ".name: the object already has a tag named '" + name + "'");
+      return Fail(kExitScene, where + ".name: the object already has a tag named " + QuotedInput(name));
   }
   std::unique_ptr<host::BaseTag> tag;
   if (vertexMap) {
@@ -186,7 +188,7 @@ host::BaseTag* NamedTag(const json& value, std::int32_t type, const std::string&
   const std::size_t dot = text.rfind('.');
   if (dot == std::string::npos) {
     error = Fail(kExitScene, where + ": " + parameterName + " links a " + TagTypeName(type) +
-                                 " tag and needs \"OBJECT.TAG\", not " + value.dump());
+                                 " tag and needs \"OBJECT.TAG\", not " + ShownInput(value.dump()));
     return nullptr;
   }
   const std::string objectName = text.substr(0, dot);
@@ -195,7 +197,7 @@ host::BaseTag* NamedTag(const json& value, std::int32_t type, const std::string&
   if (it == objectsByName.end()) {
     std::vector<std::string> known;
     for (const auto& [n, object] : objectsByName) known.push_back(n);
-    error = Fail(kExitScene, where + ": no object is named '" + objectName + "'" +
+    error = Fail(kExitScene, where + ": no object is named " + QuotedInput(objectName) +
                                  (known.empty() ? "" : " (nearest: " + NearestNames(objectName, known) + ")"));
     return nullptr;
   }
@@ -203,14 +205,15 @@ host::BaseTag* NamedTag(const json& value, std::int32_t type, const std::string&
   for (const auto& tag : it->second->Tags()) {
     if (tag->GetName() == tagName && tag->GetType() == type) return tag.get();
     if (tag->GetName() == tagName) {
-      error = Fail(kExitScene, where + ": '" + text + "' is a " + TagTypeName(tag->GetType()) + " tag; " +
+      error = Fail(kExitScene, where + ": " + QuotedInput(text) + " is a " + TagTypeName(tag->GetType()) + " tag; " +
                                    parameterName + " needs a " + TagTypeName(type) + " tag");
       return nullptr;
     }
     if (tag->GetType() == type) known.push_back(tag->GetName());
   }
-  error = Fail(kExitScene, where + ": '" + objectName + "' has no " + TagTypeName(type) + " tag named '" + tagName +
-                               "'" + (known.empty() ? "" : " (nearest: " + NearestNames(tagName, known) + ")"));
+  error = Fail(kExitScene, where + ": " + QuotedInput(objectName) + " has no " + TagTypeName(type) + " tag named " +
+                               QuotedInput(tagName) +
+                               (known.empty() ? "" : " (nearest: " + NearestNames(tagName, known) + ")"));
   return nullptr;
 }
 

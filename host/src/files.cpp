@@ -19,7 +19,7 @@ int gFailAllocations = 0;
 int gFailOpens = 0;
 std::int64_t gWriteLimit = -1;
 RecordedList<std::string> gErrorDialogs;
-RecordedList<FailedOpen> gFailedOpens;
+RecordedList<FileFailure> gFailedFiles;
 std::deque<std::optional<std::string>> gDialogScript;
 RecordedList<FileDialogRequest> gDialogRequests;
 
@@ -90,19 +90,38 @@ bool BaseFile::Open(const Filename& path, std::int32_t mode, std::int32_t errorM
     openFailure_ = "no file is named";
   } else if (TakeFailure(gFailOpens)) {
     openFailure_ = "the host refused to open it";
-  } else {
-    file_ = OpenRegularFile(path_, mode == HOST_FILE_WRITE, openFailure_);
+  } else if (mode == HOST_FILE_READ) {
+    file_ = OpenRegularFile(path_, false, openFailure_);
+  } else if (SavingFile saving; OpenFileToSave(path_, saving, openFailure_)) {
+    file_ = saving.file;
+    temporaryPath_ = saving.temporary;
+    targetPath_ = saving.target;
+    writeFailure_.clear();
   }
-  if (file_ == nullptr) gFailedOpens.Add({path_, openFailure_});
+  if (file_ == nullptr) gFailedFiles.Add({path_, openFailure_});
   if (file_ == nullptr && errorMode == HOST_FILE_ERROR_DIALOG) ReportError("cannot open");
   return file_ != nullptr;
 }
 
 bool BaseFile::Close() {
   if (file_ == nullptr) return false;
+  if (mode_ == HOST_FILE_WRITE) return CloseWritten();
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   return closed;
+}
+
+bool BaseFile::CloseWritten() {
+  const bool failedBefore = !writeFailure_.empty();  // and reported when it failed
+  int closeError = std::fflush(file_) == 0 ? 0 : errno;
+  if (std::fclose(file_) != 0 && closeError == 0) closeError = errno;
+  file_ = nullptr;
+  if (!failedBefore && closeError != 0) writeFailure_ = std::strerror(closeError);
+  if (writeFailure_.empty() && PutSavedFileInPlace({nullptr, temporaryPath_, targetPath_}, writeFailure_)) return true;
+  std::remove(temporaryPath_.c_str());
+  if (!failedBefore) ReportError("cannot write");
+  gFailedFiles.Add({path_, writeFailure_});
+  return false;
 }
 
 void BaseFile::ReportError(const std::string& what) {
@@ -118,6 +137,7 @@ bool BaseFile::Write(const void* data, std::size_t count) {
     if (gWriteLimit >= 0) allowed = std::ftell(file_) + static_cast<std::int64_t>(count) <= gWriteLimit;
   }
   if (!allowed || std::fwrite(data, 1, count, file_) != count) {
+    if (writeFailure_.empty()) writeFailure_ = allowed ? std::strerror(errno) : "the disk is full";
     ReportError("cannot write");
     return false;
   }
@@ -189,7 +209,7 @@ std::int64_t BaseFile::GetLength() const {
 
 std::vector<std::string> FileErrorDialogs() { return gErrorDialogs.Copy(); }
 
-std::vector<FailedOpen> FailedOpens() { return gFailedOpens.Copy(); }
+std::vector<FileFailure> FailedFiles() { return gFailedFiles.Copy(); }
 
 void FailNextFileAllocations(int count) {
   std::lock_guard lock(gMutex);
@@ -212,7 +232,7 @@ void ResetFileFaults() {
   gFailOpens = 0;
   gWriteLimit = -1;
   gErrorDialogs.Clear();
-  gFailedOpens.Clear();
+  gFailedFiles.Clear();
 }
 
 bool FileSelect(Filename& path, std::int32_t mode, const std::string& title) {

@@ -2,7 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "system_files.h"
@@ -32,7 +35,67 @@ std::string OpenFailure(const std::string& path, int error) {
   return std::strerror(error);
 }
 
+// The folder part of `path`: "." for a bare name, "/" for a file at the root.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates a file of a name no other file has beside `target`, with the permissions the process gives new
+// files; -1 on failure.
+int CreateTemporaryBeside(const std::string& target, std::string& r_temporary) {
+  static std::atomic<unsigned> counter{0};
+  for (;;) {
+    r_temporary = target + ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const int fd = ::open(r_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+}
+
 }  // namespace
+
+bool OpenFileToSave(const std::string& path, SavingFile& r_saving, std::string& r_reason) {
+  struct stat old {};
+  const bool replaces = ::stat(path.c_str(), &old) == 0;
+  if (!replaces && errno != ENOENT) {
+    r_reason = OpenFailure(path, errno);
+    return false;
+  }
+  if (replaces && !S_ISREG(old.st_mode)) {
+    r_reason = NotRegular(old.st_mode);
+    return false;
+  }
+  r_saving.target = path;
+  if (replaces) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) != nullptr) r_saving.target = resolved;
+  }
+  const int fd = CreateTemporaryBeside(r_saving.target, r_saving.temporary);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat folder {};
+    const bool noFolder = ::stat(FolderOf(r_saving.target).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode);
+    r_reason =
+        noFolder ? "its folder does not exist" : "its folder takes no new file: " + std::string(std::strerror(error));
+    return false;
+  }
+  if (replaces) ::fchmod(fd, old.st_mode & 07777);
+  r_saving.file = ::fdopen(fd, "wb");
+  if (r_saving.file == nullptr) {
+    r_reason = std::strerror(errno);
+    ::close(fd);
+    ::unlink(r_saving.temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool PutSavedFileInPlace(const SavingFile& saving, std::string& r_reason) {
+  if (std::rename(saving.temporary.c_str(), saving.target.c_str()) == 0) return true;
+  r_reason = std::strerror(errno);
+  return false;
+}
 
 std::FILE* OpenRegularFile(const std::string& path, bool forWriting, std::string& r_reason) {
   const int flags = (forWriting ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;

@@ -3,9 +3,12 @@
 // and a press that changed nothing, or that the host answered only in its status bar, says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app_error.h"
 #include "program_runner.h"
@@ -130,6 +133,86 @@ TEST(DialogActions, UserPresetsSavedAndLoadedAreNamed) {
       << run.out;
   EXPECT_NE(run.out.find("\nmine "), std::string::npos) << "the loaded tree takes the file's name:\n" << run.out;
   EXPECT_TRUE(fs::exists(folder.Path() / "mine"));
+}
+
+// A small file system of its own mounted on `folder` for the life of the object, where the system lets
+// this process mount one.
+class SmallFileSystem {
+ public:
+  explicit SmallFileSystem(const fs::path& folder) : folder_(folder) {
+    fs::create_directories(folder);
+    const std::string mount = "mount -t tmpfs -o size=64k tmpfs '" + folder.string() + "' 2>/dev/null";
+    mounted_ = fs::path::preferred_separator == '/' && std::system(mount.c_str()) == 0;
+  }
+  ~SmallFileSystem() {
+    if (mounted_) std::system(("umount '" + folder_.string() + "'").c_str());
+  }
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  bool Mounted() const { return mounted_; }
+  // Fills what room is left with the file "fill".
+  void Fill() const {
+    std::ofstream fill(folder_ / "fill", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (fill.write(block.data(), static_cast<std::streamsize>(block.size())) && fill.flush()) {
+    }
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+std::string SaveScene(const std::string& file, int seed) {
+  return TreePackScene(R"({"command": 1041067, "press": "Save Preset", "file": ")" + file + R"("})",
+                       R"("TREE_SEED": )" + std::to_string(seed));
+}
+
+// A save that cannot be stored whole fails the run, says why, and leaves the file that was there (or
+// none), never an empty one.
+TEST(DialogActions, AUserPresetThatCannotBeSavedFailsAndKeepsTheOldFile) {
+  ScratchFolder folder;
+  const SmallFileSystem disk(folder.Path() / "disk");
+  if (!disk.Mounted()) GTEST_SKIP() << "this process may not mount a file system";
+  std::ofstream(folder.Path() / "scene.json") << SaveScene("disk/mine", 77);
+  ASSERT_EQ(RunHostProgram("scene.json --out scene.obj", folder.Path()).exitCode, kExitOk);
+  fs::remove(folder.Path() / "scene.obj");
+  const std::string saved = ReadWholeFile(folder.Path() / "disk" / "mine");
+  ASSERT_FALSE(saved.empty());
+  disk.Fill();
+  for (const char* file : {"disk/mine", "disk/new"}) {
+    std::ofstream(folder.Path() / "scene.json") << SaveScene(file, 78);
+    const ProgramRun run = RunHostProgram("scene.json --out scene.obj", folder.Path());
+    EXPECT_EQ(run.exitCode, kExitRuntime) << file << "\n" << run.err;
+    EXPECT_NE(run.err.find("actions[1]: cannot write the user preset file '" + (fs::path(".") / file).string() +
+                           "': No space left on device"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("saved the user preset"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(folder.Path() / "scene.obj")) << file;
+  }
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "disk" / "mine"), saved);
+  EXPECT_EQ(disk.Files(), (std::vector<std::string>{"fill", "mine"}));
+}
+
+TEST(DialogActions, AUserPresetSavedOverAFileOfTheSystemFails) {
+  if (!fs::is_regular_file("/proc/version")) GTEST_SKIP() << "this system has no /proc/version";
+  const std::string before = ReadWholeFile("/proc/version");
+  ScratchFolder folder;
+  std::ofstream(folder.Path() / "scene.json") << SaveScene("/proc/version", 77);
+  const ProgramRun run = RunHostProgram("scene.json --out scene.obj", folder.Path());
+  EXPECT_EQ(run.exitCode, kExitRuntime) << run.err;
+  EXPECT_NE(run.err.find("cannot write the user preset file '/proc/version': "), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.find("saved the user preset"), std::string::npos) << run.out;
+  EXPECT_EQ(ReadWholeFile("/proc/version"), before);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ TEST(InputFile, AMeshStartingWithAByteOrderMarkKeepsItsFirstPoint) {
   const std::string path = (folder.Path() / "bom.obj").string();
   std::ofstream(path) << "\xEF\xBB\xBFv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
   AppError error;
-  const std::unique_ptr<host::PolygonObject> mesh = ReadObjMesh(path, error);
+  std::vector<std::string> warnings;
+  const std::unique_ptr<host::PolygonObject> mesh = ReadObjMesh(path, error, warnings);
   ASSERT_NE(mesh, nullptr) << error.message;
   EXPECT_EQ(mesh->GetPointCount(), 3);
   EXPECT_EQ(mesh->GetPolygonCount(), 1);

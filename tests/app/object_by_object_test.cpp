@@ -89,7 +89,8 @@ TEST(ObjectByObject, NamesImagesAndTheScaleAreThoseOfTheWholeDocumentBuiltFirst)
     return text;
   };
   ScratchFolder folder;
-  std::ofstream(folder.Path() / "bark.jpg", std::ios::binary) << "bark";
+  const std::string bark = "\xFF\xD8\xFF" "bark";  // starts as a JPEG does
+  std::ofstream(folder.Path() / "bark.jpg", std::ios::binary) << bark;
   std::ofstream(folder.Path() / "range.json") << scene(true);
   std::ofstream(folder.Path() / "frame.json") << scene(false);
   const ProgramRun whole = RunHostProgram("range.json --scale 0.01 --out whole/scene.obj", folder.Path());
@@ -108,7 +109,7 @@ TEST(ObjectByObject, NamesImagesAndTheScaleAreThoseOfTheWholeDocumentBuiltFirst)
     ASSERT_EQ(streamed.exitCode, 0) << streamed.err;
     EXPECT_TRUE(ReadWholeFile(folder.Path() / out / "scene.obj") == obj) << "--jobs " << jobs;
     EXPECT_EQ(ReadWholeFile(folder.Path() / out / "scene.mtl"), mtl) << "--jobs " << jobs;
-    EXPECT_EQ(ReadWholeFile(folder.Path() / out / "scene_textures/bark.jpg"), "bark") << "--jobs " << jobs;
+    EXPECT_EQ(ReadWholeFile(folder.Path() / out / "scene_textures/bark.jpg"), bark) << "--jobs " << jobs;
   }
 }
 

@@ -74,9 +74,10 @@ class ScratchFolder {
 };
 
 // Copies the folder `from` to `to` with everything below it but the content packs' state files (the last
-// engine and creation mode, "engine.txt" and "creation.txt" in a "Presets" folder). Every start of a pack
-// module rewrites its state files, so a test that loads the built modules may be writing them while the
-// copy reads them; leaving them out also gives the copy the state of a fresh install.
+// engine and creation mode, "engine.txt" and "creation.txt" in a "Presets" folder, and the new ones being
+// written beside them under longer names). Every start of a pack module rewrites its state files, so a
+// test that loads the built modules may be writing them while the copy reads them; leaving them out also
+// gives the copy the state of a fresh install.
 inline void CopyWithoutPackState(const std::filesystem::path& from, const std::filesystem::path& to) {
   namespace fs = std::filesystem;
   fs::create_directories(to);
@@ -84,8 +85,8 @@ inline void CopyWithoutPackState(const std::filesystem::path& from, const std::f
        fs::recursive_directory_iterator(from, fs::directory_options::follow_directory_symlink)) {
     const fs::path target = to / entry.path().lexically_relative(from);
     const std::string name = entry.path().filename().string();
-    const bool state =
-        entry.path().parent_path().filename() == "Presets" && (name == "engine.txt" || name == "creation.txt");
+    const bool state = entry.path().parent_path().filename() == "Presets" &&
+                       (name.starts_with("engine.txt") || name.starts_with("creation.txt"));
     if (entry.is_directory()) {
       fs::create_directories(target);
     } else if (!state) {

@@ -27,8 +27,10 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
 TEST(SceneMaterials, ImagesAreReadWhereTheSceneSaysAndWrittenOnlyInsideTheOutputFolder) {
   ScratchFolder folder;
   fs::create_directories(folder.Path() / "scene" / "out");
-  std::ofstream(folder.Path() / "x.png", std::ios::binary) << "up";
-  std::ofstream(folder.Path() / "elsewhere.jpg", std::ios::binary) << "absolute";
+  // The images need only start as images do: the host copies them as they are.
+  const std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + "up";
+  std::ofstream(folder.Path() / "x.png", std::ios::binary) << png;
+  std::ofstream(folder.Path() / "elsewhere.jpg", std::ios::binary) << "\xFF\xD8\xFF" << "absolute";
   const std::string absolute = (folder.Path() / "elsewhere.jpg").string();
   std::ofstream(folder.Path() / "scene" / "scene.json") << R"({
     "materials": [{"name": "Up", "image": "../x.png"}, {"name": "Far", "image": ")" + absolute + R"("}],
@@ -45,7 +47,7 @@ TEST(SceneMaterials, ImagesAreReadWhereTheSceneSaysAndWrittenOnlyInsideTheOutput
   EXPECT_EQ(written, (std::set<std::string>{"scene/out/scene.obj", "scene/out/scene.mtl",
                                             "scene/out/scene_textures/x.png",
                                             "scene/out/scene_textures/elsewhere.jpg"}));
-  EXPECT_EQ(ReadWholeFile(folder.Path() / "scene/out/scene_textures/x.png"), "up");
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "scene/out/scene_textures/x.png"), png);
   const std::string mtl = ReadWholeFile(folder.Path() / "scene/out/scene.mtl");
   EXPECT_NE(mtl.find("newmtl Up\nKd 1 1 1\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd scene_textures/x.png\n"), std::string::npos)
       << mtl;

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "support/test_system.h"
 
@@ -141,6 +143,62 @@ TEST_F(Files, FailuresAreResults) {
   EXPECT_FALSE(file->WriteInt32(2));  // the disk is full
   EXPECT_TRUE(file->WriteBool(true));
   EXPECT_EQ(FileErrorDialogs().size(), 2u);
+}
+
+// Every file beside `path` whose name starts with its name, but the file itself.
+std::vector<std::string> FilesBeside(const std::string& path) {
+  namespace fs = std::filesystem;
+  const std::string name = fs::path(path).filename().string();
+  std::vector<std::string> beside;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+    const std::string other = entry.path().filename().string();
+    if (other != name && other.starts_with(name)) beside.push_back(other);
+  }
+  return beside;
+}
+
+TEST_F(Files, AWrittenFileReplacesTheOldOneOnlyWhenWhole) {
+  std::ofstream(path_.GetString(), std::ios::binary) << "old";
+  std::unique_ptr<BaseFile> file = OpenFile(HOST_FILE_WRITE);
+  EXPECT_TRUE(file->WriteInt32(1));
+  EXPECT_EQ(Content(), "old");  // until it is closed
+  EXPECT_TRUE(file->Close());
+  EXPECT_EQ(Content(), std::string("\x01\0\0\0", 4));
+
+  LimitFileWrites(5);  // the disk fills while the next file is written
+  file = OpenFile(HOST_FILE_WRITE);
+  EXPECT_TRUE(file->WriteInt32(2));
+  EXPECT_FALSE(file->WriteInt32(3));
+  EXPECT_TRUE(file->WriteBool(true));
+  EXPECT_FALSE(file->Close());
+  EXPECT_EQ(Content(), std::string("\x01\0\0\0", 4));
+  ASSERT_FALSE(FailedFiles().empty());
+  EXPECT_EQ(FailedFiles().back().path, path_.GetString());
+  EXPECT_EQ(FailedFiles().back().reason, "the disk is full");
+  EXPECT_EQ(FilesBeside(path_.GetString()), std::vector<std::string>{});
+
+  std::filesystem::remove(path_.GetString());
+  file = OpenFile(HOST_FILE_WRITE);
+  EXPECT_TRUE(file->WriteInt32(2));
+  EXPECT_FALSE(file->WriteInt32(3));
+  file.reset();  // dropped without a close
+  EXPECT_FALSE(std::filesystem::exists(path_.GetString()));  // no empty file where none was
+  EXPECT_EQ(FilesBeside(path_.GetString()), std::vector<std::string>{});
+}
+
+TEST_F(Files, AFileWrittenThroughALinkReplacesTheFileTheLinkLeadsTo) {
+  const std::string link = path_.GetString() + "-link";
+  std::ofstream(path_.GetString(), std::ios::binary) << "old";
+  std::error_code noLinks;
+  std::filesystem::create_symlink(path_.GetString(), link, noLinks);
+  if (noLinks) GTEST_SKIP() << "this system makes no symbolic links: " << noLinks.message();
+  std::unique_ptr<BaseFile> file = BaseFile::Alloc();
+  ASSERT_TRUE(file->Open(Filename(link), HOST_FILE_WRITE, HOST_FILE_ERROR_DIALOG, HOST_BYTE_ORDER_INTEL, 0, 0));
+  EXPECT_TRUE(file->WriteBool(true));
+  EXPECT_TRUE(file->Close());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Content(), "\x01");
+  std::filesystem::remove(link);
 }
 
 TEST_F(Files, TheFileDialogAnswersItsScript) {

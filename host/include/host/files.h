@@ -72,13 +72,15 @@ class BaseFile {
   BaseFile(const BaseFile&) = delete;
   BaseFile& operator=(const BaseFile&) = delete;
 
-  // Opens `path` for reading or writing (a write replaces the file's content). The type and creator
-  // codes are accepted and not written. Only a regular file opens, and the open never waits (a pipe
-  // with nothing at its other end is refused, not waited for). False when the file cannot be opened;
-  // OpenFailure then says why.
+  // Opens `path` for reading or writing. The type and creator codes are accepted and not written. Only a
+  // regular file opens, and the open never waits (a pipe with nothing at its other end is refused, not
+  // waited for). A write goes to a new file beside `path` that replaces the file at `path` when it is
+  // closed, and only when every write and the close succeeded: until then, and after any failure, the old
+  // file (or none) is where it was. False when the file cannot be opened; OpenFailure then says why.
   bool Open(const Filename& path, std::int32_t mode, std::int32_t errorMode, std::int32_t byteOrder, std::uint32_t type,
             std::uint32_t creator);
-  // Closes the file; false when it was not open.
+  // Closes the file (a file written: puts it in place, see Open); false when it was not open, or when a
+  // file written could not be saved whole (reported in the error dialog in the modes that ask for it).
   bool Close();
   bool IsOpen() const { return file_ != nullptr; }
   // Why the last Open failed, in words ("there is no such file", "it is a folder", ...); empty after an
@@ -107,8 +109,13 @@ class BaseFile {
   bool Read(void* data, std::size_t count);
   void ReportError(const std::string& what);
 
+  bool CloseWritten();
+
   std::FILE* file_ = nullptr;
   std::string path_;
+  std::string temporaryPath_;  // where a write goes until the file is closed
+  std::string targetPath_;     // the file a write replaces: `path_`, or the file a link there leads to
+  std::string writeFailure_;   // why a write failed; empty while every write succeeded
   std::string openFailure_;
   std::int32_t mode_ = 0;
   std::int32_t errorMode_ = HOST_FILE_ERROR_SILENT;
@@ -118,13 +125,14 @@ class BaseFile {
 // The error dialog of file errors: every text the host showed.
 std::vector<std::string> FileErrorDialogs();
 
-// Every open that failed, whatever its error mode, with the system's reason, so that a front end can say
-// why a file a module asked for was not read or written.
-struct FailedOpen {
+// Every open that failed and every file written that could not be saved whole, whatever its error mode,
+// with the system's reason, so that a front end can say why a file a module asked for was not read or
+// written.
+struct FileFailure {
   std::string path;
   std::string reason;
 };
-std::vector<FailedOpen> FailedOpens();
+std::vector<FileFailure> FailedFiles();
 
 // Failure injection, for tests. The counts clear with 0, the write limit with a negative value.
 // The next `count` BaseFile::Alloc calls give nullptr.

@@ -58,6 +58,12 @@ std::int32_t FurthestRaised(std::span<const std::int32_t> ids, const host::BaseC
                               [](const host::BaseContainer& d, std::int32_t id) { return d.GetFloat(id); });
 }
 
+// How far the setting `id` lies above its default, as FurthestAboveDefault measures it.
+double RaisedBy(std::int32_t id, const host::BaseContainer& data) {
+  const TreeParam* param = FindTreeParam(id);
+  return data.GetFloat(id) / (param != nullptr ? std::max(param->value.x, 1.0) : 1.0);
+}
+
 }  // namespace
 
 OutputEstimate EstimateTreeOutput(const BuilderSettings& settings, const MeshSettings& mesh, const BuildStart& start) {
@@ -102,12 +108,11 @@ std::string OutputBudgetRefusal(const OutputEstimate& estimate, const host::Base
   const double leaves = std::max(Ratio(estimate.leaves), estimate.leafAnchors / MAX_TREE_OUTPUT_POINTS);
   std::int32_t id = 0;
   if (leaves >= trunk && leaves >= branches) {
-    // Leaves grow with the branches too; name a branch setting when no leaf setting is above its default.
+    // Leaves grow with the branches too: the leaf or branch setting raised furthest is named, a leaf
+    // setting only when it is above its default.
     id = FurthestRaised(LEAF_SIZE_SETTINGS, data);
-    const TreeParam* param = FindTreeParam(id);
-    if (param != nullptr && data.GetFloat(id) <= std::max(param->value.x, 1.0)) {
-      id = FurthestRaised(BRANCH_SIZE_SETTINGS, data);
-    }
+    const std::int32_t branch = FurthestRaised(BRANCH_SIZE_SETTINGS, data);
+    if (RaisedBy(id, data) <= 1.0 || RaisedBy(branch, data) > RaisedBy(id, data)) id = branch;
   } else {
     id = branches >= trunk ? FurthestRaised(BRANCH_SIZE_SETTINGS, data) : FurthestRaised(TRUNK_SIZE_SETTINGS, data);
   }
