@@ -113,6 +113,16 @@ TEST(Describe, AnObjectShowsUnitsAndReservedIds) {
     const std::regex row("\n" + std::string(c.line) + "[^\n]*" + c.mark + "\n");
     EXPECT_TRUE(std::regex_search(run.out, row)) << c.line << " ... " << c.mark;
   }
+  const Case others[][2] = {
+      {{"Bloomweave", ""}, {"10342 FLOWER_WIND_DIRECTION float", " unit=degrees"}},
+      {{"Scatterlace", ""}, {"10072 SCATTER_ROTATION vector", " unit=degrees"}},
+  };
+  for (const auto& [plugin, c] : others) {
+    ScratchFolder other;
+    const ProgramRun described = RunHostProgram(std::string("--describe ") + plugin.line, other.Path());
+    const std::regex row("\n" + std::string(c.line) + "[^\n]*" + c.mark + "( hidden)?\n");
+    EXPECT_TRUE(std::regex_search(described.out, row)) << plugin.line << ": " << c.line << " ... " << c.mark;
+  }
   const std::string res = ReadWholeFile(fs::path(VX_PLUGIN_DIR) / "verdanix" / "res" / "description" / "oVerdanix.res");
   const auto count = [](const std::string& text, const std::regex& pattern) {
     return std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator());
