@@ -16,6 +16,8 @@ A figure follows a marker that says what it measures and how it is rounded:
   OBJ objects named OBJECT), `bytes` (their size together), `bytes-each` (their mean size) or `files`.
 - `block N WHAT FORMAT`: the same of the doc's own N-th JSON example (from 0), run whole in a folder where
   the mesh and image its examples name are found (meshes/stone.obj, textures/bark.jpg).
+- `output NAME`: the indented block after the marker is what the program prints for scenes/NAME.json
+  (`default`: the built-in default scene, no scene file), build times aside.
 - `presets GLOB WHAT min|max FORMAT`: over the presets whose thumbnails, relative to the plug-in folder,
   match GLOB, as the build measured them while drawing the thumbnails (BUILD/preset_measures/);
   WHAT is `points`, `polygons` or `height`.
@@ -45,6 +47,8 @@ VALUE = {
     "size": r"[0-9]+(?:\.[0-9])? [kMG]B",
 }
 ROUNDED_VALUE = r"[0-9]{1,3}(?:,[0-9]{3})*(?:\.[0-9]+)?"
+# A marker's line end and blank lines, then the indented lines of a block.
+OUTPUT_BLOCK = re.compile(r"(\n(?:[ \t]*\n)*)((?:    [^\n]*\n)+)")
 # The polygons of single objects are counted in files up to this size (line by line, slowly).
 OBJECTS_COUNTED_UP_TO = 100_000_000
 
@@ -116,6 +120,23 @@ def measure_block(build, doc, index, scratch):
     scene = folder / "scene.json"
     scene.write_text(json_blocks(doc.read_text())[index])
     return run_scene(build, scene, folder, "scene")
+
+
+# What the program prints for the scene (`default`: none given), as the indented lines of a doc.
+def program_output(build, name, scratch):
+    folder = Path(scratch) / f"output_{name}"
+    folder.mkdir()
+    scene = [] if name == "default" else [str(TOP / "scenes" / f"{name}.json")]
+    run = subprocess.run([str(build / "vxhost"), *scene, "--fresh-state"], cwd=folder, capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"doc-figures: the program failed on '{name}' ({run.returncode}): {run.stderr}")
+    shutil.rmtree(folder)
+    return "".join(f"    {line}\n" for line in run.stdout.splitlines())
+
+
+# Build times change from run to run.
+def without_times(block):
+    return re.sub(r"[0-9.]+ (ms|s)$", "TIME", block, flags=re.M)
 
 
 def measure_output(folder):
@@ -192,7 +213,9 @@ def main():
     blocks = sorted({(doc, int(m.group(1).split()[1])) for doc, text in texts.items() for m in MARKER.finditer(text)
                      if m.group(1).startswith("block ")})
     presets = preset_measures(build) if any(key.split()[0] in ("presets", "ratio") for key in keys) else {}
+    outputs = sorted({key.split()[1] for key in keys if key.startswith("output ")})
     with tempfile.TemporaryDirectory(prefix="doc-figures-") as scratch:
+        printed = {name: program_output(build, name, scratch) for name in outputs}
         with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
             scenes = dict(zip(scene_names, pool.map(lambda n: measure_scene(build, n, scratch), scene_names)))
             scenes.update(zip(blocks, pool.map(lambda b: measure_block(build, b[0], b[1], scratch), blocks)))
@@ -202,13 +225,26 @@ def main():
         at = 0
         for marker in MARKER.finditer(text):
             key = marker.group(1)
+            line = text.count("\n", 0, marker.start()) + 1
+            if key.startswith("output "):
+                given = OUTPUT_BLOCK.match(text, marker.end())
+                if given is None:
+                    sys.exit(f"{doc.relative_to(TOP)}:{line}: no indented block after <!--fig {key}-->")
+                measured = printed[key.split()[1]]
+                if without_times(given.group(2)) == without_times(measured):
+                    measured = given.group(2)
+                else:
+                    wrong.append(f"{doc.relative_to(TOP)}:{line}: '{key}' differs from what the program prints:\n"
+                                 + measured)
+                pieces += [text[at:marker.end()], given.group(1), measured]
+                at = given.end()
+                continue
             form = key.split()[-1]
             given = re.compile(value_pattern(form)).match(text, marker.end())
             if given is None:
                 sys.exit(f"doc-figures: {doc.relative_to(TOP)}: no figure after <!--fig {key}-->")
             measured = format_value(measure(key, doc, scenes, presets), form)
             if given.group(0) != measured:
-                line = text.count("\n", 0, marker.start()) + 1
                 wrong.append(f"{doc.relative_to(TOP)}:{line}: '{key}' reads {given.group(0)}, measured {measured}")
             pieces += [text[at:marker.end()], measured]
             at = given.end()
