@@ -11,7 +11,8 @@ A figure follows a marker that says what it measures and how it is rounded:
     <!--fig presets sylvanset1/res/thumbnails/adult-* polygons min down:10000-->70,000
     <!--fig ratio sylvanset1/res/thumbnails/young-* adult polygons max up:percent-->60
 
-- `scene NAME WHAT FORMAT`: the example scene scenes/NAME.json run by BUILD/vxhost; WHAT is `points` or
+- `scene NAME WHAT FORMAT`: the example scene scenes/NAME.json run by BUILD/vxhost (`default`: the
+  built-in default scene, no scene file); WHAT is `points` or
   `polygons` (the `v` and `f` lines of the OBJ files it writes), `polygons:OBJECT` (the `f` lines of the
   OBJ objects named OBJECT), `bytes` (their size together), `bytes-each` (their mean size) or `files`.
 - `block N WHAT FORMAT`: the same of the doc's own N-th JSON example (from 0), run whole in a folder where
@@ -97,7 +98,7 @@ def json_blocks(text):
 
 
 def run_scene(build, scene, folder, name):
-    run = subprocess.run([str(build / "vxhost"), str(scene), "--out", str(folder / f"{name}.obj"), "--quiet",
+    run = subprocess.run([str(build / "vxhost"), *([str(scene)] if scene else []), "--out", str(folder / f"{name}.obj"), "--quiet",
                           "--fresh-state", "--jobs", "2"], cwd=folder, capture_output=True, text=True)
     if run.returncode != 0:
         sys.exit(f"doc-figures: {scene} failed ({run.returncode}): {run.stderr}")
@@ -107,7 +108,7 @@ def run_scene(build, scene, folder, name):
 def measure_scene(build, name, scratch):
     folder = Path(scratch) / name
     folder.mkdir()
-    return run_scene(build, TOP / "scenes" / f"{name}.json", folder, name)
+    return run_scene(build, None if name == "default" else TOP / "scenes" / f"{name}.json", folder, name)
 
 
 # A scene of a doc's own, run where the mesh and the image its examples name are found.
