@@ -14,7 +14,8 @@ A figure follows a marker that says what it measures and how it is rounded:
 - `scene NAME WHAT FORMAT`: the example scene scenes/NAME.json run by BUILD/vxhost (`default`: the
   built-in default scene, no scene file); WHAT is `points` or
   `polygons` (the `v` and `f` lines of the OBJ files it writes), `polygons:OBJECT` (the `f` lines of the
-  OBJ objects named OBJECT), `bytes` (their size together), `bytes-each` (their mean size) or `files`.
+  OBJ objects named OBJECT), `objects:GLOB` (the OBJ objects whose names match GLOB; both in files of up
+  to 100 MB), `bytes` (their size together), `bytes-each` (their mean size) or `files`.
 - `block N WHAT FORMAT`: the same of the doc's own N-th JSON example (from 0), run whole in a folder where
   the mesh and image its examples name are found (meshes/stone.obj, textures/bark.jpg).
 - `output NAME`: the indented block after the marker is what the program prints for scenes/NAME.json
@@ -149,6 +150,7 @@ def measure_output(folder):
         "files": len(files),
     }
     measures["bytes-each"] = measures["bytes"] / max(1, len(files))
+    measures["names"] = []
     for f in files:
         if f.stat().st_size > OBJECTS_COUNTED_UP_TO:
             continue
@@ -156,7 +158,8 @@ def measure_output(folder):
             name = None
             for line in lines:
                 if line.startswith(b"o "):
-                    name = "polygons:" + line[2:].decode().rstrip("\n")
+                    measures["names"].append(line[2:].decode().rstrip("\n"))
+                    name = "polygons:" + measures["names"][-1]
                 elif line.startswith(b"f "):
                     measures[name] = measures.get(name, 0) + 1
     for f in files:
@@ -186,6 +189,8 @@ def measure(key, doc, scenes, presets):
     if kind in ("scene", "block"):
         name, what, _ = rest
         run = scenes[name] if kind == "scene" else scenes[(doc, int(name))]
+        if what.startswith("objects:"):
+            return sum(1 for n in run["names"] if fnmatch.fnmatchcase(n, what[len("objects:"):]))
         if what not in run:
             sys.exit(f"doc-figures: '{key}': the scene writes no '{what}' to measure")
         return run[what]
