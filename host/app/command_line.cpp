@@ -52,11 +52,11 @@ SplitArgument Split(const std::string& arg) {
   const bool isLong = arg.starts_with("--");
   const std::string name = isLong && equals != std::string::npos ? arg.substr(0, equals) : arg;
   for (const OptionSpelling& option : kOptions) {
-    if (name == option.longName || name == option.shortName) {
+    const std::string shortName = option.shortName;
+    if (name == option.longName || (!shortName.empty() && name == shortName)) {
       if (isLong && equals != std::string::npos) return {&option, arg.substr(equals + 1)};
       return {&option, std::nullopt};
     }
-    const std::string shortName = option.shortName;
     if (option.takesValue && !shortName.empty() && arg.size() > shortName.size() && arg.starts_with(shortName)) {
       return {&option, arg.substr(shortName.size())};
     }

@@ -99,6 +99,7 @@ TEST(CommandLine, RepeatedOrMalformedOptionsAreRefusedByName) {
       {{"vxhost", "--out=tree.txt"}, "--out needs a file name ending in .obj, not 'tree.txt'"},
       {{"vxhost", "--outfile=a.obj"}, "unknown argument '--outfile=a.obj'"},
       {{"vxhost", "-x"}, "unknown argument '-x'"},
+      {{"vxhost", ""}, "unknown argument ''"},
   };
   for (const Case& c : cases) {
     CommandLine parsed;
