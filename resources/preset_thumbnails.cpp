@@ -1,5 +1,6 @@
 #include "preset_thumbnails.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -76,7 +77,27 @@ void DressWithPresetImages(const sdk::ModuleImage& entry, const fs::path& module
   }
 }
 
-bool MakeThumbnail(const ThumbnailJob& job, ThumbnailRenderer& renderer, std::string& error) {
+PresetMeasure Measure(const std::vector<vxhost::ExportedMesh>& meshes) {
+  PresetMeasure measure;
+  double lowest = 0.0;
+  double highest = 0.0;
+  bool any = false;
+  for (const vxhost::ExportedMesh& mesh : meshes) {
+    measure.points += mesh.PointCount();
+    measure.polygons += mesh.PolygonCount();
+    const host::Vector* points = mesh.geometry->GetPointR();
+    for (std::int64_t i = 0; i < mesh.PointCount(); ++i) {
+      const double y = (mesh.world * points[i]).y;
+      lowest = any ? std::min(lowest, y) : y;
+      highest = any ? std::max(highest, y) : y;
+      any = true;
+    }
+  }
+  measure.height = highest - lowest;
+  return measure;
+}
+
+bool MakeThumbnail(const ThumbnailJob& job, ThumbnailRenderer& renderer, PresetMeasure& r_measure, std::string& error) {
   vxhost::Scene scene;
   const std::string where = job.entry.path;
   if (vxhost::AppError e = vxhost::LoadSceneText(PresetScene(job.entry), where, ".", scene); e.Failed()) {
@@ -93,6 +114,7 @@ bool MakeThumbnail(const ThumbnailJob& job, ThumbnailRenderer& renderer, std::st
   }
   std::vector<vxhost::ExportedMesh> meshes = vxhost::CollectMeshes(*scene.document);
   std::vector<vxhost::ExportedMaterial> materials = vxhost::CollectMaterials(*scene.document);
+  r_measure = Measure(meshes);
   DressWithPresetImages(job.entry, job.moduleFolder, meshes, materials);
   const Image picture = renderer.Render(meshes, materials);
   return WriteImage(job.file.string(), picture, error);
@@ -121,7 +143,8 @@ std::string PresetScene(const sdk::ModuleImage& entry) {
   }
 }
 
-bool MakeThumbnails(const fs::path& plugins, int shard, int shards, std::string& error) {
+bool MakeThumbnails(const fs::path& plugins, int shard, int shards, std::vector<PresetMeasure>& r_measures,
+                    std::string& error) {
   host::ResetRegistry();
   host::ModuleSet modules;
   const std::vector<std::string> refused = modules.LoadFolder(plugins.string());
@@ -133,7 +156,10 @@ bool MakeThumbnails(const fs::path& plugins, int shard, int shards, std::string&
   if (!renderer.Ready(error)) return false;
   const std::vector<ThumbnailJob> jobs = AllThumbnails(plugins);
   for (std::size_t i = static_cast<std::size_t>(shard); i < jobs.size(); i += static_cast<std::size_t>(shards)) {
-    if (!MakeThumbnail(jobs[i], renderer, error)) return false;
+    PresetMeasure measure;
+    if (!MakeThumbnail(jobs[i], renderer, measure, error)) return false;
+    measure.thumbnail = jobs[i].file.lexically_relative(plugins).generic_string();
+    r_measures.push_back(measure);
   }
   modules.UnloadAll();
   return true;

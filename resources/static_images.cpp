@@ -46,6 +46,14 @@ bool PaintStaticImage(const sdk::ModuleImage& entry, Image& image, std::string& 
   return false;
 }
 
+std::size_t StaticImageCount() {
+  std::size_t count = 0;
+  for (const ModuleCatalogue& catalogue : AllModuleImages()) {
+    for (const sdk::ModuleImage& entry : catalogue.images) count += entry.use != sdk::ImageUse::kThumbnail ? 1 : 0;
+  }
+  return count;
+}
+
 bool WriteStaticImages(const fs::path& plugins, unsigned threads, std::string& error) {
   const std::vector<ModuleCatalogue> catalogues = AllModuleImages();
   std::vector<Job> jobs;

@@ -13,17 +13,37 @@ fail() {
   exit 1
 }
 
-echo "setting up and building (log: build/run.log)"
+echo "setting up: the Debian packages the build needs (log: build/run.log)"
 "$top/scripts/setup.sh" >>"$log" 2>&1 || fail "set-up"
+echo "configuring the build"
 cmake -S "$top" -B "$top/build" >>"$log" 2>&1 || fail "configuring the build"
-# One line of build progress: the percentage CMake reports, redrawn on a terminal.
-if ! cmake --build "$top/build" --target vx_program -j"$(nproc)" 2>&1 | tee -a "$log" |
+# A line for each long step, as the step says it with its count ("painting 120 textures, icons and title
+# images", "drawing 330 preset thumbnails in 16 parts"); on a terminal also one progress line, redrawn:
+# CMake's percentage while it compiles (at most 99% until the build has ended, as CMake reaches 100% for
+# its targets while the last steps still run), then the parts of the thumbnails drawn.
+tty=false
+[ -t 1 ] && tty=true
+progress() { if $tty; then printf '\r\033[K%s' "$1"; fi; }
+echo "building the program and its modules"
+if ! cmake --build "$top/build" --target vx_program -j"$(nproc)" 2>&1 | tee -a "$log" | {
+  parts=0
+  drawn=0
   while IFS= read -r line; do
-    if [ -t 1 ] && [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then printf '\rbuilding: %3d%%' "${BASH_REMATCH[1]}"; fi
-  done; then
-  [ -t 1 ] && printf '\n'
+    if [[ $line =~ ^\[\ *([0-9]+)%\] ]]; then
+      [ "$parts" -eq 0 ] && progress "$(printf 'building: %3d%%' "$((BASH_REMATCH[1] < 99 ? BASH_REMATCH[1] : 99))")"
+    elif [[ $line =~ ^(painting|drawing)\  ]]; then
+      progress ""
+      echo "$line"
+      [[ $line =~ in\ ([0-9]+)\ parts$ ]] && parts=${BASH_REMATCH[1]}
+    elif [[ $line =~ ^drew\ part\ [0-9]+\ of ]]; then
+      drawn=$((drawn + 1))
+      progress "$(printf 'drawing preset thumbnails: %d of %d parts drawn' "$drawn" "$parts")"
+    fi
+  done
+  progress ""
+}; then
   fail "the build"
 fi
-[ -t 1 ] && printf '\rbuilding: done\n'
+echo "building: done"
 cd "$top"
 exec "$top/build/vxhost" "$@"

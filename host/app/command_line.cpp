@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "quoted_input.h"
@@ -16,38 +18,71 @@ constexpr unsigned kMaxJobs = 1024;
 // A million megabytes: beyond any machine's memory, and far from the bytes' overflow.
 constexpr std::uint64_t kMaxBuildAheadMegabytes = 1000000;
 
-}  // namespace
+enum class OptionId { kHelp, kList, kVersion, kQuiet, kFreshState, kPlugins, kOut, kJobs, kScale, kBuildAhead,
+                      kDescribe, kDumpDefaults };
 
-AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out) {
-  out.pluginDir = defaultPluginDir;
-  out.jobs = std::max(1u, std::thread::hardware_concurrency());
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--help" || arg == "-h") {
-      out.mode = Mode::kHelp;
-    } else if (arg == "--list") {
-      out.mode = Mode::kList;
-    } else if (arg == "--version") {
-      out.mode = Mode::kVersion;
-    } else if (arg == "--quiet" || arg == "-q") {
-      out.quiet = true;
-    } else if (arg == "--fresh-state") {
-      out.freshState = true;
-    } else if ((arg == "--plugins" || arg == "--out" || arg == "--describe" || arg == "--dump-defaults" ||
-                arg == "--jobs" || arg == "--scale" || arg == "--build-ahead") &&
-               !hasValue) {
-      return Fail(kExitUsage, arg + " needs a value (try --help)");
-    } else if (arg == "--plugins") {
-      out.pluginDir = argv[++i];
-    } else if (arg == "--out") {
-      out.outPath = argv[++i];
+struct OptionSpelling {
+  OptionId id;
+  const char* longName;
+  const char* shortName;  // "" for none
+  bool takesValue;
+};
+
+constexpr OptionSpelling kOptions[] = {
+    {OptionId::kHelp, "--help", "-h", false},
+    {OptionId::kList, "--list", "", false},
+    {OptionId::kVersion, "--version", "", false},
+    {OptionId::kQuiet, "--quiet", "-q", false},
+    {OptionId::kFreshState, "--fresh-state", "", false},
+    {OptionId::kPlugins, "--plugins", "", true},
+    {OptionId::kOut, "--out", "", true},
+    {OptionId::kJobs, "--jobs", "-j", true},
+    {OptionId::kScale, "--scale", "", true},
+    {OptionId::kBuildAhead, "--build-ahead", "", true},
+    {OptionId::kDescribe, "--describe", "", true},
+    {OptionId::kDumpDefaults, "--dump-defaults", "", true},
+};
+
+// An argument as typed: "--name", "--name=value", "-x", or a short option with its value joined ("-j4").
+struct SplitArgument {
+  const OptionSpelling* option = nullptr;
+  std::optional<std::string> joinedValue;
+};
+
+SplitArgument Split(const std::string& arg) {
+  const std::size_t equals = arg.find('=');
+  const bool isLong = arg.starts_with("--");
+  const std::string name = isLong && equals != std::string::npos ? arg.substr(0, equals) : arg;
+  for (const OptionSpelling& option : kOptions) {
+    const std::string shortName = option.shortName;
+    if (name == option.longName || (!shortName.empty() && name == shortName)) {
+      if (isLong && equals != std::string::npos) return {&option, arg.substr(equals + 1)};
+      return {&option, std::nullopt};
+    }
+    if (option.takesValue && !shortName.empty() && arg.size() > shortName.size() && arg.starts_with(shortName)) {
+      return {&option, arg.substr(shortName.size())};
+    }
+  }
+  return {};
+}
+
+// The options that choose what the program does instead of building a scene; --help wins over them all.
+bool SetsMode(OptionId id) {
+  return id == OptionId::kList || id == OptionId::kVersion || id == OptionId::kDescribe || id == OptionId::kDumpDefaults;
+}
+
+AppError ApplyValue(OptionId id, const std::string& value, CommandLine& out) {
+  switch (id) {
+    case OptionId::kPlugins: out.pluginDir = value; return {};
+    case OptionId::kOut: {
+      out.outPath = value;
       const std::filesystem::path path(out.outPath);
       if (path.extension() != ".obj" || path.stem().empty()) {
         return Fail(kExitUsage, "--out needs a file name ending in .obj, not " + QuotedInput(out.outPath));
       }
-    } else if (arg == "--jobs") {
-      const std::string value = argv[++i];
+      return {};
+    }
+    case OptionId::kJobs: {
       unsigned jobs = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), jobs);
       if (ec != std::errc{} || end != value.data() + value.size() || jobs < 1 || jobs > kMaxJobs) {
@@ -55,8 +90,9 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
                                     QuotedInput(value));
       }
       out.jobs = jobs;
-    } else if (arg == "--build-ahead") {
-      const std::string value = argv[++i];
+      return {};
+    }
+    case OptionId::kBuildAhead: {
       std::uint64_t megabytes = 0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), megabytes);
       if (ec != std::errc{} || end != value.data() + value.size() || megabytes > kMaxBuildAheadMegabytes) {
@@ -64,22 +100,77 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
                                     std::to_string(kMaxBuildAheadMegabytes) + ", not " + QuotedInput(value));
       }
       out.buildAheadMegabytes = megabytes;
-    } else if (arg == "--scale") {
-      const std::string value = argv[++i];
+      return {};
+    }
+    case OptionId::kScale: {
       double scale = 0.0;
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), scale);
       if (ec != std::errc{} || end != value.data() + value.size() || !std::isfinite(scale) || scale <= 0.0) {
         return Fail(kExitUsage, "--scale needs a number greater than 0, not " + QuotedInput(value));
       }
       out.scale = scale;
-    } else if (arg == "--describe" || arg == "--dump-defaults") {
-      out.mode = arg == "--describe" ? Mode::kDescribe : Mode::kDumpDefaults;
-      out.objectName = argv[++i];
-    } else if (!arg.empty() && arg[0] != '-' && out.sceneFile.empty()) {
-      out.sceneFile = arg;
-    } else {
-      return Fail(kExitUsage, "unknown argument " + QuotedInput(arg) + " (try --help)");
+      return {};
     }
+    case OptionId::kDescribe:
+    case OptionId::kDumpDefaults:
+      out.mode = id == OptionId::kDescribe ? Mode::kDescribe : Mode::kDumpDefaults;
+      out.objectName = value;
+      return {};
+    default: return {};
+  }
+}
+
+void ApplyFlag(OptionId id, CommandLine& out) {
+  switch (id) {
+    case OptionId::kHelp: out.mode = Mode::kHelp; break;
+    case OptionId::kList: out.mode = Mode::kList; break;
+    case OptionId::kVersion: out.mode = Mode::kVersion; break;
+    case OptionId::kQuiet: out.quiet = true; break;
+    case OptionId::kFreshState: out.freshState = true; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out) {
+  out.pluginDir = defaultPluginDir;
+  out.jobs = std::max(1u, std::thread::hardware_concurrency());
+  std::set<OptionId> given;
+  const OptionSpelling* modeOption = nullptr;  // the one of --list, --version, --describe, --dump-defaults
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const SplitArgument split = Split(arg);
+    if (split.option == nullptr) {
+      if (arg.empty() || arg[0] == '-') {
+        return Fail(kExitUsage, "unknown argument " + QuotedInput(arg) + " (try --help)");
+      }
+      if (!out.sceneFile.empty()) {
+        return Fail(kExitUsage, "one scene file at a time: " + QuotedInput(out.sceneFile) + " and " +
+                                    QuotedInput(arg) + " (try --help)");
+      }
+      out.sceneFile = arg;
+      continue;
+    }
+    const OptionSpelling& option = *split.option;
+    if (!given.insert(option.id).second) {
+      return Fail(kExitUsage, std::string(option.longName) + " is given twice (try --help)");
+    }
+    if (SetsMode(option.id)) {
+      if (modeOption != nullptr) {
+        return Fail(kExitUsage, std::string(modeOption->longName) + " and " + option.longName +
+                                    " cannot be combined (try --help)");
+      }
+      modeOption = &option;
+    }
+    if (!option.takesValue) {
+      if (split.joinedValue) return Fail(kExitUsage, std::string(option.longName) + " takes no value (try --help)");
+      ApplyFlag(option.id, out);
+      continue;
+    }
+    if (!split.joinedValue && i + 1 >= argc) return Fail(kExitUsage, arg + " needs a value (try --help)");
+    const std::string value = split.joinedValue ? *split.joinedValue : argv[++i];
+    if (AppError e = ApplyValue(option.id, value, out); e.Failed()) return e;
   }
   return {};
 }
@@ -91,20 +182,25 @@ std::string DefaultOutPath(const std::string& sceneFile) {
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: vxhost [SCENE.json] [--out FILE.obj] [--scale F] [--plugins DIR] [--jobs N] [--quiet]\n"
+               "usage: vxhost [SCENE.json] [--out FILE.obj] [--scale F] [--plugins DIR] [--jobs N | -j N] [--quiet]\n"
                "              [--build-ahead MB] [--fresh-state]\n"
                "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --version | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
                "With no scene file it builds the default scene: one tree with its default settings.\n"
                "\n"
+               "An option's value is the next argument or follows '=' (--out=tree.obj, --jobs=4); -j takes\n"
+               "it as the next argument or joined (-j 4, -j4). Each option is given at most once, and only\n"
+               "one of --list, --version, --describe and --dump-defaults.\n"
+               "\n"
                "  SCENE.json               the scene to build (see scenes/ for examples)\n"
                "  --out FILE.obj           where to write (default out/<scene name>.obj, out/default.obj\n"
                "                           for the default scene); a frame range writes FILE_<frame>.obj\n"
                "  --scale F                multiply every written position by F (the host works in\n"
                "                           centimetres: 0.01 writes metres)\n"
-               "  --plugins DIR            load modules from DIR (default: the build's plug-in folder)\n"
-               "  --jobs N                 threads that format the output and build independent top-level\n"
+               "  --plugins DIR            load modules from DIR (default: the program's own plug-in folder,\n"
+               "                           plugins/ of its build, or lib/vxhost/plugins/ of its install)\n"
+               "  --jobs N, -j N           threads that format the output and build independent top-level\n"
                "                           objects side by side (default: the number of cores); the files\n"
                "                           are the same for any N\n"
                "  --build-ahead MB         memory that up to N of a single frame's independent objects may\n"
@@ -118,7 +214,9 @@ void PrintUsage(std::FILE* out) {
                "  --quiet, -q              print no progress, no summary and no lines of what the actions did\n"
                "                           or where the output went; warnings and errors still go to stderr\n"
                "  --list                   list the loaded modules and the plug-ins each registered\n"
-               "  --describe OBJECT        print each parameter of OBJECT: id, name, type, default, declared limits\n"
+               "  --describe OBJECT        print each parameter of OBJECT: id, name, type, default, declared limits,\n"
+               "                           unit (unit=cm, unit=degrees, unit=radians) and \"reserved\" for an\n"
+               "                           id that does nothing\n"
                "  --describe COMMAND       print the gadgets of the dialog COMMAND opens: id, kind, label, values\n"
                "  --dump-defaults OBJECT   print the parameter container of a new OBJECT\n"
                "  --version                the suite's version and the modules loaded from the plug-in folder\n"

@@ -23,6 +23,7 @@
 #include "interrupt_cleanup.h"
 #include "nearest_names.h"
 #include "object_report.h"
+#include "plugin_folder.h"
 #include "progress_display.h"
 #include "run_inputs.h"
 #include "quoted_input.h"
@@ -189,7 +190,9 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFo
 
 int Run(int argc, char** argv) {
   vxhost::CommandLine commandLine;
-  if (vxhost::AppError e = vxhost::ParseCommandLine(argc, argv, VX_DEFAULT_PLUGIN_DIR, commandLine); e.Failed()) {
+  const std::string ownPluginDir =
+      vxhost::ProgramPluginFolder(vxhost::RunningProgramFile(), VX_BUILD_FOLDER, VX_BUILD_PLUGIN_DIR).string();
+  if (vxhost::AppError e = vxhost::ParseCommandLine(argc, argv, ownPluginDir, commandLine); e.Failed()) {
     return Fail(e);
   }
   if (commandLine.mode == vxhost::Mode::kHelp) {

@@ -10,6 +10,15 @@
 #include "scene_splines.h"
 
 namespace vxhost {
+namespace {
+
+// A tree setting kept in the register only so that stored files and presets keep their place: reading or
+// writing it changes nothing (TREE_RESERVED_10026, TREE_TRUNK_RESERVED_SWITCH, TREE_LEVEL1_RESERVED).
+bool IsReservedName(const std::string& name) {
+  return name.starts_with("TREE_") && (name.find("_RESERVED_") != std::string::npos || name.ends_with("_RESERVED"));
+}
+
+}  // namespace
 
 bool PrintDescription(host::BaseObject& object, std::FILE* out) {
   host::Description description;
@@ -32,6 +41,8 @@ bool PrintDescription(host::BaseObject& object, std::FILE* out) {
       }
       std::fprintf(out, " entries=%s", entries.c_str());
     }
+    if (!e.unit.empty()) std::fprintf(out, " unit=%s", e.unit.c_str());
+    if (IsReservedName(e.name)) std::fprintf(out, " reserved");
     if (description.IsHidden(e.id.id)) std::fprintf(out, " hidden");
     std::fprintf(out, "\n");
   }

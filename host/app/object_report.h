@@ -7,8 +7,9 @@
 
 namespace vxhost {
 
-// One line per description entry: id, name, type, parent group, default, limits, cycle entries, and
-// "hidden" when hidden.
+// One line per description entry: id, name, type, parent group, default, limits, cycle entries, the
+// unit of a number that has one ("unit=cm", "unit=degrees", "unit=radians"), "reserved" for an id that
+// does nothing, and "hidden" when hidden.
 // False when the object gives no description.
 bool PrintDescription(host::BaseObject& object, std::FILE* out);
 // The container of `object` as a scene of that one object, which a run reads back to the same container:

@@ -1,5 +1,7 @@
 #include "host/description.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -60,6 +62,9 @@ bool ParseCycleEntries(const std::string& text, DescEntry& entry) {
   return !entry.cycleEntries.empty();
 }
 
+// The units a number may be declared in: lengths in the host's centimetres, angles in degrees or radians.
+constexpr std::string_view kUnits[] = {"cm", "degrees", "radians"};
+
 // Applies one key=value token to `entry`; false when the key is unknown or the value malformed.
 bool ApplyKey(const std::string& token, DescEntry& entry) {
   const std::size_t eq = token.find('=');
@@ -69,6 +74,10 @@ bool ApplyKey(const std::string& token, DescEntry& entry) {
   if (key == "parent") return ParseInt(value, entry.parent);
   if (key == "columns") return ParseInt(value, entry.columns);
   if (key == "entries") return ParseCycleEntries(value, entry);
+  if (key == "unit") {
+    entry.unit = value;
+    return std::find(std::begin(kUnits), std::end(kUnits), value) != std::end(kUnits);
+  }
   if (key == "default")
     entry.defaultValue = value;
   else if (key == "min")

@@ -1,5 +1,6 @@
 // The program's conventions: --version names the suite and the modules it loaded, --quiet leaves stdout
-// empty while warnings still reach stderr, and -h is --help.
+// empty while warnings still reach stderr, -h is --help, values follow their option spaced or after
+// "=", and an option given twice is refused.
 #include "command_line.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,89 @@ TEST(CommandLine, ShortAndLongFormsSetTheSameMode) {
     EXPECT_EQ(parsed.mode, c.mode) << c.arguments[1];
     EXPECT_EQ(parsed.quiet, c.quiet) << c.arguments[1];
   }
+}
+
+// A value follows its option as the next argument or after "=", and -j takes it joined as well: each
+// spelling sets what the spaced long form sets.
+TEST(CommandLine, EveryValueSpellingSetsTheSameOption) {
+  struct Case {
+    std::vector<const char*> arguments;
+    std::string outPath;
+    unsigned jobs;
+    double scale;
+    std::string pluginDir;
+  };
+  const Case cases[] = {
+      {{"vxhost", "--out", "a.obj"}, "a.obj", 0, 1.0, "plugins"},
+      {{"vxhost", "--out=a.obj"}, "a.obj", 0, 1.0, "plugins"},
+      {{"vxhost", "--out=x=y.obj"}, "x=y.obj", 0, 1.0, "plugins"},
+      {{"vxhost", "--jobs", "4"}, "", 4, 1.0, "plugins"},
+      {{"vxhost", "--jobs=4"}, "", 4, 1.0, "plugins"},
+      {{"vxhost", "-j", "4"}, "", 4, 1.0, "plugins"},
+      {{"vxhost", "-j4"}, "", 4, 1.0, "plugins"},
+      {{"vxhost", "--scale=0.01"}, "", 0, 0.01, "plugins"},
+      {{"vxhost", "--plugins=/opt/p", "s.json"}, "", 0, 1.0, "/opt/p"},
+  };
+  for (const Case& c : cases) {
+    CommandLine parsed;
+    const AppError e = ParseCommandLine(static_cast<int>(c.arguments.size()), c.arguments.data(), "plugins", parsed);
+    ASSERT_FALSE(e.Failed()) << c.arguments[1] << ": " << e.message;
+    EXPECT_EQ(parsed.outPath, c.outPath) << c.arguments[1];
+    if (c.jobs != 0) {
+      EXPECT_EQ(parsed.jobs, c.jobs) << c.arguments[1];
+    }
+    EXPECT_EQ(parsed.scale, c.scale) << c.arguments[1];
+    EXPECT_EQ(parsed.pluginDir, c.pluginDir) << c.arguments[1];
+  }
+  const std::vector<const char*> described = {"vxhost", "--describe=Verdanix"};
+  CommandLine parsed;
+  ASSERT_FALSE(ParseCommandLine(static_cast<int>(described.size()), described.data(), "plugins", parsed).Failed());
+  EXPECT_EQ(parsed.mode, Mode::kDescribe);
+  EXPECT_EQ(parsed.objectName, "Verdanix");
+}
+
+// An option given twice, in any spelling, is refused rather than the last one taken silently; so are two
+// modes, a value given to a flag, a second scene file and a missing or empty value.
+TEST(CommandLine, RepeatedOrMalformedOptionsAreRefusedByName) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"vxhost", "--out", "a.obj", "--out", "b.obj"}, "--out is given twice"},
+      {{"vxhost", "--out=a.obj", "--out", "b.obj"}, "--out is given twice"},
+      {{"vxhost", "--jobs", "2", "-j4"}, "--jobs is given twice"},
+      {{"vxhost", "-j", "2", "-j", "2"}, "--jobs is given twice"},
+      {{"vxhost", "-q", "--quiet"}, "--quiet is given twice"},
+      {{"vxhost", "--fresh-state", "--fresh-state"}, "--fresh-state is given twice"},
+      {{"vxhost", "--describe", "Verdanix", "--dump-defaults", "Verdanix"},
+       "--describe and --dump-defaults cannot be combined"},
+      {{"vxhost", "--list", "--version"}, "--list and --version cannot be combined"},
+      {{"vxhost", "--quiet=yes"}, "--quiet takes no value"},
+      {{"vxhost", "a.json", "b.json"}, "one scene file at a time: 'a.json' and 'b.json'"},
+      {{"vxhost", "-j"}, "-j needs a value"},
+      {{"vxhost", "--jobs="}, "--jobs needs a whole number from 1 to 1024, not ''"},
+      {{"vxhost", "-jx"}, "--jobs needs a whole number from 1 to 1024, not 'x'"},
+      {{"vxhost", "--out=tree.txt"}, "--out needs a file name ending in .obj, not 'tree.txt'"},
+      {{"vxhost", "--outfile=a.obj"}, "unknown argument '--outfile=a.obj'"},
+      {{"vxhost", "-x"}, "unknown argument '-x'"},
+      {{"vxhost", ""}, "unknown argument ''"},
+  };
+  for (const Case& c : cases) {
+    CommandLine parsed;
+    const AppError e = ParseCommandLine(static_cast<int>(c.arguments.size()), c.arguments.data(), "plugins", parsed);
+    EXPECT_EQ(e.exitCode, kExitUsage) << c.message;
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
+  }
+}
+
+TEST(CommandLine, TheProgramRefusesARepeatedOptionWithExitCode2) {
+  ScratchFolder folder;
+  const ProgramRun run = RunHostProgram("--out=a.obj --out=b.obj", folder.Path());
+  EXPECT_EQ(run.exitCode, kExitUsage);
+  EXPECT_NE(run.err.find("--out is given twice"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "a.obj"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "b.obj"));
 }
 
 // Objects build ahead of their turn only in the memory given them: none by default, so a forest holds

@@ -89,5 +89,48 @@ TEST(Describe, AnObjectShowsEveryLimitItsDescriptionDeclares) {
   EXPECT_GE(shown, 2);
 }
 
+// A number's unit is shown where its description declares one (a length in centimetres, an angle in
+// degrees, the branch wave's phase in radians) and nowhere else; every reserved id says it is reserved.
+TEST(Describe, AnObjectShowsUnitsAndReservedIds) {
+  ScratchFolder folder;
+  const ProgramRun run = RunHostProgram("--describe Verdanix", folder.Path());
+  ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+  struct Case {
+    const char* line;  // the start of the parameter's line
+    const char* mark;  // what it ends in
+  };
+  const Case cases[] = {
+      {"10003 TREE_TRUNK_RADIUS float", " unit=cm"},
+      {"10011 TREE_TRUNK_HEIGHT float", " unit=cm"},
+      {"10010 TREE_LEVEL1_ANGLE float", " unit=degrees"},
+      {"10648 TREE_LEVEL1_WAVE_PHASE float", " unit=radians"},
+      {"10026 TREE_RESERVED_10026 float", " reserved"},
+      {"10200 TREE_LEVEL1_RESERVED float", " reserved"},
+      {"10022 TREE_SEED int32", "default=5230"},
+      {"10058 TREE_LEVEL1_ANGLE_FALLOFF float", "default=1.0"},
+  };
+  for (const Case& c : cases) {
+    const std::regex row("\n" + std::string(c.line) + "[^\n]*" + c.mark + "\n");
+    EXPECT_TRUE(std::regex_search(run.out, row)) << c.line << " ... " << c.mark;
+  }
+  const Case others[][2] = {
+      {{"Bloomweave", ""}, {"10342 FLOWER_WIND_DIRECTION float", " unit=degrees"}},
+      {{"Scatterlace", ""}, {"10072 SCATTER_ROTATION vector", " unit=degrees"}},
+  };
+  for (const auto& [plugin, c] : others) {
+    ScratchFolder other;
+    const ProgramRun described = RunHostProgram(std::string("--describe ") + plugin.line, other.Path());
+    const std::regex row("\n" + std::string(c.line) + "[^\n]*" + c.mark + "( hidden)?\n");
+    EXPECT_TRUE(std::regex_search(described.out, row)) << plugin.line << ": " << c.line << " ... " << c.mark;
+  }
+  const std::string res = ReadWholeFile(fs::path(VX_PLUGIN_DIR) / "verdanix" / "res" / "description" / "oVerdanix.res");
+  const auto count = [](const std::string& text, const std::regex& pattern) {
+    return std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator());
+  };
+  const long reserved = count(res, std::regex(R"(\n\d+ TREE_\w*RESERVED\w* )"));
+  EXPECT_GE(reserved, 35);
+  EXPECT_EQ(count(run.out, std::regex(R"( reserved( hidden)?\n)")), reserved);
+}
+
 }  // namespace
 }  // namespace vxhost

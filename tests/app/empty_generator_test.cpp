@@ -44,7 +44,7 @@ TEST(EmptyGenerators, ABuildThatPrintedNothingAsksForTheModules) {
   ScratchFolder folder;
   std::ofstream(folder.Path() / "scene.json") << R"({"objects": [{"type": "Verdanix", "name": "Bare"}]})";
   const fs::path plugins = FolderWithoutTheGeometryLibrary(folder.Path());
-  const ProgramRun run = RunHostProgram("scene.json --plugins '" + plugins.string() + "'", folder.Path());
+  const ProgramRun run = RunHostProgramOn(plugins, "scene.json", folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find("vxhost: warning: 'Bare' (Verdanix) built no geometry: no loaded module provides the "
                          "library 1034620 it looks up; is every module it needs in the plug-in folder?\n"),
@@ -92,7 +92,7 @@ TEST(EmptyGenerators, AModuleWithoutItsDescriptionIsWarnedOfAtLoad) {
   vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / "shapeworks", plugins / "shapeworks");
   fs::remove(plugins / "verdanix" / "res" / "description" / "orock.res");
   std::ofstream(folder.Path() / "scene.json") << R"({"objects": [{"type": "Verdanix", "name": "T"}]})";
-  const ProgramRun run = RunHostProgram("scene.json --plugins '" + plugins.string() + "'", folder.Path());
+  const ProgramRun run = RunHostProgramOn(plugins, "scene.json", folder.Path());
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(run.err.find(": the module lacks the description resource 'orock' of 'Rock' ("), std::string::npos)
       << run.err;

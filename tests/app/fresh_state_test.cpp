@@ -25,7 +25,7 @@ std::string Materials(const fs::path& plugins, const std::string& scene, const s
   ScratchFolder folder;
   std::ofstream(folder.Path() / "scene.json") << scene;
   const ProgramRun run =
-      RunHostProgram("scene.json --out scene.obj --plugins '" + plugins.string() + "' " + arguments, folder.Path());
+      RunHostProgramOn(plugins, "scene.json --out scene.obj " + arguments, folder.Path());
   EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
   return ReadWholeFile(folder.Path() / "scene.mtl");
 }

@@ -125,21 +125,27 @@ class PrivatePlugins {
   ScratchFolder folder_;
 };
 
-// Runs vxhost with `arguments` (quoted as for a POSIX shell) in `folder` on a plug-in folder of its own,
+// Runs vxhost with `arguments` (quoted as for a POSIX shell) in `folder` on the plug-in folder `plugins`,
 // with at most `memoryBytes` of memory when that is not 0 (see vxtest::RunInFolder).
-inline ProgramRun RunHostProgram(const std::string& arguments, const std::filesystem::path& folder,
-                                 std::uint64_t memoryBytes = 0) {
+inline ProgramRun RunHostProgramOn(const std::filesystem::path& plugins, const std::string& arguments,
+                                   const std::filesystem::path& folder, std::uint64_t memoryBytes = 0) {
   const std::filesystem::path out = folder / ".stdout";
   const std::filesystem::path err = folder / ".stderr";
-  const PrivatePlugins plugins;
   ProgramRun run;
-  run.exitCode = vxtest::RunInFolder(VX_HOST_PROGRAM, "--plugins '" + plugins.Path().string() + "' " + arguments,
-                                     folder, out, err, memoryBytes);
+  run.exitCode = vxtest::RunInFolder(VX_HOST_PROGRAM, "--plugins '" + plugins.string() + "' " + arguments, folder,
+                                     out, err, memoryBytes);
   run.out = ConsoleText(ReadWholeFile(out));
   run.err = ConsoleText(ReadWholeFile(err));
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return run;
+}
+
+// The same on a plug-in folder of the run's own (PrivatePlugins).
+inline ProgramRun RunHostProgram(const std::string& arguments, const std::filesystem::path& folder,
+                                 std::uint64_t memoryBytes = 0) {
+  const PrivatePlugins plugins;
+  return RunHostProgramOn(plugins.Path(), arguments, folder, memoryBytes);
 }
 
 }  // namespace vxhost

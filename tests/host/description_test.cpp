@@ -40,12 +40,14 @@ TEST_F(DescriptionFiles, ALineDeclaresIdNameTypeAndSettings) {
                                  "900 GROUP_A group columns=4\n"
                                  "10 COUNT int32 parent=900 default=5 min=0 max=9\n"
                                  "11 MODE cycle default=21 entries=20:MODE_LOW,21,22:MODE_HIGH\n"
-                                 "12 COLOR vector default=1,0.5,0.25\n");
+                                 "12 COLOR vector default=1,0.5,0.25\n"
+                                 "13 REACH float default=25 unit=cm\n"
+                                 "14 TURN float unit=degrees\n");
   Description d;
   std::string error;
   ASSERT_TRUE(ReadDescriptionFile(path, d, error)) << error;
   EXPECT_EQ(d.Name(), "oThing");
-  ASSERT_EQ(d.Entries().size(), 4u);
+  ASSERT_EQ(d.Entries().size(), 6u);
   const DescEntry* count = d.Find(10);
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->name, "COUNT");
@@ -58,6 +60,9 @@ TEST_F(DescriptionFiles, ALineDeclaresIdNameTypeAndSettings) {
   EXPECT_EQ(d.Find(11)->cycleNames, (std::vector<std::string>{"MODE_LOW", "", "MODE_HIGH"}));
   EXPECT_EQ(d.Find(900)->columns, 4);
   EXPECT_EQ(d.Find(12)->defaultValue, "1,0.5,0.25");
+  EXPECT_EQ(d.Find(12)->unit, "");
+  EXPECT_EQ(d.Find(13)->unit, "cm");
+  EXPECT_EQ(d.Find(14)->unit, "degrees");
 }
 
 TEST_F(DescriptionFiles, MalformedFilesAreRefusedWithTheLine) {
@@ -74,6 +79,8 @@ TEST_F(DescriptionFiles, MalformedFilesAreRefusedWithTheLine) {
       {"description x\nten A int32\n", ":2: expected <id>"},
       {"description x\n10 A cycle entries=20:\n", ":2: bad setting"},
       {"description x\n10 A cycle entries=LOW:20\n", ":2: bad setting"},
+      {"description x\n10 A float unit=metres\n", ":2: bad setting"},
+      {"description x\n10 A float unit=\n", ":2: bad setting"},
       {"# nothing\n", "no \"description <name>\" line"},
   };
   for (const Case& c : cases) {

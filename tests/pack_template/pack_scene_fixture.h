@@ -31,7 +31,7 @@ class PackSceneFixture : public GeneratorFixture {
   }
   vxhost::ProgramRun Run(const std::string& scene) {
     std::ofstream(folder_.Path() / "scene.json") << scene;
-    return vxhost::RunHostProgram("scene.json --plugins '" + plugins_.string() + "' --out out.obj", folder_.Path());
+    return vxhost::RunHostProgramOn(plugins_, "scene.json --out out.obj", folder_.Path());
   }
   vxhost::ScratchFolder folder_;
   std::filesystem::path plugins_ = folder_.Path() / "plugins";

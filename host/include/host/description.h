@@ -13,7 +13,9 @@
 //           default=<value> (a vector as x,y,z; a spline default is the text "set"),
 //           min=<number>, max=<number>, entries=<id>,<id>,... (the entry ids of a cycle, each
 //           optionally named: <id>:<NAME>),
-//           columns=<n> (a group's columns).
+//           columns=<n> (a group's columns),
+//           unit=cm|degrees|radians (what a number measures: a length in the host's centimetres, an
+//           angle; numbers without one are counts, factors or fractions).
 //   Ids are unique within a resource.
 #pragma once
 
@@ -72,6 +74,7 @@ struct DescEntry {
   std::vector<std::int32_t> cycleEntries;
   std::vector<std::string> cycleNames;  // one per entry, "" where the resource names none
   std::int32_t columns = 0;
+  std::string unit;        // "cm", "degrees", "radians", or "" for a number without one
   BaseContainer settings;  // the gadget's settings, HOST_DESC_HIDE among them
 };
 

@@ -1,0 +1,270 @@
+#!/usr/bin/env python3
+"""The figures README.md and docs/ give of what the build writes, measured from the build.
+
+    scripts/doc-figures.py BUILD            check: every figure against a measurement (exit 1 naming each
+                                            one that differs, with the text it should read)
+    scripts/doc-figures.py BUILD --write    write the measured figures into the docs instead
+
+A figure follows a marker that says what it measures and how it is rounded:
+
+    <!--fig scene tree_pack polygons count-->372,520
+    <!--fig presets sylvanset1/res/thumbnails/adult-* polygons min down:10000-->70,000
+    <!--fig ratio sylvanset1/res/thumbnails/young-* adult polygons max up:percent-->60
+
+- `scene NAME WHAT FORMAT`: the example scene scenes/NAME.json run by BUILD/vxhost (`default`: the
+  built-in default scene, no scene file); WHAT is `points` or
+  `polygons` (the `v` and `f` lines of the OBJ files it writes), `polygons:OBJECT` (the `f` lines of the
+  OBJ objects named OBJECT), `objects:GLOB` (the OBJ objects whose names match GLOB; both in files of up
+  to 100 MB), `bytes` (their size together), `bytes-each` (their mean size) or `files`.
+- `block N WHAT FORMAT`: the same of the doc's own N-th JSON example (from 0), run whole in a folder where
+  the mesh and image its examples name are found (meshes/stone.obj, textures/bark.jpg).
+- `output NAME`: the indented block after the marker is what the program prints for scenes/NAME.json
+  (`default`: the built-in default scene, no scene file), build times aside.
+- `presets GLOB WHAT min|max FORMAT`: over the presets whose thumbnails, relative to the plug-in folder,
+  match GLOB, as the build measured them while drawing the thumbnails (BUILD/preset_measures/);
+  WHAT is `points`, `polygons` or `height`.
+- `ratio GLOB OTHER WHAT min|max FORMAT`: over the presets of GLOB, WHAT over that of the preset whose
+  thumbnail has OTHER in place of the name's first part ("young-3" over "adult-3").
+
+FORMAT: `count` (exact, 372,520), `millions` (to one decimal, 14.1), `size` (1 MB = 1,000,000 bytes; kB,
+MB or GB, whole units from 10 up, one decimal below: 1.3 MB, 75 MB, 1.9 GB), `down:STEP` and `up:STEP`
+(rounded down or up to a multiple of STEP: 70,000; `percent` as STEP gives whole percent, 0.1 tenths).
+"""
+import concurrent.futures
+import fnmatch
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+TOP = Path(__file__).resolve().parent.parent
+MARKER = re.compile(r"<!--fig ([^>]*?)-->")
+VALUE = {
+    "count": r"[0-9]{1,3}(?:,[0-9]{3})*",
+    "millions": r"[0-9]+(?:\.[0-9])?",
+    "size": r"[0-9]+(?:\.[0-9])? [kMG]B",
+}
+ROUNDED_VALUE = r"[0-9]{1,3}(?:,[0-9]{3})*(?:\.[0-9]+)?"
+# A marker's line end and blank lines, then the indented lines of a block.
+OUTPUT_BLOCK = re.compile(r"(\n(?:[ \t]*\n)*)((?:    [^\n]*\n)+)")
+# The polygons of single objects are counted in files up to this size (line by line, slowly).
+OBJECTS_COUNTED_UP_TO = 100_000_000
+
+
+def docs():
+    return [TOP / "README.md"] + sorted((TOP / "docs").glob("*.md"))
+
+
+def format_value(value, form):
+    if form == "count":
+        return f"{round(value):,}"
+    if form == "millions":
+        return f"{value / 1e6:.1f}"
+    if form == "size":
+        for unit, scale in (("GB", 1e9), ("MB", 1e6), ("kB", 1e3)):
+            if value >= scale or unit == "kB":
+                amount = value / scale
+                return f"{amount:.0f} {unit}" if amount >= 10 else f"{amount:.1f} {unit}"
+    direction, step = form.split(":")
+    if step == "percent":
+        value, step = value * 100, 1
+    step = float(step)
+    steps = math.floor(value / step + 1e-9) if direction == "down" else math.ceil(value / step - 1e-9)
+    rounded = steps * step
+    return f"{rounded:,.0f}" if step >= 1 else f"{rounded:.{len(str(step).split('.')[1])}f}"
+
+
+def value_pattern(form):
+    return VALUE.get(form, ROUNDED_VALUE)
+
+
+def count_lines(path, prefix):
+    pattern = b"\n" + prefix
+    count = 0
+    carried = b"\n"  # the file's first line counts as a line start
+    with open(path, "rb") as f:
+        while chunk := f.read(1 << 24):
+            data = carried + chunk
+            count += data.count(pattern)
+            carried = data[-(len(pattern) - 1):]
+    return count
+
+
+def json_blocks(text):
+    return re.findall(r"```json\n(.*?)```", text, re.S)
+
+
+def run_scene(build, scene, folder, name):
+    run = subprocess.run([str(build / "vxhost"), *([str(scene)] if scene else []), "--out", str(folder / f"{name}.obj"), "--quiet",
+                          "--fresh-state", "--jobs", "2"], cwd=folder, capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"doc-figures: {scene} failed ({run.returncode}): {run.stderr}")
+    return measure_output(folder)
+
+
+def measure_scene(build, name, scratch):
+    folder = Path(scratch) / name
+    folder.mkdir()
+    return run_scene(build, None if name == "default" else TOP / "scenes" / f"{name}.json", folder, name)
+
+
+# A scene of a doc's own, run where the mesh and the image its examples name are found.
+def measure_block(build, doc, index, scratch):
+    folder = Path(scratch) / f"{doc.stem}_block_{index}"
+    (folder / "meshes").mkdir(parents=True)
+    (folder / "textures").mkdir()
+    shutil.copy(TOP / "scenes" / "meshes" / "stone.obj", folder / "meshes")
+    shutil.copy(build / "plugins" / "verdanix" / "res" / "textures" / "bark-01.jpg", folder / "textures" / "bark.jpg")
+    scene = folder / "scene.json"
+    scene.write_text(json_blocks(doc.read_text())[index])
+    return run_scene(build, scene, folder, "scene")
+
+
+# What the program prints for the scene (`default`: none given), as the indented lines of a doc.
+def program_output(build, name, scratch):
+    folder = Path(scratch) / f"output_{name}"
+    folder.mkdir()
+    scene = [] if name == "default" else [str(TOP / "scenes" / f"{name}.json")]
+    run = subprocess.run([str(build / "vxhost"), *scene, "--fresh-state"], cwd=folder, capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"doc-figures: the program failed on '{name}' ({run.returncode}): {run.stderr}")
+    shutil.rmtree(folder)
+    return "".join(f"    {line}\n" for line in run.stdout.splitlines())
+
+
+# Build times change from run to run.
+def without_times(block):
+    return re.sub(r"[0-9.]+ (ms|s)$", "TIME", block, flags=re.M)
+
+
+def measure_output(folder):
+    files = sorted(folder.glob("*.obj"))
+    measures = {
+        "points": sum(count_lines(f, b"v ") for f in files),
+        "polygons": sum(count_lines(f, b"f ") for f in files),
+        "bytes": sum(f.stat().st_size for f in files),
+        "files": len(files),
+    }
+    measures["bytes-each"] = measures["bytes"] / max(1, len(files))
+    measures["names"] = []
+    for f in files:
+        if f.stat().st_size > OBJECTS_COUNTED_UP_TO:
+            continue
+        with open(f, "rb") as lines:
+            name = None
+            for line in lines:
+                if line.startswith(b"o "):
+                    measures["names"].append(line[2:].decode().rstrip("\n"))
+                    name = "polygons:" + measures["names"][-1]
+                elif line.startswith(b"f "):
+                    measures[name] = measures.get(name, 0) + 1
+    for f in files:
+        f.unlink()
+    return measures
+
+
+def preset_measures(build):
+    rows = {}
+    folder = build / "preset_measures"
+    for part in sorted(folder.glob("part_*.tsv")):
+        for line in part.read_text().splitlines():
+            thumbnail, points, polygons, height = line.split("\t")
+            rows[thumbnail] = {"points": int(points), "polygons": int(polygons), "height": float(height)}
+    if not rows:
+        sys.exit(f"doc-figures: no preset measures in {folder}: the build draws the thumbnails and writes them")
+    return rows
+
+
+def partner(thumbnail, other):
+    folder, _, name = thumbnail.rpartition("/")
+    return f"{folder}/{other}-{name.split('-', 1)[1]}"
+
+
+def measure(key, doc, scenes, presets):
+    kind, *rest = key.split()
+    if kind in ("scene", "block"):
+        name, what, _ = rest
+        run = scenes[name] if kind == "scene" else scenes[(doc, int(name))]
+        if what.startswith("objects:"):
+            return sum(1 for n in run["names"] if fnmatch.fnmatchcase(n, what[len("objects:"):]))
+        if what not in run:
+            sys.exit(f"doc-figures: '{key}': the scene writes no '{what}' to measure")
+        return run[what]
+    if kind == "presets":
+        pattern, what, extreme, _ = rest
+        values = [m[what] for t, m in presets.items() if fnmatch.fnmatchcase(t, pattern)]
+    elif kind == "ratio":
+        pattern, other, what, extreme, _ = rest
+        values = [m[what] / presets[partner(t, other)][what] for t, m in presets.items()
+                  if fnmatch.fnmatchcase(t, pattern)]
+    else:
+        sys.exit(f"doc-figures: unknown figure '{key}'")
+    if not values:
+        sys.exit(f"doc-figures: no preset thumbnail matches '{key}'")
+    return min(values) if extreme == "min" else max(values)
+
+
+def main():
+    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and sys.argv[2] != "--write"):
+        sys.exit(__doc__)
+    build = Path(sys.argv[1]).resolve()
+    write = len(sys.argv) == 3
+    texts = {doc: doc.read_text() for doc in docs()}
+    keys = [m.group(1) for text in texts.values() for m in MARKER.finditer(text)]
+    scene_names = sorted({key.split()[1] for key in keys if key.startswith("scene ")})
+    blocks = sorted({(doc, int(m.group(1).split()[1])) for doc, text in texts.items() for m in MARKER.finditer(text)
+                     if m.group(1).startswith("block ")})
+    presets = preset_measures(build) if any(key.split()[0] in ("presets", "ratio") for key in keys) else {}
+    outputs = sorted({key.split()[1] for key in keys if key.startswith("output ")})
+    with tempfile.TemporaryDirectory(prefix="doc-figures-") as scratch:
+        printed = {name: program_output(build, name, scratch) for name in outputs}
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            scenes = dict(zip(scene_names, pool.map(lambda n: measure_scene(build, n, scratch), scene_names)))
+            scenes.update(zip(blocks, pool.map(lambda b: measure_block(build, b[0], b[1], scratch), blocks)))
+    wrong = []
+    for doc, text in texts.items():
+        pieces = []
+        at = 0
+        for marker in MARKER.finditer(text):
+            key = marker.group(1)
+            line = text.count("\n", 0, marker.start()) + 1
+            if key.startswith("output "):
+                given = OUTPUT_BLOCK.match(text, marker.end())
+                if given is None:
+                    sys.exit(f"{doc.relative_to(TOP)}:{line}: no indented block after <!--fig {key}-->")
+                measured = printed[key.split()[1]]
+                if without_times(given.group(2)) == without_times(measured):
+                    measured = given.group(2)
+                else:
+                    wrong.append(f"{doc.relative_to(TOP)}:{line}: '{key}' differs from what the program prints:\n"
+                                 + measured)
+                pieces += [text[at:marker.end()], given.group(1), measured]
+                at = given.end()
+                continue
+            form = key.split()[-1]
+            given = re.compile(value_pattern(form)).match(text, marker.end())
+            if given is None:
+                sys.exit(f"doc-figures: {doc.relative_to(TOP)}: no figure after <!--fig {key}-->")
+            measured = format_value(measure(key, doc, scenes, presets), form)
+            if given.group(0) != measured:
+                wrong.append(f"{doc.relative_to(TOP)}:{line}: '{key}' reads {given.group(0)}, measured {measured}")
+            pieces += [text[at:marker.end()], measured]
+            at = given.end()
+        pieces.append(text[at:])
+        if write and "".join(pieces) != text:
+            doc.write_text("".join(pieces))
+    print(f"{len(keys)} figures in {len(texts)} files, {len(scene_names)} scenes and {len(blocks)} doc examples run")
+    if wrong and not write:
+        print("\n".join(wrong))
+        print(f"{len(wrong)} figures differ from the build; `cmake --build build --target doc_figures` writes them")
+        sys.exit(1)
+    for line in wrong:
+        print("wrote", line)
+
+
+if __name__ == "__main__":
+    main()
