@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
+
+#include "usable_cores.h"
 
 namespace vxhost {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::uint64_t kMaxBuildAheadMegabytes = 1000000;
 
 AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out) {
   out.pluginDir = defaultPluginDir;
-  out.jobs = std::max(1u, std::thread::hardware_concurrency());
+  out.jobs = UsableCores();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;

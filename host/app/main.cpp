@@ -10,6 +10,7 @@
 #include <string>
 
 #include "activity.h"
+#include "address_space_threads.h"
 #include "command_line.h"
 #include "dialog_report.h"
 #include "fresh_state.h"
@@ -137,7 +138,8 @@ int RunScene(const vxhost::CommandLine& commandLine) {
   const std::string outPath =
       commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
   vxhost::WriteReport written;
-  host::SetEvaluationThreads(commandLine.jobs);
+  const unsigned jobs = vxhost::ThreadsThatFit(commandLine.jobs, vxhost::AddressSpaceLimit());
+  host::SetEvaluationThreads(jobs);
   {
     const bool terminal = vxhost::StandardErrorIsTerminal();
     std::optional<vxhost::ProgressDisplay> progress;
@@ -149,8 +151,8 @@ int RunScene(const vxhost::CommandLine& commandLine) {
     // half of what is left: the other half stays for the object being written and the rest of the machine.
     constexpr std::uint64_t kMegabyte = 1024 * 1024;
     host::SetEvaluationMemoryBudget(std::min(commandLine.buildAheadMegabytes * kMegabyte,
-                                             vxhost::MemoryLeftForTheProcess(commandLine.jobs) / 2));
-    if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written, commandLine.scale); e.Failed()) {
+                                             vxhost::MemoryLeftForTheProcess(jobs) / 2));
+    if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, jobs, written, commandLine.scale); e.Failed()) {
       return Fail(e);
     }
   }

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,8 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "system_io.h"
+#include "usable_cores.h"
 
 namespace vxhost {
 
@@ -87,8 +92,8 @@ std::uint64_t MappedBytes() {
 }  // namespace
 
 std::uint64_t MemoryLeftForTheProcess(unsigned threads) {
-  // A thread's stack and the heap arena the system's allocator maps for it, in address space.
-  constexpr std::uint64_t kThreadAddressSpace = std::uint64_t{72} << 20;
+  // A thread's stack, in address space (under a limit, threads share the system heap).
+  constexpr std::uint64_t kThreadAddressSpace = std::uint64_t{8} << 20;
   std::uint64_t left = MemInfoBytes("MemAvailable:");
   if (left == 0) {
     const long pages = ::sysconf(_SC_AVPHYS_PAGES);
@@ -102,6 +107,75 @@ std::uint64_t MemoryLeftForTheProcess(unsigned threads) {
     left = left == 0 ? cap : std::min(left, cap);
   }
   return left;
+}
+
+std::uint64_t AddressSpaceLimit() {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+unsigned CoresTheProcessMayRunOn() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (::sched_getaffinity(0, sizeof cores, &cores) != 0) return 0;
+  return static_cast<unsigned>(CPU_COUNT(&cores));
+}
+
+namespace {
+
+// The text of a file, or "" when it cannot be read.
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The least nonzero answer of `coresIn` over the folder `group` below `root` and its parents up to `root`.
+template <typename CoresIn>
+unsigned LeastOverParents(const std::filesystem::path& root, const std::string& group, CoresIn coresIn) {
+  unsigned least = 0;
+  std::filesystem::path folder = root / std::filesystem::path(group).relative_path();
+  for (;;) {
+    const unsigned cores = coresIn(folder);
+    if (cores != 0 && (least == 0 || cores < least)) least = cores;
+    if (folder == root || !folder.has_relative_path() || folder.parent_path() == folder) return least;
+    folder = folder.parent_path();
+  }
+}
+
+}  // namespace
+
+unsigned CoresOfCpuLimit() {
+  const std::filesystem::path root = "/sys/fs/cgroup";
+  std::istringstream groups(FileText("/proc/self/cgroup"));
+  unsigned least = 0;
+  const auto take = [&least](unsigned cores) {
+    if (cores != 0 && (least == 0 || cores < least)) least = cores;
+  };
+  // Lines "0::/path" (cgroup v2) or "4:cpu,cpuacct:/path" (v1).
+  for (std::string line; std::getline(groups, line);) {
+    const std::size_t first = line.find(':');
+    const std::size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+    if (second == std::string::npos) continue;
+    const std::string controllers = line.substr(first + 1, second - first - 1);
+    const std::string group = line.substr(second + 1);
+    if (controllers.empty()) {
+      take(LeastOverParents(root, group, [](const std::filesystem::path& folder) {
+        return CoresOfCpuMax(FileText(folder / "cpu.max"));
+      }));
+    } else if (("," + controllers + ",").find(",cpu,") != std::string::npos) {
+      take(LeastOverParents(root / controllers, group, [](const std::filesystem::path& folder) {
+        std::int64_t quota = 0;
+        std::int64_t period = 0;
+        std::istringstream(FileText(folder / "cpu.cfs_quota_us")) >> quota;
+        std::istringstream(FileText(folder / "cpu.cfs_period_us")) >> period;
+        return CoresOfCfsQuota(quota, period);
+      }));
+    }
+  }
+  return least;
 }
 
 int ProcessId() { return static_cast<int>(::getpid()); }
