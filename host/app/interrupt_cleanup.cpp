@@ -82,6 +82,8 @@ void RemoveLeftovers() {
   for (auto it = folders.rbegin(); it != folders.rend(); ++it) RemoveFolderNow(it->c_str());
 }
 
+bool OutputWasWritten() { return !OutputWritten().empty(); }
+
 void NoteOutputWritten(const std::string& files) {
   const InterruptsHeld held;
   OutputWritten() = files;

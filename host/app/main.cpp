@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "activity.h"
 #include "address_space_threads.h"
@@ -32,6 +33,9 @@
 #include "ticker.h"
 
 namespace {
+
+// The threads the scene's run gave itself; 1 until it starts.
+unsigned gThreads = 1;
 
 const char* PluginTypeName(std::int32_t type) {
   switch (type) {
@@ -139,6 +143,7 @@ int RunScene(const vxhost::CommandLine& commandLine) {
       commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
   vxhost::WriteReport written;
   const unsigned jobs = vxhost::ThreadsThatFit(commandLine.jobs, vxhost::AddressSpaceLimit());
+  gThreads = jobs;
   host::SetEvaluationThreads(jobs);
   {
     const bool terminal = vxhost::StandardErrorIsTerminal();
@@ -215,14 +220,31 @@ int Abandon(const char* what, const char* doing, const char* name = "") {
   return vxhost::kExitRuntime;
 }
 
+// A run on several threads under an address-space limit that ran out of memory before writing anything
+// runs again on one thread, which needs the least address space and writes the same bytes: a run that
+// fits under a limit on one thread then fits under it whatever --jobs says. Returns only when it cannot.
+void RunAgainOnOneThread(int argc, char** argv) {
+  if (gThreads < 2 || vxhost::AddressSpaceLimit() == 0 || vxhost::OutputWasWritten()) return;
+  vxhost::RemoveLeftovers();
+  char jobsOption[] = "--jobs";
+  char oneJob[] = "1";
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.insert(arguments.end(), {jobsOption, oneJob, nullptr});
+  vxhost::WriteToStandardError("vxhost: out of memory on several threads; running again on one\n");
+  std::fflush(stdout);
+  vxhost::RunProgramAgain(arguments.data());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const host::BuildOutOfMemory& e) {
+    RunAgainOnOneThread(argc, argv);
     return Abandon("out of memory", "building '", e.ObjectName());
   } catch (const std::bad_alloc&) {
+    RunAgainOnOneThread(argc, argv);
     return Abandon("out of memory", vxhost::CurrentActivity().c_str());
   } catch (const std::exception& e) {
     return Abandon(e.what(), vxhost::CurrentActivity().c_str());

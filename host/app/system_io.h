@@ -40,6 +40,10 @@ unsigned CoresTheProcessMayRunOn();
 // 0 when none is set.
 unsigned CoresOfCpuLimit();
 
+// Replaces the process with a new run of this program given `arguments` (argv, ending in nullptr);
+// returns only when it cannot.
+void RunProgramAgain(char* const* arguments);
+
 int ProcessId();
 // True while a process of that id runs (also one of another user).
 bool ProcessIsRunning(int processId);

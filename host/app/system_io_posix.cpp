@@ -178,6 +178,8 @@ unsigned CoresOfCpuLimit() {
   return least;
 }
 
+void RunProgramAgain(char* const* arguments) { ::execv("/proc/self/exe", arguments); }
+
 int ProcessId() { return static_cast<int>(::getpid()); }
 
 bool ProcessIsRunning(int processId) {

@@ -125,6 +125,9 @@ unsigned CoresTheProcessMayRunOn() {
 // A job object's CPU rate is not read: it slows its threads, but they still run on every core.
 unsigned CoresOfCpuLimit() { return 0; }
 
+// Never asked for: the process has no address-space limit to retry under.
+void RunProgramAgain(char* const*) {}
+
 int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }
 
 bool ProcessIsRunning(int processId) {
