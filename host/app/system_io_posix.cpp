@@ -132,16 +132,17 @@ std::string FileText(const std::filesystem::path& path) {
   return text.str();
 }
 
-// The least nonzero answer of `coresIn` over the folder `group` below `root` and its parents up to `root`.
+// The fewer of two core counts, 0 standing for no limit.
+unsigned Fewer(unsigned a, unsigned b) { return a == 0 ? b : b == 0 ? a : std::min(a, b); }
+
+// The fewest cores `coresIn` answers for the folder `group` below `root` and its parents up to `root`.
 template <typename CoresIn>
-unsigned LeastOverParents(const std::filesystem::path& root, const std::string& group, CoresIn coresIn) {
-  unsigned least = 0;
-  std::filesystem::path folder = root / std::filesystem::path(group).relative_path();
-  for (;;) {
-    const unsigned cores = coresIn(folder);
-    if (cores != 0 && (least == 0 || cores < least)) least = cores;
-    if (folder == root || !folder.has_relative_path() || folder.parent_path() == folder) return least;
-    folder = folder.parent_path();
+unsigned FewestOverParents(const std::filesystem::path& root, const std::string& group, CoresIn coresIn) {
+  unsigned fewest = 0;
+  for (std::filesystem::path folder = root / std::filesystem::path(group).relative_path();;
+       folder = folder.parent_path()) {
+    fewest = Fewer(fewest, coresIn(folder));
+    if (folder == root || !folder.has_relative_path() || folder.parent_path() == folder) return fewest;
   }
 }
 
@@ -150,10 +151,7 @@ unsigned LeastOverParents(const std::filesystem::path& root, const std::string& 
 unsigned CoresOfCpuLimit() {
   const std::filesystem::path root = "/sys/fs/cgroup";
   std::istringstream groups(FileText("/proc/self/cgroup"));
-  unsigned least = 0;
-  const auto take = [&least](unsigned cores) {
-    if (cores != 0 && (least == 0 || cores < least)) least = cores;
-  };
+  unsigned fewest = 0;
   // Lines "0::/path" (cgroup v2) or "4:cpu,cpuacct:/path" (v1).
   for (std::string line; std::getline(groups, line);) {
     const std::size_t first = line.find(':');
@@ -162,20 +160,20 @@ unsigned CoresOfCpuLimit() {
     const std::string controllers = line.substr(first + 1, second - first - 1);
     const std::string group = line.substr(second + 1);
     if (controllers.empty()) {
-      take(LeastOverParents(root, group, [](const std::filesystem::path& folder) {
-        return CoresOfCpuMax(FileText(folder / "cpu.max"));
-      }));
+      fewest = Fewer(fewest, FewestOverParents(root, group, [](const std::filesystem::path& folder) {
+                       return CoresOfCpuMax(FileText(folder / "cpu.max"));
+                     }));
     } else if (("," + controllers + ",").find(",cpu,") != std::string::npos) {
-      take(LeastOverParents(root / controllers, group, [](const std::filesystem::path& folder) {
-        std::int64_t quota = 0;
-        std::int64_t period = 0;
-        std::istringstream(FileText(folder / "cpu.cfs_quota_us")) >> quota;
-        std::istringstream(FileText(folder / "cpu.cfs_period_us")) >> period;
-        return CoresOfCfsQuota(quota, period);
-      }));
+      fewest = Fewer(fewest, FewestOverParents(root / controllers, group, [](const std::filesystem::path& folder) {
+                       std::int64_t quota = 0;
+                       std::int64_t period = 0;
+                       std::istringstream(FileText(folder / "cpu.cfs_quota_us")) >> quota;
+                       std::istringstream(FileText(folder / "cpu.cfs_period_us")) >> period;
+                       return CoresOfCfsQuota(quota, period);
+                     }));
     }
   }
-  return least;
+  return fewest;
 }
 
 void RunProgramAgain(char* const* arguments) { ::execv("/proc/self/exe", arguments); }
