@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <optional>
 #include <set>
-#include <thread>
 
 #include "quoted_input.h"
+#include "usable_cores.h"
 
 namespace vxhost {
 namespace {
@@ -135,7 +135,7 @@ void ApplyFlag(OptionId id, CommandLine& out) {
 
 AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out) {
   out.pluginDir = defaultPluginDir;
-  out.jobs = std::max(1u, std::thread::hardware_concurrency());
+  out.jobs = UsableCores();
   std::set<OptionId> given;
   const OptionSpelling* modeOption = nullptr;  // the one of --list, --version, --describe, --dump-defaults
   for (int i = 1; i < argc; ++i) {
@@ -201,8 +201,8 @@ void PrintUsage(std::FILE* out) {
                "  --plugins DIR            load modules from DIR (default: the program's own plug-in folder,\n"
                "                           plugins/ of its build, or lib/vxhost/plugins/ of its install)\n"
                "  --jobs N, -j N           threads that format the output and build independent top-level\n"
-               "                           objects side by side (default: the number of cores); the files\n"
-               "                           are the same for any N\n"
+               "                           objects side by side (default: the cores the process may use,\n"
+               "                           by its affinity and CPU limit); the files are the same for any N\n"
                "  --build-ahead MB         memory that up to N of a single frame's independent objects may\n"
                "                           take by their estimates while they build ahead of their turn, at\n"
                "                           most half the free memory (default 0: one object at a time, so\n"

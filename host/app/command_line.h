@@ -23,7 +23,7 @@ struct CommandLine {
   bool freshState = false;  // the packs start from their defaults; their state files go to a scratch copy
 };
 
-// `jobs` starts as the number of cores.
+// `jobs` starts as the number of cores the process may use (its affinity and CPU limit).
 AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out);
 // The output file when none is given: out/default.obj, or out/<scene file stem>.obj.
 std::string DefaultOutPath(const std::string& sceneFile);

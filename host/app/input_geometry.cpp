@@ -133,10 +133,14 @@ std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppErr
     }
   }
   if (!notMade.empty()) r_warnings.push_back(NotMadeWarning(path, notMade));
-  auto mesh =
-      host::PolygonObject::Alloc(static_cast<std::int32_t>(points.size()), static_cast<std::int32_t>(polygons.size()));
-  if (!mesh) {
+  if (points.size() > INT32_MAX || polygons.size() > INT32_MAX) {
     error = Fail(kExitInput, "the mesh file '" + path + "' is too large");
+    return nullptr;
+  }
+  // Made empty and handed the lists read: sized to them, it would hold them twice for a moment.
+  auto mesh = host::PolygonObject::Alloc(0, 0);
+  if (!mesh) {
+    error = Fail(kExitRuntime, "out of memory while reading the mesh file '" + path + "'");
     return nullptr;
   }
   mesh->Points() = std::move(points);

@@ -104,6 +104,8 @@ void RemoveLeftoversAndTerminate() {
 
 void InstallTerminateCleanup() { gTerminateBefore = std::set_terminate(RemoveLeftoversAndTerminate); }
 
+bool OutputWasWritten() { return !OutputWritten().empty(); }
+
 void NoteOutputWritten(const std::string& files) {
   const InterruptsHeld held;
   OutputWritten() = files;

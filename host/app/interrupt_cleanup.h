@@ -41,6 +41,9 @@ void InstallTerminateCleanup();
 // written. `name`, when not empty, ends in a quote. Allocates nothing.
 void ReportAbandonedRun(const char* what, const char* doing, const char* name = "");
 
+// Whether a commit of this run has put output in place.
+bool OutputWasWritten();
+
 // Records what a commit put in place (`files`, as the message shows them): from then on an interrupt says
 // the output was written and names it.
 void NoteOutputWritten(const std::string& files);

@@ -8,8 +8,10 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "activity.h"
+#include "address_space_threads.h"
 #include "command_line.h"
 #include "dialog_report.h"
 #include "fresh_state.h"
@@ -34,6 +36,9 @@
 #include "ticker.h"
 
 namespace {
+
+// The threads the scene's run gave itself; 1 until it starts.
+unsigned gThreads = 1;
 
 const char* PluginTypeName(std::int32_t type) {
   switch (type) {
@@ -152,7 +157,9 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFo
     return Fail(e, fresh);
   }
   vxhost::WriteReport written;
-  host::SetEvaluationThreads(commandLine.jobs);
+  const unsigned jobs = vxhost::ThreadsThatFit(commandLine.jobs, vxhost::AddressSpaceLimit());
+  gThreads = jobs;
+  host::SetEvaluationThreads(jobs);
   {
     const bool terminal = vxhost::StandardErrorIsTerminal();
     std::optional<vxhost::ProgressDisplay> progress;
@@ -164,8 +171,8 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFo
     // half of what is left: the other half stays for the object being written and the rest of the machine.
     constexpr std::uint64_t kMegabyte = 1024 * 1024;
     host::SetEvaluationMemoryBudget(std::min(commandLine.buildAheadMegabytes * kMegabyte,
-                                             vxhost::MemoryLeftForTheProcess(commandLine.jobs) / 2));
-    if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, commandLine.jobs, written, commandLine.scale); e.Failed()) {
+                                             vxhost::MemoryLeftForTheProcess(jobs) / 2));
+    if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, jobs, written, commandLine.scale); e.Failed()) {
       return Fail(e, fresh);
     }
   }
@@ -236,6 +243,21 @@ int Abandon(const char* what, const char* doing, const char* name = "") {
   return vxhost::kExitRuntime;
 }
 
+// A run on several threads under an address-space limit that ran out of memory before writing anything
+// runs again on one thread, which needs the least address space and writes the same bytes: a run that
+// fits under a limit on one thread then fits under it whatever --jobs says. Returns only when it cannot.
+void RunAgainOnOneThread(int argc, char** argv) {
+  if (gThreads < 2 || vxhost::AddressSpaceLimit() == 0 || vxhost::OutputWasWritten()) return;
+  vxhost::RemoveLeftovers();
+  char jobsOption[] = "--jobs";
+  char oneJob[] = "1";
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.insert(arguments.end(), {jobsOption, oneJob, nullptr});
+  vxhost::WriteToStandardError("vxhost: out of memory on several threads; running again on one\n");
+  std::fflush(stdout);
+  vxhost::RunProgramAgain(arguments.data());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -243,8 +265,10 @@ int main(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const host::BuildOutOfMemory& e) {
+    RunAgainOnOneThread(argc, argv);
     return Abandon("out of memory", "building '", e.ObjectName());
   } catch (const std::bad_alloc&) {
+    RunAgainOnOneThread(argc, argv);
     return Abandon("out of memory", vxhost::CurrentActivity().c_str());
   } catch (const std::exception& e) {
     return Abandon(e.what(), vxhost::CurrentActivity().c_str());

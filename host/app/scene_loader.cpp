@@ -211,12 +211,35 @@ AppError ReadMilliseconds(const json& node, const char* key, double& out, const 
   return {};
 }
 
+// Empties `value` from its leaves up. The JSON library destroys an array or object by first taking
+// storage for all its elements; with memory short that throws from a destructor, which ends the process.
+// Elements that are emptied first take none.
+void ReleaseFromLeaves(json& value) {
+  if (value.is_array()) {
+    json::array_t& items = value.get_ref<json::array_t&>();
+    while (!items.empty()) {
+      ReleaseFromLeaves(items.back());
+      items.pop_back();
+    }
+  } else if (value.is_object()) {
+    json::object_t& members = value.get_ref<json::object_t&>();
+    while (!members.empty()) {
+      const auto last = std::prev(members.end());
+      ReleaseFromLeaves(last->second);
+      members.erase(last);
+    }
+  }
+}
+
 class SceneBuilder {
  public:
   SceneBuilder(std::string origin, std::string folder, Scene& scene)
       : origin_(std::move(origin)), folder_(std::move(folder)), scene_(scene) {}
 
-  AppError Build(const json& root) {
+  // `r_making` is the index of the top-level object being made while they are made (the one that ran
+  // out of memory when Build throws std::bad_alloc), and SIZE_MAX otherwise.
+  AppError Build(const json& root, std::size_t& r_making) {
+    r_making = SIZE_MAX;
     if (AppError e = CheckKeys(root, {"document", "materials", "objects", "actions", "output", "engines"}, origin_);
         e.Failed()) {
       return e;
@@ -242,8 +265,10 @@ class SceneBuilder {
       AppError created;
       for (std::size_t i = 0; i < objects.size() && !created.Failed(); ++i) {
         host::BaseObject* object = nullptr;
+        r_making = i;
         created = CreateObject(objects[i], nullptr, origin_ + ".objects[" + std::to_string(i) + "]", object);
       }
+      r_making = SIZE_MAX;
       scene_.document->InsertObjects(std::move(topLevel_));
       if (created.Failed()) return created;
     }
@@ -673,7 +698,12 @@ AppError LoadSceneText(const std::string& text, const std::string& origin, const
   }
   json root;
   try {
-    root = json::parse(text);
+    // Parsed into `root` itself, so that what a parse that ran out of memory made is let go from its leaves.
+    nlohmann::detail::json_sax_dom_parser<json> parser(root, true);
+    json::sax_parse(text, &parser);
+  } catch (const std::bad_alloc&) {
+    ReleaseFromLeaves(root);
+    return Fail(kExitRuntime, "out of memory while reading the scene '" + origin + "'");
   } catch (const json::parse_error& e) {
     return Fail(kExitScene, origin + ": malformed JSON at " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
                                 ParseErrorReason(e.what()));
@@ -682,7 +712,22 @@ AppError LoadSceneText(const std::string& text, const std::string& origin, const
     return Fail(kExitScene, origin + ": unusable JSON: " + ParseErrorReason(e.what()));
   }
   if (AppError e = CheckDuplicateKeys(text, origin); e.Failed()) return e;
-  return SceneBuilder(origin, folder, scene).Build(root);
+  std::size_t making = SIZE_MAX;
+  AppError built;
+  try {
+    built = SceneBuilder(origin, folder, scene).Build(root, making);
+  } catch (const std::bad_alloc&) {
+    // What was made is let go before the text is, and the message made last, so that both find memory.
+    scene.objectsByName.clear();
+    scene.document.reset();
+    ReleaseFromLeaves(root);
+    scene.document = std::make_unique<host::BaseDocument>();
+    return Fail(kExitRuntime, "out of memory while making " +
+                                  (making == SIZE_MAX ? "the scene '" + origin + "'"
+                                                      : origin + ".objects[" + std::to_string(making) + "]"));
+  }
+  ReleaseFromLeaves(root);
+  return built;
 }
 
 AppError LoadSceneFile(const std::string& path, Scene& scene) {

@@ -49,9 +49,19 @@ void WriteToStandardError(const char* text);
 
 // The bytes the process may still take once `threads` more threads run: the memory the system has
 // available for new work, or less where the process's address-space limit leaves less (there each thread
-// also reserves address space for its stack and its own part of the system heap); 0 when the system
-// does not tell.
+// also reserves address space for its stack); 0 when the system does not tell.
 std::uint64_t MemoryLeftForTheProcess(unsigned threads);
+// The process's address-space limit in bytes; 0 when it has none.
+std::uint64_t AddressSpaceLimit();
+// The cores the process may run on (its affinity); 0 when the system does not tell.
+unsigned CoresTheProcessMayRunOn();
+// The cores its control group's CPU limit allows, the least over the groups it is in and their parents;
+// 0 when none is set.
+unsigned CoresOfCpuLimit();
+
+// Replaces the process with a new run of this program given `arguments` (argv, ending in nullptr);
+// returns only when it cannot.
+void RunProgramAgain(char* const* arguments);
 
 int ProcessId();
 bool StandardErrorIsTerminal();

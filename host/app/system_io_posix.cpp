@@ -1,5 +1,7 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,8 +11,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "system_io.h"
+#include "usable_cores.h"
 
 namespace vxhost {
 
@@ -171,8 +177,8 @@ std::uint64_t MappedBytes() {
 }  // namespace
 
 std::uint64_t MemoryLeftForTheProcess(unsigned threads) {
-  // A thread's stack and the heap arena the system's allocator maps for it, in address space.
-  constexpr std::uint64_t kThreadAddressSpace = std::uint64_t{72} << 20;
+  // A thread's stack, in address space (under a limit, threads share the system heap).
+  constexpr std::uint64_t kThreadAddressSpace = std::uint64_t{8} << 20;
   std::uint64_t left = MemInfoBytes("MemAvailable:");
   if (left == 0) {
     const long pages = ::sysconf(_SC_AVPHYS_PAGES);
@@ -187,6 +193,75 @@ std::uint64_t MemoryLeftForTheProcess(unsigned threads) {
   }
   return left;
 }
+
+std::uint64_t AddressSpaceLimit() {
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::uint64_t>(limit.rlim_cur);
+}
+
+unsigned CoresTheProcessMayRunOn() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (::sched_getaffinity(0, sizeof cores, &cores) != 0) return 0;
+  return static_cast<unsigned>(CPU_COUNT(&cores));
+}
+
+namespace {
+
+// The text of a file, or "" when it cannot be read.
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The fewer of two core counts, 0 standing for no limit.
+unsigned Fewer(unsigned a, unsigned b) { return a == 0 ? b : b == 0 ? a : std::min(a, b); }
+
+// The fewest cores `coresIn` answers for the folder `group` below `root` and its parents up to `root`.
+template <typename CoresIn>
+unsigned FewestOverParents(const std::filesystem::path& root, const std::string& group, CoresIn coresIn) {
+  unsigned fewest = 0;
+  for (std::filesystem::path folder = root / std::filesystem::path(group).relative_path();;
+       folder = folder.parent_path()) {
+    fewest = Fewer(fewest, coresIn(folder));
+    if (folder == root || !folder.has_relative_path() || folder.parent_path() == folder) return fewest;
+  }
+}
+
+}  // namespace
+
+unsigned CoresOfCpuLimit() {
+  const std::filesystem::path root = "/sys/fs/cgroup";
+  std::istringstream groups(FileText("/proc/self/cgroup"));
+  unsigned fewest = 0;
+  // Lines "0::/path" (cgroup v2) or "4:cpu,cpuacct:/path" (v1).
+  for (std::string line; std::getline(groups, line);) {
+    const std::size_t first = line.find(':');
+    const std::size_t second = first == std::string::npos ? first : line.find(':', first + 1);
+    if (second == std::string::npos) continue;
+    const std::string controllers = line.substr(first + 1, second - first - 1);
+    const std::string group = line.substr(second + 1);
+    if (controllers.empty()) {
+      fewest = Fewer(fewest, FewestOverParents(root, group, [](const std::filesystem::path& folder) {
+                       return CoresOfCpuMax(FileText(folder / "cpu.max"));
+                     }));
+    } else if (("," + controllers + ",").find(",cpu,") != std::string::npos) {
+      fewest = Fewer(fewest, FewestOverParents(root / controllers, group, [](const std::filesystem::path& folder) {
+                       std::int64_t quota = 0;
+                       std::int64_t period = 0;
+                       std::istringstream(FileText(folder / "cpu.cfs_quota_us")) >> quota;
+                       std::istringstream(FileText(folder / "cpu.cfs_period_us")) >> period;
+                       return CoresOfCfsQuota(quota, period);
+                     }));
+    }
+  }
+  return fewest;
+}
+
+void RunProgramAgain(char* const* arguments) { ::execv("/proc/self/exe", arguments); }
 
 int ProcessId() { return static_cast<int>(::getpid()); }
 

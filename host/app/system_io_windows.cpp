@@ -200,6 +200,23 @@ std::uint64_t MemoryLeftForTheProcess(unsigned) {
   return std::min<std::uint64_t>(status.ullAvailPhys, status.ullAvailVirtual);
 }
 
+std::uint64_t AddressSpaceLimit() { return 0; }
+
+unsigned CoresTheProcessMayRunOn() {
+  DWORD_PTR process = 0;
+  DWORD_PTR system = 0;
+  if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) == 0) return 0;
+  unsigned cores = 0;
+  for (; process != 0; process &= process - 1) ++cores;
+  return cores;
+}
+
+// A job object's CPU rate is not read: it slows its threads, but they still run on every core.
+unsigned CoresOfCpuLimit() { return 0; }
+
+// Never asked for: the process has no address-space limit to retry under.
+void RunProgramAgain(char* const*) {}
+
 int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }
 
 bool StandardErrorIsTerminal() {

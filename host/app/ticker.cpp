@@ -1,5 +1,6 @@
 #include "ticker.h"
 
+#include <new>
 #include <utility>
 
 #include "interrupt_cleanup.h"
@@ -19,7 +20,11 @@ Ticker::Ticker(std::chrono::milliseconds interval, std::function<void()> tick)
         std::unique_lock<std::mutex> lock(mutex_);
         while (!wake_.wait_for(lock, interval, [this] { return stopping_; })) {
           lock.unlock();
-          tick();
+          try {
+            tick();
+          } catch (const std::bad_alloc&) {
+            // A tick that finds no memory is left out; what it shows goes on, and says so itself if short.
+          }
           lock.lock();
         }
       })) {}

@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,11 @@ namespace host {
 void SetSystemAllocatorPolicy() {
   mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BLOCK_BYTES));
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(SYSTEM_HEAP_KEEP_BYTES));
+  // Each further heap the C library makes for a thread reserves 64 MB of address space at once, used or
+  // not: under an address-space limit, threads would take address space that a run on one thread does
+  // not need, and a run that fits on one thread would fail on several. There every thread shares one heap.
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) mallopt(M_ARENA_MAX, 1);
 }
 
 void* SystemAllocate(std::size_t bytes, bool zeroed) { return zeroed ? std::calloc(1, bytes) : std::malloc(bytes); }

@@ -28,6 +28,13 @@ std::string GridScene(int segments, bool twoFrames) {
          (twoFrames ? R"(, "output": {"frames": [0, 1]})" : "") + "}";
 }
 
+std::string NullsScene(int count) {
+  std::string scene = R"({"objects": [)";
+  for (int i = 0; i < count; ++i) scene += (i > 0 ? "," : "") + std::string(R"({"type": "Null", "name": "n)") +
+                                           std::to_string(i) + "\"}";
+  return scene + "]}";
+}
+
 TEST(OutOfMemory, TheRunEndsWithExit6AndLeavesNothingBehind) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, which RLIMIT_AS cannot bound";
@@ -47,6 +54,12 @@ TEST(OutOfMemory, TheRunEndsWithExit6AndLeavesNothingBehind) {
       // 16.8 million points do not fit in 200 MB.
       {"a grid too large", GridScene(4096, false), std::uint64_t{200} << 20,
        "vxhost: out of memory while making the grid of scene.json.objects[0] (16785409 points)\n"},
+      // The scene's objects, and before them its text, once ended the process while the parsed text was let
+      // go, which takes memory in the JSON library's destructor.
+      {"the scene's objects", NullsScene(100000), std::uint64_t{100} << 20,
+       "vxhost: out of memory while making scene.json.objects["},
+      {"the scene's text", NullsScene(200000), std::uint64_t{60} << 20,
+       "vxhost: out of memory while reading the scene 'scene.json'\n"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;

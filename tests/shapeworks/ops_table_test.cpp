@@ -2,7 +2,10 @@
 // (the functions the generators call) reaches the operations. Also through the built shapeworks module,
 // loaded the way the host program loads it.
 #include <cstring>
+#include <functional>
+#include <thread>
 
+#include "host/allocator.h"
 #include "host/modules.h"
 #include "host/objects.h"
 #include "ops_fixture.h"
@@ -112,10 +115,6 @@ TEST_F(Ops, TheInstalledTableHasNoNullEntry) {
   // The client side finds that very record, and it serves every entry.
   EXPECT_EQ(GetShapeworksTable(8), table);
   EXPECT_EQ(GetShapeworksTable(280), table);
-  // A few entries are exactly the operations.
-  EXPECT_EQ(table->Lerp, &ops::Lerp);
-  EXPECT_EQ(table->RingSweepCapped, &ops::RingSweepCapped);
-  EXPECT_EQ(table->LinspaceIntEx, &ops::LinspaceIntEx);
 }
 
 TEST_F(Ops, TheClientSideReachesEveryOperation) {
@@ -128,9 +127,45 @@ TEST_F(Ops, TheBatchRecordIsInstalledBesideTheTable) {
   const auto* batch = static_cast<const ShapeworksBatchLib*>(library->libraryRecord);
   EXPECT_EQ(batch->version, SHAPEWORKS_BATCH_LIB_VERSION);
   EXPECT_EQ(batch->size, SHAPEWORKS_BATCH_LIB_SIZE);
-  EXPECT_EQ(batch->MatricesFromDirections, &ops::MatricesFromDirections);
-  EXPECT_EQ(batch->RingSweepsB, &ops::RingSweepsB);
-  EXPECT_EQ(batch->ArcSweeps, &ops::ArcSweeps);
+  EXPECT_NE(batch->MatricesFromDirections, nullptr);
+  EXPECT_NE(batch->RingSweepsB, nullptr);
+  EXPECT_NE(batch->ArcSweeps, nullptr);
+}
+
+// Exceptions never cross the module boundary: an operation whose working storage cannot be had (here the
+// storage a new thread keeps for the sweeps, its first request) answers its failure result through the
+// table, and the failure is counted on the calling thread.
+TEST_F(Ops, AnOperationShortOfMemoryAnswersItsFailureThroughTheTable) {
+  const VectorArray path = Points({{0, 0, 0}, {0, 4, 0}, {1, 9, 0}});
+  const auto* table = static_cast<const ShapeworksLib*>(
+      host::FindPlugin(ID_SHAPEWORKS_LIBRARY, host::HOST_PLUGIN_TYPE_LIBRARY)->libraryRecord);
+  const auto* batch = static_cast<const ShapeworksBatchLib*>(
+      host::FindPlugin(ID_SHAPEWORKS_BATCH_LIBRARY, host::HOST_PLUGIN_TYPE_LIBRARY)->libraryRecord);
+  struct Case {
+    const char* what;
+    std::function<bool()> failed;  // calls the entry; true when it answered its failure result
+  };
+  const Case cases[] = {
+      {"RingSweepB", [&] { return table->RingSweepB(path, 6, 1.0, 0.5, 1.0, 0.0, 0.0).Empty(); }},
+      {"RingSweepsB",
+       [&] {
+         std::vector<Vector> points(4 * 6);
+         return !batch->RingSweepsB(path.Data(), 3, 1, 6, 1.0, 0.5, 1.0, 0.0, 0.0, points.data());
+       }},
+  };
+  for (const Case& c : cases) {
+    bool failed = false;
+    bool counted = false;
+    std::thread([&] {
+      const std::int64_t before = host::AllocationFailuresOnThisThread();
+      host::FailAllocationNumber(1);
+      failed = c.failed();
+      host::FailAllocationNumber(0);
+      counted = host::AllocationFailuresOnThisThread() > before;
+    }).join();
+    EXPECT_TRUE(failed) << c.what;
+    EXPECT_TRUE(counted) << c.what;
+  }
 }
 
 TEST_F(Ops, WithoutTheTableTheCompositeOperationsGetNeutralResults) {
