@@ -175,6 +175,22 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
   return {};
 }
 
+std::vector<std::string> CommandLineOnOneThread(int argc, const char* const* argv) {
+  std::vector<std::string> arguments;
+  if (argc > 0) arguments.emplace_back(argv[0]);
+  for (int i = 1; i < argc; ++i) {
+    const SplitArgument split = Split(argv[i]);
+    const bool valueFollows = split.option != nullptr && split.option->takesValue && !split.joinedValue;
+    if (split.option == nullptr || split.option->id != OptionId::kJobs) {
+      arguments.emplace_back(argv[i]);
+      if (valueFollows && i + 1 < argc) arguments.emplace_back(argv[i + 1]);
+    }
+    if (valueFollows) ++i;
+  }
+  arguments.insert(arguments.end(), {"--jobs", "1"});
+  return arguments;
+}
+
 std::string DefaultOutPath(const std::string& sceneFile) {
   const std::string stem = sceneFile.empty() ? "default" : std::filesystem::path(sceneFile).stem().string();
   return (std::filesystem::path("out") / (stem + ".obj")).string();

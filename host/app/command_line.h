@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app_error.h"
 
@@ -25,6 +26,9 @@ struct CommandLine {
 
 // `jobs` starts as the number of cores the process may use (its affinity and CPU limit).
 AppError ParseCommandLine(int argc, const char* const* argv, const std::string& defaultPluginDir, CommandLine& out);
+// The same command line with `--jobs 1` in place of any jobs option it gives (argv[0] first), for running
+// the program again on one thread. Only for a command line ParseCommandLine took.
+std::vector<std::string> CommandLineOnOneThread(int argc, const char* const* argv);
 // The output file when none is given: out/default.obj, or out/<scene file stem>.obj.
 std::string DefaultOutPath(const std::string& sceneFile);
 void PrintUsage(std::FILE* out);

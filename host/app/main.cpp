@@ -249,10 +249,10 @@ int Abandon(const char* what, const char* doing, const char* name = "") {
 void RunAgainOnOneThread(int argc, char** argv) {
   if (gThreads < 2 || vxhost::AddressSpaceLimit() == 0 || vxhost::OutputWasWritten()) return;
   vxhost::RemoveLeftovers();
-  char jobsOption[] = "--jobs";
-  char oneJob[] = "1";
-  std::vector<char*> arguments(argv, argv + argc);
-  arguments.insert(arguments.end(), {jobsOption, oneJob, nullptr});
+  std::vector<std::string> oneThread = vxhost::CommandLineOnOneThread(argc, argv);
+  std::vector<char*> arguments;
+  for (std::string& argument : oneThread) arguments.push_back(argument.data());
+  arguments.push_back(nullptr);
   vxhost::WriteToStandardError("vxhost: out of memory on several threads; running again on one\n");
   std::fflush(stdout);
   vxhost::RunProgramAgain(arguments.data());

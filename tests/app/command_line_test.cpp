@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "program_runner.h"
 
@@ -116,6 +118,34 @@ TEST(CommandLine, TheProgramRefusesARepeatedOptionWithExitCode2) {
   EXPECT_NE(run.err.find("--out is given twice"), std::string::npos) << run.err;
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "a.obj"));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "b.obj"));
+}
+
+// Running again on one thread replaces the jobs option in any spelling and keeps every other argument,
+// also a value that merely looks like one ("--out -j.obj"), so the new command line parses.
+TEST(CommandLine, TheOneThreadCommandLineReplacesOnlyTheJobsOption) {
+  struct Case {
+    std::vector<const char*> arguments;
+    std::vector<std::string> oneThread;
+  };
+  const Case cases[] = {
+      {{"vxhost", "s.json"}, {"vxhost", "s.json", "--jobs", "1"}},
+      {{"vxhost", "s.json", "--jobs", "4", "-q"}, {"vxhost", "s.json", "-q", "--jobs", "1"}},
+      {{"vxhost", "--jobs=4", "s.json"}, {"vxhost", "s.json", "--jobs", "1"}},
+      {{"vxhost", "-j", "4", "s.json"}, {"vxhost", "s.json", "--jobs", "1"}},
+      {{"vxhost", "-j4", "--out", "-j.obj"}, {"vxhost", "--out", "-j.obj", "--jobs", "1"}},
+      {{"vxhost", "--out=a.obj", "--scale", "0.01"}, {"vxhost", "--out=a.obj", "--scale", "0.01", "--jobs", "1"}},
+  };
+  for (const Case& c : cases) {
+    const int argc = static_cast<int>(c.arguments.size());
+    const std::vector<std::string> oneThread = CommandLineOnOneThread(argc, c.arguments.data());
+    EXPECT_EQ(oneThread, c.oneThread) << c.arguments[1];
+    std::vector<const char*> again;
+    for (const std::string& argument : oneThread) again.push_back(argument.c_str());
+    CommandLine parsed;
+    EXPECT_FALSE(ParseCommandLine(static_cast<int>(again.size()), again.data(), "plugins", parsed).Failed())
+        << c.arguments[1];
+    EXPECT_EQ(parsed.jobs, 1u) << c.arguments[1];
+  }
 }
 
 // Objects build ahead of their turn only in the memory given them: none by default, so a forest holds

@@ -145,7 +145,9 @@ TEST(FreshStateLeftovers, ALaterRunRemovesOnlyTheScratchFoldersOfEndedRuns) {
     if (!c.hasClaimFile) continue;
     const std::string claimFile = (scratch / "vxhost-run.lock").string();
     std::ofstream(claimFile) << "";
-    if (c.claimed) ASSERT_FALSE(claims.emplace_back().Take(claimFile, claimFile).Failed());
+    if (c.claimed) {
+      ASSERT_FALSE(claims.emplace_back().Take(claimFile, claimFile).Failed());
+    }
   }
   std::ofstream(folder.Path() / "scene.json") << R"({"objects": [{"type": "Null"}]})";
   ProgramRun run;
