@@ -160,7 +160,7 @@ constexpr ShrubSetting kLavenderSpikes[] = {
     {FLOWER_BRANCH_PLACEMENT_END, 0.75}, {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 24},            {FLOWER_LEAF_PLACEMENT_START, 0.55},
     {FLOWER_LEAF_PLACEMENT_END, 0.1},   {FLOWER_LEAF_ENABLED, 1},
-    {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_BRANCH_LEAF_ENABLED, 0},    {FLOWER_LEAF_TILT, 25.0},
 };
 
 // Panicles: the arching stems' upper third crowded with short flower shoots, so that each ends in a long
@@ -170,7 +170,7 @@ constexpr ShrubSetting kPanicles[] = {
     {FLOWER_BRANCH_PLACEMENT_END, 0.68}, {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_LEAF_ENABLED, 1},            {FLOWER_BRANCH_LEAF_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 30},             {FLOWER_LEAF_PLACEMENT_START, 0.3},
-    {FLOWER_LEAF_PLACEMENT_END, 0.25},
+    {FLOWER_LEAF_PLACEMENT_END, 0.25},   {FLOWER_LEAF_TILT, 30.0},
 };
 
 // Flat heads: short shoots crowded at the stalk's top and held out from it, each ending in a rosette of
@@ -194,18 +194,19 @@ constexpr ShrubSetting kDomedClusters[] = {
     {FLOWER_BRANCH_PLACEMENT_END, 0.82},    {FLOWER_SUBBRANCH_ENABLED, 0},
 };
 
-// A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
-// spreading and arching; the flower spike is short side shoots of hanging tubes on the stalk's upper half.
+// A rosette: many broad thick blades crowded at the foot of the few stalks (the rest of each stalk left bare
+// of them), rising and spreading straight; each stalk ends in a dense spike of hanging tubes on short
+// shoots along its upper third.
 constexpr ShrubSetting kAloeRosette[] = {
-    {FLOWER_BLADES_PER_STEM, 14},       {FLOWER_BLADE_PLACEMENT_START, 0.96},
+    {FLOWER_BLADES_PER_STEM, 30},       {FLOWER_BLADE_PLACEMENT_START, 0.96},
     {FLOWER_BLADE_PLACEMENT_END, 0.0},  {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
     {FLOWER_BLADE_SIZE, 1.0},
     {FLOWER_BLADE_LENGTH, 35.0},        {FLOWER_BLADE_WIDTH, 9.0},
     {FLOWER_BLADE_LENGTH_VARIATION, 0.3},
-    {FLOWER_BLADE_TILT, 40.0},          {FLOWER_BLADE_TILT_VARIATION, 0.02},
+    {FLOWER_BLADE_TILT, 55.0},          {FLOWER_BLADE_TILT_VARIATION, 0.02},
     {FLOWER_BLADE_CURL, 0.0},         {FLOWER_BLADE_ANGLE_STEP, 137.5},
-    {FLOWER_BRANCH_COUNT, 16},          {FLOWER_BRANCH_LENGTH, 2.5},
-    {FLOWER_BRANCH_PLACEMENT_END, 0.55}, {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_COUNT, 30},          {FLOWER_BRANCH_LENGTH, 1.5},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.7}, {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_BRANCH_PETAL_COUNT, 5},     {FLOWER_BRANCH_PETAL_TILT, 160.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 160.0},
 };
@@ -222,6 +223,12 @@ constexpr ShrubSetting kPampasFountain[] = {
     {FLOWER_BLADE_ANGLE_STEP, 137.5},
 };
 
+// A low mat: short shoots held up from the stems, without side shoots of their own, so the flower heads
+// lie in a low sheet over the ground instead of hanging into it.
+constexpr ShrubSetting kLowMat[] = {
+    {FLOWER_SUBBRANCH_ENABLED, 0}, {FLOWER_BRANCH_TILT, 25.0}, {FLOWER_BRANCH_FLOWER_UP_ALIGN, 1.0},
+};
+
 constexpr ShrubDetailRow kDetails[] = {
     {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
@@ -229,7 +236,7 @@ constexpr ShrubDetailRow kDetails[] = {
     {"31-Hydrangea", kMopHeads},       {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},
     {"34-Thimble", kFoxgloveSpikes},   {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},
     {"40-Lily", kLilyTrumpets},        {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},
-    {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
+    {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},   {"26-Alyssum", kLowMat},
 };
 
 }  // namespace

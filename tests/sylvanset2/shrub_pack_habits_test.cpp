@@ -9,7 +9,6 @@
 #include <cmath>
 #include <iomanip>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <numbers>
 #include <sstream>
@@ -32,9 +31,6 @@ constexpr std::int32_t kPresetCount = 51;
 constexpr std::int32_t kFirstButton = 20000;  // + preset number
 // A leaf may rest on the ground; nothing reaches further below the foot of the stems than this (cm).
 constexpr double kDeepestBelowFoot = 5.0;
-// The bushes whose low shoots, flowers or leaves still reach through the ground (by 5 to 35 cm): their
-// shoots and leaves are yet to be lifted. The table below prints how far each reaches.
-constexpr std::int32_t kStillBelowGround[] = {1, 4, 7, 9, 11, 21, 24, 26, 31, 36, 38, 43, 44, 45, 48, 51};
 
 enum class Habit { kBush, kClump, kGrass };
 
@@ -328,9 +324,7 @@ TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
           << std::setw(7) << ShareBelowFoot(shape) << std::setprecision(1) << std::setw(7) << depth << "  "
           << LowestPart(shape) << "\n";
     ASSERT_GT(height, 0.0) << Name(preset);
-    if (std::find(std::begin(kStillBelowGround), std::end(kStillBelowGround), preset) == std::end(kStillBelowGround)) {
-      EXPECT_LE(depth, kDeepestBelowFoot) << Name(preset) << ": nothing pierces the ground";
-    }
+    EXPECT_LE(depth, kDeepestBelowFoot) << Name(preset) << ": nothing pierces the ground";
     switch (habit) {
       case Habit::kBush:
         EXPECT_GE(width, 0.6 * height) << Name(preset) << ": a bush is rounded";
