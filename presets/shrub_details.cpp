@@ -7,13 +7,14 @@ namespace {
 
 using namespace verdanix;
 
-// Mop heads: each flower a ball of floret cards, turned by the golden angle and tilted from straight up
-// to straight down so that the cards close into a sphere; one head to a shoot, so the leaves show between.
+// Mop heads: each flower a dome of many small floret cards, turned by the golden angle and tilted from
+// straight up to a little below level so that the cards close into a rounded head; one head to a shoot,
+// so the leaves show between.
 constexpr ShrubSetting kMopHeads[] = {
-    {FLOWER_BRANCH_PETAL_COUNT, 30},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
-    {FLOWER_BRANCH_PETAL_TILT_END, 170.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
+    {FLOWER_BRANCH_PETAL_COUNT, 56},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 110.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
     {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 0.0},
-    {FLOWER_BRANCH_PETAL_LENGTH, 5.0},       {FLOWER_BRANCH_PETAL_WIDTH, 3.8},
+    {FLOWER_BRANCH_PETAL_LENGTH, 3.4},       {FLOWER_BRANCH_PETAL_WIDTH, 2.8},
     {FLOWER_SUBBRANCH_ENABLED, 0},
 };
 
@@ -110,17 +111,19 @@ constexpr ShrubSetting kBells[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
 };
 
-// Foxglove: the bells on short shoots all from one side of the spike's upper half, turned out and down so
-// that they hang from it; large leaves only at the foot of the stems.
+// Foxglove: the bells crowded on short shoots all from one side of the spike's upper half, the shoots
+// pointing down along the spike so that the bells hang from it, each shoot at a stem point of its own (the
+// stem has enough points for them) on a straight stalk; large leaves only at the foot of the stems.
 constexpr ShrubSetting kFoxgloveSpikes[] = {
     {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
     {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
-    {FLOWER_BRANCH_COUNT, 22},               {FLOWER_BRANCH_PER_NODE, 1},
-    {FLOWER_BRANCH_ANGLE_STEP, 12.0},        {FLOWER_BRANCH_TILT, 120.0},
-    {FLOWER_BRANCH_LENGTH, 2.5},             {FLOWER_BRANCH_PLACEMENT_END, 0.45},
-    {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_COUNT, 30},               {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_ANGLE_STEP, 12.0},        {FLOWER_BRANCH_TILT, 150.0},
+    {FLOWER_BRANCH_LENGTH, 2.0},             {FLOWER_BRANCH_PLACEMENT_END, 0.45},
+    {FLOWER_SUBBRANCH_ENABLED, 0},           {FLOWER_STEM_SEGMENTS, 80},
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},
     {FLOWER_LEAF_ENABLED, 1},                {FLOWER_BRANCH_LEAF_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 10},                 {FLOWER_LEAF_PLACEMENT_START, 0.8},
     {FLOWER_LEAF_PLACEMENT_END, 0.0},        {FLOWER_LEAF_LENGTH, 22.0},
@@ -135,16 +138,21 @@ constexpr ShrubSetting kPuffballs[] = {
     {FLOWER_BRANCH_PETAL_SIZE, 0.6},       {FLOWER_BRANCH_FILAMENT_ENABLED, 1},
 };
 
-// Cups: six broad petals held upright round the top of each straight stem, four broad leaves low on the
-// stem.
+// Cups: six broad smooth petals held upright round the top of each straight stem (their own quadrant of
+// the image they share with the peonies' ruffled petals: the lower right), four long broad leaves at the
+// foot of the stem.
 constexpr ShrubSetting kTulipCups[] = {
     {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, -72.0},
     {FLOWER_PETAL_TILT_END, -72.0},       {FLOWER_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_PETAL_CURL, -20.0},           {FLOWER_PETAL_TIP_CURL, 0.0},
     {FLOWER_PETAL_LENGTH, 6.0},           {FLOWER_PETAL_WIDTH, 4.0},
-    {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.6},
+    {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.85},
     {FLOWER_LEAF_PLACEMENT_END, 0.0},     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
     {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 4},
+    {FLOWER_LEAF_LENGTH, 22.0},           {FLOWER_LEAF_WIDTH, 7.0},
+    {FLOWER_LEAF_TILT, 30.0},
+    {FLOWER_PETAL_UV_WIDTH, 0.5},         {FLOWER_PETAL_UV_LENGTH, 0.5},
+    {FLOWER_PETAL_UV_SIGN_A, 1},          {FLOWER_PETAL_UV_SIGN_B, 0},
 };
 
 // A dense spike: many short side shoots close up the stalk's top, their flowers broad and overlapping.

@@ -41,13 +41,15 @@ constexpr ShrubSetting kFilamentsLowerLeft[] = {
 // "petal-27": Allamanda's yellow trumpets, Weigela's pink funnels, the aloe's orange-red tubes, and the
 // shrub rose's yellow stamens on Allamanda's quadrant. "petal-157": the pampas grass's cream plumes,
 // Schotia's red flowers, the neat rounded shrub's heads. "petal-32": Hydrangea's violet-blue mop heads,
-// the alpine shrublet's flowers, Buddleia's purple panicles.
+// the alpine shrublet's flowers, Buddleia's purple panicles. "petal-21": the peonies' ruffled double
+// blooms, and the tulip's smooth cups (its stem petals' quadrant is set with its cups' form).
 constexpr ShrubDetailRow kRegions[] = {
     {"02-Allamanda", kPetalsLowerLeft},    {"06-Weigela", kPetalsLowerRight},
     {"20-Aloe", kPetalsUpperLeft},         {"39-Rosales", kFilamentsLowerLeft},
     {"18-Selloana", kPetalsLowerLeft},     {"05-Schotti", kPetalsLowerRight},
     {"24-Decora", kPetalsUpperLeft},       {"11-Hydrangea", kPetalsAndStigmasLowerLeft},
     {"36-Alpine", kPetalsLowerRight},      {"44-Buddleia", kPetalsAndStigmasUpperLeft},
+    {"12-Peonies", kPetalsLowerLeft},
 };
 
 }  // namespace
