@@ -373,15 +373,24 @@ TEST_F(ShrubPackHabits, LavendersRaiseTheirSpikesOverAMoundOfLeaves) {
 // Plants that share a petal image whose flowers differ each take a quadrant of it with their petals'
 // texture coordinates, one no other of them takes: Allamanda, Weigela and the aloe ("petal-27"), the
 // pampas grass, Schotia and the neat rounded shrub ("petal-157"), Hydrangea, the alpine shrublet and
-// Buddleia ("petal-32").
+// Buddleia ("petal-32"), the peonies and the tulip ("petal-21", the tulip's on its stem petals).
 TEST_F(ShrubPackHabits, PlantsSharingAPetalImageEachTakeTheirOwnQuadrant) {
-  const std::vector<std::vector<std::int32_t>> sharers = {{2, 6, 20}, {18, 5, 24}, {11, 36, 44}};
-  for (const std::vector<std::int32_t>& group : sharers) {
+  struct Sharer {
+    std::int32_t preset;
+    const char* part;
+  };
+  const std::vector<std::vector<Sharer>> sharers = {
+      {{2, "branchPetal"}, {6, "branchPetal"}, {20, "branchPetal"}},
+      {{18, "branchPetal"}, {5, "branchPetal"}, {24, "branchPetal"}},
+      {{11, "branchPetal"}, {36, "branchPetal"}, {44, "branchPetal"}},
+      {{12, "branchPetal"}, {15, "petal"}},
+  };
+  for (const std::vector<Sharer>& group : sharers) {
     std::vector<std::pair<int, int>> quadrants;
-    for (std::int32_t preset : group) {
+    for (const auto& [preset, part] : group) {
       BushShape shape;
       ASSERT_TRUE(Measure(preset, shape));
-      const auto found = shape.uvs.find("branchPetal");
+      const auto found = shape.uvs.find(part);
       ASSERT_NE(found, shape.uvs.end()) << Name(preset);
       const UvBox box = found->second.Wrapped();
       const bool right = box.low[0] >= 0.5 - 1e-6;
