@@ -241,21 +241,23 @@ constexpr ShrubDetailRow kDetails[] = {
     {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
-    {"31-Hydrangea", kMopHeads},       {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},
-    {"34-Thimble", kFoxgloveSpikes},   {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},
-    {"40-Lily", kLilyTrumpets},        {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},
-    {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},   {"26-Alyssum", kLowMat},
+    {"26-Alyssum", kLowMat},           {"31-Hydrangea", kMopHeads},       {"32-Allium", kAlliumGlobes},
+    {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},   {"35-Dietes", kIrisFlowers},
+    {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},        {"41-Harebell", kBells},
+    {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace
 
 std::span<const ShrubDetailRow> ShrubDetailRows() { return kDetails; }
 
-std::span<const ShrubSetting> ShrubDetails(std::string_view file) {
-  for (const ShrubDetailRow& row : kDetails) {
+std::span<const ShrubSetting> SettingsOf(std::span<const ShrubDetailRow> rows, std::string_view file) {
+  for (const ShrubDetailRow& row : rows) {
     if (row.file == file) return row.settings;
   }
   return {};
 }
+
+std::span<const ShrubSetting> ShrubDetails(std::string_view file) { return SettingsOf(kDetails, file); }
 
 }  // namespace packpresets

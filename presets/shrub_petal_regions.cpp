@@ -56,11 +56,6 @@ constexpr ShrubDetailRow kRegions[] = {
 
 std::span<const ShrubDetailRow> ShrubPetalRegionRows() { return kRegions; }
 
-std::span<const ShrubSetting> ShrubPetalRegion(std::string_view file) {
-  for (const ShrubDetailRow& row : kRegions) {
-    if (row.file == file) return row.settings;
-  }
-  return {};
-}
+std::span<const ShrubSetting> ShrubPetalRegion(std::string_view file) { return SettingsOf(kRegions, file); }
 
 }  // namespace packpresets
