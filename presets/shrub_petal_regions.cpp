@@ -33,7 +33,28 @@ constexpr ShrubSetting kPetalsAndStigmasUpperLeft[] = {
     {FLOWER_BRANCH_STIGMA_UV_WIDTH, 0.5}, {FLOWER_BRANCH_STIGMA_UV_LENGTH, 0.5},
     {FLOWER_BRANCH_STIGMA_UV_SIGN_A, 0},  {FLOWER_BRANCH_STIGMA_UV_SIGN_B, 1},
 };
+constexpr ShrubSetting kPetalsAndStigmasLowerRight[] = {
+    {FLOWER_BRANCH_PETAL_UV_WIDTH, 0.5},  {FLOWER_BRANCH_PETAL_UV_LENGTH, 0.5},
+    {FLOWER_BRANCH_PETAL_UV_SIGN_A, 1},   {FLOWER_BRANCH_PETAL_UV_SIGN_B, 0},
+    {FLOWER_BRANCH_STIGMA_UV_WIDTH, 0.5}, {FLOWER_BRANCH_STIGMA_UV_LENGTH, 0.5},
+    {FLOWER_BRANCH_STIGMA_UV_SIGN_A, 1},  {FLOWER_BRANCH_STIGMA_UV_SIGN_B, 0},
+};
+constexpr ShrubSetting kStemPetalsLowerLeft[] = {
+    {FLOWER_PETAL_UV_WIDTH, 0.5}, {FLOWER_PETAL_UV_LENGTH, 0.5},
+    {FLOWER_PETAL_UV_SIGN_A, 0},  {FLOWER_PETAL_UV_SIGN_B, 0},
+};
+// Stamens in either of their forms.
 constexpr ShrubSetting kFilamentsLowerLeft[] = {
+    {FLOWER_FILAMENT_UV_WIDTH, 0.5},        {FLOWER_FILAMENT_UV_LENGTH, 0.5},
+    {FLOWER_FILAMENT_UV_SIGN_A, 0},         {FLOWER_FILAMENT_UV_SIGN_B, 0},
+    {FLOWER_BRANCH_FILAMENT_UV_WIDTH, 0.5}, {FLOWER_BRANCH_FILAMENT_UV_LENGTH, 0.5},
+    {FLOWER_BRANCH_FILAMENT_UV_SIGN_A, 0},  {FLOWER_BRANCH_FILAMENT_UV_SIGN_B, 0},
+};
+constexpr ShrubSetting kPetalsAndFilamentsLowerLeft[] = {
+    {FLOWER_BRANCH_PETAL_UV_WIDTH, 0.5},    {FLOWER_BRANCH_PETAL_UV_LENGTH, 0.5},
+    {FLOWER_BRANCH_PETAL_UV_SIGN_A, 0},     {FLOWER_BRANCH_PETAL_UV_SIGN_B, 0},
+    {FLOWER_FILAMENT_UV_WIDTH, 0.5},        {FLOWER_FILAMENT_UV_LENGTH, 0.5},
+    {FLOWER_FILAMENT_UV_SIGN_A, 0},         {FLOWER_FILAMENT_UV_SIGN_B, 0},
     {FLOWER_BRANCH_FILAMENT_UV_WIDTH, 0.5}, {FLOWER_BRANCH_FILAMENT_UV_LENGTH, 0.5},
     {FLOWER_BRANCH_FILAMENT_UV_SIGN_A, 0},  {FLOWER_BRANCH_FILAMENT_UV_SIGN_B, 0},
 };
@@ -42,14 +63,22 @@ constexpr ShrubSetting kFilamentsLowerLeft[] = {
 // shrub rose's yellow stamens on Allamanda's quadrant. "petal-157": the pampas grass's cream plumes,
 // Schotia's red flowers, the neat rounded shrub's heads. "petal-32": Hydrangea's violet-blue mop heads,
 // the alpine shrublet's flowers, Buddleia's purple panicles. "petal-21": the peonies' ruffled double
-// blooms, and the tulip's smooth cups (its stem petals' quadrant is set with its cups' form).
+// blooms, and the tulip's smooth cups (its stem petals' quadrant is set with its cups' form). "petal-39":
+// the roses' red, Brunfelsia's violet. "petal-1": Tagetes' orange pompons (and the stamens of seven
+// plants), the spider bush's pink, Delphinium's blue.
 constexpr ShrubDetailRow kRegions[] = {
     {"02-Allamanda", kPetalsLowerLeft},    {"06-Weigela", kPetalsLowerRight},
     {"20-Aloe", kPetalsUpperLeft},         {"39-Rosales", kFilamentsLowerLeft},
     {"18-Selloana", kPetalsLowerLeft},     {"05-Schotti", kPetalsLowerRight},
     {"24-Decora", kPetalsUpperLeft},       {"11-Hydrangea", kPetalsAndStigmasLowerLeft},
     {"36-Alpine", kPetalsLowerRight},      {"44-Buddleia", kPetalsAndStigmasUpperLeft},
-    {"12-Peonies", kPetalsLowerLeft},
+    {"12-Peonies", kPetalsAndFilamentsLowerLeft},
+    {"29-Roses", kStemPetalsLowerLeft},    {"04-Brunfelsia", kPetalsLowerRight},
+    {"19-Tagetes", kPetalsLowerLeft},      {"07-SpiderBush", kPetalsAndStigmasLowerRight},
+    {"23-Delphinium", kPetalsUpperLeft},   {"09-Ornithogalum", kFilamentsLowerLeft},
+    {"17-Rhododendron", kFilamentsLowerLeft}, {"27-Feinlaubige", kFilamentsLowerLeft},
+    {"33-Lapinus", kFilamentsLowerLeft},   {"40-Lily", kFilamentsLowerLeft},
+    {"41-Harebell", kFilamentsLowerLeft},
 };
 
 }  // namespace

@@ -20,7 +20,10 @@ using enum PetalRegion;
 // coordinates take the whole image (the stamens of many plants), the row paints the colour of the plant
 // named first.
 constexpr PetalPaint kPetals[] = {
-    {1, kWhole, {0.98, 0.55, 0.05}, {0.85, 0.33, 0.02}, kRuffled, "Tagetes; spider bush, Delphinium; many plants' stamens"},
+    {1, kLowerLeft, {0.98, 0.55, 0.05}, {0.85, 0.33, 0.02}, kRuffled, "Tagetes: orange; many plants' stamens"},
+    {1, kLowerRight, {0.95, 0.6, 0.8}, {0.98, 0.9, 0.95}, kStar, "spider bush: pink and white"},
+    {1, kUpperLeft, {0.35, 0.45, 0.95}, {0.25, 0.3, 0.8}, kRound, "Delphinium: blue"},
+    {1, kUpperRight, {0.98, 0.55, 0.05}, {0.85, 0.33, 0.02}, kRuffled, "Tagetes' again"},
     {2, kWhole, {0.96, 0.93, 0.78}, {0.95, 0.8, 0.3}, kStamen, "Brunfelsia's centre, Lilium's stamens"},
     {7, kWhole, {0.96, 0.6, 0.76}, {0.8, 0.3, 0.52}, kRound, "Bauhinia, oleander, phlox, sakura: a light pink"},
     {8, kWhole, {0.99, 0.99, 0.97}, {0.9, 0.93, 0.8}, kStar, "Ornithogalum: white stars"},
@@ -51,7 +54,10 @@ constexpr PetalPaint kPetals[] = {
     {36, kWhole, {0.95, 0.5, 0.65}, {0.85, 0.3, 0.5}, kRuffled, "small rose shrub: pink"},
     {37, kWhole, {0.98, 0.98, 0.96}, {0.95, 0.9, 0.6}, kRound, "chamomile, Gardenia: white"},
     {38, kWhole, {0.9, 0.45, 0.7}, {0.75, 0.3, 0.55}, kPlume, "pink muhly: a pink haze"},
-    {39, kWhole, {0.78, 0.05, 0.12}, {0.5, 0.02, 0.08}, kRuffled, "roses: red; Brunfelsia"},
+    {39, kLowerLeft, {0.78, 0.05, 0.12}, {0.5, 0.02, 0.08}, kRuffled, "roses: red"},
+    {39, kLowerRight, {0.55, 0.35, 0.85}, {0.95, 0.95, 0.98}, kRound, "Brunfelsia: violet, a white eye"},
+    {39, kUpperLeft, {0.78, 0.05, 0.12}, {0.5, 0.02, 0.08}, kRuffled, "the roses' again"},
+    {39, kUpperRight, {0.78, 0.05, 0.12}, {0.5, 0.02, 0.08}, kRuffled, "the roses' again"},
     {77, kWhole, {0.98, 0.5, 0.12}, {0.95, 0.78, 0.3}, kTrumpet, "lily: orange trumpets"},
     {155, kWhole, {0.6, 0.35, 0.85}, {0.45, 0.2, 0.7}, kFloret, "Allium: purple globes"},
     {156, kWhole, {0.45, 0.5, 0.9}, {0.3, 0.35, 0.75}, kBell, "Campanula: blue bells"},

@@ -72,7 +72,8 @@ TEST(ShrubPetals, ThePaintedImagesShowTheirFlowersColours) {
     PetalRegion region = PetalRegion::kWhole;
   };
   const Case cases[] = {
-      {"petal-39", Hue::kRed},      // roses
+      {"petal-39", Hue::kRed, PetalRegion::kLowerLeft},      // roses
+      {"petal-39", Hue::kViolet, PetalRegion::kLowerRight},  // Brunfelsia
       {"petal-21", Hue::kPink},     // peonies
       {"petal-7", Hue::kPink},      // Bauhinia, oleander, phlox
       {"petal-27", Hue::kYellow, PetalRegion::kLowerLeft},   // Allamanda
@@ -83,7 +84,9 @@ TEST(ShrubPetals, ThePaintedImagesShowTheirFlowersColours) {
       {"petal-32", Hue::kViolet, PetalRegion::kUpperLeft},   // Buddleia
       {"petal-18", Hue::kBlue},     // harebell (cassie's yellow is its stamens)
       {"petal-8", Hue::kWhite},     // Ornithogalum
-      {"petal-1", Hue::kOrange},    // Tagetes
+      {"petal-1", Hue::kOrange, PetalRegion::kLowerLeft},    // Tagetes
+      {"petal-1", Hue::kPink, PetalRegion::kLowerRight},     // spider bush
+      {"petal-1", Hue::kBlue, PetalRegion::kUpperLeft},      // Delphinium
       {"petal-9", Hue::kOrange},    // Montbretia
       {"petal-156", Hue::kBlue},    // Campanula
       {"petal-168", Hue::kViolet},  // Lavandula

@@ -373,7 +373,8 @@ TEST_F(ShrubPackHabits, LavendersRaiseTheirSpikesOverAMoundOfLeaves) {
 // Plants that share a petal image whose flowers differ each take a quadrant of it with their petals'
 // texture coordinates, one no other of them takes: Allamanda, Weigela and the aloe ("petal-27"), the
 // pampas grass, Schotia and the neat rounded shrub ("petal-157"), Hydrangea, the alpine shrublet and
-// Buddleia ("petal-32"), the peonies and the tulip ("petal-21", the tulip's on its stem petals).
+// Buddleia ("petal-32"), the peonies and the tulip ("petal-21", the tulip's on its stem petals), the roses
+// and Brunfelsia ("petal-39"), Tagetes, the spider bush and Delphinium ("petal-1").
 TEST_F(ShrubPackHabits, PlantsSharingAPetalImageEachTakeTheirOwnQuadrant) {
   struct Sharer {
     std::int32_t preset;
@@ -384,6 +385,8 @@ TEST_F(ShrubPackHabits, PlantsSharingAPetalImageEachTakeTheirOwnQuadrant) {
       {{18, "branchPetal"}, {5, "branchPetal"}, {24, "branchPetal"}},
       {{11, "branchPetal"}, {36, "branchPetal"}, {44, "branchPetal"}},
       {{12, "branchPetal"}, {15, "petal"}},
+      {{29, "petal"}, {4, "branchPetal"}},
+      {{19, "branchPetal"}, {7, "branchPetal"}, {23, "branchPetal"}},
   };
   for (const std::vector<Sharer>& group : sharers) {
     std::vector<std::pair<int, int>> quadrants;
