@@ -65,7 +65,8 @@ constexpr ShrubSetting kPetalsAndFilamentsLowerLeft[] = {
 // the alpine shrublet's flowers, Buddleia's purple panicles. "petal-21": the peonies' ruffled double
 // blooms, and the tulip's smooth cups (its stem petals' quadrant is set with its cups' form). "petal-39":
 // the roses' red, Brunfelsia's violet. "petal-1": Tagetes' orange pompons (and the stamens of seven
-// plants), the spider bush's pink, Delphinium's blue.
+// plants), the spider bush's pink, Delphinium's blue. "petal-18": the harebell's blue bells, and the
+// yellow of cassie's puffballs.
 constexpr ShrubDetailRow kRegions[] = {
     {"02-Allamanda", kPetalsLowerLeft},    {"06-Weigela", kPetalsLowerRight},
     {"20-Aloe", kPetalsUpperLeft},         {"39-Rosales", kFilamentsLowerLeft},
@@ -78,7 +79,7 @@ constexpr ShrubDetailRow kRegions[] = {
     {"23-Delphinium", kPetalsUpperLeft},   {"09-Ornithogalum", kFilamentsLowerLeft},
     {"17-Rhododendron", kFilamentsLowerLeft}, {"27-Feinlaubige", kFilamentsLowerLeft},
     {"33-Lapinus", kFilamentsLowerLeft},   {"40-Lily", kFilamentsLowerLeft},
-    {"41-Harebell", kFilamentsLowerLeft},
+    {"41-Harebell", kPetalsAndFilamentsLowerLeft}, {"08-Cassie", kPetalsLowerRight},
 };
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST(ShrubPetals, ThePaintedImagesShowTheirFlowersColours) {
       {"petal-157", Hue::kRed, PetalRegion::kLowerRight},    // Schotia
       {"petal-32", Hue::kBlue, PetalRegion::kLowerLeft},     // Hydrangea
       {"petal-32", Hue::kViolet, PetalRegion::kUpperLeft},   // Buddleia
-      {"petal-18", Hue::kBlue},     // harebell (cassie's yellow is its stamens)
+      {"petal-18", Hue::kBlue, PetalRegion::kLowerLeft},     // harebell
+      {"petal-18", Hue::kYellow, PetalRegion::kLowerRight},  // cassie
       {"petal-8", Hue::kWhite},     // Ornithogalum
       {"petal-1", Hue::kOrange, PetalRegion::kLowerLeft},    // Tagetes
       {"petal-1", Hue::kPink, PetalRegion::kLowerRight},     // spider bush

@@ -374,7 +374,8 @@ TEST_F(ShrubPackHabits, LavendersRaiseTheirSpikesOverAMoundOfLeaves) {
 // texture coordinates, one no other of them takes: Allamanda, Weigela and the aloe ("petal-27"), the
 // pampas grass, Schotia and the neat rounded shrub ("petal-157"), Hydrangea, the alpine shrublet and
 // Buddleia ("petal-32"), the peonies and the tulip ("petal-21", the tulip's on its stem petals), the roses
-// and Brunfelsia ("petal-39"), Tagetes, the spider bush and Delphinium ("petal-1").
+// and Brunfelsia ("petal-39"), Tagetes, the spider bush and Delphinium ("petal-1"), the harebell and
+// cassie ("petal-18").
 TEST_F(ShrubPackHabits, PlantsSharingAPetalImageEachTakeTheirOwnQuadrant) {
   struct Sharer {
     std::int32_t preset;
@@ -387,6 +388,7 @@ TEST_F(ShrubPackHabits, PlantsSharingAPetalImageEachTakeTheirOwnQuadrant) {
       {{12, "branchPetal"}, {15, "petal"}},
       {{29, "petal"}, {4, "branchPetal"}},
       {{19, "branchPetal"}, {7, "branchPetal"}, {23, "branchPetal"}},
+      {{41, "branchPetal"}, {8, "branchPetal"}},
   };
   for (const std::vector<Sharer>& group : sharers) {
     std::vector<std::pair<int, int>> quadrants;
