@@ -7,13 +7,14 @@ namespace {
 
 using namespace verdanix;
 
-// Mop heads: each flower a ball of floret cards, turned by the golden angle and tilted from straight up
-// to straight down so that the cards close into a sphere; one head to a shoot, so the leaves show between.
+// Mop heads: each flower a dome of many small floret cards, turned by the golden angle and tilted from
+// straight up to a little below level so that the cards close into a rounded head; one head to a shoot,
+// so the leaves show between.
 constexpr ShrubSetting kMopHeads[] = {
-    {FLOWER_BRANCH_PETAL_COUNT, 30},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
-    {FLOWER_BRANCH_PETAL_TILT_END, 170.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
+    {FLOWER_BRANCH_PETAL_COUNT, 56},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 110.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
     {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 0.0},
-    {FLOWER_BRANCH_PETAL_LENGTH, 5.0},       {FLOWER_BRANCH_PETAL_WIDTH, 3.8},
+    {FLOWER_BRANCH_PETAL_LENGTH, 3.4},       {FLOWER_BRANCH_PETAL_WIDTH, 2.8},
     {FLOWER_SUBBRANCH_ENABLED, 0},
 };
 
@@ -98,7 +99,7 @@ constexpr ShrubSetting kIrisFlowers[] = {
     {FLOWER_BLADE_PLACEMENT_END, 0.0},      {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
     {FLOWER_BLADE_SIZE, 1.0},               {FLOWER_BLADE_LENGTH, 60.0},
     {FLOWER_BLADE_WIDTH, 2.5},              {FLOWER_BLADE_TILT, 15.0},
-    {FLOWER_BLADE_TILT_VARIATION, 10.0},    {FLOWER_BLADE_ANGLE_STEP, 137.5},
+    {FLOWER_BLADE_TILT_VARIATION, 0.02},    {FLOWER_BLADE_ANGLE_STEP, 137.5},
 };
 
 // Bells: five petals held close round each side shoot's tip, so that they close into a tube with a
@@ -110,17 +111,19 @@ constexpr ShrubSetting kBells[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
 };
 
-// Foxglove: the bells on short shoots all from one side of the spike's upper half, turned out and down so
-// that they hang from it; large leaves only at the foot of the stems.
+// Foxglove: the bells crowded on short shoots all from one side of the spike's upper half, the shoots
+// pointing down along the spike so that the bells hang from it, each shoot at a stem point of its own (the
+// stem has enough points for them) on a straight stalk; large leaves only at the foot of the stems.
 constexpr ShrubSetting kFoxgloveSpikes[] = {
     {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
     {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
-    {FLOWER_BRANCH_COUNT, 22},               {FLOWER_BRANCH_PER_NODE, 1},
-    {FLOWER_BRANCH_ANGLE_STEP, 12.0},        {FLOWER_BRANCH_TILT, 120.0},
-    {FLOWER_BRANCH_LENGTH, 2.5},             {FLOWER_BRANCH_PLACEMENT_END, 0.45},
-    {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_COUNT, 30},               {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_ANGLE_STEP, 12.0},        {FLOWER_BRANCH_TILT, 150.0},
+    {FLOWER_BRANCH_LENGTH, 2.0},             {FLOWER_BRANCH_PLACEMENT_END, 0.45},
+    {FLOWER_SUBBRANCH_ENABLED, 0},           {FLOWER_STEM_SEGMENTS, 80},
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},
     {FLOWER_LEAF_ENABLED, 1},                {FLOWER_BRANCH_LEAF_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 10},                 {FLOWER_LEAF_PLACEMENT_START, 0.8},
     {FLOWER_LEAF_PLACEMENT_END, 0.0},        {FLOWER_LEAF_LENGTH, 22.0},
@@ -135,16 +138,21 @@ constexpr ShrubSetting kPuffballs[] = {
     {FLOWER_BRANCH_PETAL_SIZE, 0.6},       {FLOWER_BRANCH_FILAMENT_ENABLED, 1},
 };
 
-// Cups: six broad petals held upright round the top of each straight stem, four broad leaves low on the
-// stem.
+// Cups: six broad smooth petals held upright round the top of each straight stem (their own quadrant of
+// the image they share with the peonies' ruffled petals: the lower right), four long broad leaves at the
+// foot of the stem.
 constexpr ShrubSetting kTulipCups[] = {
     {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, -72.0},
     {FLOWER_PETAL_TILT_END, -72.0},       {FLOWER_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_PETAL_CURL, -20.0},           {FLOWER_PETAL_TIP_CURL, 0.0},
     {FLOWER_PETAL_LENGTH, 6.0},           {FLOWER_PETAL_WIDTH, 4.0},
-    {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.6},
+    {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.85},
     {FLOWER_LEAF_PLACEMENT_END, 0.0},     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
     {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 4},
+    {FLOWER_LEAF_LENGTH, 22.0},           {FLOWER_LEAF_WIDTH, 7.0},
+    {FLOWER_LEAF_TILT, 30.0},
+    {FLOWER_PETAL_UV_WIDTH, 0.5},         {FLOWER_PETAL_UV_LENGTH, 0.5},
+    {FLOWER_PETAL_UV_SIGN_A, 1},          {FLOWER_PETAL_UV_SIGN_B, 0},
 };
 
 // A dense spike: many short side shoots close up the stalk's top, their flowers broad and overlapping.
@@ -159,8 +167,8 @@ constexpr ShrubSetting kLavenderSpikes[] = {
     {FLOWER_BRANCH_COUNT, 20},          {FLOWER_BRANCH_LENGTH, 1.5},
     {FLOWER_BRANCH_PLACEMENT_END, 0.75}, {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 24},            {FLOWER_LEAF_PLACEMENT_START, 0.55},
-    {FLOWER_LEAF_PLACEMENT_END, 0.0},   {FLOWER_LEAF_ENABLED, 1},
-    {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_LEAF_PLACEMENT_END, 0.1},   {FLOWER_LEAF_ENABLED, 1},
+    {FLOWER_BRANCH_LEAF_ENABLED, 0},    {FLOWER_LEAF_TILT, 25.0},
 };
 
 // Panicles: the arching stems' upper third crowded with short flower shoots, so that each ends in a long
@@ -170,7 +178,7 @@ constexpr ShrubSetting kPanicles[] = {
     {FLOWER_BRANCH_PLACEMENT_END, 0.68}, {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_LEAF_ENABLED, 1},            {FLOWER_BRANCH_LEAF_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 30},             {FLOWER_LEAF_PLACEMENT_START, 0.3},
-    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+    {FLOWER_LEAF_PLACEMENT_END, 0.25},   {FLOWER_LEAF_TILT, 30.0},
 };
 
 // Flat heads: short shoots crowded at the stalk's top and held out from it, each ending in a rosette of
@@ -194,18 +202,19 @@ constexpr ShrubSetting kDomedClusters[] = {
     {FLOWER_BRANCH_PLACEMENT_END, 0.82},    {FLOWER_SUBBRANCH_ENABLED, 0},
 };
 
-// A rosette: thick blades crowded at the foot of the stems (the rest of each stem left bare of them),
-// spreading and arching; the flower spike is short side shoots of hanging tubes on the stalk's upper half.
+// A rosette: many broad thick blades crowded at the foot of the few stalks (the rest of each stalk left bare
+// of them), rising and spreading straight; each stalk ends in a dense spike of hanging tubes on short
+// shoots along its upper third.
 constexpr ShrubSetting kAloeRosette[] = {
-    {FLOWER_BLADES_PER_STEM, 14},       {FLOWER_BLADE_PLACEMENT_START, 0.96},
+    {FLOWER_BLADES_PER_STEM, 30},       {FLOWER_BLADE_PLACEMENT_START, 0.96},
     {FLOWER_BLADE_PLACEMENT_END, 0.0},  {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
     {FLOWER_BLADE_SIZE, 1.0},
-    {FLOWER_BLADE_LENGTH, 40.0},        {FLOWER_BLADE_WIDTH, 7.0},
+    {FLOWER_BLADE_LENGTH, 35.0},        {FLOWER_BLADE_WIDTH, 9.0},
     {FLOWER_BLADE_LENGTH_VARIATION, 0.3},
-    {FLOWER_BLADE_TILT, 60.0},          {FLOWER_BLADE_TILT_VARIATION, 10.0},
-    {FLOWER_BLADE_CURL, -20.0},         {FLOWER_BLADE_ANGLE_STEP, 137.5},
-    {FLOWER_BRANCH_COUNT, 16},          {FLOWER_BRANCH_LENGTH, 2.5},
-    {FLOWER_BRANCH_PLACEMENT_END, 0.55}, {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BLADE_TILT, 55.0},          {FLOWER_BLADE_TILT_VARIATION, 0.02},
+    {FLOWER_BLADE_CURL, 0.0},         {FLOWER_BLADE_ANGLE_STEP, 137.5},
+    {FLOWER_BRANCH_COUNT, 30},          {FLOWER_BRANCH_LENGTH, 1.5},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.7}, {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_BRANCH_PETAL_COUNT, 5},     {FLOWER_BRANCH_PETAL_TILT, 160.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 160.0},
 };
@@ -217,30 +226,38 @@ constexpr ShrubSetting kPampasFountain[] = {
     {FLOWER_BLADE_SIZE, 1.0},
     {FLOWER_BLADE_LENGTH, 150.0},       {FLOWER_BLADE_WIDTH, 2.0},
     {FLOWER_BLADE_LENGTH_VARIATION, 0.3},
-    {FLOWER_BLADE_CURL, -45.0},
-    {FLOWER_BLADE_TILT, 25.0},          {FLOWER_BLADE_TILT_VARIATION, 10.0},
+    {FLOWER_BLADE_CURL, -15.0},
+    {FLOWER_BLADE_TILT, 25.0},          {FLOWER_BLADE_TILT_VARIATION, 0.02},
     {FLOWER_BLADE_ANGLE_STEP, 137.5},
+};
+
+// A low mat: short shoots held up from the stems, without side shoots of their own, so the flower heads
+// lie in a low sheet over the ground instead of hanging into it.
+constexpr ShrubSetting kLowMat[] = {
+    {FLOWER_SUBBRANCH_ENABLED, 0}, {FLOWER_BRANCH_TILT, 25.0}, {FLOWER_BRANCH_FLOWER_UP_ALIGN, 1.0},
 };
 
 constexpr ShrubDetailRow kDetails[] = {
     {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
-    {"31-Hydrangea", kMopHeads},       {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},
-    {"34-Thimble", kFoxgloveSpikes},   {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},
-    {"40-Lily", kLilyTrumpets},        {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},
-    {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
+    {"26-Alyssum", kLowMat},           {"31-Hydrangea", kMopHeads},       {"32-Allium", kAlliumGlobes},
+    {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},   {"35-Dietes", kIrisFlowers},
+    {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},        {"41-Harebell", kBells},
+    {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace
 
 std::span<const ShrubDetailRow> ShrubDetailRows() { return kDetails; }
 
-std::span<const ShrubSetting> ShrubDetails(std::string_view file) {
-  for (const ShrubDetailRow& row : kDetails) {
+std::span<const ShrubSetting> SettingsOf(std::span<const ShrubDetailRow> rows, std::string_view file) {
+  for (const ShrubDetailRow& row : rows) {
     if (row.file == file) return row.settings;
   }
   return {};
 }
+
+std::span<const ShrubSetting> ShrubDetails(std::string_view file) { return SettingsOf(kDetails, file); }
 
 }  // namespace packpresets

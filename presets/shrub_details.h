@@ -18,6 +18,9 @@ struct ShrubDetailRow {
   std::span<const ShrubSetting> settings;
 };
 
+// The settings of the row for preset file `file` among `rows`; none when no row names it.
+std::span<const ShrubSetting> SettingsOf(std::span<const ShrubDetailRow> rows, std::string_view file);
+
 // Every shrub that has settings of its own, once.
 std::span<const ShrubDetailRow> ShrubDetailRows();
 // The settings of the shrub whose preset file is `file`; none for a shrub its habit and recipe describe.

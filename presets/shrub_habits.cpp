@@ -19,7 +19,7 @@ constexpr HabitSetting kCrown[] = {
     {FLOWER_STEM_TILT_RAMP, 1.0},  {FLOWER_STEM_LEAN_OUTWARD, 1.0}, {FLOWER_STEM_TILT_VARIATION, 6.0},
     {FLOWER_STEM_SPREAD, 0.0},     {FLOWER_STEM_GATHER, 0.0},       {FLOWER_STEM_CURL, 0.0},
     {FLOWER_STEM_CURL_VARIATION, 0.0}, {FLOWER_STEM_BEND, 0.0},     {FLOWER_STEM_LENGTH_VARIATION, 0.25},
-    {FLOWER_STEM_DROOP_RAMP, 0.0},
+    {FLOWER_STEM_DROOP_RAMP, 0.0},     {FLOWER_LEAF_TILT_VARIATION, 0.02}, {FLOWER_BRANCH_LEAF_TILT_VARIATION, 0.02},
 };
 
 // A bush: side shoots in pairs from low on the stems up to the tip, leaning up and out, the upper ones

@@ -5,6 +5,7 @@
 
 #include "grass/flower_params.h"
 #include "shrub_habits.h"
+#include "shrub_petal_regions.h"
 
 namespace packpresets {
 namespace {
@@ -129,6 +130,7 @@ void ShapeBush(host::BaseContainer& data, const ShrubRecipe& recipe) {
     data.SetFloat(id, data.GetFloat(id) * recipe.flowerScale);
   }
   ApplyDetails(data, ShrubDetails(recipe.file));
+  ApplyDetails(data, ShrubPetalRegion(recipe.file));
 }
 
 }  // namespace packpresets

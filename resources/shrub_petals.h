@@ -22,17 +22,25 @@ enum class PetalForm {
   kStamen,    // a stamen or flower centre: streaked, its tip brighter
 };
 
+// Where on its image a paint lies. An image that serves plants whose flowers differ in colour is painted
+// in quadrants, one for each plant, whose petal texture coordinates take that quadrant: in the lower ones
+// the petal's base lies on the image's lower edge, in the upper ones on its upper edge, its tip at the
+// middle.
+enum class PetalRegion { kWhole, kLowerLeft, kLowerRight, kUpperLeft, kUpperRight };
+
 struct PetalPaint {
   int number;
+  PetalRegion region;
   Rgb colour;
   Rgb throat;  // at the petal's base
   PetalForm form;
   std::string_view plants;  // the plants whose flowers it paints
 };
 
-// The paint of petal number `number`, or nothing for a number the shrub pack does not name.
-std::optional<PetalPaint> ShrubPetalPaint(int number);
-// The colour at (u, v) of the paint: u across the petal, v from its base (0) to its tip (1).
-Rgb PaintShrubPetal(const PetalPaint& paint, double u, double v);
+// Whether the shrub pack names petal number `number`.
+bool IsShrubPetal(int number);
+// The colour at (u, v) of petal image `number` (u across the image, v up it, each 0 to 1), or nothing for
+// a number the shrub pack does not name.
+std::optional<Rgb> PaintShrubPetal(int number, double u, double v);
 
 }  // namespace resources

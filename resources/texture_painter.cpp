@@ -149,7 +149,7 @@ Rgb GrassColour(const TextureRecipe& recipe, double u, double v) {
 }
 
 Rgb PetalColour(const TextureRecipe& recipe, double u, double v) {
-  if (const std::optional<PetalPaint> paint = ShrubPetalPaint(recipe.number)) return PaintShrubPetal(*paint, u, v);
+  if (const std::optional<Rgb> shrub = PaintShrubPetal(recipe.number, u, v)) return *shrub;
   const Rgb colour = FromHsv(recipe.number * kGoldenTurn, 0.55 + 0.35 * Spread(recipe.number, 6), 0.9);
   const Rgb throat = Mix(colour, Rgb{1.0, 0.95, 0.5}, 0.6);
   const double x = u - 0.5;

@@ -7,7 +7,7 @@
 
 namespace resources {
 
-inline constexpr int kTextureSize = 256;
+inline constexpr int kTextureSize = 512;
 
 // RGB for a colour image, grey for an alpha (white where opaque) or bump image.
 Image PaintTexture(const TextureRecipe& recipe);

@@ -10,6 +10,7 @@
 #include "modules/loaded_modules_fixture.h"
 #include "preset_writer.h"
 #include "shrub_details.h"
+#include "shrub_petal_regions.h"
 #include "shrub_recipes.h"
 
 namespace packpresets {
@@ -34,20 +35,23 @@ double HeldValue(const host::BaseContainer& data, std::int32_t id) {
   }
 }
 
+// The shrubs' own forms, and the quadrants of shared petal images their petals take.
 TEST_F(ShrubDetailsReachThePreset, EveryRowNamesOneShrubAndEveryValueSurvives) {
-  std::set<std::string_view> seen;
-  for (const ShrubDetailRow& row : ShrubDetailRows()) {
-    EXPECT_TRUE(seen.insert(row.file).second) << row.file << " has two rows";
-    const std::int32_t preset = PresetOf(row.file);
-    ASSERT_NE(preset, 0) << row.file << " is no shrub of the pack";
-    host::BaseDocument document;
-    const host::BaseObject* bush = MakeShrubPreset(document, preset);
-    ASSERT_NE(bush, nullptr) << row.file;
-    for (const ShrubSetting& setting : row.settings) {
-      const double held = HeldValue(bush->Data(), setting.id);
-      const double wanted = bush->Data().TypeOf(setting.id) == host::ValueType::Float ? setting.value
-                                                                                       : std::lround(setting.value);
-      EXPECT_NEAR(held, wanted, 1e-6) << row.file << ", setting " << setting.id;
+  for (const std::span<const ShrubDetailRow> rows : {ShrubDetailRows(), ShrubPetalRegionRows()}) {
+    std::set<std::string_view> seen;
+    for (const ShrubDetailRow& row : rows) {
+      EXPECT_TRUE(seen.insert(row.file).second) << row.file << " has two rows";
+      const std::int32_t preset = PresetOf(row.file);
+      ASSERT_NE(preset, 0) << row.file << " is no shrub of the pack";
+      host::BaseDocument document;
+      const host::BaseObject* bush = MakeShrubPreset(document, preset);
+      ASSERT_NE(bush, nullptr) << row.file;
+      for (const ShrubSetting& setting : row.settings) {
+        const double held = HeldValue(bush->Data(), setting.id);
+        const double wanted =
+            bush->Data().TypeOf(setting.id) == host::ValueType::Float ? setting.value : std::lround(setting.value);
+        EXPECT_NEAR(held, wanted, 1e-6) << row.file << ", setting " << setting.id;
+      }
     }
   }
 }

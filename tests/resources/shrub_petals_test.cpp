@@ -17,7 +17,7 @@ TEST(ShrubPetals, EveryPetalImageOfThePackIsPaintedForItsPlants) {
       if (!name.starts_with("petal")) continue;
       const std::optional<TextureRecipe> recipe = ReadTextureRecipe(name);
       ASSERT_TRUE(recipe) << name;
-      EXPECT_TRUE(ShrubPetalPaint(recipe->number)) << name << " of preset index " << index;
+      EXPECT_TRUE(IsShrubPetal(recipe->number)) << name << " of preset index " << index;
     }
   }
 }
@@ -28,11 +28,19 @@ struct MeanColour {
   double b = 0.0;
 };
 
-MeanColour MeanOf(const Image& image) {
+// The mean colour of the image, or of the quadrant of it that `region` names.
+MeanColour MeanOf(const Image& image, PetalRegion region = PetalRegion::kWhole) {
+  const bool whole = region == PetalRegion::kWhole;
+  const bool right = region == PetalRegion::kLowerRight || region == PetalRegion::kUpperRight;
+  const bool upper = region == PetalRegion::kUpperLeft || region == PetalRegion::kUpperRight;
+  const int width = whole ? image.width : image.width / 2;
+  const int height = whole ? image.height : image.height / 2;
+  const int x0 = right ? image.width / 2 : 0;
+  const int y0 = whole || upper ? 0 : image.height / 2;  // rows run from the image's top
   MeanColour mean;
-  const double n = static_cast<double>(image.width) * image.height * 255.0;
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
+  const double n = static_cast<double>(width) * height * 255.0;
+  for (int y = y0; y < y0 + height; ++y) {
+    for (int x = x0; x < x0 + width; ++x) {
       mean.r += image.At(x, y)[0] / n;
       mean.g += image.At(x, y)[1] / n;
       mean.b += image.At(x, y)[2] / n;
@@ -61,17 +69,26 @@ TEST(ShrubPetals, ThePaintedImagesShowTheirFlowersColours) {
   struct Case {
     const char* image;
     Hue hue;
+    PetalRegion region = PetalRegion::kWhole;
   };
   const Case cases[] = {
-      {"petal-39", Hue::kRed},      // roses
+      {"petal-39", Hue::kRed, PetalRegion::kLowerLeft},      // roses
+      {"petal-39", Hue::kViolet, PetalRegion::kLowerRight},  // Brunfelsia
       {"petal-21", Hue::kPink},     // peonies
       {"petal-7", Hue::kPink},      // Bauhinia, oleander, phlox
-      {"petal-27", Hue::kYellow},   // Allamanda
-      {"petal-18", Hue::kBlue},     // harebell (cassie's yellow is its stamens)
+      {"petal-27", Hue::kYellow, PetalRegion::kLowerLeft},   // Allamanda
+      {"petal-27", Hue::kPink, PetalRegion::kLowerRight},    // Weigela
+      {"petal-27", Hue::kOrange, PetalRegion::kUpperLeft},   // aloe
+      {"petal-157", Hue::kRed, PetalRegion::kLowerRight},    // Schotia
+      {"petal-32", Hue::kBlue, PetalRegion::kLowerLeft},     // Hydrangea
+      {"petal-32", Hue::kViolet, PetalRegion::kUpperLeft},   // Buddleia
+      {"petal-18", Hue::kBlue, PetalRegion::kLowerLeft},     // harebell
+      {"petal-18", Hue::kYellow, PetalRegion::kLowerRight},  // cassie
       {"petal-8", Hue::kWhite},     // Ornithogalum
-      {"petal-1", Hue::kOrange},    // Tagetes
+      {"petal-1", Hue::kOrange, PetalRegion::kLowerLeft},    // Tagetes
+      {"petal-1", Hue::kPink, PetalRegion::kLowerRight},     // spider bush
+      {"petal-1", Hue::kBlue, PetalRegion::kUpperLeft},      // Delphinium
       {"petal-9", Hue::kOrange},    // Montbretia
-      {"petal-32", Hue::kBlue},     // Hydrangea
       {"petal-156", Hue::kBlue},    // Campanula
       {"petal-168", Hue::kViolet},  // Lavandula
       {"petal-29", Hue::kViolet},   // Salvia
@@ -81,7 +98,7 @@ TEST(ShrubPetals, ThePaintedImagesShowTheirFlowersColours) {
   for (const Case& c : cases) {
     const std::optional<TextureRecipe> recipe = ReadTextureRecipe(c.image);
     ASSERT_TRUE(recipe) << c.image;
-    const MeanColour mean = MeanOf(PaintTexture(*recipe));
+    const MeanColour mean = MeanOf(PaintTexture(*recipe), c.region);
     EXPECT_TRUE(Shows(mean, c.hue)) << c.image << ": mean " << mean.r << " " << mean.g << " " << mean.b;
   }
 }

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iomanip>
+#include <iostream>
 #include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "host/evaluation.h"
 #include "host/objects.h"
 #include "host/selection_tag.h"
+#include "host/uvw_tag.h"
 #include "pack_template/pack_dialog_fixture.h"
 #include "shrub_pack_ids.h"
 #include "shrub_preset_table.h"
@@ -25,6 +29,8 @@ namespace {
 
 constexpr std::int32_t kPresetCount = 51;
 constexpr std::int32_t kFirstButton = 20000;  // + preset number
+// A leaf may rest on the ground; nothing reaches further below the foot of the stems than this (cm).
+constexpr double kDeepestBelowFoot = 5.0;
 
 enum class Habit { kBush, kClump, kGrass };
 
@@ -57,10 +63,29 @@ struct PolygonSample {
 };
 
 // What the bush is made of, in world units (cm): its box, and its polygons by part.
+// The box that a part's texture coordinates cover; the image repeats, so only its place within one
+// repeat counts (Wrapped).
+struct UvBox {
+  double low[2] = {1e30, 1e30};
+  double high[2] = {-1e30, -1e30};
+
+  UvBox Wrapped() const {
+    UvBox box = *this;
+    for (int axis = 0; axis < 2; ++axis) {
+      const double shift = std::floor(0.5 * (low[axis] + high[axis]));
+      box.low[axis] -= shift;
+      box.high[axis] -= shift;
+    }
+    return box;
+  }
+};
+
 struct BushShape {
+  double foot = 0.0;  // the height of the foot of the stems: where the generator stands
   host::Vector low{1e30, 1e30, 1e30};
   host::Vector high{-1e30, -1e30, -1e30};
   std::map<std::string, std::vector<PolygonSample>> parts;
+  std::map<std::string, UvBox> uvs;
 
   double Height() const { return high.y - low.y; }
   double Width() const { return std::max(high.x - low.x, high.z - low.z); }
@@ -103,8 +128,22 @@ void AddShape(const host::BaseObject& object, const host::Matrix& parent, BushSh
         if (i >= 0 && i < mesh.GetPolygonCount()) owner[static_cast<std::size_t>(i)] = tag->GetName();
       }
     }
+    const host::UVWTag* uvw = nullptr;
+    for (const auto& tag : object.Tags()) {
+      if (tag->GetType() == host::HOST_UVW_TAG) uvw = static_cast<const host::UVWTag*>(tag.get());
+    }
     const host::Polygon* polygons = mesh.GetPolygonR();
     for (std::int32_t i = 0; i < mesh.GetPolygonCount(); ++i) {
+      if (uvw != nullptr) {
+        UvBox& box = r_shape.uvs[owner[static_cast<std::size_t>(i)]];
+        const host::UVWPolygon uv = uvw->Get(i);
+        for (const host::Vector& corner : {uv.a, uv.b, uv.c, uv.d}) {
+          box.low[0] = std::min(box.low[0], corner.x);
+          box.low[1] = std::min(box.low[1], corner.y);
+          box.high[0] = std::max(box.high[0], corner.x);
+          box.high[1] = std::max(box.high[1], corner.y);
+        }
+      }
       const host::Polygon& q = polygons[i];
       const host::Vector a = world * points[q.a];
       const host::Vector b = world * points[q.b];
@@ -119,6 +158,34 @@ void AddShape(const host::BaseObject& object, const host::Matrix& parent, BushSh
     }
   }
   for (const auto& child : object.Children()) AddShape(*child, world, r_shape);
+}
+
+// How far the plant reaches below the foot of its stems, and the share of its area that lies below it.
+double DepthBelowFoot(const BushShape& shape) { return std::max(0.0, shape.foot - shape.low.y); }
+double ShareBelowFoot(const BushShape& shape) {
+  const double all = shape.Area([](const std::string&) { return true; });
+  double below = 0.0;
+  for (const auto& [name, polygons] : shape.parts) {
+    for (const PolygonSample& p : polygons) {
+      if (p.centre.y < shape.foot) below += p.area;
+    }
+  }
+  return all > 0.0 ? below / all : 0.0;
+}
+
+// The part that reaches lowest.
+std::string LowestPart(const BushShape& shape) {
+  std::string lowest;
+  double y = 1e30;
+  for (const auto& [name, polygons] : shape.parts) {
+    for (const PolygonSample& p : polygons) {
+      if (p.centre.y < y) {
+        y = p.centre.y;
+        lowest = name;
+      }
+    }
+  }
+  return lowest;
 }
 
 // Of eight sectors round the plant's upright axis, how many hold a flower in the upper part of the plant
@@ -207,6 +274,7 @@ class ShrubPackHabits : public sylvanset::testing::PackDialogFixture<ID_SHRUB_PA
     EXPECT_NE(bush, nullptr) << preset;
     if (bush == nullptr) return false;
     EXPECT_TRUE(host::EvaluateDocument(*document_));
+    r_shape.foot = bush->GetMg().offset.y;
     if (const host::BaseObject* cache = bush->GetCache()) AddShape(*cache, bush->GetMg(), r_shape);
     document_->RemoveObject(bush);
     return true;
@@ -241,6 +309,8 @@ bool SamePlant(const BushShape& a, const BushShape& b) {
 TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
   const std::vector<BushShape> shapes = MeasureAll();
   ASSERT_EQ(shapes.size(), static_cast<std::size_t>(kPresetCount));
+  std::ostringstream table;
+  table << "preset               height  width  cover  below  depth  lowest part\n";
   for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
     const BushShape& shape = shapes[static_cast<std::size_t>(preset - 1)];
     const Habit habit = kHabits[preset - 1];
@@ -248,7 +318,13 @@ TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
     const double width = shape.Width();
     const double disc = std::numbers::pi * 0.25 * width * width;
     const double cloth = shape.Area(IsCloth) / disc;
+    const double depth = DepthBelowFoot(shape);
+    table << std::left << std::setw(20) << Name(preset) << std::right << std::fixed << std::setprecision(0)
+          << std::setw(7) << height << std::setw(7) << width << std::setprecision(2) << std::setw(7) << cloth
+          << std::setw(7) << ShareBelowFoot(shape) << std::setprecision(1) << std::setw(7) << depth << "  "
+          << LowestPart(shape) << "\n";
     ASSERT_GT(height, 0.0) << Name(preset);
+    EXPECT_LE(depth, kDeepestBelowFoot) << Name(preset) << ": nothing pierces the ground";
     switch (habit) {
       case Habit::kBush:
         EXPECT_GE(width, 0.6 * height) << Name(preset) << ": a bush is rounded";
@@ -257,6 +333,7 @@ TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
         break;
       case Habit::kClump:
         EXPECT_GE(width, 0.25 * height) << Name(preset) << ": a clump, not a single stem";
+        EXPECT_GE(cloth, 0.5) << Name(preset) << ": a full clump";
         EXPECT_GE(TopFlower(shape), 0.75) << Name(preset) << ": flowers held up";
         EXPECT_GE(FlowerSectors(shape, 0.4), 4) << Name(preset) << ": flowers all round the clump";
         break;
@@ -267,6 +344,7 @@ TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
         break;
     }
   }
+  std::cout << table.str();
   for (std::size_t a = 0; a < shapes.size(); ++a) {
     for (std::size_t b = a + 1; b < shapes.size(); ++b) {
       EXPECT_FALSE(SamePlant(shapes[a], shapes[b])) << Name(static_cast<std::int32_t>(a + 1)) << " and "
@@ -289,6 +367,47 @@ TEST_F(ShrubPackHabits, LavendersRaiseTheirSpikesOverAMoundOfLeaves) {
     BushShape lavender;
     ASSERT_TRUE(Measure(preset, lavender));
     EXPECT_GT(HeightBelow(lavender, IsFlower, 0.5), HeightBelow(lavender, IsLeaf, 0.9)) << Name(preset);
+  }
+}
+
+// Plants that share a petal image whose flowers differ each take a quadrant of it with their petals'
+// texture coordinates, one no other of them takes: Allamanda, Weigela and the aloe ("petal-27"), the
+// pampas grass, Schotia and the neat rounded shrub ("petal-157"), Hydrangea, the alpine shrublet and
+// Buddleia ("petal-32"), the peonies and the tulip ("petal-21", the tulip's on its stem petals), the roses
+// and Brunfelsia ("petal-39"), Tagetes, the spider bush and Delphinium ("petal-1"), the harebell and
+// cassie ("petal-18").
+TEST_F(ShrubPackHabits, PlantsSharingAPetalImageEachTakeTheirOwnQuadrant) {
+  struct Sharer {
+    std::int32_t preset;
+    const char* part;
+  };
+  const std::vector<std::vector<Sharer>> sharers = {
+      {{2, "branchPetal"}, {6, "branchPetal"}, {20, "branchPetal"}},
+      {{18, "branchPetal"}, {5, "branchPetal"}, {24, "branchPetal"}},
+      {{11, "branchPetal"}, {36, "branchPetal"}, {44, "branchPetal"}},
+      {{12, "branchPetal"}, {15, "petal"}},
+      {{29, "petal"}, {4, "branchPetal"}},
+      {{19, "branchPetal"}, {7, "branchPetal"}, {23, "branchPetal"}},
+      {{41, "branchPetal"}, {8, "branchPetal"}},
+  };
+  for (const std::vector<Sharer>& group : sharers) {
+    std::vector<std::pair<int, int>> quadrants;
+    for (const auto& [preset, part] : group) {
+      BushShape shape;
+      ASSERT_TRUE(Measure(preset, shape));
+      const auto found = shape.uvs.find(part);
+      ASSERT_NE(found, shape.uvs.end()) << Name(preset);
+      const UvBox box = found->second.Wrapped();
+      const bool right = box.low[0] >= 0.5 - 1e-6;
+      const bool upper = box.low[1] >= 0.5 - 1e-6;
+      EXPECT_TRUE(right || box.high[0] <= 0.5 + 1e-6)
+          << Name(preset) << ": across " << box.low[0] << " to " << box.high[0];
+      EXPECT_TRUE(upper || box.high[1] <= 0.5 + 1e-6)
+          << Name(preset) << ": along " << box.low[1] << " to " << box.high[1];
+      const std::pair<int, int> quadrant{right ? 1 : 0, upper ? 1 : 0};
+      EXPECT_EQ(std::count(quadrants.begin(), quadrants.end(), quadrant), 0) << Name(preset) << " shares a quadrant";
+      quadrants.push_back(quadrant);
+    }
   }
 }
 
