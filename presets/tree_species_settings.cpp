@@ -28,20 +28,32 @@ constexpr TreeSetting kMonkeyPuzzle[] = {
     {TREE_LEVEL3_CHILD_COUNT, kInteger, 2},
 };
 
-// 39-LombardyPoplar: a narrow column of steep, short branches all along the stem.
+// 39-LombardyPoplar: a dense narrow flame: many steep branches all along the stem, the longest low down
+// and shortening towards a pointed top, their leaves crowded so the stem does not show through.
 constexpr TreeSetting kLombardyPoplar[] = {
-    {TREE_LEVEL1_ANGLE, kFloat, 16},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.297},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.356},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 26},
+    {TREE_LEVEL1_ANGLE, kFloat, 34},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0.7},
+    {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.95},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.6},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.3},
+    {TREE_LEVEL3_LENGTH, kTimes, 0.3},
+    {TREE_LEVEL4_LENGTH, kTimes, 0.35},
+    {TREE_LEVEL2_ANGLE, kFloat, 30},
+    {TREE_LEVEL3_ANGLE, kFloat, 35},
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 2},
+    {TREE_LEAF_SIZE, kTimes, 1.8},
 };
 
 // 50-Piradona: a slender, dense cypress column, its branches held close to the stem.
 constexpr TreeSetting kPiradona[] = {
-    {TREE_LEVEL1_ANGLE, kFloat, 18},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.25},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.472},
-    {TREE_LEAF_SIZE, kTimes, 1.3},
-    {TREE_LEAF_WIDTH, kTimes, 1.6},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.15},
+    {TREE_LEVEL1_ANGLE, kFloat, 10},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.21},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.4},
+    {TREE_LEAF_SIZE, kTimes, 2.0},
+    {TREE_LEAF_WIDTH, kTimes, 0.45},
 };
 
 // 43-OldOak: its few massive arms leave the trunk below its top.
@@ -66,6 +78,7 @@ constexpr TreeSetting kAbiesProcrea[] = {
     {TREE_LEVEL1_ANGLE, kFloat, 82},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
     {TREE_LEVEL1_LENGTH, kTimes, 0.585},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.3},
     {TREE_LEVEL2_LENGTH, kTimes, 0.9},
 };
 
@@ -168,10 +181,23 @@ constexpr TreeSetting kTurbinata[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.487},
 };
 
-// 14-Pinacalma: its crown widened to its habit.
+// 14-Pinacalma: an umbrella pine: a bare trunk whose limbs leave it high up and rise in a fan, their
+// shoots only on the limbs' outer half and spread level, so that the crown is a broad flat canopy held
+// high over the trunk.
 constexpr TreeSetting kPinacalma[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 1.466},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.466},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.84},
+    {TREE_LEVEL1_ANGLE, kFloat, 50},
+    {TREE_LEVEL1_GRAVITY, kFloat, 1.0},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.6},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.6},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.5},
+    {TREE_LEVEL2_ANGLE, kFloat, 80},
+    {TREE_LEVEL2_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL3_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0},
+    {TREE_LEVEL4_GRAVITY, kFloat, 0},
+    {TREE_LEVEL3_ANGLE, kFloat, 75},
 };
 
 // 16-Araucaria: tiers of level branches on a straight stem, set in five straight ranks round it and
@@ -182,10 +208,10 @@ constexpr TreeSetting kAraucaria[] = {
     {TREE_LEVEL1_ROTATION_STEP, kFloat, 72},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.2},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.61},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.53},
     {TREE_LEVEL2_LENGTH, kTimes, 0.9},
     {TREE_LEAF_SIZE, kTimes, 1.5},
-    {TREE_LEAF_WIDTH, kTimes, 1.8},
+    {TREE_LEAF_WIDTH, kTimes, 0.65},
 };
 
 // 18-Betula: a light, narrow crown whose fine twigs hang from upswept branches.
@@ -211,10 +237,12 @@ constexpr TreeSetting kCatalpa[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 2.512},
 };
 
-// 22-SlashPine: a long bare trunk under a rounded crown.
+// 22-SlashPine: a long bare trunk holding a small rounded crown high: its limbs leave only the top of the
+// stem and rise, so the crown does not hang down round the trunk.
 constexpr TreeSetting kSlashPine[] = {
-    {TREE_TRUNK_CHILD_START, kFloat, 0.66},
-    {TREE_LEVEL1_ANGLE, kFloat, 60},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.82},
+    {TREE_LEVEL1_ANGLE, kFloat, 48},
     {TREE_LEVEL1_LENGTH, kTimes, 0.5},
     {TREE_LEVEL2_LENGTH, kTimes, 0.5},
 };
@@ -235,13 +263,14 @@ constexpr TreeSetting kCrackWillow[] = {
     {TREE_LEVEL3_CHILD_START, kFloat, 0.2},
     {TREE_LEVEL1_LENGTH, kTimes, 2.6},
     {TREE_LEVEL2_LENGTH, kTimes, 2.6},
-    {TREE_TRUNK_BEND, kFloat, 30},
+    {TREE_TRUNK_BEND, kFloat, 22},
     {TREE_TRUNK_BEND_TWIST, kFloat, 90},
     {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
     {TREE_LEVEL2_CHILD_START, kFloat, 0.2},
     {TREE_LEVEL1_GRAVITY, kFloat, 0.2},
     {TREE_LEVEL2_GRAVITY, kFloat, 0.3},
-    {TREE_LEVEL3_GRAVITY, kFloat, 0.6},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0.35},
+    {TREE_LEVEL4_GRAVITY, kFloat, 3},
 };
 
 // 27-Stratica: a layered crown in flat tiers: a straight stem of few segments, so that its branches leave it
@@ -323,9 +352,11 @@ constexpr TreeSetting kCordyline[] = {
 // 31-FagusSylvatica: a vast dense dome: the twigs long enough to spread the leaves into a full crown,
 // the leaves a little larger, instead of clusters on short twigs.
 constexpr TreeSetting kFagusSylvatica[] = {
+    {TREE_LEVEL1_LENGTH, kTimes, 1.3},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
     {TREE_LEVEL3_LENGTH, kTimes, 1.8},
     {TREE_LEVEL4_LENGTH, kTimes, 1.5},
-    {TREE_LEAF_SIZE, kTimes, 1.25},
+    {TREE_LEAF_SIZE, kTimes, 1.9},
 };
 
 // 32-AcerCampestre: a compact round tree on a short clear stem, not a bush from the ground.
@@ -337,7 +368,7 @@ constexpr TreeSetting kAcerCampestre[] = {
 // 33-Fig: low, wide and many-stemmed: stems leave the short trunk near the ground and spread, their
 // shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps.
 constexpr TreeSetting kFig[] = {
-    {TREE_TRUNK_CHILD_START, kFloat, 0.2},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.3},
     {TREE_LEVEL1_LENGTH, kTimes, 3.754},
     {TREE_LEVEL2_LENGTH, kTimes, 2.6},
     {TREE_LEVEL3_LENGTH, kTimes, 2.5},
@@ -350,10 +381,13 @@ constexpr TreeSetting kFraxinus[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 0.699},
 };
 
-// 35-Gyadecia: a savanna tree: a tall clear stem that divides at its top into long limbs rising in a vase,
-// bowed out by their weight, their twigs only on the limbs' outer half and spread level, so that the crown
-// is a wide flat layer held high with no leader or lump through it.
+// 35-Gyadecia: a savanna tree: a tall clear stem that divides at its top into many long limbs rising in a
+// vase, turned by the golden angle so they fan out all round it, bowed out by their weight, their twigs
+// only on the limbs' outer part and spread level, so that the crown is a wide flat layer held high with no
+// leader or lump through it.
 constexpr TreeSetting kGyadecia[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 15},
+    {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
     {TREE_TRUNK_HEIGHT, kTimes, 1.3},
     {TREE_TRUNK_RADIUS, kTimes, 1.4},
     {TREE_TRUNK_CHILD_START, kFloat, 0.88},
@@ -376,9 +410,11 @@ constexpr TreeSetting kGyadecia[] = {
 
 // 36-HornBeam: its crown narrowed to its habit.
 constexpr TreeSetting kHornBeam[] = {
-    {TREE_TRUNK_HEIGHT, kTimes, 1.25},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.174},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.174},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.4},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.145},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.145},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.4},
 };
 
 // 37-LarixDecidua: a narrow open cone on a straight stem: its level branches spaced wider near the ground and
@@ -390,7 +426,7 @@ constexpr TreeSetting kLarixDecidua[] = {
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.95},
     {TREE_LEVEL1_LENGTH, kTimes, 0.7},
     {TREE_LEVEL2_LENGTH, kTimes, 0.87},
-    {TREE_LEVEL2_GRAVITY, kFloat, 0.6},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.4},
     {TREE_TRUNK_CHILD_COUNT, kInteger, 30},
     {TREE_TRUNK_CHILD_DISTRIBUTION, kFloat, 2},
     {TREE_LEVEL1_WAVE_Z, kFloat, 0},
@@ -398,8 +434,8 @@ constexpr TreeSetting kLarixDecidua[] = {
 
 // 38-Liquidambar: its crown narrowed to its habit.
 constexpr TreeSetting kLiquidambar[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 0.464},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.464},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.43},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.43},
 };
 
 // 40-Meadow: a lone oak, broad and low-branched: heavy limbs leave a short trunk low down and spread
@@ -422,7 +458,7 @@ constexpr TreeSetting kPlatanusHispanica[] = {
 
 // 47-Acerifolia: a spreading crown on a short clear stem.
 constexpr TreeSetting kAcerifolia[] = {
-    {TREE_TRUNK_CHILD_START, kFloat, 0.35},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.4},
     {TREE_LEVEL1_ANGLE, kFloat, 62},
 };
 

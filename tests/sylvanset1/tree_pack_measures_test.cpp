@@ -1,9 +1,11 @@
 // The tree pack's 153 presets measured as a user would measure the exported trees: pressed in the pack's
 // dialog with the real built modules, built, and their meshes read for sound wood, leaf cover, the
-// variants' sizes against the adult and the species' habit; and the leaf material of every species whose
+// variants' sizes against the adult and the species' habit, nothing reaching under the ground, the
+// crowns held high carrying their foliage at the top; and the leaf material of every species whose
 // leaf has an alpha image cut by it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -30,6 +32,8 @@ constexpr double kYoungLow = 0.4;  // young height over the adult's
 constexpr double kYoungHigh = 0.7;
 constexpr double kLowHeightTolerance = 0.1;
 constexpr double kLowPolygonShare = 0.15;
+// Leaves may rest on the ground; nothing reaches further below the trunk's foot than this.
+constexpr double kMostDepthBelowFoot = 5.0;  // cm
 constexpr std::int64_t kLowPolygonLimit = 50000;
 // A leaf image with its own outline (an alpha image) shows on its cards at its own aspect, within this
 // factor: not squeezed into a sliver.
@@ -50,17 +54,26 @@ constexpr Habit kHabits[] = {
 };
 static_assert(std::size(kHabits) == PACK_SPECIES_COUNT);
 
+// The species whose crown is held high on a bare trunk (species 1 first: 13, 14, 22, 35), and the least
+// share of their card area in the top of their height, grown and at low polygon: a young tree still
+// carries leafy limbs lower down.
+constexpr std::int32_t kHighCrowns[] = {12, 13, 21, 34};
+constexpr double kHighCrownFoliage = 0.8;
+
 // The measures each species meets, in the order the test takes them.
 constexpr const char* kMeasureNames[] = {"wood in one piece", "collapsed cards", "leaf cover", "young height",
                                          "low-polygon height", "low-polygon polygons", "habit",
-                                         "leaf image at its own aspect"};
+                                         "leaf image at its own aspect", "nothing under the ground",
+                                         "crown held high"};
 
 std::string Describe(const TreeShape& s) {
   std::ostringstream out;
   out << "height " << s.height << " width " << s.width << " (ratio " << s.height / s.width << "), polygons "
       << s.polygons << ", loose wood " << 100.0 * s.looseWoodArea / s.woodArea << "%, cards " << s.cards
       << " collapsed " << s.collapsedCards << ", cover " << s.cardArea / s.CrownDisc() << ", image stretch "
-      << s.imageStretch;
+      << s.imageStretch << ", below the foot " << s.depthBelowFoot << " cm deepest, "
+      << 100.0 * s.areaBelowFoot / s.surfaceArea << "% of the area, foliage in the top "
+      << 100.0 * testing::kHighCrownShare << "% of the height " << 100.0 * s.cardAreaHigh / s.cardArea << "%";
   return out.str();
 }
 
@@ -84,6 +97,7 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
   const TreeShape& young = shapes[1];
   const TreeShape& low = shapes[2];
   const Habit habit = kHabits[species];
+  const bool highCrown = std::find(std::begin(kHighCrowns), std::end(kHighCrowns), species) != std::end(kHighCrowns);
   const auto all = [&](auto&& meets) { return meets(adult) && meets(young) && meets(low); };
   const bool met[] = {
       all([](const TreeShape& s) { return s.looseWoodArea <= kLooseWoodShare * s.woodArea; }),
@@ -100,6 +114,9 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
       row.alpha.empty() || all([](const TreeShape& s) {
         return s.imageStretch >= kLeastImageStretch && s.imageStretch <= 1.0 / kLeastImageStretch;
       }),
+      all([](const TreeShape& s) { return s.depthBelowFoot <= kMostDepthBelowFoot; }),
+      !highCrown || (adult.cardAreaHigh >= kHighCrownFoliage * adult.cardArea &&
+                     low.cardAreaHigh >= kHighCrownFoliage * low.cardArea),
   };
   const std::string shapesText = "\n  adult: " + Describe(adult) + "\n  young: " + Describe(young) +
                                  "\n  low:   " + Describe(low) + "\n  habit " + std::to_string(habit.lowest) + " to " +

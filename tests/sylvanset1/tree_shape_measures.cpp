@@ -300,6 +300,41 @@ void MeasureImageStretch(const host::PolygonObject& leaves, TreeShape& r_shape) 
   r_shape.imageStretch = stretches[stretches.size() / 2];
 }
 
+host::Vector PolygonCentre(const host::PointList& points, const host::Polygon& q) {
+  const host::Vector sum = points[static_cast<std::size_t>(q.a)] + points[static_cast<std::size_t>(q.b)] +
+                           points[static_cast<std::size_t>(q.c)];
+  if (q.IsTriangle()) return sum / 3.0;
+  return (sum + points[static_cast<std::size_t>(q.d)]) / 4.0;
+}
+
+double LowestPoint(const host::PolygonObject& mesh, const std::vector<std::int32_t>& polygons) {
+  double lowest = std::numeric_limits<double>::max();
+  for (std::int32_t i : polygons) {
+    const host::Polygon& q = mesh.Polygons()[static_cast<std::size_t>(i)];
+    for (std::int32_t corner : {q.a, q.b, q.c, q.d}) lowest = std::min(lowest, mesh.Points()[static_cast<std::size_t>(corner)].y);
+  }
+  return lowest;
+}
+
+// What of `mesh` lies below the foot: its lowest point, and the area of its polygons centred below it.
+void MeasureBelowFoot(const host::PolygonObject& mesh, TreeShape& r_shape) {
+  for (const host::Polygon& q : mesh.Polygons()) {
+    const double area = QuadArea(mesh.Points(), q);
+    r_shape.surfaceArea += area;
+    if (PolygonCentre(mesh.Points(), q).y < r_shape.foot) r_shape.areaBelowFoot += area;
+  }
+  if (mesh.GetPolygonCount() > 0) {
+    r_shape.depthBelowFoot = std::max(r_shape.depthBelowFoot, r_shape.foot - LowestPoint(mesh, AllPolygons(mesh)));
+  }
+}
+
+void MeasureHighCards(const host::PolygonObject& leaves, double top, double height, TreeShape& r_shape) {
+  const double least = top - kHighCrownShare * height;
+  for (const host::Polygon& q : leaves.Polygons()) {
+    if (PolygonCentre(leaves.Points(), q).y >= least) r_shape.cardAreaHigh += QuadArea(leaves.Points(), q);
+  }
+}
+
 void CountPolygons(const host::BaseObject& object, std::int64_t& r_count) {
   if (object.GetType() == host::HOST_POLYGON_OBJECT) r_count += static_cast<const host::PolygonObject&>(object).GetPolygonCount();
   for (const auto& child : object.Children()) CountPolygons(*child, r_count);
@@ -330,6 +365,12 @@ TreeShape MeasureTree(const host::BaseObject& cache) {
   shape.width = all.Width();
   shape.crownWidth = crown.Width();
   MeasureWood(trunk, branches, shape);
+  const std::vector<std::int32_t> trunkPolygons = SelectedPolygons(trunk, "trunk");
+  shape.foot = trunkPolygons.empty() ? 0.0 : LowestPoint(trunk, trunkPolygons);
+  for (const host::PolygonObject* mesh : {&trunk, branches, leaves}) {
+    if (mesh != nullptr) MeasureBelowFoot(*mesh, shape);
+  }
+  if (leaves != nullptr && !all.Empty()) MeasureHighCards(*leaves, all.high.y, shape.height, shape);
   return shape;
 }
 

@@ -49,6 +49,19 @@ std::unique_ptr<host::PolygonObject> Mesh(const std::vector<host::Vector>& point
   return mesh;
 }
 
+// The trunk mesh of one tube along `rings`, its polygons in the "trunk" selection.
+std::unique_ptr<host::PolygonObject> TrunkMesh(const std::vector<Ring>& rings) {
+  std::vector<host::Vector> points;
+  std::vector<host::Polygon> quads;
+  AppendTube(rings, points, quads);
+  auto trunk = Mesh(points, quads, "Trunk");
+  auto selection = std::make_unique<host::SelectionTag>();
+  selection->SetName("trunk");
+  selection->SelectRange(0, static_cast<std::int32_t>(quads.size()));
+  trunk->InsertTag(std::move(selection));
+  return trunk;
+}
+
 // A card of side `size` in the plane y = height, at x.
 void AppendCard(double x, double height, double size, std::vector<host::Vector>& r_points, std::vector<host::Polygon>& r_quads) {
   const auto first = static_cast<std::int32_t>(r_points.size());
@@ -61,14 +74,7 @@ void AppendCard(double x, double height, double size, std::vector<host::Vector>&
 // A 5 m trunk; a branch on it; a branch starting 1 m off it; a branch on it swept at no radius with a
 // child at its end. The loose wood is the floating branch and the child of the unseen one.
 std::unique_ptr<host::PolygonObject> SmallTree() {
-  std::vector<host::Vector> trunkPoints;
-  std::vector<host::Polygon> trunkQuads;
-  AppendTube({{{0, 0, 0}, 20}, {{0, 250, 0}, 15}, {{0, 500, 0}, 10}}, trunkPoints, trunkQuads);
-  auto trunk = Mesh(trunkPoints, trunkQuads, "Trunk");
-  auto trunkSelection = std::make_unique<host::SelectionTag>();
-  trunkSelection->SetName("trunk");
-  trunkSelection->SelectRange(0, static_cast<std::int32_t>(trunkQuads.size()));
-  trunk->InsertTag(std::move(trunkSelection));
+  auto trunk = TrunkMesh({{{0, 0, 0}, 20}, {{0, 250, 0}, 15}, {{0, 500, 0}, 10}});
 
   std::vector<host::Vector> branchPoints;
   std::vector<host::Polygon> branchQuads;
@@ -148,6 +154,48 @@ TEST(TreeShapeMeasures, ImageStretchIsTheCardsWidthPerUOverItsLengthPerV) {
     EXPECT_NEAR(MeasureTree(*TreeWithCards(3, c.width, c.length, c.turned)).imageStretch, c.stretch, 1e-9)
         << c.width << " x " << c.length << (c.turned ? " turned" : "");
   }
+}
+
+// A 5 m trunk standing at `foot` with cards of side 20 at each of `cardHeights`.
+std::unique_ptr<host::PolygonObject> TreeWithCardsAt(double foot, const std::vector<double>& cardHeights) {
+  auto trunk = TrunkMesh({{{0, foot, 0}, 20}, {{0, foot + 500, 0}, 10}});
+  std::vector<host::Vector> cardPoints;
+  std::vector<host::Polygon> cardQuads;
+  for (double height : cardHeights) AppendCard(30.0, height, 20.0, cardPoints, cardQuads);
+  trunk->InsertUnderLast(Mesh(cardPoints, cardQuads, "Leaves"));
+  return trunk;
+}
+
+TEST(TreeShapeMeasures, WhatLiesBelowTheTrunksFootIsItsDepthAndArea) {
+  // The square tube's four sides: trapezoids from a side of 20 sqrt 2 to one of 10 sqrt 2, their height
+  // the slant between the two sides' middles.
+  const double trunkArea = kSides * 0.5 * (20.0 + 10.0) * std::numbers::sqrt2 * std::hypot(500.0, 10.0 / std::numbers::sqrt2);
+  struct Case {
+    double foot;
+    std::vector<double> cards;
+    double depth;
+    double areaBelow;
+  };
+  const Case cases[] = {
+      {0, {100, 450}, 0, 0},          // all above the ground
+      {0, {0, 450}, 0, 0},            // a card resting on the ground
+      {0, {-30, -10, 450}, 30, 800},  // two cards under it, the deeper one sets the depth
+      {200, {150, 450}, 50, 400},     // a trunk standing higher: depth from its own foot
+  };
+  for (const Case& c : cases) {
+    const TreeShape shape = MeasureTree(*TreeWithCardsAt(c.foot, c.cards));
+    EXPECT_NEAR(shape.foot, c.foot, 1e-9);
+    EXPECT_NEAR(shape.depthBelowFoot, c.depth, 1e-9) << c.foot;
+    EXPECT_NEAR(shape.areaBelowFoot, c.areaBelow, 1e-9) << c.foot;
+    EXPECT_NEAR(shape.surfaceArea, 400.0 * static_cast<double>(c.cards.size()) + trunkArea, 1e-6 * trunkArea);
+  }
+}
+
+TEST(TreeShapeMeasures, HighFoliageIsTheCardAreaInTheTopOfTheHeight) {
+  // The tree spans 0 to 500, so its top 40% starts at 300; a card is counted by its centre.
+  const TreeShape shape = MeasureTree(*TreeWithCardsAt(0, {100, 299, 301, 450, 480}));
+  EXPECT_NEAR(shape.cardAreaHigh, 3 * 400.0, 1e-9);
+  EXPECT_NEAR(shape.cardArea, 5 * 400.0, 1e-9);
 }
 
 TEST(TreeShapeMeasures, CardsWithoutTextureCoordinatesHaveNoImageStretch) {
