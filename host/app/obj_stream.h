@@ -34,6 +34,7 @@ class ObjStream {
   OrderedWork work_;
   bool showObjects_;
   ObjPosition position_;
+  std::vector<std::size_t> batchEnds_;  // the current run's batches of pieces, each by its end
 };
 
 }  // namespace vxhost

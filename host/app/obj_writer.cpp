@@ -1,5 +1,6 @@
 #include "obj_writer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <span>
@@ -173,6 +174,11 @@ void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int6
   for (std::int64_t begin = 0; begin < count; begin += perPiece) {
     pieces_.push_back({part, mesh, begin, std::min(count, begin + perPiece)});
   }
+}
+
+std::int64_t ObjText::PieceLines(std::size_t index) const {
+  const Piece& piece = pieces_[index];
+  return std::max<std::int64_t>(piece.end - piece.begin, 1);
 }
 
 const ExportedMesh* ObjText::MeshOfPiece(std::size_t index) const {

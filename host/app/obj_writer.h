@@ -58,6 +58,8 @@ class ObjText {
   // Appends piece `index` to `out`. A point, texture coordinate or normal that is not a finite number is
   // never written: the piece then fails (kExitRuntime), naming the scene object the mesh belongs to.
   AppError FormatPiece(std::size_t index, TextChunk& out) const;
+  // The lines piece `index` writes (a header counts as one): what it costs to format, about.
+  std::int64_t PieceLines(std::size_t index) const;
   // The mesh piece `index` belongs to; nullptr for the file's header.
   const ExportedMesh* MeshOfPiece(std::size_t index) const;
 
