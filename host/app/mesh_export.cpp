@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "host/evaluation.h"
 #include "host/instance.h"
@@ -155,7 +156,7 @@ std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document) {
   for (const auto& object : document.Objects()) collector.Visit(*object, host::Matrix{}, nullptr, 0);
   UniqueObjectNames names;
   collector.MakeNamesUnique(names);
-  return collector.meshes;
+  return std::move(collector.meshes);
 }
 
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, const host::BaseObject& topLevel,
@@ -164,7 +165,7 @@ std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, cons
   Collector collector(document);
   collector.Visit(topLevel, host::Matrix{}, nullptr, 0);
   collector.MakeNamesUnique(namesInFile);
-  return collector.meshes;
+  return std::move(collector.meshes);
 }
 
 std::string ColourMaterialName(const host::Vector& colour) {

@@ -105,14 +105,15 @@ AppError WriteNormals(const ExportedMesh& mesh, std::span<const host::Vector> no
 std::string ObjSafeName(const std::string& name, const std::string& fallback) {
   if (name.empty()) return fallback;
   std::string safe = name;
+  // Whitespace and control characters in the C locale, the program's: every code up to the space, and DEL.
   for (char& c : safe) {
     const auto u = static_cast<unsigned char>(c);
-    if (std::isspace(u) || std::iscntrl(u)) c = '_';
+    if (u <= ' ' || u == 0x7f) c = '_';
   }
   return safe;
 }
 
-ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, double scale,
+ObjText::ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFileName, double scale,
                  const ObjPosition& from)
     : meshes_(meshes),
       scale_(scale),

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ struct ObjPosition {
 class ObjText {
  public:
   // `meshes` must outlive this object. Points are multiplied by `scale`; the text goes at `from`.
-  ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, double scale = 1.0,
+  ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFileName, double scale = 1.0,
           const ObjPosition& from = {});
 
   // Where the text of the meshes that follow these goes.
@@ -93,7 +94,7 @@ class ObjText {
   AppError FormatNormals(const Piece& piece, TextChunk& out) const;
   void FormatFaces(const Piece& piece, TextChunk& out) const;
 
-  const std::vector<ExportedMesh>& meshes_;
+  std::span<const ExportedMesh> meshes_;
   double scale_;
   std::string fileHeader_;
   std::vector<MeshLayout> layouts_;

@@ -93,10 +93,11 @@ TEST(ObjStream, MeshesWrittenRunByRunGiveTheFileOfOneRun) {
   }
 }
 
-// Many small meshes go to the threads several to a batch: the file is still the one text of them all, and
-// a point that is not finite in a mesh deep inside a batch fails the run, naming that mesh.
+// Many small meshes go to the threads several to a batch, and are laid out some thousands at a time: the
+// file is still the one text of them all, and a point that is not finite in a mesh deep inside a later
+// batch fails the run, naming that mesh.
 TEST(ObjStream, ManySmallMeshesGiveTheFileOfOneRunAndTheirFailures) {
-  constexpr int kMeshes = 6000;
+  constexpr int kMeshes = 20000;
   const auto tile = Grid(1, true, Shading::kSmooth);
   const auto broken = Grid(1, false, Shading::kFlat);
   broken->Points()[2].y = std::numeric_limits<double>::quiet_NaN();
@@ -117,7 +118,7 @@ TEST(ObjStream, ManySmallMeshesGiveTheFileOfOneRunAndTheirFailures) {
     EXPECT_TRUE(ReadWholeFile(path) == whole) << jobs << " jobs";
   }
   host::BaseObject brokenOwner(host::HOST_NULL_OBJECT);
-  meshes[kMeshes / 2] = ExportPolygons(*broken, host::Matrix{}, "Cracked", brokenOwner);
+  meshes[kMeshes - 3000] = ExportPolygons(*broken, host::Matrix{}, "Cracked", brokenOwner);
   for (const unsigned jobs : {1u, 4u}) {
     FileSink sink;
     ASSERT_FALSE(sink.Open(path, "scene.obj").Failed());
