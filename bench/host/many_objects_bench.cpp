@@ -19,10 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "file_sink.h"
-#include "host/console.h"
 #include "host/evaluation.h"
-#include "host/modules.h"
 #include "mesh_export.h"
 #include "obj_stream.h"
 #include "scene_loader.h"
@@ -30,20 +29,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using vxbench::Modules;
+using vxbench::ScratchFolder;
 
 constexpr int kRunsPerSide = 3;
-
-struct ScratchFolder {
-  ScratchFolder() {
-    char name[] = "/tmp/vx-many-XXXXXX";
-    path = ::mkdtemp(name);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  fs::path path;
-};
 
 std::string Document(const std::string& objects) {
   return R"({"document": {"fps": 30, "frame": 0}, "objects": [)" + objects + "]}";
@@ -201,16 +190,6 @@ void BM_ManyObjectsTrees64Jobs4BuildAhead2000VsJobs1(benchmark::State& state) {
   ProgramBesideOptions(state, TreeScene(64), {"--jobs", "4", "--build-ahead", "2000"}, kOneJob);
 }
 BENCHMARK(BM_ManyObjectsTrees64Jobs4BuildAhead2000VsJobs1)->Apply(OneRun);
-
-host::ModuleSet& Modules() {
-  static host::ModuleSet* modules = [] {
-    host::SetConsoleEcho(false);
-    auto* set = new host::ModuleSet();
-    set->LoadFolder(VX_PLUGIN_DIR);
-    return set;
-  }();
-  return *modules;
-}
 
 char* WriteNumber(char* at, double value) { return std::to_chars(at, at + 32, value, std::chars_format::general, 9).ptr; }
 char* WriteNumber(char* at, std::int64_t value) { return std::to_chars(at, at + 32, value).ptr; }
