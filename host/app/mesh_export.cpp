@@ -175,7 +175,7 @@ std::string ColourMaterialName(const host::Vector& colour) {
   std::size_t at = 6;
   for (const double component : {colour.x, colour.y, colour.z}) {
     const auto byte = static_cast<unsigned>(std::clamp(component, 0.0, 1.0) * 255.0 + 0.5);
-    name[at++] = kDigits[byte >> 4];
+    name[at++] = kDigits[(byte >> 4) & 0xf];  // a colour that is not a number is refused later, by the MTL
     name[at++] = kDigits[byte & 0xf];
   }
   return name;
