@@ -157,7 +157,8 @@ class OrderedWork::Threads {
 
 OrderedWork::OrderedWork(unsigned jobs) {
   if (jobs <= 1) return;
-  threads_ = std::make_unique<Threads>(jobs);
+  // The calling thread makes the pieces no worker has taken: with it, `jobs` threads make pieces.
+  threads_ = std::make_unique<Threads>(jobs - 1);
   if (!threads_->Started()) threads_.reset();
 }
 
