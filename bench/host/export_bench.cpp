@@ -13,9 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "host/console.h"
+#include "bench_support.h"
 #include "host/evaluation.h"
-#include "host/modules.h"
 #include "mesh_export.h"
 #include "obj_writer.h"
 #include "ordered_work.h"
@@ -25,29 +24,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-host::ModuleSet& Modules() {
-  static host::ModuleSet* modules = [] {
-    host::SetConsoleEcho(false);
-    auto* set = new host::ModuleSet();
-    set->LoadFolder(VX_PLUGIN_DIR);
-    return set;
-  }();
-  return *modules;
-}
-
-// A fresh, empty folder removed when the benchmark ends.
-struct Scratch {
-  Scratch() {
-    char name[] = "/tmp/vx-bench-XXXXXX";
-    path = ::mkdtemp(name);
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  fs::path path;
-};
+using vxbench::Modules;
+using vxbench::ScratchFolder;
 
 void ObjWriting(benchmark::State& state, unsigned jobs) {
   Modules();
@@ -89,7 +67,7 @@ void BM_WindScene91FramesEndToEnd(benchmark::State& state) {
     "actions": [{"press": "TREE_BAKE_WIND", "object": "Windy Tree"}],
     "output": {"frames": [0, 90]}})";
   for (auto _ : state) {
-    Scratch scratch;
+    ScratchFolder scratch;
     vxhost::Scene scene;
     vxhost::WriteReport report;
     vxhost::AppError error = vxhost::LoadSceneText(sceneText, "wind.json", scratch.path.string(), scene);
@@ -106,7 +84,7 @@ BENCHMARK(BM_WindScene91FramesEndToEnd)->Unit(benchmark::kSecond)->UseRealTime()
 // The host program on the largest preset, as a child process: its peak resident memory ("peak_MB").
 void BM_CypressOakPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
-    Scratch scratch;
+    ScratchFolder scratch;
     std::ofstream(scratch.path / "oak.json") << R"({"objects": [{"type": "Verdanix", "name": "Tree"}],
       "actions": [{"press": "TREE_PRESET_CYPRESS_OAK", "object": "Tree"}]})";
     const pid_t child = ::fork();

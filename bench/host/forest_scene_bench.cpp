@@ -19,21 +19,11 @@
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ScratchFolder {
-  ScratchFolder() {
-    char name[] = "/tmp/vx-forest-XXXXXX";
-    path = ::mkdtemp(name);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-  fs::path path;
-};
+using vxbench::ScratchFolder;
 
 enum class Kind { kDefault, kOak, kMixed };
 

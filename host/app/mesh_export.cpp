@@ -1,9 +1,9 @@
 #include "mesh_export.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "host/evaluation.h"
 #include "host/instance.h"
@@ -110,6 +110,7 @@ class Collector {
     const bool multi = instance.Data().GetInt32(host::HOST_INSTANCE_MODE) == host::HOST_INSTANCE_MODE_MULTI;
     std::optional<host::Vector> colour;
     if (instance.GetColorProperties().usage == host::HOST_COLOR_USAGE_OWN) colour = instance.GetColorProperties().color;
+    meshes.reserve(meshes.size() + placements.size());
     for (std::size_t p = 0; p < placements.size(); ++p) {
       if (multi) colour = p < colours.size() ? std::optional<host::Vector>(colours[p]) : std::nullopt;
       // Each clone is an object of its own in the file: its meshes carry the clone's number.
@@ -155,7 +156,7 @@ std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document) {
   for (const auto& object : document.Objects()) collector.Visit(*object, host::Matrix{}, nullptr, 0);
   UniqueObjectNames names;
   collector.MakeNamesUnique(names);
-  return collector.meshes;
+  return std::move(collector.meshes);
 }
 
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, const host::BaseObject& topLevel,
@@ -164,25 +165,34 @@ std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, cons
   Collector collector(document);
   collector.Visit(topLevel, host::Matrix{}, nullptr, 0);
   collector.MakeNamesUnique(namesInFile);
-  return collector.meshes;
+  return std::move(collector.meshes);
 }
 
 std::string ColourMaterialName(const host::Vector& colour) {
-  const auto byte = [](double v) { return static_cast<unsigned>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
-  char name[16];
-  std::snprintf(name, sizeof name, "clone_%02x%02x%02x", byte(colour.x), byte(colour.y), byte(colour.z));
+  // Written by hand rather than by printf: a scatter names a material for each of its clones.
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string name = "clone_000000";
+  std::size_t at = 6;
+  for (const double component : {colour.x, colour.y, colour.z}) {
+    const auto byte = static_cast<unsigned>(std::clamp(component, 0.0, 1.0) * 255.0 + 0.5);
+    name[at++] = kDigits[(byte >> 4) & 0xf];  // a colour that is not a number is refused later, by the MTL
+    name[at++] = kDigits[byte & 0xf];
+  }
   return name;
 }
 
 std::vector<ExportedMaterial> CloneColourMaterials(const std::vector<ExportedMesh>& meshes) {
   std::vector<ExportedMaterial> materials;
   std::set<std::string> listed;
+  const std::string* previous = nullptr;  // clones in a row mostly share their colour
   for (const ExportedMesh& mesh : meshes) {
     if (!mesh.cloneColor) continue;
-    const std::string name = ColourMaterialName(*mesh.cloneColor);
+    // A clone's colour material is its mesh's material (see VisitPlaced).
+    if (previous != nullptr && *previous == mesh.material) continue;
+    previous = &mesh.material;
     const host::Vector& c = *mesh.cloneColor;
     const host::Vector clamped{std::clamp(c.x, 0.0, 1.0), std::clamp(c.y, 0.0, 1.0), std::clamp(c.z, 0.0, 1.0)};
-    if (listed.insert(name).second) materials.push_back({name, clamped, {}, {}, {}, std::nullopt});
+    if (listed.insert(mesh.material).second) materials.push_back({mesh.material, clamped, {}, {}, {}, std::nullopt});
   }
   return materials;
 }

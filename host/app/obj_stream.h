@@ -3,6 +3,7 @@
 // of all the meshes gives, and a run's meshes are needed only while it is written.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class ObjStream {
   AppError Write(const std::vector<ExportedMesh>& meshes, int fromPercent = 0, int toPercent = 100);
 
  private:
+  // Writes `slice`, the meshes of the run from sliceStart_ on, of `meshCount` in the run.
+  AppError WriteSlice(std::span<const ExportedMesh> slice, std::size_t meshCount, int fromPercent, int toPercent);
+
   FileSink& sink_;
   std::string mtlName_;
   std::string shownPath_;
@@ -34,6 +38,8 @@ class ObjStream {
   OrderedWork work_;
   bool showObjects_;
   ObjPosition position_;
+  std::size_t sliceStart_ = 0;          // the current slice's first mesh in its run
+  std::vector<std::size_t> batchEnds_;  // the current slice's batches of pieces, each by its end
 };
 
 }  // namespace vxhost

@@ -1,5 +1,6 @@
 #include "obj_writer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <span>
@@ -48,6 +49,7 @@ int GroupOf(const ExportedMesh& mesh, std::int64_t index) {
 // The polygons of `mesh` group by group, groups in the order of their first polygon, polygons in their
 // own order within a group; empty when every group's polygons already follow each other.
 std::vector<std::int32_t> GroupedFaceOrder(const ExportedMesh& mesh) {
+  if (mesh.selections.empty()) return {};  // one group
   const std::int64_t count = mesh.PolygonCount();
   std::vector<std::int64_t> sizes(mesh.selections.size() + 1, 0);  // by group + 1
   std::vector<std::size_t> firstSeen;                              // groups + 1, by their first polygon
@@ -103,19 +105,23 @@ AppError WriteNormals(const ExportedMesh& mesh, std::span<const host::Vector> no
 }  // namespace
 
 std::string ObjSafeName(const std::string& name, const std::string& fallback) {
-  std::string safe;
-  for (const char c : name) {
+  if (name.empty()) return fallback;
+  std::string safe = name;
+  // Whitespace and control characters in the C locale, the program's: every code up to the space, and DEL.
+  for (char& c : safe) {
     const auto u = static_cast<unsigned char>(c);
-    safe += std::isspace(u) || std::iscntrl(u) ? '_' : c;
+    if (u <= ' ' || u == 0x7f) c = '_';
   }
-  return safe.empty() ? fallback : safe;
+  return safe;
 }
 
-ObjText::ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, double scale,
+ObjText::ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFileName, double scale,
                  const ObjPosition& from)
     : meshes_(meshes),
       scale_(scale),
       fileHeader_("# written by vxhost\nmtllib " + ObjSafeName(mtlFileName, "scene.mtl") + "\n") {
+  layouts_.reserve(meshes.size());
+  pieces_.reserve(1 + 4 * meshes.size());  // a small mesh's header, points, faces and maybe one more run
   if (from.fileStart) pieces_.push_back({Part::kFileHeader, 0, 0, 0});
   std::int64_t firstPoint = from.nextPoint;
   std::int64_t firstUv = from.nextUv;
@@ -175,6 +181,11 @@ void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int6
   for (std::int64_t begin = 0; begin < count; begin += perPiece) {
     pieces_.push_back({part, mesh, begin, std::min(count, begin + perPiece)});
   }
+}
+
+std::int64_t ObjText::PieceLines(std::size_t index) const {
+  const Piece& piece = pieces_[index];
+  return std::max<std::int64_t>(piece.end - piece.begin, 1);
 }
 
 const ExportedMesh* ObjText::MeshOfPiece(std::size_t index) const {

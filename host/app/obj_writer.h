@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ struct ObjPosition {
 class ObjText {
  public:
   // `meshes` must outlive this object. Points are multiplied by `scale`; the text goes at `from`.
-  ObjText(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, double scale = 1.0,
+  ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFileName, double scale = 1.0,
           const ObjPosition& from = {});
 
   // Where the text of the meshes that follow these goes.
@@ -58,6 +59,8 @@ class ObjText {
   // Appends piece `index` to `out`. A point, texture coordinate or normal that is not a finite number is
   // never written: the piece then fails (kExitRuntime), naming the scene object the mesh belongs to.
   AppError FormatPiece(std::size_t index, TextChunk& out) const;
+  // The lines piece `index` writes (a header counts as one): what it costs to format, about.
+  std::int64_t PieceLines(std::size_t index) const;
   // The mesh piece `index` belongs to; nullptr for the file's header.
   const ExportedMesh* MeshOfPiece(std::size_t index) const;
 
@@ -91,7 +94,7 @@ class ObjText {
   AppError FormatNormals(const Piece& piece, TextChunk& out) const;
   void FormatFaces(const Piece& piece, TextChunk& out) const;
 
-  const std::vector<ExportedMesh>& meshes_;
+  std::span<const ExportedMesh> meshes_;
   double scale_;
   std::string fileHeader_;
   std::vector<MeshLayout> layouts_;

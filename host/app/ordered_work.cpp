@@ -90,16 +90,20 @@ class OrderedWork::Threads {
       Slot& slot = slots_[index % window_];
       ++busy_;
       lock.unlock();
-      slot.text.Clear();
-      try {
-        slot.error = (*produce_)(index, slot.text);
-      } catch (...) {
-        slot.thrown = std::current_exception();
-      }
+      Produce(index, slot);
       lock.lock();
       slot.ready = true;
       --busy_;
       pieceReady_.notify_all();
+    }
+  }
+
+  void Produce(std::size_t index, Slot& slot) {
+    slot.text.Clear();
+    try {
+      slot.error = (*produce_)(index, slot.text);
+    } catch (...) {
+      slot.thrown = std::current_exception();
     }
   }
 
@@ -109,7 +113,15 @@ class OrderedWork::Threads {
       Slot& slot = slots_[index % window_];
       {
         std::unique_lock lock(mutex_);
-        pieceReady_.wait(lock, [&slot] { return slot.ready; });
+        if (next_ == index) {
+          // No worker has taken the piece in turn (all busy, or not given a core): this thread makes it
+          // rather than wait.
+          ++next_;
+          lock.unlock();
+          Produce(index, slot);
+        } else {
+          pieceReady_.wait(lock, [&slot] { return slot.ready; });
+        }
       }
       if (slot.thrown) std::rethrow_exception(slot.thrown);
       result = slot.error.Failed() ? slot.error : consume(index, slot.text);
@@ -145,7 +157,8 @@ class OrderedWork::Threads {
 
 OrderedWork::OrderedWork(unsigned jobs) {
   if (jobs <= 1) return;
-  threads_ = std::make_unique<Threads>(jobs);
+  // The calling thread makes the pieces no worker has taken: with it, `jobs` threads make pieces.
+  threads_ = std::make_unique<Threads>(jobs - 1);
   if (!threads_->Started()) threads_.reset();
 }
 

@@ -18,8 +18,8 @@ using ConsumePiece = std::function<AppError(std::size_t index, const TextChunk& 
 // file written object by object): no thread is started and no storage taken again for each run.
 class OrderedWork {
  public:
-  // Up to `jobs` threads, which take no interrupt signals: those reach the calling thread. With one job,
-  // or when no thread can be started, everything runs on the calling thread.
+  // The calling thread and up to `jobs` - 1 workers, which take no interrupt signals: those reach the
+  // calling thread. With one job, or when no worker can be started, everything runs on the calling thread.
   explicit OrderedWork(unsigned jobs);
   ~OrderedWork();
   OrderedWork(const OrderedWork&) = delete;

@@ -59,20 +59,44 @@ BaseDocument::~BaseDocument() {
 
 BaseObject* BaseDocument::InsertObject(std::unique_ptr<BaseObject> object) {
   if (!object || object->GetUp() != nullptr) return nullptr;
+  object->SetDocument(this);
   const std::unique_lock<std::shared_mutex> lock(objectListLock_);
-  return InsertFirst(objects_, std::move(object), this);
+  objects_.push_front(std::move(object));
+  objectPlaces_.emplace(objects_.front().get(), objects_.begin());
+  return objects_.front().get();
 }
 
 void BaseDocument::InsertObjects(std::vector<std::unique_ptr<BaseObject>> objects) {
   std::erase_if(objects, [](const std::unique_ptr<BaseObject>& o) { return !o || o->GetUp() != nullptr; });
   for (const std::unique_ptr<BaseObject>& object : objects) object->SetDocument(this);
+  ObjectList inserted(std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
   const std::unique_lock<std::shared_mutex> lock(objectListLock_);
-  objects_.insert(objects_.begin(), std::make_move_iterator(objects.begin()), std::make_move_iterator(objects.end()));
+  for (auto it = inserted.begin(); it != inserted.end(); ++it) objectPlaces_.emplace(it->get(), it);
+  objects_.splice(objects_.begin(), inserted);
 }
 
 std::unique_ptr<BaseObject> BaseDocument::RemoveObject(BaseObject* object) {
   const std::unique_lock<std::shared_mutex> lock(objectListLock_);
-  return TakeOut(objects_, object);
+  const auto place = objectPlaces_.find(object);
+  if (place == objectPlaces_.end()) return nullptr;
+  std::unique_ptr<BaseObject> taken = std::move(*place->second);
+  objects_.erase(place->second);
+  objectPlaces_.erase(place);
+  taken->SetDocument(nullptr);
+  return taken;
+}
+
+BaseObject* BaseDocument::ObjectAfter(const BaseObject* object) const {
+  const auto place = objectPlaces_.find(object);
+  if (place == objectPlaces_.end()) return nullptr;
+  const auto next = std::next(place->second);
+  return next != objects_.end() ? next->get() : nullptr;
+}
+
+BaseObject* BaseDocument::ObjectBefore(const BaseObject* object) const {
+  const auto place = objectPlaces_.find(object);
+  if (place == objectPlaces_.end() || place->second == objects_.begin()) return nullptr;
+  return std::prev(place->second)->get();
 }
 
 BaseObject* BaseDocument::ResolveLink(Link link) const {

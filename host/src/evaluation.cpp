@@ -126,8 +126,10 @@ bool LinksOthers(const BaseObject& object, const BaseDocument& document) {
   return false;
 }
 
-// The objects of a level as they are now: an output pass may insert or remove objects.
-std::vector<BaseObject*> Snapshot(const std::vector<std::unique_ptr<BaseObject>>& level) {
+// The objects of a level (the document's or an object's children) as they are now: an output pass may
+// insert or remove objects.
+template <typename Level>
+std::vector<BaseObject*> Snapshot(const Level& level) {
   std::vector<BaseObject*> objects;
   objects.reserve(level.size());
   for (const auto& object : level) objects.push_back(object.get());
@@ -139,14 +141,15 @@ class Evaluator {
   Evaluator(BaseDocument& document, int depth, std::vector<OutputTiming>* timings)
       : context_(&document, depth), timings_(timings) {}
 
-  void EvaluateLevel(const std::vector<std::unique_ptr<BaseObject>>& level, int cacheDepth) {
+  template <typename Level>
+  void EvaluateLevel(const Level& level, int cacheDepth) {
     for (BaseObject* object : Snapshot(level)) EvaluateObject(*object, cacheDepth);
   }
 
   // The document's top level, with runs of neighbouring objects that link no other object evaluated on
   // up to `threads` threads. Objects of a run share nothing: each builds only its own output, so the
   // result is that of the serial order, and so are the timings, which are reported in that order.
-  void EvaluateTopLevel(const std::vector<std::unique_ptr<BaseObject>>& level, unsigned threads) {
+  void EvaluateTopLevel(const ObjectList& level, unsigned threads) {
     const std::vector<BaseObject*> objects = Snapshot(level);
     const BaseDocument& document = *context_.GetDocument();
     std::size_t i = 0;
@@ -164,7 +167,7 @@ class Evaluator {
   }
 
   // The top-level objects one after the other, each handed to `evaluated` once it is built.
-  void EvaluateObjectByObject(const std::vector<std::unique_ptr<BaseObject>>& level, const ObjectEvaluated& evaluated,
+  void EvaluateObjectByObject(const ObjectList& level, const ObjectEvaluated& evaluated,
                               const ObjectsStarting& starting, unsigned threads) {
     const std::vector<BaseObject*> objects = Snapshot(level);
     if (starting) starting(objects);
@@ -207,8 +210,9 @@ class Evaluator {
     for (std::size_t i = 0; i < count; ++i) {
       next = std::max(next, i + 1);
       const std::uint64_t inTurn = queued[i] != 0 ? 0 : bytes[i];
-      while (independent[i] != 0 && next < count && independent[next] != 0 && held + 1 < threads &&
-             Fits(budget, {heldBytes, inTurn, bytes[next]})) {
+      // An object estimated to build nothing (a null, an empty generator) is not worth a hand-off.
+      while (independent[i] != 0 && next < count && independent[next] != 0 && bytes[next] != 0 &&
+             held + 1 < threads && Fits(budget, {heldBytes, inTurn, bytes[next]})) {
         if (!ahead.Queue(next)) break;
         queued[next] = 1;
         heldBytes += bytes[next];

@@ -92,9 +92,9 @@ void BaseObject::SetCache(std::unique_ptr<BaseObject> cache) {
 Matrix BaseObject::GetMg() const { return parent_ != nullptr ? parent_->GetMg() * local_ : local_; }
 
 BaseObject* BaseObject::GetNext() const {
-  if (parent_ == nullptr && document_ == nullptr) return nullptr;
   // Top-level objects are the document's list; the others their parent's children.
-  const auto& siblings = parent_ != nullptr ? parent_->children_ : document_->Objects();
+  if (parent_ == nullptr) return document_ != nullptr ? document_->ObjectAfter(this) : nullptr;
+  const auto& siblings = parent_->children_;
   for (std::size_t i = 0; i + 1 < siblings.size(); ++i) {
     if (siblings[i].get() == this) return siblings[i + 1].get();
   }
@@ -102,8 +102,8 @@ BaseObject* BaseObject::GetNext() const {
 }
 
 BaseObject* BaseObject::GetPred() const {
-  if (parent_ == nullptr && document_ == nullptr) return nullptr;
-  const auto& siblings = parent_ != nullptr ? parent_->children_ : document_->Objects();
+  if (parent_ == nullptr) return document_ != nullptr ? document_->ObjectBefore(this) : nullptr;
+  const auto& siblings = parent_->children_;
   for (std::size_t i = 1; i < siblings.size(); ++i) {
     if (siblings[i].get() == this) return siblings[i - 1].get();
   }

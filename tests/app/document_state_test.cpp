@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -52,7 +53,7 @@ TEST(DocumentState, NamesWhatAPressChanged) {
   const Case cases[] = {
       {"nothing", [](Fixture&) {}, ""},
       {"the same value set again", [](Fixture& f) { f.a->Data().SetInt32(kSetting, 1); }, ""},
-      {"an output built", [](Fixture& f) { f.document.Objects()[1]->SetCache(std::make_unique<host::BaseObject>(
+      {"an output built", [](Fixture& f) { (*std::next(f.document.Objects().begin()))->SetCache(std::make_unique<host::BaseObject>(
                                                host::HOST_NULL_OBJECT)); },
        ""},
       {"a setting", [](Fixture& f) { f.a->Data().SetInt32(kSetting, 2); }, "modified 'A'"},

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "host/tags.h"
 #include "host/uvw_tag.h"
@@ -87,6 +90,42 @@ TEST(ObjStream, MeshesWrittenRunByRunGiveTheFileOfOneRun) {
         EXPECT_TRUE(ReadWholeFile(path) == whole) << jobs << " jobs, cut before mesh " << cut << ", scale " << scale;
       }
     }
+  }
+}
+
+// Many small meshes go to the threads several to a batch, and are laid out some thousands at a time: the
+// file is still the one text of them all, and a point that is not finite in a mesh deep inside a later
+// batch fails the run, naming that mesh.
+TEST(ObjStream, ManySmallMeshesGiveTheFileOfOneRunAndTheirFailures) {
+  constexpr int kMeshes = 20000;
+  const auto tile = Grid(1, true, Shading::kSmooth);
+  const auto broken = Grid(1, false, Shading::kFlat);
+  broken->Points()[2].y = std::numeric_limits<double>::quiet_NaN();
+  host::BaseObject owner(host::HOST_NULL_OBJECT);
+  std::vector<ExportedMesh> meshes;
+  for (int i = 0; i < kMeshes; ++i) {
+    meshes.push_back(ExportPolygons(*tile, host::Matrix{{double(i), 0, 0}}, "Tile_" + std::to_string(i), owner));
+  }
+  std::string whole;
+  ASSERT_FALSE(FormatObj(meshes, "scene.mtl", whole).Failed());
+  ScratchFolder folder;
+  const std::string path = (folder.Path() / "scene.obj").string();
+  for (const unsigned jobs : {1u, 2u, 4u}) {
+    FileSink sink;
+    ASSERT_FALSE(sink.Open(path, "scene.obj").Failed());
+    ASSERT_FALSE(ObjStream(sink, path, "scene.mtl", 1.0, jobs, false).Write(meshes).Failed());
+    ASSERT_FALSE(sink.Close().Failed());
+    EXPECT_TRUE(ReadWholeFile(path) == whole) << jobs << " jobs";
+  }
+  host::BaseObject brokenOwner(host::HOST_NULL_OBJECT);
+  meshes[kMeshes - 3000] = ExportPolygons(*broken, host::Matrix{}, "Cracked", brokenOwner);
+  for (const unsigned jobs : {1u, 4u}) {
+    FileSink sink;
+    ASSERT_FALSE(sink.Open(path, "scene.obj").Failed());
+    const AppError e = ObjStream(sink, path, "scene.mtl", 1.0, jobs, false).Write(meshes);
+    EXPECT_TRUE(e.Failed()) << jobs << " jobs";
+    EXPECT_NE(e.message.find("'Cracked' has a point that is not a finite number (point 2"), std::string::npos)
+        << e.message;
   }
 }
 

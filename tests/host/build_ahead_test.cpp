@@ -145,7 +145,7 @@ class BuildingAhead : public ::testing::Test {
 TEST_F(BuildingAhead, ObjectsQueuedAheadStayWithinTheThreadsAndTheBudget) {
   constexpr double kPoints = 1000.0;
   Plant(1, kPoints);
-  const std::uint64_t one = EstimatedBuildBytes(*document_->Objects()[0]);
+  const std::uint64_t one = EstimatedBuildBytes(*document_->Objects().front());
   ASSERT_GT(one, 0u);
   document_ = std::make_unique<BaseDocument>();
   struct Case {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "host/inexclude.h"
 #include "host/objects.h"
 #include "host/tags.h"
@@ -100,6 +103,40 @@ TEST(BaseDocument, ManyObjectsGoToTheTopInTheirOrderAndBelongToTheDocument) {
     EXPECT_EQ(object->GetDocument(), &doc);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "there"}));
+}
+
+// Taking top-level objects out anywhere in the list, in any order, keeps the others in order and linked
+// to their neighbours; an object taken out, never inserted or below another is not the list's to give.
+TEST(BaseDocument, ObjectsTakenOutAnywhereLeaveTheOthersInOrderAndLinked) {
+  BaseDocument doc;
+  std::vector<BaseObject*> inserted;  // from the top
+  for (int i = 0; i < 6; ++i) {
+    inserted.insert(inserted.begin(), doc.InsertObject(std::make_unique<BaseObject>(HOST_NULL_OBJECT)));
+  }
+  BaseObject* child = inserted[2]->InsertUnderLast(std::make_unique<BaseObject>(HOST_NULL_OBJECT));
+  BaseObject outsider(HOST_NULL_OBJECT);
+  EXPECT_EQ(doc.RemoveObject(&outsider), nullptr);
+  EXPECT_EQ(doc.RemoveObject(child), nullptr);
+  std::vector<BaseObject*> left = inserted;
+  for (const std::size_t at : {5u, 0u, 2u}) {  // the last, the first, one between
+    BaseObject* object = left[at];
+    std::unique_ptr<BaseObject> taken = doc.RemoveObject(object);
+    ASSERT_EQ(taken.get(), object);
+    EXPECT_EQ(taken->GetNext(), nullptr);
+    EXPECT_EQ(doc.RemoveObject(object), nullptr);
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+    std::vector<BaseObject*> listed;
+    for (const auto& held : doc.Objects()) listed.push_back(held.get());
+    ASSERT_EQ(listed, left);
+    EXPECT_EQ(doc.GetFirstObject(), left.front());
+    for (std::size_t i = 0; i < left.size(); ++i) {
+      EXPECT_EQ(left[i]->GetPred(), i == 0 ? nullptr : left[i - 1]) << i;
+      EXPECT_EQ(left[i]->GetNext(), i + 1 == left.size() ? nullptr : left[i + 1]) << i;
+    }
+  }
+  doc.InsertObject(doc.RemoveObject(left.back()));
+  EXPECT_EQ(doc.GetFirstObject(), left.back());
+  EXPECT_EQ(doc.GetFirstObject()->GetNext(), left.front());
 }
 
 TEST(InExcludeData, EntriesResolveInTheDocumentAndDeletesOutOfRangeDoNothing) {

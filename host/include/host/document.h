@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/container.h"
@@ -37,6 +39,10 @@ class BaseTime {
   double denominator_ = 1.0;
 };
 
+// The document's top-level objects in order. A list, so that a scene of many objects inserts and takes
+// them out in constant time each.
+using ObjectList = std::list<std::unique_ptr<BaseObject>>;
+
 class BaseDocument {
  public:
   BaseDocument() = default;
@@ -46,16 +52,19 @@ class BaseDocument {
 
   // Inserts at the top of the object list, as the first object with no parent.
   BaseObject* InsertObject(std::unique_ptr<BaseObject> object);
-  // Inserts `objects` at the top of the object list in their order, in one step: one by one at the top,
-  // each insertion moves every object already there. Null entries and objects with a parent are left
-  // out.
+  // Inserts `objects` at the top of the object list in their order, in one step. Null entries and objects
+  // with a parent are left out.
   void InsertObjects(std::vector<std::unique_ptr<BaseObject>> objects);
   // Takes a top-level object out of the document; nullptr when it is not one. Inserting and taking out
   // wait for the link lookups of other threads (objects building side by side may look links up while
   // the program takes out an object it has written); the object taken out is freed by the caller.
   std::unique_ptr<BaseObject> RemoveObject(BaseObject* object);
   BaseObject* GetFirstObject() const { return objects_.empty() ? nullptr : objects_.front().get(); }
-  const std::vector<std::unique_ptr<BaseObject>>& Objects() const { return objects_; }
+  const ObjectList& Objects() const { return objects_; }
+  // The top-level objects after and before `object`, a top-level object of this document; nullptr at the
+  // ends of the list and for an object that is not one.
+  BaseObject* ObjectAfter(const BaseObject* object) const;
+  BaseObject* ObjectBefore(const BaseObject* object) const;
   // The object of `link` anywhere in the document's hierarchy, or nullptr (empty or dangling link).
   BaseObject* ResolveLink(Link link) const;
   // The tag of `link` on any object of the document's hierarchy, or nullptr.
@@ -95,7 +104,8 @@ class BaseDocument {
   const UndoHistory& Undo() const { return undo_; }
 
  private:
-  std::vector<std::unique_ptr<BaseObject>> objects_;
+  ObjectList objects_;
+  std::unordered_map<const BaseObject*, ObjectList::iterator> objectPlaces_;  // where each is in `objects_`
   mutable std::shared_mutex objectListLock_;  // the top-level list against lookups on other threads
   std::int32_t fps_ = 30;
   BaseTime time_;

@@ -2,7 +2,9 @@
 // the timings come in the serial order; a tree that lists another object keeps its place in the order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "host/document.h"
@@ -63,8 +65,8 @@ class ParallelEvaluation : public TreeBuildFixture {
       tree->Data().SetInt32(TREE_SEED, 100 + i);
     }
     host::InExcludeData list;
-    list.Append(document.Objects()[0]->AsLink());
-    host::BaseObject& listing = *document.Objects()[4];
+    list.Append(document.Objects().front()->AsLink());
+    host::BaseObject& listing = **std::next(document.Objects().begin(), 4);
     listing.Data().SetCustomData(TREE_FRUIT_OBJECTS, list);
     listing.Data().SetBool(TREE_FRUITS_ON, true);
   }
@@ -82,9 +84,10 @@ TEST_F(ParallelEvaluation, GivesTheSerialResultsAndTimingsOrder) {
   host::SetEvaluationThreads(4);
   ASSERT_TRUE(host::EvaluateDocument(parallel, &parallelTimings));
   ASSERT_EQ(serial.Objects().size(), parallel.Objects().size());
-  for (std::size_t i = 0; i < serial.Objects().size(); ++i) {
-    const host::BaseObject* a = serial.Objects()[i]->GetCache();
-    const host::BaseObject* b = parallel.Objects()[i]->GetCache();
+  for (auto s = serial.Objects().begin(), p = parallel.Objects().begin(); s != serial.Objects().end(); ++s, ++p) {
+    const auto i = std::distance(serial.Objects().begin(), s);
+    const host::BaseObject* a = (*s)->GetCache();
+    const host::BaseObject* b = (*p)->GetCache();
     ASSERT_NE(a, nullptr) << i;
     ASSERT_NE(b, nullptr) << i;
     EXPECT_TRUE(SameObject(*a, *b)) << "tree " << i;
@@ -92,10 +95,9 @@ TEST_F(ParallelEvaluation, GivesTheSerialResultsAndTimingsOrder) {
   ASSERT_EQ(serialTimings.size(), parallelTimings.size());
   for (std::size_t i = 0; i < serialTimings.size(); ++i) {
     const auto indexOf = [](const host::BaseDocument& d, const host::BaseObject* o) {
-      for (std::size_t k = 0; k < d.Objects().size(); ++k) {
-        if (d.Objects()[k].get() == o) return k;
-      }
-      return d.Objects().size();
+      const auto& objects = d.Objects();
+      return std::distance(objects.begin(), std::find_if(objects.begin(), objects.end(),
+                                                         [o](const auto& held) { return held.get() == o; }));
     };
     EXPECT_EQ(indexOf(serial, serialTimings[i].object), indexOf(parallel, parallelTimings[i].object)) << i;
     EXPECT_EQ(serialTimings[i].rebuilt, parallelTimings[i].rebuilt) << i;

@@ -1,0 +1,316 @@
+// Scenes of many objects through the host program, each case timed beside its reference in the same run,
+// so that a loaded machine moves both: a case at --jobs 4 beside itself at --jobs 1, 400,000 nulls beside
+// 50,000, and the writing of 100,000 clones beside a plain std::to_chars writer of the same bytes. Each
+// side is run a few times, alternating, and its fastest run counts; "ratio" is the case over its reference
+// (below 1: the case is faster). Pin the cores to compare with the figures in docs:
+//
+//   taskset -c 0-3 build/vx_bench_host --benchmark_filter=ManyObjects
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "file_sink.h"
+#include "host/evaluation.h"
+#include "mesh_export.h"
+#include "obj_stream.h"
+#include "scene_loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vxbench::Modules;
+using vxbench::ScratchFolder;
+
+constexpr int kRunsPerSide = 3;
+
+std::string Document(const std::string& objects) {
+  return R"({"document": {"fps": 30, "frame": 0}, "objects": [)" + objects + "]}";
+}
+
+// 100,000 clones of a 10 x 10 grid of one quad scattered over a 100 x 100 grid.
+std::string ScatterScene() {
+  return Document(R"({"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [100000, 100000],
+      "segments": [100, 100]}}},
+    {"type": "Scatterlace", "name": "Clones", "parameters": {"SCATTER_DISTRIBUTION_OBJECT": "Ground",
+      "SCATTER_COUNT": 100000, "SCATTER_SEED": 7},
+     "children": [{"type": "Polygon", "name": "Tile", "geometry": {"grid": {"size": [10, 10],
+       "segments": [1, 1]}}}]})");
+}
+
+std::string NullScene(int count) {
+  std::string objects;
+  for (int i = 0; i < count; ++i) {
+    objects += std::string(i > 0 ? ",\n" : "") + R"({"type": "Null", "name": "Null )" + std::to_string(i + 1) +
+               R"(", "position": [)" + std::to_string(i % 1000) + ", 0, " + std::to_string(i / 1000) + "]}";
+  }
+  return Document(objects);
+}
+
+// The default tree on a grid, each with its own seed.
+std::string TreeScene(int count) {
+  std::string objects;
+  for (int i = 0; i < count; ++i) {
+    objects += std::string(i > 0 ? ",\n" : "") + R"({"type": "Verdanix", "name": "Tree )" + std::to_string(i + 1) +
+               R"(", "position": [)" + std::to_string(1000 * (i % 8)) + ", 0, " + std::to_string(1000 * (i / 8)) +
+               R"(], "parameters": {"TREE_SEED": )" + std::to_string(1000 + i) + "}}";
+  }
+  return Document(objects);
+}
+
+// One run of the host program on `scene` (in `folder`) with `options`, in seconds; negative when it failed.
+double RunProgram(const fs::path& folder, const std::vector<std::string>& options) {
+  std::vector<std::string> words = {VX_HOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "scene.json", "--out", "scene.obj"};
+  words.insert(words.end(), options.begin(), options.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    ::execv(VX_HOST_PROGRAM, argv.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds.count() : -1.0;
+}
+
+// The fastest of kRunsPerSide runs of the case and of its reference, taken in turn; false when one failed.
+bool TimeBesideReference(const std::function<double()>& runCase, const std::function<double()>& runReference,
+                         double& caseSeconds, double& referenceSeconds) {
+  caseSeconds = referenceSeconds = 1e300;
+  for (int run = 0; run < kRunsPerSide; ++run) {
+    const double reference = runReference();
+    const double measured = runCase();
+    if (reference < 0 || measured < 0) return false;
+    referenceSeconds = std::min(referenceSeconds, reference);
+    caseSeconds = std::min(caseSeconds, measured);
+  }
+  return true;
+}
+
+void Report(benchmark::State& state, double caseSeconds, double referenceSeconds) {
+  state.SetIterationTime(caseSeconds);
+  state.counters["case_s"] = caseSeconds;
+  state.counters["reference_s"] = referenceSeconds;
+  state.counters["ratio"] = caseSeconds / referenceSeconds;
+}
+
+// The program on one scene with `options`, beside the same scene with `referenceOptions`.
+void ProgramBesideOptions(benchmark::State& state, const std::string& scene, const std::vector<std::string>& options,
+                          const std::vector<std::string>& referenceOptions) {
+  ScratchFolder scratch;
+  std::ofstream(scratch.path / "scene.json") << scene;
+  for (auto _ : state) {
+    double caseSeconds = 0;
+    double referenceSeconds = 0;
+    if (!TimeBesideReference([&] { return RunProgram(scratch.path, options); },
+                             [&] { return RunProgram(scratch.path, referenceOptions); }, caseSeconds,
+                             referenceSeconds)) {
+      state.SkipWithError("the host program failed");
+      return;
+    }
+    Report(state, caseSeconds, referenceSeconds);
+  }
+}
+
+// The program on `scene` beside it on `referenceScene`, both with `options`.
+void ProgramBesideScene(benchmark::State& state, const std::string& scene, const std::string& referenceScene,
+                        const std::vector<std::string>& options) {
+  ScratchFolder scratch;
+  ScratchFolder reference;
+  std::ofstream(scratch.path / "scene.json") << scene;
+  std::ofstream(reference.path / "scene.json") << referenceScene;
+  for (auto _ : state) {
+    double caseSeconds = 0;
+    double referenceSeconds = 0;
+    if (!TimeBesideReference([&] { return RunProgram(scratch.path, options); },
+                             [&] { return RunProgram(reference.path, options); }, caseSeconds, referenceSeconds)) {
+      state.SkipWithError("the host program failed");
+      return;
+    }
+    Report(state, caseSeconds, referenceSeconds);
+  }
+}
+
+const std::vector<std::string> kOneJob = {"--jobs", "1"};
+const std::vector<std::string> kFourJobs = {"--jobs", "4"};
+
+void OneRun(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+}
+
+void BM_ManyObjectsScatter100kJobs4VsJobs1(benchmark::State& state) {
+  ProgramBesideOptions(state, ScatterScene(), kFourJobs, kOneJob);
+}
+BENCHMARK(BM_ManyObjectsScatter100kJobs4VsJobs1)->Apply(OneRun);
+
+void BM_ManyObjectsNulls100kJobs4VsJobs1(benchmark::State& state) {
+  ProgramBesideOptions(state, NullScene(100000), kFourJobs, kOneJob);
+}
+BENCHMARK(BM_ManyObjectsNulls100kJobs4VsJobs1)->Apply(OneRun);
+
+void BM_ManyObjectsNulls400kJobs4VsJobs1(benchmark::State& state) {
+  ProgramBesideOptions(state, NullScene(400000), kFourJobs, kOneJob);
+}
+BENCHMARK(BM_ManyObjectsNulls400kJobs4VsJobs1)->Apply(OneRun);
+
+// Linear in objects is a ratio of 8.
+void BM_ManyObjectsNulls400kVs50kJobs1(benchmark::State& state) {
+  ProgramBesideScene(state, NullScene(400000), NullScene(50000), kOneJob);
+}
+BENCHMARK(BM_ManyObjectsNulls400kVs50kJobs1)->Apply(OneRun);
+
+void BM_ManyObjectsNulls100kVs50kJobs1(benchmark::State& state) {
+  ProgramBesideScene(state, NullScene(100000), NullScene(50000), kOneJob);
+}
+BENCHMARK(BM_ManyObjectsNulls100kVs50kJobs1)->Apply(OneRun);
+
+void BM_ManyObjectsTrees64Jobs4VsJobs1(benchmark::State& state) {
+  ProgramBesideOptions(state, TreeScene(64), kFourJobs, kOneJob);
+}
+BENCHMARK(BM_ManyObjectsTrees64Jobs4VsJobs1)->Apply(OneRun);
+
+void BM_ManyObjectsTrees64Jobs4BuildAhead2000VsJobs1(benchmark::State& state) {
+  ProgramBesideOptions(state, TreeScene(64), {"--jobs", "4", "--build-ahead", "2000"}, kOneJob);
+}
+BENCHMARK(BM_ManyObjectsTrees64Jobs4BuildAhead2000VsJobs1)->Apply(OneRun);
+
+char* WriteNumber(char* at, double value) { return std::to_chars(at, at + 32, value, std::chars_format::general, 9).ptr; }
+char* WriteNumber(char* at, std::int64_t value) { return std::to_chars(at, at + 32, value).ptr; }
+char* WriteText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
+
+// What a writer with none of the program's generality does for flat, untextured meshes of one group
+// each (the clones): every line formatted with std::to_chars into one buffer, the buffer written at the end.
+std::size_t WritePlainly(const std::vector<vxhost::ExportedMesh>& meshes, std::int64_t firstPoint,
+                         std::vector<char>& buffer, const fs::path& path) {
+  std::size_t bytes = 0;
+  for (const vxhost::ExportedMesh& mesh : meshes) {
+    bytes += 64 + 3 * mesh.name.size() + mesh.material.size() + 80 * static_cast<std::size_t>(mesh.PointCount()) +
+             60 * static_cast<std::size_t>(mesh.PolygonCount());
+  }
+  buffer.resize(bytes);
+  char* at = buffer.data();
+  for (const vxhost::ExportedMesh& mesh : meshes) {
+    at = WriteText(at, "o ");
+    at = WriteText(at, mesh.name);
+    at = WriteText(at, "\ns off\n");
+    const host::Vector* points = mesh.geometry->GetPointR();
+    for (std::int64_t i = 0; i < mesh.PointCount(); ++i) {
+      const host::Vector p = mesh.world * points[i];
+      at = WriteText(at, "v ");
+      at = WriteNumber(at, p.x);
+      *at++ = ' ';
+      at = WriteNumber(at, p.y);
+      *at++ = ' ';
+      at = WriteNumber(at, p.z);
+      *at++ = '\n';
+    }
+    at = WriteText(at, "g ");
+    at = WriteText(at, mesh.name);
+    at = WriteText(at, "\nusemtl ");
+    at = WriteText(at, mesh.material);
+    *at++ = '\n';
+    const host::Polygon* polygons = mesh.geometry->GetPolygonR();
+    for (std::int64_t i = 0; i < mesh.PolygonCount(); ++i) {
+      const host::Polygon& q = polygons[i];
+      at = WriteText(at, "f");
+      for (const std::int32_t corner : {q.a, q.b, q.c, q.d}) {
+        *at++ = ' ';
+        at = WriteNumber(at, firstPoint + corner);
+      }
+      *at++ = '\n';
+    }
+    firstPoint += mesh.PointCount();
+  }
+  const auto size = static_cast<std::size_t>(at - buffer.data());
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::fwrite(buffer.data(), 1, size, file);
+  std::fclose(file);
+  return size;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program's writing of the scatter's 100,000 clones (collecting their meshes, formatting them and
+// writing the file), at `jobs`, beside the plain writer of the same bytes from the collected meshes.
+void CloneWriting(benchmark::State& state, unsigned jobs) {
+  Modules();
+  ScratchFolder scratch;
+  vxhost::Scene scene;
+  if (vxhost::LoadSceneText(ScatterScene(), "scatter.json", scratch.path.string(), scene).Failed() ||
+      !host::EvaluateDocument(*scene.document)) {
+    state.SkipWithError("the scatter could not be built");
+    return;
+  }
+  const host::BaseObject& ground = *scene.document->Objects().front();
+  const host::BaseObject& clones = **std::next(scene.document->Objects().begin());
+  const std::int64_t firstPoint = 1 + vxhost::CollectMeshes(*scene.document).front().PointCount();
+  const fs::path programPath = scratch.path / "program.obj";
+  const fs::path plainPath = scratch.path / "plain.obj";
+  // The ground is written first and not timed: the clones' part of the file is what both sides write.
+  const auto writeByProgram = [&]() {
+    vxhost::FileSink sink;
+    vxhost::UniqueObjectNames names;
+    if (sink.Open(programPath.string(), "program.obj").Failed()) return -1.0;
+    vxhost::ObjStream stream(sink, programPath.string(), "scene.mtl", 1.0, jobs, false);
+    if (stream.Write(vxhost::CollectMeshes(*scene.document, ground, names)).Failed()) return -1.0;
+    const auto start = std::chrono::steady_clock::now();
+    if (stream.Write(vxhost::CollectMeshes(*scene.document, clones, names)).Failed()) return -1.0;
+    if (sink.Close().Failed()) return -1.0;
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    return seconds.count();
+  };
+  vxhost::UniqueObjectNames names;
+  vxhost::CollectMeshes(*scene.document, ground, names);
+  const std::vector<vxhost::ExportedMesh> cloneMeshes = vxhost::CollectMeshes(*scene.document, clones, names);
+  std::vector<char> buffer;
+  const auto writePlainly = [&]() {
+    const auto start = std::chrono::steady_clock::now();
+    WritePlainly(cloneMeshes, firstPoint, buffer, plainPath);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    return seconds.count();
+  };
+  for (auto _ : state) {
+    double caseSeconds = 0;
+    double referenceSeconds = 0;
+    if (!TimeBesideReference(writeByProgram, writePlainly, caseSeconds, referenceSeconds)) {
+      state.SkipWithError("the program's writer failed");
+      return;
+    }
+    const std::string program = ReadFile(programPath);
+    const std::string plain = ReadFile(plainPath);
+    if (!program.ends_with(plain) || program.find("\no Clones/") + 1 != program.size() - plain.size()) {
+      state.SkipWithError("the plain writer wrote other bytes than the program");
+      return;
+    }
+    Report(state, caseSeconds, referenceSeconds);
+    state.counters["clone_MB"] = static_cast<double>(plain.size()) / 1e6;
+  }
+}
+
+void BM_ManyObjectsCloneWritingJobs1VsPlainWriter(benchmark::State& state) { CloneWriting(state, 1); }
+BENCHMARK(BM_ManyObjectsCloneWritingJobs1VsPlainWriter)->Apply(OneRun);
+
+void BM_ManyObjectsCloneWritingJobs4VsPlainWriter(benchmark::State& state) { CloneWriting(state, 4); }
+BENCHMARK(BM_ManyObjectsCloneWritingJobs4VsPlainWriter)->Apply(OneRun);
+
+}  // namespace
