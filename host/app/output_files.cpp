@@ -141,9 +141,16 @@ AppError OutputFiles::Commit() {
   CommitSteps steps;
   const int self = ProcessId();
   const std::string journal = finalPaths_.empty() ? std::string() : JournalName(finalPaths_.front(), self);
+  FileClaim journalClaim;
+  // Let go once the journal is removed: a file removed while open stays in its folder on some systems
+  // until it is closed.
+  auto removeJournal = [&] {
+    RemoveFileNow(journal.c_str());
+    journalClaim = FileClaim();
+  };
   if (!journal.empty()) {
     steps.Next();
-    if (AppError e = WriteCommitJournal(journal, finalPaths_, claims_.emplace_back()); e.Failed()) return e;
+    if (AppError e = WriteCommitJournal(journal, finalPaths_, journalClaim); e.Failed()) return e;
   }
   std::vector<bool> hadPrevious(finalPaths_.size(), false);
   // Puts the new files of the first `renamed` back under their temporary names (a kill meanwhile leaves
@@ -153,7 +160,7 @@ AppError OutputFiles::Commit() {
       std::rename(finalPaths_[i].c_str(), temporaryPaths_[i].c_str());
       if (hadPrevious[i]) std::rename(PreviousName(finalPaths_[i], self).c_str(), finalPaths_[i].c_str());
     }
-    RemoveFileNow(journal.c_str());
+    removeJournal();
   };
   for (std::size_t i = 0; i < finalPaths_.size(); ++i) {
     const std::string& path = finalPaths_[i];
@@ -191,7 +198,7 @@ AppError OutputFiles::Commit() {
   }
   if (!journal.empty()) {
     steps.Next();
-    RemoveFileNow(journal.c_str());
+    removeJournal();
   }
   return {};
 }
