@@ -89,7 +89,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"28-Dyamona", kLemon, "invented: small round-headed ornamental", 1999, 0.34, 4, 3, 5, 4, 0.26, 16.6, 1.21, 1.8, 1.0},
     {"29-Oradycia", kPalmetto, "invented: fan palm with a short rough stem", 2036, 0.37, 1, 30, 9, 7, 0.7, 50, 1.0, 5, 1.0, true},
     {"30-Cordyline", kPonytailPalm, "cabbage tree: a few forks ending in leaf tufts", 2073, 0.262, 2, 5, 3, 6, 0.5, 30, 0.6, 16, 1.0, true},
-    {"31-FagusSylvatica", kBeech, "European beech: vast dome", 2110, 0.19, 4, 11, 5, 3, 0.39, 69.9, 2.19, 4.9, 1.0},
+    {"31-FagusSylvatica", kBeech, "European beech: vast dome", 2110, 0.19, 4, 13, 5, 3, 0.39, 69.9, 2.19, 3.2, 1.0},
     {"32-AcerCampestre", kRedMaple, "field maple: compact rounded crown", 2147, 0.3, 4, 19, 5, 3, 0.17, 83, 1.62, 4.2, 1.0},
     {"33-Fig", kOlive, "fig: low, wide, many-stemmed", 2184, 0.213, 4, 10, 6, 5, 0.5, 55, 4.1, 16, 1.3},
     {"34-Fraxinus", kOleaceae, "ash: tall open oval crown", 2221, 1.645, 4, 15, 5, 3, 0.3, 41.3, 1.57, 3.8, 1.0},

@@ -363,14 +363,20 @@ constexpr TreeSetting kCordyline[] = {
     {TREE_LEAF_CURL, kFloat, 20},
 };
 
-// 31-FagusSylvatica: a vast dense dome: the twigs long enough to spread the leaves into a full crown,
-// the leaves a little larger, instead of clusters on short twigs.
+// 31-FagusSylvatica: a vast dense dome on a short stem: the limbs rise at a moderate angle without
+// sagging, the upper ones shorter than the lower so the crown rounds into a dome over the stem's top, and the
+// long twigs spread larger leaves into a full, layered crown instead of clusters on short twigs.
 constexpr TreeSetting kFagusSylvatica[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 1.3},
-    {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.15},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.3},
+    {TREE_LEVEL1_ANGLE, kFloat, 52},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.05},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
     {TREE_LEVEL3_LENGTH, kTimes, 1.8},
     {TREE_LEVEL4_LENGTH, kTimes, 1.5},
-    {TREE_LEAF_SIZE, kTimes, 1.9},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.4},
+    {TREE_LEAF_SIZE, kTimes, 2.3},
 };
 
 // 32-AcerCampestre: a compact round tree on a short clear stem, not a bush from the ground.
