@@ -16,10 +16,10 @@ using enum SettingChange;
 // its tip in short spiky shoots set close along it, so it reads as a rope of scale leaves rather than a
 // bare limb with a tuft at its end.
 constexpr TreeSetting kMonkeyPuzzle[] = {
-    {TREE_TRUNK_HEIGHT, kTimes, 3.0},
+    {TREE_TRUNK_HEIGHT, kTimes, 3.8},
     {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.3},
     {TREE_TRUNK_CHILD_COUNT, kInteger, 44},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.45},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.56},
     {TREE_LEVEL1_ANGLE, kFloat, 84},
     {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0.3},
     {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
