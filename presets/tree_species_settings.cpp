@@ -11,21 +11,35 @@ namespace {
 using namespace verdanix;
 using enum SettingChange;
 
-// 17-MonkeyPuzzle: a tall clear trunk carrying whorls of long, little-branched arms in a dome, held out
-// level and lifted towards their ends (a pull upwards) instead of hanging at their tips.
+// 17-MonkeyPuzzle: a tall clear trunk carrying level whorls of long, hardly wandering arms, turned up at
+// their ends, the upper ones shorter so the tiers make a dome. Each arm is clothed from near its base to
+// its tip in short spiky shoots set close along it, so it reads as a rope of scale leaves rather than a
+// bare limb with a tuft at its end.
 constexpr TreeSetting kMonkeyPuzzle[] = {
-    {TREE_TRUNK_HEIGHT, kTimes, 3.0},
-    {TREE_TRUNK_CHILD_COUNT, kInteger, 28},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.5},
-    {TREE_LEVEL1_ANGLE, kFloat, 80},
-    {TREE_LEVEL1_GRAVITY, kFloat, -4},
+    {TREE_TRUNK_HEIGHT, kTimes, 3.8},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 44},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.56},
+    {TREE_LEVEL1_ANGLE, kFloat, 84},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0.3},
+    {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
+    {TREE_LEVEL1_ROTATION_RANDOM, kFloat, 10},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.05},
+    {TREE_LEVEL1_GRAVITY, kFloat, -1.5},
     {TREE_LEVEL1_DROOP, kFloat, 0},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.258},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.6},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.5},
     {TREE_LEVEL1_RADIUS, kTimes, 0.3},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 7},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.184},
-    {TREE_LEVEL2_CHILD_COUNT, kInteger, 2},
-    {TREE_LEVEL3_CHILD_COUNT, kInteger, 2},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 12},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.05},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.09},
+    {TREE_LEVEL2_RADIUS, kTimes, 0.25},
+    {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.1},
+    {TREE_LEVEL2_DROOP, kFloat, 0},
+    {TREE_LEVEL2_ANGLE, kFloat, 35},
+    {TREE_LEAF_START_LEVEL, kInteger, 1},
+    {TREE_LEAF_ANGLE, kFloat, 20},
+    {TREE_LEAF_SIZE, kTimes, 1.1},
 };
 
 // 39-LombardyPoplar: a dense narrow flame: many steep branches all along the stem, the longest low down
@@ -117,7 +131,7 @@ constexpr TreeSetting kEnglishYew[] = {
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.25},
     {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.4},
     {TREE_LEVEL1_CHILD_COUNT, kInteger, 16},
-    {TREE_LEAF_SIZE, kTimes, 1.4},
+    {TREE_LEAF_SIZE, kTimes, 1.1},
 };
 
 // 44-OldSpar: a storm-worn conifer: a leaning, thinner stem ending in a bare dead spike above a thin
@@ -205,7 +219,7 @@ constexpr TreeSetting kPinacalma[] = {
 constexpr TreeSetting kAraucaria[] = {
     {TREE_TRUNK_CHILD_COUNT, kInteger, 45},
     {TREE_LEVEL1_ANGLE, kFloat, 90},
-    {TREE_LEVEL1_ROTATION_STEP, kFloat, 72},
+    {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.9},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.2},
     {TREE_LEVEL1_LENGTH, kTimes, 0.53},
@@ -349,14 +363,20 @@ constexpr TreeSetting kCordyline[] = {
     {TREE_LEAF_CURL, kFloat, 20},
 };
 
-// 31-FagusSylvatica: a vast dense dome: the twigs long enough to spread the leaves into a full crown,
-// the leaves a little larger, instead of clusters on short twigs.
+// 31-FagusSylvatica: a vast dense dome on a short stem: the limbs rise at a moderate angle without
+// sagging, the upper ones shorter than the lower so the crown rounds into a dome over the stem's top, and the
+// long twigs spread larger leaves into a full, layered crown instead of clusters on short twigs.
 constexpr TreeSetting kFagusSylvatica[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 1.3},
-    {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.15},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.3},
+    {TREE_LEVEL1_ANGLE, kFloat, 52},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.05},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
     {TREE_LEVEL3_LENGTH, kTimes, 1.8},
     {TREE_LEVEL4_LENGTH, kTimes, 1.5},
-    {TREE_LEAF_SIZE, kTimes, 1.9},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.4},
+    {TREE_LEAF_SIZE, kTimes, 2.3},
 };
 
 // 32-AcerCampestre: a compact round tree on a short clear stem, not a bush from the ground.
