@@ -56,7 +56,7 @@ class Collector {
 
   // Makes every mesh's name unique within the file as it is written: "_2", "_3", ... after the later ones.
   void MakeNamesUnique(UniqueObjectNames& namesInFile) {
-    for (ExportedMesh& mesh : meshes) mesh.name = namesInFile.Take(mesh.name);
+    for (ExportedMesh& mesh : meshes) mesh.name = namesInFile.Take(std::move(mesh.name));
   }
 
  private:

@@ -102,16 +102,35 @@ AppError WriteNormals(const ExportedMesh& mesh, std::span<const host::Vector> no
   return {};
 }
 
+// A whitespace or control character in the C locale, the program's: every code up to the space, and DEL.
+bool UnsafeInName(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u <= ' ' || u == 0x7f;
+}
+
+bool IsObjSafe(const std::string& name) { return !name.empty() && std::none_of(name.begin(), name.end(), UnsafeInName); }
+
+// Starts a group of faces: its name and material (empty: the default one).
+void AppendGroupHeader(const std::string& group, const std::string& material, TextChunk& out) {
+  out.Append("g ");
+  out.Append(group);
+  out.Append("\nusemtl ");
+  out.Append(material.empty() ? std::string_view(kDefaultMaterialName) : std::string_view(material));
+  out.Append("\n");
+}
+
+std::string GroupHeader(const std::string& group, const std::string& material) {
+  TextChunk header;
+  AppendGroupHeader(group, material, header);
+  return std::string(header.View());
+}
+
 }  // namespace
 
 std::string ObjSafeName(const std::string& name, const std::string& fallback) {
   if (name.empty()) return fallback;
   std::string safe = name;
-  // Whitespace and control characters in the C locale, the program's: every code up to the space, and DEL.
-  for (char& c : safe) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= ' ' || u == 0x7f) c = '_';
-  }
+  std::replace_if(safe.begin(), safe.end(), UnsafeInName, '_');
   return safe;
 }
 
@@ -147,7 +166,7 @@ ObjText::ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFil
   for (std::size_t m = 0; m < meshes.size(); ++m) {
     const ExportedMesh& mesh = meshes[m];
     const Smoothing& smoothing = mesh.smoothing;
-    MeshLayout layout{ObjSafeName(mesh.name, "object"),
+    MeshLayout layout{IsObjSafe(mesh.name) ? std::string() : ObjSafeName(mesh.name, "object"),
                       firstPoint,
                       firstUv,
                       firstNormal,
@@ -155,13 +174,9 @@ ObjText::ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFil
                       smoothing.smooth,
                       shapes.empty() ? MeshShape(mesh) : std::move(shapes[m]),
                       {}};
-    auto header = [&mesh](const std::string& group, const std::string& material) {
-      return "g " + group + "\nusemtl " + (material.empty() ? std::string(kDefaultMaterialName) : material) + "\n";
-    };
-    layout.groupHeaders.push_back(header(layout.name, mesh.material));
     for (const ExportedSelection& s : mesh.selections) {
-      layout.groupHeaders.push_back(
-          header(ObjSafeName(s.name, "selection"), s.material.empty() ? mesh.material : s.material));
+      layout.selectionHeaders.push_back(
+          GroupHeader(ObjSafeName(s.name, "selection"), s.material.empty() ? mesh.material : s.material));
     }
     const MeshShape& shape = layout.shape;
     const auto uvCount = static_cast<std::int64_t>(shape.uvs.Values().size());
@@ -194,6 +209,10 @@ void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int6
   }
 }
 
+const std::string& ObjText::NameOf(std::size_t mesh) const {
+  return layouts_[mesh].safeName.empty() ? meshes_[mesh].name : layouts_[mesh].safeName;
+}
+
 std::int64_t ObjText::PieceLines(std::size_t index) const {
   const Piece& piece = pieces_[index];
   return std::max<std::int64_t>(piece.end - piece.begin, 1);
@@ -210,7 +229,7 @@ AppError ObjText::FormatPiece(std::size_t index, TextChunk& out) const {
     case Part::kFileHeader: out.Append(fileHeader_); return {};
     case Part::kObjectHeader:
       out.Append("o ");
-      out.Append(layouts_[piece.mesh].name);
+      out.Append(NameOf(piece.mesh));
       out.Append(layouts_[piece.mesh].smooth ? "\ns 1\n" : "\ns off\n");
       return {};
     case Part::kPoints: return FormatPoints(piece, out);
@@ -290,7 +309,11 @@ void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
     const int group = GroupOf(mesh, i);
     if (group != current) {
       current = group;
-      out.Append(layout.groupHeaders[static_cast<std::size_t>(group + 1)]);
+      if (group < 0) {
+        AppendGroupHeader(NameOf(piece.mesh), mesh.material, out);
+      } else {
+        out.Append(layout.selectionHeaders[static_cast<std::size_t>(group)]);
+      }
     }
     const host::Polygon& polygon = polygons[i];
     const std::int32_t corners[] = {polygon.a, polygon.b, polygon.c, polygon.d};

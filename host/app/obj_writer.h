@@ -91,16 +91,18 @@ class ObjText {
     std::int64_t end;
   };
   struct MeshLayout {
-    std::string name;
+    std::string safeName;  // the name as written, when that is not the mesh's own (empty: it is)
     std::int64_t firstPoint;  // the OBJ index of its first point, texture coordinate and normal
     std::int64_t firstUv;
     std::int64_t firstNormal;
     bool withUv;
     bool smooth;
     MeshShape shape;
-    std::vector<std::string> groupHeaders;  // "g ...\nusemtl ...\n" for faces in no selection, then per selection
+    std::vector<std::string> selectionHeaders;  // "g ...\nusemtl ...\n" per selection
   };
 
+  // The mesh's name as written.
+  const std::string& NameOf(std::size_t mesh) const;
   void AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int64_t perPiece);
   AppError FormatPoints(const Piece& piece, TextChunk& out) const;
   AppError FormatUvs(const Piece& piece, TextChunk& out) const;
