@@ -15,10 +15,10 @@
 
 namespace vxhost {
 
-ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, const std::string& name,
+ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, std::string name,
                             const host::BaseObject& source) {
   ExportedMesh out;
-  out.name = name;
+  out.name = std::move(name);
   out.source = &source;
   out.geometry = &geometry;
   out.world = world;
