@@ -15,10 +15,10 @@
 
 namespace vxhost {
 
-ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, const std::string& name,
+ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, std::string name,
                             const host::BaseObject& source) {
   ExportedMesh out;
-  out.name = name;
+  out.name = std::move(name);
   out.source = &source;
   out.geometry = &geometry;
   out.world = world;
@@ -56,7 +56,7 @@ class Collector {
 
   // Makes every mesh's name unique within the file as it is written: "_2", "_3", ... after the later ones.
   void MakeNamesUnique(UniqueObjectNames& namesInFile) {
-    for (ExportedMesh& mesh : meshes) mesh.name = namesInFile.Take(mesh.name);
+    for (ExportedMesh& mesh : meshes) mesh.name = namesInFile.Take(std::move(mesh.name));
   }
 
  private:

@@ -45,7 +45,7 @@ struct ExportedMesh {
 // A mesh placed at `world`, its texture coordinates and selections read from its own tags, its smoothing
 // from its phong tag or that of `source`. An instance
 // is written this way too: its reference's geometry at the instance's matrix.
-ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, const std::string& name,
+ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, std::string name,
                             const host::BaseObject& source);
 
 // Every mesh of the document's output, in hierarchy order: a generator contributes its cached output (and

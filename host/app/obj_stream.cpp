@@ -25,21 +25,23 @@ ObjStream::ObjStream(FileSink& sink, const std::string& objPath, const std::stri
       work_(jobs),
       showObjects_(showObjects) {}
 
-AppError ObjStream::Write(const std::vector<ExportedMesh>& meshes, int fromPercent, int toPercent) {
-  if (meshes.empty()) return WriteSlice(meshes, 0, fromPercent, toPercent);
+AppError ObjStream::Write(const std::vector<ExportedMesh>& meshes, int fromPercent, int toPercent,
+                          std::span<MeshShape> shapes) {
+  if (meshes.empty()) return WriteSlice(meshes, {}, 0, fromPercent, toPercent);
   for (std::size_t first = 0; first < meshes.size(); first += kMeshesPerSlice) {
-    const std::span<const ExportedMesh> slice =
-        std::span(meshes).subspan(first, std::min(kMeshesPerSlice, meshes.size() - first));
-    if (AppError e = WriteSlice(slice, meshes.size(), fromPercent, toPercent); e.Failed()) return e;
+    const std::size_t size = std::min(kMeshesPerSlice, meshes.size() - first);
+    const std::span<const ExportedMesh> slice = std::span(meshes).subspan(first, size);
+    const std::span<MeshShape> sliceShapes = shapes.empty() ? shapes : shapes.subspan(first, size);
+    if (AppError e = WriteSlice(slice, sliceShapes, meshes.size(), fromPercent, toPercent); e.Failed()) return e;
     sliceStart_ += slice.size();
   }
   sliceStart_ = 0;
   return {};
 }
 
-AppError ObjStream::WriteSlice(std::span<const ExportedMesh> slice, std::size_t meshCount, int fromPercent,
-                               int toPercent) {
-  const ObjText text(slice, mtlName_, scale_, position_);
+AppError ObjStream::WriteSlice(std::span<const ExportedMesh> slice, std::span<MeshShape> shapes,
+                               std::size_t meshCount, int fromPercent, int toPercent) {
+  const ObjText text(slice, mtlName_, scale_, position_, shapes);
   const std::size_t count = text.PieceCount();
   // Pieces go to the threads in batches: a hand-off costs more than a small mesh's text, and a run of one
   // batch stays on this thread.

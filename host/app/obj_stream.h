@@ -24,12 +24,15 @@ class ObjStream {
             bool showObjects);
 
   // Writes `meshes` after what was written before (the first run begins with the file's header); the
-  // status bar's percentage goes from `fromPercent` to `toPercent` over the run.
-  AppError Write(const std::vector<ExportedMesh>& meshes, int fromPercent = 0, int toPercent = 100);
+  // status bar's percentage goes from `fromPercent` to `toPercent` over the run. Their `shapes`, when made
+  // before (one per mesh), are taken over.
+  AppError Write(const std::vector<ExportedMesh>& meshes, int fromPercent = 0, int toPercent = 100,
+                 std::span<MeshShape> shapes = {});
 
  private:
   // Writes `slice`, the meshes of the run from sliceStart_ on, of `meshCount` in the run.
-  AppError WriteSlice(std::span<const ExportedMesh> slice, std::size_t meshCount, int fromPercent, int toPercent);
+  AppError WriteSlice(std::span<const ExportedMesh> slice, std::span<MeshShape> shapes, std::size_t meshCount,
+                      int fromPercent, int toPercent);
 
   FileSink& sink_;
   std::string mtlName_;

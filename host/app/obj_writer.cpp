@@ -102,21 +102,58 @@ AppError WriteNormals(const ExportedMesh& mesh, std::span<const host::Vector> no
   return {};
 }
 
+// A whitespace or control character in the C locale, the program's: every code up to the space, and DEL.
+bool UnsafeInName(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u <= ' ' || u == 0x7f;
+}
+
+bool IsObjSafe(const std::string& name) { return !name.empty() && std::none_of(name.begin(), name.end(), UnsafeInName); }
+
+// Starts a group of faces: its name and material (empty: the default one).
+void AppendGroupHeader(const std::string& group, const std::string& material, TextChunk& out) {
+  out.Append("g ");
+  out.Append(group);
+  out.Append("\nusemtl ");
+  out.Append(material.empty() ? std::string_view(kDefaultMaterialName) : std::string_view(material));
+  out.Append("\n");
+}
+
+std::string GroupHeader(const std::string& group, const std::string& material) {
+  TextChunk header;
+  AppendGroupHeader(group, material, header);
+  return std::string(header.View());
+}
+
 }  // namespace
 
 std::string ObjSafeName(const std::string& name, const std::string& fallback) {
   if (name.empty()) return fallback;
   std::string safe = name;
-  // Whitespace and control characters in the C locale, the program's: every code up to the space, and DEL.
-  for (char& c : safe) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= ' ' || u == 0x7f) c = '_';
-  }
+  std::replace_if(safe.begin(), safe.end(), UnsafeInName, '_');
   return safe;
 }
 
+MeshShape::MeshShape(const ExportedMesh& mesh)
+    : uvs(mesh.uvw != nullptr ? UvIndex(*mesh.uvw, mesh.geometry->GetPolygonR()) : UvIndex()),
+      faceOrder(GroupedFaceOrder(mesh)) {
+  const Smoothing& smoothing = mesh.smoothing;
+  if (smoothing.smooth && smoothing.limitAngle) {
+    cornerNormals.emplace(*mesh.geometry, mesh.world, *smoothing.limitAngle);
+  } else if (smoothing.smooth) {
+    pointNormals.emplace(*mesh.geometry, mesh.world, kPointsPerPiece);
+  }
+}
+
+std::vector<MeshShape> MeshShapes(std::span<const ExportedMesh> meshes) {
+  std::vector<MeshShape> shapes;
+  shapes.reserve(meshes.size());
+  for (const ExportedMesh& mesh : meshes) shapes.emplace_back(mesh);
+  return shapes;
+}
+
 ObjText::ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFileName, double scale,
-                 const ObjPosition& from)
+                 const ObjPosition& from, std::span<MeshShape> shapes)
     : meshes_(meshes),
       scale_(scale),
       fileHeader_("# written by vxhost\nmtllib " + ObjSafeName(mtlFileName, "scene.mtl") + "\n") {
@@ -129,37 +166,26 @@ ObjText::ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFil
   for (std::size_t m = 0; m < meshes.size(); ++m) {
     const ExportedMesh& mesh = meshes[m];
     const Smoothing& smoothing = mesh.smoothing;
-    MeshLayout layout{ObjSafeName(mesh.name, "object"),
+    MeshLayout layout{IsObjSafe(mesh.name) ? std::string() : ObjSafeName(mesh.name, "object"),
                       firstPoint,
                       firstUv,
                       firstNormal,
                       mesh.uvw != nullptr,
                       smoothing.smooth,
-                      mesh.uvw != nullptr ? UvIndex(*mesh.uvw, mesh.geometry->GetPolygonR()) : UvIndex(),
-                      std::nullopt,
-                      std::nullopt,
-                      {},
-                      GroupedFaceOrder(mesh)};
-    auto header = [&mesh](const std::string& group, const std::string& material) {
-      return "g " + group + "\nusemtl " + (material.empty() ? std::string(kDefaultMaterialName) : material) + "\n";
-    };
-    layout.groupHeaders.push_back(header(layout.name, mesh.material));
+                      shapes.empty() ? MeshShape(mesh) : std::move(shapes[m]),
+                      {}};
     for (const ExportedSelection& s : mesh.selections) {
-      layout.groupHeaders.push_back(
-          header(ObjSafeName(s.name, "selection"), s.material.empty() ? mesh.material : s.material));
+      layout.selectionHeaders.push_back(
+          GroupHeader(ObjSafeName(s.name, "selection"), s.material.empty() ? mesh.material : s.material));
     }
-    const auto uvCount = static_cast<std::int64_t>(layout.uvs.Values().size());
-    if (smoothing.smooth && smoothing.limitAngle) {
-      layout.cornerNormals.emplace(*mesh.geometry, mesh.world, *smoothing.limitAngle);
-    } else if (smoothing.smooth) {
-      layout.pointNormals.emplace(*mesh.geometry, mesh.world, kPointsPerPiece);
-    }
-    const std::int64_t normalCount =
-        !smoothing.smooth ? 0
-        : layout.cornerNormals ? static_cast<std::int64_t>(layout.cornerNormals->Values().size())
-                               : mesh.PointCount();
+    const MeshShape& shape = layout.shape;
+    const auto uvCount = static_cast<std::int64_t>(shape.uvs.Values().size());
+    const std::int64_t normalCount = !smoothing.smooth ? 0
+                                     : shape.cornerNormals
+                                         ? static_cast<std::int64_t>(shape.cornerNormals->Values().size())
+                                         : mesh.PointCount();
     // An index that failed still gets a piece: the one that reports it.
-    const bool uvsFailed = layout.uvs.Failed();
+    const bool uvsFailed = shape.uvs.Failed();
     layouts_.push_back(std::move(layout));
     pieces_.push_back({Part::kObjectHeader, m, 0, 0});
     AddRuns(Part::kPoints, m, mesh.PointCount(), kPointsPerPiece);
@@ -183,6 +209,10 @@ void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int6
   }
 }
 
+const std::string& ObjText::NameOf(std::size_t mesh) const {
+  return layouts_[mesh].safeName.empty() ? meshes_[mesh].name : layouts_[mesh].safeName;
+}
+
 std::int64_t ObjText::PieceLines(std::size_t index) const {
   const Piece& piece = pieces_[index];
   return std::max<std::int64_t>(piece.end - piece.begin, 1);
@@ -199,7 +229,7 @@ AppError ObjText::FormatPiece(std::size_t index, TextChunk& out) const {
     case Part::kFileHeader: out.Append(fileHeader_); return {};
     case Part::kObjectHeader:
       out.Append("o ");
-      out.Append(layouts_[piece.mesh].name);
+      out.Append(NameOf(piece.mesh));
       out.Append(layouts_[piece.mesh].smooth ? "\ns 1\n" : "\ns off\n");
       return {};
     case Part::kPoints: return FormatPoints(piece, out);
@@ -233,7 +263,7 @@ AppError ObjText::FormatPoints(const Piece& piece, TextChunk& out) const {
 
 AppError ObjText::FormatUvs(const Piece& piece, TextChunk& out) const {
   const ExportedMesh& mesh = meshes_[piece.mesh];
-  const UvIndex& uvs = layouts_[piece.mesh].uvs;
+  const UvIndex& uvs = layouts_[piece.mesh].shape.uvs;
   if (uvs.Failed()) return NotFinite(mesh, "texture coordinate", uvs.FirstBadCorner());
   char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * kUvLineChars);
   for (std::int64_t i = piece.begin; i < piece.end; ++i) {
@@ -252,33 +282,38 @@ AppError ObjText::FormatUvs(const Piece& piece, TextChunk& out) const {
 
 AppError ObjText::FormatNormals(const Piece& piece, TextChunk& out) const {
   const ExportedMesh& mesh = meshes_[piece.mesh];
-  const MeshLayout& layout = layouts_[piece.mesh];
+  const MeshShape& shape = layouts_[piece.mesh].shape;
   const auto count = static_cast<std::size_t>(piece.end - piece.begin);
-  if (layout.cornerNormals) {
-    const std::span<const host::Vector> all(layout.cornerNormals->Values());
+  if (shape.cornerNormals) {
+    const std::span<const host::Vector> all(shape.cornerNormals->Values());
     return WriteNormals(mesh, all.subspan(static_cast<std::size_t>(piece.begin), count), piece.begin, out);
   }
   std::vector<host::Vector> normals;  // the run's, counted from its first point
-  layout.pointNormals->Run(piece.begin / kPointsPerPiece, normals);
+  shape.pointNormals->Run(piece.begin / kPointsPerPiece, normals);
   return WriteNormals(mesh, normals, piece.begin, out);
 }
 
 void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
   const ExportedMesh& mesh = meshes_[piece.mesh];
   const MeshLayout& layout = layouts_[piece.mesh];
+  const MeshShape& shape = layout.shape;
   const host::Polygon* polygons = mesh.geometry->GetPolygonR();
-  const auto polygonAt = [&layout](std::int64_t place) {
-    return layout.faceOrder.empty() ? place : std::int64_t{layout.faceOrder[static_cast<std::size_t>(place)]};
+  const auto polygonAt = [&shape](std::int64_t place) {
+    return shape.faceOrder.empty() ? place : std::int64_t{shape.faceOrder[static_cast<std::size_t>(place)]};
   };
   int current = piece.begin == 0 ? -2 : GroupOf(mesh, polygonAt(piece.begin - 1));
-  UvIndex::Reader uvs(layout.uvs);
+  UvIndex::Reader uvs(shape.uvs);
   for (std::int64_t place = piece.begin; place < piece.end; ++place) {
     const std::int64_t i = polygonAt(place);
     const auto polygonIndex = static_cast<std::int32_t>(i);
     const int group = GroupOf(mesh, i);
     if (group != current) {
       current = group;
-      out.Append(layout.groupHeaders[static_cast<std::size_t>(group + 1)]);
+      if (group < 0) {
+        AppendGroupHeader(NameOf(piece.mesh), mesh.material, out);
+      } else {
+        out.Append(layout.selectionHeaders[static_cast<std::size_t>(group)]);
+      }
     }
     const host::Polygon& polygon = polygons[i];
     const std::int32_t corners[] = {polygon.a, polygon.b, polygon.c, polygon.d};
@@ -295,7 +330,7 @@ void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
       if (layout.smooth) {
         *at++ = '/';
         if (!layout.withUv) *at++ = '/';
-        const std::int64_t normal = layout.cornerNormals ? layout.cornerNormals->ValueOf(polygonIndex, k) : corners[k];
+        const std::int64_t normal = shape.cornerNormals ? shape.cornerNormals->ValueOf(polygonIndex, k) : corners[k];
         at = WriteWhole(at, layout.firstNormal + normal);
       }
     }

@@ -25,6 +25,23 @@ namespace vxhost {
 // name becomes `fallback`.
 std::string ObjSafeName(const std::string& name, const std::string& fallback);
 
+// What the text of a mesh needs beyond the mesh itself, wherever it goes in the file: its distinct texture
+// coordinates, the normals of a smooth mesh (per corner where its phong tag limits the angle, else per point)
+// and the order its polygons are written in. It is the costly part of laying out a mesh's text, so it can be
+// made on another thread, as soon as the mesh is built; it reads the mesh's geometry, which must outlive it.
+struct MeshShape {
+  explicit MeshShape(const ExportedMesh& mesh);
+
+  UvIndex uvs;
+  std::optional<CornerNormals> cornerNormals;
+  std::optional<PointNormals> pointNormals;
+  // The polygons in the order they are written, when that is not their own order (groups interleave).
+  std::vector<std::int32_t> faceOrder;
+};
+
+// The shape of each of `meshes`, in their order.
+std::vector<MeshShape> MeshShapes(std::span<const ExportedMesh> meshes);
+
 // Where the text of some meshes goes in a file written in parts, one run of meshes after another: whether
 // it begins the file (and so writes the header) and the OBJ indices its first point, texture coordinate
 // and normal take. The parts written in order are the file one text of all meshes gives. (The meshes'
@@ -48,9 +65,10 @@ struct ObjPosition {
 // writes them.
 class ObjText {
  public:
-  // `meshes` must outlive this object. Points are multiplied by `scale`; the text goes at `from`.
+  // `meshes` must outlive this object. Points are multiplied by `scale`; the text goes at `from`. The
+  // meshes' `shapes`, when made before (one per mesh), are taken over; otherwise they are made here.
   ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFileName, double scale = 1.0,
-          const ObjPosition& from = {});
+          const ObjPosition& from = {}, std::span<MeshShape> shapes = {});
 
   // Where the text of the meshes that follow these goes.
   const ObjPosition& End() const { return end_; }
@@ -73,21 +91,18 @@ class ObjText {
     std::int64_t end;
   };
   struct MeshLayout {
-    std::string name;
+    std::string safeName;  // the name as written, when that is not the mesh's own (empty: it is)
     std::int64_t firstPoint;  // the OBJ index of its first point, texture coordinate and normal
     std::int64_t firstUv;
     std::int64_t firstNormal;
     bool withUv;
     bool smooth;
-    UvIndex uvs;
-    // The normals of a smooth mesh: per corner where its phong tag limits the angle, else per point.
-    std::optional<CornerNormals> cornerNormals;
-    std::optional<PointNormals> pointNormals;
-    std::vector<std::string> groupHeaders;  // "g ...\nusemtl ...\n" for faces in no selection, then per selection
-    // The polygons in the order they are written, when that is not their own order (groups interleave).
-    std::vector<std::int32_t> faceOrder;
+    MeshShape shape;
+    std::vector<std::string> selectionHeaders;  // "g ...\nusemtl ...\n" per selection
   };
 
+  // The mesh's name as written.
+  const std::string& NameOf(std::size_t mesh) const;
   void AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int64_t perPiece);
   AppError FormatPoints(const Piece& piece, TextChunk& out) const;
   AppError FormatUvs(const Piece& piece, TextChunk& out) const;

@@ -4,10 +4,12 @@
 
 namespace vxhost {
 
-std::string UniqueObjectNames::Take(const std::string& name) {
-  std::string unique = name;
-  for (int n = 2; !taken_.insert(ObjSafeName(unique, "object")).second; ++n) unique = name + "_" + std::to_string(n);
-  return unique;
+std::string UniqueObjectNames::Take(std::string name) {
+  if (taken_.insert(ObjSafeName(name, "object")).second) return name;
+  for (int n = 2;; ++n) {
+    std::string unique = name + "_" + std::to_string(n);
+    if (taken_.insert(ObjSafeName(unique, "object")).second) return unique;
+  }
 }
 
 }  // namespace vxhost

@@ -2,8 +2,8 @@
 // every object apart, and a file written in runs takes its names in the order one run of all would.
 #pragma once
 
-#include <set>
 #include <string>
+#include <unordered_set>
 
 namespace vxhost {
 
@@ -11,10 +11,10 @@ class UniqueObjectNames {
  public:
   // `name` when the file holds no object of that name as written (ObjSafeName), else the first of `name`
   // with "_2", "_3", ... that it does not hold. The name returned is the file's from then on.
-  std::string Take(const std::string& name);
+  std::string Take(std::string name);
 
  private:
-  std::set<std::string> taken_;  // as written
+  std::unordered_set<std::string> taken_;  // as written
 };
 
 }  // namespace vxhost

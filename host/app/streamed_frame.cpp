@@ -61,6 +61,10 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
   std::optional<WriteOrder> order;
   std::size_t written = 0;
   UniqueObjectNames namesInFile;  // the objects' names so far, which later runs' names must not repeat
+  // The shapes of the meshes of each object built ahead, made on the thread that built it: laying out a
+  // mesh's text then costs the writing thread little. Each is written by its builder before the object
+  // is handed on, and read here after.
+  std::vector<std::vector<MeshShape>> shapesAhead;
   AppError failure;
   const auto writeWhatIsReady = [&](const std::vector<host::BaseObject*>& objects, std::size_t built) -> AppError {
     const std::size_t count = objects.size();
@@ -71,7 +75,9 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
         const std::vector<ExportedMesh> meshes = CollectMeshes(document, object, namesInFile);
         RecordMeshes(meshes, frame, cloneMaterials);
         const auto percent = [count](std::size_t done) { return static_cast<int>(100 * done / count); };
-        if (AppError e = obj.Write(meshes, percent(written), percent(written + 1)); e.Failed()) return e;
+        std::vector<MeshShape> shapes = std::move(shapesAhead[written]);
+        if (shapes.size() != meshes.size()) shapes.clear();
+        if (AppError e = obj.Write(meshes, percent(written), percent(written + 1), shapes); e.Failed()) return e;
         RecordSummary(object, frame);
       }
       for (const std::size_t j : order->DropAfter(written)) document.RemoveObject(objects[j]);
@@ -85,7 +91,14 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
         failure = writeWhatIsReady(objects, index + 1);
         return !failure.Failed();
       },
-      [&](const std::vector<host::BaseObject*>& objects) { order.emplace(document, objects); });
+      [&](const std::vector<host::BaseObject*>& objects) {
+        order.emplace(document, objects);
+        shapesAhead.resize(objects.size());
+      },
+      [&](const host::BaseObject& object, std::size_t index) {
+        UniqueObjectNames names;  // the shapes do not depend on the names, which are made in turn
+        shapesAhead[index] = MeshShapes(CollectMeshes(document, object, names));
+      });
   if (!evaluated) {
     const std::int32_t at = document.GetTime().GetFrame(document.GetFps());
     return Fail(kExitRuntime, "the document could not be evaluated at frame " + std::to_string(at));

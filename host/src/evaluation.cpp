@@ -168,7 +168,7 @@ class Evaluator {
 
   // The top-level objects one after the other, each handed to `evaluated` once it is built.
   void EvaluateObjectByObject(const ObjectList& level, const ObjectEvaluated& evaluated,
-                              const ObjectsStarting& starting, unsigned threads) {
+                              const ObjectsStarting& starting, const ObjectBuiltAhead& builtAhead, unsigned threads) {
     const std::vector<BaseObject*> objects = Snapshot(level);
     if (starting) starting(objects);
     if (threads < 2) {
@@ -178,7 +178,7 @@ class Evaluator {
       }
       return;
     }
-    EvaluateBuildingAhead(objects, evaluated, threads);
+    EvaluateBuildingAhead(objects, evaluated, builtAhead, threads);
   }
 
  private:
@@ -187,7 +187,7 @@ class Evaluator {
   // their estimates, with its own, fit the budget. An object that links others is built here once all
   // before it are handed on and none after it has started, so that it reads what the serial order gives it.
   void EvaluateBuildingAhead(const std::vector<BaseObject*>& objects, const ObjectEvaluated& evaluated,
-                             unsigned threads) {
+                             const ObjectBuiltAhead& builtAhead, unsigned threads) {
     const std::size_t count = objects.size();
     const BaseDocument& document = *context_.GetDocument();
     std::vector<char> independent(count, 0);
@@ -203,6 +203,7 @@ class Evaluator {
       const ParallelRunMark mark;
       Evaluator(*context_.GetDocument(), context_.Depth(), timings_ != nullptr ? &timings[k] : nullptr)
           .EvaluateObject(*objects[k], 0);
+      if (builtAhead) builtAhead(*objects[k], k);
     });
     std::size_t next = 0;         // the first object neither queued nor built
     std::size_t held = 0;         // objects queued and not yet handed on
@@ -416,12 +417,14 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
 }
 
 bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTiming>* timings,
-                                    const ObjectEvaluated& evaluated, const ObjectsStarting& starting) {
+                                    const ObjectEvaluated& evaluated, const ObjectsStarting& starting,
+                                    const ObjectBuiltAhead& builtAhead) {
   if (tInParallelRun || gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
   const NestingLevel level;
   PrepareEvaluation(document);
   const unsigned threads = level.Depth() == 1 ? EvaluationThreads() : 1;
-  Evaluator(document, level.Depth(), timings).EvaluateObjectByObject(document.Objects(), evaluated, starting, threads);
+  Evaluator(document, level.Depth(), timings)
+      .EvaluateObjectByObject(document.Objects(), evaluated, starting, builtAhead, threads);
   return true;
 }
 

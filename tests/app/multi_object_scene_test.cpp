@@ -1,10 +1,13 @@
 // Many objects of every kind built and written at once: trees, a tree baked in the wind over several
-// frames, flowers, rocks, a scatter and a content pack's tree, on sixteen threads and on one. The files
-// must be the same byte for byte; under ThreadSanitizer this is the run that shows a data race.
+// frames, flowers, rocks, a scatter and a content pack's tree, on sixteen threads (with and without objects
+// building ahead of their turn, which then lay out their meshes' text on their own threads too) and on one.
+// The files must be the same byte for byte; under ThreadSanitizer this is the run that shows a data race.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <map>
 #include <utility>
 #include <vector>
@@ -66,21 +69,22 @@ std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> FilesUnder(const
 }
 
 TEST(MultiObjectScene, SixteenThreadsWriteTheBytesOfOne) {
-  std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> written[2];
-  const unsigned jobs[] = {16, 1};
-  for (int run = 0; run < 2; ++run) {
+  const std::string options[] = {"--jobs 1", "--jobs 16", "--jobs 16 --build-ahead 2000"};
+  std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> written[std::size(options)];
+  for (std::size_t run = 0; run < std::size(options); ++run) {
     ScratchFolder folder;
     std::ofstream(folder.Path() / "scene.json") << kScene;
-    const ProgramRun result =
-        RunHostProgram("scene.json --out out/scene.obj --jobs " + std::to_string(jobs[run]), folder.Path());
-    ASSERT_EQ(result.exitCode, 0) << "--jobs " << jobs[run] << "\n" << result.out << result.err;
+    const ProgramRun result = RunHostProgram("scene.json --out out/scene.obj " + options[run], folder.Path());
+    ASSERT_EQ(result.exitCode, 0) << options[run] << "\n" << result.out << result.err;
     written[run] = FilesUnder(folder.Path() / "out");
   }
   ASSERT_GE(written[0].size(), 2u) << "a file for each of the two frames at least";
-  ASSERT_EQ(written[0].size(), written[1].size());
-  for (const auto& [path, file] : written[1]) {
-    ASSERT_TRUE(written[0].count(path)) << path;
-    EXPECT_TRUE(written[0].at(path) == file) << path << " differs between 16 threads and 1";
+  for (std::size_t run = 1; run < std::size(options); ++run) {
+    ASSERT_EQ(written[run].size(), written[0].size()) << options[run];
+    for (const auto& [path, file] : written[0]) {
+      ASSERT_TRUE(written[run].count(path)) << path << " with " << options[run];
+      EXPECT_TRUE(written[run].at(path) == file) << path << " differs between " << options[run] << " and --jobs 1";
+    }
   }
 }
 

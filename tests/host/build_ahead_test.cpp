@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/document.h"
@@ -204,6 +205,49 @@ TEST_F(BuildingAhead, AnObjectThatLinksAnotherBuildsInItsSerialMoment) {
   ASSERT_NE(objects[5]->GetCache(), nullptr);
   EXPECT_EQ(objects[5]->GetCache()->Data().GetInt32(kLinkId), 1);
   EXPECT_EQ(log_.started.size(), 8u);
+}
+
+// Each object built ahead goes to `builtAhead` once, on the thread that built it, already built and before
+// it is handed on; objects built in their turn on the calling thread do not.
+TEST_F(BuildingAhead, AnObjectBuiltAheadIsShownToItsBuilderFirst) {
+  Plant(8, 1000.0);
+  log_.waiting = 0;  // the first object waits for the second to start: at least one builds ahead
+  log_.awaited = 1;
+  SetEvaluationThreads(4);
+  const std::thread::id caller = std::this_thread::get_id();
+  std::mutex mutex;
+  std::vector<std::size_t> shown;
+  bool shownOnCaller = false;
+  bool shownUnbuilt = false;
+  const bool evaluated = EvaluateDocumentObjectByObject(
+      *document_, nullptr,
+      [&](const std::vector<BaseObject*>&, std::size_t index) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        shown.push_back(SIZE_MAX - index);  // handed on: marks the order beside the builds shown
+        ++log_.handedOn;
+        return true;
+      },
+      {},
+      [&](const BaseObject& object, std::size_t index) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        shown.push_back(index);
+        shownOnCaller = shownOnCaller || std::this_thread::get_id() == caller;
+        shownUnbuilt = shownUnbuilt || object.GetCache() == nullptr;
+      });
+  EXPECT_TRUE(evaluated);
+  EXPECT_FALSE(shownOnCaller);
+  EXPECT_FALSE(shownUnbuilt);
+  std::size_t ahead = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const auto built = std::find(shown.begin(), shown.end(), i);
+    const auto handed = std::find(shown.begin(), shown.end(), SIZE_MAX - i);
+    ASSERT_NE(handed, shown.end()) << i;
+    if (built == shown.end()) continue;
+    ++ahead;
+    EXPECT_LT(built, handed) << i;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), i), 1) << i;
+  }
+  EXPECT_GE(ahead, 1u);
 }
 
 // Objects the caller takes out of the document once handed on are gone while others still build, and

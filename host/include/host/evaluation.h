@@ -87,12 +87,16 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
 // in turn builds whatever its estimate); an object that links another builds on the calling thread in its
 // turn, with every object before it handed on and none after it built, as in the serial order. While
 // objects build ahead, `evaluated` may take objects it is done with out of the document (RemoveObject),
-// but not insert any. False, with nothing done, when evaluations already nest HOST_MAX_EVALUATION_DEPTH
-// deep.
+// but not insert any. An object built ahead is handed to `builtAhead` (when given) on the thread that built
+// it, right after its build and before `evaluated` sees it, so that work on its output can leave the calling
+// thread too; it may read the object and what it built, and must change nothing. False, with nothing done,
+// when evaluations already nest HOST_MAX_EVALUATION_DEPTH deep.
 using ObjectEvaluated = std::function<bool(const std::vector<BaseObject*>& objects, std::size_t index)>;
 using ObjectsStarting = std::function<void(const std::vector<BaseObject*>& objects)>;
+using ObjectBuiltAhead = std::function<void(const BaseObject& object, std::size_t index)>;
 bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTiming>* timings,
-                                    const ObjectEvaluated& evaluated, const ObjectsStarting& starting = {});
+                                    const ObjectEvaluated& evaluated, const ObjectsStarting& starting = {},
+                                    const ObjectBuiltAhead& builtAhead = {});
 
 // How many bytes the objects that build ahead of their turn may take together, by their estimates (no
 // bound by default). The host program sets it from its --build-ahead megabytes (none unless given), at
