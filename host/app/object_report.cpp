@@ -12,10 +12,11 @@
 namespace vxhost {
 namespace {
 
-// A tree setting kept in the register only so that stored files and presets keep their place: reading or
-// writing it changes nothing (TREE_RESERVED_10026, TREE_TRUNK_RESERVED_SWITCH, TREE_LEVEL1_RESERVED).
+// A setting kept in the register only so that stored files and presets keep their place: reading or
+// writing it changes nothing (TREE_RESERVED_10026, TREE_LEVEL1_RESERVED, FLOWER_BLADE_RESERVED,
+// FLOWER_WIND_RESERVED_A, SCATTER_RESERVED_10052).
 bool IsReservedName(const std::string& name) {
-  return name.starts_with("TREE_") && (name.find("_RESERVED_") != std::string::npos || name.ends_with("_RESERVED"));
+  return name.find("_RESERVED_") != std::string::npos || name.ends_with("_RESERVED");
 }
 
 }  // namespace

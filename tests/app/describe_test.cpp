@@ -2,6 +2,7 @@
 // command plug-in's dialog with the gadget ids a scene's "set" and "press" name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -130,6 +131,74 @@ TEST(Describe, AnObjectShowsUnitsAndReservedIds) {
   const long reserved = count(res, std::regex(R"(\n\d+ TREE_\w*RESERVED\w* )"));
   EXPECT_GE(reserved, 35);
   EXPECT_EQ(count(run.out, std::regex(R"( reserved( hidden)?\n)")), reserved);
+}
+
+// The flower, scatter and rock generators give the unit of each length (centimetres) and angle (degrees)
+// as their builders read it, and none for a number measured otherwise (a radius factor, a turn in whole
+// turns, a length in the rock's own sphere before its size scales it). Exactly the ids their register keeps
+// without effect say "reserved".
+TEST(Describe, TheOtherGeneratorsShowUnitsAndReservedIds) {
+  struct Row {
+    const char* line;  // the start of the parameter's line
+    const char* unit;  // " unit=cm", " unit=degrees", or "" for none
+  };
+  struct Generator {
+    const char* plugin;
+    std::vector<Row> rows;
+    std::vector<int> reserved;  // every id that does nothing
+  };
+  const Generator generators[] = {
+      {"Bloomweave",
+       {{"10246 FLOWER_GRASS1_LENGTH float", " unit=cm"},
+        {"10253 FLOWER_GRASS1_WIDTH float", " unit=cm"},
+        {"10029 FLOWER_STEM_RADIUS float", " unit=cm"},
+        {"10282 FLOWER_GRASS1_SPREAD float", " unit=cm"},
+        {"10703 FLOWER_HEIGHT_LIMIT_VALUE float", " unit=cm"},
+        {"10485 FLOWER_PETAL_RADIAL_OFFSET float", " unit=cm"},
+        {"10270 FLOWER_GRASS1_TILT float", " unit=degrees"},
+        {"10011 FLOWER_BLADE_CURL float", " unit=degrees"},
+        {"10163 FLOWER_BRANCH_PETAL_FOLD_ANGLE float", " unit=degrees"},
+        {"10536 FLOWER_BRANCH_LEAF_ANGLE_STEP float", " unit=degrees"},
+        {"10244 FLOWER_GRASS1_DISC_ANGLE float", " unit=degrees"},
+        {"10243 FLOWER_GRASS1_DISC_RADIUS float", ""},
+        {"10550 FLOWER_FILAMENT_SPREAD float", ""},
+        {"10306 FLOWER_LEAF_TILT_VARIATION float", ""},
+        {"10262 FLOWER_GRASS1_SIZE float", ""}},
+       {10016, 10051, 10052}},
+      {"Scatterlace",
+       {{"10071 SCATTER_POSITION_OFFSET vector", " unit=cm"},
+        {"10082 SCATTER_OBJECT_LIST_SPACING float", " unit=cm"},
+        {"10148 SCATTER_DISTANCE_LIMIT float", " unit=cm"},
+        {"10149 SCATTER_RELAX_RADIUS float", " unit=cm"},
+        {"10047 SCATTER_SLOPE_LIMIT_ANGLE float", " unit=degrees"},
+        {"10060 SCATTER_SCALE float", ""},
+        {"10115 SCATTER_CHILD_LINEAR_REPEAT float", ""}},
+       {10052, 10053, 10084, 10104, 10107, 10121, 10172}},
+      {"Rock",
+       {{"10028 ROCK_SIZE float", " unit=cm"},
+        {"10025 ROCK_LEAN_ANGLE float", " unit=degrees"},
+        {"10024 ROCK_LEAN float", ""},
+        {"10030 ROCK_Y_OFFSET float", ""},
+        {"10008 ROCK_SCALE_X float", ""}},
+       {}},
+  };
+  for (const Generator& g : generators) {
+    ScratchFolder folder;
+    const ProgramRun run = RunHostProgram(std::string("--describe ") + g.plugin, folder.Path());
+    ASSERT_EQ(run.exitCode, kExitOk) << g.plugin << "\n" << run.err;
+    for (const Row& r : g.rows) {
+      const std::regex row("\n" + std::string(r.line) + "[^\n]*?( unit=[a-z]+)?( hidden)?\n");
+      std::smatch found;
+      ASSERT_TRUE(std::regex_search(run.out, found, row)) << g.plugin << ": " << r.line;
+      EXPECT_EQ(found[1].str(), r.unit) << g.plugin << ": " << r.line;
+    }
+    std::vector<int> reserved;
+    const std::regex mark(R"((?:^|\n)(\d+) [^\n]* reserved( hidden)?(?=\n))");
+    for (auto m = std::sregex_iterator(run.out.begin(), run.out.end(), mark); m != std::sregex_iterator(); ++m)
+      reserved.push_back(std::stoi((*m)[1].str()));
+    std::sort(reserved.begin(), reserved.end());
+    EXPECT_EQ(reserved, g.reserved) << g.plugin;
+  }
 }
 
 }  // namespace
