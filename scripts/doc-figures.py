@@ -25,6 +25,19 @@ A figure follows a marker that says what it measures and how it is rounded:
   WHAT is `points`, `polygons` or `height`.
 - `ratio GLOB OTHER WHAT min|max FORMAT`: over the presets of GLOB, WHAT over that of the preset whose
   thumbnail has OTHER in place of the name's first part ("young-3" over "adult-3").
+- `peak NAME JOBS MB|GB`: the peak resident memory (the child's maximum resident set, as `/usr/bin/time -f
+  %M` gives it) of BUILD/vxhost writing NAME on JOBS threads, in MB or GB (1 MB = 1,000,000 bytes) to two
+  significant digits (27, 170, 0.88). NAME is `default`, an example scene, or `forest-KIND-N`: N trees on
+  a grid in one scene, each with its own seed, the default tree or (KIND `oak`) the Oak preset, as the
+  host program's forest benchmark makes them. Memory varies a little from run to run, so a figure passes
+  when it is within 15% of the measurement; --write rewrites only a figure outside that.
+- `address NAME needs|fails`: the address-space limit, in MB, under which BUILD/vxhost writes NAME on one
+  thread (`--jobs 1`, which is what a limit needs whatever the jobs) or runs out of memory (exit code 6).
+  A `needs` figure passes when the run succeeds under it and runs out of memory under four fifths of it
+  (so it is the need within 25%); a `fails` figure when the run runs out of memory under it. --write
+  rewrites a figure that does not pass with the rung of the ladder 10, 11, 12, 14, 16, 18, 20, 22, 25, 28,
+  32, 36, 40, 45, 50, 56, 63, 71, 80, 90 (times 10, 100, 1000) the run needs, or the rung below it.
+  The memory figures take about a minute of runs, four side by side.
 
 FORMAT: `count` (exact, 372,520), `millions` (to one decimal, 14.1), `size` (1 MB = 1,000,000 bytes; kB,
 MB or GB, whole units from 10 up, one decimal below: 1.3 MB, 75 MB, 1.9 GB), `down:STEP` and `up:STEP`
@@ -32,9 +45,11 @@ MB or GB, whole units from 10 up, one decimal below: 1.3 MB, 75 MB, 1.9 GB), `do
 """
 import concurrent.futures
 import fnmatch
+import json
 import math
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -136,9 +151,9 @@ def program_output(build, name, scratch):
     return "".join(f"    {line}\n" for line in run.stdout.splitlines())
 
 
-# Build times change from run to run.
+# Build times change from run to run, and so does their width in the right-aligned column.
 def without_times(block):
-    return re.sub(r"[0-9.]+ (ms|s)$", "TIME", block, flags=re.M)
+    return re.sub(r" *[0-9.]+ (ms|s)$", " TIME", block, flags=re.M)
 
 
 def measure_output(folder):
@@ -184,6 +199,124 @@ def partner(thumbnail, other):
     return f"{folder}/{other}-{name.split('-', 1)[1]}"
 
 
+# Memory figures: a figure within this fraction of the measured peak passes.
+PEAK_TOLERANCE = 0.15
+MEMORY_KINDS = ("peak", "address")
+MEMORY_UNITS = {"MB": 1e6, "GB": 1e9}
+# The rungs of address-space limits tried, in MB: about 12% apart, two significant digits.
+LADDER = [step * 10 ** power for power in range(4)
+          for step in (10, 11, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40, 45, 50, 56, 63, 71, 80, 90)]
+EXIT_OUT_OF_MEMORY = 6
+# A `needs` figure is the need within this factor: the run fails under the figure divided by it.
+NEED_WITHIN = 1.25
+
+
+def two_digits(value):
+    return f"{float(f'{value:.2g}'):,g}"
+
+
+# The trees of the host program's forest benchmark: N on a grid, each with its own seed (the Oak preset
+# keeps its own).
+def forest_scene(kind, trees):
+    objects = [{"type": "Verdanix", "name": f"Tree {i + 1}", "position": [1000 * (i % 8), 0, 1000 * (i // 8)],
+                "parameters": {"TREE_SEED": 1000 + i}} for i in range(trees)]
+    actions = [{"press": "TREE_PRESET_OAK", "object": o["name"]} for o in objects] if kind == "oak" else []
+    return json.dumps({"document": {"fps": 30, "frame": 0}, "objects": objects, "actions": actions})
+
+
+def scene_arguments(name, folder):
+    if name == "default":
+        return []
+    if name.startswith("forest-"):
+        _, kind, trees = name.split("-")
+        if kind not in ("default", "oak"):
+            sys.exit(f"doc-figures: no forest of '{kind}' trees")
+        (folder / "forest.json").write_text(forest_scene(kind, int(trees)))
+        return [str(folder / "forest.json")]
+    return [str(TOP / "scenes" / f"{name}.json")]
+
+
+# One run of NAME on JOBS threads, under an address-space limit of LIMIT_MB where given: its exit code and
+# its peak resident memory in bytes. The peak is the one /usr/bin/time reports: a child of this script
+# would inherit the script's own peak (the kernel keeps a forked process's high-water mark across exec).
+def measured_run(build, name, jobs, scratch, limit_mb=None):
+    timer = shutil.which("time")
+    if timer is None:
+        sys.exit("doc-figures: the memory figures need /usr/bin/time (Debian package time)")
+    folder = Path(tempfile.mkdtemp(prefix=f"{name}-", dir=scratch))
+    limit = None if limit_mb is None else int(limit_mb * 1e6)
+    set_limit = None if limit is None else (lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+    run = subprocess.run([timer, "-f", "%M", "-o", str(folder / "peak"), str(build / "vxhost"),
+                          *scene_arguments(name, folder), "--out", str(folder / "scene.obj"), "--quiet", "--fresh-state",
+                          "--jobs", str(jobs)], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                         preexec_fn=set_limit)
+    if run.returncode not in (0, EXIT_OUT_OF_MEMORY):
+        sys.exit(f"doc-figures: {name} on {jobs} threads failed ({run.returncode}): {run.stderr}")
+    peak_kib = int((folder / "peak").read_text().split()[-1])
+    shutil.rmtree(folder)
+    return run.returncode, peak_kib * 1024
+
+
+def fits(build, name, limit_mb, scratch):
+    return measured_run(build, name, 1, scratch, limit_mb)[0] == 0
+
+
+# The smallest rung of the ladder under which NAME runs on one thread, by bisection (a larger limit never
+# fails where a smaller one passed).
+def address_need(build, name, scratch):
+    low, high = 0, len(LADDER) - 1
+    if not fits(build, name, LADDER[high], scratch):
+        sys.exit(f"doc-figures: {name} does not run under {LADDER[high]} MB")
+    while low < high:
+        middle = (low + high) // 2
+        if fits(build, name, LADDER[middle], scratch):
+            high = middle
+        else:
+            low = middle + 1
+    return low
+
+
+# Whether a memory figure the doc gives holds, and the figure that holds where it does not.
+def judge_memory(build, key, given, scratch, runs):
+    kind, name, what = key.split()[:3]
+    if kind == "peak":
+        unit = MEMORY_UNITS[key.split()[3]]
+        peak = runs[("peak", name, int(what))]
+        if abs(float(given) * unit - peak) <= PEAK_TOLERANCE * peak:
+            return given
+        return two_digits(peak / unit)
+    figure = float(given)
+    if what == "needs" and runs[("address", name, figure)] and not runs[("address", name, figure / NEED_WITHIN)]:
+        return given
+    if what == "fails" and not runs[("address", name, figure)]:
+        return given
+    need = address_need(build, name, scratch)
+    return f"{LADDER[need] if what == 'needs' else LADDER[max(0, need - 1)]:,}"
+
+
+# The runs the memory figures of `keys` (with the figures given after them) are judged by, side by side.
+def memory_runs(build, figures, scratch):
+    wanted = set()
+    for key, given in figures:
+        kind, name, what = key.split()[:3]
+        if kind == "peak":
+            wanted.add(("peak", name, int(what)))
+        else:
+            wanted.add(("address", name, float(given)))
+            if what == "needs":
+                wanted.add(("address", name, float(given) / NEED_WITHIN))
+    wanted = sorted(wanted)
+
+    def run(task):
+        kind, name, value = task
+        if kind == "peak":
+            return measured_run(build, name, value, scratch)[1]
+        return fits(build, name, value, scratch)
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        return dict(zip(wanted, pool.map(run, wanted)))
+
+
 def measure(key, doc, scenes, presets):
     kind, *rest = key.split()
     if kind in ("scene", "block"):
@@ -220,11 +353,17 @@ def main():
                      if m.group(1).startswith("block ")})
     presets = preset_measures(build) if any(key.split()[0] in ("presets", "ratio") for key in keys) else {}
     outputs = sorted({key.split()[1] for key in keys if key.startswith("output ")})
-    with tempfile.TemporaryDirectory(prefix="doc-figures-") as scratch:
-        printed = {name: program_output(build, name, scratch) for name in outputs}
-        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-            scenes = dict(zip(scene_names, pool.map(lambda n: measure_scene(build, n, scratch), scene_names)))
-            scenes.update(zip(blocks, pool.map(lambda b: measure_block(build, b[0], b[1], scratch), blocks)))
+    memory_figures = [(m.group(1), re.compile(ROUNDED_VALUE).match(text, m.end()))
+                      for text in texts.values() for m in MARKER.finditer(text) if m.group(1).split()[0] in MEMORY_KINDS]
+    if any(given is None for _, given in memory_figures):
+        sys.exit(f"doc-figures: no figure after <!--fig {next(k for k, g in memory_figures if g is None)}-->")
+    scratch_folder = tempfile.TemporaryDirectory(prefix="doc-figures-")
+    scratch = scratch_folder.name
+    printed = {name: program_output(build, name, scratch) for name in outputs}
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        scenes = dict(zip(scene_names, pool.map(lambda n: measure_scene(build, n, scratch), scene_names)))
+        scenes.update(zip(blocks, pool.map(lambda b: measure_block(build, b[0], b[1], scratch), blocks)))
+    runs = memory_runs(build, [(key, given.group(0).replace(",", "")) for key, given in memory_figures], scratch)
     wrong = []
     for doc, text in texts.items():
         pieces = []
@@ -249,7 +388,10 @@ def main():
             given = re.compile(value_pattern(form)).match(text, marker.end())
             if given is None:
                 sys.exit(f"doc-figures: {doc.relative_to(TOP)}: no figure after <!--fig {key}-->")
-            measured = format_value(measure(key, doc, scenes, presets), form)
+            if key.split()[0] in MEMORY_KINDS:
+                measured = judge_memory(build, key, given.group(0).replace(",", ""), scratch, runs)
+            else:
+                measured = format_value(measure(key, doc, scenes, presets), form)
             if given.group(0) != measured:
                 wrong.append(f"{doc.relative_to(TOP)}:{line}: '{key}' reads {given.group(0)}, measured {measured}")
             pieces += [text[at:marker.end()], measured]
@@ -257,6 +399,7 @@ def main():
         pieces.append(text[at:])
         if write and "".join(pieces) != text:
             doc.write_text("".join(pieces))
+    scratch_folder.cleanup()
     print(f"{len(keys)} figures in {len(texts)} files, {len(scene_names)} scenes and {len(blocks)} doc examples run")
     if wrong and not write:
         print("\n".join(wrong))

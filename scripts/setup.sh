@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those the program's build needs, and with --test also
-# those of the tests (python3 checks the docs' figures), benchmarks and fuzzing. Safe to run twice. As
-# root it installs them itself; as another user through sudo when there is sudo, else it names the
-# packages to install and stops.
+# those of the tests (python3 checks the docs' figures, time measures the peak memory they give),
+# benchmarks and fuzzing. Safe to run twice. As root it installs them itself; as another user through
+# sudo when there is sudo, else it names the packages to install and stops.
 set -euo pipefail
 packages=(build-essential cmake libgtest-dev nlohmann-json3-dev libjpeg62-turbo-dev libtiff-dev libpng-dev libosmesa6-dev lld)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(libbenchmark-dev assimp-utils blender clang libclang-rt-14-dev python3)
+  packages+=(libbenchmark-dev assimp-utils blender clang libclang-rt-14-dev python3 time)
 fi
 missing=()
 for p in "${packages[@]}"; do
