@@ -575,11 +575,13 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
 };
 
 // The young savanna tree: the pull that bows its limbs is no length, so the young's shorter limbs take it
-// in the share of their size and bow as the adult's, and their twigs keep to the outer part, so the
-// crown is a flat layer at the top of the vase rather than leaves down its limbs.
+// in the share of their size and bow as the adult's, and their twigs keep to the outer part, a few more
+// of them than the young rule leaves, so the crown is a flat layer at the top of the vase, closed from
+// above, rather than leaves down its limbs.
 constexpr TreeSetting kGyadeciaYoung[] = {
     {TREE_LEVEL1_GRAVITY, kTimes, 0.55},
     {TREE_LEVEL1_CHILD_START, kFloat, 0.65},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 6},
 };
 
 // The young umbrella pine: the pull that bows its limbs is no length, so the young's take it in the share
