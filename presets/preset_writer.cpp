@@ -85,6 +85,7 @@ host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t spec
   ApplyTreeSettings(tree->Data(), TreeSpeciesSettings(species));
   if (variant == sylvanset1::TreeVariant::kYoung) MakeYoungTree(tree->Data());
   if (variant == sylvanset1::TreeVariant::kLowPoly) MakeLowPolyTree(tree->Data(), recipe, leafCardsFitImage);
+  ApplyTreeSettings(tree->Data(), TreeVariantSettings(species, variant));
   return tree;
 }
 

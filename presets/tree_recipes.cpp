@@ -75,7 +75,7 @@ constexpr TreeRecipe kTreeRecipes[] = {
     {"14-Pinacalma", kJapanesePine, "invented: low umbrella pine with wide layered arms", 1481, 0.653, 4, 11, 4, 6, 0.19, 80, 2.56, 8.1, 1.0},
     {"15-Cordata", kTilia, "small-leaved lime: tall dense dome", 1518, 0.75, 4, 20, 5, 4, 0.38, 77.6, 3.0, 2.4, 1.0},
     {"16-Araucaria", kBlueSpruce, "Norfolk pine: tiers of level branches on a straight stem", 1555, 1.693, 2, 82, 13, 2, 0.16, 76.1, 1.59, 5, 0.8},
-    {"17-MonkeyPuzzle", kLebanonCedar, "monkey puzzle: dome of long upcurving arms", 1592, 0.44, 2, 3, 4, 7, 0.1, 29.7, 1.73, 8, 1.0},
+    {"17-MonkeyPuzzle", kLebanonCedar, "monkey puzzle: dome of long upcurving arms", 1592, 0.44, 2, 3, 4, 7, 0.1, 29.7, 1.73, 30, 1.0},
     {"18-Betula", kBirch, "silver birch: light narrow crown", 1629, 0.83, 4, 22, 3, 5, 0.31, 50, 1.35, 2.4, 0.7},
     {"19-BetulaUtilis", kWhiteBirch, "Himalayan birch: white stem, oval crown", 1666, 0.44, 4, 18, 3, 3, 0.42, 80, 1.45, 2.4, 0.6},
     {"20-BlackAlder", kAspen, "black alder: narrow cone, waterside tree", 1703, 0.91, 4, 18, 4, 3, 0.59, 80, 1.32, 2.3, 1.0},

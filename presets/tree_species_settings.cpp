@@ -12,13 +12,17 @@ using namespace verdanix;
 using enum SettingChange;
 
 // 17-MonkeyPuzzle: a tall clear trunk carrying level whorls of long, hardly wandering arms, turned up at
-// their ends, the upper ones shorter so the tiers make a dome. Each arm is clothed from near its base to
-// its tip in short spiky shoots set close along it, so it reads as a rope of scale leaves rather than a
-// bare limb with a tuft at its end.
+// their ends, the upper ones shorter so the tiers make an open dome. Branches leave a trunk only at its
+// points, so a trunk of few segments gives whorls of seven arms with light between the tiers. Each arm
+// forks little, its few shoots running close along it from near its base, and it and they are clothed
+// from base to tip in small cards held close to them: the arm reads as a thick rope of scale leaves
+// rather than a bare limb with tufts, from the side and from above.
 constexpr TreeSetting kMonkeyPuzzle[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 3.8},
     {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.3},
-    {TREE_TRUNK_CHILD_COUNT, kInteger, 44},
+    {TREE_TRUNK_SEGMENTS, kInteger, 12},
+    {TREE_TRUNK_CHILD_TIP_GAP, kInteger, 0},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 42},
     {TREE_TRUNK_CHILD_START, kFloat, 0.56},
     {TREE_LEVEL1_ANGLE, kFloat, 84},
     {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0.3},
@@ -29,17 +33,37 @@ constexpr TreeSetting kMonkeyPuzzle[] = {
     {TREE_LEVEL1_DROOP, kFloat, 0},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.6},
     {TREE_LEVEL1_LENGTH, kTimes, 0.5},
-    {TREE_LEVEL1_RADIUS, kTimes, 0.3},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 12},
+    {TREE_LEVEL1_RADIUS, kTimes, 0.14},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 3},
     {TREE_LEVEL1_CHILD_START, kFloat, 0.05},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.09},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.25},
     {TREE_LEVEL2_RADIUS, kTimes, 0.25},
     {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.1},
     {TREE_LEVEL2_DROOP, kFloat, 0},
-    {TREE_LEVEL2_ANGLE, kFloat, 35},
+    {TREE_LEVEL2_ANGLE, kFloat, 15},
     {TREE_LEAF_START_LEVEL, kInteger, 1},
-    {TREE_LEAF_ANGLE, kFloat, 20},
+    {TREE_LEAF_BASE_GAP, kInteger, 1},
+    {TREE_LEAF_ANGLE, kFloat, 25},
     {TREE_LEAF_SIZE, kTimes, 1.1},
+};
+
+// The young monkey puzzle is a symmetrical cone of whorled arms from near the ground, the lowest longest,
+// each held out level with its tip turned up: a shorter trunk of fewer points, so its whorls stay apart.
+constexpr TreeSetting kMonkeyPuzzleYoung[] = {
+    {TREE_TRUNK_SEGMENTS, kInteger, 8},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 32},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.12},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.85},
+    {TREE_LEVEL1_ANGLE, kFloat, 80},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0},
+    {TREE_LEVEL1_GRAVITY, kFloat, -1.0},
+};
+
+// The low-polygon monkey puzzle keeps the trunk points its tiers leave from, and its larger, fewer cards
+// are made a little smaller again so that the arms stay ropes rather than clumps.
+constexpr TreeSetting kMonkeyPuzzleLowPoly[] = {
+    {TREE_TRUNK_SEGMENTS, kInteger, 12},
+    {TREE_LEAF_SIZE, kTimes, 0.8},
 };
 
 // 39-LombardyPoplar: a dense narrow flame: many steep branches all along the stem, the longest low down
@@ -550,11 +574,50 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {50, kFilamentia},
 };
 
+// The young savanna tree: the pull that bows its limbs is no length, so the young's shorter limbs take it
+// in the share of their size and bow as the adult's, and their twigs keep to the outer part, a few more
+// of them than the young rule leaves, so the crown is a flat layer at the top of the vase, closed from
+// above, rather than leaves down its limbs.
+constexpr TreeSetting kGyadeciaYoung[] = {
+    {TREE_LEVEL1_GRAVITY, kTimes, 0.55},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.65},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 6},
+};
+
+// The young umbrella pine: the pull that bows its limbs is no length, so the young's take it in the share
+// of their size and bow as the adult's, and they reach a little less far than the young rule gives, so
+// its canopy stays flat over the stem instead of one long limb hanging down beside it.
+constexpr TreeSetting kPinacalmaYoung[] = {
+    {TREE_LEVEL1_GRAVITY, kTimes, 0.55},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.8},
+};
+
+// The variants' own settings: a species and variant with the settings that variant takes after its rule.
+struct VariantSettings {
+  std::int32_t species;
+  sylvanset1::TreeVariant variant;
+  std::span<const TreeSetting> settings;
+};
+
+constexpr VariantSettings kVariantSettings[] = {
+    {13, sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
+    {16, sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
+    {16, sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
+    {34, sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
+};
+
 }  // namespace
 
 std::span<const TreeSetting> TreeSpeciesSettings(std::int32_t species) {
   for (const SpeciesSettings& entry : kSpeciesSettings) {
     if (entry.species == species) return entry.settings;
+  }
+  return {};
+}
+
+std::span<const TreeSetting> TreeVariantSettings(std::int32_t species, sylvanset1::TreeVariant variant) {
+  for (const VariantSettings& entry : kVariantSettings) {
+    if (entry.species == species && entry.variant == variant) return entry.settings;
   }
   return {};
 }

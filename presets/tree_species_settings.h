@@ -1,12 +1,14 @@
 // Settings that shape a species beyond its recipe's row: the few that make its habit (a longer clear
 // trunk, shorter or upswept main branches, a narrower crown), each a setting of the tree object and how
-// the adult takes it. The young and low-polygon trees are made from the adult, so they follow.
+// the adult takes it. The young and low-polygon trees are made from the adult, so they follow; the few
+// whose variant rule would lose the habit take settings of their own after it.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
 #include "host/container.h"
+#include "tree_preset_table.h"
 
 namespace packpresets {
 
@@ -25,6 +27,10 @@ struct TreeSetting {
 
 // The settings of species 0..50 (file prefix species + 1); empty for one without any.
 std::span<const TreeSetting> TreeSpeciesSettings(std::int32_t species);
+
+// The settings a species' young or low-polygon tree takes after the variant's own rule, where that rule
+// alone would lose the species' habit; empty for the adult and for a species without any.
+std::span<const TreeSetting> TreeVariantSettings(std::int32_t species, sylvanset1::TreeVariant variant);
 
 // Applies `settings` to a tree object's settings, in order.
 void ApplyTreeSettings(host::BaseContainer& data, std::span<const TreeSetting> settings);

@@ -1,10 +1,14 @@
-// The species settings of the tree pack reach the preset files: a setting the file does not keep would be
-// dropped on saving, and the shipped tree would silently lack the habit it was written for.
+// The species settings of the tree pack, its variants' own among them, reach the preset files: a setting
+// the file does not keep would be dropped on saving, and the shipped tree would silently lack the habit it
+// was written for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 
+#include "modules/loaded_modules_fixture.h"
 #include "pack_preset_file.h"
+#include "preset_writer.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_order.h"
 #include "tree_species_settings.h"
@@ -24,16 +28,51 @@ PresetValueType FileTypeOf(SettingChange change) {
   return PresetValueType::kBool;
 }
 
+// The species' own settings and those its young and low-polygon trees take after their rules.
 TEST(TreeSpeciesSettings, EverySettingIsOneThePresetFileKeepsInItsOwnType) {
   const auto order = sylvanset1::TreePresetOrder();
   for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
-    for (const TreeSetting& setting : TreeSpeciesSettings(species)) {
-      const auto entry = std::find_if(order.begin(), order.end(),
-                                      [&](const sylvanset::PresetOrderEntry& e) { return e.id == setting.id; });
-      ASSERT_NE(entry, order.end()) << "species " << species << ": setting " << setting.id << " is not in the file";
-      EXPECT_EQ(entry->type, FileTypeOf(setting.change)) << "species " << species << ": " << entry->name;
+    const std::span<const TreeSetting> lists[] = {
+        TreeSpeciesSettings(species), TreeVariantSettings(species, sylvanset1::TreeVariant::kYoung),
+        TreeVariantSettings(species, sylvanset1::TreeVariant::kLowPoly)};
+    for (std::span<const TreeSetting> list : lists) {
+      for (const TreeSetting& setting : list) {
+        const auto entry = std::find_if(order.begin(), order.end(),
+                                        [&](const sylvanset::PresetOrderEntry& e) { return e.id == setting.id; });
+        ASSERT_NE(entry, order.end()) << "species " << species << ": setting " << setting.id << " is not in the file";
+        EXPECT_EQ(entry->type, FileTypeOf(setting.change)) << "species " << species << ": " << entry->name;
+      }
     }
   }
+}
+
+using VariantSettingsReachTheTree = verdanix::testing::LoadedModules<>;
+
+// A young or low-polygon tree takes its own settings after its variant's rule, which would otherwise undo
+// them: the low-polygon rule cuts the trunk to a quarter of its segments, and with them the points the
+// tiers leave from. Each value a variant's list sets outright is the one its tree holds.
+TEST_F(VariantSettingsReachTheTree, EachSetValueIsTheVariantTrees) {
+  std::int32_t checked = 0;
+  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+    for (sylvanset1::TreeVariant variant : {sylvanset1::TreeVariant::kYoung, sylvanset1::TreeVariant::kLowPoly}) {
+      const std::span<const TreeSetting> settings = TreeVariantSettings(species, variant);
+      if (settings.empty()) continue;
+      host::BaseObject* tree = MakeTreePreset(*document_, species, variant);
+      ASSERT_NE(tree, nullptr) << "species " << species;
+      for (const TreeSetting& setting : settings) {
+        const std::string where = "species " + std::to_string(species) + ": setting " + std::to_string(setting.id);
+        switch (setting.change) {
+          case SettingChange::kTimes: continue;
+          case SettingChange::kFloat: EXPECT_EQ(tree->Data().GetFloat(setting.id), setting.value) << where; break;
+          case SettingChange::kInteger: EXPECT_EQ(tree->Data().GetInt32(setting.id), setting.value) << where; break;
+          case SettingChange::kSwitch: EXPECT_EQ(tree->Data().GetBool(setting.id), setting.value != 0.0) << where; break;
+        }
+        ++checked;
+      }
+      document_->RemoveObject(tree);
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

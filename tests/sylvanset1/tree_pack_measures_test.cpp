@@ -55,8 +55,8 @@ constexpr Habit kHabits[] = {
 static_assert(std::size(kHabits) == PACK_SPECIES_COUNT);
 
 // The species whose crown is held high on a bare trunk (species 1 first: 13, 14, 22, 35), and the least
-// share of their card area in the top of their height, grown and at low polygon: a young tree still
-// carries leafy limbs lower down.
+// share of their card area in the top of their height, in all three trees: the young one holds its crown
+// as high as the grown one.
 constexpr std::int32_t kHighCrowns[] = {12, 13, 21, 34};
 constexpr double kHighCrownFoliage = 0.8;
 
@@ -115,8 +115,7 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
         return s.imageStretch >= kLeastImageStretch && s.imageStretch <= 1.0 / kLeastImageStretch;
       }),
       all([](const TreeShape& s) { return s.depthBelowFoot <= kMostDepthBelowFoot; }),
-      !highCrown || (adult.cardAreaHigh >= kHighCrownFoliage * adult.cardArea &&
-                     low.cardAreaHigh >= kHighCrownFoliage * low.cardArea),
+      !highCrown || all([](const TreeShape& s) { return s.cardAreaHigh >= kHighCrownFoliage * s.cardArea; }),
   };
   const std::string shapesText = "\n  adult: " + Describe(adult) + "\n  young: " + Describe(young) +
                                  "\n  low:   " + Describe(low) + "\n  habit " + std::to_string(habit.lowest) + " to " +
