@@ -62,12 +62,24 @@ class Collector {
  private:
   // The name a mesh is written under: a scene object's own name; the object a generator's output starts
   // with takes the generator's name, the parts below it the generator's name and their own
-  // ("Oak/Branches"), so that two trees' parts stay apart.
-  static std::string MeshName(const host::BaseObject& object, const host::BaseObject& owner, Place place) {
+  // ("Oak/Branches"), so that two trees' parts stay apart; a clone's name ends in `cloneSuffix`. Put
+  // together at once: a scatter names each of its clones.
+  static std::string MeshName(const host::BaseObject& object, const host::BaseObject& owner, Place place,
+                              const std::string& cloneSuffix) {
     const std::string& own = object.GetName();
-    if (place == Place::kScene) return own;
-    if (place == Place::kOutputRoot || own.empty() || own == owner.GetName()) return owner.GetName();
-    return owner.GetName().empty() ? own : owner.GetName() + "/" + own;
+    const std::string& ownerName = owner.GetName();
+    const bool ownersOnly = place == Place::kOutputRoot || own.empty() || own == ownerName;
+    const bool both = place != Place::kScene && !ownersOnly && !ownerName.empty();
+    const std::string& first = place == Place::kScene || (!ownersOnly && ownerName.empty()) ? own : ownerName;
+    std::string name;
+    name.reserve(first.size() + (both ? 1 + own.size() : 0) + cloneSuffix.size());
+    name += first;
+    if (both) {
+      name += '/';
+      name += own;
+    }
+    name += cloneSuffix;
+    return name;
   }
 
   // `world` places `object` itself (an instance's reference is placed by the instance, not by its own
@@ -88,8 +100,7 @@ class Collector {
     } else if (const auto* mesh = dynamic_cast<const host::PolygonObject*>(&object)) {
       // A clone is named after its reference, however it is placed.
       const Place named = place == Place::kOutputRoot && !cloneSuffix.empty() ? Place::kOutput : place;
-      const std::string name = MeshName(object, owner, named);
-      meshes.push_back(ExportPolygons(*mesh, world, name + cloneSuffix, owner));
+      meshes.push_back(ExportPolygons(*mesh, world, MeshName(object, owner, named, cloneSuffix), owner));
       AssignMaterials(meshes.back(), {&object, &owner});
       if (cloneColor && meshes.back().material.empty()) {
         meshes.back().cloneColor = cloneColor;
