@@ -27,8 +27,8 @@ bool Finite(const host::Vector& v) { return std::isfinite(v.x) && std::isfinite(
 // a clone's numbered name).
 AppError NotFinite(const ExportedMesh& mesh, const char* what, std::int64_t index) {
   const bool owned = mesh.source != nullptr && !mesh.source->GetName().empty();
-  const std::string& object = owned ? mesh.source->GetName() : mesh.name;
-  const std::string of = object == mesh.name ? "the object" : "its mesh " + QuotedInput(mesh.name);
+  const std::string object(owned ? std::string_view(mesh.source->GetName()) : mesh.name);
+  const std::string of = object == mesh.name ? "the object" : "its mesh " + QuotedInput(std::string(mesh.name));
   return Fail(kExitRuntime, QuotedInput(object) + " has a " + what + " that is not a finite number (" + what + " " +
                                 std::to_string(index) + " of " + of + "); nothing was written");
 }
@@ -111,7 +111,7 @@ bool UnsafeInName(char c) {
 }
 
 // Starts a group of faces: its name and material (empty: the default one).
-void AppendGroupHeader(const std::string& group, const std::string& material, TextChunk& out) {
+void AppendGroupHeader(std::string_view group, const std::string& material, TextChunk& out) {
   out.Append("g ");
   out.Append(group);
   out.Append("\nusemtl ");
@@ -177,7 +177,7 @@ ObjText::ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFil
       shapeIndex = shapes_.size();
       shapes_.push_back(shapes.empty() ? MeshShape(mesh) : std::move(shapes[m]));
     }
-    MeshLayout layout{IsObjSafe(mesh.name) ? std::string() : ObjSafeName(mesh.name, "object"),
+    MeshLayout layout{IsObjSafe(mesh.name) ? std::string() : ObjSafeName(std::string(mesh.name), "object"),
                       firstPoint,
                       firstUv,
                       firstNormal,
@@ -220,7 +220,7 @@ void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int6
   }
 }
 
-const std::string& ObjText::NameOf(std::size_t mesh) const {
+std::string_view ObjText::NameOf(std::size_t mesh) const {
   return layouts_[mesh].safeName.empty() ? meshes_[mesh].name : layouts_[mesh].safeName;
 }
 

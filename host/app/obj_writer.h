@@ -111,7 +111,7 @@ class ObjText {
   static constexpr std::size_t kNoShape = static_cast<std::size_t>(-1);
 
   // The mesh's name as written.
-  const std::string& NameOf(std::size_t mesh) const;
+  std::string_view NameOf(std::size_t mesh) const;
   const MeshShape& ShapeOf(std::size_t mesh) const;
   void AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int64_t perPiece);
   AppError FormatPoints(const Piece& piece, TextChunk& out) const;

@@ -1,5 +1,7 @@
 #include "object_names.h"
 
+#include <charconv>
+#include <cstring>
 #include <functional>
 
 #include "obj_writer.h"
@@ -11,34 +13,39 @@ constexpr std::size_t kFirstSlots = 1024;
 
 }  // namespace
 
-std::string UniqueObjectNames::Take(std::string name) {
-  if (TakeAsWritten(name)) return name;
-  for (int n = 2;; ++n) {
-    std::string unique = name + "_" + std::to_string(n);
-    if (TakeAsWritten(unique)) return unique;
+std::string_view UniqueObjectNames::Take(std::string_view name) {
+  candidate_.assign(name);
+  for (int n = 2; !TakeCandidate(); ++n) {
+    char number[16];
+    candidate_.assign(name);
+    candidate_ += '_';
+    candidate_.append(number, std::to_chars(number, number + sizeof number, n).ptr);
   }
+  return taken_;
 }
 
-bool UniqueObjectNames::TakeAsWritten(const std::string& name) {
+bool UniqueObjectNames::TakeCandidate() {
   // Most names are written as they are: only the others are copied to be made safe.
-  if (IsObjSafe(name)) return Insert(name);
-  return Insert(ObjSafeName(name, "object"));
-}
-
-bool UniqueObjectNames::Insert(std::string_view written) {
+  const bool safe = IsObjSafe(candidate_);
+  if (!safe) safe_ = ObjSafeName(candidate_, "object");
+  const std::string_view written = safe ? std::string_view(candidate_) : std::string_view(safe_);
   if (2 * (count_ + 1) > slots_.size()) Grow();
   const std::uint64_t hash = std::hash<std::string_view>{}(written);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    Slot& slot = slots_[at];
-    if (slot.size == 0) {
-      slot = {hash, characters_.size(), written.size()};
-      characters_ += written;
-      ++count_;
-      return true;
-    }
-    if (slot.hash == hash && NameIn(slot) == written) return false;
+  std::size_t at = hash & mask;
+  for (; !slots_[at].written.empty(); at = (at + 1) & mask) {
+    if (slots_[at].hash == hash && slots_[at].written == written) return false;
   }
+  slots_[at] = {hash, Keep(written)};
+  ++count_;
+  taken_ = safe ? slots_[at].written : Keep(candidate_);
+  return true;
+}
+
+std::string_view UniqueObjectNames::Keep(std::string_view text) {
+  char* kept = static_cast<char*>(characters_.allocate(text.size(), 1));
+  std::memcpy(kept, text.data(), text.size());
+  return {kept, text.size()};
 }
 
 void UniqueObjectNames::Grow() {
@@ -46,9 +53,9 @@ void UniqueObjectNames::Grow() {
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (slot.size == 0) continue;
+    if (slot.written.empty()) continue;
     std::size_t at = slot.hash & mask;
-    while (slots_[at].size != 0) at = (at + 1) & mask;
+    while (!slots_[at].written.empty()) at = (at + 1) & mask;
     slots_[at] = slot;
   }
 }

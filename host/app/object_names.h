@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,29 +12,35 @@ namespace vxhost {
 
 class UniqueObjectNames {
  public:
+  UniqueObjectNames() = default;
+  UniqueObjectNames(const UniqueObjectNames&) = delete;
+  UniqueObjectNames& operator=(const UniqueObjectNames&) = delete;
+
   // `name` when the file holds no object of that name as written (ObjSafeName), else the first of `name`
-  // with "_2", "_3", ... that it does not hold. The name returned is the file's from then on.
-  std::string Take(std::string name);
+  // with "_2", "_3", ... that it does not hold. The name answered is the file's from then on; its
+  // characters are kept here, for as long as this object lives.
+  std::string_view Take(std::string_view name);
 
  private:
-  // A scatter names each of thousands of clones, so the names are kept in one run of characters and
-  // found through a table of their hashes (open addressing, a power of two in size, at most half full):
-  // taking a name costs no allocation of its own and one look into the table, mostly.
+  // A scatter names each of thousands of clones, so the names are kept in blocks of characters that grow
+  // as they fill and found through a table of their hashes (open addressing, a power of two in size, at
+  // most half full): taking a name costs no allocation of its own and one look into the table, mostly.
   struct Slot {
     std::uint64_t hash = 0;
-    std::size_t begin = 0;  // in characters_
-    std::size_t size = 0;   // 0: the slot is free (a name as written is never empty)
+    std::string_view written;  // empty: the slot is free (a name as written never is)
   };
 
-  // Adds `name` as written, unless the file holds it already: then false.
-  bool TakeAsWritten(const std::string& name);
-  bool Insert(std::string_view written);
-  std::string_view NameIn(const Slot& slot) const { return std::string_view(characters_).substr(slot.begin, slot.size); }
+  // Adds candidate_ unless the file holds it as written already: then false.
+  bool TakeCandidate();
+  std::string_view Keep(std::string_view text);
   void Grow();
 
-  std::string characters_;  // every name as written, one after the other
+  std::pmr::monotonic_buffer_resource characters_;  // of every name taken, as written and, where that differs, as given
   std::vector<Slot> slots_;
   std::size_t count_ = 0;
+  std::string candidate_;  // the name being tried, as given
+  std::string safe_;       // it as written, where that differs
+  std::string_view taken_;  // the last name taken, as given
 };
 
 }  // namespace vxhost
