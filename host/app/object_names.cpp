@@ -29,16 +29,16 @@ bool UniqueObjectNames::TakeCandidate() {
   const bool safe = IsObjSafe(candidate_);
   if (!safe) safe_ = ObjSafeName(candidate_, "object");
   const std::string_view written = safe ? std::string_view(candidate_) : std::string_view(safe_);
-  if (2 * (count_ + 1) > slots_.size()) Grow();
-  const std::uint64_t hash = std::hash<std::string_view>{}(written);
+  if (2 * (written_.size() + 1) > slots_.size()) Grow();
+  const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(written));
   const std::size_t mask = slots_.size() - 1;
   std::size_t at = hash & mask;
-  for (; !slots_[at].written.empty(); at = (at + 1) & mask) {
-    if (slots_[at].hash == hash && slots_[at].written == written) return false;
+  for (; slots_[at].name != 0; at = (at + 1) & mask) {
+    if (slots_[at].hash == hash && written_[slots_[at].name - 1] == written) return false;
   }
-  slots_[at] = {hash, Keep(written)};
-  ++count_;
-  taken_ = safe ? slots_[at].written : Keep(candidate_);
+  written_.push_back(Keep(written));
+  slots_[at] = {hash, static_cast<std::uint32_t>(written_.size())};
+  taken_ = safe ? written_.back() : Keep(candidate_);
   return true;
 }
 
@@ -53,9 +53,9 @@ void UniqueObjectNames::Grow() {
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (slot.written.empty()) continue;
+    if (slot.name == 0) continue;
     std::size_t at = slot.hash & mask;
-    while (!slots_[at].written.empty()) at = (at + 1) & mask;
+    while (slots_[at].name != 0) at = (at + 1) & mask;
     slots_[at] = slot;
   }
 }

@@ -23,11 +23,11 @@ class UniqueObjectNames {
 
  private:
   // A scatter names each of thousands of clones, so the names are kept in blocks of characters that grow
-  // as they fill and found through a table of their hashes (open addressing, a power of two in size, at
-  // most half full): taking a name costs no allocation of its own and one look into the table, mostly.
+  // as they fill and found through a small table of their hashes (open addressing, a power of two in size,
+  // at most half full): taking a name costs no allocation of its own and one look into the table, mostly.
   struct Slot {
-    std::uint64_t hash = 0;
-    std::string_view written;  // empty: the slot is free (a name as written never is)
+    std::uint32_t hash = 0;  // its low bits
+    std::uint32_t name = 0;  // in written_, counted from 1; 0: the slot is free
   };
 
   // Adds candidate_ unless the file holds it as written already: then false.
@@ -36,8 +36,8 @@ class UniqueObjectNames {
   void Grow();
 
   std::pmr::monotonic_buffer_resource characters_;  // of every name taken, as written and, where that differs, as given
+  std::vector<std::string_view> written_;  // every name taken, as written, in `characters_`
   std::vector<Slot> slots_;
-  std::size_t count_ = 0;
   std::string candidate_;  // the name being tried, as given
   std::string safe_;       // it as written, where that differs
   std::string_view taken_;  // the last name taken, as given
