@@ -61,7 +61,7 @@ class Collector {
   // ("Oak/Branches"), so that two trees' parts stay apart; a clone's name ends in `cloneSuffix`. Made
   // unique in the file ("_2", "_3", ... after the later ones), in the order the meshes are listed.
   std::string_view TakeMeshName(const host::BaseObject& object, const host::BaseObject& owner, Place place,
-                            const std::string& cloneSuffix) {
+                                const std::string& cloneSuffix) {
     const std::string& own = object.GetName();
     const std::string& ownerName = owner.GetName();
     const bool ownersOnly = place == Place::kOutputRoot || own.empty() || own == ownerName;

@@ -105,7 +105,7 @@ class ObjText {
     std::int64_t firstNormal;
     bool withUv;
     bool smooth;
-    std::size_t shape;  // in shapes_, or kNoShape: its shape holds nothing
+    std::size_t shape;                          // in shapes_, or kNoShape: its shape holds nothing
     std::vector<std::string> selectionHeaders;  // "g ...\nusemtl ...\n" per selection
   };
   static constexpr std::size_t kNoShape = static_cast<std::size_t>(-1);

@@ -1,5 +1,6 @@
 #include "object_names.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <functional>

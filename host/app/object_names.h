@@ -35,11 +35,12 @@ class UniqueObjectNames {
   std::string_view Keep(std::string_view text);
   void Grow();
 
-  std::pmr::monotonic_buffer_resource characters_;  // of every name taken, as written and, where that differs, as given
+  // The characters of every name taken, as written and, where that differs, as given.
+  std::pmr::monotonic_buffer_resource characters_;
   std::vector<std::string_view> written_;  // every name taken, as written, in `characters_`
   std::vector<Slot> slots_;
-  std::string candidate_;  // the name being tried, as given
-  std::string safe_;       // it as written, where that differs
+  std::string candidate_;   // the name being tried, as given
+  std::string safe_;        // it as written, where that differs
   std::string_view taken_;  // the last name taken, as given
 };
 
