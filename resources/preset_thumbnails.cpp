@@ -112,7 +112,8 @@ bool MakeThumbnail(const ThumbnailJob& job, ThumbnailRenderer& renderer, PresetM
     error = where + ": the preset's document could not be evaluated";
     return false;
   }
-  std::vector<vxhost::ExportedMesh> meshes = vxhost::CollectMeshes(*scene.document);
+  vxhost::UniqueObjectNames names;
+  std::vector<vxhost::ExportedMesh> meshes = vxhost::CollectMeshes(*scene.document, names);
   std::vector<vxhost::ExportedMaterial> materials = vxhost::CollectMaterials(*scene.document);
   r_measure = Measure(meshes);
   DressWithPresetImages(job.entry, job.moduleFolder, meshes, materials);

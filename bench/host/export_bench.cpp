@@ -34,7 +34,8 @@ void ObjWriting(benchmark::State& state, unsigned jobs) {
     state.SkipWithError("the default tree could not be built");
     return;
   }
-  const std::vector<vxhost::ExportedMesh> meshes = vxhost::CollectMeshes(*scene.document);
+  vxhost::UniqueObjectNames names;
+  const std::vector<vxhost::ExportedMesh> meshes = vxhost::CollectMeshes(*scene.document, names);
   const vxhost::ObjText text(meshes, "default.mtl");
   std::int64_t bytes = 0;
   for (auto _ : state) {

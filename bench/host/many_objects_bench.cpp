@@ -263,7 +263,8 @@ void CloneWriting(benchmark::State& state, unsigned jobs) {
   }
   const host::BaseObject& ground = *scene.document->Objects().front();
   const host::BaseObject& clones = **std::next(scene.document->Objects().begin());
-  const std::int64_t firstPoint = 1 + vxhost::CollectMeshes(*scene.document).front().PointCount();
+  vxhost::UniqueObjectNames groundNames;
+  const std::int64_t firstPoint = 1 + vxhost::CollectMeshes(*scene.document, groundNames).front().PointCount();
   const fs::path programPath = scratch.path / "program.obj";
   const fs::path plainPath = scratch.path / "plain.obj";
   // The ground is written first and not timed: the clones' part of the file is what both sides write.

@@ -13,7 +13,15 @@ FrameSnapshot::FrameSnapshot(const std::vector<ExportedMesh>& meshes) : meshes_(
     if (copy == nullptr) copy = tags_.emplace_back(tag->Clone()).get();
     return copy;
   };
+  // The names are copied into one run of characters, made in full before any name is pointed into it.
+  std::size_t nameCharacters = 0;
+  for (const ExportedMesh& mesh : meshes_) nameCharacters += mesh.name.size();
+  names_.reserve(nameCharacters);
+  for (const ExportedMesh& mesh : meshes_) names_ += mesh.name;
+  std::size_t nameAt = 0;
   for (ExportedMesh& mesh : meshes_) {
+    mesh.name = std::string_view(names_).substr(nameAt, mesh.name.size());
+    nameAt += mesh.name.size();
     const host::PolygonObject*& geometry = geometryCopies[mesh.geometry];
     if (geometry == nullptr) {
       auto copy = std::make_unique<host::PolygonObject>(0, 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/objects.h"
@@ -26,6 +27,7 @@ class FrameSnapshot {
   std::vector<std::unique_ptr<host::PolygonObject>> geometry_;
   std::vector<std::unique_ptr<host::BaseTag>> tags_;
   std::vector<ExportedMesh> meshes_;
+  std::string names_;  // the characters of the entries' names
 };
 
 }  // namespace vxhost

@@ -15,10 +15,10 @@
 
 namespace vxhost {
 
-ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, std::string name,
+ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, std::string_view name,
                             const host::BaseObject& source) {
   ExportedMesh out;
-  out.name = std::move(name);
+  out.name = name;
   out.source = &source;
   out.geometry = &geometry;
   out.world = world;
@@ -40,8 +40,9 @@ enum class Place { kScene, kOutputRoot, kOutput };
 
 class Collector {
  public:
-  explicit Collector(const host::BaseDocument& document)
-      : document_(document), materialNames_(MaterialExportNames(document)) {}
+  // The meshes' names are made unique by `namesInFile` as they are collected.
+  Collector(const host::BaseDocument& document, UniqueObjectNames& namesInFile)
+      : document_(document), namesInFile_(namesInFile), materialNames_(MaterialExportNames(document)) {}
 
   std::vector<ExportedMesh> meshes;
 
@@ -54,20 +55,24 @@ class Collector {
     VisitPlaced(object, parentWorld * object.GetMl(), source, depth, cloneColor, cloneSuffix, place);
   }
 
-  // Makes every mesh's name unique within the file as it is written: "_2", "_3", ... after the later ones.
-  void MakeNamesUnique(UniqueObjectNames& namesInFile) {
-    for (ExportedMesh& mesh : meshes) mesh.name = namesInFile.Take(std::move(mesh.name));
-  }
-
  private:
   // The name a mesh is written under: a scene object's own name; the object a generator's output starts
   // with takes the generator's name, the parts below it the generator's name and their own
-  // ("Oak/Branches"), so that two trees' parts stay apart.
-  static std::string MeshName(const host::BaseObject& object, const host::BaseObject& owner, Place place) {
+  // ("Oak/Branches"), so that two trees' parts stay apart; a clone's name ends in `cloneSuffix`. Made
+  // unique in the file ("_2", "_3", ... after the later ones), in the order the meshes are listed.
+  std::string_view TakeMeshName(const host::BaseObject& object, const host::BaseObject& owner, Place place,
+                                const std::string& cloneSuffix) {
     const std::string& own = object.GetName();
-    if (place == Place::kScene) return own;
-    if (place == Place::kOutputRoot || own.empty() || own == owner.GetName()) return owner.GetName();
-    return owner.GetName().empty() ? own : owner.GetName() + "/" + own;
+    const std::string& ownerName = owner.GetName();
+    const bool ownersOnly = place == Place::kOutputRoot || own.empty() || own == ownerName;
+    const bool both = place != Place::kScene && !ownersOnly && !ownerName.empty();
+    nameBeingMade_ = place == Place::kScene || (!ownersOnly && ownerName.empty()) ? own : ownerName;
+    if (both) {
+      nameBeingMade_ += '/';
+      nameBeingMade_ += own;
+    }
+    nameBeingMade_ += cloneSuffix;
+    return namesInFile_.Take(nameBeingMade_);
   }
 
   // `world` places `object` itself (an instance's reference is placed by the instance, not by its own
@@ -88,8 +93,7 @@ class Collector {
     } else if (const auto* mesh = dynamic_cast<const host::PolygonObject*>(&object)) {
       // A clone is named after its reference, however it is placed.
       const Place named = place == Place::kOutputRoot && !cloneSuffix.empty() ? Place::kOutput : place;
-      const std::string name = MeshName(object, owner, named);
-      meshes.push_back(ExportPolygons(*mesh, world, name + cloneSuffix, owner));
+      meshes.push_back(ExportPolygons(*mesh, world, TakeMeshName(object, owner, named, cloneSuffix), owner));
       AssignMaterials(meshes.back(), {&object, &owner});
       if (cloneColor && meshes.back().material.empty()) {
         meshes.back().cloneColor = cloneColor;
@@ -145,26 +149,25 @@ class Collector {
   }
 
   const host::BaseDocument& document_;
+  UniqueObjectNames& namesInFile_;
+  std::string nameBeingMade_;  // kept from one mesh to the next: a scatter names each of its clones
   std::map<std::uint64_t, std::string> materialNames_;
   std::map<const host::BaseObject*, std::int64_t> cloneNumbers_;  // clones written so far per scene object
 };
 
 }  // namespace
 
-std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document) {
-  Collector collector(document);
+std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, UniqueObjectNames& namesInFile) {
+  Collector collector(document, namesInFile);
   for (const auto& object : document.Objects()) collector.Visit(*object, host::Matrix{}, nullptr, 0);
-  UniqueObjectNames names;
-  collector.MakeNamesUnique(names);
   return std::move(collector.meshes);
 }
 
 std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, const host::BaseObject& topLevel,
                                         UniqueObjectNames& namesInFile) {
   // Clones are numbered per scene object, and every scene object an object's meshes belong to is below it.
-  Collector collector(document);
+  Collector collector(document, namesInFile);
   collector.Visit(topLevel, host::Matrix{}, nullptr, 0);
-  collector.MakeNamesUnique(namesInFile);
   return std::move(collector.meshes);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/document.h"
@@ -25,7 +26,8 @@ struct ExportedSelection {
 };
 
 struct ExportedMesh {
-  std::string name;
+  // Its characters are kept by whoever named the mesh: the UniqueObjectNames of CollectMeshes, say.
+  std::string_view name;
   const host::BaseObject* source = nullptr;       // the scene object the mesh belongs to (itself or its generator)
   const host::PolygonObject* geometry = nullptr;  // points in its own space, polygons and tags
   host::Matrix world;                             // places `geometry` in world space
@@ -44,8 +46,8 @@ struct ExportedMesh {
 
 // A mesh placed at `world`, its texture coordinates and selections read from its own tags, its smoothing
 // from its phong tag or that of `source`. An instance
-// is written this way too: its reference's geometry at the instance's matrix.
-ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, std::string name,
+// is written this way too: its reference's geometry at the instance's matrix. `name` must outlive the entry.
+ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Matrix& world, std::string_view name,
                             const host::BaseObject& source);
 
 // Every mesh of the document's output, in hierarchy order: a generator contributes its cached output (and
@@ -56,9 +58,9 @@ ExportedMesh ExportPolygons(const host::PolygonObject& geometry, const host::Mat
 // instead of the reference's own, with the instance's colour. Materials come from texture tags, on
 // the mesh first, then on the scene object it belongs to: the first tag restricted to a selection's name
 // gives that selection its material, the first tag with no restriction the rest of the mesh. Names are
-// unique in the list (UniqueObjectNames, in list order). The entries stay valid while the document is
-// neither evaluated again nor changed.
-std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document);
+// made unique in the list by `namesInFile` (in list order), which keeps them. The entries stay valid while
+// the document is neither evaluated again nor changed, and `namesInFile` lives.
+std::vector<ExportedMesh> CollectMeshes(const host::BaseDocument& document, UniqueObjectNames& namesInFile);
 // The meshes of one top-level object of the document and everything below it, as CollectMeshes lists
 // them, their names made unique among `namesInFile` (and added to it): the whole list is these of each
 // top-level object in turn, taken with the same `namesInFile`.

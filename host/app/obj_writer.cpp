@@ -19,14 +19,16 @@ constexpr std::size_t kPointLineChars = 3 * (TextChunk::kMaxNumberChars + 1) + 2
 constexpr std::size_t kUvLineChars = 2 * (TextChunk::kMaxNumberChars + 1) + 3;
 constexpr std::size_t kFaceLineChars = 4 * (3 * TextChunk::kMaxNumberChars + 4) + 2;
 
+const MeshShape kEmptyShape;
+
 bool Finite(const host::Vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Names the scene object the mesh belongs to, and the mesh when it has a name of its own (the rock's "Rock",
 // a clone's numbered name).
 AppError NotFinite(const ExportedMesh& mesh, const char* what, std::int64_t index) {
   const bool owned = mesh.source != nullptr && !mesh.source->GetName().empty();
-  const std::string& object = owned ? mesh.source->GetName() : mesh.name;
-  const std::string of = object == mesh.name ? "the object" : "its mesh " + QuotedInput(mesh.name);
+  const std::string object(owned ? std::string_view(mesh.source->GetName()) : mesh.name);
+  const std::string of = object == mesh.name ? "the object" : "its mesh " + QuotedInput(std::string(mesh.name));
   return Fail(kExitRuntime, QuotedInput(object) + " has a " + what + " that is not a finite number (" + what + " " +
                                 std::to_string(index) + " of " + of + "); nothing was written");
 }
@@ -108,10 +110,8 @@ bool UnsafeInName(char c) {
   return u <= ' ' || u == 0x7f;
 }
 
-bool IsObjSafe(const std::string& name) { return !name.empty() && std::none_of(name.begin(), name.end(), UnsafeInName); }
-
 // Starts a group of faces: its name and material (empty: the default one).
-void AppendGroupHeader(const std::string& group, const std::string& material, TextChunk& out) {
+void AppendGroupHeader(std::string_view group, const std::string& material, TextChunk& out) {
   out.Append("g ");
   out.Append(group);
   out.Append("\nusemtl ");
@@ -126,6 +126,8 @@ std::string GroupHeader(const std::string& group, const std::string& material) {
 }
 
 }  // namespace
+
+bool IsObjSafe(std::string_view name) { return !name.empty() && std::none_of(name.begin(), name.end(), UnsafeInName); }
 
 std::string ObjSafeName(const std::string& name, const std::string& fallback) {
   if (name.empty()) return fallback;
@@ -143,6 +145,10 @@ MeshShape::MeshShape(const ExportedMesh& mesh)
   } else if (smoothing.smooth) {
     pointNormals.emplace(*mesh.geometry, mesh.world, kPointsPerPiece);
   }
+}
+
+bool MeshShape::Needed(const ExportedMesh& mesh) {
+  return mesh.uvw != nullptr || !mesh.selections.empty() || mesh.smoothing.smooth;
 }
 
 std::vector<MeshShape> MeshShapes(std::span<const ExportedMesh> meshes) {
@@ -166,19 +172,25 @@ ObjText::ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFil
   for (std::size_t m = 0; m < meshes.size(); ++m) {
     const ExportedMesh& mesh = meshes[m];
     const Smoothing& smoothing = mesh.smoothing;
-    MeshLayout layout{IsObjSafe(mesh.name) ? std::string() : ObjSafeName(mesh.name, "object"),
+    std::size_t shapeIndex = kNoShape;
+    if (MeshShape::Needed(mesh)) {
+      shapeIndex = shapes_.size();
+      shapes_.push_back(shapes.empty() ? MeshShape(mesh) : std::move(shapes[m]));
+    }
+    MeshLayout layout{IsObjSafe(mesh.name) ? std::string() : ObjSafeName(std::string(mesh.name), "object"),
                       firstPoint,
                       firstUv,
                       firstNormal,
                       mesh.uvw != nullptr,
                       smoothing.smooth,
-                      shapes.empty() ? MeshShape(mesh) : std::move(shapes[m]),
+                      shapeIndex,
                       {}};
     for (const ExportedSelection& s : mesh.selections) {
       layout.selectionHeaders.push_back(
           GroupHeader(ObjSafeName(s.name, "selection"), s.material.empty() ? mesh.material : s.material));
     }
-    const MeshShape& shape = layout.shape;
+    layouts_.push_back(std::move(layout));
+    const MeshShape& shape = ShapeOf(m);
     const auto uvCount = static_cast<std::int64_t>(shape.uvs.Values().size());
     const std::int64_t normalCount = !smoothing.smooth ? 0
                                      : shape.cornerNormals
@@ -186,7 +198,6 @@ ObjText::ObjText(std::span<const ExportedMesh> meshes, const std::string& mtlFil
                                          : mesh.PointCount();
     // An index that failed still gets a piece: the one that reports it.
     const bool uvsFailed = shape.uvs.Failed();
-    layouts_.push_back(std::move(layout));
     pieces_.push_back({Part::kObjectHeader, m, 0, 0});
     AddRuns(Part::kPoints, m, mesh.PointCount(), kPointsPerPiece);
     if (uvsFailed) {
@@ -209,8 +220,13 @@ void ObjText::AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int6
   }
 }
 
-const std::string& ObjText::NameOf(std::size_t mesh) const {
+std::string_view ObjText::NameOf(std::size_t mesh) const {
   return layouts_[mesh].safeName.empty() ? meshes_[mesh].name : layouts_[mesh].safeName;
+}
+
+const MeshShape& ObjText::ShapeOf(std::size_t mesh) const {
+  const std::size_t shape = layouts_[mesh].shape;
+  return shape == kNoShape ? kEmptyShape : shapes_[shape];
 }
 
 std::int64_t ObjText::PieceLines(std::size_t index) const {
@@ -263,7 +279,7 @@ AppError ObjText::FormatPoints(const Piece& piece, TextChunk& out) const {
 
 AppError ObjText::FormatUvs(const Piece& piece, TextChunk& out) const {
   const ExportedMesh& mesh = meshes_[piece.mesh];
-  const UvIndex& uvs = layouts_[piece.mesh].shape.uvs;
+  const UvIndex& uvs = ShapeOf(piece.mesh).uvs;
   if (uvs.Failed()) return NotFinite(mesh, "texture coordinate", uvs.FirstBadCorner());
   char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * kUvLineChars);
   for (std::int64_t i = piece.begin; i < piece.end; ++i) {
@@ -282,7 +298,7 @@ AppError ObjText::FormatUvs(const Piece& piece, TextChunk& out) const {
 
 AppError ObjText::FormatNormals(const Piece& piece, TextChunk& out) const {
   const ExportedMesh& mesh = meshes_[piece.mesh];
-  const MeshShape& shape = layouts_[piece.mesh].shape;
+  const MeshShape& shape = ShapeOf(piece.mesh);
   const auto count = static_cast<std::size_t>(piece.end - piece.begin);
   if (shape.cornerNormals) {
     const std::span<const host::Vector> all(shape.cornerNormals->Values());
@@ -296,7 +312,7 @@ AppError ObjText::FormatNormals(const Piece& piece, TextChunk& out) const {
 void ObjText::FormatFaces(const Piece& piece, TextChunk& out) const {
   const ExportedMesh& mesh = meshes_[piece.mesh];
   const MeshLayout& layout = layouts_[piece.mesh];
-  const MeshShape& shape = layout.shape;
+  const MeshShape& shape = ShapeOf(piece.mesh);
   const host::Polygon* polygons = mesh.geometry->GetPolygonR();
   const auto polygonAt = [&shape](std::int64_t place) {
     return shape.faceOrder.empty() ? place : std::int64_t{shape.faceOrder[static_cast<std::size_t>(place)]};

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_error.h"
@@ -21,6 +22,9 @@
 
 namespace vxhost {
 
+// Whether `name` is written as it is (ObjSafeName changes nothing): not empty, no whitespace or control
+// character.
+bool IsObjSafe(std::string_view name);
 // A name made safe for one OBJ or MTL line: whitespace and control characters become '_'; an empty
 // name becomes `fallback`.
 std::string ObjSafeName(const std::string& name, const std::string& fallback);
@@ -30,7 +34,11 @@ std::string ObjSafeName(const std::string& name, const std::string& fallback);
 // and the order its polygons are written in. It is the costly part of laying out a mesh's text, so it can be
 // made on another thread, as soon as the mesh is built; it reads the mesh's geometry, which must outlive it.
 struct MeshShape {
+  // The shape of a flat mesh without texture coordinates whose faces are one group: it holds nothing.
+  MeshShape() = default;
   explicit MeshShape(const ExportedMesh& mesh);
+  // Whether the shape of `mesh` holds anything.
+  static bool Needed(const ExportedMesh& mesh);
 
   UvIndex uvs;
   std::optional<CornerNormals> cornerNormals;
@@ -97,12 +105,14 @@ class ObjText {
     std::int64_t firstNormal;
     bool withUv;
     bool smooth;
-    MeshShape shape;
+    std::size_t shape;                          // in shapes_, or kNoShape: its shape holds nothing
     std::vector<std::string> selectionHeaders;  // "g ...\nusemtl ...\n" per selection
   };
+  static constexpr std::size_t kNoShape = static_cast<std::size_t>(-1);
 
   // The mesh's name as written.
-  const std::string& NameOf(std::size_t mesh) const;
+  std::string_view NameOf(std::size_t mesh) const;
+  const MeshShape& ShapeOf(std::size_t mesh) const;
   void AddRuns(Part part, std::size_t mesh, std::int64_t count, std::int64_t perPiece);
   AppError FormatPoints(const Piece& piece, TextChunk& out) const;
   AppError FormatUvs(const Piece& piece, TextChunk& out) const;
@@ -113,6 +123,9 @@ class ObjText {
   double scale_;
   std::string fileHeader_;
   std::vector<MeshLayout> layouts_;
+  // Only the shapes that hold something: most clones of a scatter have none, and a slice lays out
+  // thousands of them.
+  std::vector<MeshShape> shapes_;
   std::vector<Piece> pieces_;
   ObjPosition end_;
 };

@@ -175,7 +175,8 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
       break;
     }
     if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
-    const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document);
+    UniqueObjectNames names;  // the frame's copy of the meshes takes their names along
+    const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document, names);
     RecordMeshes(meshes, out, cloneMaterials);
     for (const auto& object : scene.document->Objects()) RecordSummary(*object, out);
     const Activity writingFrame("writing '" + out.objPath + "'");

@@ -41,7 +41,8 @@ TEST(InstanceExport, AMultiInstanceWritesItsReferenceAtEveryMatrixAndHiddenObjec
   single->SetColorProperties({host::HOST_COLOR_USAGE_OWN, {0, 0, 1}, false});
   root->InsertUnderLast(std::move(single));
 
-  const std::vector<ExportedMesh> meshes = CollectMeshes(document);
+  UniqueObjectNames namesInFile;
+  const std::vector<ExportedMesh> meshes = CollectMeshes(document, namesInFile);
   ASSERT_EQ(meshes.size(), 4u);
   EXPECT_EQ(meshes[0].world.offset.x, 111.0);
   EXPECT_EQ(meshes[2].world.offset.x, 113.0);
@@ -65,7 +66,8 @@ TEST(InstanceExport, AnInstanceWithoutItsReferenceWritesNothing) {
   auto instance = host::AllocInstanceObject();
   instance->Data().SetLink(host::HOST_INSTANCE_REFERENCE, host::Link{123456789});
   document.InsertObject(std::move(instance));
-  EXPECT_TRUE(CollectMeshes(document).empty());
+  UniqueObjectNames namesInFile;
+  EXPECT_TRUE(CollectMeshes(document, namesInFile).empty());
   EXPECT_EQ(ColourMaterialName({2.0, -1.0, 0.5}), "clone_ff0080");
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <new>
+#include <string_view>
 #include <tuple>
 
 #include "frame_snapshot.h"
@@ -73,7 +75,8 @@ TEST_F(ObjOutput, MeshesAreCollectedInWorldSpaceWithoutInputsOrDisabledGenerator
   host::EvaluateDocument(*document_);
   off->SetEnabled(false);
 
-  const std::vector<ExportedMesh> meshes = CollectMeshes(*document_);
+  UniqueObjectNames namesInFile;
+  const std::vector<ExportedMesh> meshes = CollectMeshes(*document_, namesInFile);
   ASSERT_EQ(meshes.size(), 1u);
   const ExportedMesh& mesh = meshes[0];
   EXPECT_EQ(mesh.name, "Tree");  // the output's first object takes its generator's name
@@ -89,7 +92,8 @@ TEST_F(ObjOutput, MeshesAreCollectedInWorldSpaceWithoutInputsOrDisabledGenerator
 TEST_F(ObjOutput, TheObjTextKeepsNamesGroupsTrianglesAndCorners) {
   document_->InsertObject(host::AllocObject(kMeshGeneratorId));
   host::EvaluateDocument(*document_);
-  std::vector<ExportedMesh> meshes = CollectMeshes(*document_);
+  UniqueObjectNames namesInFile;
+  std::vector<ExportedMesh> meshes = CollectMeshes(*document_, namesInFile);
   meshes.push_back(meshes[0]);
   meshes[1].name = "second\nf 1 1 1";  // a name must not add lines of its own
   meshes[1].uvw = nullptr;
@@ -173,7 +177,8 @@ TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
   EXPECT_EQ(materials[0].name, "Trunk");  // `whole`, first in the list
   EXPECT_EQ(materials[1].name, "Trunk_2");
   std::string obj;
-  ASSERT_FALSE(FormatObj(CollectMeshes(*document_), "scene.mtl", obj).Failed());
+  UniqueObjectNames namesInFile;
+  ASSERT_FALSE(FormatObj(CollectMeshes(*document_, namesInFile), "scene.mtl", obj).Failed());
   EXPECT_NE(obj.find("g MeshGen\nusemtl Trunk\nf 1/1 2/2 3/3 4/4\ng bark\nusemtl Trunk_2\nf 2/1 5/1 3/1\n"),
             std::string::npos)
       << obj;
@@ -353,12 +358,15 @@ TEST(ObjStreaming, AFrameSnapshotWritesTheSameFileAndCopiesSharedGeometryOnce) {
   host::MakePhongTag(*grid);  // its normals come from the copy too
   host::BaseObject owner(host::HOST_NULL_OBJECT);
   // Two placements of one geometry, as an instance's clones are.
-  const std::vector<ExportedMesh> meshes = {ExportPolygons(*grid, host::Matrix{{1, 2, 3}}, "Grid_1", owner),
-                                            ExportPolygons(*grid, host::Matrix{}, "Grid_2", owner)};
+  auto names = std::make_unique<UniqueObjectNames>();
+  const std::vector<ExportedMesh> meshes = {
+      ExportPolygons(*grid, host::Matrix{{1, 2, 3}}, names->Take("Grid_1"), owner),
+      ExportPolygons(*grid, host::Matrix{}, names->Take("Grid_2"), owner)};
   std::string original;
   ASSERT_FALSE(FormatObj(meshes, "scene.mtl", original).Failed());
   const FrameSnapshot snapshot(meshes);
   grid->Points().assign(grid->Points().size(), host::Vector{7, 7, 7});  // the next evaluation changes it
+  names.reset();  // and the names of the next frame's file are others
   std::string copied;
   ASSERT_FALSE(FormatObj(snapshot.Meshes(), "scene.mtl", copied).Failed());
   EXPECT_EQ(copied, original);
@@ -395,7 +403,8 @@ TEST_F(ObjOutput, AGeneratorsPartsAreNamedAfterItAndEveryNameIsUniqueInTheFile) 
   document_->InsertObject(std::move(mesh));
   host::EvaluateDocument(*document_);
   std::vector<std::string> names;
-  for (const ExportedMesh& m : CollectMeshes(*document_)) names.push_back(m.name);
+  UniqueObjectNames namesOfAll;
+  for (const ExportedMesh& m : CollectMeshes(*document_, namesOfAll)) names.emplace_back(m.name);
   EXPECT_EQ(names, (std::vector<std::string>{"Birch/Leaves", "Oak", "Oak/Branches", "Oak/Leaves", "Birch",
                                              "Birch/Branches", "Birch/Leaves_2", "Oak_2", "Oak/Branches_2",
                                              "Oak/Leaves_2"}));
@@ -404,7 +413,7 @@ TEST_F(ObjOutput, AGeneratorsPartsAreNamedAfterItAndEveryNameIsUniqueInTheFile) 
   std::vector<std::string> byObject;
   UniqueObjectNames namesInFile;
   for (const auto& object : document_->Objects()) {
-    for (const ExportedMesh& m : CollectMeshes(*document_, *object, namesInFile)) byObject.push_back(m.name);
+    for (const ExportedMesh& m : CollectMeshes(*document_, *object, namesInFile)) byObject.emplace_back(m.name);
   }
   EXPECT_EQ(byObject, names);
 }
@@ -449,6 +458,22 @@ TEST(UniqueObjectNames, ANameTheFileHoldsAsWrittenGetsTheFirstFreeNumber) {
       {"Oak", "Oak"},           {"Oak_2", "Oak_2"}, {"Oak", "Oak_3"},           {"Oak tree", "Oak tree"},
       {"Oak_tree", "Oak_tree_2"}, {"", ""},         {"object", "object_2"}, {"Oak", "Oak_4"}};
   for (const auto& [name, unique] : taken) EXPECT_EQ(names.Take(name), unique) << name;
+}
+
+// Thousands of names, past the first table of them: each is held once, a name taken again gets its first
+// free number, and the names answered stay as they were while later ones are kept.
+TEST(UniqueObjectNames, ThousandsOfNamesAreEachHeldOnceAndKeptAsTheyAre) {
+  constexpr int kNames = 5000;
+  UniqueObjectNames names;
+  std::vector<std::string_view> firstTaken;
+  for (int i = 0; i < kNames; ++i) firstTaken.push_back(names.Take("Clones/Tile_" + std::to_string(i + 1)));
+  for (int i = 0; i < kNames; ++i) {
+    ASSERT_EQ(names.Take("Clones/Tile_" + std::to_string(i + 1)), "Clones/Tile_" + std::to_string(i + 1) + "_2");
+  }
+  EXPECT_EQ(names.Take("Clones/Tile"), "Clones/Tile");
+  EXPECT_EQ(names.Take("Clones/Tile"), "Clones/Tile_" + std::to_string(kNames + 1));  // every number below is held
+  EXPECT_EQ(names.Take("Clones/Tile_1"), "Clones/Tile_1_3");
+  for (int i = 0; i < kNames; ++i) ASSERT_EQ(firstTaken[i], "Clones/Tile_" + std::to_string(i + 1)) << i;
 }
 
 TEST(ObjSafeName, ReplacesWhatWouldBreakALine) {

@@ -103,8 +103,10 @@ TEST(ObjStream, ManySmallMeshesGiveTheFileOfOneRunAndTheirFailures) {
   broken->Points()[2].y = std::numeric_limits<double>::quiet_NaN();
   host::BaseObject owner(host::HOST_NULL_OBJECT);
   std::vector<ExportedMesh> meshes;
+  UniqueObjectNames names;  // keeps the meshes' names
   for (int i = 0; i < kMeshes; ++i) {
-    meshes.push_back(ExportPolygons(*tile, host::Matrix{{double(i), 0, 0}}, "Tile_" + std::to_string(i), owner));
+    meshes.push_back(
+        ExportPolygons(*tile, host::Matrix{{double(i), 0, 0}}, names.Take("Tile_" + std::to_string(i)), owner));
   }
   std::string whole;
   ASSERT_FALSE(FormatObj(meshes, "scene.mtl", whole).Failed());

@@ -51,7 +51,8 @@ vxhost::AppError FormatFrame(vxhost::Scene& scene, std::int32_t frame) {
   host::BaseDocument& document = *scene.document;
   document.SetTime(host::BaseTime::FromFrame(frame, document.GetFps()));
   if (!host::EvaluateDocument(document)) return vxhost::Fail(vxhost::kExitRuntime, "the document was not evaluated");
-  const std::vector<vxhost::ExportedMesh> meshes = vxhost::CollectMeshes(document);
+  vxhost::UniqueObjectNames names;
+  const std::vector<vxhost::ExportedMesh> meshes = vxhost::CollectMeshes(document, names);
   const vxhost::ObjText obj(meshes, "fuzz.mtl");
   for (std::size_t i = 0; i < obj.PieceCount(); ++i) {
     vxhost::TextChunk piece;
