@@ -138,11 +138,18 @@ Rgb LeafColour(const TextureRecipe& recipe, double u, double v) {
   return Mix(Scale(base, 0.55), colour, *outline.At(x, y) / 255.0);
 }
 
-Rgb GrassColour(const TextureRecipe& recipe, double u, double v) {
+Rgb GrassBase(const TextureRecipe& recipe) {
+  if (ForShrubPack(recipe)) {
+    if (const std::optional<Rgb> shrub = ShrubBladeColour(recipe.number)) return *shrub;
+  }
   const double dry = Spread(recipe.number, 4);
   const Rgb green = FromHsv(0.25 + 0.05 * Spread(recipe.number, 5), 0.7, 0.5);
   const Rgb straw = FromHsv(0.13, 0.5, 0.75);
-  const Rgb base = Mix(green, straw, dry > 0.8 ? 0.7 : 0.15 * dry);
+  return Mix(green, straw, dry > 0.8 ? 0.7 : 0.15 * dry);
+}
+
+Rgb GrassColour(const TextureRecipe& recipe, double u, double v) {
+  const Rgb base = GrassBase(recipe);
   const double streak = TiledNoise(u * 48.0, v * 2.0, 48, Seed(recipe));
   // Darker at the root (v = 0), lighter at the tip.
   return Scale(base, (0.55 + 0.55 * v) * (0.75 + 0.45 * streak));

@@ -1,6 +1,6 @@
 // The shrub pack's leaves that are not the painter's green leaf: silver-grey and grey-green felted leaves
-// read grey, glossy dark leaves read dark, in their plants' outlines; the generator's and the tree pack's
-// images of the same names keep their own looks.
+// read grey, glossy dark leaves read dark, in their plants' outlines, the aloe's fleshy blades glaucous
+// blue-green; the generator's and the tree pack's images of the same names keep their own looks.
 #include "shrub_leaves.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,18 @@ Rgb LeafMean(const std::string& name, std::int32_t plugin) {
   return Scale(sum, 1.0 / std::max(weight, 1.0));
 }
 
+// The mean colour of the whole image: a blade image is all blade.
+Rgb ImageMean(const std::string& name, std::int32_t plugin) {
+  const Image colour = Painted(name, plugin);
+  Rgb sum;
+  for (int y = 0; y < colour.height; ++y) {
+    for (int x = 0; x < colour.width; ++x) {
+      sum = {sum.r + colour.At(x, y)[0] / 255.0, sum.g + colour.At(x, y)[1] / 255.0, sum.b + colour.At(x, y)[2] / 255.0};
+    }
+  }
+  return Scale(sum, 1.0 / std::max(1, colour.width * colour.height));
+}
+
 double Saturation(const Rgb& c) {
   const double high = std::max({c.r, c.g, c.b});
   const double low = std::min({c.r, c.g, c.b});
@@ -65,6 +77,19 @@ TEST(ShrubLeaves, FeltedLeavesReadGreyAndGlossyOnesDark) {
   }
   // A plain green leaf stays green.
   EXPECT_GT(Saturation(LeafMean("leaf-16", kShrubPack)), 0.4);
+}
+
+// The aloe's blades: grey-green with blue in it, not the painter's grass green nor a grey.
+TEST(ShrubLeaves, AloeBladesReadGlaucousBlueGreen) {
+  const Rgb aloe = ImageMean("grass-125", kShrubPack);
+  EXPECT_GT(aloe.g, aloe.r + 0.05);
+  EXPECT_GT(aloe.b, aloe.r + 0.05) << "blue in the green";
+  EXPECT_GT(Saturation(aloe), 0.12);
+  EXPECT_LT(Saturation(aloe), 0.35);
+  // The generator's copy of the same number stays a grass.
+  const Rgb grass = ImageMean("grass-125", kGeneratorTree);
+  EXPECT_GT(Saturation(grass), 0.5);
+  EXPECT_LT(grass.b, grass.r);
 }
 
 TEST(ShrubLeaves, OtherModulesImagesOfTheSameNumberKeepTheirLook) {
