@@ -9,8 +9,10 @@ using namespace verdanix;
 
 // Mop heads: each flower a dome of many small floret cards, turned by the golden angle and tilted from
 // straight up to a little below level so that the cards close into a rounded head; one head to a shoot,
-// so the leaves show between.
+// so the leaves show between: broad ones, opened out nearly flat rather than folded into narrow blades.
 constexpr ShrubSetting kMopHeads[] = {
+    {FLOWER_LEAF_WIDTH, 4.0},                {FLOWER_BRANCH_LEAF_WIDTH, 4.0},
+    {FLOWER_LEAF_FOLD_ANGLE, 20.0},          {FLOWER_BRANCH_LEAF_FOLD_ANGLE, 20.0},
     {FLOWER_BRANCH_PETAL_COUNT, 56},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 110.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
     {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 0.0},
@@ -186,16 +188,19 @@ constexpr ShrubSetting kPanicles[] = {
     {FLOWER_LEAF_PLACEMENT_END, 0.25},   {FLOWER_LEAF_TILT, 30.0},
 };
 
-// Flat heads: short shoots crowded at the stalk's top and held out from it, each ending in a rosette of
-// small florets laid flat, so that together they make one flat-topped head.
+// Flat heads: short shoots crowded at the stalk's top and held out from it, the top ones as far as the
+// lower, each ending in a rosette of small florets laid flat and facing up, so that together they make one
+// flat-topped head; on a thin straight stalk, without the spine noise that would make it wander.
 constexpr ShrubSetting kFlatHeads[] = {
-    {FLOWER_BRANCH_COUNT, 10},              {FLOWER_BRANCH_PER_NODE, 1},
-    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_TILT, 55.0},
-    {FLOWER_BRANCH_PLACEMENT_END, 0.9},     {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},        {FLOWER_BRANCH_TILT_FALLOFF, 0.0},
+    {FLOWER_BRANCH_FLOWER_UP_ALIGN, 1.0},   {FLOWER_STEM_RADIUS, 0.3},
+    {FLOWER_BRANCH_COUNT, 20},              {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_TILT, 60.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.94},    {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_BRANCH_PETAL_COUNT, 12},        {FLOWER_BRANCH_PETAL_TILT, 85.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 85.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_BRANCH_PETAL_CURL, 0.0},        {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
-    {FLOWER_BRANCH_PETAL_LENGTH, 2.0},      {FLOWER_BRANCH_PETAL_WIDTH, 1.4},
+    {FLOWER_BRANCH_PETAL_LENGTH, 2.4},      {FLOWER_BRANCH_PETAL_WIDTH, 1.8},
     {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
 };
 
