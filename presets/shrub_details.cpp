@@ -168,6 +168,18 @@ constexpr ShrubSetting kLupinSpikes[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
 };
 
+// Spires: straight stalks (no spine noise), their upper half crowded with short flower shoots held out
+// and up, none with side shoots of its own, so that each ends in a tall dense tapering spire of open
+// flowers; the leaves low on the stalks.
+constexpr ShrubSetting kDelphiniumSpires[] = {
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},     {FLOWER_STEM_TILT_VARIATION, 2.0},
+    {FLOWER_BRANCH_COUNT, 28},           {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 4.0},         {FLOWER_BRANCH_TILT, 55.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.5},  {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_ANGLE_STEP, 137.5},   {FLOWER_STEM_SEGMENTS, 60},
+    {FLOWER_LEAF_PLACEMENT_START, 0.4},  {FLOWER_LEAF_PLACEMENT_END, 0.0},
+};
+
 // Lavender: leafy only low down, so that the leaves make a mound, and above it bare stalks ending in
 // a spike of many short shoots, each with its small flowers.
 constexpr ShrubSetting kLavenderSpikes[] = {
@@ -253,10 +265,11 @@ constexpr ShrubDetailRow kDetails[] = {
     {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
-    {"26-Alyssum", kLowMat},           {"31-Hydrangea", kMopHeads},       {"32-Allium", kAlliumGlobes},
-    {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},   {"35-Dietes", kIrisFlowers},
-    {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},        {"41-Harebell", kBells},
-    {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
+    {"23-Delphinium", kDelphiniumSpires}, {"26-Alyssum", kLowMat},          {"31-Hydrangea", kMopHeads},
+    {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},
+    {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},
+    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes},
+    {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace

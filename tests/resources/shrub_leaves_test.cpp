@@ -52,7 +52,8 @@ Rgb ImageMean(const std::string& name, std::int32_t plugin) {
   Rgb sum;
   for (int y = 0; y < colour.height; ++y) {
     for (int x = 0; x < colour.width; ++x) {
-      sum = {sum.r + colour.At(x, y)[0] / 255.0, sum.g + colour.At(x, y)[1] / 255.0, sum.b + colour.At(x, y)[2] / 255.0};
+      sum = {sum.r + colour.At(x, y)[0] / 255.0, sum.g + colour.At(x, y)[1] / 255.0,
+             sum.b + colour.At(x, y)[2] / 255.0};
     }
   }
   return Scale(sum, 1.0 / std::max(1, colour.width * colour.height));

@@ -265,6 +265,7 @@ double HeightBelow(const BushShape& shape, Pick which, double share) {
 }
 
 bool IsLeaf(const std::string& selection) { return selection == "leaf" || selection == "branchLeaf"; }
+bool IsBlade(const std::string& selection) { return selection == "blade"; }
 
 // The widest horizontal reach of the parts `which` picks, in cm.
 template <class Pick>
@@ -433,11 +434,11 @@ TEST_F(ShrubPackHabits, AloeRaisesUprightSpikesOverItsRosette) {
   BushShape aloe;
   ASSERT_TRUE(Measure(20, aloe));
   const double flowers = WidthOf(aloe, IsFlower);
-  const double rosette = WidthOf(aloe, [](const std::string& part) { return part == "blade"; });
+  const double rosette = WidthOf(aloe, IsBlade);
   EXPECT_GT(flowers, 0.0);
   EXPECT_LT(flowers, 0.6 * rosette);
   EXPECT_LT(flowers, 0.2 * aloe.Height());
-  EXPECT_GT(HeightBelow(aloe, IsFlower, 0.1), HeightBelow(aloe, [](const std::string& part) { return part == "blade"; }, 0.9));
+  EXPECT_GT(HeightBelow(aloe, IsFlower, 0.1), HeightBelow(aloe, IsBlade, 0.9)) << "the spikes rise above the rosette";
 }
 
 // The foxglove: its six stalks each hang their bells from one side, not wound round the stalk, and its
@@ -449,6 +450,14 @@ TEST_F(ShrubPackHabits, FoxgloveHangsItsBellsFromOneSideOverALowRosette) {
   EXPECT_GT(LeastOneSidedness(foxglove, kStalks), 0.6);
   EXPECT_LT(HeightBelow(foxglove, IsLeaf, 1.0), 0.15);
   EXPECT_GT(Flatness(foxglove, "leaf"), 0.6);
+}
+
+// Yarrow's florets face the sky in flat heads: nearly all their area lies flat, where heads on shoots
+// rising at all angles turn them every way.
+TEST_F(ShrubPackHabits, YarrowHoldsItsFloretsInFlatHeads) {
+  BushShape yarrow;
+  ASSERT_TRUE(Measure(22, yarrow));
+  EXPECT_GT(Flatness(yarrow, "branchPetal"), 0.8);
 }
 
 // Plants that share a petal image whose flowers differ each take a quadrant of it with their petals'
