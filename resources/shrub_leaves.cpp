@@ -35,13 +35,21 @@ constexpr LeafRow kLeaves[] = {
 struct BladeRow {
   int number;
   Rgb colour;
+  bool teeth;
 };
 
-// Blades that are a succulent's thick leaves rather than a grass's: the aloe's glaucous blue-green, on its
-// flower stalks too.
+// Blades that are a succulent's thick leaves rather than a grass's: the aloe's glaucous blue-green with
+// small pale teeth along its edges, on its flower stalks too.
 constexpr BladeRow kBlades[] = {
-    {125, Rgb{0.5, 0.62, 0.57}},  // aloe
+    {125, Rgb{0.5, 0.62, 0.57}, true},  // aloe
 };
+
+const BladeRow* FindBlade(int number) {
+  for (const BladeRow& row : kBlades) {
+    if (row.number == number) return &row;
+  }
+  return nullptr;
+}
 
 const LeafRow* FindLeaf(int number) {
   for (const LeafRow& row : kLeaves) {
@@ -53,10 +61,13 @@ const LeafRow* FindLeaf(int number) {
 }  // namespace
 
 std::optional<Rgb> ShrubBladeColour(int number) {
-  for (const BladeRow& row : kBlades) {
-    if (row.number == number) return row.colour;
-  }
-  return std::nullopt;
+  const BladeRow* row = FindBlade(number);
+  return row != nullptr ? std::optional<Rgb>(row->colour) : std::nullopt;
+}
+
+bool ShrubBladeHasTeeth(int number) {
+  const BladeRow* row = FindBlade(number);
+  return row != nullptr && row->teeth;
 }
 
 std::optional<Rgb> ShrubLeafColour(int number) {

@@ -18,5 +18,7 @@ std::optional<LeafKind> ShrubLeafKind(int number);
 // The colour of grass blade image `number` in the shrub pack, or nothing where it takes the painter's
 // grass green.
 std::optional<Rgb> ShrubBladeColour(int number);
+// Whether grass blade image `number` in the shrub pack has a succulent's pale teeth along both edges.
+bool ShrubBladeHasTeeth(int number);
 
 }  // namespace resources

@@ -148,7 +148,20 @@ Rgb GrassBase(const TextureRecipe& recipe) {
   return Mix(green, straw, dry > 0.8 ? 0.7 : 0.15 * dry);
 }
 
+// A blade's texture spans its width (u) and length (v): its edges are the image's left and right sides.
+// Teeth stand along both, a row of small triangles pointing inward, pale against the blade.
+constexpr double kToothDepth = 0.06;
+constexpr double kTeethAlong = 18.0;
+const Rgb kToothColour{0.86, 0.8, 0.66};
+
+bool OnEdgeTooth(double u, double v) {
+  const double along = kTeethAlong * v - std::floor(kTeethAlong * v);
+  const double depth = kToothDepth * (1.0 - std::abs(2.0 * along - 1.0));
+  return std::min(u, 1.0 - u) < depth;
+}
+
 Rgb GrassColour(const TextureRecipe& recipe, double u, double v) {
+  if (ForShrubPack(recipe) && ShrubBladeHasTeeth(recipe.number) && OnEdgeTooth(u, v)) return kToothColour;
   const Rgb base = GrassBase(recipe);
   const double streak = TiledNoise(u * 48.0, v * 2.0, 48, Seed(recipe));
   // Darker at the root (v = 0), lighter at the tip.

@@ -46,18 +46,21 @@ Rgb LeafMean(const std::string& name, std::int32_t plugin) {
   return Scale(sum, 1.0 / std::max(weight, 1.0));
 }
 
-// The mean colour of the whole image: a blade image is all blade.
-Rgb ImageMean(const std::string& name, std::int32_t plugin) {
-  const Image colour = Painted(name, plugin);
+// The mean colour of the image's columns from `from` to `to` (shares of its width): a blade image spans
+// the blade's width, its sides are the blade's edges.
+Rgb ColumnsMean(const Image& image, double from, double to) {
   Rgb sum;
-  for (int y = 0; y < colour.height; ++y) {
-    for (int x = 0; x < colour.width; ++x) {
-      sum = {sum.r + colour.At(x, y)[0] / 255.0, sum.g + colour.At(x, y)[1] / 255.0,
-             sum.b + colour.At(x, y)[2] / 255.0};
+  int n = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = static_cast<int>(from * image.width); x < static_cast<int>(to * image.width); ++x) {
+      sum = {sum.r + image.At(x, y)[0] / 255.0, sum.g + image.At(x, y)[1] / 255.0, sum.b + image.At(x, y)[2] / 255.0};
+      ++n;
     }
   }
-  return Scale(sum, 1.0 / std::max(1, colour.width * colour.height));
+  return Scale(sum, 1.0 / std::max(n, 1));
 }
+
+double Brightness(const Rgb& c) { return (c.r + c.g + c.b) / 3.0; }
 
 double Saturation(const Rgb& c) {
   const double high = std::max({c.r, c.g, c.b});
@@ -82,15 +85,26 @@ TEST(ShrubLeaves, FeltedLeavesReadGreyAndGlossyOnesDark) {
 
 // The aloe's blades: grey-green with blue in it, not the painter's grass green nor a grey.
 TEST(ShrubLeaves, AloeBladesReadGlaucousBlueGreen) {
-  const Rgb aloe = ImageMean("grass-125", kShrubPack);
+  const Rgb aloe = ColumnsMean(Painted("grass-125", kShrubPack), 0.2, 0.8);
   EXPECT_GT(aloe.g, aloe.r + 0.05);
   EXPECT_GT(aloe.b, aloe.r + 0.05) << "blue in the green";
   EXPECT_GT(Saturation(aloe), 0.12);
   EXPECT_LT(Saturation(aloe), 0.35);
   // The generator's copy of the same number stays a grass.
-  const Rgb grass = ImageMean("grass-125", kGeneratorTree);
+  const Rgb grass = ColumnsMean(Painted("grass-125", kGeneratorTree), 0.2, 0.8);
   EXPECT_GT(Saturation(grass), 0.5);
   EXPECT_LT(grass.b, grass.r);
+}
+
+// The aloe's blades carry pale teeth along both edges (the image's sides): its edge columns are brighter
+// than its middle, where a grass blade's are not.
+TEST(ShrubLeaves, AloeBladesHavePaleTeethAlongBothEdges) {
+  const Image aloe = Painted("grass-125", kShrubPack);
+  const double middle = Brightness(ColumnsMean(aloe, 0.4, 0.6));
+  EXPECT_GT(Brightness(ColumnsMean(aloe, 0.0, 0.02)), middle + 0.1) << "left edge";
+  EXPECT_GT(Brightness(ColumnsMean(aloe, 0.98, 1.0)), middle + 0.1) << "right edge";
+  const Image grass = Painted("grass-125", kGeneratorTree);
+  EXPECT_LT(Brightness(ColumnsMean(grass, 0.0, 0.02)), Brightness(ColumnsMean(grass, 0.4, 0.6)) + 0.05);
 }
 
 TEST(ShrubLeaves, OtherModulesImagesOfTheSameNumberKeepTheirLook) {
