@@ -9,8 +9,10 @@ using namespace verdanix;
 
 // Mop heads: each flower a dome of many small floret cards, turned by the golden angle and tilted from
 // straight up to a little below level so that the cards close into a rounded head; one head to a shoot,
-// so the leaves show between.
+// so the leaves show between: broad ones, opened out nearly flat rather than folded into narrow blades.
 constexpr ShrubSetting kMopHeads[] = {
+    {FLOWER_LEAF_WIDTH, 4.0},                {FLOWER_BRANCH_LEAF_WIDTH, 4.0},
+    {FLOWER_LEAF_FOLD_ANGLE, 20.0},          {FLOWER_BRANCH_LEAF_FOLD_ANGLE, 20.0},
     {FLOWER_BRANCH_PETAL_COUNT, 56},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 110.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
     {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 0.0},
@@ -111,23 +113,28 @@ constexpr ShrubSetting kBells[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
 };
 
-// Foxglove: the bells crowded on short shoots all from one side of the spike's upper half, the shoots
-// pointing down along the spike so that the bells hang from it, each shoot at a stem point of its own (the
-// stem has enough points for them) on a straight stalk; large leaves only at the foot of the stems.
+// Foxglove: the bells crowded on short shoots all from one side of the spike's upper half (no turn from
+// one shoot to the next, only a little scatter, so that they do not wind round the spike in a helix that
+// reads as a waving stalk), the shoots all pointing down along the spike, the top ones too, so that the
+// bells hang from it rather than open upward like cups, each shoot at a stem point of its own (the stem
+// has enough points for them) on a straight stalk; a rosette of large broad leaves only at the foot of the
+// stems, turned by the golden angle, spread out and nearly flat rather than folded upright into spikes.
 constexpr ShrubSetting kFoxgloveSpikes[] = {
     {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
     {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
     {FLOWER_BRANCH_COUNT, 30},               {FLOWER_BRANCH_PER_NODE, 1},
-    {FLOWER_BRANCH_ANGLE_STEP, 12.0},        {FLOWER_BRANCH_TILT, 150.0},
-    {FLOWER_BRANCH_LENGTH, 2.0},             {FLOWER_BRANCH_PLACEMENT_END, 0.45},
+    {FLOWER_BRANCH_ANGLE_STEP, 0.0},         {FLOWER_BRANCH_ROTATION_VARIATION, 9.0},
+    {FLOWER_BRANCH_TILT, 135.0},             {FLOWER_BRANCH_TILT_FALLOFF, 0.0},
+    {FLOWER_BRANCH_LENGTH, 3.5},             {FLOWER_BRANCH_PLACEMENT_END, 0.45},
     {FLOWER_SUBBRANCH_ENABLED, 0},           {FLOWER_STEM_SEGMENTS, 80},
-    {FLOWER_STEM_NOISE_AMOUNT, 0.0},
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},         {FLOWER_STEM_TILT_VARIATION, 1.0},
     {FLOWER_LEAF_ENABLED, 1},                {FLOWER_BRANCH_LEAF_ENABLED, 0},
-    {FLOWER_LEAF_COUNT, 10},                 {FLOWER_LEAF_PLACEMENT_START, 0.8},
-    {FLOWER_LEAF_PLACEMENT_END, 0.0},        {FLOWER_LEAF_LENGTH, 22.0},
-    {FLOWER_LEAF_WIDTH, 8.0},
+    {FLOWER_LEAF_COUNT, 10},                 {FLOWER_LEAF_PLACEMENT_START, 0.95},
+    {FLOWER_LEAF_PLACEMENT_END, 0.0},        {FLOWER_LEAF_LENGTH, 24.0},
+    {FLOWER_LEAF_WIDTH, 10.0},               {FLOWER_LEAF_FOLD_ANGLE, 15.0},
+    {FLOWER_LEAF_TILT, 60.0},                {FLOWER_LEAF_ANGLE_STEP, 137.5},
 };
 
 // Puffballs: a round fuzz of many long stamens at each shoot's tip over a few small petals.
@@ -161,6 +168,18 @@ constexpr ShrubSetting kLupinSpikes[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
 };
 
+// Spires: straight stalks (no spine noise), their upper half crowded with short flower shoots held out
+// and up, none with side shoots of its own, so that each ends in a tall dense tapering spire of open
+// flowers; the leaves low on the stalks.
+constexpr ShrubSetting kDelphiniumSpires[] = {
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},     {FLOWER_STEM_TILT_VARIATION, 2.0},
+    {FLOWER_BRANCH_COUNT, 28},           {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 4.0},         {FLOWER_BRANCH_TILT, 55.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.5},  {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_ANGLE_STEP, 137.5},   {FLOWER_STEM_SEGMENTS, 60},
+    {FLOWER_LEAF_PLACEMENT_START, 0.4},  {FLOWER_LEAF_PLACEMENT_END, 0.0},
+};
+
 // Lavender: leafy only low down, so that the leaves make a mound, and above it bare stalks ending in
 // a spike of many short shoots, each with its small flowers.
 constexpr ShrubSetting kLavenderSpikes[] = {
@@ -181,16 +200,19 @@ constexpr ShrubSetting kPanicles[] = {
     {FLOWER_LEAF_PLACEMENT_END, 0.25},   {FLOWER_LEAF_TILT, 30.0},
 };
 
-// Flat heads: short shoots crowded at the stalk's top and held out from it, each ending in a rosette of
-// small florets laid flat, so that together they make one flat-topped head.
+// Flat heads: short shoots crowded at the stalk's top and held out from it, the top ones as far as the
+// lower, each ending in a rosette of small florets laid flat and facing up, so that together they make one
+// flat-topped head; on a thin straight stalk, without the spine noise that would make it wander.
 constexpr ShrubSetting kFlatHeads[] = {
-    {FLOWER_BRANCH_COUNT, 10},              {FLOWER_BRANCH_PER_NODE, 1},
-    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_TILT, 55.0},
-    {FLOWER_BRANCH_PLACEMENT_END, 0.9},     {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},        {FLOWER_BRANCH_TILT_FALLOFF, 0.0},
+    {FLOWER_BRANCH_FLOWER_UP_ALIGN, 1.0},   {FLOWER_STEM_RADIUS, 0.3},
+    {FLOWER_BRANCH_COUNT, 20},              {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_TILT, 60.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.94},    {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_BRANCH_PETAL_COUNT, 12},        {FLOWER_BRANCH_PETAL_TILT, 85.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 85.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_BRANCH_PETAL_CURL, 0.0},        {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
-    {FLOWER_BRANCH_PETAL_LENGTH, 2.0},      {FLOWER_BRANCH_PETAL_WIDTH, 1.4},
+    {FLOWER_BRANCH_PETAL_LENGTH, 2.4},      {FLOWER_BRANCH_PETAL_WIDTH, 1.8},
     {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
 };
 
@@ -204,14 +226,16 @@ constexpr ShrubSetting kDomedClusters[] = {
 
 // A rosette: many broad thick blades crowded at the foot of the few stalks (the rest of each stalk left bare
 // of them), rising and spreading straight; each stalk ends in a dense spike of hanging tubes on short
-// shoots along its upper third.
+// shoots along its upper third. The stalks rise straight and nearly parallel: no spine noise to bend them
+// and hardly any scatter in their lean, which would splay them into an X.
 constexpr ShrubSetting kAloeRosette[] = {
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},    {FLOWER_STEM_TILT_VARIATION, 1.0},
     {FLOWER_BLADES_PER_STEM, 30},       {FLOWER_BLADE_PLACEMENT_START, 0.96},
     {FLOWER_BLADE_PLACEMENT_END, 0.0},  {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
     {FLOWER_BLADE_SIZE, 1.0},
-    {FLOWER_BLADE_LENGTH, 35.0},        {FLOWER_BLADE_WIDTH, 9.0},
+    {FLOWER_BLADE_LENGTH, 55.0},        {FLOWER_BLADE_WIDTH, 9.0},
     {FLOWER_BLADE_LENGTH_VARIATION, 0.3},
-    {FLOWER_BLADE_TILT, 55.0},          {FLOWER_BLADE_TILT_VARIATION, 0.02},
+    {FLOWER_BLADE_TILT, 65.0},          {FLOWER_BLADE_TILT_VARIATION, 0.02},
     {FLOWER_BLADE_CURL, 0.0},         {FLOWER_BLADE_ANGLE_STEP, 137.5},
     {FLOWER_BRANCH_COUNT, 30},          {FLOWER_BRANCH_LENGTH, 1.5},
     {FLOWER_BRANCH_PLACEMENT_END, 0.7}, {FLOWER_SUBBRANCH_ENABLED, 0},
@@ -241,10 +265,11 @@ constexpr ShrubDetailRow kDetails[] = {
     {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
-    {"26-Alyssum", kLowMat},           {"31-Hydrangea", kMopHeads},       {"32-Allium", kAlliumGlobes},
-    {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},   {"35-Dietes", kIrisFlowers},
-    {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},        {"41-Harebell", kBells},
-    {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes}, {"51-Lavender", kLavenderSpikes},
+    {"23-Delphinium", kDelphiniumSpires}, {"26-Alyssum", kLowMat},          {"31-Hydrangea", kMopHeads},
+    {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},
+    {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},
+    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes},
+    {"51-Lavender", kLavenderSpikes},
 };
 
 }  // namespace

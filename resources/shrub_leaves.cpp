@@ -12,7 +12,8 @@ struct LeafRow {
 // Silver and grey-green felted leaves, and the dark glossy or leathery ones of gardenia and rhododendron.
 // Outlines where the number's own kind (a tree's, or one by turn) is not its shrub's leaf: plain oval
 // blades for weigela, sage, hydrangea, coneflower, butterfly bush, the silver shrubs and the rhododendron,
-// pinnate fronds for the roses and the acacia, narrow sprays for lavender.
+// pinnate fronds for the roses and the acacia, narrow sprays for lavender, broad soft blades for the
+// foxglove (whose image the lupin shares) instead of a needle cluster.
 constexpr LeafRow kLeaves[] = {
     {6, std::nullopt, LeafKind::kOvate},                     // Weigela
     {8, std::nullopt, LeafKind::kFrond},                     // cassie: feathery, bipinnate
@@ -20,6 +21,7 @@ constexpr LeafRow kLeaves[] = {
     {17, Rgb{0.07, 0.2, 0.09}, LeafKind::kOvate},            // Rhododendron: dark leathery green
     {29, std::nullopt, LeafKind::kFrond},                    // roses
     {31, std::nullopt, LeafKind::kOvate},                    // white Hydrangea
+    {33, std::nullopt, LeafKind::kOvate},                    // foxglove's and lupin's: broad, soft
     {37, std::nullopt, LeafKind::kOvate},                    // Echinacea
     {38, Rgb{0.62, 0.66, 0.62}, LeafKind::kOvate},           // cenizo: silver-grey
     {43, std::nullopt, LeafKind::kFrond},                    // the small rose shrub
@@ -30,6 +32,25 @@ constexpr LeafRow kLeaves[] = {
     {148, Rgb{0.48, 0.55, 0.45}, LeafKind::kNeedleCluster},  // Lavandula: grey-green, narrow
 };
 
+struct BladeRow {
+  int number;
+  Rgb colour;
+  bool teeth;
+};
+
+// Blades that are a succulent's thick leaves rather than a grass's: the aloe's glaucous blue-green with
+// small pale teeth along its edges, on its flower stalks too.
+constexpr BladeRow kBlades[] = {
+    {125, Rgb{0.5, 0.62, 0.57}, true},  // aloe
+};
+
+const BladeRow* FindBlade(int number) {
+  for (const BladeRow& row : kBlades) {
+    if (row.number == number) return &row;
+  }
+  return nullptr;
+}
+
 const LeafRow* FindLeaf(int number) {
   for (const LeafRow& row : kLeaves) {
     if (row.number == number) return &row;
@@ -38,6 +59,16 @@ const LeafRow* FindLeaf(int number) {
 }
 
 }  // namespace
+
+std::optional<Rgb> ShrubBladeColour(int number) {
+  const BladeRow* row = FindBlade(number);
+  return row != nullptr ? std::optional<Rgb>(row->colour) : std::nullopt;
+}
+
+bool ShrubBladeHasTeeth(int number) {
+  const BladeRow* row = FindBlade(number);
+  return row != nullptr && row->teeth;
+}
 
 std::optional<Rgb> ShrubLeafColour(int number) {
   const LeafRow* row = FindLeaf(number);

@@ -1,7 +1,7 @@
-// The leaves of the shrub pack's plants where they differ from the painter's green leaf of the same
-// number: the colour their plant's leaves show (the painter's veins and mottle go over it) and their
-// outline. They dress only the shrub pack's own images; the generator's and the tree pack's images of a
-// shared number keep theirs.
+// The leaves of the shrub pack's plants where they differ from the painter's green leaf or grass blade of
+// the same number: the colour their plant's leaves show (the painter's veins and mottle, or a blade's
+// streaks, go over it) and a leaf's outline. They dress only the shrub pack's own images; the generator's
+// and the tree pack's images of a shared number keep theirs.
 #pragma once
 
 #include <optional>
@@ -15,5 +15,10 @@ namespace resources {
 std::optional<Rgb> ShrubLeafColour(int number);
 // The outline of leaf `number` in the shrub pack, or nothing where it takes the number's own kind.
 std::optional<LeafKind> ShrubLeafKind(int number);
+// The colour of grass blade image `number` in the shrub pack, or nothing where it takes the painter's
+// grass green.
+std::optional<Rgb> ShrubBladeColour(int number);
+// Whether grass blade image `number` in the shrub pack has a succulent's pale teeth along both edges.
+bool ShrubBladeHasTeeth(int number);
 
 }  // namespace resources

@@ -138,11 +138,31 @@ Rgb LeafColour(const TextureRecipe& recipe, double u, double v) {
   return Mix(Scale(base, 0.55), colour, *outline.At(x, y) / 255.0);
 }
 
-Rgb GrassColour(const TextureRecipe& recipe, double u, double v) {
+Rgb GrassBase(const TextureRecipe& recipe) {
+  if (ForShrubPack(recipe)) {
+    if (const std::optional<Rgb> shrub = ShrubBladeColour(recipe.number)) return *shrub;
+  }
   const double dry = Spread(recipe.number, 4);
   const Rgb green = FromHsv(0.25 + 0.05 * Spread(recipe.number, 5), 0.7, 0.5);
   const Rgb straw = FromHsv(0.13, 0.5, 0.75);
-  const Rgb base = Mix(green, straw, dry > 0.8 ? 0.7 : 0.15 * dry);
+  return Mix(green, straw, dry > 0.8 ? 0.7 : 0.15 * dry);
+}
+
+// A blade's texture spans its width (u) and length (v): its edges are the image's left and right sides.
+// Teeth stand along both, a row of small triangles pointing inward, pale against the blade.
+constexpr double kToothDepth = 0.06;
+constexpr double kTeethAlong = 18.0;
+const Rgb kToothColour{0.86, 0.8, 0.66};
+
+bool OnEdgeTooth(double u, double v) {
+  const double along = kTeethAlong * v - std::floor(kTeethAlong * v);
+  const double depth = kToothDepth * (1.0 - std::abs(2.0 * along - 1.0));
+  return std::min(u, 1.0 - u) < depth;
+}
+
+Rgb GrassColour(const TextureRecipe& recipe, double u, double v) {
+  if (ForShrubPack(recipe) && ShrubBladeHasTeeth(recipe.number) && OnEdgeTooth(u, v)) return kToothColour;
+  const Rgb base = GrassBase(recipe);
   const double streak = TiledNoise(u * 48.0, v * 2.0, 48, Seed(recipe));
   // Darker at the root (v = 0), lighter at the tip.
   return Scale(base, (0.55 + 0.55 * v) * (0.75 + 0.45 * streak));

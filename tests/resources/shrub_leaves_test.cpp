@@ -1,6 +1,6 @@
 // The shrub pack's leaves that are not the painter's green leaf: silver-grey and grey-green felted leaves
-// read grey, glossy dark leaves read dark, in their plants' outlines; the generator's and the tree pack's
-// images of the same names keep their own looks.
+// read grey, glossy dark leaves read dark, in their plants' outlines, the aloe's fleshy blades glaucous
+// blue-green; the generator's and the tree pack's images of the same names keep their own looks.
 #include "shrub_leaves.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,22 @@ Rgb LeafMean(const std::string& name, std::int32_t plugin) {
   return Scale(sum, 1.0 / std::max(weight, 1.0));
 }
 
+// The mean colour of the image's columns from `from` to `to` (shares of its width): a blade image spans
+// the blade's width, its sides are the blade's edges.
+Rgb ColumnsMean(const Image& image, double from, double to) {
+  Rgb sum;
+  int n = 0;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = static_cast<int>(from * image.width); x < static_cast<int>(to * image.width); ++x) {
+      sum = {sum.r + image.At(x, y)[0] / 255.0, sum.g + image.At(x, y)[1] / 255.0, sum.b + image.At(x, y)[2] / 255.0};
+      ++n;
+    }
+  }
+  return Scale(sum, 1.0 / std::max(n, 1));
+}
+
+double Brightness(const Rgb& c) { return (c.r + c.g + c.b) / 3.0; }
+
 double Saturation(const Rgb& c) {
   const double high = std::max({c.r, c.g, c.b});
   const double low = std::min({c.r, c.g, c.b});
@@ -65,6 +81,30 @@ TEST(ShrubLeaves, FeltedLeavesReadGreyAndGlossyOnesDark) {
   }
   // A plain green leaf stays green.
   EXPECT_GT(Saturation(LeafMean("leaf-16", kShrubPack)), 0.4);
+}
+
+// The aloe's blades: grey-green with blue in it, not the painter's grass green nor a grey.
+TEST(ShrubLeaves, AloeBladesReadGlaucousBlueGreen) {
+  const Rgb aloe = ColumnsMean(Painted("grass-125", kShrubPack), 0.2, 0.8);
+  EXPECT_GT(aloe.g, aloe.r + 0.05);
+  EXPECT_GT(aloe.b, aloe.r + 0.05) << "blue in the green";
+  EXPECT_GT(Saturation(aloe), 0.12);
+  EXPECT_LT(Saturation(aloe), 0.35);
+  // The generator's copy of the same number stays a grass.
+  const Rgb grass = ColumnsMean(Painted("grass-125", kGeneratorTree), 0.2, 0.8);
+  EXPECT_GT(Saturation(grass), 0.5);
+  EXPECT_LT(grass.b, grass.r);
+}
+
+// The aloe's blades carry pale teeth along both edges (the image's sides): its edge columns are brighter
+// than its middle, where a grass blade's are not.
+TEST(ShrubLeaves, AloeBladesHavePaleTeethAlongBothEdges) {
+  const Image aloe = Painted("grass-125", kShrubPack);
+  const double middle = Brightness(ColumnsMean(aloe, 0.4, 0.6));
+  EXPECT_GT(Brightness(ColumnsMean(aloe, 0.0, 0.02)), middle + 0.1) << "left edge";
+  EXPECT_GT(Brightness(ColumnsMean(aloe, 0.98, 1.0)), middle + 0.1) << "right edge";
+  const Image grass = Painted("grass-125", kGeneratorTree);
+  EXPECT_LT(Brightness(ColumnsMean(grass, 0.0, 0.02)), Brightness(ColumnsMean(grass, 0.4, 0.6)) + 0.05);
 }
 
 TEST(ShrubLeaves, OtherModulesImagesOfTheSameNumberKeepTheirLook) {

@@ -265,6 +265,63 @@ double HeightBelow(const BushShape& shape, Pick which, double share) {
 }
 
 bool IsLeaf(const std::string& selection) { return selection == "leaf" || selection == "branchLeaf"; }
+bool IsBlade(const std::string& selection) { return selection == "blade"; }
+
+// The widest horizontal reach of the parts `which` picks, in cm.
+template <class Pick>
+double WidthOf(const BushShape& shape, Pick which) {
+  double low[2] = {1e30, 1e30};
+  double high[2] = {-1e30, -1e30};
+  for (const auto& [name, polygons] : shape.parts) {
+    if (!which(name)) continue;
+    for (const PolygonSample& p : polygons) {
+      low[0] = std::min(low[0], p.centre.x);
+      high[0] = std::max(high[0], p.centre.x);
+      low[1] = std::min(low[1], p.centre.z);
+      high[1] = std::max(high[1], p.centre.z);
+    }
+  }
+  return std::max({0.0, high[0] - low[0], high[1] - low[1]});
+}
+
+// How much a spike's flowers keep to one side of its stalk: for each flower polygon, the level direction
+// from the nearest stalk polygon to it, area-weighted and summed per stalk; the length of the sum over
+// the weight is 1 when every flower faces one way from its stalk and near 0 when they ring or wind round
+// it. The least of the `stalks` stalks, whose polygons follow one another in equal runs.
+double LeastOneSidedness(const BushShape& shape, std::size_t stalks) {
+  const auto stems = shape.parts.find("stem");
+  if (stems == shape.parts.end() || stems->second.size() < stalks) return 0.0;
+  const std::vector<PolygonSample>& stalk = stems->second;
+  const std::size_t perStalk = stalk.size() / stalks;
+  std::vector<double> sumX(stalks, 0.0), sumZ(stalks, 0.0), weight(stalks, 0.0);
+  for (const auto& [name, polygons] : shape.parts) {
+    if (!IsFlower(name)) continue;
+    for (const PolygonSample& p : polygons) {
+      std::size_t nearest = 0;
+      double best = 1e30;
+      for (std::size_t i = 0; i < stalk.size(); ++i) {
+        const double d = host::Length(p.centre - stalk[i].centre);
+        if (d < best) {
+          best = d;
+          nearest = i;
+        }
+      }
+      const double dx = p.centre.x - stalk[nearest].centre.x;
+      const double dz = p.centre.z - stalk[nearest].centre.z;
+      const double level = std::hypot(dx, dz);
+      if (level <= 0.0) continue;
+      const std::size_t k = std::min(stalks - 1, nearest / perStalk);
+      sumX[k] += p.area * dx / level;
+      sumZ[k] += p.area * dz / level;
+      weight[k] += p.area;
+    }
+  }
+  double least = 1.0;
+  for (std::size_t k = 0; k < stalks; ++k) {
+    least = std::min(least, weight[k] > 0.0 ? std::hypot(sumX[k], sumZ[k]) / weight[k] : 0.0);
+  }
+  return least;
+}
 
 class ShrubPackHabits : public sylvanset::testing::PackDialogFixture<ID_SHRUB_PACK_COMMAND> {
  protected:
@@ -368,6 +425,39 @@ TEST_F(ShrubPackHabits, LavendersRaiseTheirSpikesOverAMoundOfLeaves) {
     ASSERT_TRUE(Measure(preset, lavender));
     EXPECT_GT(HeightBelow(lavender, IsFlower, 0.5), HeightBelow(lavender, IsLeaf, 0.9)) << Name(preset);
   }
+}
+
+// The aloe's spikes rise upright and side by side from the middle of its rosette: all its flowers keep
+// within a column narrower than the rosette of blades, where stalks leaning apart in an X would carry
+// them out past it.
+TEST_F(ShrubPackHabits, AloeRaisesUprightSpikesOverItsRosette) {
+  BushShape aloe;
+  ASSERT_TRUE(Measure(20, aloe));
+  const double flowers = WidthOf(aloe, IsFlower);
+  const double rosette = WidthOf(aloe, IsBlade);
+  EXPECT_GT(flowers, 0.0);
+  EXPECT_LT(flowers, 0.6 * rosette);
+  EXPECT_LT(flowers, 0.2 * aloe.Height());
+  EXPECT_GT(HeightBelow(aloe, IsFlower, 0.1), HeightBelow(aloe, IsBlade, 0.9)) << "the spikes rise above the rosette";
+}
+
+// The foxglove: its six stalks each hang their bells from one side, not wound round the stalk, and its
+// leaves make a low rosette of broad leaves spread nearly flat at their foot, not a tuft standing up.
+TEST_F(ShrubPackHabits, FoxgloveHangsItsBellsFromOneSideOverALowRosette) {
+  constexpr std::size_t kStalks = 6;
+  BushShape foxglove;
+  ASSERT_TRUE(Measure(34, foxglove));
+  EXPECT_GT(LeastOneSidedness(foxglove, kStalks), 0.6);
+  EXPECT_LT(HeightBelow(foxglove, IsLeaf, 1.0), 0.15);
+  EXPECT_GT(Flatness(foxglove, "leaf"), 0.6);
+}
+
+// Yarrow's florets face the sky in flat heads: nearly all their area lies flat, where heads on shoots
+// rising at all angles turn them every way.
+TEST_F(ShrubPackHabits, YarrowHoldsItsFloretsInFlatHeads) {
+  BushShape yarrow;
+  ASSERT_TRUE(Measure(22, yarrow));
+  EXPECT_GT(Flatness(yarrow, "branchPetal"), 0.8);
 }
 
 // Plants that share a petal image whose flowers differ each take a quadrant of it with their petals'
