@@ -86,6 +86,8 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        "no object is named 'Pth' (nearest: 'Tree')"},
       {"unknown key", R"({"objects": [], "action": []})", "scene.json", kExitScene,
        "unknown key 'action' (nearest: 'actions'"},
+      {"the host's own materials as an engine", R"({"engines": ["Cinema 4D"], "objects": []})", "scene.json",
+       kExitScene, "expected a list of \"Octane\", \"Arnold\", \"Redshift\", \"Corona\", \"VRay\", not "},
       {"unknown button",
        R"({"objects": [{"type": "Verdanix", "name": "T"}], "actions": [{"press": "TREE_BAKE", "object": "T"}]})",
        "scene.json", kExitScene, "unknown parameter 'TREE_BAKE' (nearest: 'TREE_BAKE_WIND'"},
