@@ -68,7 +68,7 @@ double FigureCoverage(Emblem emblem, double x0, double y0, double w, double h) {
   return inside / 16.0;
 }
 
-void Put(Image& image, int x, int y, const Rgb& c, double alpha) {
+void Put(image_files::Image& image, int x, int y, const Rgb& c, double alpha) {
   std::uint8_t* p = image.At(x, y);
   p[0] = ToByte(c.r);
   p[1] = ToByte(c.g);
@@ -78,9 +78,9 @@ void Put(Image& image, int x, int y, const Rgb& c, double alpha) {
 
 }  // namespace
 
-Image PaintIcon(Emblem emblem) {
+image_files::Image PaintIcon(Emblem emblem) {
   const EmblemStyle style = StyleOf(emblem);
-  Image icon(kIconSize, kIconSize, 4);
+  image_files::Image icon(kIconSize, kIconSize, 4);
   const double pixel = 1.0 / kIconSize;
   for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
@@ -98,9 +98,9 @@ Image PaintIcon(Emblem emblem) {
   return icon;
 }
 
-Image PaintTitle(Emblem emblem, int channels) {
+image_files::Image PaintTitle(Emblem emblem, int channels) {
   const EmblemStyle style = StyleOf(emblem);
-  Image title(kTitleWidth, kTitleHeight, channels);
+  image_files::Image title(kTitleWidth, kTitleHeight, channels);
   const double cell = static_cast<double>(kTitleHeight);
   for (int y = 0; y < kTitleHeight; ++y) {
     for (int x = 0; x < kTitleWidth; ++x) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "image.h"
+#include "image_files/image.h"
 
 namespace resources {
 
@@ -15,8 +15,8 @@ inline constexpr int kTitleWidth = 480;
 inline constexpr int kTitleHeight = 72;
 
 // RGBA, transparent around a rounded square.
-Image PaintIcon(Emblem emblem);
+image_files::Image PaintIcon(Emblem emblem);
 // RGB, `channels` 3, or RGBA with an opaque alpha for a TIFF, `channels` 4.
-Image PaintTitle(Emblem emblem, int channels);
+image_files::Image PaintTitle(Emblem emblem, int channels);
 
 }  // namespace resources

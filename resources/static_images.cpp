@@ -26,7 +26,7 @@ bool IsTiff(const std::string& path) { return fs::path(path).extension() == ".ti
 
 }  // namespace
 
-bool PaintStaticImage(const sdk::ModuleImage& entry, Image& image, std::string& error) {
+bool PaintStaticImage(const sdk::ModuleImage& entry, image_files::Image& image, std::string& error) {
   switch (entry.use) {
     case sdk::ImageUse::kIcon: image = PaintIcon(EmblemOf(entry.plugin)); return true;
     case sdk::ImageUse::kTitle: image = PaintTitle(EmblemOf(entry.plugin), IsTiff(entry.path) ? 4 : 3); return true;
@@ -66,9 +66,9 @@ bool WriteStaticImages(const fs::path& plugins, unsigned threads, std::string& e
   std::mutex failure;
   auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      Image image;
+      image_files::Image image;
       std::string why;
-      if (PaintStaticImage(*jobs[i].entry, image, why) && WriteImage(jobs[i].file.string(), image, why)) continue;
+      if (PaintStaticImage(*jobs[i].entry, image, why) && image_files::WriteImage(jobs[i].file.string(), image, why)) continue;
       const std::lock_guard<std::mutex> lock(failure);
       if (error.empty()) error = why;
     }

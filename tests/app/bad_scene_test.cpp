@@ -305,10 +305,14 @@ TEST(BadScenes, UnusablePlugInFoldersAreNamedAndNothingIsWritten) {
   const Case cases[] = {
       {"a missing plug-in folder", "--plugins nothere", "vxhost: plug-in folder not found: nothere\n"},
       {"a module that is not a library", "--plugins plugins", "vxhost: " + brokenModule.string() + ": not a loadable module ("},
+      {"a folder without the generators", "--plugins empty",
+       "vxhost: cannot create the default tree (no object plug-in is named 'Verdanix'): is the verdanix module in "
+       "the plug-in folder?\n"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
     WriteFile(folder.Path() / brokenModule, "not a shared library");
+    fs::create_directory(folder.Path() / "empty");
     const int exitCode = vxtest::RunInFolder(VX_HOST_PROGRAM, c.arguments, folder.Path(), folder.Path() / "out.txt",
                                              folder.Path() / "err.txt");
     const std::string err = ConsoleText(ReadWholeFile(folder.Path() / "err.txt"));
