@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "flat_grid.h"
+#include "flower_every_part.h"
 #include "grass/flower_params.h"
 #include "grass/flower_preset_buttons.h"
 #include "grass/grass.h"
@@ -22,10 +24,8 @@
 #include "host/plugin_objects.h"
 #include "host/registry.h"
 #include "install.h"
-#include "modules/flower_every_part.h"
 #include "shapeworks_client.h"
 #include "shared/bitmap_buttons.h"
-#include "support/flat_grid.h"
 #include "write_limit.h"
 
 namespace {

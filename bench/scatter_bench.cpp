@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "flat_grid.h"
 #include "host/document.h"
 #include "host/evaluation.h"
 #include "host/noise.h"
@@ -21,7 +22,6 @@
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
 #include "shapeworks_client.h"
-#include "support/flat_grid.h"
 #include "write_limit.h"
 
 namespace {

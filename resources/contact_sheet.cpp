@@ -58,7 +58,7 @@ std::vector<fs::path> InSheetOrder(const SheetRow& row, const std::vector<fs::pa
 }
 
 // Box-filtered sample of `from` for cell pixel (x, y).
-void ScaleInto(const Image& from, int cell, Image& to, int left, int top) {
+void ScaleInto(const image_files::Image& from, int cell, image_files::Image& to, int left, int top) {
   for (int y = 0; y < cell; ++y) {
     for (int x = 0; x < cell; ++x) {
       const int x0 = x * from.width / cell;
@@ -94,14 +94,14 @@ std::vector<ContactSheet> GallerySheets(const fs::path& plugins) {
   return sheets;
 }
 
-bool ComposeSheet(const ContactSheet& sheet, int cell, Image& image, std::string& error) {
+bool ComposeSheet(const ContactSheet& sheet, int cell, image_files::Image& image, std::string& error) {
   const int count = static_cast<int>(sheet.thumbnails.size());
   const int rows = (count + sheet.columns - 1) / sheet.columns;
-  Image out(kGap + sheet.columns * (cell + kGap), kGap + rows * (cell + kGap), 3);
+  image_files::Image out(kGap + sheet.columns * (cell + kGap), kGap + rows * (cell + kGap), 3);
   std::fill(out.pixels.begin(), out.pixels.end(), kSheetBackground);
   for (int i = 0; i < count; ++i) {
-    Image thumbnail;
-    if (!ReadImage(sheet.thumbnails[static_cast<std::size_t>(i)].string(), thumbnail, error)) return false;
+    image_files::Image thumbnail;
+    if (!image_files::ReadImage(sheet.thumbnails[static_cast<std::size_t>(i)].string(), thumbnail, error)) return false;
     ScaleInto(thumbnail, cell, out, kGap + (i % sheet.columns) * (cell + kGap), kGap + (i / sheet.columns) * (cell + kGap));
   }
   image = std::move(out);
@@ -110,8 +110,8 @@ bool ComposeSheet(const ContactSheet& sheet, int cell, Image& image, std::string
 
 bool WriteGallery(const fs::path& plugins, const fs::path& folder, std::string& error) {
   for (const ContactSheet& sheet : GallerySheets(plugins)) {
-    Image image;
-    if (!ComposeSheet(sheet, sheet.cell, image, error) || !WriteImage((folder / sheet.file).string(), image, error)) return false;
+    image_files::Image image;
+    if (!ComposeSheet(sheet, sheet.cell, image, error) || !image_files::WriteImage((folder / sheet.file).string(), image, error)) return false;
   }
   return true;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "image.h"
+#include "image_files/image.h"
 
 namespace resources {
 
@@ -23,7 +23,7 @@ struct ContactSheet {
 // The sheets of the thumbnails the modules name, in `plugins`.
 std::vector<ContactSheet> GallerySheets(const std::filesystem::path& plugins);
 // The thumbnails side by side, `columns` to a row, each scaled to `cell` pixels, with a gap between.
-bool ComposeSheet(const ContactSheet& sheet, int cell, Image& image, std::string& error);
+bool ComposeSheet(const ContactSheet& sheet, int cell, image_files::Image& image, std::string& error);
 // Writes every sheet into `folder`.
 bool WriteGallery(const std::filesystem::path& plugins, const std::filesystem::path& folder, std::string& error);
 

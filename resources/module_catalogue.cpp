@@ -1,13 +1,7 @@
 #include "module_catalogue.h"
 
-#include <array>
-
-#include "grass/grass.h"
-#include "rock/rock.h"
-#include "scatter/qv_scatter.h"
 #include "shrub_pack_ids.h"
 #include "shrub_pack_images.h"
-#include "tree/verdanix.h"
 #include "tree_pack_ids.h"
 #include "tree_pack_images.h"
 #include "verdanix_images.h"
@@ -15,19 +9,9 @@
 namespace resources {
 namespace {
 
-struct PluginEmblem {
-  std::int32_t plugin;
-  Emblem emblem;
-};
-
-constexpr std::array<PluginEmblem, 6> kEmblems{{
-    {verdanix::ID_TREE_OBJECT, Emblem::kTree},
-    {verdanix::ID_FLOWER_OBJECT, Emblem::kFlower},
-    {verdanix::ID_SCATTER_OBJECT, Emblem::kScatter},
-    {verdanix::ID_ROCK_OBJECT, Emblem::kRock},
-    {sylvanset1::ID_TREE_PACK_COMMAND, Emblem::kTreeStand},
-    {sylvanset2::ID_SHRUB_PACK_COMMAND, Emblem::kBush},
-}};
+// The packs' commands: a stand of trees and a bush.
+constexpr sdk::Emblem kTreePackEmblem{sdk::EmblemFigure::kTreeStand, {0.12, 0.26, 0.3}, {0.5, 0.8, 0.55}};
+constexpr sdk::Emblem kShrubPackEmblem{sdk::EmblemFigure::kBush, {0.35, 0.18, 0.22}, {0.95, 0.6, 0.5}};
 
 }  // namespace
 
@@ -39,11 +23,17 @@ std::vector<ModuleCatalogue> AllModuleImages() {
   };
 }
 
-Emblem EmblemOf(std::int32_t plugin) {
-  for (const PluginEmblem& row : kEmblems) {
-    if (row.plugin == plugin) return row.emblem;
+std::optional<sdk::Emblem> EmblemOf(std::int32_t plugin) {
+  static const std::vector<sdk::ModuleEmblem> kEmblems = [] {
+    std::vector<sdk::ModuleEmblem> emblems = verdanix::VerdanixEmblems();
+    emblems.push_back({sylvanset1::ID_TREE_PACK_COMMAND, kTreePackEmblem});
+    emblems.push_back({sylvanset2::ID_SHRUB_PACK_COMMAND, kShrubPackEmblem});
+    return emblems;
+  }();
+  for (const sdk::ModuleEmblem& emblem : kEmblems) {
+    if (emblem.plugin == plugin) return emblem.emblem;
   }
-  return Emblem::kTree;
+  return std::nullopt;
 }
 
 }  // namespace resources

@@ -1,10 +1,13 @@
-// The images of every module, as each module lists them, with the module's folder name.
+// The images of every module, as each module lists them, with the module's folder name, and the emblems
+// of their plug-ins: the generators' as their module names them, the packs' commands' here.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "emblem_painter.h"
+#include "module_emblem.h"
 #include "module_images.h"
 
 namespace resources {
@@ -15,7 +18,7 @@ struct ModuleCatalogue {
 };
 
 std::vector<ModuleCatalogue> AllModuleImages();
-// The emblem of a plug-in's icon and title image.
-Emblem EmblemOf(std::int32_t plugin);
+// The emblem of a plug-in's icon and title image; none for a plug-in no catalogue names.
+std::optional<sdk::Emblem> EmblemOf(std::int32_t plugin);
 
 }  // namespace resources

@@ -117,8 +117,8 @@ bool MakeThumbnail(const ThumbnailJob& job, ThumbnailRenderer& renderer, PresetM
   std::vector<vxhost::ExportedMaterial> materials = vxhost::CollectMaterials(*scene.document);
   r_measure = Measure(meshes);
   DressWithPresetImages(job.entry, job.moduleFolder, meshes, materials);
-  const Image picture = renderer.Render(meshes, materials);
-  return WriteImage(job.file.string(), picture, error);
+  const image_files::Image picture = renderer.Render(meshes, materials);
+  return image_files::WriteImage(job.file.string(), picture, error);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "emblem_painter.h"
@@ -26,10 +28,16 @@ bool IsTiff(const std::string& path) { return fs::path(path).extension() == ".ti
 
 }  // namespace
 
-bool PaintStaticImage(const sdk::ModuleImage& entry, Image& image, std::string& error) {
+bool PaintStaticImage(const sdk::ModuleImage& entry, image_files::Image& image, std::string& error) {
+  const bool emblemImage = entry.use == sdk::ImageUse::kIcon || entry.use == sdk::ImageUse::kTitle;
+  const std::optional<sdk::Emblem> emblem = emblemImage ? EmblemOf(entry.plugin) : std::nullopt;
+  if (emblemImage && !emblem) {
+    error = "no emblem for the plug-in " + std::to_string(entry.plugin) + " of '" + entry.path + "'";
+    return false;
+  }
   switch (entry.use) {
-    case sdk::ImageUse::kIcon: image = PaintIcon(EmblemOf(entry.plugin)); return true;
-    case sdk::ImageUse::kTitle: image = PaintTitle(EmblemOf(entry.plugin), IsTiff(entry.path) ? 4 : 3); return true;
+    case sdk::ImageUse::kIcon: image = PaintIcon(*emblem); return true;
+    case sdk::ImageUse::kTitle: image = PaintTitle(*emblem, IsTiff(entry.path) ? 4 : 3); return true;
     case sdk::ImageUse::kTexture: {
       std::optional<TextureRecipe> recipe = ReadTextureRecipe(entry.path);
       if (!recipe) {
@@ -66,9 +74,9 @@ bool WriteStaticImages(const fs::path& plugins, unsigned threads, std::string& e
   std::mutex failure;
   auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      Image image;
+      image_files::Image image;
       std::string why;
-      if (PaintStaticImage(*jobs[i].entry, image, why) && WriteImage(jobs[i].file.string(), image, why)) continue;
+      if (PaintStaticImage(*jobs[i].entry, image, why) && image_files::WriteImage(jobs[i].file.string(), image, why)) continue;
       const std::lock_guard<std::mutex> lock(failure);
       if (error.empty()) error = why;
     }

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <string>
 
-#include "image.h"
+#include "image_files/image.h"
 #include "module_images.h"
 
 namespace resources {
 
 // The image of a texture, icon or title entry; false with `error` for a texture name of no known family
 // or a thumbnail, which needs the preset's mesh.
-bool PaintStaticImage(const sdk::ModuleImage& entry, Image& image, std::string& error);
+bool PaintStaticImage(const sdk::ModuleImage& entry, image_files::Image& image, std::string& error);
 // How many images WriteStaticImages paints.
 std::size_t StaticImageCount();
 // Paints and writes all of them under `plugins`/<module>/, on up to `threads` threads.

@@ -108,12 +108,12 @@ Rgb LeafBase(const TextureRecipe& recipe) {
 }
 
 // The coverage of every pixel of a leaf outline: the same for all images of a kind, so painted once.
-const Image& LeafOutline(LeafKind kind) {
+const image_files::Image& LeafOutline(LeafKind kind) {
   static std::array<std::once_flag, kLeafKindCount> painted;
-  static std::array<Image, kLeafKindCount> outlines;
+  static std::array<image_files::Image, kLeafKindCount> outlines;
   const auto k = static_cast<std::size_t>(kind);
   std::call_once(painted[k], [&] {
-    Image outline(kTextureSize, kTextureSize, 1);
+    image_files::Image outline(kTextureSize, kTextureSize, 1);
     for (int y = 0; y < kTextureSize; ++y) {
       for (int x = 0; x < kTextureSize; ++x) *outline.At(x, y) = ToByte(LeafCoverage(kind, x, y, kTextureSize));
     }
@@ -132,7 +132,7 @@ Rgb LeafColour(const TextureRecipe& recipe, double u, double v) {
   Rgb colour = Scale(base, 0.8 + 0.35 * mottle);
   colour = Mix(colour, vein, std::max(midrib, 0.6 * lateral));
   // Outside the outline the image keeps the leaf's shadowed colour, so edges do not fringe when filtered.
-  const Image& outline = LeafOutline(OutlineKind(recipe));
+  const image_files::Image& outline = LeafOutline(OutlineKind(recipe));
   const int x = std::clamp(static_cast<int>(u * kTextureSize), 0, kTextureSize - 1);
   const int y = std::clamp(static_cast<int>((1.0 - v) * kTextureSize), 0, kTextureSize - 1);
   return Mix(Scale(base, 0.55), colour, *outline.At(x, y) / 255.0);
@@ -207,10 +207,10 @@ double Luminance(const Rgb& c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
 
 }  // namespace
 
-Image PaintTexture(const TextureRecipe& recipe) {
+image_files::Image PaintTexture(const TextureRecipe& recipe) {
   const int size = kTextureSize;
   if (recipe.layer == TextureLayer::kAlpha) return LeafOutline(OutlineKind(recipe));
-  Image image(size, size, recipe.layer == TextureLayer::kBump ? 1 : 3);
+  image_files::Image image(size, size, recipe.layer == TextureLayer::kBump ? 1 : 3);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const double u = (x + 0.5) / size;

@@ -2,7 +2,7 @@
 // images, grass blades, petals by number, rock surfaces, and the bump image of any of these.
 #pragma once
 
-#include "image.h"
+#include "image_files/image.h"
 #include "texture_recipe.h"
 
 namespace resources {
@@ -10,6 +10,6 @@ namespace resources {
 inline constexpr int kTextureSize = 512;
 
 // RGB for a colour image, grey for an alpha (white where opaque) or bump image.
-Image PaintTexture(const TextureRecipe& recipe);
+image_files::Image PaintTexture(const TextureRecipe& recipe);
 
 }  // namespace resources

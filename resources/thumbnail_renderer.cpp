@@ -106,9 +106,9 @@ std::vector<const std::string*> PolygonMaterials(const vxhost::ExportedMesh& mes
 }
 
 // The alpha of a texture: its material's alpha image, or for a leaf image without one its outline.
-bool ReadAlpha(const vxhost::ExportedMaterial& material, Image& alpha) {
+bool ReadAlpha(const vxhost::ExportedMaterial& material, image_files::Image& alpha) {
   std::string error;
-  if (!material.alpha.empty()) return ReadImage(material.alpha, alpha, error);
+  if (!material.alpha.empty()) return image_files::ReadImage(material.alpha, alpha, error);
   std::optional<TextureRecipe> recipe = ReadTextureRecipe(material.texture);
   if (!recipe || recipe->family != TextureFamily::kLeaf || recipe->layer != TextureLayer::kColour) return false;
   recipe->layer = TextureLayer::kAlpha;
@@ -118,8 +118,8 @@ bool ReadAlpha(const vxhost::ExportedMaterial& material, Image& alpha) {
 
 // The rendered pixels (RGBA, rows bottom to top, kRenderSize square) averaged over each block of
 // kRenderScale x kRenderScale into the picture.
-Image Downsample(const std::vector<std::uint8_t>& pixels) {
-  Image picture(kThumbnailSize, kThumbnailSize, 3);
+image_files::Image Downsample(const std::vector<std::uint8_t>& pixels) {
+  image_files::Image picture(kThumbnailSize, kThumbnailSize, 3);
   constexpr int kSamples = kRenderScale * kRenderScale;
   for (int y = 0; y < kThumbnailSize; ++y) {
     for (int x = 0; x < kThumbnailSize; ++x) {
@@ -202,12 +202,12 @@ unsigned ThumbnailRenderer::Texture(const vxhost::ExportedMaterial& material) {
   const std::string key = material.texture + "\n" + material.alpha;
   if (const auto known = textures_.find(key); known != textures_.end()) return known->second;
   unsigned name = 0;
-  Image colour;
+  image_files::Image colour;
   std::string error;
-  if (ReadImage(material.texture, colour, error)) {
-    Image alpha;
+  if (image_files::ReadImage(material.texture, colour, error)) {
+    image_files::Image alpha;
     const bool cut = ReadAlpha(material, alpha);
-    Image rgba(colour.width, colour.height, 4);
+    image_files::Image rgba(colour.width, colour.height, 4);
     for (int y = 0; y < colour.height; ++y) {
       for (int x = 0; x < colour.width; ++x) {
         const std::uint8_t* c = colour.At(x, y);
@@ -297,7 +297,7 @@ void ThumbnailRenderer::Draw(const std::vector<vxhost::ExportedMesh>& meshes,
   glFinish();
 }
 
-Image ThumbnailRenderer::Render(const std::vector<vxhost::ExportedMesh>& meshes,
+image_files::Image ThumbnailRenderer::Render(const std::vector<vxhost::ExportedMesh>& meshes,
                                 const std::vector<vxhost::ExportedMaterial>& materials) {
   Bounds bounds;
   for (const vxhost::ExportedMesh& mesh : meshes) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "image.h"
+#include "image_files/image.h"
 #include "material_export.h"
 #include "mesh_export.h"
 
@@ -28,7 +28,7 @@ class ThumbnailRenderer {
   // False with `error` when no offscreen context could be made.
   bool Ready(std::string& error) const;
   // An RGB picture kThumbnailSize square of the meshes, each face in the material its export name gives.
-  Image Render(const std::vector<vxhost::ExportedMesh>& meshes, const std::vector<vxhost::ExportedMaterial>& materials);
+  image_files::Image Render(const std::vector<vxhost::ExportedMesh>& meshes, const std::vector<vxhost::ExportedMaterial>& materials);
 
  private:
   struct Context;

@@ -195,6 +195,19 @@ AppError RunCommand(const SceneAction& action, std::size_t dialogsBefore, std::i
   return {};
 }
 
+// A scene installs the engines that have a stand-in: the host's own materials need none.
+bool HasStandIn(const host::RenderEngineRecord& engine) { return engine.plugin != 0; }
+
+// "\"Octane\", \"Arnold\", ...": the names a scene's "engines" takes.
+std::string StandInNames() {
+  std::string names;
+  for (const host::RenderEngineRecord& engine : host::kRenderEngines) {
+    if (!HasStandIn(engine)) continue;
+    names += (names.empty() ? "\"" : ", \"") + std::string(engine.name) + "\"";
+  }
+  return names;
+}
+
 }  // namespace
 
 AppError ReadCommandAction(const json& node, const std::string& where, SceneAction& action) {
@@ -238,21 +251,12 @@ AppError ReadCommandAction(const json& node, const std::string& where, SceneActi
 }
 
 AppError ReadEngines(const json& node, const std::string& where, std::vector<host::RenderEngine>& engines) {
-  struct Named {
-    const char* name;
-    host::RenderEngine engine;
-  };
-  constexpr Named kEngines[] = {{"Octane", host::RenderEngine::kOctane},
-                                {"Arnold", host::RenderEngine::kArnold},
-                                {"Redshift", host::RenderEngine::kRedshift},
-                                {"Corona", host::RenderEngine::kCorona},
-                                {"VRay", host::RenderEngine::kVRay}};
-  const std::string usage = where + ": expected a list of \"Octane\", \"Arnold\", \"Redshift\", \"Corona\", \"VRay\"";
+  const std::string usage = where + ": expected a list of " + StandInNames();
   if (!node.is_array()) return Fail(kExitScene, usage);
   for (const json& entry : node) {
-    const Named* found = nullptr;
-    for (const Named& n : kEngines) {
-      if (entry.is_string() && entry.get<std::string>() == n.name) found = &n;
+    const host::RenderEngineRecord* found = nullptr;
+    for (const host::RenderEngineRecord& engine : host::kRenderEngines) {
+      if (HasStandIn(engine) && entry.is_string() && entry.get<std::string>() == engine.name) found = &engine;
     }
     if (found == nullptr) return Fail(kExitScene, usage + ", not " + ShownInput(entry.dump()));
     engines.push_back(found->engine);

@@ -6,7 +6,8 @@
 //   {"command": 1041067, "press": 20000}                     presses a gadget (after any "set")
 //   {"command": 1041067, "press": "18-Betula-Y"}             presses a preset button by its preset file
 //   {"command": 1041067, "press": 10510, "file": "my.preset"}  the file dialog it opens answers this path
-// A scene also names the render engines whose stand-ins are installed before its actions run:
+// A scene also names the render engines whose stand-ins (host/render_engines.h) are installed before its
+// actions run:
 //   "engines": ["Octane", "Arnold", "Redshift", "Corona", "VRay"]
 #pragma once
 

@@ -1,10 +1,9 @@
-#include "cut_out_image.h"
-
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "image.h"
+#include "cut_out_image.h"
+#include "image_files/image.h"
 
 namespace vxhost {
 namespace {
@@ -21,15 +20,15 @@ int GreyOf(const std::uint8_t* pixel, int channels) {
 bool CanMakeCutOutImages() { return true; }
 
 AppError MakeCutOutPng(const std::string& colourPath, const std::string& alphaPath, std::string& r_png) {
-  resources::Image colour;
-  resources::Image alpha;
+  image_files::Image colour;
+  image_files::Image alpha;
   std::string error;
   for (auto [path, image] : {std::pair{&colourPath, &colour}, {&alphaPath, &alpha}}) {
-    if (!resources::ReadImage(*path, *image, error)) {
+    if (!image_files::ReadImage(*path, *image, error)) {
       return Fail(kExitRuntime, "cannot read the image '" + *path + "' for a cut-out: " + error);
     }
   }
-  resources::Image out(colour.width, colour.height, 4);
+  image_files::Image out(colour.width, colour.height, 4);
   for (int y = 0; y < colour.height; ++y) {
     const int ay = static_cast<int>(static_cast<long long>(y) * alpha.height / colour.height);
     for (int x = 0; x < colour.width; ++x) {
@@ -41,7 +40,7 @@ AppError MakeCutOutPng(const std::string& colourPath, const std::string& alphaPa
     }
   }
   std::vector<std::uint8_t> bytes;
-  if (!resources::EncodePng(out, bytes, error)) return Fail(kExitRuntime, error);
+  if (!image_files::EncodePng(out, bytes, error)) return Fail(kExitRuntime, error);
   r_png.assign(bytes.begin(), bytes.end());
   return {};
 }

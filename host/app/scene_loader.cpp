@@ -26,7 +26,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::int32_t kTreePluginId = 1035497;
+// The default scene's one object: the tree generator, found as the host knows every plug-in, by the name
+// it registered.
+constexpr const char* kDefaultTreeType = "Verdanix";
 // The most frames a document spans and a run writes: a bake or an output range visits each one.
 constexpr std::int64_t kMaxFrames = 10000;
 // Deeper JSON is refused before it is parsed: parsing, and creating nested children, recurse.
@@ -739,10 +741,10 @@ AppError LoadSceneFile(const std::string& path, Scene& scene) {
 }
 
 AppError MakeDefaultScene(Scene& scene) {
-  std::unique_ptr<host::BaseObject> tree = host::AllocObject(kTreePluginId);
+  std::unique_ptr<host::BaseObject> tree = host::AllocObjectByName(kDefaultTreeType);
   if (!tree) {
-    return Fail(kExitRuntime, "cannot create the default tree (plug-in " + std::to_string(kTreePluginId) +
-                                  "): is the verdanix module in the plug-in folder?");
+    return Fail(kExitRuntime, std::string("cannot create the default tree (no object plug-in is named ") +
+                                  QuotedInput(kDefaultTreeType) + "): is the verdanix module in the plug-in folder?");
   }
   tree->SetName(DefaultName(*tree));
   scene.objectsByName.emplace(tree->GetName(), tree.get());

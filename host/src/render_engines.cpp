@@ -1,6 +1,5 @@
 #include "host/render_engines.h"
 
-#include <array>
 #include <atomic>
 #include <memory>
 
@@ -11,33 +10,8 @@
 namespace host {
 namespace {
 
-struct EngineStandIn {
-  RenderEngine engine;
-  std::int32_t pluginId;
-  const char* name;
-  std::array<std::int32_t, 3> types;  // its material and shader types (0: unused slot)
-};
-
-constexpr EngineStandIn kEngines[] = {
-    {RenderEngine::kOctane,
-     ID_OCTANE_PLUGIN,
-     "Octane",
-     {ID_OCTANE_MATERIAL, ID_OCTANE_MIX_MATERIAL, ID_OCTANE_IMAGE_TEXTURE}},
-    {RenderEngine::kArnold, ID_ARNOLD_PLUGIN, "Arnold", {ID_ARNOLD_MATERIAL, 0, 0}},
-    {RenderEngine::kRedshift, ID_REDSHIFT_PLUGIN, "Redshift", {ID_REDSHIFT_MATERIAL, 0, 0}},
-    {RenderEngine::kCorona, ID_CORONA_PLUGIN, "Corona", {ID_CORONA_MATERIAL, ID_CORONA_BITMAP, 0}},
-    {RenderEngine::kVRay, ID_VRAY_PLUGIN, "VRay", {ID_VRAY_MATERIAL, ID_VRAY_TWO_SIDED_MATERIAL, ID_VRAY_BITMAP}},
-};
-
 std::atomic<bool> gRedshiftWithoutBranch{false};
 std::atomic<bool> gRedshiftWithoutOutput{false};
-
-const EngineStandIn& StandIn(RenderEngine engine) {
-  for (const EngineStandIn& e : kEngines) {
-    if (e.engine == engine) return e;
-  }
-  return kEngines[0];
-}
 
 void SetUpArnold(BaseMaterial& material) {
   auto graph = std::make_unique<GvNodeMaster>();
@@ -58,30 +32,34 @@ void SetUpRedshift(BaseMaterial& material) {
 }  // namespace
 
 void InstallEngine(RenderEngine engine) {
-  const EngineStandIn& e = StandIn(engine);
+  const RenderEngineRecord& e = EngineRecord(engine);
+  if (e.plugin == 0) return;
   if (engine == RenderEngine::kArnold) {
     RegisterNodeOperator(ID_ARNOLD_SHADER, {}, {{ARNOLD_SHADER_OUTPUT_PORT, 0}});
   }
-  RegisterStandInPlugin(e.pluginId, e.name);
+  RegisterStandInPlugin(e.plugin, e.name);
 }
 
-void UninstallEngine(RenderEngine engine) { UnregisterStandInPlugin(StandIn(engine).pluginId); }
+void UninstallEngine(RenderEngine engine) {
+  const RenderEngineRecord& e = EngineRecord(engine);
+  if (e.plugin != 0) UnregisterStandInPlugin(e.plugin);
+}
 
 void InstallAllEngines() {
-  for (const EngineStandIn& e : kEngines) InstallEngine(e.engine);
+  for (const RenderEngineRecord& e : kRenderEngines) InstallEngine(e.engine);
 }
 
 void UninstallAllEngines() {
-  for (const EngineStandIn& e : kEngines) UninstallEngine(e.engine);
+  for (const RenderEngineRecord& e : kRenderEngines) UninstallEngine(e.engine);
 }
 
 bool IsEngineInstalled(RenderEngine engine) {
-  const PluginRecord* record = FindPlugin(StandIn(engine).pluginId, HOST_PLUGIN_TYPE_STAND_IN);
-  return record != nullptr;
+  const RenderEngineRecord& e = EngineRecord(engine);
+  return e.plugin == 0 || FindPlugin(e.plugin, HOST_PLUGIN_TYPE_STAND_IN) != nullptr;
 }
 
 bool CanAllocateEngineType(std::int32_t type) {
-  for (const EngineStandIn& e : kEngines) {
+  for (const RenderEngineRecord& e : kRenderEngines) {
     for (std::int32_t t : e.types) {
       if (t != 0 && t == type) return IsEngineInstalled(e.engine);
     }

@@ -15,10 +15,15 @@ namespace {
 // The Arnold tag's parameter that a new tag gets as 0.
 constexpr std::int32_t kArnoldTagParameter = 408131505;
 
+// What a new tag of the engine holds.
+void SetTagDefaults(host::BaseTag& tag) {
+  if (tag.GetType() == host::ID_ARNOLD_TAG) tag.Data().SetInt32(kArnoldTagParameter, 0);
+}
+
 }  // namespace
 
 bool EngineInstalled(std::int32_t engine) {
-  const PackRenderEngine* record = FindPackRenderEngine(engine);
+  const host::RenderEngineRecord* record = FindPackRenderEngine(engine);
   if (record == nullptr) return false;
   return record->plugin == 0 || host::FindPlugin(record->plugin, host::HOST_PLUGIN_TYPE_ANY) != nullptr;
 }
@@ -32,10 +37,10 @@ bool StoreEngine(std::int32_t engine) {
   return WriteStateFile(PresetsFolder() + PACK_ENGINE_FILE, static_cast<char>('0' + engine));
 }
 
-void AddArnoldTag(host::BaseDocument& document, host::BaseObject& object) {
-  if (host::FindTag(object, host::ID_ARNOLD_TAG) != nullptr) return;
-  auto tag = std::make_unique<host::BaseTag>(host::ID_ARNOLD_TAG);
-  tag->Data().SetInt32(kArnoldTagParameter, 0);
+void AddEngineTag(host::BaseDocument& document, host::BaseObject& object, const host::RenderEngineRecord& engine) {
+  if (host::FindTag(object, engine.objectTag) != nullptr) return;
+  auto tag = std::make_unique<host::BaseTag>(engine.objectTag);
+  SetTagDefaults(*tag);
   InsertTag(document, object, std::move(tag));
 }
 

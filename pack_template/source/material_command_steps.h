@@ -18,8 +18,8 @@ bool EngineInstalled(std::int32_t engine);
 void RemoveTextureTags(host::BaseObject& object);
 // Replaces "engine.txt" by the engine's digit; false when it could not be written.
 bool StoreEngine(std::int32_t engine);
-// Gives the object an Arnold tag (recorded in the open undo step) unless it carries one.
-void AddArnoldTag(host::BaseDocument& document, host::BaseObject& object);
+// Gives the object the engine's object tag (recorded in the open undo step) unless it carries one.
+void AddEngineTag(host::BaseDocument& document, host::BaseObject& object, const host::RenderEngineRecord& engine);
 
 // Dresses the object with the materials of the combo's engine `engineValue`: `build(engine)` makes them
 // for any engine of the combo. Only when the engine's plug-in is installed do the object's texture tags
@@ -27,13 +27,13 @@ void AddArnoldTag(host::BaseDocument& document, host::BaseObject& object);
 // engine that is not installed leaves all three as they were.
 template <typename Build>
 void DressWithEngine(host::BaseDocument& document, host::BaseObject& object, std::int32_t engineValue, Build&& build) {
-  const PackRenderEngine* engine = FindPackRenderEngine(engineValue);
+  const host::RenderEngineRecord* engine = FindPackRenderEngine(engineValue);
   const bool installed = EngineInstalled(engineValue);
   if (installed) RemoveTextureTags(object);
   if (engine != nullptr) build(*engine);
   if (!installed) return;
   StoreEngine(engineValue);
-  if (engine->tagsDressedObject) AddArnoldTag(document, object);
+  if (engine->objectTag != 0) AddEngineTag(document, object, *engine);
 }
 
 }  // namespace sylvanset

@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kNotPackTreeText = "For regular Verdanix trees, create the materials and assign them manually";
 constexpr const char* kBranchSelection = "branch";
 
-// The builders, one an engine of the pack's engine table.
+// The builders, one an engine of the host's engine table.
 constexpr sylvanset::PerEngine<sylvanset::MaterialBuilder> kBuilders = sylvanset::OnePerEngine<sylvanset::MaterialBuilder>(
     &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial, &BuildRedshiftMaterial, &BuildCoronaMaterial,
     &BuildVRayMaterial);
@@ -66,8 +66,8 @@ bool DressSelectedTree(host::BaseDocument& document, std::int32_t engineValue, s
   const std::int32_t leaves = std::clamp(leafCount, kMinLeafCount, kMaxLeafCount);
   tree->Data().SetInt32(TREE_LEAF_GROUP_COUNT, leaves);
   tree->Data().SetInt32(TREE_SHUFFLE_LEAF_GROUPS, 1);
-  sylvanset::DressWithEngine(document, *tree, engineValue, [&](const sylvanset::PackRenderEngine& engine) {
-    BuildTreeMaterials(kBuilders[static_cast<std::size_t>(engine.value)], document, *tree, *row, season, leaves);
+  sylvanset::DressWithEngine(document, *tree, engineValue, [&](const host::RenderEngineRecord& engine) {
+    BuildTreeMaterials(kBuilders[static_cast<std::size_t>(engine.engine)], document, *tree, *row, season, leaves);
   });
   host::SendObjectMessage(*tree, host::HOST_MSG_UPDATE);
   return true;

@@ -54,7 +54,7 @@ const std::string& SharedName(const PlantPart& part, const SharingFlags& flags, 
   return kNone;
 }
 
-// One an engine of the pack's engine table.
+// One an engine of the host's engine table.
 constexpr sylvanset::PerEngine<PartMaterialBuilder> kBuilders = sylvanset::OnePerEngine<PartMaterialBuilder>(
     &BuildStandardMaterial, &BuildOctaneMaterial, &BuildArnoldMaterial, &BuildRedshiftMaterial, &BuildCoronaMaterial,
     &BuildVRayMaterial);

@@ -61,9 +61,9 @@ bool DressSelectedPlant(host::BaseDocument& document, std::int32_t engine) {
   }
   host::AddUndo(document, host::HOST_UNDO_CHANGE, plant);
   const ShrubTextureNames textures = ShrubTexturesByIndex(index);
-  sylvanset::DressWithEngine(document, *plant, engine, [&](const sylvanset::PackRenderEngine& chosen) {
-    ApplyPartMaterials(PartBuilderOfEngine(chosen.value), *plant, document.GetActiveObject(), document, textures,
-                       MaterialNameSlots{}, ComputeSharingFlags(textures));
+  sylvanset::DressWithEngine(document, *plant, engine, [&](const host::RenderEngineRecord& chosen) {
+    ApplyPartMaterials(PartBuilderOfEngine(sylvanset::EngineValue(chosen.engine)), *plant, document.GetActiveObject(),
+                       document, textures, MaterialNameSlots{}, ComputeSharingFlags(textures));
   });
   RefreshTextureTags(document, *plant);
   host::SendObjectMessage(*plant, host::HOST_MSG_UPDATE);

@@ -86,6 +86,8 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
        "no object is named 'Pth' (nearest: 'Tree')"},
       {"unknown key", R"({"objects": [], "action": []})", "scene.json", kExitScene,
        "unknown key 'action' (nearest: 'actions'"},
+      {"the host's own materials as an engine", R"({"engines": ["Cinema 4D"], "objects": []})", "scene.json",
+       kExitScene, "expected a list of \"Octane\", \"Arnold\", \"Redshift\", \"Corona\", \"VRay\", not "},
       {"unknown button",
        R"({"objects": [{"type": "Verdanix", "name": "T"}], "actions": [{"press": "TREE_BAKE", "object": "T"}]})",
        "scene.json", kExitScene, "unknown parameter 'TREE_BAKE' (nearest: 'TREE_BAKE_WIND'"},
@@ -303,10 +305,14 @@ TEST(BadScenes, UnusablePlugInFoldersAreNamedAndNothingIsWritten) {
   const Case cases[] = {
       {"a missing plug-in folder", "--plugins nothere", "vxhost: plug-in folder not found: nothere\n"},
       {"a module that is not a library", "--plugins plugins", "vxhost: " + brokenModule.string() + ": not a loadable module ("},
+      {"a folder without the generators", "--plugins empty",
+       "vxhost: cannot create the default tree (no object plug-in is named 'Verdanix'): is the verdanix module in "
+       "the plug-in folder?\n"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
     WriteFile(folder.Path() / brokenModule, "not a shared library");
+    fs::create_directory(folder.Path() / "empty");
     const int exitCode = vxtest::RunInFolder(VX_HOST_PROGRAM, c.arguments, folder.Path(), folder.Path() / "out.txt",
                                              folder.Path() / "err.txt");
     const std::string err = ConsoleText(ReadWholeFile(folder.Path() / "err.txt"));

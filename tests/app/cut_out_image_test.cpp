@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "image.h"
+#include "image_files/image.h"
 
 namespace vxhost {
 namespace {
@@ -24,21 +24,21 @@ class CutOutImage : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   // Writes `image` under `name` and answers what a reader gets back from the file (JPEG changes pixels).
-  resources::Image Written(const char* name, const resources::Image& image) {
+  image_files::Image Written(const char* name, const image_files::Image& image) {
     std::string error;
-    EXPECT_TRUE(resources::WriteImage(Path(name), image, error)) << error;
-    resources::Image read;
-    EXPECT_TRUE(resources::ReadImage(Path(name), read, error)) << error;
+    EXPECT_TRUE(image_files::WriteImage(Path(name), image, error)) << error;
+    image_files::Image read;
+    EXPECT_TRUE(image_files::ReadImage(Path(name), read, error)) << error;
     return read;
   }
   std::string Path(const char* name) const { return (folder_ / name).string(); }
 
-  resources::Image ReadPng(const std::string& bytes) {
+  image_files::Image ReadPng(const std::string& bytes) {
     const std::string path = Path("out.png");
     std::ofstream(path, std::ios::binary) << bytes;
-    resources::Image image;
+    image_files::Image image;
     std::string error;
-    EXPECT_TRUE(resources::ReadImage(path, image, error)) << error;
+    EXPECT_TRUE(image_files::ReadImage(path, image, error)) << error;
     return image;
   }
 
@@ -46,8 +46,8 @@ class CutOutImage : public ::testing::Test {
 };
 
 // A gradient colour and a mask of stripes, each as the reader decodes it.
-resources::Image Gradient(int w, int h) {
-  resources::Image image(w, h, 3);
+image_files::Image Gradient(int w, int h) {
+  image_files::Image image(w, h, 3);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       std::uint8_t* p = image.At(x, y);
@@ -59,8 +59,8 @@ resources::Image Gradient(int w, int h) {
   return image;
 }
 
-resources::Image Stripes(int w, int h) {
-  resources::Image image(w, h, 1);
+image_files::Image Stripes(int w, int h) {
+  image_files::Image image(w, h, 1);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) image.At(x, y)[0] = (x / 4) % 2 == 0 ? 255 : 0;
   }
@@ -69,11 +69,11 @@ resources::Image Stripes(int w, int h) {
 
 TEST_F(CutOutImage, ThePngHoldsTheColourAndTheAlphaImageAsItsAlpha) {
   ASSERT_TRUE(CanMakeCutOutImages());
-  const resources::Image colour = Written("leaf.jpg", Gradient(32, 16));
-  const resources::Image alpha = Written("leaf-alpha.jpg", Stripes(32, 16));
+  const image_files::Image colour = Written("leaf.jpg", Gradient(32, 16));
+  const image_files::Image alpha = Written("leaf-alpha.jpg", Stripes(32, 16));
   std::string png;
   ASSERT_FALSE(MakeCutOutPng(Path("leaf.jpg"), Path("leaf-alpha.jpg"), png).Failed());
-  const resources::Image out = ReadPng(png);
+  const image_files::Image out = ReadPng(png);
   ASSERT_EQ(out.width, 32);
   ASSERT_EQ(out.height, 16);
   ASSERT_EQ(out.channels, 4);
@@ -88,8 +88,8 @@ TEST_F(CutOutImage, ThePngHoldsTheColourAndTheAlphaImageAsItsAlpha) {
 // A mask of half the size covers the whole colour image, each of its pixels two by two; an RGBA mask
 // gives its grey where it is opaque and nothing where it is clear.
 TEST_F(CutOutImage, AMaskOfAnotherSizeOrWithColourIsSampledByItsGrey) {
-  const resources::Image colour = Written("leaf.png", Gradient(8, 8));
-  resources::Image mask(4, 4, 4);
+  const image_files::Image colour = Written("leaf.png", Gradient(8, 8));
+  image_files::Image mask(4, 4, 4);
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4; ++x) {
       std::uint8_t* p = mask.At(x, y);
@@ -100,7 +100,7 @@ TEST_F(CutOutImage, AMaskOfAnotherSizeOrWithColourIsSampledByItsGrey) {
   Written("mask.png", mask);
   std::string png;
   ASSERT_FALSE(MakeCutOutPng(Path("leaf.png"), Path("mask.png"), png).Failed());
-  const resources::Image out = ReadPng(png);
+  const image_files::Image out = ReadPng(png);
   ASSERT_EQ(out.width, 8);
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "flower_every_part.h"
 #include "grass/flower_params.h"
 #include "grass/grass.h"
 #include "host/allocator.h"
 #include "host/console.h"
 #include "host/evaluation.h"
 #include "host/plugin_objects.h"
-#include "modules/flower_every_part.h"
 #include "modules/loaded_modules_fixture.h"
 
 namespace verdanix {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flower_every_part.h"
 #include "grass/builder/flower_output_budget.h"
 #include "grass/flower_params.h"
 #include "grass/grass.h"
@@ -18,7 +19,6 @@
 #include "host/selection_tag.h"
 #include "modules/console_lines.h"
 #include "modules/extreme_settings_sweep.h"
-#include "modules/flower_every_part.h"
 #include "modules/loaded_modules_fixture.h"
 #include "shared/output_check.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "flower_every_part.h"
 #include "grass/flower_params.h"
 #include "grass/grass.h"
 #include "host/console.h"
@@ -20,13 +21,12 @@
 #include "host/plugin_objects.h"
 #include "host/uvw_tag.h"
 #include "modules/extreme_settings_sweep.h"
-#include "modules/flower_every_part.h"
 #include "modules/loaded_modules_fixture.h"
-#include "shared/output_check.h"
 #include "rock/rock.h"
 #include "rock/rock_params.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
+#include "shared/output_check.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
 #include "verdanix/grass/sound_polygons.h"

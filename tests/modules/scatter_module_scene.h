@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flat_grid.h"
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "host/instance.h"
@@ -15,7 +16,6 @@
 #include "modules/console_lines.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
-#include "support/flat_grid.h"
 
 namespace verdanix::testing {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "image.h"
+#include "image_files/image.h"
 #include "leaf_shapes.h"
 #include "module_catalogue.h"
 #include "texture_painter.h"
@@ -22,7 +22,7 @@ fs::path InPlugins(const ModuleCatalogue& catalogue, const sdk::ModuleImage& ent
   return fs::path(VX_PLUGIN_DIR) / catalogue.module / entry.path;
 }
 
-double TransparentShare(const Image& alpha) {
+double TransparentShare(const image_files::Image& alpha) {
   std::size_t transparent = 0;
   for (int y = 0; y < alpha.height; ++y) {
     for (int x = 0; x < alpha.width; ++x) transparent += alpha.At(x, y)[0] < 128 ? 1 : 0;
@@ -57,9 +57,9 @@ TEST(ModuleImages, EveryTextureIconAndTitleIsBuiltAndDecodes) {
   for (const ModuleCatalogue& catalogue : AllModuleImages()) {
     for (const sdk::ModuleImage& entry : catalogue.images) {
       if (entry.use == sdk::ImageUse::kThumbnail) continue;
-      Image image;
+      image_files::Image image;
       std::string error;
-      ASSERT_TRUE(ReadImage(InPlugins(catalogue, entry).string(), image, error)) << error;
+      ASSERT_TRUE(image_files::ReadImage(InPlugins(catalogue, entry).string(), image, error)) << error;
       EXPECT_GT(image.width, 0) << entry.path;
       EXPECT_GT(image.height, 0) << entry.path;
     }
@@ -81,9 +81,9 @@ TEST(ModuleImages, AlphaImagesLeaveBetweenAFifthAndMostOfTheImageTransparent) {
     for (const sdk::ModuleImage& entry : catalogue.images) {
       const std::optional<TextureRecipe> recipe = ReadTextureRecipe(entry.path);
       if (!recipe || recipe->layer != TextureLayer::kAlpha) continue;
-      Image alpha;
+      image_files::Image alpha;
       std::string error;
-      ASSERT_TRUE(ReadImage(InPlugins(catalogue, entry).string(), alpha, error)) << error;
+      ASSERT_TRUE(image_files::ReadImage(InPlugins(catalogue, entry).string(), alpha, error)) << error;
       const double share = TransparentShare(alpha);
       EXPECT_GE(share, 0.15) << entry.path;
       EXPECT_LE(share, 0.85) << entry.path;
@@ -100,7 +100,7 @@ TEST(ModuleImages, EveryLeafKindHasItsOwnOutlineWithinTheAlphaLimits) {
                             LeafKind::kStarLobed,      LeafKind::kPlaneLobed, LeafKind::kThreeLobed,
                             LeafKind::kFigLobed};
   static_assert(std::size(kinds) == kLeafKindCount);
-  std::vector<Image> outlines;
+  std::vector<image_files::Image> outlines;
   for (LeafKind kind : kinds) {
     int number = 0;
     while (LeafKindOf(number) != kind) ++number;

@@ -1,13 +1,14 @@
 // Every preset button has its picture after the build: the preset's plant spanning the frame, neither a
 // speck nor a flood, and the pack's 51 adult trees each their own.
+#include "preset_thumbnails.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "image.h"
+#include "image_files/image.h"
 #include "module_catalogue.h"
-#include "preset_thumbnails.h"
 #include "thumbnail_renderer.h"
 #include "tree_pack_ids.h"
 
@@ -15,13 +16,13 @@ namespace resources {
 namespace {
 
 // A pixel that differs from the background by more than JPEG noise.
-bool IsPlant(const Image& picture, int x, int y) {
+bool IsPlant(const image_files::Image& picture, int x, int y) {
   int difference = 0;
   for (int c = 0; c < 3; ++c) difference += std::abs(picture.At(x, y)[c] - kBackground[c]);
   return difference > 24;
 }
 
-double PlantShare(const Image& picture) {
+double PlantShare(const image_files::Image& picture) {
   std::size_t plant = 0;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) plant += IsPlant(picture, x, y) ? 1 : 0;
@@ -30,7 +31,7 @@ double PlantShare(const Image& picture) {
 }
 
 // The larger side of the box round the plant's pixels, as a share of the frame's side.
-double PlantSpan(const Image& picture) {
+double PlantSpan(const image_files::Image& picture) {
   int low[2] = {picture.width, picture.height};
   int high[2] = {-1, -1};
   for (int y = 0; y < picture.height; ++y) {
@@ -46,7 +47,7 @@ double PlantSpan(const Image& picture) {
 }
 
 // The share of pixels in which two pictures differ clearly.
-double DifferingShare(const Image& a, const Image& b) {
+double DifferingShare(const image_files::Image& a, const image_files::Image& b) {
   std::size_t differ = 0;
   for (std::size_t i = 0; i + 2 < a.pixels.size(); i += 3) {
     int difference = 0;
@@ -60,9 +61,9 @@ TEST(PresetThumbnails, EveryPresetButtonShowsItsPlantSpanningTheFrame) {
   const std::vector<ThumbnailJob> jobs = AllThumbnails(VX_PLUGIN_DIR);
   EXPECT_EQ(jobs.size(), 72U + 54U + 153U + 51U);
   for (const ThumbnailJob& job : jobs) {
-    Image picture;
+    image_files::Image picture;
     std::string error;
-    ASSERT_TRUE(ReadImage(job.file.string(), picture, error)) << error;
+    ASSERT_TRUE(image_files::ReadImage(job.file.string(), picture, error)) << error;
     ASSERT_EQ(picture.width, kThumbnailSize) << job.file;
     ASSERT_EQ(picture.height, kThumbnailSize) << job.file;
     EXPECT_GE(PlantSpan(picture), 0.85) << job.file;
@@ -73,14 +74,14 @@ TEST(PresetThumbnails, EveryPresetButtonShowsItsPlantSpanningTheFrame) {
 }
 
 TEST(PresetThumbnails, TheAdultTreesOfThePackArePairwiseDifferent) {
-  std::vector<Image> adults;
+  std::vector<image_files::Image> adults;
   for (const ThumbnailJob& job : AllThumbnails(VX_PLUGIN_DIR)) {
     if (job.entry.plugin != sylvanset1::ID_TREE_PACK_COMMAND || job.entry.button < sylvanset1::PACK_PRESET_BUTTONS ||
         job.entry.button >= sylvanset1::PACK_PRESET_BUTTONS + sylvanset1::PACK_SPECIES_COUNT) {
       continue;
     }
     std::string error;
-    ASSERT_TRUE(ReadImage(job.file.string(), adults.emplace_back(), error)) << error;
+    ASSERT_TRUE(image_files::ReadImage(job.file.string(), adults.emplace_back(), error)) << error;
   }
   ASSERT_EQ(adults.size(), 51U);
   for (std::size_t a = 0; a < adults.size(); ++a) {

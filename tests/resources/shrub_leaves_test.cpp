@@ -21,9 +21,9 @@ constexpr std::int32_t kTreePack = sylvanset1::ID_TREE_PACK_COMMAND;
 constexpr std::int32_t kGeneratorTree = verdanix::ID_TREE_OBJECT;
 
 // The image `name` as the module of `plugin` lists it.
-Image Painted(const std::string& name, std::int32_t plugin) {
+image_files::Image Painted(const std::string& name, std::int32_t plugin) {
   const sdk::ModuleImage entry{"res/textures/" + name + ".jpg", sdk::ImageUse::kTexture, plugin};
-  Image image;
+  image_files::Image image;
   std::string error;
   EXPECT_TRUE(PaintStaticImage(entry, image, error)) << name << ": " << error;
   return image;
@@ -31,8 +31,8 @@ Image Painted(const std::string& name, std::int32_t plugin) {
 
 // The mean colour of the image where the leaf's outline covers it.
 Rgb LeafMean(const std::string& name, std::int32_t plugin) {
-  const Image colour = Painted(name, plugin);
-  const Image alpha = Painted(name.substr(0, name.find("-", 5)) + "-alpha", plugin);
+  const image_files::Image colour = Painted(name, plugin);
+  const image_files::Image alpha = Painted(name.substr(0, name.find("-", 5)) + "-alpha", plugin);
   Rgb sum;
   double weight = 0.0;
   for (int y = 0; y < colour.height; ++y) {

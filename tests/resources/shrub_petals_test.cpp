@@ -29,7 +29,7 @@ struct MeanColour {
 };
 
 // The mean colour of the image, or of the quadrant of it that `region` names.
-MeanColour MeanOf(const Image& image, PetalRegion region = PetalRegion::kWhole) {
+MeanColour MeanOf(const image_files::Image& image, PetalRegion region = PetalRegion::kWhole) {
   const bool whole = region == PetalRegion::kWhole;
   const bool right = region == PetalRegion::kLowerRight || region == PetalRegion::kUpperRight;
   const bool upper = region == PetalRegion::kUpperLeft || region == PetalRegion::kUpperRight;

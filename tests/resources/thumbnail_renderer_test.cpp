@@ -52,7 +52,7 @@ TEST(ThumbnailRenderer, EdgesAreAveragedOverManySamplesAndTheBackgroundStaysUnti
   QuadFixture quad(0.0, 0.0, 10.0, 10.0);
   quad.geometry->GetPolygonW()[0] = {0, 1, 3, 3};
   const std::vector<vxhost::ExportedMaterial> materials = {{"grey", {0.2, 0.2, 0.2}, "", "", "", std::nullopt}};
-  const Image picture = renderer.Render(quad.Meshes("grey"), materials);
+  const image_files::Image picture = renderer.Render(quad.Meshes("grey"), materials);
   ASSERT_EQ(picture.width, kThumbnailSize);
   std::set<int> levels;
   int background = 0;
@@ -75,8 +75,8 @@ TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "thumbnail_renderer_fit";
   std::filesystem::create_directories(folder);
   // A card whose image is opaque only in its middle ninth: the leaf, not the card, fills the frame.
-  Image colour(90, 90, 3);
-  Image alpha(90, 90, 1);
+  image_files::Image colour(90, 90, 3);
+  image_files::Image alpha(90, 90, 1);
   for (int y = 0; y < 90; ++y) {
     for (int x = 0; x < 90; ++x) {
       colour.At(x, y)[0] = 40;
@@ -86,8 +86,8 @@ TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
     }
   }
   std::string error;
-  ASSERT_TRUE(WriteImage((folder / "card.png").string(), colour, error)) << error;
-  ASSERT_TRUE(WriteImage((folder / "card-alpha.png").string(), alpha, error)) << error;
+  ASSERT_TRUE(image_files::WriteImage((folder / "card.png").string(), colour, error)) << error;
+  ASSERT_TRUE(image_files::WriteImage((folder / "card-alpha.png").string(), alpha, error)) << error;
   ThumbnailRenderer renderer;
   ASSERT_TRUE(renderer.Ready(error)) << error;
   QuadFixture quad(0.0, 0.0, 9.0, 9.0);
@@ -97,7 +97,7 @@ TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
                                                             (folder / "card-alpha.png").string(),
                                                             "",
                                                             std::nullopt}};
-  const Image picture = renderer.Render(quad.Meshes("card"), materials);
+  const image_files::Image picture = renderer.Render(quad.Meshes("card"), materials);
   int low = picture.width;
   int high = -1;
   for (int x = 0; x < picture.width; ++x) {
@@ -115,8 +115,8 @@ TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
   std::filesystem::create_directories(folder);
   constexpr int kWidth = 4096;
   constexpr int kHeight = 16;
-  Image colour(kWidth, kHeight, 3);
-  Image alpha(kWidth, kHeight, 1);
+  image_files::Image colour(kWidth, kHeight, 3);
+  image_files::Image alpha(kWidth, kHeight, 1);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       for (int c = 0; c < 3; ++c) colour.At(x, y)[c] = 20;
@@ -124,8 +124,8 @@ TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
     }
   }
   std::string error;
-  ASSERT_TRUE(WriteImage((folder / "stripes.png").string(), colour, error)) << error;
-  ASSERT_TRUE(WriteImage((folder / "stripes-alpha.png").string(), alpha, error)) << error;
+  ASSERT_TRUE(image_files::WriteImage((folder / "stripes.png").string(), colour, error)) << error;
+  ASSERT_TRUE(image_files::WriteImage((folder / "stripes-alpha.png").string(), alpha, error)) << error;
   ThumbnailRenderer renderer;
   ASSERT_TRUE(renderer.Ready(error)) << error;
   // A wide card with opaque frame texels at both ends keeps the fit to the card itself.
@@ -136,7 +136,7 @@ TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
                                                             (folder / "stripes-alpha.png").string(),
                                                             "",
                                                             std::nullopt}};
-  const Image picture = renderer.Render(quad.Meshes("stripes"), materials);
+  const image_files::Image picture = renderer.Render(quad.Meshes("stripes"), materials);
   double darkness = 0.0;
   int pixels = 0;
   for (int y = picture.height / 4; y < picture.height * 3 / 4; ++y) {

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "image.h"
+#include "image_files/image.h"
 #include "texture_painter.h"
 #include "texture_recipe.h"
 #include "tree_pack_ids.h"
@@ -24,20 +24,20 @@ constexpr double kLeafOverBackground = 1.35;
 constexpr double kMostFlatShare = 0.05;  // of a foliage image in its single most common colour
 constexpr const char* kSeasons[] = {"spring", "summer", "fall"};
 
-Image Painted(const std::string& name) {
+image_files::Image Painted(const std::string& name) {
   const std::optional<TextureRecipe> recipe = ReadTextureRecipe(name);
   EXPECT_TRUE(recipe.has_value()) << name;
-  return recipe ? PaintTexture(*recipe) : Image();
+  return recipe ? PaintTexture(*recipe) : image_files::Image();
 }
 
-double Luminance(const Image& image, int x, int y) {
+double Luminance(const image_files::Image& image, int x, int y) {
   const std::uint8_t* p = image.At(x, y);
   return 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
 }
 
 // Pixels painted as leaf (brighter than the corner's background) against the alpha's opaque ones:
 // shared over either.
-double Overlap(const Image& colour, const Image& alpha) {
+double Overlap(const image_files::Image& colour, const image_files::Image& alpha) {
   const double background = Luminance(colour, 0, 0);
   std::int64_t both = 0;
   std::int64_t either = 0;
@@ -52,7 +52,7 @@ double Overlap(const Image& colour, const Image& alpha) {
   return either > 0 ? static_cast<double>(both) / static_cast<double>(either) : 0.0;
 }
 
-double MostCommonColourShare(const Image& image) {
+double MostCommonColourShare(const image_files::Image& image) {
   std::map<std::uint32_t, std::int64_t> counts;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
@@ -68,10 +68,10 @@ double MostCommonColourShare(const Image& image) {
 TEST(TreeLeafImages, EachSpeciesLeafIsPaintedInItsAlphaOutlineOrFillsItsImage) {
   for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
     const sylvanset1::TreePresetRow& row = *sylvanset1::FindTreePresetRow(species);
-    const Image alpha = row.alpha.empty() ? Image() : Painted(std::string(row.alpha));
+    const image_files::Image alpha = row.alpha.empty() ? image_files::Image() : Painted(std::string(row.alpha));
     for (const char* season : kSeasons) {
       const std::string name = std::string(row.leaf) + "-" + season + "-1";
-      const Image colour = Painted(name);
+      const image_files::Image colour = Painted(name);
       ASSERT_EQ(colour.channels, 3) << name;
       if (row.alpha.empty()) {
         EXPECT_LT(MostCommonColourShare(colour), kMostFlatShare) << row.file << ": " << name;

@@ -1,11 +1,8 @@
-// The verdanix module: the tree, flower, scatter and rock generators.
-#include "grass/grass.h"
+// The verdanix module: the generators of its list (generators.cpp).
+#include "generators.h"
 #include "host/console.h"
 #include "host/module_entry.h"
 #include "module_sdk.h"
-#include "rock/rock.h"
-#include "scatter/qv_scatter.h"
-#include "tree/tree_registration.h"
 
 namespace {
 
@@ -17,10 +14,12 @@ std::int32_t PluginMinimumHostVersion() {
   return 2023000;
 }
 
-// Registers in this order and stops at the first registration that fails.
+// Registers the generators in their list's order and stops at the first registration that fails.
 bool PluginStart() {
-  return verdanix::RegisterVerdanix() && verdanix::RegisterGrass() && verdanix::RegisterQvScatter() &&
-         verdanix::RegisterRock();
+  for (const verdanix::GeneratorRecord* generator : verdanix::Generators()) {
+    if (!verdanix::RegisterGenerator(generator->registration)) return false;
+  }
+  return true;
 }
 
 void PluginEnd() {}

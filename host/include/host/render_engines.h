@@ -1,6 +1,8 @@
-// Stand-ins of the five render engines' plug-ins, as far as the content packs rely on them. None is
-// installed until a test or the host program installs it; an engine that is not installed has no plug-in
-// record, and its material and shader types cannot be allocated.
+// The render engines a material can be made for: the host's own materials, then stand-ins of the five
+// engines' plug-ins, as far as the content packs rely on them. Every place that lists the engines (the
+// stand-ins, the scene files' "engines", the packs' engine combo and its "engine.txt" digit) reads the one
+// table below. No stand-in is installed until a test or the host program installs it; an engine that is
+// not installed has no plug-in record, and its material and shader types cannot be allocated.
 //
 // What each stand-in does:
 // - Octane, Corona, V-Ray: materials and shaders that are containers only.
@@ -13,13 +15,16 @@
 //   10000 + n.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace host {
 
 class BaseMaterial;
 
-enum class RenderEngine : std::uint8_t { kOctane, kArnold, kRedshift, kCorona, kVRay };
+// In the order of the table's rows.
+enum class RenderEngine : std::uint8_t { kStandard, kOctane, kArnold, kRedshift, kCorona, kVRay };
 
 // Plug-in ids.
 constexpr std::int32_t ID_OCTANE_PLUGIN = 1029525;
@@ -57,7 +62,41 @@ constexpr std::int32_t ARNOLD_SHADER_OUTPUT_PORT = 0;
 constexpr std::int32_t REDSHIFT_BRANCH_HEAD_TYPE = 110063;
 constexpr std::int32_t REDSHIFT_BRANCH_ELEMENT_TYPE = 1001102;
 
-// Installs an engine's stand-in (its plug-in record under its id) or takes it away again.
+struct RenderEngineRecord {
+  RenderEngine engine;
+  std::int32_t plugin;                // its plug-in; 0 for the host's own materials, which need none
+  const char* name;                   // the plug-in's name, the packs' combo entry, a scene's "engines" word
+  std::array<std::int32_t, 3> types;  // its material and shader types, which need the plug-in (0: unused)
+  std::int32_t objectTag;             // the object tag a dressed object gets; 0 for none
+};
+
+inline constexpr std::array<RenderEngineRecord, 6> kRenderEngines = {{
+    {RenderEngine::kStandard, 0, "Cinema 4D", {0, 0, 0}, 0},
+    {RenderEngine::kOctane,
+     ID_OCTANE_PLUGIN,
+     "Octane",
+     {ID_OCTANE_MATERIAL, ID_OCTANE_MIX_MATERIAL, ID_OCTANE_IMAGE_TEXTURE},
+     0},
+    {RenderEngine::kArnold, ID_ARNOLD_PLUGIN, "Arnold", {ID_ARNOLD_MATERIAL, 0, 0}, ID_ARNOLD_TAG},
+    {RenderEngine::kRedshift, ID_REDSHIFT_PLUGIN, "Redshift", {ID_REDSHIFT_MATERIAL, 0, 0}, 0},
+    {RenderEngine::kCorona, ID_CORONA_PLUGIN, "Corona", {ID_CORONA_MATERIAL, ID_CORONA_BITMAP, 0}, 0},
+    {RenderEngine::kVRay, ID_VRAY_PLUGIN, "VRay", {ID_VRAY_MATERIAL, ID_VRAY_TWO_SIDED_MATERIAL, ID_VRAY_BITMAP}, 0},
+}};
+
+constexpr bool RowsFollowTheEngines() {
+  for (std::size_t i = 0; i < kRenderEngines.size(); ++i) {
+    if (static_cast<std::size_t>(kRenderEngines[i].engine) != i) return false;
+  }
+  return true;
+}
+static_assert(RowsFollowTheEngines());
+
+constexpr const RenderEngineRecord& EngineRecord(RenderEngine engine) {
+  return kRenderEngines[static_cast<std::size_t>(engine)];
+}
+
+// Installs an engine's stand-in (its plug-in record under its id) or takes it away again; the host's own
+// materials are always there.
 void InstallEngine(RenderEngine engine);
 void UninstallEngine(RenderEngine engine);
 void InstallAllEngines();

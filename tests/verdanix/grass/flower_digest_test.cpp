@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "flat_grid.h"
 #include "grass/flower_params.h"
 #include "grass/flower_preset_buttons.h"
 #include "grass/presets/flower_preset.h"
@@ -26,7 +27,6 @@
 #include "shared/build_noise.h"
 #include "shared/curve_values.h"
 #include "shared/repeated_uvw.h"
-#include "support/flat_grid.h"
 #include "verdanix/grass/flower_digest_fixture.h"
 #include "verdanix/tree/tree_digest.h"
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "flat_grid.h"
 #include "grass/flower_params.h"
-#include "host/button_press.h"
 #include "grass/flower_selections.h"
+#include "host/button_press.h"
 #include "host/console.h"
 #include "host/document.h"
 #include "host/evaluation.h"
@@ -19,7 +20,6 @@
 #include "host/texture_tag.h"
 #include "install.h"
 #include "shapeworks_client.h"
-#include "support/flat_grid.h"
 #include "verdanix/grass/flower_fixture.h"
 #include "verdanix/shared/library_fixture.h"
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "grass/grass.h"
+#include "grass/flower_generator.h"
 #include "module_state.h"
-#include "rock/rock.h"
-#include "scatter/qv_scatter.h"
+#include "rock/rock_generator.h"
+#include "scatter/scatter_generator.h"
+#include "shared/generator_ids.h"
 #include "support/test_system.h"
-#include "tree/tree_registration.h"
-#include "tree/verdanix.h"
+#include "tree/tree_generator.h"
 
 namespace verdanix {
 namespace {
@@ -39,17 +39,17 @@ class GeneratorRegistrationTest : public ::testing::Test {
 
 TEST_F(GeneratorRegistrationTest, NamesComeFromTheStringsAndIconsOnlyFromImagesThatLoad) {
   struct Case {
-    bool (*registration)();
+    const GeneratorRecord& (*generator)();
     std::int32_t id;
     bool withStrings;
     const char* name;
     const char* icon;  // nullptr: registered without an icon
   };
   const Case cases[] = {
-      {&RegisterVerdanix, ID_TREE_OBJECT, true, "Verdanix", "verdanix.tif"},
-      {&RegisterGrass, ID_FLOWER_OBJECT, true, "Bloomweave", nullptr},
-      {&RegisterQvScatter, ID_SCATTER_OBJECT, false, "", nullptr},
-      {&RegisterRock, ID_ROCK_OBJECT, false, "", "rocks.tif"},
+      {&TreeGenerator, ID_TREE_OBJECT, true, "Verdanix", "verdanix.tif"},
+      {&FlowerGenerator, ID_FLOWER_OBJECT, true, "Bloomweave", nullptr},
+      {&ScatterGenerator, ID_SCATTER_OBJECT, false, "", nullptr},
+      {&RockGenerator, ID_ROCK_OBJECT, false, "", "rocks.tif"},
   };
   for (const Case& c : cases) {
     if (c.withStrings) {
@@ -58,7 +58,8 @@ TEST_F(GeneratorRegistrationTest, NamesComeFromTheStringsAndIconsOnlyFromImagesT
       ASSERT_TRUE(sdk::EndLoad());
       ASSERT_TRUE(sdk::BeginLoad(folder_.string()));
     }
-    ASSERT_TRUE(c.registration()) << c.id;
+    const GeneratorRegistration& registration = c.generator().registration;
+    ASSERT_TRUE(RegisterGenerator(registration)) << c.id;
     const host::PluginRecord* record = host::FindPlugin(c.id, host::HOST_PLUGIN_TYPE_OBJECT);
     ASSERT_NE(record, nullptr) << c.id;
     EXPECT_EQ(record->name, c.name);
@@ -67,7 +68,7 @@ TEST_F(GeneratorRegistrationTest, NamesComeFromTheStringsAndIconsOnlyFromImagesT
     } else {
       EXPECT_EQ(std::filesystem::path(record->iconPath).filename(), c.icon);
     }
-    EXPECT_FALSE(c.registration()) << "a second registration of " << c.id;
+    EXPECT_FALSE(RegisterGenerator(registration)) << "a second registration of " << c.id;
   }
 }
 

@@ -16,7 +16,6 @@
 #include "grass/flower_selections.h"
 #include "host/animation.h"
 #include "host/array.h"
-#include "shared/generator_registration.h"
 #include "host/draw.h"
 #include "host/material.h"
 #include "host/math.h"
@@ -106,8 +105,5 @@ class Grass : public host::ObjectData {
   // petal, stigma (stemMaterial ... stigmaMaterial).
   std::array<host::BaseMaterial*, kFlowerPartMaterialCount> partMaterials{};
 };
-
-const GeneratorRegistration& GrassRegistration();
-bool RegisterGrass();
 
 }  // namespace verdanix

@@ -2,20 +2,11 @@
 
 #include "rock/rock_params.h"
 #include "shared/bitmap_buttons.h"
-#include "shared/generator_registration.h"
 #include "shared/host_memory.h"
 
 namespace verdanix {
 
 host::NodeData* Rock::Alloc() { return AllocInHostMemory<Rock>(); }
-
-const GeneratorRegistration& RockRegistration() {
-  static constexpr GeneratorRegistration kRegistration{
-      ID_ROCK_OBJECT, 10023, host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock", "rocks.tif"};
-  return kRegistration;
-}
-
-bool RegisterRock() { return RegisterGenerator(RockRegistration()); }
 
 bool Rock::GetParameter(host::BaseObject* op, const host::DescId& id, host::ParamValue& value, std::int32_t& flags) {
   if (id.id == ROCK_TITLE_IMAGE) AnswerBitmapButtonValue(op, id, value, flags);

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "shared/generator_registration.h"
 #include "host/draw.h"
 #include "host/evaluation.h"
 #include "host/node_data.h"
@@ -42,9 +41,7 @@ class Rock : public host::ObjectData {
   std::int32_t materialPressCount = 0;
 };
 
-const GeneratorRegistration& RockRegistration();
 // The picture of a bitmap button relative to the module folder, or "" for an id that has none.
 std::string RockBitmapImage(std::int32_t id);
-bool RegisterRock();
 
 }  // namespace verdanix

@@ -3,14 +3,10 @@
 #include "host/bitmap_button.h"
 #include "scatter/scatter_defaults.h"
 #include "scatter/scatter_params.h"
-#include "shared/generator_registration.h"
 #include "shared/host_memory.h"
 
 namespace verdanix {
 namespace {
-
-// A generator that takes its child objects as input; 1024 is a further host flag the scatter carries.
-constexpr std::int32_t kScatterInfoFlags = host::HOST_OBJECT_GENERATOR + host::HOST_OBJECT_INPUT + 1024;
 
 // A parameter whose editing depends on another setting: enabled while `switchId` holds `value` (a
 // switch counts as 1 when on).
@@ -60,13 +56,5 @@ bool QvScatter::GetEnabling(host::BaseObject* op, const host::DescId& id, const 
   }
   return ObjectData::GetEnabling(op, id, value, data);
 }
-
-const GeneratorRegistration& QvScatterRegistration() {
-  static constexpr GeneratorRegistration kRegistration{
-      ID_SCATTER_OBJECT, 10022, kScatterInfoFlags, &QvScatter::Alloc, "oQvScatter", "scatterlace.tif"};
-  return kRegistration;
-}
-
-bool RegisterQvScatter() { return RegisterGenerator(QvScatterRegistration()); }
 
 }  // namespace verdanix

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "shared/generator_registration.h"
 #include "host/draw.h"
 #include "host/evaluation.h"
 #include "host/math.h"
@@ -57,9 +56,7 @@ class QvScatter : public host::ObjectData {
   host::BaseObject* BuildOutput(host::BaseObject* op, const host::HierarchyContext& context);
 };
 
-const GeneratorRegistration& QvScatterRegistration();
 // The picture of a bitmap button relative to the module folder, or "" for an id that has none.
 std::string ScatterBitmapImage(std::int32_t id);
-bool RegisterQvScatter();
 
 }  // namespace verdanix

@@ -17,8 +17,8 @@ struct BakeSwitch {
   bool valueWhileBaking;
 };
 
-// The switch of every generator type that follows bakes; the module defines the list beside its
-// registrations, so this room knows no generator's parameters.
+// The switch of every generator type that follows bakes; the module makes the list from its generators'
+// records (`generators.cpp`), so this file knows no generator's parameters.
 std::span<const BakeSwitch> GeneratorBakeSwitches();
 
 // From `first` on, depth-first through children and next objects: every object whose type has a switch

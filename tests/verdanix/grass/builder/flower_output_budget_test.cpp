@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
+#include "flower_every_part.h"
 #include "grass/builder/build_flower.h"
 #include "grass/flower_defaults.h"
 #include "grass/flower_params.h"
 #include "grass/grass.h"
 #include "host/document.h"
 #include "host/plugin_objects.h"
-#include "modules/flower_every_part.h"
 #include "verdanix/grass/builder/flower_builder_fixture.h"
 #include "verdanix/grass/flower_preset_expectations.h"
 

@@ -1,4 +1,4 @@
-#include "image.h"
+#include "image_files/image.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace resources {
+namespace image_files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -82,4 +82,4 @@ TEST_F(ImageFiles, UnknownFormatsMissingAndBrokenFilesAreErrors) {
 }
 
 }  // namespace
-}  // namespace resources
+}  // namespace image_files

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace resources {
+namespace image_files {
 
 struct Image {
   int width = 0;
@@ -29,4 +29,4 @@ bool ReadImage(const std::string& path, Image& image, std::string& error);
 // The PNG file of `image` in memory; false with `error` set when it cannot be encoded.
 bool EncodePng(const Image& image, std::vector<std::uint8_t>& r_bytes, std::string& error);
 
-}  // namespace resources
+}  // namespace image_files

@@ -1,15 +1,15 @@
-#include "image.h"
+#include "image_files/image.h"
+
+#include <jpeglib.h>
+#include <png.h>
+#include <tiffio.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
-#include <jpeglib.h>
-#include <png.h>
-#include <tiffio.h>
-
-namespace resources {
+namespace image_files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -277,4 +277,4 @@ bool ReadImage(const std::string& path, Image& image, std::string& error) {
   return ReadJpeg(file.get(), image, error);
 }
 
-}  // namespace resources
+}  // namespace image_files

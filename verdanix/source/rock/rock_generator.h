@@ -1,0 +1,10 @@
+// The rock generator's record: its registration, images and emblem.
+#pragma once
+
+#include "shared/generator_record.h"
+
+namespace verdanix {
+
+const GeneratorRecord& RockGenerator();
+
+}  // namespace verdanix
