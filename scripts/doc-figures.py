@@ -15,7 +15,8 @@ A figure follows a marker that says what it measures and how it is rounded:
   built-in default scene, no scene file); WHAT is `points` or
   `polygons` (the `v` and `f` lines of the OBJ files it writes), `polygons:OBJECT` (the `f` lines of the
   OBJ objects named OBJECT), `objects:GLOB` (the OBJ objects whose names match GLOB; both in files of up
-  to 100 MB), `bytes` (their size together), `bytes-each` (their mean size) or `files`.
+  to 100 MB), `bytes` (their size together), `bytes-each` (their mean size), `files`, or `needed-points`
+  and `needed-polygons` (what a tree beyond its budget says it would need, from the line it prints).
 - `block N WHAT FORMAT`: the same of the doc's own N-th JSON example (from 0), run whole in a folder where
   the mesh and image its examples name are found (meshes/stone.obj, textures/bark.jpg).
 - `output NAME`: the indented block after the marker is what the program prints for scenes/NAME.json
@@ -66,6 +67,8 @@ VALUE = {
 ROUNDED_VALUE = r"[0-9]{1,3}(?:,[0-9]{3})*(?:\.[0-9]+)?"
 # A marker's line end and blank lines, then the indented lines of a block.
 OUTPUT_BLOCK = re.compile(r"(\n(?:[ \t]*\n)*)((?:    [^\n]*\n)+)")
+# The line a tree beyond its budget prints instead of building.
+BEYOND_BUDGET = re.compile(r"would need ([0-9]+) points and ([0-9]+) polygons, beyond the budget")
 # The polygons of single objects are counted in files up to this size (line by line, slowly).
 OBJECTS_COUNTED_UP_TO = 100_000_000
 
@@ -118,7 +121,10 @@ def run_scene(build, scene, folder, name):
                           "--fresh-state", "--jobs", "2"], cwd=folder, capture_output=True, text=True)
     if run.returncode != 0:
         sys.exit(f"doc-figures: {scene} failed ({run.returncode}): {run.stderr}")
-    return measure_output(folder)
+    measures = measure_output(folder)
+    if needed := BEYOND_BUDGET.search(run.stdout + run.stderr):
+        measures["needed-points"], measures["needed-polygons"] = int(needed.group(1)), int(needed.group(2))
+    return measures
 
 
 def measure_scene(build, name, scratch):

@@ -48,7 +48,7 @@ Rgb LeafMean(const std::string& name, std::int32_t plugin) {
 
 // The mean colour of the image's columns from `from` to `to` (shares of its width): a blade image spans
 // the blade's width, its sides are the blade's edges.
-Rgb ColumnsMean(const Image& image, double from, double to) {
+Rgb ColumnsMean(const image_files::Image& image, double from, double to) {
   Rgb sum;
   int n = 0;
   for (int y = 0; y < image.height; ++y) {
@@ -99,11 +99,11 @@ TEST(ShrubLeaves, AloeBladesReadGlaucousBlueGreen) {
 // The aloe's blades carry pale teeth along both edges (the image's sides): its edge columns are brighter
 // than its middle, where a grass blade's are not.
 TEST(ShrubLeaves, AloeBladesHavePaleTeethAlongBothEdges) {
-  const Image aloe = Painted("grass-125", kShrubPack);
+  const image_files::Image aloe = Painted("grass-125", kShrubPack);
   const double middle = Brightness(ColumnsMean(aloe, 0.4, 0.6));
   EXPECT_GT(Brightness(ColumnsMean(aloe, 0.0, 0.02)), middle + 0.1) << "left edge";
   EXPECT_GT(Brightness(ColumnsMean(aloe, 0.98, 1.0)), middle + 0.1) << "right edge";
-  const Image grass = Painted("grass-125", kGeneratorTree);
+  const image_files::Image grass = Painted("grass-125", kGeneratorTree);
   EXPECT_LT(Brightness(ColumnsMean(grass, 0.0, 0.02)), Brightness(ColumnsMean(grass, 0.4, 0.6)) + 0.05);
 }
 
