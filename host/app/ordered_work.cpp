@@ -153,7 +153,10 @@ class OrderedWork::Threads {
       lock.lock();
       slot.ready = true;
       --busy_;
-      pieceReady_.notify_all();
+      // Only the calling thread waits for pieces; woken after the unlock, it does not wait for the mutex.
+      lock.unlock();
+      pieceReady_.notify_one();
+      lock.lock();
     }
   }
 
@@ -192,10 +195,12 @@ class OrderedWork::Threads {
       if (slot.thrown) std::rethrow_exception(slot.thrown);
       const AppError result = slot.error.Failed() ? slot.error : run.consume(index - run.first, slot.text);
       if (result.Failed()) return result;
-      std::lock_guard lock(mutex_);
-      slot.ready = false;
-      ++consumed_;
-      roomFreed_.notify_all();
+      {
+        std::lock_guard lock(mutex_);
+        slot.ready = false;
+        ++consumed_;
+      }
+      roomFreed_.notify_one();  // room for one more piece
     }
     return {};
   }
