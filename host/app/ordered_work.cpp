@@ -21,6 +21,9 @@ struct QueuedRun {
   ConsumePiece consume;
 };
 
+// Pieces made ahead per worker, for one run at a time.
+constexpr std::size_t kPiecesPerJob = 2;
+
 struct Slot {
   TextChunk text;
   AppError error;
@@ -81,7 +84,7 @@ class OrderedWork::OnThisThread {
 // only once no worker is making a piece.
 class OrderedWork::Threads {
  public:
-  explicit Threads(unsigned jobs) : window_(4 * std::size_t{jobs}), slots_(window_) {
+  explicit Threads(unsigned jobs) : slots_(2 * kPiecesPerJob * std::size_t{jobs}) {
     const InterruptsHeld held;  // the new threads take no interrupt signals
     workers_.reserve(jobs);
     try {
@@ -107,9 +110,13 @@ class OrderedWork::Threads {
     return runs_.size();
   }
 
-  void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume) {
+  // With `behind`, the run is one of several queued one behind the other: twice as many pieces may be
+  // made ahead, so that the threads go on while the calling thread is away between runs. The number
+  // changes only while no piece is held: pieces take their slot by their index.
+  void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume, bool behind) {
     {
       std::lock_guard lock(mutex_);
+      if (runs_.empty()) held_ = (behind ? 2 : 1) * kPiecesPerJob * workers_.size();
       runs_.push_back({queued_, count, std::move(produce), std::move(consume)});
       queued_ += count;
     }
@@ -142,11 +149,11 @@ class OrderedWork::Threads {
   void Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      roomFreed_.wait(lock, [this] { return closing_ || (next_ < queued_ && next_ < consumed_ + window_); });
+      roomFreed_.wait(lock, [this] { return closing_ || (next_ < queued_ && next_ < consumed_ + held_); });
       if (closing_) return;
       const std::size_t index = next_++;
       const QueuedRun& run = RunOf(index);
-      Slot& slot = slots_[index % window_];
+      Slot& slot = slots_[index % held_];
       ++busy_;
       lock.unlock();
       Produce(run, index, slot);
@@ -179,7 +186,7 @@ class OrderedWork::Threads {
 
   AppError Consume(const QueuedRun& run) {
     for (std::size_t index = run.first; index < run.first + run.count; ++index) {
-      Slot& slot = slots_[index % window_];
+      Slot& slot = slots_[index % held_];
       {
         std::unique_lock lock(mutex_);
         if (next_ == index) {
@@ -220,8 +227,8 @@ class OrderedWork::Threads {
     queued_ = next_ = consumed_ = 0;
   }
 
-  const std::size_t window_;
-  std::vector<Slot> slots_;
+  std::vector<Slot> slots_;  // enough for the pieces of runs queued behind each other
+  std::size_t held_ = 1;     // pieces that may be made and not yet used, each in its slot
   mutable std::mutex mutex_;
   std::condition_variable roomFreed_;
   std::condition_variable pieceReady_;
@@ -247,13 +254,13 @@ AppError OrderedWork::Run(std::size_t count, const ProducePiece& produce, const 
   if (!threads_) return own_->Run(count, produce, consume);
   // A run of one piece, with nothing before it, is not worth a hand-off.
   if (count <= 1 && threads_->Queued() == 0) return own_->Run(count, produce, consume);
-  threads_->Queue(count, produce, consume);
+  threads_->Queue(count, produce, consume, false);
   return threads_->Drain(0);
 }
 
 void OrderedWork::Queue(std::size_t count, ProducePiece produce, ConsumePiece consume) {
   if (threads_) {
-    threads_->Queue(count, std::move(produce), std::move(consume));
+    threads_->Queue(count, std::move(produce), std::move(consume), true);
   } else {
     own_->Queue(count, std::move(produce), std::move(consume));
   }

@@ -27,7 +27,7 @@ class OrderedWork {
   OrderedWork(const OrderedWork&) = delete;
   OrderedWork& operator=(const OrderedWork&) = delete;
 
-  // Calls `produce` for every index below `count` on the threads (at most 4 * jobs pieces are held at a
+  // Calls `produce` for every index below `count` on the threads (at most 2 * jobs pieces are held at a
   // time) and `consume` for each piece on the calling thread, in index order, after every run queued
   // before. Stops at the first failure in index order and answers it; an exception thrown by `produce`
   // (memory running out) is thrown again on the calling thread in its piece's turn. A failure or exception
@@ -35,8 +35,9 @@ class OrderedWork {
   AppError Run(std::size_t count, const ProducePiece& produce, const ConsumePiece& consume);
 
   // Queues a run of `count` pieces behind those queued before, to be made and used as Run does; the
-  // threads start on them at once, and the calling thread uses them in Drain. `produce` and `consume`
-  // (and what they read) must stay until the run is drained.
+  // threads start on them at once, and the calling thread uses them in Drain. Twice as many pieces are
+  // then held, so that the threads go on while the calling thread is away between runs. `produce` and
+  // `consume` (and what they read) must stay until the run is drained.
   void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume);
   // Uses the pieces of the queued runs in order until no more than `runsLeft` of them are left, the
   // newest; answers and throws as Run does (a failure or exception drops every queued run).
