@@ -1,16 +1,28 @@
 #include "ordered_work.h"
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "interrupt_cleanup.h"
 
 namespace vxhost {
 namespace {
+
+struct QueuedRun {
+  std::size_t first;  // the index its first piece has among all the pieces queued
+  std::size_t count;
+  ProducePiece produce;
+  ConsumePiece consume;
+};
+
+// Pieces made ahead per worker, for one run at a time.
+constexpr std::size_t kPiecesPerJob = 2;
 
 struct Slot {
   TextChunk text;
@@ -31,10 +43,48 @@ AppError RunOnThisThread(std::size_t count, const ProducePiece& produce, const C
 
 }  // namespace
 
-// The workers wait between runs; a run hands them its pieces, and ends only once no worker is making one.
+// Queued runs made and used one after the other on the calling thread, when there are no workers.
+class OrderedWork::OnThisThread {
+ public:
+  void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume) {
+    runs_.push_back({0, count, std::move(produce), std::move(consume)});
+  }
+
+  AppError Drain(std::size_t runsLeft) {
+    try {
+      while (runs_.size() > runsLeft) {
+        const QueuedRun& run = runs_.front();
+        if (AppError e = RunOnThisThread(run.count, run.produce, run.consume, text_); e.Failed()) {
+          runs_.clear();
+          return e;
+        }
+        runs_.pop_front();
+      }
+    } catch (...) {
+      runs_.clear();
+      throw;
+    }
+    return {};
+  }
+
+  std::size_t Queued() const { return runs_.size(); }
+
+  AppError Run(std::size_t count, const ProducePiece& produce, const ConsumePiece& consume) {
+    if (AppError e = Drain(0); e.Failed()) return e;
+    return RunOnThisThread(count, produce, consume, text_);
+  }
+
+ private:
+  std::deque<QueuedRun> runs_;
+  TextChunk text_;
+};
+
+// The workers wait while no piece is queued; they take the pieces in the order queued, however many runs
+// those belong to, as long as the calling thread has used all but the last few. A failure ends every run
+// only once no worker is making a piece.
 class OrderedWork::Threads {
  public:
-  explicit Threads(unsigned jobs) : window_(2 * std::size_t{jobs}), slots_(window_) {
+  explicit Threads(unsigned jobs) : slots_(2 * kPiecesPerJob * std::size_t{jobs}) {
     const InterruptsHeld held;  // the new threads take no interrupt signals
     workers_.reserve(jobs);
     try {
@@ -55,27 +105,42 @@ class OrderedWork::Threads {
 
   bool Started() const { return !workers_.empty(); }
 
-  AppError Run(std::size_t count, const ProducePiece& produce, const ConsumePiece& consume) {
+  std::size_t Queued() const {
+    std::lock_guard lock(mutex_);
+    return runs_.size();
+  }
+
+  // With `behind`, the run is one of several queued one behind the other: twice as many pieces may be
+  // made ahead, so that the threads go on while the calling thread is away between runs. The number
+  // changes only while no piece is held: pieces take their slot by their index.
+  void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume, bool behind) {
     {
       std::lock_guard lock(mutex_);
-      for (Slot& slot : slots_) {
-        slot.error = {};
-        slot.thrown = nullptr;
-        slot.ready = false;
-      }
-      count_ = count;
-      produce_ = &produce;
-      next_ = 0;
-      consumed_ = 0;
-      stop_ = false;
+      if (runs_.empty()) held_ = (behind ? 2 : 1) * kPiecesPerJob * workers_.size();
+      runs_.push_back({queued_, count, std::move(produce), std::move(consume)});
+      queued_ += count;
     }
     roomFreed_.notify_all();
+  }
+
+  AppError Drain(std::size_t runsLeft) {
     try {
-      const AppError result = Consume(consume);
-      Finish();
-      return result;
+      for (;;) {
+        const QueuedRun* run = nullptr;
+        {
+          std::lock_guard lock(mutex_);
+          if (runs_.size() <= runsLeft) return {};
+          run = &runs_.front();  // a deque keeps its elements in place as runs are queued behind
+        }
+        if (AppError e = Consume(*run); e.Failed()) {
+          Abandon();
+          return e;
+        }
+        std::lock_guard lock(mutex_);
+        runs_.pop_front();  // every piece of it is used: no worker reads it any more
+      }
     } catch (...) {
-      Finish();  // no worker may still be making a piece of this run once it is left
+      Abandon();  // no worker may still be making a piece of a run once it is left
       throw;
     }
   }
@@ -84,33 +149,44 @@ class OrderedWork::Threads {
   void Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      roomFreed_.wait(lock, [this] { return closing_ || (!stop_ && next_ < count_ && next_ < consumed_ + window_); });
+      roomFreed_.wait(lock, [this] { return closing_ || (next_ < queued_ && next_ < consumed_ + held_); });
       if (closing_) return;
       const std::size_t index = next_++;
-      Slot& slot = slots_[index % window_];
+      const QueuedRun& run = RunOf(index);
+      Slot& slot = slots_[index % held_];
       ++busy_;
       lock.unlock();
-      Produce(index, slot);
+      Produce(run, index, slot);
       lock.lock();
       slot.ready = true;
       --busy_;
-      pieceReady_.notify_all();
+      // Only the calling thread waits for pieces; woken after the unlock, it does not wait for the mutex.
+      lock.unlock();
+      pieceReady_.notify_one();
+      lock.lock();
     }
   }
 
-  void Produce(std::size_t index, Slot& slot) {
+  // The run piece `index` (among all queued) belongs to; called with the mutex held.
+  const QueuedRun& RunOf(std::size_t index) const {
+    for (const QueuedRun& run : runs_) {
+      if (index < run.first + run.count) return run;
+    }
+    return runs_.back();  // not reached: the index is below queued_
+  }
+
+  static void Produce(const QueuedRun& run, std::size_t index, Slot& slot) {
     slot.text.Clear();
     try {
-      slot.error = (*produce_)(index, slot.text);
+      slot.error = run.produce(index - run.first, slot.text);
     } catch (...) {
       slot.thrown = std::current_exception();
     }
   }
 
-  AppError Consume(const ConsumePiece& consume) {
-    AppError result;
-    for (std::size_t index = 0; index < count_ && !result.Failed(); ++index) {
-      Slot& slot = slots_[index % window_];
+  AppError Consume(const QueuedRun& run) {
+    for (std::size_t index = run.first; index < run.first + run.count; ++index) {
+      Slot& slot = slots_[index % held_];
       {
         std::unique_lock lock(mutex_);
         if (next_ == index) {
@@ -118,44 +194,54 @@ class OrderedWork::Threads {
           // rather than wait.
           ++next_;
           lock.unlock();
-          Produce(index, slot);
+          Produce(run, index, slot);
         } else {
           pieceReady_.wait(lock, [&slot] { return slot.ready; });
         }
       }
       if (slot.thrown) std::rethrow_exception(slot.thrown);
-      result = slot.error.Failed() ? slot.error : consume(index, slot.text);
-      std::lock_guard lock(mutex_);
-      slot.ready = false;
-      ++consumed_;
-      roomFreed_.notify_all();
+      const AppError result = slot.error.Failed() ? slot.error : run.consume(index - run.first, slot.text);
+      if (result.Failed()) return result;
+      {
+        std::lock_guard lock(mutex_);
+        slot.ready = false;
+        ++consumed_;
+      }
+      roomFreed_.notify_one();  // room for one more piece
     }
-    return result;
+    return {};
   }
 
-  // Takes no more pieces of the run and waits for those being made.
-  void Finish() {
+  // Takes no more pieces, waits for those being made, and drops every queued run: the next run starts
+  // afresh.
+  void Abandon() {
     std::unique_lock lock(mutex_);
-    stop_ = true;
+    queued_ = next_;  // no worker takes another piece
     pieceReady_.wait(lock, [this] { return busy_ == 0; });
+    runs_.clear();
+    for (Slot& slot : slots_) {
+      slot.error = {};
+      slot.thrown = nullptr;
+      slot.ready = false;
+    }
+    queued_ = next_ = consumed_ = 0;
   }
 
-  const std::size_t window_;
-  std::vector<Slot> slots_;
-  std::mutex mutex_;
+  std::vector<Slot> slots_;  // enough for the pieces of runs queued behind each other
+  std::size_t held_ = 1;     // pieces that may be made and not yet used, each in its slot
+  mutable std::mutex mutex_;
   std::condition_variable roomFreed_;
   std::condition_variable pieceReady_;
-  std::size_t count_ = 0;
-  const ProducePiece* produce_ = nullptr;
-  std::size_t next_ = 0;
-  std::size_t consumed_ = 0;
-  std::size_t busy_ = 0;  // workers making a piece now
-  bool stop_ = false;
+  std::deque<QueuedRun> runs_;
+  std::size_t queued_ = 0;    // pieces queued, over every run
+  std::size_t next_ = 0;      // the first piece no thread has taken
+  std::size_t consumed_ = 0;  // pieces used
+  std::size_t busy_ = 0;      // workers making a piece now
   bool closing_ = false;
   std::vector<std::jthread> workers_;  // last: they stop before the state they use goes
 };
 
-OrderedWork::OrderedWork(unsigned jobs) {
+OrderedWork::OrderedWork(unsigned jobs) : own_(std::make_unique<OnThisThread>()) {
   if (jobs <= 1) return;
   // The calling thread makes the pieces no worker has taken: with it, `jobs` threads make pieces.
   threads_ = std::make_unique<Threads>(jobs - 1);
@@ -165,9 +251,24 @@ OrderedWork::OrderedWork(unsigned jobs) {
 OrderedWork::~OrderedWork() = default;
 
 AppError OrderedWork::Run(std::size_t count, const ProducePiece& produce, const ConsumePiece& consume) {
-  if (!threads_ || count <= 1) return RunOnThisThread(count, produce, consume, own_);
-  return threads_->Run(count, produce, consume);
+  if (!threads_) return own_->Run(count, produce, consume);
+  // A run of one piece, with nothing before it, is not worth a hand-off.
+  if (count <= 1 && threads_->Queued() == 0) return own_->Run(count, produce, consume);
+  threads_->Queue(count, produce, consume, false);
+  return threads_->Drain(0);
 }
+
+void OrderedWork::Queue(std::size_t count, ProducePiece produce, ConsumePiece consume) {
+  if (threads_) {
+    threads_->Queue(count, std::move(produce), std::move(consume), true);
+  } else {
+    own_->Queue(count, std::move(produce), std::move(consume));
+  }
+}
+
+AppError OrderedWork::Drain(std::size_t runsLeft) { return threads_ ? threads_->Drain(runsLeft) : own_->Drain(runsLeft); }
+
+std::size_t OrderedWork::Queued() const { return threads_ ? threads_->Queued() : own_->Queued(); }
 
 AppError RunInOrder(std::size_t count, unsigned jobs, const ProducePiece& produce, const ConsumePiece& consume) {
   return OrderedWork(count > 1 ? jobs : 1).Run(count, produce, consume);

@@ -15,7 +15,9 @@ using ProducePiece = std::function<AppError(std::size_t index, TextChunk& out)>;
 using ConsumePiece = std::function<AppError(std::size_t index, const TextChunk& text)>;
 
 // Threads and text storage kept from one run of pieces to the next, for a caller that makes many runs (a
-// file written object by object): no thread is started and no storage taken again for each run.
+// file written object by object): no thread is started and no storage taken again for each run. Runs may
+// also be queued one behind the other, so that the threads go on to the pieces of the next run while the
+// calling thread still uses those of the one before.
 class OrderedWork {
  public:
   // The calling thread and up to `jobs` - 1 workers, which take no interrupt signals: those reach the
@@ -26,15 +28,28 @@ class OrderedWork {
   OrderedWork& operator=(const OrderedWork&) = delete;
 
   // Calls `produce` for every index below `count` on the threads (at most 2 * jobs pieces are held at a
-  // time) and `consume` for each piece on the calling thread, in index order. Stops at the first failure
-  // in index order and answers it; an exception thrown by `produce` (memory running out) is thrown again
-  // on the calling thread in its piece's turn. Every piece of the run is done with when it returns or throws.
+  // time) and `consume` for each piece on the calling thread, in index order, after every run queued
+  // before. Stops at the first failure in index order and answers it; an exception thrown by `produce`
+  // (memory running out) is thrown again on the calling thread in its piece's turn. A failure or exception
+  // drops the runs queued before too. Every piece of every run is done with when it returns or throws.
   AppError Run(std::size_t count, const ProducePiece& produce, const ConsumePiece& consume);
+
+  // Queues a run of `count` pieces behind those queued before, to be made and used as Run does; the
+  // threads start on them at once, and the calling thread uses them in Drain. Twice as many pieces are
+  // then held, so that the threads go on while the calling thread is away between runs. `produce` and
+  // `consume` (and what they read) must stay until the run is drained.
+  void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume);
+  // Uses the pieces of the queued runs in order until no more than `runsLeft` of them are left, the
+  // newest; answers and throws as Run does (a failure or exception drops every queued run).
+  AppError Drain(std::size_t runsLeft);
+  // The runs queued and not yet drained.
+  std::size_t Queued() const;
 
  private:
   class Threads;
+  class OnThisThread;
   std::unique_ptr<Threads> threads_;  // nullptr: everything on the calling thread
-  TextChunk own_;                     // the calling thread's piece when it does the work
+  std::unique_ptr<OnThisThread> own_;
 };
 
 // One run of an OrderedWork of `jobs` threads.

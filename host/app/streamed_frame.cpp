@@ -65,6 +65,21 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
   // mesh's text then costs the writing thread little. Each is written by its builder before the object
   // is handed on, and read here after.
   std::vector<std::vector<MeshShape>> shapesAhead;
+  // Where objects build ahead, an object's text is left to the threads while the next one, built ahead,
+  // is handed on and its text queued behind, so that they never wait for the writing; the objects it lets
+  // go of wait for that. An object built in its turn waits for the text before it: it may read the objects
+  // written, and what the run holds while it builds stays what it was.
+  const bool overlapped = host::EvaluationThreads() > 1 && host::EvaluationMemoryBudget() > 0;
+  std::vector<host::BaseObject*> goOnceWritten;
+  const auto letGo = [&document, &goOnceWritten] {
+    for (host::BaseObject* object : goOnceWritten) document.RemoveObject(object);
+    goOnceWritten.clear();
+  };
+  const auto finishOverlapped = [&] {
+    const AppError e = obj.Finish();
+    letGo();
+    return e;
+  };
   AppError failure;
   const auto writeWhatIsReady = [&](const std::vector<host::BaseObject*>& objects, std::size_t built) -> AppError {
     const std::size_t count = objects.size();
@@ -72,15 +87,21 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
       const host::BaseObject& object = *objects[written];
       {
         const Activity writing("writing '" + frame.objPath + "'");
-        const std::vector<ExportedMesh> meshes = CollectMeshes(document, object, namesInFile);
+        std::vector<ExportedMesh> meshes = CollectMeshes(document, object, namesInFile);
         RecordMeshes(meshes, frame, cloneMaterials);
         const auto percent = [count](std::size_t done) { return static_cast<int>(100 * done / count); };
         std::vector<MeshShape> shapes = std::move(shapesAhead[written]);
         if (shapes.size() != meshes.size()) shapes.clear();
-        if (AppError e = obj.Write(meshes, percent(written), percent(written + 1), shapes); e.Failed()) return e;
+        const AppError e = overlapped
+                               ? obj.WriteOverlapped(std::move(meshes), percent(written), percent(written + 1), shapes)
+                               : obj.Write(meshes, percent(written), percent(written + 1), shapes);
+        if (e.Failed()) return e;
         RecordSummary(object, frame);
       }
-      for (const std::size_t j : order->DropAfter(written)) document.RemoveObject(objects[j]);
+      // Written now: every object before this one, and this one too unless its text is left to the threads.
+      letGo();
+      for (const std::size_t j : order->DropAfter(written)) goOnceWritten.push_back(objects[j]);
+      if (!overlapped) letGo();
     }
     return {};
   };
@@ -98,14 +119,20 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
       [&](const host::BaseObject& object, std::size_t index) {
         UniqueObjectNames names;  // the shapes do not depend on the names, which are made in turn
         shapesAhead[index] = MeshShapes(CollectMeshes(document, object, names));
-      });
+      },
+      overlapped ? host::ObjectInTurn([&](std::size_t) {
+        failure = finishOverlapped();
+        return !failure.Failed();
+      })
+                 : host::ObjectInTurn());
   if (!evaluated) {
     const std::int32_t at = document.GetTime().GetFrame(document.GetFps());
     return Fail(kExitRuntime, "the document could not be evaluated at frame " + std::to_string(at));
   }
   if (failure.Failed()) return failure;
   // A document without objects writes the file's header alone.
-  return written == 0 ? obj.Write({}) : AppError{};
+  if (written == 0) return obj.Write({});
+  return finishOverlapped();
 }
 
 }  // namespace vxhost

@@ -23,7 +23,18 @@ namespace vxhost {
 int OpenFileToRead(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
 
 int OpenFileToWrite(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // An empty file (the one a run has just claimed) is not emptied again: on ext4, emptying a file makes
+  // its close write out everything written to it since, on the closing thread, which for a large OBJ
+  // is a long wait at the end of the run.
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (file < 0) return file;
+  struct stat info {};
+  if (::fstat(file, &info) == 0 && (!S_ISREG(info.st_mode) || info.st_size == 0)) return file;
+  if (::ftruncate(file, 0) == 0) return file;
+  const int reason = errno;
+  ::close(file);
+  errno = reason;
+  return -1;
 }
 
 bool DescribeOpenFile(int file, FileKind& r_kind, std::int64_t& r_bytes) {

@@ -168,17 +168,19 @@ class Evaluator {
 
   // The top-level objects one after the other, each handed to `evaluated` once it is built.
   void EvaluateObjectByObject(const ObjectList& level, const ObjectEvaluated& evaluated,
-                              const ObjectsStarting& starting, const ObjectBuiltAhead& builtAhead, unsigned threads) {
+                              const ObjectsStarting& starting, const ObjectBuiltAhead& builtAhead,
+                              const ObjectInTurn& beforeInTurn, unsigned threads) {
     const std::vector<BaseObject*> objects = Snapshot(level);
     if (starting) starting(objects);
     if (threads < 2) {
       for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (beforeInTurn && !beforeInTurn(i)) return;
         EvaluateObject(*objects[i], 0);
         if (!evaluated(objects, i)) return;
       }
       return;
     }
-    EvaluateBuildingAhead(objects, evaluated, builtAhead, threads);
+    EvaluateBuildingAhead(objects, evaluated, builtAhead, beforeInTurn, threads);
   }
 
  private:
@@ -187,7 +189,7 @@ class Evaluator {
   // their estimates, with its own, fit the budget. An object that links others is built here once all
   // before it are handed on and none after it has started, so that it reads what the serial order gives it.
   void EvaluateBuildingAhead(const std::vector<BaseObject*>& objects, const ObjectEvaluated& evaluated,
-                             const ObjectBuiltAhead& builtAhead, unsigned threads) {
+                             const ObjectBuiltAhead& builtAhead, const ObjectInTurn& beforeInTurn, unsigned threads) {
     const std::size_t count = objects.size();
     const BaseDocument& document = *context_.GetDocument();
     std::vector<char> independent(count, 0);
@@ -224,6 +226,7 @@ class Evaluator {
         ahead.Wait(i);
         if (timings_ != nullptr) timings_->insert(timings_->end(), timings[i].begin(), timings[i].end());
       } else {
+        if (beforeInTurn && !beforeInTurn(i)) return;
         EvaluateObject(*objects[i], 0);
       }
       const bool goOn = evaluated(objects, i);
@@ -418,13 +421,13 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
 
 bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTiming>* timings,
                                     const ObjectEvaluated& evaluated, const ObjectsStarting& starting,
-                                    const ObjectBuiltAhead& builtAhead) {
+                                    const ObjectBuiltAhead& builtAhead, const ObjectInTurn& beforeInTurn) {
   if (tInParallelRun || gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
   const NestingLevel level;
   PrepareEvaluation(document);
   const unsigned threads = level.Depth() == 1 ? EvaluationThreads() : 1;
   Evaluator(document, level.Depth(), timings)
-      .EvaluateObjectByObject(document.Objects(), evaluated, starting, builtAhead, threads);
+      .EvaluateObjectByObject(document.Objects(), evaluated, starting, builtAhead, beforeInTurn, threads);
   return true;
 }
 

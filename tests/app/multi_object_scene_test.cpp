@@ -1,6 +1,7 @@
 // Many objects of every kind built and written at once: trees, a tree baked in the wind over several
 // frames, flowers, rocks, a scatter and a content pack's tree, on sixteen threads (with and without objects
-// building ahead of their turn, which then lay out their meshes' text on their own threads too) and on one.
+// building ahead of their turn, which then lay out their meshes' text on their own threads too) and on one,
+// as frames of a range and as one frame written object by object.
 // The files must be the same byte for byte; under ThreadSanitizer this is the run that shows a data race.
 #include <gtest/gtest.h>
 
@@ -69,21 +70,30 @@ std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> FilesUnder(const
 }
 
 TEST(MultiObjectScene, SixteenThreadsWriteTheBytesOfOne) {
-  const std::string options[] = {"--jobs 1", "--jobs 16", "--jobs 16 --build-ahead 2000"};
-  std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> written[std::size(options)];
-  for (std::size_t run = 0; run < std::size(options); ++run) {
-    ScratchFolder folder;
-    std::ofstream(folder.Path() / "scene.json") << kScene;
-    const ProgramRun result = RunHostProgram("scene.json --out out/scene.obj " + options[run], folder.Path());
-    ASSERT_EQ(result.exitCode, 0) << options[run] << "\n" << result.out << result.err;
-    written[run] = FilesUnder(folder.Path() / "out");
-  }
-  ASSERT_GE(written[0].size(), 2u) << "a file for each of the two frames at least";
-  for (std::size_t run = 1; run < std::size(options); ++run) {
-    ASSERT_EQ(written[run].size(), written[0].size()) << options[run];
-    for (const auto& [path, file] : written[0]) {
-      ASSERT_TRUE(written[run].count(path)) << path << " with " << options[run];
-      EXPECT_TRUE(written[run].at(path) == file) << path << " differs between " << options[run] << " and --jobs 1";
+  // The frames of a range, each built whole before it is written, and one frame written object by object
+  // as it is built (with objects building ahead, the text of each left to the threads while the next
+  // one's is queued).
+  std::string frame = kScene;
+  const std::string range = R"(,
+  "output": {"frames": [0, 1]})";
+  frame.erase(frame.find(range), range.size());
+  for (const std::string& scene : {std::string(kScene), frame}) {
+    const std::string options[] = {"--jobs 1", "--jobs 16", "--jobs 16 --build-ahead 2000"};
+    std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> written[std::size(options)];
+    for (std::size_t run = 0; run < std::size(options); ++run) {
+      ScratchFolder folder;
+      std::ofstream(folder.Path() / "scene.json") << scene;
+      const ProgramRun result = RunHostProgram("scene.json --out out/scene.obj " + options[run], folder.Path());
+      ASSERT_EQ(result.exitCode, 0) << options[run] << "\n" << result.out << result.err;
+      written[run] = FilesUnder(folder.Path() / "out");
+    }
+    ASSERT_GE(written[0].size(), 2u) << "the OBJ and MTL at least";
+    for (std::size_t run = 1; run < std::size(options); ++run) {
+      ASSERT_EQ(written[run].size(), written[0].size()) << options[run];
+      for (const auto& [path, file] : written[0]) {
+        ASSERT_TRUE(written[run].count(path)) << path << " with " << options[run];
+        EXPECT_TRUE(written[run].at(path) == file) << path << " differs between " << options[run] << " and --jobs 1";
+      }
     }
   }
 }

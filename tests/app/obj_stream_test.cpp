@@ -75,19 +75,29 @@ TEST(ObjStream, MeshesWrittenRunByRunGiveTheFileOfOneRun) {
     ScratchFolder folder;
     const std::string path = (folder.Path() / "scene.obj").string();
     for (const unsigned jobs : {1u, 4u}) {
-      // Runs cut before every mesh, an empty run first and one between the cuts.
-      for (std::size_t cut = 0; cut <= meshes.size(); ++cut) {
-        FileSink sink;
-        ASSERT_FALSE(sink.Open(path, "scene.obj").Failed());
-        ObjStream stream(sink, path, "scene.mtl", scale, jobs, false);
-        const std::vector<ExportedMesh> before(meshes.begin(), meshes.begin() + static_cast<std::ptrdiff_t>(cut));
-        const std::vector<ExportedMesh> after(meshes.begin() + static_cast<std::ptrdiff_t>(cut), meshes.end());
-        for (const std::vector<ExportedMesh>* run : {&before, &after}) {
-          ASSERT_FALSE(stream.Write({}).Failed());
-          ASSERT_FALSE(stream.Write(*run).Failed());
+      // Runs cut before every mesh, an empty run first and one between the cuts; each written in its turn,
+      // or its text left to the threads while the next one is laid out.
+      for (const bool overlapped : {false, true}) {
+        for (std::size_t cut = 0; cut <= meshes.size(); ++cut) {
+          FileSink sink;
+          ASSERT_FALSE(sink.Open(path, "scene.obj").Failed());
+          ObjStream stream(sink, path, "scene.mtl", scale, jobs, false);
+          const std::vector<ExportedMesh> before(meshes.begin(), meshes.begin() + static_cast<std::ptrdiff_t>(cut));
+          const std::vector<ExportedMesh> after(meshes.begin() + static_cast<std::ptrdiff_t>(cut), meshes.end());
+          for (const std::vector<ExportedMesh>* run : {&before, &after}) {
+            if (overlapped) {
+              ASSERT_FALSE(stream.WriteOverlapped({}, 0, 100, {}).Failed());
+              ASSERT_FALSE(stream.WriteOverlapped(*run, 0, 100, {}).Failed());
+            } else {
+              ASSERT_FALSE(stream.Write({}).Failed());
+              ASSERT_FALSE(stream.Write(*run).Failed());
+            }
+          }
+          ASSERT_FALSE(stream.Finish().Failed());
+          ASSERT_FALSE(sink.Close().Failed());
+          EXPECT_TRUE(ReadWholeFile(path) == whole)
+              << jobs << " jobs, cut before mesh " << cut << ", scale " << scale << (overlapped ? ", overlapped" : "");
         }
-        ASSERT_FALSE(sink.Close().Failed());
-        EXPECT_TRUE(ReadWholeFile(path) == whole) << jobs << " jobs, cut before mesh " << cut << ", scale " << scale;
       }
     }
   }
@@ -128,6 +138,26 @@ TEST(ObjStream, ManySmallMeshesGiveTheFileOfOneRunAndTheirFailures) {
     EXPECT_TRUE(e.Failed()) << jobs << " jobs";
     EXPECT_NE(e.message.find("'Cracked' has a point that is not a finite number (point 2"), std::string::npos)
         << e.message;
+  }
+  // Text left to the threads fails the call that writes it (the next one, or the one that finishes), and
+  // what follows is not written.
+  const std::vector<ExportedMesh> cracked(meshes.end() - 3001, meshes.end());
+  const std::vector<ExportedMesh> sound(meshes.begin(), meshes.begin() + 100);
+  for (const unsigned jobs : {1u, 4u}) {
+    FileSink sink;
+    ASSERT_FALSE(sink.Open(path, "scene.obj").Failed());
+    ObjStream stream(sink, path, "scene.mtl", 1.0, jobs, false);
+    AppError e = stream.WriteOverlapped(sound, 0, 50, {});
+    ASSERT_FALSE(e.Failed()) << e.message;
+    e = stream.WriteOverlapped(cracked, 50, 100, {});
+    if (!e.Failed()) e = stream.WriteOverlapped(sound, 50, 100, {});
+    if (!e.Failed()) e = stream.Finish();
+    EXPECT_TRUE(e.Failed()) << jobs << " jobs";
+    EXPECT_NE(e.message.find("'Cracked' has a point that is not a finite number (point 2"), std::string::npos)
+        << e.message;
+    ASSERT_FALSE(sink.Close().Failed());
+    EXPECT_EQ(ReadWholeFile(path).find("\no Tile_0\n", 1000), std::string::npos)
+        << "no mesh after the failure, " << jobs << " jobs";
   }
 }
 

@@ -62,5 +62,62 @@ TEST(OrderedWork, EveryRunOfKeptThreadsStartsAfresh) {
   }
 }
 
+// Runs queued one behind the other are used in the order queued, each piece of a run after every piece of
+// the runs before it, however far the threads have gone; a failure or an exception in an earlier run drops
+// the later ones, and a run queued after that starts afresh.
+TEST(OrderedWork, QueuedRunsAreUsedInTheirOrderAndAFailureDropsThoseBehindIt) {
+  constexpr std::size_t kNone = 1000;
+  for (const unsigned jobs : {1u, 4u}) {
+    OrderedWork work(jobs);
+    std::string used;
+    const auto queue = [&work, &used](const std::string& run, std::size_t count, std::size_t failing,
+                                      std::size_t throwing) {
+      work.Queue(
+          count,
+          [run, failing, throwing](std::size_t index, TextChunk& out) {
+            if (index == throwing) throw std::bad_alloc();
+            out.Append(run + std::to_string(index) + ",");
+            return index == failing ? Fail(kExitRuntime, run + " piece " + std::to_string(index)) : AppError{};
+          },
+          [&used](std::size_t, const TextChunk& text) {
+            used += text.View();
+            return AppError{};
+          });
+    };
+    queue("a", 30, kNone, kNone);
+    queue("b", 2, kNone, kNone);
+    queue("c", 1, kNone, kNone);
+    EXPECT_EQ(work.Queued(), 3u);
+    EXPECT_FALSE(work.Drain(1).Failed());
+    EXPECT_EQ(work.Queued(), 1u);
+    std::string expected;
+    for (int i = 0; i < 30; ++i) expected += "a" + std::to_string(i) + ",";
+    EXPECT_EQ(used, expected + "b0,b1,") << jobs << " jobs";
+    queue("d", 3, kNone, kNone);
+    EXPECT_FALSE(work.Drain(0).Failed());
+    EXPECT_EQ(used, expected + "b0,b1,c0,d0,d1,d2,") << jobs << " jobs";
+
+    used.clear();
+    queue("e", 20, 6, kNone);
+    queue("f", 20, kNone, kNone);
+    const AppError failed = work.Drain(0);
+    EXPECT_EQ(failed.message, "e piece 6") << jobs << " jobs";
+    EXPECT_EQ(used, "e0,e1,e2,e3,e4,e5,") << jobs << " jobs";
+    EXPECT_EQ(work.Queued(), 0u) << "the run behind the failure is dropped, " << jobs << " jobs";
+
+    used.clear();
+    queue("g", 20, kNone, 3);
+    queue("h", 20, kNone, kNone);
+    EXPECT_THROW(work.Drain(1), std::bad_alloc) << jobs << " jobs";
+    EXPECT_EQ(used, "g0,g1,g2,") << jobs << " jobs";
+    EXPECT_EQ(work.Queued(), 0u) << jobs << " jobs";
+
+    used.clear();
+    queue("i", 12, kNone, kNone);
+    EXPECT_FALSE(work.Drain(0).Failed());
+    EXPECT_EQ(used, "i0,i1,i2,i3,i4,i5,i6,i7,i8,i9,i10,i11,") << jobs << " jobs";
+  }
+}
+
 }  // namespace
 }  // namespace vxhost

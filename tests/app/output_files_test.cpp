@@ -66,6 +66,20 @@ TEST(FileSink, AFullDiskGivesItsReason) {
   EXPECT_EQ(error.message, "cannot write 'out/scene.obj': No space left on device");
 }
 
+// A file written over, empty or longer than the new text, holds the new text alone.
+TEST(FileSink, AFileWrittenOverHoldsTheNewTextAlone) {
+  ScratchFolder folder;
+  const fs::path file = folder.Path() / "scene.obj";
+  for (const std::string earlier : {"", "an earlier run's text, longer than the new one\n"}) {
+    std::ofstream(file) << earlier;
+    FileSink sink;
+    ASSERT_FALSE(sink.Open(file.string(), "scene.obj").Failed());
+    ASSERT_FALSE(sink.Write("new\n").Failed());
+    ASSERT_FALSE(sink.Close().Failed());
+    EXPECT_EQ(ReadWholeFile(file), "new\n") << "over '" << earlier << "'";
+  }
+}
+
 // The MTL beside an OBJ whose name has a space is named as the OBJ's "mtllib" line names it.
 TEST(OutputFiles, TheMtlFileIsWhereTheObjSaysItIs) {
   ScratchFolder folder;

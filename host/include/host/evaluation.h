@@ -89,14 +89,18 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
 // objects build ahead, `evaluated` may take objects it is done with out of the document (RemoveObject),
 // but not insert any. An object built ahead is handed to `builtAhead` (when given) on the thread that built
 // it, right after its build and before `evaluated` sees it, so that work on its output can leave the calling
-// thread too; it may read the object and what it built, and must change nothing. False, with nothing done,
-// when evaluations already nest HOST_MAX_EVALUATION_DEPTH deep.
+// thread too; it may read the object and what it built, and must change nothing. `beforeInTurn` (when given) is
+// called on the calling thread right before a top-level object builds there in its turn (every object
+// before it handed on), and answers whether to go on: a caller still reading the objects handed on, on
+// other threads, finishes with them there, as the object may read and change them. False, with nothing
+// done, when evaluations already nest HOST_MAX_EVALUATION_DEPTH deep.
 using ObjectEvaluated = std::function<bool(const std::vector<BaseObject*>& objects, std::size_t index)>;
 using ObjectsStarting = std::function<void(const std::vector<BaseObject*>& objects)>;
 using ObjectBuiltAhead = std::function<void(const BaseObject& object, std::size_t index)>;
+using ObjectInTurn = std::function<bool(std::size_t index)>;
 bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTiming>* timings,
                                     const ObjectEvaluated& evaluated, const ObjectsStarting& starting = {},
-                                    const ObjectBuiltAhead& builtAhead = {});
+                                    const ObjectBuiltAhead& builtAhead = {}, const ObjectInTurn& beforeInTurn = {});
 
 // How many bytes the objects that build ahead of their turn may take together, by their estimates (no
 // bound by default). The host program sets it from its --build-ahead megabytes (none unless given), at
