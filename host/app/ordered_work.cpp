@@ -116,7 +116,12 @@ class OrderedWork::Threads {
   void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume, bool behind) {
     {
       std::lock_guard lock(mutex_);
-      if (runs_.empty()) held_ = (behind ? 2 : 1) * kPiecesPerJob * workers_.size();
+      if (runs_.empty()) {
+        // Every piece before is used: a run alone starts again at the first slot, so that a run of few
+        // pieces keeps using the same few slots' storage rather than growing every slot in turn.
+        held_ = (behind ? 2 : 1) * kPiecesPerJob * workers_.size();
+        queued_ = next_ = consumed_ = 0;
+      }
       runs_.push_back({queued_, count, std::move(produce), std::move(consume)});
       queued_ += count;
     }
