@@ -89,12 +89,13 @@ host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t spec
 }
 
 host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t preset) {
-  const std::span<const ShrubRecipe> recipes = ShrubRecipes();
-  if (preset < 1 || preset > static_cast<std::int32_t>(recipes.size())) return nullptr;
-  const ShrubRecipe& recipe = recipes[static_cast<std::size_t>(preset - 1)];
-  host::BaseObject* bush = StartFromPreset(document, sylvanset2::ID_FLOWER_OBJECT, recipe.flowerButton);
+  const std::optional<sylvanset2::ShrubPreset> row = sylvanset2::FindShrubPresetByButton(kFirstShrubButton + preset);
+  if (!row) return nullptr;
+  const ShrubRecipe* recipe = FindShrubRecipe(row->file);
+  if (recipe == nullptr) return nullptr;
+  host::BaseObject* bush = StartFromPreset(document, sylvanset2::ID_FLOWER_OBJECT, recipe->flowerButton);
   if (bush == nullptr) return nullptr;
-  ShapeBush(bush->Data(), recipe);
+  ShapeBush(bush->Data(), *recipe);
   SetBushParts(bush->Data(), sylvanset2::ShrubTexturesByIndex(kFirstShrubIndex + preset));
   return bush;
 }
@@ -116,7 +117,7 @@ bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_er
 }
 
 bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& r_error) {
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(ShrubRecipes().size()); ++n) {
+  for (std::int32_t n = 1; n <= sylvanset2::PACK_PRESET_COUNT; ++n) {
     const std::optional<sylvanset2::ShrubPreset> preset = sylvanset2::FindShrubPresetByButton(kFirstShrubButton + n);
     host::BaseDocument document;
     host::BaseObject* bush = MakeShrubPreset(document, n);
