@@ -73,35 +73,35 @@ bool Save(host::BaseObject& object, const sylvanset::PresetFormat& format, const
 }  // namespace
 
 host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t species, sylvanset1::TreeVariant variant) {
-  const std::span<const TreeRecipe> recipes = TreeRecipes();
-  if (species < 0 || species >= static_cast<std::int32_t>(recipes.size())) return nullptr;
-  const TreeRecipe& recipe = recipes[static_cast<std::size_t>(species)];
+  const sylvanset1::TreePresetRow* row = sylvanset1::FindTreePresetRow(species);
+  if (row == nullptr) return nullptr;
+  const sylvanset1::TreeRecipe& recipe = row->recipe;
   host::BaseObject* tree = StartFromNamedPreset(document, sylvanset1::ID_TREE_OBJECT, recipe.speciesPreset);
   if (tree == nullptr) return nullptr;
   ShapeAdultTree(tree->Data(), recipe);
-  const sylvanset1::TreePresetRow* images = sylvanset1::FindTreePresetRow(species);
-  const bool leafCardsFitImage = images != nullptr && !images->alpha.empty();
+  const bool leafCardsFitImage = !row->alpha.empty();
   if (leafCardsFitImage) FitLeafCardsToImage(tree->Data());
-  ApplyTreeSettings(tree->Data(), TreeSpeciesSettings(species));
+  ApplyTreeSettings(tree->Data(), TreeSpeciesSettings(row->file));
   if (variant == sylvanset1::TreeVariant::kYoung) MakeYoungTree(tree->Data());
   if (variant == sylvanset1::TreeVariant::kLowPoly) MakeLowPolyTree(tree->Data(), recipe, leafCardsFitImage);
-  ApplyTreeSettings(tree->Data(), TreeVariantSettings(species, variant));
+  ApplyTreeSettings(tree->Data(), TreeVariantSettings(row->file, variant));
   return tree;
 }
 
 host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t preset) {
-  const std::span<const ShrubRecipe> recipes = ShrubRecipes();
-  if (preset < 1 || preset > static_cast<std::int32_t>(recipes.size())) return nullptr;
-  const ShrubRecipe& recipe = recipes[static_cast<std::size_t>(preset - 1)];
-  host::BaseObject* bush = StartFromPreset(document, sylvanset2::ID_FLOWER_OBJECT, recipe.flowerButton);
+  const std::optional<sylvanset2::ShrubPreset> row = sylvanset2::FindShrubPresetByButton(kFirstShrubButton + preset);
+  if (!row) return nullptr;
+  const ShrubRecipe* recipe = FindShrubRecipe(row->file);
+  if (recipe == nullptr) return nullptr;
+  host::BaseObject* bush = StartFromPreset(document, sylvanset2::ID_FLOWER_OBJECT, recipe->flowerButton);
   if (bush == nullptr) return nullptr;
-  ShapeBush(bush->Data(), recipe);
+  ShapeBush(bush->Data(), *recipe);
   SetBushParts(bush->Data(), sylvanset2::ShrubTexturesByIndex(kFirstShrubIndex + preset));
   return bush;
 }
 
 bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_error) {
-  for (std::int32_t species = 0; species < static_cast<std::int32_t>(TreeRecipes().size()); ++species) {
+  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
     for (sylvanset1::TreeVariant variant : kTreeVariants) {
       const std::optional<sylvanset1::TreePreset> preset = sylvanset1::FindTreePresetByButton(TreeButton(species, variant));
       host::BaseDocument document;
@@ -117,7 +117,7 @@ bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_er
 }
 
 bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& r_error) {
-  for (std::int32_t n = 1; n <= static_cast<std::int32_t>(ShrubRecipes().size()); ++n) {
+  for (std::int32_t n = 1; n <= sylvanset2::PACK_PRESET_COUNT; ++n) {
     const std::optional<sylvanset2::ShrubPreset> preset = sylvanset2::FindShrubPresetByButton(kFirstShrubButton + n);
     host::BaseDocument document;
     host::BaseObject* bush = MakeShrubPreset(document, n);

@@ -73,4 +73,11 @@ static_assert(std::size(kShrubRecipes) == 51);
 
 std::span<const ShrubRecipe> ShrubRecipes() { return kShrubRecipes; }
 
+const ShrubRecipe* FindShrubRecipe(std::string_view file) {
+  for (const ShrubRecipe& recipe : kShrubRecipes) {
+    if (recipe.file == file) return &recipe;
+  }
+  return nullptr;
+}
+
 }  // namespace packpresets

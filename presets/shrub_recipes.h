@@ -18,7 +18,7 @@ enum class ShrubHabit : std::uint8_t {
 };
 
 struct ShrubRecipe {
-  std::string_view file;        // the preset's file name, as the pack's table lists it
+  std::string_view file;        // the preset's file name, as the pack's table lists it: the recipe's key
   std::int32_t flowerButton;    // the generator's flower preset button the plant starts from
   ShrubHabit habit;
   std::string_view looks;       // what the plant is; for invented names, the habit we gave it
@@ -36,7 +36,9 @@ struct ShrubRecipe {
   double flowerScale;           // × the preset's petal sizes
 };
 
-// In the order of the pack's table: entry n - 1 is preset n.
+// Every recipe, one per preset of the pack's table.
 std::span<const ShrubRecipe> ShrubRecipes();
+// The recipe of the preset whose file is `file` ("22-Archillea"), or nullptr.
+const ShrubRecipe* FindShrubRecipe(std::string_view file);
 
 }  // namespace packpresets

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "tree/tree_params.h"
 
@@ -525,53 +527,54 @@ constexpr TreeSetting kFilamentia[] = {
     {TREE_LEVEL4_GRAVITY, kFloat, 0.4},
 };
 
+// A species' settings, keyed by its adult preset's file name as the pack's table lists it.
 struct SpeciesSettings {
-  std::int32_t species;
+  std::string_view file;
   std::span<const TreeSetting> settings;
 };
 
 constexpr SpeciesSettings kSpeciesSettings[] = {
-    {0, kAbiesGrandis},
-    {1, kAbiesProcrea},
-    {2, kNobleFir},
-    {4, kFieldMaple},
-    {5, kNorwayMaple},
-    {8, kAesculusGlabra},
-    {9, kHippocastanum},
-    {10, kTurbinata},
-    {11, kAltissima},
-    {12, kPinasaka},
-    {13, kPinacalma},
-    {15, kAraucaria},
-    {16, kMonkeyPuzzle},
-    {17, kBetula},
-    {20, kCatalpa},
-    {21, kSlashPine},
-    {22, kScotsPine},
-    {23, kWhitePine},
-    {24, kCrackWillow},
-    {25, kEnglishYew},
-    {26, kStratica},
-    {28, kOradycia},
-    {29, kCordyline},
-    {30, kFagusSylvatica},
-    {31, kAcerCampestre},
-    {32, kFig},
-    {33, kFraxinus},
-    {34, kGyadecia},
-    {35, kHornBeam},
-    {36, kLarixDecidua},
-    {37, kLiquidambar},
-    {38, kLombardyPoplar},
-    {39, kMeadow},
-    {42, kOldOak},
-    {43, kOldSpar},
-    {44, kPineroca},
-    {45, kPlatanusHispanica},
-    {46, kAcerifolia},
-    {48, kLauriOak},
-    {49, kPiradona},
-    {50, kFilamentia},
+    {"01-AbiesGrandis", kAbiesGrandis},
+    {"02-AbiesProcrea", kAbiesProcrea},
+    {"03-NobleFir", kNobleFir},
+    {"05-FieldMaple", kFieldMaple},
+    {"06-NorwayMaple", kNorwayMaple},
+    {"09-AesculusGlabra", kAesculusGlabra},
+    {"10-Hippocastanum", kHippocastanum},
+    {"11-Turbinata", kTurbinata},
+    {"12-Altissima", kAltissima},
+    {"13-Pinasaka", kPinasaka},
+    {"14-Pinacalma", kPinacalma},
+    {"16-Araucaria", kAraucaria},
+    {"17-MonkeyPuzzle", kMonkeyPuzzle},
+    {"18-Betula", kBetula},
+    {"21-Catalpa", kCatalpa},
+    {"22-SlashPine", kSlashPine},
+    {"23-ScotsPine", kScotsPine},
+    {"24-WhitePine", kWhitePine},
+    {"25-CrackWillow", kCrackWillow},
+    {"26-EnglishYew", kEnglishYew},
+    {"27-Stratica", kStratica},
+    {"29-Oradycia", kOradycia},
+    {"30-Cordyline", kCordyline},
+    {"31-FagusSylvatica", kFagusSylvatica},
+    {"32-AcerCampestre", kAcerCampestre},
+    {"33-Fig", kFig},
+    {"34-Fraxinus", kFraxinus},
+    {"35-Gyadecia", kGyadecia},
+    {"36-HornBeam", kHornBeam},
+    {"37-LarixDecidua", kLarixDecidua},
+    {"38-Liquidambar", kLiquidambar},
+    {"39-LombardyPoplar", kLombardyPoplar},
+    {"40-Meadow", kMeadow},
+    {"43-OldOak", kOldOak},
+    {"44-OldSpar", kOldSpar},
+    {"45-Pineroca", kPineroca},
+    {"46-PlatanusHispanica", kPlatanusHispanica},
+    {"47-Acerifolia", kAcerifolia},
+    {"49-LauriOak", kLauriOak},
+    {"50-Piradona", kPiradona},
+    {"51-Filamentia", kFilamentia},
 };
 
 // The young savanna tree: the pull that bows its limbs is no length, so the young's shorter limbs take it
@@ -592,32 +595,45 @@ constexpr TreeSetting kPinacalmaYoung[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.8},
 };
 
-// The variants' own settings: a species and variant with the settings that variant takes after its rule.
+// The variants' own settings: a species' file name and variant with the settings that variant takes after
+// its rule.
 struct VariantSettings {
-  std::int32_t species;
+  std::string_view file;
   sylvanset1::TreeVariant variant;
   std::span<const TreeSetting> settings;
 };
 
 constexpr VariantSettings kVariantSettings[] = {
-    {13, sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
-    {16, sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
-    {16, sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
-    {34, sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
+    {"14-Pinacalma", sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
+    {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
+    {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
+    {"35-Gyadecia", sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
 };
 
 }  // namespace
 
-std::span<const TreeSetting> TreeSpeciesSettings(std::int32_t species) {
+std::vector<std::string_view> TreeSettingsKeys() {
+  std::vector<std::string_view> keys;
+  for (const SpeciesSettings& entry : kSpeciesSettings) keys.push_back(entry.file);
+  return keys;
+}
+
+std::vector<std::string_view> TreeVariantSettingsKeys() {
+  std::vector<std::string_view> keys;
+  for (const VariantSettings& entry : kVariantSettings) keys.push_back(entry.file);
+  return keys;
+}
+
+std::span<const TreeSetting> TreeSpeciesSettings(std::string_view file) {
   for (const SpeciesSettings& entry : kSpeciesSettings) {
-    if (entry.species == species) return entry.settings;
+    if (entry.file == file) return entry.settings;
   }
   return {};
 }
 
-std::span<const TreeSetting> TreeVariantSettings(std::int32_t species, sylvanset1::TreeVariant variant) {
+std::span<const TreeSetting> TreeVariantSettings(std::string_view file, sylvanset1::TreeVariant variant) {
   for (const VariantSettings& entry : kVariantSettings) {
-    if (entry.species == species && entry.variant == variant) return entry.settings;
+    if (entry.file == file && entry.variant == variant) return entry.settings;
   }
   return {};
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "host/container.h"
 #include "tree_preset_table.h"
@@ -25,12 +27,18 @@ struct TreeSetting {
   double value;
 };
 
-// The settings of species 0..50 (file prefix species + 1); empty for one without any.
-std::span<const TreeSetting> TreeSpeciesSettings(std::int32_t species);
+// The settings of the species whose adult preset is `file` ("17-MonkeyPuzzle"); empty for one without any.
+std::span<const TreeSetting> TreeSpeciesSettings(std::string_view file);
 
 // The settings a species' young or low-polygon tree takes after the variant's own rule, where that rule
 // alone would lose the species' habit; empty for the adult and for a species without any.
-std::span<const TreeSetting> TreeVariantSettings(std::int32_t species, sylvanset1::TreeVariant variant);
+std::span<const TreeSetting> TreeVariantSettings(std::string_view file, sylvanset1::TreeVariant variant);
+
+// The file names the species settings and the variants' own settings are listed under, in their order
+// (a species with both variants' settings is listed twice in the second): each must name a species of the
+// pack's table, or its settings would never be applied.
+std::vector<std::string_view> TreeSettingsKeys();
+std::vector<std::string_view> TreeVariantSettingsKeys();
 
 // Applies `settings` to a tree object's settings, in order.
 void ApplyTreeSettings(host::BaseContainer& data, std::span<const TreeSetting> settings);

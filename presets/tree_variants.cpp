@@ -129,7 +129,7 @@ void ScaleTreeLengths(host::BaseContainer& data, double factor) {
   for (std::int32_t id : kLevelRadii) Multiply(data, id, factor);
 }
 
-void ShapeAdultTree(host::BaseContainer& data, const TreeRecipe& recipe) {
+void ShapeAdultTree(host::BaseContainer& data, const sylvanset1::TreeRecipe& recipe) {
   ScaleTreeLengths(data, recipe.scale);
   data.SetInt32(TREE_SEED, recipe.seed);
   data.SetInt32(TREE_LEVEL_COUNT, recipe.levels);
@@ -178,7 +178,7 @@ void MakeYoungTree(host::BaseContainer& data) {
   Multiply(data, TREE_LEVEL1_LENGTH, kYoungReach);
 }
 
-void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe, bool leafCardsFitImage) {
+void MakeLowPolyTree(host::BaseContainer& data, const sylvanset1::TreeRecipe& recipe, bool leafCardsFitImage) {
   data.SetInt32(TREE_TRUNK_SIDES, std::min(data.GetInt32(TREE_TRUNK_SIDES), kLowTrunkSides));
   SetTrunkSegments(data, std::max(kLowMinSegments, data.GetInt32(TREE_TRUNK_SEGMENTS) / kLowTrunkSegmentDivisor));
   data.SetInt32(TREE_BRANCH_SIDES, std::min(data.GetInt32(TREE_BRANCH_SIDES), kLowBranchSides));

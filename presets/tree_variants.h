@@ -4,7 +4,7 @@
 #pragma once
 
 #include "host/container.h"
-#include "tree_recipes.h"
+#include "tree_recipe.h"
 
 namespace packpresets {
 
@@ -15,7 +15,7 @@ void ScaleTreeLengths(host::BaseContainer& data, double factor);
 // On a species preset's settings: the recipe's settings, its lengths scaled by the recipe, and the pack's
 // mesh resolution for adult trees (one resolution for all, so that the low-polygon rule reduces every
 // species alike).
-void ShapeAdultTree(host::BaseContainer& data, const TreeRecipe& recipe);
+void ShapeAdultTree(host::BaseContainer& data, const sylvanset1::TreeRecipe& recipe);
 
 // On a tree's settings, for a leaf whose image draws its own outline (it has an alpha image): a flat
 // card as square as the image, so the leaf shows at the breadth it is painted with, instead of squeezed
@@ -31,6 +31,6 @@ void MakeYoungTree(host::BaseContainer& data);
 // little larger to make up for the fewer leaves that the shorter branches carry.
 // Where the leaves are the crown (fronds, tufts), they keep their size, so the silhouette stays; cards
 // fitted to their image (FitLeafCardsToImage) grow less, being large already.
-void MakeLowPolyTree(host::BaseContainer& data, const TreeRecipe& recipe, bool leafCardsFitImage);
+void MakeLowPolyTree(host::BaseContainer& data, const sylvanset1::TreeRecipe& recipe, bool leafCardsFitImage);
 
 }  // namespace packpresets

@@ -11,7 +11,6 @@
 #include "tree_preset_order.h"
 #include "tree_preset_table.h"
 #include "tree_profile_spline.h"
-#include "tree_species_labels.h"
 
 namespace sylvanset1 {
 namespace {

@@ -11,18 +11,18 @@
 #include "preset_writer.h"
 #include "shrub_details.h"
 #include "shrub_petal_regions.h"
-#include "shrub_recipes.h"
+#include "shrub_pack_ids.h"
+#include "shrub_preset_table.h"
 
 namespace packpresets {
 namespace {
 
 using ShrubDetailsReachThePreset = verdanix::testing::LoadedModules<>;
 
-// The preset number (1..51) whose recipe has file name `file`, or 0.
+// The preset number (1..51) whose file name is `file`, or 0.
 std::int32_t PresetOf(std::string_view file) {
-  const std::span<const ShrubRecipe> recipes = ShrubRecipes();
-  for (std::size_t i = 0; i < recipes.size(); ++i) {
-    if (recipes[i].file == file) return static_cast<std::int32_t>(i + 1);
+  for (std::int32_t n = 1; n <= sylvanset2::PACK_PRESET_COUNT; ++n) {
+    if (sylvanset2::FindShrubPresetByButton(sylvanset2::PACK_PRESET_BUTTONS + n - 1)->file == file) return n;
   }
   return 0;
 }

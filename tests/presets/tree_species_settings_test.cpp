@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <span>
+#include <string_view>
 
 #include "modules/loaded_modules_fixture.h"
 #include "pack_preset_file.h"
 #include "preset_writer.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_order.h"
+#include "tree_preset_table.h"
 #include "tree_species_settings.h"
 
 namespace packpresets {
@@ -32,9 +35,10 @@ PresetValueType FileTypeOf(SettingChange change) {
 TEST(TreeSpeciesSettings, EverySettingIsOneThePresetFileKeepsInItsOwnType) {
   const auto order = sylvanset1::TreePresetOrder();
   for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
-    const std::span<const TreeSetting> lists[] = {
-        TreeSpeciesSettings(species), TreeVariantSettings(species, sylvanset1::TreeVariant::kYoung),
-        TreeVariantSettings(species, sylvanset1::TreeVariant::kLowPoly)};
+    const std::string_view file = sylvanset1::FindTreePresetRow(species)->file;
+    const std::span<const TreeSetting> lists[] = {TreeSpeciesSettings(file),
+                                                  TreeVariantSettings(file, sylvanset1::TreeVariant::kYoung),
+                                                  TreeVariantSettings(file, sylvanset1::TreeVariant::kLowPoly)};
     for (std::span<const TreeSetting> list : lists) {
       for (const TreeSetting& setting : list) {
         const auto entry = std::find_if(order.begin(), order.end(),
@@ -46,6 +50,33 @@ TEST(TreeSpeciesSettings, EverySettingIsOneThePresetFileKeepsInItsOwnType) {
   }
 }
 
+std::set<std::string_view> PackFiles() {
+  std::set<std::string_view> files;
+  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+    files.insert(sylvanset1::FindTreePresetRow(species)->file);
+  }
+  return files;
+}
+
+// Settings are found by the species' file name: a name the pack's table does not list, misspelt or left
+// behind by a renamed species, would leave its settings unapplied without any other sign; a species listed
+// twice would have only its first list applied.
+TEST(TreeSpeciesSettings, EachListIsUnderTheFileNameOfOneSpecies) {
+  const std::set<std::string_view> files = PackFiles();
+  std::set<std::string_view> seen;
+  for (std::string_view key : TreeSettingsKeys()) {
+    EXPECT_TRUE(files.contains(key)) << key << " is no species of the pack";
+    EXPECT_TRUE(seen.insert(key).second) << key << " is listed twice";
+  }
+  for (std::string_view key : TreeVariantSettingsKeys()) {
+    EXPECT_TRUE(files.contains(key)) << key << " is no species of the pack";
+  }
+  EXPECT_EQ(TreeSpeciesSettings("17-MonkeyPuzzle").size(), 27u);
+  EXPECT_TRUE(TreeSpeciesSettings("17-Monkey Puzzle").empty());
+  EXPECT_EQ(TreeVariantSettings("17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly).size(), 2u);
+  EXPECT_TRUE(TreeVariantSettings("17-MonkeyPuzzle", sylvanset1::TreeVariant::kAdult).empty());
+}
+
 using VariantSettingsReachTheTree = verdanix::testing::LoadedModules<>;
 
 // A young or low-polygon tree takes its own settings after its variant's rule, which would otherwise undo
@@ -55,7 +86,8 @@ TEST_F(VariantSettingsReachTheTree, EachSetValueIsTheVariantTrees) {
   std::int32_t checked = 0;
   for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
     for (sylvanset1::TreeVariant variant : {sylvanset1::TreeVariant::kYoung, sylvanset1::TreeVariant::kLowPoly}) {
-      const std::span<const TreeSetting> settings = TreeVariantSettings(species, variant);
+      const std::span<const TreeSetting> settings =
+          TreeVariantSettings(sylvanset1::FindTreePresetRow(species)->file, variant);
       if (settings.empty()) continue;
       host::BaseObject* tree = MakeTreePreset(*document_, species, variant);
       ASSERT_NE(tree, nullptr) << "species " << species;

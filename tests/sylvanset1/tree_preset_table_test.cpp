@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "tree_pack_ids.h"
+
 namespace sylvanset1 {
 namespace {
 
@@ -54,6 +61,42 @@ TEST(TreePresetTable, Rows0And15DifferOnlyInTheirFirstHeight) {
   EXPECT_EQ(a.middle, b.middle);
   EXPECT_EQ(a.last, b.last);
   EXPECT_NE(a.file, b.file);
+}
+
+// The label without its spaces, in lower case: "17-Monkey Puzzle" -> "17-monkeypuzzle".
+std::string LabelAsFileName(std::string_view label) {
+  std::string name;
+  for (char c : label) {
+    if (c != ' ') name.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  }
+  return name;
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+// Each species has exactly one row, at its place: the file's number is the species + 1, no file is listed
+// twice, and the label shown under the buttons is the same species' (its file name with spaces).
+TEST(TreePresetTable, EverySpeciesHasOneRowHoldingItsOwnLabel) {
+  std::set<std::string_view> files;
+  for (std::int32_t species = 0; species < PACK_SPECIES_COUNT; ++species) {
+    const TreePresetRow* row = FindTreePresetRow(species);
+    ASSERT_NE(row, nullptr) << species;
+    SCOPED_TRACE(row->file);
+    EXPECT_TRUE(files.insert(row->file).second) << "listed twice";
+    EXPECT_EQ(std::stoi(std::string(row->file.substr(0, 2))), species + 1);
+    EXPECT_EQ(SpeciesLabel(species), row->label);
+    EXPECT_EQ(LabelAsFileName(row->label), LowerCase(row->file));
+    EXPECT_FALSE(row->recipe.speciesPreset.empty());
+  }
+  EXPECT_EQ(SpeciesLabel(16), "17-Monkey Puzzle");
+  EXPECT_EQ(SpeciesLabel(35), "36-Hornbeam");
+  EXPECT_EQ(SpeciesLabel(-1), "");
+  EXPECT_EQ(SpeciesLabel(PACK_SPECIES_COUNT), "");
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "shrub_pack_ids.h"
+
 #include "sylvanset2/table_rows.h"
 
 namespace sylvanset2 {
@@ -42,6 +47,21 @@ TEST(ShrubPresetTable, TexturesMatchTheRowsReadFromText) {
     EXPECT_EQ(names[kGrass1Texture], index == 110 ? "grass-24" : "") << index;
     EXPECT_EQ(names[kLeafAlphaTexture], LeafAlphaName(row[4])) << index;
     EXPECT_EQ(names[kLeafBumpTexture], LeafBumpName(row[4])) << index;
+  }
+}
+
+// Each preset has exactly one row, at its place: the file's and the label's number are the preset's, and
+// no file is listed twice (two species share a name and differ in their number).
+TEST(ShrubPresetTable, EveryPresetHasOneRowAtItsNumber) {
+  std::set<std::string_view> files;
+  for (std::int32_t entry = 0; entry < PACK_PRESET_COUNT; ++entry) {
+    const std::optional<ShrubPreset> preset = FindShrubPresetByButton(PACK_PRESET_BUTTONS + entry);
+    ASSERT_TRUE(preset) << entry;
+    SCOPED_TRACE(preset->file);
+    EXPECT_TRUE(files.insert(preset->file).second) << "listed twice";
+    EXPECT_EQ(std::stoi(std::string(preset->file.substr(0, 2))), entry + 1);
+    EXPECT_EQ(std::stoi(std::string(ShrubPresetLabel(entry).substr(0, 2))), entry + 1);
+    EXPECT_EQ(preset->index, PACK_FIRST_PRESET_INDEX + entry + 1);
   }
 }
 
