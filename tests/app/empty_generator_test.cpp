@@ -88,7 +88,7 @@ TEST(EmptyGenerators, AModuleWithoutItsDescriptionIsWarnedOfAtLoad) {
   ScratchFolder folder;
   const fs::path plugins = folder.Path() / "plugins";
   fs::create_directories(plugins);
-  fs::copy(fs::path(VX_PLUGIN_DIR) / "verdanix", plugins / "verdanix", fs::copy_options::recursive);
+  vxtest::CopyLiveFolder(fs::path(VX_PLUGIN_DIR) / "verdanix", plugins / "verdanix");
   vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / "shapeworks", plugins / "shapeworks");
   fs::remove(plugins / "verdanix" / "res" / "description" / "orock.res");
   std::ofstream(folder.Path() / "scene.json") << R"({"objects": [{"type": "Verdanix", "name": "T"}]})";

@@ -40,9 +40,7 @@ class PackModule : public ::testing::TestWithParam<Pack> {
                test.substr(test.find('/') + 1)) /
               GetParam().module;
     std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    std::filesystem::copy(std::string(VX_PLUGIN_DIR) + "/" + GetParam().module, folder_,
-                          std::filesystem::copy_options::recursive);
+    vxtest::CopyLiveFolder(std::string(VX_PLUGIN_DIR) + "/" + GetParam().module, folder_);
     modulePath_ = folder_.string() + "/" + GetParam().module + host::MODULE_FILE_EXTENSION;
   }
   void TearDown() override {

@@ -22,6 +22,11 @@ std::filesystem::path MakeScratchFolder();
 // privilege, and Wine has none) a copy.
 void LinkOrCopy(const std::filesystem::path& target, const std::filesystem::path& link);
 
+// Copies the folder `from` with everything below it to `to`, as a plug-in folder is copied while other
+// tests run the program on it: a file saved there at the same time (its temporary ".saving-" file,
+// renamed over the file it replaces as the copy goes) is left out or taken as it is found, never a failure.
+void CopyLiveFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Creates a named pipe (a FIFO) at `path`; false where the system has none in its file system (Windows).
 bool MakeNamedPipe(const std::filesystem::path& path);
 
