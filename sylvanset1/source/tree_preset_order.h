@@ -2,14 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <span>
 
 #include "pack_preset_file.h"
 #include "tree_pack_ids.h"
+#include "tree_preset_order_rows.h"
 
 namespace sylvanset1 {
 
-inline constexpr std::size_t TREE_PRESET_ORDER_SIZE = 467;
+// The values in a preset file: one per row of the order.
+inline constexpr std::size_t TREE_PRESET_ORDER_SIZE = std::size(tree_preset_order_rows::kTreePresetOrder);
 
 std::span<const sylvanset::PresetOrderEntry> TreePresetOrder();
 // The order, the user-preset folder "Presets/VerdanixTrees" and the seed a user load writes first.

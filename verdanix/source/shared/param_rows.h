@@ -42,6 +42,8 @@ struct ParamRow {
   // The value written: a number or switch (1 or 0) in x, a colour in x, y and z. Curves are written from
   // their own tables and have no value here.
   host::Vector value;
+  // What a number measures, as the attribute editor says it: "cm", "degrees", "radians", or empty.
+  std::string_view unit = {};
 };
 
 // The row of `id` in the first of `tables` that holds it, or nullptr.

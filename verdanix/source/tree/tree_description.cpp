@@ -3,23 +3,13 @@
 #include "host/bitmap_button.h"
 #include "host/plugin_objects.h"
 #include "shared/bitmap_buttons.h"
+#include "tree/tree_level_groups.h"
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "tree/verdanix.h"
 
 namespace verdanix {
 namespace {
-
-struct LevelGroup {
-  std::int32_t group;
-  std::int32_t level;
-};
-
-// Level 1 has no group of its own: it always shows.
-constexpr LevelGroup kLevelGroups[] = {
-    {TREE_LEVEL2_GROUP, 2}, {TREE_LEVEL3_GROUP, 3}, {TREE_LEVEL4_GROUP, 4},
-    {TREE_LEVEL5_GROUP, 5}, {TREE_LEVEL6_GROUP, 6}, {TREE_LEVEL7_GROUP, 7},
-};
 
 bool IsBitmapButton(std::int32_t id) { return id == TREE_TITLE_IMAGE || IsTreePresetButton(id); }
 
@@ -40,7 +30,7 @@ bool Verdanix::GetDescription(host::BaseObject* op, host::Description& descripti
   }
 
   const std::int32_t levelCount = op->Data().GetInt32(TREE_LEVEL_COUNT, 0);
-  for (const LevelGroup& g : kLevelGroups) {
+  for (const TreeLevelGroup& g : kTreeLevelGroups) {
     host::BaseContainer* groupSettings = description.GetSettings(g.group);
     if (groupSettings == nullptr) continue;
     groupSettings->SetBool(host::HOST_DESC_HIDE, levelCount < g.level);
