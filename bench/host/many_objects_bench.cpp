@@ -69,7 +69,13 @@ std::string TreeScene(int count) {
 }
 
 // One run of the host program on `scene` (in `folder`) with `options`, in seconds; negative when it failed.
+// The run before's output is removed and everything written out first, outside the time: freeing a large
+// file (on a disk mounted with `discard`, 0.3 to 0.4 s for the 950 MB of 64 trees) and writing back the
+// pages of the run before are the file system's, not this run's, and no thread count shortens them.
 double RunProgram(const fs::path& folder, const std::vector<std::string>& options) {
+  fs::remove(folder / "scene.obj");
+  fs::remove(folder / "scene.mtl");
+  ::sync();
   std::vector<std::string> words = {VX_HOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "scene.json", "--out", "scene.obj"};
   words.insert(words.end(), options.begin(), options.end());
   std::vector<char*> argv;
