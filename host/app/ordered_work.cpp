@@ -246,25 +246,31 @@ class OrderedWork::Threads {
   std::vector<std::jthread> workers_;  // last: they stop before the state they use goes
 };
 
-OrderedWork::OrderedWork(unsigned jobs) : own_(std::make_unique<OnThisThread>()) {
-  if (jobs <= 1) return;
-  // The calling thread makes the pieces no worker has taken: with it, `jobs` threads make pieces.
-  threads_ = std::make_unique<Threads>(jobs - 1);
-  if (!threads_->Started()) threads_.reset();
-}
+OrderedWork::OrderedWork(unsigned jobs)
+    // The calling thread makes the pieces no worker has taken: with it, `jobs` threads make pieces.
+    : workersToStart_(jobs > 1 ? jobs - 1 : 0), own_(std::make_unique<OnThisThread>()) {}
 
 OrderedWork::~OrderedWork() = default;
 
+bool OrderedWork::HaveThreads() {
+  if (workersToStart_ > 0) {
+    threads_ = std::make_unique<Threads>(workersToStart_);
+    workersToStart_ = 0;
+    if (!threads_->Started()) threads_.reset();
+  }
+  return threads_ != nullptr;
+}
+
 AppError OrderedWork::Run(std::size_t count, const ProducePiece& produce, const ConsumePiece& consume) {
-  if (!threads_) return own_->Run(count, produce, consume);
   // A run of one piece, with nothing before it, is not worth a hand-off.
-  if (count <= 1 && threads_->Queued() == 0) return own_->Run(count, produce, consume);
+  if (count <= 1 && (!threads_ || threads_->Queued() == 0)) return own_->Run(count, produce, consume);
+  if (!HaveThreads()) return own_->Run(count, produce, consume);
   threads_->Queue(count, produce, consume, false);
   return threads_->Drain(0);
 }
 
 void OrderedWork::Queue(std::size_t count, ProducePiece produce, ConsumePiece consume) {
-  if (threads_) {
+  if (HaveThreads()) {
     threads_->Queue(count, std::move(produce), std::move(consume), true);
   } else {
     own_->Queue(count, std::move(produce), std::move(consume));

@@ -21,7 +21,9 @@ using ConsumePiece = std::function<AppError(std::size_t index, const TextChunk& 
 class OrderedWork {
  public:
   // The calling thread and up to `jobs` - 1 workers, which take no interrupt signals: those reach the
-  // calling thread. With one job, or when no worker can be started, everything runs on the calling thread.
+  // calling thread. The workers start with the first run of more than one piece, so work that never has
+  // two pieces to share stays on one thread (a process of one thread also allocates without locking).
+  // With one job, or when no worker can be started, everything runs on the calling thread.
   explicit OrderedWork(unsigned jobs);
   ~OrderedWork();
   OrderedWork(const OrderedWork&) = delete;
@@ -48,6 +50,11 @@ class OrderedWork {
  private:
   class Threads;
   class OnThisThread;
+
+  // Starts the workers the first time; false when there are none to start.
+  bool HaveThreads();
+
+  unsigned workersToStart_;           // 0 once started, or tried
   std::unique_ptr<Threads> threads_;  // nullptr: everything on the calling thread
   std::unique_ptr<OnThisThread> own_;
 };

@@ -91,29 +91,31 @@ void BaseObject::SetCache(std::unique_ptr<BaseObject> cache) {
 
 Matrix BaseObject::GetMg() const { return parent_ != nullptr ? parent_->GetMg() * local_ : local_; }
 
+BaseObject* BaseObject::Sibling(std::ptrdiff_t offset) const {
+  const auto& siblings = parent_->children_;
+  const std::int64_t place = slot_ - parent_->firstChildSlot_ + offset;
+  return place >= 0 && place < static_cast<std::int64_t>(siblings.size())
+             ? siblings[static_cast<std::size_t>(place)].get()
+             : nullptr;
+}
+
 BaseObject* BaseObject::GetNext() const {
   // Top-level objects are the document's list; the others their parent's children.
   if (parent_ == nullptr) return document_ != nullptr ? document_->ObjectAfter(this) : nullptr;
-  const auto& siblings = parent_->children_;
-  for (std::size_t i = 0; i + 1 < siblings.size(); ++i) {
-    if (siblings[i].get() == this) return siblings[i + 1].get();
-  }
-  return nullptr;
+  return Sibling(1);
 }
 
 BaseObject* BaseObject::GetPred() const {
   if (parent_ == nullptr) return document_ != nullptr ? document_->ObjectBefore(this) : nullptr;
-  const auto& siblings = parent_->children_;
-  for (std::size_t i = 1; i < siblings.size(); ++i) {
-    if (siblings[i].get() == this) return siblings[i - 1].get();
-  }
-  return nullptr;
+  return Sibling(-1);
 }
 
 BaseObject* BaseObject::InsertUnder(std::unique_ptr<BaseObject> child) {
   if (!child) return nullptr;
   child->parent_ = this;
-  children_.insert(children_.begin(), std::move(child));
+  child->slot_ = children_.empty() ? firstChildSlot_ : firstChildSlot_ - 1;
+  firstChildSlot_ = child->slot_;
+  children_.push_front(std::move(child));
   ++childChanges_;
   return children_.front().get();
 }
@@ -121,6 +123,7 @@ BaseObject* BaseObject::InsertUnder(std::unique_ptr<BaseObject> child) {
 BaseObject* BaseObject::InsertUnderLast(std::unique_ptr<BaseObject> child) {
   if (!child) return nullptr;
   child->parent_ = this;
+  child->slot_ = firstChildSlot_ + static_cast<std::int64_t>(children_.size());
   children_.push_back(std::move(child));
   ++childChanges_;
   return children_.back().get();
@@ -163,8 +166,16 @@ BaseDocument* BaseObject::GetDocument() const {
 }
 
 std::unique_ptr<BaseObject> BaseObject::RemoveChild(BaseObject* child) {
-  std::unique_ptr<BaseObject> taken = TakeFromList(children_, child);
-  if (!taken) return nullptr;
+  if (child == nullptr || child->parent_ != this) return nullptr;
+  const auto place = static_cast<std::size_t>(child->slot_ - firstChildSlot_);
+  std::unique_ptr<BaseObject> taken = std::move(children_[place]);
+  if (place == 0) {
+    children_.pop_front();
+    ++firstChildSlot_;
+  } else {
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(place));
+    for (std::size_t i = place; i < children_.size(); ++i) --children_[i]->slot_;
+  }
   ++childChanges_;
   taken->parent_ = nullptr;
   return taken;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <new>
 #include <string>
 #include <utility>
@@ -61,6 +63,36 @@ TEST(OrderedWork, EveryRunOfKeptThreadsStartsAfresh) {
     EXPECT_EQ(run(0, kNone, kNone), (std::pair<std::string, std::string>{"", ""})) << jobs << " jobs";
   }
 }
+
+#ifdef __linux__
+std::size_t ThreadsOfThisProcess() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// Work that never has two pieces to share (a file of many small objects) starts no thread: a process of
+// one thread also allocates without locking. The first run of several pieces starts them.
+TEST(OrderedWork, ThreadsStartWithTheFirstRunOfSeveralPieces) {
+  const std::size_t before = ThreadsOfThisProcess();
+  OrderedWork work(4);
+  std::string used;
+  const ProducePiece produce = [](std::size_t index, TextChunk& out) {
+    out.Append(std::to_string(index) + ",");
+    return AppError{};
+  };
+  const ConsumePiece consume = [&used](std::size_t, const TextChunk& text) {
+    used += text.View();
+    return AppError{};
+  };
+  for (int run = 0; run < 100; ++run) ASSERT_FALSE(work.Run(1, produce, consume).Failed());
+  EXPECT_EQ(ThreadsOfThisProcess(), before);
+  ASSERT_FALSE(work.Run(3, produce, consume).Failed());
+  EXPECT_EQ(ThreadsOfThisProcess(), before + 3);
+  std::string expected;
+  for (int run = 0; run < 100; ++run) expected += "0,";
+  EXPECT_EQ(used, expected + "0,1,2,");
+}
+#endif
 
 // Runs queued one behind the other are used in the order queued, each piece of a run after every piece of
 // the runs before it, however far the threads have gone; a failure or an exception in an earlier run drops

@@ -2,7 +2,9 @@
 // Point objects add a point array; polygon objects a polygon array; spline objects segments.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +68,10 @@ struct Polygon {
 using PointList = StorageVector<Vector>;
 using PolygonList = StorageVector<Polygon>;
 
+class BaseObject;
+// An object's children, first to last.
+using ObjectChildren = std::deque<std::unique_ptr<BaseObject>>;
+
 class BaseObject {
  public:
   explicit BaseObject(std::int32_t type);
@@ -105,12 +111,13 @@ class BaseObject {
   // The global matrix: the parents' matrices applied to the local one.
   Matrix GetMg() const;
 
-  // Hierarchy. A parent owns its children.
+  // Hierarchy. A parent owns its children. Inserting first or last, taking the first or last child out
+  // and stepping to a sibling take the same time however many children there are.
   BaseObject* GetUp() const { return parent_; }
   BaseObject* GetDown() const { return children_.empty() ? nullptr : children_.front().get(); }
   BaseObject* GetNext() const;
   BaseObject* GetPred() const;
-  const std::vector<std::unique_ptr<BaseObject>>& Children() const { return children_; }
+  const ObjectChildren& Children() const { return children_; }
   // Inserts as the first child.
   BaseObject* InsertUnder(std::unique_ptr<BaseObject> child);
   // Inserts as the last child.
@@ -170,8 +177,15 @@ class BaseObject {
   std::string name_;
   BaseContainer data_;
   Matrix local_;
+  // The sibling `offset` places after this object (before it when negative), or nullptr.
+  BaseObject* Sibling(std::ptrdiff_t offset) const;
+
   BaseObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<BaseObject>> children_;
+  ObjectChildren children_;
+  // A child's place among its parent's children is its slot less the parent's first slot: inserting a
+  // first child takes the slot before, and only taking a child out from the middle renumbers.
+  std::int64_t slot_ = 0;
+  std::int64_t firstChildSlot_ = 0;
   std::vector<std::unique_ptr<BaseTag>> tags_;
   std::vector<std::unique_ptr<CTrack>> tracks_;
   BaseDocument* document_ = nullptr;

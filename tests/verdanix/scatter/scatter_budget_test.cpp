@@ -32,7 +32,7 @@ class ScatterBudget : public ScatterFixture {
 
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<host::PolygonObject> mesh_;
-  std::vector<std::unique_ptr<host::BaseObject>> children_;
+  host::ObjectChildren children_;
 };
 
 TEST_F(ScatterBudget, TheSurfaceAsksForTheCountTimesTheMultiplierBeforeAnyCeiling) {

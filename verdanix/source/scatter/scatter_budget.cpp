@@ -56,7 +56,7 @@ double ScatterShownPoints(const host::BaseObject& object) {
 
 ScatterOutputEstimate EstimateScatterOutput(const ScatterSettings& settings, const host::BaseContainer& data,
                                             const host::PolygonObject& mesh, double listPositions,
-                                            const std::vector<std::unique_ptr<host::BaseObject>>& children) {
+                                            const host::ObjectChildren& children) {
   ScatterOutputEstimate e;
   switch (settings.mode) {
     case SCATTER_MODE_SURFACE: e.distributionClones = RequestedSurfaceClones(data); break;

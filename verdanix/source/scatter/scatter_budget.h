@@ -40,7 +40,7 @@ double ScatterShownPoints(const host::BaseObject& object);
 // these children (as they stand in the scene, with what they have built). The surface count is taken as the settings ask for it, before any ceiling.
 ScatterOutputEstimate EstimateScatterOutput(const ScatterSettings& settings, const host::BaseContainer& data,
                                             const host::PolygonObject& mesh, double listPositions,
-                                            const std::vector<std::unique_ptr<host::BaseObject>>& children);
+                                            const host::ObjectChildren& children);
 
 // Empty when the estimate lies within the budget; otherwise the console line that refuses the build of
 // the scene object `name`. It names the setting that asks for the most clones.
