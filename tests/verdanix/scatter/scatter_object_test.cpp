@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "host/allocator.h"
 #include "host/bitmap_button.h"
@@ -9,11 +10,20 @@
 #include "host/messages.h"
 #include "host/timer.h"
 #include "host/undo.h"
-#include "scatter/scatter_defaults.h"
+#include "scatter/scatter_param_table.h"
 #include "scatter_fixture.h"
 
 namespace verdanix {
 namespace {
+
+// The rows the initialiser writes, in its order.
+std::vector<ScatterParam> WrittenRows() {
+  std::vector<ScatterParam> rows;
+  for (const ScatterParam& row : ScatterParams()) {
+    if (row.source == ScatterParamSource::kInitialiser) rows.push_back(row);
+  }
+  return rows;
+}
 
 class ScatterObject : public ScatterFixture {
  protected:
@@ -48,7 +58,7 @@ TEST_F(ScatterObject, ANewObjectHasTheDefaultFrame) {
 }
 
 TEST_F(ScatterObject, DefaultsAreWrittenInTheirOrderWithTheVersionFirst) {
-  const auto defaults = ScatterDefaults();
+  const std::vector<ScatterParam> defaults = WrittenRows();
   ASSERT_EQ(defaults.size(), 88u);
   EXPECT_EQ(defaults.front().id, ID_DATA_VERSION);
   EXPECT_EQ(defaults[1].id, SCATTER_COUNT);
@@ -62,7 +72,7 @@ TEST_F(ScatterObject, TheDescriptionDeclaresEveryDefaultWithItsValue) {
   auto scatter = NewScatter();
   host::Description description;
   ASSERT_TRUE(host::GetObjectDescription(*scatter, description));
-  for (const ScatterDefault& d : ScatterDefaults()) {
+  for (const ScatterParam& d : WrittenRows()) {
     const host::DescEntry* entry = description.Find(d.id);
     if (d.id == SCATTER_TOGGLE_BUTTON) {
       ASSERT_NE(entry, nullptr);
@@ -71,7 +81,7 @@ TEST_F(ScatterObject, TheDescriptionDeclaresEveryDefaultWithItsValue) {
     }
     ASSERT_NE(entry, nullptr) << d.id;
     EXPECT_FALSE(entry->defaultValue.empty()) << d.id;
-    if (d.type == ScatterValueType::kFloat) {
+    if (d.type == ParamType::kFloat) {
       EXPECT_DOUBLE_EQ(std::strtod(entry->defaultValue.c_str(), nullptr), d.value.x);
     }
   }

@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
+#include "scatter/scatter_param_table.h"
 #include "scatter/scatter_params.h"
 #include "scatter/scatter_reports.h"
+#include "shared/param_rows.h"
 
 namespace verdanix {
 namespace {
 
-// A setting that asks for clones, with the value a new scatter holds.
-struct CloneSetting {
-  std::int32_t id;
-  const char* name;
-  double usual;
-};
-
-constexpr CloneSetting kCount = {SCATTER_COUNT, "SCATTER_COUNT", 100.0};
-constexpr CloneSetting kMultiplier = {SCATTER_RENDER_MULTIPLIER, "SCATTER_RENDER_MULTIPLIER", 1.0};
+// The settings whose product is the surface count; of equal factors above their defaults the first
+// answers for it.
+constexpr std::int32_t kSurfaceCountSettings[] = {SCATTER_COUNT, SCATTER_RENDER_MULTIPLIER};
 
 // The clones the surface count asks for: SCATTER_COUNT times the multiplier (below 2 it counts as 1).
 double RequestedSurfaceClones(const host::BaseContainer& data) {
@@ -37,9 +33,10 @@ std::string ResponsibleSetting(const ScatterOutputEstimate& estimate, const Scat
     return "(SCATTER_DISTRIBUTION_MODE is " + ScatterNumberText(settings.mode) + ": a clone at every " + where +
            " of the distribution object)";
   }
-  const auto ratio = [&data](const CloneSetting& s) { return data.GetInt32(s.id) / s.usual; };
-  const CloneSetting& setting = ratio(kMultiplier) > ratio(kCount) ? kMultiplier : kCount;
-  return std::string("(") + setting.name + " is " + ScatterNumberText(data.GetInt32(setting.id)) + ")";
+  const auto valueOf = [](const host::BaseContainer& d, std::int32_t id) { return static_cast<double>(d.GetInt32(id)); };
+  const std::int32_t setting = FurthestAboveDefault(kSurfaceCountSettings, data, &FindScatterParam, valueOf);
+  return "(" + std::string(FindScatterParam(setting)->name) + " is " + ScatterNumberText(data.GetInt32(setting)) +
+         ")";
 }
 
 }  // namespace
