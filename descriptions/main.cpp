@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "rock/rock_description_text.h"
 #include "scatter/scatter_description_text.h"
 #include "tree/tree_description_text.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool written = WriteResource(argv[1], "oVerdanix", verdanix::TreeDescriptionText()) &&
-                       WriteResource(argv[1], "oQvScatter", verdanix::ScatterDescriptionText());
+                       WriteResource(argv[1], "oQvScatter", verdanix::ScatterDescriptionText()) &&
+                       WriteResource(argv[1], "orock", verdanix::RockDescriptionText());
   return written ? 0 : 1;
 }
