@@ -26,6 +26,5 @@ int main(int argc, char** argv) {
   return descriptions::IdHeaderMain(
       "vx_tree_param_ids", argc, argv,
       descriptions::IdHeaderText(
-          "Made by the build from tree/tree_global_param_table.cpp and tree_level_param_table.cpp: edit those.",
-          body));
+          "Made by the build from tree/tree_global_param_table.cpp and tree_level_param_table.cpp: edit those.", body));
 }
