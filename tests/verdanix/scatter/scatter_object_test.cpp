@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "host/allocator.h"
@@ -55,6 +56,14 @@ TEST_F(ScatterObject, ANewObjectHasTheDefaultFrame) {
   EXPECT_FALSE(d.Contains(SCATTER_ROTATION));
   EXPECT_FALSE(d.Contains(ID_TOGGLE_STATE));
   EXPECT_EQ(d.Size(), 88u);
+  // Each value in the type its setting is read as; the toggle button keeps a switch.
+  const std::pair<std::int32_t, host::ValueType> stored[] = {
+      {SCATTER_COUNT, host::ValueType::Int32},       {SCATTER_DISTRIBUTION_MODE, host::ValueType::Int32},
+      {SCATTER_SHOW_PREVIEW, host::ValueType::Bool}, {SCATTER_TOGGLE_BUTTON, host::ValueType::Bool},
+      {SCATTER_NOISE_SCALE, host::ValueType::Float}, {SCATTER_DISPLAY_COLOR, host::ValueType::Vector},
+      {ID_DATA_VERSION, host::ValueType::Int32},
+  };
+  for (const auto& [id, type] : stored) EXPECT_EQ(d.TypeOf(id), type) << id;
 }
 
 TEST_F(ScatterObject, DefaultsAreWrittenInTheirOrderWithTheVersionFirst) {
