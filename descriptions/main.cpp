@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "rock/rock_description_text.h"
+#include "scatter/scatter_description_text.h"
 #include "tree/tree_description_text.h"
 
 namespace {
@@ -30,5 +32,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: vx_descriptions <plug-in folder>\n");
     return 2;
   }
-  return WriteResource(argv[1], "oVerdanix", verdanix::TreeDescriptionText()) ? 0 : 1;
+  const bool written = WriteResource(argv[1], "oVerdanix", verdanix::TreeDescriptionText()) &&
+                       WriteResource(argv[1], "oQvScatter", verdanix::ScatterDescriptionText()) &&
+                       WriteResource(argv[1], "orock", verdanix::RockDescriptionText());
+  return written ? 0 : 1;
 }

@@ -16,10 +16,10 @@
 #include "modules/console_lines.h"
 #include "modules/extreme_settings_sweep.h"
 #include "modules/loaded_modules_fixture.h"
-#include "shared/output_check.h"
 #include "rock/rock.h"
-#include "rock/rock_builder.h"
+#include "rock/rock_param_table.h"
 #include "rock/rock_params.h"
+#include "shared/output_check.h"
 
 namespace verdanix {
 namespace {
@@ -29,10 +29,13 @@ using testing::LinesWith;
 // The sweep is split into this many shards so that the test runner can spread it over its workers.
 constexpr int kShards = 4;
 
-// The points of the rock's sphere at its largest subdivision: six faces of (segments + 1)^2 points.
 constexpr std::int32_t kSweptSubdivision = 2;
 
-constexpr std::int64_t kMostRockPoints = 6 * (kMaxRockSubdivision * 10 + 1) * (kMaxRockSubdivision * 10 + 1);
+// The points of the rock's sphere at its largest subdivision: six faces of (segments + 1)^2 points.
+std::int64_t MostRockPoints() {
+  const auto segments = static_cast<std::int64_t>(FindRockParam(ROCK_RENDER_SUBDIVISION)->limits->max) * 10;
+  return 6 * (segments + 1) * (segments + 1);
+}
 
 class RockExtremeSettings : public testing::LoadedModules<::testing::TestWithParam<int>> {};
 
@@ -54,7 +57,7 @@ TEST_P(RockExtremeSettings, BuildsFinishWithinRangeOrAreRefusedByName) {
     if (output->GetType() == host::HOST_POLYGON_OBJECT) {
       const auto& mesh = static_cast<const host::PolygonObject&>(*output);
       EXPECT_GT(mesh.GetPolygonCount(), 0);
-      EXPECT_LE(mesh.GetPointCount(), kMostRockPoints);
+      EXPECT_LE(mesh.GetPointCount(), MostRockPoints());
       EXPECT_EQ(host::ConsoleLines(), std::vector<std::string>{});
     } else {
       const std::vector<std::string> lines = LinesWith("'Swept'");

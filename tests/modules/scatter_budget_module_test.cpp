@@ -39,7 +39,7 @@ const ScatterCase kCases[] = {
      "nothing is built (SCATTER_RENDER_MULTIPLIER is 2147483647)", false},
     {"one clone beyond the budget",
      [](ScatterModuleScene& s, host::BaseDocument&) {
-       s.scatter->Data().SetInt32(SCATTER_COUNT, static_cast<std::int32_t>(MAX_SCATTER_CLONES) + 1);
+       s.scatter->Data().SetInt32(SCATTER_COUNT, static_cast<std::int32_t>(kMaxScatterClones) + 1);
      },
      "would place 250001 clones", false},
     {"few clones of a child with many points",
@@ -127,7 +127,7 @@ TEST_F(ScatterBudgetModule, EveryEmptyOrRefusedOutputSaysWhyAndEveryFullOneIsSil
     ASSERT_TRUE(host::EvaluateDocument(*document_));
     const std::int64_t clones = ShownClones(scene.scatter->GetCache());
     EXPECT_EQ(clones > 0, c.clones) << clones;
-    EXPECT_LE(clones, MAX_SCATTER_CLONES);
+    EXPECT_LE(clones, kMaxScatterClones);
     if (c.line == nullptr) {
       EXPECT_TRUE(LinesWith("Scatterlace").empty()) << LinesWith("Scatterlace").front();
     } else {

@@ -77,7 +77,7 @@ TEST_P(ScatterExtremeSettings, BuildsFinishWithinTheBudgetAndNameWhatTheyRefuse)
     return scene.scatter;
   };
   const auto check = [](const host::DescEntry& setting, const host::BaseObject& scatter) {
-    EXPECT_LE(testing::ShownClones(scatter.GetCache()), MAX_SCATTER_CLONES);
+    EXPECT_LE(testing::ShownClones(scatter.GetCache()), kMaxScatterClones);
     EXPECT_TRUE(LinesWith("out of memory").empty());
     for (const std::string& line : LinesWith("nothing is built")) {
       EXPECT_NE(line.find(setting.name), std::string::npos) << line;

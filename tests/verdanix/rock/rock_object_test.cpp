@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 
 #include "host/allocator.h"
@@ -43,8 +44,14 @@ TEST_F(RockTest, ANewRockHoldsItsDefaults) {
   EXPECT_EQ(data.GetInt32(10001), 1);
   EXPECT_EQ(data.GetInt32(10002), 10);
   EXPECT_EQ(data.GetInt32(10003), 1234);
-  for (const FloatSetting& s : kFloatDefaults) EXPECT_EQ(data.GetFloat(s.id, -1.0), s.value) << s.id;
+  for (const FloatSetting& s : kFloatDefaults) {
+    EXPECT_EQ(data.GetFloat(s.id, -1.0), s.value) << s.id;
+    EXPECT_EQ(data.TypeOf(s.id), host::ValueType::Float) << s.id;
+  }
+  for (std::int32_t id : {10001, 10002, 10003}) EXPECT_EQ(data.TypeOf(id), host::ValueType::Int32) << id;
   EXPECT_FALSE(data.Contains(ROCK_TOGGLE_STATE));
+  // The version, three whole numbers, the floats and the two curves; the buttons hold nothing.
+  EXPECT_EQ(data.Size(), 1u + 3u + std::size(kFloatDefaults) + 2u);
 
   ASSERT_EQ(host::CountTags(*rock, host::HOST_PHONG_TAG), 1);
   const host::BaseTag* phong = host::FindTag(*rock, host::HOST_PHONG_TAG);

@@ -84,7 +84,7 @@ TEST_F(ScatterBudget, TheLargestChildCountsWithEverythingItShows) {
 
 TEST_F(ScatterBudget, TheBudgetTakesItsLastCloneAndItsLastPointAndRefusesOneMore) {
   ScatterOutputEstimate e;
-  e.distributionClones = static_cast<double>(MAX_SCATTER_CLONES) - 10.0;
+  e.distributionClones = static_cast<double>(kMaxScatterClones) - 10.0;
   e.listClones = 10.0;
   EXPECT_EQ(Refusal(e), "");
   e.listClones = 11.0;
@@ -92,7 +92,7 @@ TEST_F(ScatterBudget, TheBudgetTakesItsLastCloneAndItsLastPointAndRefusesOneMore
 
   e = {};
   e.distributionClones = 1000.0;
-  e.largestChildPoints = static_cast<double>(MAX_SCATTER_PLACED_POINTS) / 1000.0;
+  e.largestChildPoints = static_cast<double>(kMaxScatterPlacedPoints) / 1000.0;
   EXPECT_EQ(Refusal(e), "");
   e.listClones = 1.0;
   EXPECT_EQ(Refusal(e),

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "host/allocator.h"
 #include "host/bitmap_button.h"
@@ -9,11 +11,20 @@
 #include "host/messages.h"
 #include "host/timer.h"
 #include "host/undo.h"
-#include "scatter/scatter_defaults.h"
+#include "scatter/scatter_param_table.h"
 #include "scatter_fixture.h"
 
 namespace verdanix {
 namespace {
+
+// The rows the initialiser writes, in its order.
+std::vector<ScatterParam> WrittenRows() {
+  std::vector<ScatterParam> rows;
+  for (const ScatterParam& row : ScatterParams()) {
+    if (row.source == ScatterParamSource::kInitialiser) rows.push_back(row);
+  }
+  return rows;
+}
 
 class ScatterObject : public ScatterFixture {
  protected:
@@ -45,10 +56,18 @@ TEST_F(ScatterObject, ANewObjectHasTheDefaultFrame) {
   EXPECT_FALSE(d.Contains(SCATTER_ROTATION));
   EXPECT_FALSE(d.Contains(ID_TOGGLE_STATE));
   EXPECT_EQ(d.Size(), 88u);
+  // Each value in the type its setting is read as; the toggle button keeps a switch.
+  const std::pair<std::int32_t, host::ValueType> stored[] = {
+      {SCATTER_COUNT, host::ValueType::Int32},       {SCATTER_DISTRIBUTION_MODE, host::ValueType::Int32},
+      {SCATTER_SHOW_PREVIEW, host::ValueType::Bool}, {SCATTER_TOGGLE_BUTTON, host::ValueType::Bool},
+      {SCATTER_NOISE_SCALE, host::ValueType::Float}, {SCATTER_DISPLAY_COLOR, host::ValueType::Vector},
+      {ID_DATA_VERSION, host::ValueType::Int32},
+  };
+  for (const auto& [id, type] : stored) EXPECT_EQ(d.TypeOf(id), type) << id;
 }
 
 TEST_F(ScatterObject, DefaultsAreWrittenInTheirOrderWithTheVersionFirst) {
-  const auto defaults = ScatterDefaults();
+  const std::vector<ScatterParam> defaults = WrittenRows();
   ASSERT_EQ(defaults.size(), 88u);
   EXPECT_EQ(defaults.front().id, ID_DATA_VERSION);
   EXPECT_EQ(defaults[1].id, SCATTER_COUNT);
@@ -62,7 +81,7 @@ TEST_F(ScatterObject, TheDescriptionDeclaresEveryDefaultWithItsValue) {
   auto scatter = NewScatter();
   host::Description description;
   ASSERT_TRUE(host::GetObjectDescription(*scatter, description));
-  for (const ScatterDefault& d : ScatterDefaults()) {
+  for (const ScatterParam& d : WrittenRows()) {
     const host::DescEntry* entry = description.Find(d.id);
     if (d.id == SCATTER_TOGGLE_BUTTON) {
       ASSERT_NE(entry, nullptr);
@@ -71,7 +90,7 @@ TEST_F(ScatterObject, TheDescriptionDeclaresEveryDefaultWithItsValue) {
     }
     ASSERT_NE(entry, nullptr) << d.id;
     EXPECT_FALSE(entry->defaultValue.empty()) << d.id;
-    if (d.type == ScatterValueType::kFloat) {
+    if (d.type == ParamType::kFloat) {
       EXPECT_DOUBLE_EQ(std::strtod(entry->defaultValue.c_str(), nullptr), d.value.x);
     }
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "host/description.h"
 
@@ -11,6 +12,7 @@ namespace verdanix {
 namespace {
 
 constexpr std::int32_t kEntries[] = {10289, 10290, 10305};
+constexpr std::string_view kEntryNames[] = {"X", "Y", "Z"};
 
 TEST(DescriptionLine, WritesEachTypeAndKeyTheWayTheResourceFormatSpellsIt) {
   struct Case {
@@ -57,6 +59,21 @@ TEST(DescriptionLine, WritesEachTypeAndKeyTheWayTheResourceFormatSpellsIt) {
         .value = host::Vector{},
         .defaultWrittenAs = ParamType::kBool},
        "17 Q float default=off"},
+      {{.id = 18,
+        .name = "R",
+        .type = ParamType::kInt32,
+        .value = host::Vector{1.0, 0, 0},
+        .limits = ParamLimits{1.0, 50.0}},
+       "18 R int32 default=1 min=1 max=50"},
+      {{.id = 19, .name = "S", .type = ParamType::kFloat, .limits = ParamLimits{-0.5, 2.0}},
+       "19 S float min=-0.5 max=2.0"},
+      {{.id = 20,
+        .name = "T",
+        .type = ParamType::kCycle,
+        .value = host::Vector{10305.0, 0, 0},
+        .entries = kEntries,
+        .entryNames = kEntryNames},
+       "20 T cycle default=10305 entries=10289:X,10290:Y,10305:Z"},
   };
   for (const Case& c : cases) EXPECT_EQ(DescriptionLineText(c.line), c.text);
 }

@@ -24,6 +24,7 @@
 #include "host/spline_data.h"
 #include "rock/distinct_values.h"
 #include "rock/rock.h"
+#include "rock/rock_param_table.h"
 #include "rock/rock_params.h"
 #include "shapeworks_client.h"
 #include "shared/build_noise.h"
@@ -151,7 +152,8 @@ std::unique_ptr<host::PolygonObject> PolygonisedSphere(std::int32_t subdivision)
 }  // namespace
 
 std::int32_t ClampRockSubdivision(std::int32_t subdivision) {
-  return std::clamp(subdivision, kMinRockSubdivision, kMaxRockSubdivision);
+  const ParamLimits& limits = *FindRockParam(ROCK_RENDER_SUBDIVISION)->limits;
+  return std::clamp(subdivision, static_cast<std::int32_t>(limits.min), static_cast<std::int32_t>(limits.max));
 }
 
 RockShaper::RockShaper(const RockSettings& settings)

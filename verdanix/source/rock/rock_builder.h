@@ -8,11 +8,6 @@
 
 namespace verdanix {
 
-// The render subdivision is held to this range before it becomes the sphere's segment count (× 10): 50
-// gives 500 segments, 1.5 million points. Values of 0 or below build the coarsest sphere.
-inline constexpr std::int32_t kMinRockSubdivision = 1;
-inline constexpr std::int32_t kMaxRockSubdivision = 50;
-
 struct RockSettings {
   std::int32_t seed = 0;
   std::int32_t renderSubdivision = 0;
@@ -42,7 +37,8 @@ struct RockSettings {
 
 RockSettings ReadRockSettings(const host::BaseContainer& data);
 
-// The render subdivision held to [kMinRockSubdivision, kMaxRockSubdivision].
+// The render subdivision held to the limits of its row before it becomes the sphere's segment count
+// (× 10); values of 0 or below build the coarsest sphere.
 std::int32_t ClampRockSubdivision(std::int32_t subdivision);
 
 // The steps before the noises: a sphere point (heights -100 to 100) shifted up by 100, tapered, scaled

@@ -1,4 +1,4 @@
-// The defaults of a new rock: version stamp, smooth shading, the settings in their fixed order and the two
+// The defaults of a new rock: version stamp, smooth shading, the settings of the parameter rows and the two
 // default curves.
 #include <cstdint>
 #include <memory>
@@ -8,43 +8,12 @@
 #include "host/spline_data.h"
 #include "host/tags.h"
 #include "rock/rock.h"
+#include "rock/rock_param_table.h"
 #include "rock/rock_params.h"
 #include "shared/data_version.h"
 
 namespace verdanix {
 namespace {
-
-struct FloatDefault {
-  std::int32_t id;
-  double value;
-};
-
-// In the order they are written; the shrink is written twice, both times 0.
-constexpr FloatDefault kFloatDefaults[] = {
-    {ROCK_SHAPE_NOISE_SCALE, 100.0},
-    {ROCK_DETAIL_NOISE_SCALE, 50.0},
-    {ROCK_FINE_NOISE_SCALE, 25.0},
-    {ROCK_SHAPE_STRENGTH, 20.0},
-    {ROCK_DETAIL_STRENGTH, 3.0},
-    {ROCK_FINE_STRENGTH, 4.0},
-    {ROCK_DETAIL_OCTAVES, 5.0},
-    {ROCK_SHRINK, 0.0},
-    {ROCK_SCALE_X, 3.0},
-    {ROCK_SCALE_Y, 1.0},
-    {ROCK_SCALE_Z, 2.0},
-    {ROCK_DETAIL_RANGE_MIN, 0.0},
-    {ROCK_DETAIL_RANGE_MAX, 1.0},
-    {ROCK_DETAIL_SPLINE_START, 0.0},
-    {ROCK_SHRINK, 0.0},
-    {ROCK_SHAPE_NOISE_OFFSET, 55.0},
-    {ROCK_DETAIL_NOISE_OFFSET, 0.0},
-    {ROCK_LEAN, 0.0},
-    {ROCK_LEAN_ANGLE, 0.0},
-    {ROCK_PROFILE_STRENGTH, 1.0},
-    {ROCK_SIZE, 100.0},
-    {ROCK_TAPER, 0.0},
-    {ROCK_Y_OFFSET, 0.0},
-};
 
 constexpr std::int32_t kKnotFlags = 5;
 
@@ -81,10 +50,9 @@ bool Rock::InitDefaults(host::BaseObject* op) {
   phong->Data().SetBool(host::HOST_PHONG_ANGLE_LIMIT, false);
   phong->Data().SetFloat(host::HOST_PHONG_ANGLE, std::numbers::pi);
 
-  data.SetInt32(ROCK_EDITOR_SUBDIVISION, 1);
-  data.SetInt32(ROCK_RENDER_SUBDIVISION, 10);
-  data.SetInt32(ROCK_SEED, 1234);
-  for (const FloatDefault& entry : kFloatDefaults) data.SetFloat(entry.id, entry.value);
+  for (const RockParam& row : RockParams()) {
+    if (row.source == RockParamSource::kInitialiser) WriteParamValue(data, row);
+  }
 
   std::unique_ptr<host::SplineData> curve = host::AllocCustomDataOf<host::SplineData>();
   if (!curve) return false;

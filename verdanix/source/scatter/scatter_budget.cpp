@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
+#include "scatter/scatter_param_table.h"
 #include "scatter/scatter_params.h"
 #include "scatter/scatter_reports.h"
+#include "shared/param_rows.h"
 
 namespace verdanix {
 namespace {
 
-// A setting that asks for clones, with the value a new scatter holds.
-struct CloneSetting {
-  std::int32_t id;
-  const char* name;
-  double usual;
-};
-
-constexpr CloneSetting kCount = {SCATTER_COUNT, "SCATTER_COUNT", 100.0};
-constexpr CloneSetting kMultiplier = {SCATTER_RENDER_MULTIPLIER, "SCATTER_RENDER_MULTIPLIER", 1.0};
+// The settings whose product is the surface count; of equal factors above their defaults the first
+// answers for it.
+constexpr std::int32_t kSurfaceCountSettings[] = {SCATTER_COUNT, SCATTER_RENDER_MULTIPLIER};
 
 // The clones the surface count asks for: SCATTER_COUNT times the multiplier (below 2 it counts as 1).
 double RequestedSurfaceClones(const host::BaseContainer& data) {
@@ -29,17 +25,23 @@ double RequestedSurfaceClones(const host::BaseContainer& data) {
 std::string ResponsibleSetting(const ScatterOutputEstimate& estimate, const ScatterSettings& settings,
                                const host::BaseContainer& data) {
   if (estimate.listClones > estimate.distributionClones) {
-    if (settings.listPoints) return "(SCATTER_OBJECT_LIST_POINTS is on: a clone at every point of the listed splines)";
-    return "(SCATTER_OBJECT_LIST_SPACING is " + ScatterNumberText(data.GetFloat(SCATTER_OBJECT_LIST_SPACING)) + ")";
+    if (settings.listPoints) {
+      return "(" + ScatterSettingIs(SCATTER_OBJECT_LIST_POINTS, "on") +
+             ": a clone at every point of the listed splines)";
+    }
+    const double spacing = data.GetFloat(SCATTER_OBJECT_LIST_SPACING);
+    return "(" + ScatterSettingIs(SCATTER_OBJECT_LIST_SPACING, ScatterNumberText(spacing)) + ")";
   }
   if (settings.mode != SCATTER_MODE_SURFACE) {
     const char* where = settings.mode == SCATTER_MODE_POINTS ? "point" : "polygon";
-    return "(SCATTER_DISTRIBUTION_MODE is " + ScatterNumberText(settings.mode) + ": a clone at every " + where +
-           " of the distribution object)";
+    return "(" + ScatterSettingIs(SCATTER_DISTRIBUTION_MODE, ScatterNumberText(settings.mode)) + ": a clone at every " +
+           where + " of the distribution object)";
   }
-  const auto ratio = [&data](const CloneSetting& s) { return data.GetInt32(s.id) / s.usual; };
-  const CloneSetting& setting = ratio(kMultiplier) > ratio(kCount) ? kMultiplier : kCount;
-  return std::string("(") + setting.name + " is " + ScatterNumberText(data.GetInt32(setting.id)) + ")";
+  const auto valueOf = [](const host::BaseContainer& d, std::int32_t id) {
+    return static_cast<double>(d.GetInt32(id));
+  };
+  const std::int32_t setting = FurthestAboveDefault(kSurfaceCountSettings, data, &FindScatterParam, valueOf);
+  return "(" + ScatterSettingIs(setting, ScatterNumberText(data.GetInt32(setting))) + ")";
 }
 
 }  // namespace
@@ -75,13 +77,13 @@ std::string ScatterBudgetRefusal(const ScatterOutputEstimate& estimate, const Sc
   const double points = estimate.PlacedPoints();
   const std::string prefix = "Scatterlace: '" + name + "' would place " + ScatterNumberText(clones) + " clones";
   const std::string suffix = "; nothing is built " + ResponsibleSetting(estimate, settings, data);
-  if (clones > static_cast<double>(MAX_SCATTER_CLONES)) {
-    return prefix + ", beyond the budget of " + ScatterNumberText(MAX_SCATTER_CLONES) + suffix;
+  if (clones > static_cast<double>(kMaxScatterClones)) {
+    return prefix + ", beyond the budget of " + ScatterNumberText(kMaxScatterClones) + suffix;
   }
-  if (points > static_cast<double>(MAX_SCATTER_PLACED_POINTS)) {
+  if (points > static_cast<double>(kMaxScatterPlacedPoints)) {
     return prefix + " of children with up to " + ScatterNumberText(estimate.largestChildPoints) + " points, " +
            ScatterNumberText(points) + " points in all, beyond the budget of " +
-           ScatterNumberText(MAX_SCATTER_PLACED_POINTS) + suffix;
+           ScatterNumberText(kMaxScatterPlacedPoints) + suffix;
   }
   return {};
 }

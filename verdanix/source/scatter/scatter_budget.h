@@ -18,10 +18,10 @@ namespace verdanix {
 // (its candidate and its place in the clone arrays, an instance object or a multi-instance entry, and an
 // object of its own in a written file): a quarter of a million stay under half a gigabyte and within
 // seconds.
-inline constexpr std::int64_t MAX_SCATTER_CLONES = 250'000;
+inline constexpr std::int64_t kMaxScatterClones = 250'000;
 // Child points the clones show together (each clone shows every point of its child), at most: as many
 // points as a tree may have.
-inline constexpr std::int64_t MAX_SCATTER_PLACED_POINTS = 10'000'000;
+inline constexpr std::int64_t kMaxScatterPlacedPoints = 10'000'000;
 
 // The size of one build, in doubles so that no product of settings can overflow.
 struct ScatterOutputEstimate {
@@ -37,7 +37,8 @@ struct ScatterOutputEstimate {
 double ScatterShownPoints(const host::BaseObject& object);
 
 // The estimate of a build over `mesh` with these settings, `listPositions` object-list positions and
-// these children (as they stand in the scene, with what they have built). The surface count is taken as the settings ask for it, before any ceiling.
+// these children (as they stand in the scene, with what they have built). The surface count is taken as the settings
+// ask for it, before any ceiling.
 ScatterOutputEstimate EstimateScatterOutput(const ScatterSettings& settings, const host::BaseContainer& data,
                                             const host::PolygonObject& mesh, double listPositions,
                                             const host::ObjectChildren& children);

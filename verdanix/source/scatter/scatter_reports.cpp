@@ -6,6 +6,7 @@
 
 #include "host/console.h"
 #include "scatter/scatter_filters.h"
+#include "scatter/scatter_param_table.h"
 #include "scatter/scatter_params.h"
 
 namespace verdanix {
@@ -32,15 +33,15 @@ std::string Joined(std::span<const char* const> names) {
 std::string DistributionReason(const ScatterSettings& s, const host::BaseContainer& data,
                                const ScatterBuildTally& tally, std::span<const char* const> keepTests) {
   if (!IsDistributionMode(s.mode)) {
-    return "SCATTER_DISTRIBUTION_MODE is " + ScatterNumberText(s.mode) + ", none of its entries";
+    return ScatterSettingIs(SCATTER_DISTRIBUTION_MODE, ScatterNumberText(s.mode)) + ", none of its entries";
   }
   if (s.mode == SCATTER_MODE_SURFACE && data.GetInt32(SCATTER_COUNT) <= 0) {
-    return "SCATTER_COUNT is " + ScatterNumberText(data.GetInt32(SCATTER_COUNT));
+    return ScatterSettingIs(SCATTER_COUNT, ScatterNumberText(data.GetInt32(SCATTER_COUNT)));
   }
   if (tally.candidates == 0) {
     if (s.mode == SCATTER_MODE_SURFACE && !s.byCount) {
-      return "no candidate was accepted on the distribution surface (SCATTER_DISTRIBUTION_DENSITY is " +
-             ScatterNumberText(s.density) + ")";
+      return "no candidate was accepted on the distribution surface (" +
+             ScatterSettingIs(SCATTER_DISTRIBUTION_DENSITY, ScatterNumberText(s.density)) + ")";
     }
     return "the distribution object gives no candidates";
   }
@@ -60,6 +61,10 @@ std::string ScatterNumberText(double value) {
   return text;
 }
 
+std::string ScatterSettingIs(std::int32_t id, const std::string& value) {
+  return std::string(FindScatterParam(id)->name) + " is " + value;
+}
+
 std::string ScatterNoClonesLine(const ScatterSettings& settings, const host::BaseContainer& data,
                                 const ScatterBuildTally& tally, std::span<const char* const> keepTests,
                                 const std::string& name) {
@@ -74,7 +79,8 @@ std::string ScatterOutputModeLine(const ScatterSettings& settings, const Scatter
                                   const std::string& name) {
   if (tally.clones == 0 || IsOutputMode(settings.outputMode)) return {};
   return Head(name) + "shows none of its " + ScatterNumberText(static_cast<double>(tally.clones)) +
-         " clones: SCATTER_OUTPUT_MODE is " + ScatterNumberText(settings.outputMode) + ", none of its entries";
+         " clones: " + ScatterSettingIs(SCATTER_OUTPUT_MODE, ScatterNumberText(settings.outputMode)) +
+         ", none of its entries";
 }
 
 std::string ScatterRelaxStopLine(std::int64_t passes, const ScatterSettings& settings, const host::BaseContainer& data,
@@ -84,10 +90,10 @@ std::string ScatterRelaxStopLine(std::int64_t passes, const ScatterSettings& set
     // Not one pass fits: every candidate has too many others within reach.
     const double radius = data.GetFloat(SCATTER_RELAX_RADIUS);
     const double factor = data.GetInt32(SCATTER_RELAX_RADIUS_FACTOR);
-    setting = factor > radius ? "SCATTER_RELAX_RADIUS_FACTOR is " + ScatterNumberText(factor)
-                              : "SCATTER_RELAX_RADIUS is " + ScatterNumberText(radius);
+    setting = factor > radius ? ScatterSettingIs(SCATTER_RELAX_RADIUS_FACTOR, ScatterNumberText(factor))
+                              : ScatterSettingIs(SCATTER_RELAX_RADIUS, ScatterNumberText(radius));
   } else {
-    setting = "SCATTER_RELAX_ITERATIONS is " + ScatterNumberText(settings.relaxIterations);
+    setting = ScatterSettingIs(SCATTER_RELAX_ITERATIONS, ScatterNumberText(settings.relaxIterations));
   }
   return Head(name) + "stopped relaxing after " + ScatterNumberText(static_cast<double>(passes)) + " of " +
          ScatterNumberText(settings.relaxIterations) +

@@ -15,6 +15,9 @@ namespace verdanix {
 // A whole number as a whole number ("2147483647"), anything else in the shortest form ("0.25", "1e+308").
 std::string ScatterNumberText(double value);
 
+// "NAME is VALUE" for the setting `id`, by the name of its row.
+std::string ScatterSettingIs(std::int32_t id, const std::string& value);
+
 // What the phases of one build made, for the lines below.
 struct ScatterBuildTally {
   std::int64_t candidates = 0;      // of the distribution mode

@@ -60,11 +60,16 @@ std::string DescriptionLineText(const DescriptionLine& line) {
     const std::string value = DefaultText(line.defaultWrittenAs.value_or(line.type), *line.value);
     if (!value.empty()) text += " default=" + value;
   }
+  if (line.limits.has_value()) {
+    text += " min=" + DefaultText(line.type, {line.limits->min, 0.0, 0.0});
+    text += " max=" + DefaultText(line.type, {line.limits->max, 0.0, 0.0});
+  }
   if (!line.entries.empty()) {
     text += " entries=";
     for (std::size_t i = 0; i < line.entries.size(); ++i) {
       if (i > 0) text += ",";
       text += std::to_string(line.entries[i]);
+      if (i < line.entryNames.size()) text += ":" + std::string(line.entryNames[i]);
     }
   }
   if (!line.unit.empty()) text += " unit=" + std::string(line.unit);

@@ -23,6 +23,9 @@ struct DescriptionLine {
   std::int32_t parent = 0;
   int columns = 0;
   std::span<const std::int32_t> entries = {};
+  // The entries' names, one per entry, where the resource names them.
+  std::span<const std::string_view> entryNames = {};
+  std::optional<ParamLimits> limits = {};
   // The type whose way the default is written in, where the attribute editor shows it as another.
   std::optional<ParamType> defaultWrittenAs = {};
 };
@@ -33,7 +36,7 @@ std::string DescriptionLineText(const DescriptionLine& line);
 // The description line of `row`: its value is the default unless nobody writes one (`source == kNone`).
 template <typename Source>
 DescriptionLine DescriptionLineOf(const ParamRow<Source>& row) {
-  DescriptionLine line{.id = row.id, .name = row.name, .type = row.type, .unit = row.unit};
+  DescriptionLine line{.id = row.id, .name = row.name, .type = row.type, .unit = row.unit, .limits = row.limits};
   if (row.source != Source::kNone) line.value = row.value;
   return line;
 }

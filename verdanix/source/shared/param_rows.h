@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ enum class ParamType : std::uint8_t {
   kGroup,
 };
 
+// The least and greatest value the attribute editor accepts for a number.
+struct ParamLimits {
+  double min;
+  double max;
+};
+
 // A row of a generator's parameter table, over the generator's own kinds of writer.
 template <typename Source>
 struct ParamRow {
@@ -44,7 +51,27 @@ struct ParamRow {
   host::Vector value;
   // What a number measures, as the attribute editor says it: "cm", "degrees", "radians", or empty.
   std::string_view unit = {};
+  // The range the editor holds the number to, where it holds one.
+  std::optional<ParamLimits> limits = {};
 };
+
+// Writes the value of `row` into `data` in the type its readers take: a switch for a bool (and for a
+// button that keeps one), a whole number for an int32 or a drop-down's entry, a float, a vector. Rows of
+// other types hold no value of their own.
+template <typename Param>
+void WriteParamValue(host::BaseContainer& data, const Param& row) {
+  using Type = decltype(Param::type);
+  switch (row.type) {
+    case Type::kBool:
+    case Type::kButton: data.SetBool(row.id, row.value.x != 0.0); break;
+    case Type::kInt32:
+    case Type::kCycle: data.SetInt32(row.id, static_cast<std::int32_t>(row.value.x)); break;
+    case Type::kFloat:
+    case Type::kAnimatedFloat: data.SetFloat(row.id, row.value.x); break;
+    case Type::kVector: data.SetVector(row.id, row.value); break;
+    default: break;
+  }
+}
 
 // The row of `id` in the first of `tables` that holds it, or nullptr.
 template <typename Param>
