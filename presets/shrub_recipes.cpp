@@ -1,6 +1,6 @@
 #include <iterator>
 
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 #include "shrub_recipes.h"
 
 namespace packpresets {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "flower_every_part.h"
-#include "grass/builder/flower_output_budget.h"
-#include "grass/flower_params.h"
-#include "grass/grass.h"
+#include "flower/builder/flower_output_budget.h"
+#include "flower/flower_params.h"
+#include "flower/grass.h"
 #include "host/console.h"
 #include "host/description.h"
 #include "host/evaluation.h"
