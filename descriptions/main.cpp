@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "flower/flower_description_text.h"
 #include "tree/tree_description_text.h"
 
 namespace {
@@ -30,5 +31,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: vx_descriptions <plug-in folder>\n");
     return 2;
   }
-  return WriteResource(argv[1], "oVerdanix", verdanix::TreeDescriptionText()) ? 0 : 1;
+  const bool written = WriteResource(argv[1], "oVerdanix", verdanix::TreeDescriptionText()) &&
+                       WriteResource(argv[1], "ograss", verdanix::FlowerDescriptionText());
+  return written ? 0 : 1;
 }

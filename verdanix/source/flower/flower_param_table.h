@@ -1,5 +1,6 @@
 // The register of the flower generator's parameters as data: every id with its name, the type its readers
-// use, and the value a new flower object holds with who writes it.
+// use, the value a new flower object holds with who writes it, and its unit. The build makes the id
+// constants (flower_param_ids.h) and the description resource (flower_description_text.h) from the rows.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 // The flower's presets as data, one row per preset button, in the order of its preset group (which is
-// preset order): each button's parameter id and name (its label is the name's words, PresetLabel), the
-// name a press gives the object, its thumbnail in the preset image folder, the settings it writes and
-// the six images a press hands to the part materials.
+// preset order): each button's parameter id and name (its label is the name's words, PresetLabel; the
+// build makes the id constants from them, flower_preset_ids.h), the name a press gives the object, its
+// thumbnail in the preset image folder, the settings it writes and the six images a press hands to the
+// part materials.
 #pragma once
 
 #include <array>
