@@ -97,8 +97,8 @@ TEST_P(FlowerExtremeSettings, BuildsFinishWithinTheBudgetAndSayWhyTheyAreEmpty) 
     EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
     if (output->GetType() == host::HOST_POLYGON_OBJECT) {
       const auto& mesh = static_cast<const host::PolygonObject&>(*output);
-      EXPECT_LE(mesh.GetPointCount(), flower::MAX_FLOWER_OUTPUT_POINTS);
-      EXPECT_LE(mesh.GetPolygonCount(), flower::MAX_FLOWER_OUTPUT_POLYGONS);
+      EXPECT_LE(mesh.GetPointCount(), flower::kMaxFlowerOutputPoints);
+      EXPECT_LE(mesh.GetPolygonCount(), flower::kMaxFlowerOutputPolygons);
     }
     EXPECT_TRUE(LinesWith("could not be allocated").empty());
     EXPECT_TRUE(LinesWith("out of memory").empty());

@@ -25,7 +25,7 @@ namespace verdanix {
 namespace {
 
 // Texture tags of the generator that reach its output, at most.
-constexpr int MAX_TEXTURE_TAG_COPIES = 12;
+constexpr int kMaxTextureTagCopies = 12;
 
 // How the "grass1" and "grass2" selections split each plant's blades.
 constexpr SettingRow<GrassSplit> kGrassSplitRows[] = {
@@ -40,7 +40,7 @@ constexpr SettingRow<GrassSplit> kGrassSplitRows[] = {
 bool CopyTextureTags(const host::BaseObject& generator, host::BaseObject& r_output) {
   int copies = 0;
   for (const auto& tag : generator.Tags()) {
-    if (copies == MAX_TEXTURE_TAG_COPIES) break;
+    if (copies == kMaxTextureTagCopies) break;
     if (tag->GetType() != host::HOST_TEXTURE_TAG) continue;
     std::unique_ptr<host::BaseTag> copy = host::CopyTag(*tag);
     if (!copy) return false;

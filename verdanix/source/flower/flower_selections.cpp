@@ -50,7 +50,7 @@ void SelectGrass(SelectionMaker& maker, const FlowerPolygonRuns& runs, const Gra
   const std::int64_t g2 = std::min(shares.second * perBlade, block - g1);
   host::SelectionTag* grass1 = maker.Make(FlowerSelection::kGrass1, "grass1");
   for (std::int64_t j = 0; j < plants; ++j) maker.Select(*grass1, j * block, g1);
-  if (split.mode != GRASS_SPLIT_MODE) return;
+  if (split.mode != kGrassSplitMode) return;
   host::SelectionTag* grass2 = maker.Make(FlowerSelection::kGrass2, "grass2");
   for (std::int64_t j = 0; j < plants; ++j) maker.Select(*grass2, j * block + g1, g2);
 }
@@ -59,7 +59,7 @@ void SelectGrass(SelectionMaker& maker, const FlowerPolygonRuns& runs, const Gra
 
 GrassShares SplitGrass(const GrassSplit& split) {
   const std::int64_t blades = std::max(split.blades, 0);
-  if (split.mode != GRASS_SPLIT_MODE) return {blades, 0};
+  if (split.mode != kGrassSplitMode) return {blades, 0};
   const double share = std::clamp(split.share, 0.0, 1.0);
   const auto second = static_cast<std::int64_t>(std::trunc((1.0 - share) * static_cast<double>(blades)));
   return {blades - second, second};

@@ -54,7 +54,7 @@ struct GrassSplit {
   std::int32_t widthSegments = 0;
   std::int32_t plants = 1;
 };
-inline constexpr std::int32_t GRASS_SPLIT_MODE = 2;
+inline constexpr std::int32_t kGrassSplitMode = 2;
 
 // The blade counts of "grass1" and "grass2" per plant.
 struct GrassShares {

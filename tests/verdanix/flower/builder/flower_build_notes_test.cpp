@@ -31,7 +31,7 @@ TEST_F(FlowerBuilderTest, GridSettingsBeyondTheCeilingOfPartsThatAreOnAreReporte
   s[Part::kGrass] = Grid(true, 10, 5000, 0);
   s[Part::kLeaf] = Grid(false, INT_MAX, 1, 0);
   // The sub-branches are swept with the branches' sides: one line for the one setting.
-  s[Part::kBranch] = Grid(true, MAX_PART_SUBDIVISIONS, 0, 4097);
+  s[Part::kBranch] = Grid(true, kMaxPartSubdivisions, 0, 4097);
   s[Part::kSubBranch] = Grid(true, 3, 0, 4097);
   const std::vector<std::string> lines = HeldSettingLines(s);
   ASSERT_EQ(lines.size(), 2u);

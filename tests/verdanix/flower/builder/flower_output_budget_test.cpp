@@ -121,7 +121,7 @@ TEST_F(FlowerOutputBudget, EveryCountAtItsLargestGivesAFiniteEstimateBeyondTheBu
   const FlowerEstimate estimate = EstimateOf(data);
   EXPECT_TRUE(std::isfinite(estimate.Points()));
   EXPECT_TRUE(std::isfinite(estimate.Polygons()));
-  EXPECT_GT(estimate.Places(), static_cast<double>(MAX_FLOWER_OUTPUT_PLACES));
+  EXPECT_GT(estimate.Places(), static_cast<double>(kMaxFlowerOutputPlaces));
   EXPECT_NE(OutputBudgetRefusal(estimate, data), "");
 }
 

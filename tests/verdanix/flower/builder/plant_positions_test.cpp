@@ -182,7 +182,7 @@ TEST_F(FlowerBuilderTest, APolygonObjectWithoutPolygonsPlacesNoPlantAndAHopeless
   EXPECT_LT(plants.Count(), 5);
   EXPECT_EQ(plants.asked, 5);
   EXPECT_TRUE(plants.stoppedAtBound);
-  EXPECT_EQ(plants.attempts, MAX_PLACEMENT_ATTEMPTS);
+  EXPECT_EQ(plants.attempts, kMaxPlacementAttempts);
 }
 
 // The bound: the plain allowance per plant where the weights accept often, the slack times the attempts a
@@ -190,15 +190,15 @@ TEST_F(FlowerBuilderTest, APolygonObjectWithoutPolygonsPlacesNoPlantAndAHopeless
 TEST_F(FlowerBuilderTest, ThePlacementBoundGrowsWithTheAttemptsAPlantNeeds) {
   const DistributionMesh quad = UnitQuad();
   const DistributionMesh grid = Grid(64, 64);
-  const std::int64_t plain = 3 * PLACEMENT_ATTEMPTS_PER_PLANT + PLACEMENT_ATTEMPTS_ALLOWANCE;
+  const std::int64_t plain = 3 * kPlacementAttemptsPerPlant + kPlacementAttemptsAllowance;
   EXPECT_EQ(PlacementAttemptBound(quad, 3, 1.0), plain) << "every draw inside a triangle passes";
   EXPECT_EQ(PlacementAttemptBound(quad, 3, -1.0), plain) << "a test scale below 0 passes every draw";
   // 8,192 triangles of weight 1/8,192 at a scale of 1: one draw in 8,192 passes inside a triangle.
   EXPECT_EQ(PlacementAttemptBound(grid, 3, 1.0),
-            static_cast<std::int64_t>(3 * PLACEMENT_ATTEMPTS_SLACK * 2 * 8192) + PLACEMENT_ATTEMPTS_ALLOWANCE);
-  EXPECT_EQ(PlacementAttemptBound(grid, 100, 1.0), MAX_PLACEMENT_ATTEMPTS);
-  EXPECT_EQ(PlacementAttemptBound(quad, 5, 1e300), MAX_PLACEMENT_ATTEMPTS);
-  EXPECT_EQ(PlacementAttemptBound(quad, 2000, 1e300), 2000 * PLACEMENT_ATTEMPTS_PER_PLANT + PLACEMENT_ATTEMPTS_ALLOWANCE)
+            static_cast<std::int64_t>(3 * kPlacementAttemptsSlack * 2 * 8192) + kPlacementAttemptsAllowance);
+  EXPECT_EQ(PlacementAttemptBound(grid, 100, 1.0), kMaxPlacementAttempts);
+  EXPECT_EQ(PlacementAttemptBound(quad, 5, 1e300), kMaxPlacementAttempts);
+  EXPECT_EQ(PlacementAttemptBound(quad, 2000, 1e300), 2000 * kPlacementAttemptsPerPlant + kPlacementAttemptsAllowance)
       << "the plain bound of many plants is never cut";
 }
 

@@ -68,7 +68,7 @@ TEST_F(FlowerBuilderTest, TurnBlocksGiveTheBitsOfSinCosAtEveryLaneWidth) {
   const std::vector<double> angles = AnglesOfEveryPath();
   for (const int width : vxtest::LANE_WIDTHS) {
     const vxtest::LanesAtMost cap(width);
-    for (const std::size_t blockSize : {TURN_LANES, std::size_t{5}}) {
+    for (const std::size_t blockSize : {kTurnLanes, std::size_t{5}}) {
       for (std::size_t first = 0; first < angles.size(); first += blockSize) {
         const std::size_t used = std::min(blockSize, angles.size() - first);
         TurnBlock block;
@@ -115,7 +115,7 @@ TEST_F(FlowerBuilderTest, TurnsAskedForAheadAreTheTurnsWorkedOutOneAtATime) {
   for (std::size_t i = 0; i < changed.size(); i += 3) changed[i] = 90.0 * static_cast<double>(i) + 1e-9;
   expectAsked(turns, changed, places);
   expectAsked(turns, {10.0, 20.0, 10.0, 1234.5, 1e300, 0.5}, {3, 3, 3, 39, 40, 1000});
-  TurnMemo none(TurnMemo::MAX_PLACES + 1);
+  TurnMemo none(TurnMemo::kMaxPlaces + 1);
   expectAsked(none, degrees, places);
 }
 

@@ -10,15 +10,15 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double BRANCH_BEND_CONSTANT = 50.0;
-constexpr double BRANCH_WAVE_FACTOR = 10.0;
+constexpr double kBranchBendConstant = 50.0;
+constexpr double kBranchWaveFactor = 10.0;
 
 }  // namespace
 
 void ApplyBranchWind(std::span<host::Vector> r_spine, const WindSettings& wind, const PartWindSettings& part,
                      const BranchWindInstance& instance, const WindClock& clock, const BuildNoise& noise) {
   const auto n = static_cast<std::int64_t>(r_spine.size());
-  const double w0 = part.bend * BRANCH_BEND_CONSTANT * part.factor * wind.strength;
+  const double w0 = part.bend * kBranchBendConstant * part.factor * wind.strength;
   const double row = instance.h / 100.0;
   const double c = static_cast<double>(clock.frame);
   // A period below one frame would divide by zero: it counts as one frame.
@@ -26,17 +26,17 @@ void ApplyBranchWind(std::span<host::Vector> r_spine, const WindSettings& wind, 
   double nA = 0.0, nB = 0.0;
   if (wind.altMode) {
     const double time = c * 4.0 / T;
-    nA = noise.Sample(WIND_NOISE_TYPE, {1.0, row, instance.periodicOffset}, time, 1.0, 3);
-    nB = noise.Sample(WIND_NOISE_TYPE, {instance.periodicOffset, row, 1.0}, time, 1.0, 3);
+    nA = noise.Sample(kWindNoiseType, {1.0, row, instance.periodicOffset}, time, 1.0, 3);
+    nB = noise.Sample(kWindNoiseType, {instance.periodicOffset, row, 1.0}, time, 1.0, 3);
   } else {
     const double time = -part.waveSpeed * clock.windTime / 10.0;
-    nA = noise.Sample(WIND_NOISE_TYPE, {1.0, row, 0.0}, time, PART_NOISE_OCTAVES);
-    nB = noise.Sample(WIND_NOISE_TYPE, {0.0, row, 1.0}, time, PART_NOISE_OCTAVES);
+    nA = noise.Sample(kWindNoiseType, {1.0, row, 0.0}, time, kPartNoiseOctaves);
+    nB = noise.Sample(kWindNoiseType, {0.0, row, 1.0}, time, kPartNoiseOctaves);
   }
   const host::Matrix turn = RotationYDegrees(instance.direction);
   const double phaseShift = instance.branchNumber * wind.wavePhaseStep;
   const double blend = shapeworks::MapRangeClamped(c, 0.75 * T, T, 0.0, 1.0);
-  const double waveScale = BRANCH_WAVE_FACTOR * part.wave * part.factor * instance.gust * wind.strength * nA;
+  const double waveScale = kBranchWaveFactor * part.wave * part.factor * instance.gust * wind.strength * nA;
   // A single point has no place along the spine: it counts as the base.
   const std::int64_t last = std::max<std::int64_t>(n - 1, 1);
   for (std::int64_t i = 0; i < n; ++i) {

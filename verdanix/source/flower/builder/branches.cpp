@@ -19,12 +19,12 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MAX_PLACEMENT = 0.99;
-constexpr double MAX_FALLOFF_BY_STEM = 0.999;
-constexpr double BRANCH_PERIODIC_OFFSET = 8.52;
+constexpr double kMaxPlacement = 0.99;
+constexpr double kMaxFalloffByStem = 0.999;
+constexpr double kBranchPeriodicOffset = 8.52;
 
-double Placement(double value) { return std::clamp(value, 0.0, MAX_PLACEMENT); }
-double FalloffByStem(double value) { return std::min(value, MAX_FALLOFF_BY_STEM); }
+double Placement(double value) { return std::clamp(value, 0.0, kMaxPlacement); }
+double FalloffByStem(double value) { return std::min(value, kMaxFalloffByStem); }
 
 // The curl of a branch or sub-branch at index fraction t: its turn grows with the point's index.
 double CurlOf(const BranchSettings& settings, double t, double detail) {
@@ -86,7 +86,7 @@ class FrameRuns {
   void Add(const host::Vector& direction, const host::Vector& up) {
     directions_[count_] = direction;
     ups_[count_] = up;
-    if (++count_ == RUN) Flush();
+    if (++count_ == kRun) Flush();
   }
   void Flush() {
     const std::span<host::Matrix> made = std::span(made_).first(count_);
@@ -96,11 +96,11 @@ class FrameRuns {
   }
 
  private:
-  static constexpr std::size_t RUN = 32;
+  static constexpr std::size_t kRun = 32;
   host::MatrixArray& frames_;
-  std::array<host::Vector, RUN> directions_;
-  std::array<host::Vector, RUN> ups_;
-  std::array<host::Matrix, RUN> made_;
+  std::array<host::Vector, kRun> directions_;
+  std::array<host::Vector, kRun> ups_;
+  std::array<host::Matrix, kRun> made_;
   std::size_t count_ = 0;
 };
 
@@ -252,7 +252,7 @@ class BranchBuilder {
       wind.direction = xb * branch_.windDirectionVariation + settings_.wind.direction;
       wind.h = 100.0 * (100.0 * sf + bf + 1.0);
       wind.branchNumber = bf;
-      wind.periodicOffset = BRANCH_PERIODIC_OFFSET;
+      wind.periodicOffset = kBranchPeriodicOffset;
       wind.frame = &F;
       ApplyBranchWind(p, settings_.wind, branch_.wind, wind, clock_, noise_);
     }

@@ -167,7 +167,7 @@ FlowerBuild BuildFlower(const host::BaseObject& object, host::BaseDocument& docu
   PlantField field;
   if (!PlacePlants(settings, start, object.Data(), document, noise, field, build.record)) return build;
 
-  PartPoints partPoints(static_cast<std::int64_t>(std::min<double>(estimate.Points(), MAX_FLOWER_POINTS)));
+  PartPoints partPoints(static_cast<std::int64_t>(std::min<double>(estimate.Points(), kMaxFlowerPoints)));
   host::PointList& points = partPoints.List();
   AssemblyInput input;
   input.points = &partPoints;

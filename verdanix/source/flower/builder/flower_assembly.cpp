@@ -106,7 +106,7 @@ Assembly AssembleFlower(const AssemblyInput& input) {
     totalPolygons += result.polygonCounts[p];
     overflowed = overflowed || input.blocks[p].overflowed;
   }
-  const bool fits = !overflowed && totalPoints <= MAX_FLOWER_POINTS && totalPolygons <= MAX_FLOWER_POLYGONS;
+  const bool fits = !overflowed && totalPoints <= kMaxFlowerPoints && totalPolygons <= kMaxFlowerPolygons;
   std::unique_ptr<host::PolygonObject> mesh = input.points->TakeObject();
   if (!fits || !mesh) {
     // No output: the part counts must not describe polygons that were never made.

@@ -109,10 +109,10 @@ std::vector<std::string> HeldSettingLines(const FlowerSettings& settings) {
         std::pair{ids.segments, s.segments},
         IsTube(part) ? std::pair{ids.sides, s.sides} : std::pair{ids.widthSegments, s.widthSegments}};
     for (const auto& [id, value] : grid) {
-      if (value <= MAX_PART_SUBDIVISIONS || !named.insert(id).second) continue;
+      if (value <= kMaxPartSubdivisions || !named.insert(id).second) continue;
       lines.push_back("Bloomweave: " + NameOf(id) + " is " + std::to_string(value) + ", beyond its ceiling of " +
-                      std::to_string(MAX_PART_SUBDIVISIONS) + "; the " + std::string(kPartNames[p]) +
-                      " are built with " + std::to_string(MAX_PART_SUBDIVISIONS));
+                      std::to_string(kMaxPartSubdivisions) + "; the " + std::string(kPartNames[p]) +
+                      " are built with " + std::to_string(kMaxPartSubdivisions));
     }
   }
   return lines;

@@ -12,7 +12,7 @@
 
 namespace verdanix::flower {
 
-// One line per grid setting of a part that is on whose value lies beyond MAX_PART_SUBDIVISIONS and is
+// One line per grid setting of a part that is on whose value lies beyond kMaxPartSubdivisions and is
 // built with that ceiling instead.
 std::vector<std::string> HeldSettingLines(const FlowerSettings& settings);
 

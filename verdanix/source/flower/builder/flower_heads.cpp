@@ -17,17 +17,17 @@ namespace verdanix::flower {
 namespace {
 
 // Stigmas and filaments are strips folded into half circles along their whole length.
-constexpr double HALF_CIRCLE_FOLD = 180.0;
-constexpr double HALF_CIRCLE_FADE_START = 0.99;
-constexpr double HALF_CIRCLE_FADE_END = 1.0;
-constexpr double HALF_CIRCLE_TIP = -1.0;
+constexpr double kHalfCircleFold = 180.0;
+constexpr double kHalfCircleFadeStart = 0.99;
+constexpr double kHalfCircleFadeEnd = 1.0;
+constexpr double kHalfCircleTip = -1.0;
 
 PartBlock EmptyBlock(const HeadPart& part, const host::PointList& points) {
   return {GridKind::kStrip, 0, part.grid->spinePoints, part.grid->columns, PointCount(points), 0};
 }
 
 StripSweep HalfCircleSweep(const HeadPart& part) {
-  return {part.profile, HALF_CIRCLE_FOLD, HALF_CIRCLE_FADE_START, HALF_CIRCLE_FADE_END, HALF_CIRCLE_TIP, 0.0, 1.0, false};
+  return {part.profile, kHalfCircleFold, kHalfCircleFadeStart, kHalfCircleFadeEnd, kHalfCircleTip, 0.0, 1.0, false};
 }
 
 // The signed noises of the rings of strips at flower sites: strip k of site s samples
@@ -40,7 +40,7 @@ class RingNoise {
         strip_(strip),
         strips_(strips),
         sites_(sites),
-        sitesPerChunk_(std::max<std::int64_t>(1, SAMPLES_PER_CHUNK / std::max(strips, 1))) {}
+        sitesPerChunk_(std::max<std::int64_t>(1, kSamplesPerChunk / std::max(strips, 1))) {}
 
   // The signed noise of strip k at site s; the sites are asked for in order.
   double At(std::int64_t s, std::int32_t k) {
@@ -49,7 +49,7 @@ class RingNoise {
   }
 
  private:
-  static constexpr std::int64_t SAMPLES_PER_CHUNK = 1 << 14;
+  static constexpr std::int64_t kSamplesPerChunk = 1 << 14;
 
   void Sample(std::int64_t first) {
     first_ = first;
@@ -162,7 +162,7 @@ PartBlock BuildStigmas(const FlowerSites& sites, double length, double width, do
   const std::int64_t count = sites.Count();
   if (S < 0 || count == 0) return block;
   // The stigmas of a chunk of sites swept together.
-  const auto chunk = static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE);
+  const auto chunk = static_cast<std::int64_t>(kSpinesSideBySide);
   const auto points = static_cast<std::size_t>(S);
   std::vector<host::Vector> spines(static_cast<std::size_t>(std::min(count, chunk)) * points);
   const std::vector<double> widths(static_cast<std::size_t>(std::min(count, chunk)), W);

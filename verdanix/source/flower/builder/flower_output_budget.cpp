@@ -82,9 +82,9 @@ PartLoad Load(const PartGrid& grid, bool tube, double instances, double records)
 }
 
 double Ratio(const PartLoad& load) {
-  return std::max({load.points / static_cast<double>(MAX_FLOWER_OUTPUT_POINTS),
-                   load.polygons / static_cast<double>(MAX_FLOWER_OUTPUT_POLYGONS),
-                   load.places / static_cast<double>(MAX_FLOWER_OUTPUT_PLACES)});
+  return std::max({load.points / static_cast<double>(kMaxFlowerOutputPoints),
+                   load.polygons / static_cast<double>(kMaxFlowerOutputPolygons),
+                   load.places / static_cast<double>(kMaxFlowerOutputPlaces)});
 }
 
 // The setting of `ids` whose value lies furthest above its default.
@@ -187,22 +187,22 @@ FlowerEstimate EstimateFlowerOutput(const FlowerSettings& settings, const Flower
 }
 
 std::string OutputBudgetRefusal(const FlowerEstimate& estimate, const host::BaseContainer& data) {
-  if (estimate.grassBladesAsked > static_cast<double>(MAX_GRASS_BLADES)) {
+  if (estimate.grassBladesAsked > static_cast<double>(kMaxGrassBlades)) {
     return "Bloomweave: the settings ask for " + BudgetCountText(estimate.grassBladesAsked) +
-           " grass blades, beyond the ceiling of " + BudgetCountText(MAX_GRASS_BLADES) + "; nothing is built" +
+           " grass blades, beyond the ceiling of " + BudgetCountText(kMaxGrassBlades) + "; nothing is built" +
            Naming(FurthestRaised(kGrassCountSettings, data), data);
   }
-  if (estimate.stemPlantsAsked > static_cast<double>(MAX_STEM_PLANTS)) {
+  if (estimate.stemPlantsAsked > static_cast<double>(kMaxStemPlants)) {
     return "Bloomweave: the settings ask for " + BudgetCountText(estimate.stemPlantsAsked) +
-           " stem plants, beyond the ceiling of " + BudgetCountText(MAX_STEM_PLANTS) + "; nothing is built" +
+           " stem plants, beyond the ceiling of " + BudgetCountText(kMaxStemPlants) + "; nothing is built" +
            Naming(FurthestRaised(kStemCountSettings, data), data);
   }
   const double points = estimate.Points();
   const double polygons = estimate.Polygons();
   const double places = estimate.Places();
-  if (points <= static_cast<double>(MAX_FLOWER_OUTPUT_POINTS) &&
-      polygons <= static_cast<double>(MAX_FLOWER_OUTPUT_POLYGONS) &&
-      places <= static_cast<double>(MAX_FLOWER_OUTPUT_PLACES)) {
+  if (points <= static_cast<double>(kMaxFlowerOutputPoints) &&
+      polygons <= static_cast<double>(kMaxFlowerOutputPolygons) &&
+      places <= static_cast<double>(kMaxFlowerOutputPlaces)) {
     return {};
   }
   int largest = 0;
@@ -210,7 +210,7 @@ std::string OutputBudgetRefusal(const FlowerEstimate& estimate, const host::Base
     if (Ratio(estimate.parts[p]) > Ratio(estimate.parts[largest])) largest = p;
   }
   return "Bloomweave: the flower would need " + BudgetCountText(std::max(points, places)) + " points and " +
-         BudgetCountText(polygons) + " polygons, beyond the budget of " + BudgetCountText(MAX_FLOWER_OUTPUT_POINTS) +
+         BudgetCountText(polygons) + " polygons, beyond the budget of " + BudgetCountText(kMaxFlowerOutputPoints) +
          " each; nothing is built" +
          Naming(FurthestRaised(kSizeSettings[static_cast<std::size_t>(largest)], data), data);
 }

@@ -15,9 +15,9 @@ namespace verdanix::flower {
 // Points and polygons of the whole flower object, at most, and the places the build records or visits on
 // the way (plant positions, stem spines, blade, leaf and branch places, flower sites, one per instance).
 // The largest preset (about 0.3 million points) stays far within it.
-inline constexpr std::int64_t MAX_FLOWER_OUTPUT_POINTS = 10'000'000;
-inline constexpr std::int64_t MAX_FLOWER_OUTPUT_POLYGONS = 10'000'000;
-inline constexpr std::int64_t MAX_FLOWER_OUTPUT_PLACES = 10'000'000;
+inline constexpr std::int64_t kMaxFlowerOutputPoints = 10'000'000;
+inline constexpr std::int64_t kMaxFlowerOutputPolygons = 10'000'000;
+inline constexpr std::int64_t kMaxFlowerOutputPlaces = 10'000'000;
 
 // The size of one part, in doubles so that no product of settings can overflow.
 struct PartLoad {

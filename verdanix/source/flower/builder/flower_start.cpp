@@ -39,15 +39,15 @@ FlowerCounts CountPlants(const GlobalSettings& global) {
   c.bladesPerPlant = std::max(global.count, 0);
   c.grassPlants = c.bladesPerPlant > 0 ? multipliers : 0;
   // Past the ceiling the product could overflow even in 64 bits; it is not formed then.
-  c.grassBladeTotal = c.grassPlants <= MAX_GRASS_BLADES ? c.grassPlants * c.bladesPerPlant : MAX_GRASS_BLADES + 1;
+  c.grassBladeTotal = c.grassPlants <= kMaxGrassBlades ? c.grassPlants * c.bladesPerPlant : kMaxGrassBlades + 1;
   c.stemPlants =
       std::max<std::int64_t>(global.stemPlantCount, 0) * std::max<std::int64_t>(global.renderStemPlantMultiplier, 0);
-  c.inRange = c.grassBladeTotal <= MAX_GRASS_BLADES && c.stemPlants <= MAX_STEM_PLANTS;
+  c.inRange = c.grassBladeTotal <= kMaxGrassBlades && c.stemPlants <= kMaxStemPlants;
   return c;
 }
 
 PartGrid GridOf(const PartSettings& part, bool tube) {
-  const auto held = [](std::int32_t v) { return std::clamp(v, 0, MAX_PART_SUBDIVISIONS); };
+  const auto held = [](std::int32_t v) { return std::clamp(v, 0, kMaxPartSubdivisions); };
   return {held(part.segments) + 1, tube ? held(part.sides) : 2 * held(part.widthSegments) + 1};
 }
 
@@ -100,8 +100,8 @@ FlowerStart StartFlowerLayout(const FlowerSettings& settings) {
   start.subBranchRadius = settings.subBranch.radius * start.sizeScale;
   // A branch has at least as many points as sub-branch nodes and branch leaf nodes.
   PartGrid& branch = start.grids[Index(Part::kBranch)];
-  branch.spinePoints = std::max({branch.spinePoints, std::clamp(settings.subBranch.count, 0, MAX_PART_SUBDIVISIONS),
-                                 std::clamp(settings.branchLeaf.count, 0, MAX_PART_SUBDIVISIONS)});
+  branch.spinePoints = std::max({branch.spinePoints, std::clamp(settings.subBranch.count, 0, kMaxPartSubdivisions),
+                                 std::clamp(settings.branchLeaf.count, 0, kMaxPartSubdivisions)});
   const double scaleTwice = start.sizeScale * start.sizeScale;
   start.stigmaSize = start.detail[Index(Part::kStigma)] * settings.stigma.size * scaleTwice;
   start.branchStigmaSize = start.detail[Index(Part::kBranchStigma)] * settings.branchStigma.size * scaleTwice;

@@ -12,10 +12,10 @@ namespace verdanix::flower {
 
 // Ceilings that keep products of user counts from overflowing or exhausting memory. A build whose grass
 // blades or stem plants would pass them builds nothing (the output is an empty object).
-inline constexpr std::int64_t MAX_GRASS_BLADES = 20'000'000;
-inline constexpr std::int64_t MAX_STEM_PLANTS = 1'000'000;
+inline constexpr std::int64_t kMaxGrassBlades = 20'000'000;
+inline constexpr std::int64_t kMaxStemPlants = 1'000'000;
 // Segments, width segments and sides of a part are held to this many.
-inline constexpr std::int32_t MAX_PART_SUBDIVISIONS = 4096;
+inline constexpr std::int32_t kMaxPartSubdivisions = 4096;
 
 // The grid of one part's instance: spine points (segments + 1) and points across (2 x width segments + 1
 // for a strip, the sides of a tube).
@@ -64,7 +64,7 @@ struct FlowerStart {
 };
 
 FlowerCounts CountPlants(const GlobalSettings& global);
-// Segments and width segments (or sides) held to [0, MAX_PART_SUBDIVISIONS].
+// Segments and width segments (or sides) held to [0, kMaxPartSubdivisions].
 PartGrid GridOf(const PartSettings& part, bool tube);
 
 // The mapped detail of a part: (d - t) / (min(t + 0.5, 1) - t) clamped to [0, 1], 0 for an empty range.

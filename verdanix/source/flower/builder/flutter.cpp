@@ -12,12 +12,12 @@ void ApplyFlutter(std::span<host::Vector> r_spine, const FlutterInstance& instan
   if (wind.altMode) {
     // A period below one frame would divide by zero: it counts as one frame.
     const double time = static_cast<double>(clock.frame) * 4.0 / std::max(1.0, static_cast<double>(wind.altPeriod));
-    nX = noise.Sample(WIND_NOISE_TYPE, instance.periodicX, time, 1.0, 3);
-    nY = noise.Sample(WIND_NOISE_TYPE, instance.periodicY, time, 1.0, 3);
+    nX = noise.Sample(kWindNoiseType, instance.periodicX, time, 1.0, 3);
+    nY = noise.Sample(kWindNoiseType, instance.periodicY, time, 1.0, 3);
   } else {
     const double time = -instance.speed * clock.windTime / 10.0;
-    nX = noise.Sample(WIND_NOISE_TYPE, instance.ordinaryX, time, PART_NOISE_OCTAVES);
-    nY = noise.Sample(WIND_NOISE_TYPE, instance.ordinaryY, time, PART_NOISE_OCTAVES);
+    nX = noise.Sample(kWindNoiseType, instance.ordinaryX, time, kPartNoiseOctaves);
+    nY = noise.Sample(kWindNoiseType, instance.ordinaryY, time, kPartNoiseOctaves);
   }
   const double aX = 2.0 * (nX - 0.5) * 10.0 * instance.amount * wind.strength * instance.gust;
   const double aY = 2.0 * (nY - 0.5) * 3.0 * instance.amount * wind.strength * instance.gust;

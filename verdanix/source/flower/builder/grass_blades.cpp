@@ -26,11 +26,11 @@ struct PlantBend {
 PlantBend BendOfPlant(const GrassSettings& grass, const BuildNoise& noise, std::int64_t p) {
   const double step = grass.look.noiseStep;
   const double pf = static_cast<double>(p);
-  const double nA = noise.Sample(PART_NOISE_TYPE, Scaled({(pf + 1.0) * step, 555.0, 0.0}, grass.look.noiseScale), 0.0,
-                                 PART_NOISE_OCTAVES);
+  const double nA = noise.Sample(kPartNoiseType, Scaled({(pf + 1.0) * step, 555.0, 0.0}, grass.look.noiseScale), 0.0,
+                                 kPartNoiseOctaves);
   const double nB =
-      noise.Sample(PART_NOISE_TYPE, Scaled({(pf + 10.0) * step + 2222.0, 2222.0, 2222.0}, grass.look.noiseScale), 0.0,
-                   PART_NOISE_OCTAVES);
+      noise.Sample(kPartNoiseType, Scaled({(pf + 10.0) * step + 2222.0, 2222.0, 2222.0}, grass.look.noiseScale), 0.0,
+                   kPartNoiseOctaves);
   const double dir = grass.bendDirection;
   const double angle = shapeworks::Lerp(1.0, 50.0 * 2.0 * (nB - 0.5), dir) + dir;
   return {RotationYDegrees(angle), grass.bend * shapeworks::Lerp(1.0, nA, grass.bendVariation)};
@@ -151,7 +151,7 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
   std::int64_t kept = 0;
   for (std::int64_t p = 0; p < plants.Count(); ++p) kept += plants.keep[p];
   const std::int64_t expected = kept * perPlant * result.block.PointsPerInstance();
-  if (expected <= MAX_FLOWER_POINTS) {
+  if (expected <= kMaxFlowerPoints) {
     try {
       r_points.reserve(static_cast<std::size_t>(PointCount(r_points) + expected));
     } catch (const std::bad_alloc&) {
@@ -180,8 +180,8 @@ GrassBlades BuildGrassBlades(const FlowerSettings& settings, const FlowerStart& 
       b = 0;
     }
     builder.SampleNoise(blades);
-    for (std::size_t first = 0; first < blades.size(); first += SPINES_SIDE_BY_SIDE) {
-      const std::size_t end = std::min(blades.size(), first + SPINES_SIDE_BY_SIDE);
+    for (std::size_t first = 0; first < blades.size(); first += kSpinesSideBySide) {
+      const std::size_t end = std::min(blades.size(), first + kSpinesSideBySide);
       builder.CurlGroup(std::span(blades).subspan(first, end - first), first);
       for (std::size_t c = first; c < end; ++c) {
         const std::int64_t plant = plantOf[c];

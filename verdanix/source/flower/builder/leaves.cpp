@@ -15,7 +15,7 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MAX_PLACEMENT = 0.99;
+constexpr double kMaxPlacement = 0.99;
 
 class LeafBuilder {
  public:
@@ -178,8 +178,8 @@ class LeafBuilder {
 host::IntArray LeafNodeIndices(const LeafSettings& leaf, std::int32_t Q) {
   host::IntArray indices;
   if (Q < 1) return indices;
-  const double a = Q * std::clamp(leaf.placementEnd, 0.0, MAX_PLACEMENT);
-  const double b = (Q - 1) - Q * std::clamp(leaf.placementStart, 0.0, MAX_PLACEMENT);
+  const double a = Q * std::clamp(leaf.placementEnd, 0.0, kMaxPlacement);
+  const double b = (Q - 1) - Q * std::clamp(leaf.placementStart, 0.0, kMaxPlacement);
   const auto onStem = [&](double value) { return std::clamp(static_cast<std::int32_t>(std::trunc(value)), 0, Q - 1); };
   if (leaf.count > 1) {
     for (double value : shapeworks::LinspaceFloat(a, b, leaf.count)) indices.Append(onStem(value));
@@ -238,7 +238,7 @@ PartBlock BuildLeaves(const LeafSettings& leaf, Part part, const LeafForm& form,
   for (std::int64_t first = 0; first < count && !block.overflowed; first += chunk) {
     const std::int64_t end = std::min(count, first + chunk);
     builder.SampleNoise(first, end - first);
-    const auto side = static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE);
+    const auto side = static_cast<std::int64_t>(kSpinesSideBySide);
     for (std::int64_t group = first; group < end && !block.overflowed; group += side) {
       const std::int64_t groupEnd = std::min(end, group + side);
       builder.StartGroup(group, groupEnd - group);

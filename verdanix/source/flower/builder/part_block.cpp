@@ -11,7 +11,7 @@ bool AppendGrid(const host::VectorArray& grid, host::PointList& r_points, PartBl
   const std::int64_t n = r_block.PointsPerInstance();
   if (n == 0 || grid.Count() != n) return false;
   const std::int64_t at = PointCount(r_points);
-  if (at + n > MAX_FLOWER_POINTS) {
+  if (at + n > kMaxFlowerPoints) {
     r_block.overflowed = true;
     return false;
   }

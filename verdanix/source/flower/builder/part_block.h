@@ -11,8 +11,8 @@ namespace verdanix::flower {
 
 // Points and polygons of a build, at most: the host's arrays are indexed by 32-bit numbers, and the
 // working lists must stay within memory. A build that would pass either gives an empty object instead.
-inline constexpr std::int64_t MAX_FLOWER_POINTS = 50'000'000;
-inline constexpr std::int64_t MAX_FLOWER_POLYGONS = 50'000'000;
+inline constexpr std::int64_t kMaxFlowerPoints = 50'000'000;
+inline constexpr std::int64_t kMaxFlowerPolygons = 50'000'000;
 
 enum class GridKind : std::uint8_t { kStrip, kTube };
 
@@ -23,7 +23,7 @@ struct PartBlock {
   std::int32_t columns = 0;    // points per row
   std::int64_t firstPoint = 0;
   std::int64_t pointCount = 0;
-  // An instance was refused because the points would pass MAX_FLOWER_POINTS or memory ran out: the list
+  // An instance was refused because the points would pass kMaxFlowerPoints or memory ran out: the list
   // takes no more, and the part's loop stops.
   bool overflowed = false;
 
@@ -39,7 +39,7 @@ struct PartBlock {
 
 // Appends one instance's swept grid. A grid that is not rows x columns long (a sweep that could not run)
 // is not appended; the part then keeps only the instances that were. A grid that would take the list past
-// MAX_FLOWER_POINTS, or that memory cannot hold, is refused and marks the block as overflowed.
+// kMaxFlowerPoints, or that memory cannot hold, is refused and marks the block as overflowed.
 bool AppendGrid(const host::VectorArray& grid, host::PointList& r_points, PartBlock& r_block);
 
 // The points in a list the parts append to.

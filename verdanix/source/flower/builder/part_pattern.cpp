@@ -25,7 +25,7 @@ double IndexFraction(std::int64_t k, std::int64_t n) {
 }
 
 double SignedPartNoise(const BuildNoise& noise, const host::Vector& p) {
-  return 2.0 * (noise.Sample(PART_NOISE_TYPE, p, 0.0, PART_NOISE_OCTAVES) - 0.5);
+  return 2.0 * (noise.Sample(kPartNoiseType, p, 0.0, kPartNoiseOctaves) - 0.5);
 }
 
 host::Matrix RotationDegrees(CurlAxis axis, double degrees) {
@@ -87,16 +87,16 @@ void ClampSegments(std::span<host::Vector> r_spine, double maxLength) {
 
 namespace {
 
-// ClampSpines works on blocks of up to CLAMP_LANES spines laid out component by component: a point and the
+// ClampSpines works on blocks of up to kClampLanes spines laid out component by component: a point and the
 // one before it, and the spine's longest segment, of each spine. The loop over a block's lanes runs in
 // vector lanes, each lane doing ClampSegments' scalar operations for its spine: the clamped point is formed
 // in every lane and kept where the segment is too long, by bit masks rather than a branch (a zero-length
 // segment's quotients are cleared as Normalize gives the zero vector for it).
-constexpr std::size_t CLAMP_LANES = 16;
+constexpr std::size_t kClampLanes = 16;
 struct ClampBlock {
-  double before[3][CLAMP_LANES];
-  double point[3][CLAMP_LANES];
-  double maxLength[CLAMP_LANES];
+  double before[3][kClampLanes];
+  double point[3][kClampLanes];
+  double maxLength[kClampLanes];
 };
 
 [[gnu::always_inline]] inline void ClampInLanes(ClampBlock& r_block, std::size_t used) {
@@ -137,8 +137,8 @@ void ClampSpines(std::span<host::Vector> r_spines, std::size_t spinePoints, std:
   const std::size_t count = std::min(maxLengths.size(), spinePoints == 0 ? 0 : r_spines.size() / spinePoints);
   ClampBlock block;
   for (std::size_t i = 1; i < spinePoints; ++i) {
-    for (std::size_t first = 0; first < count; first += CLAMP_LANES) {
-      const std::size_t lanes = std::min(count - first, CLAMP_LANES);
+    for (std::size_t first = 0; first < count; first += kClampLanes) {
+      const std::size_t lanes = std::min(count - first, kClampLanes);
       for (std::size_t l = 0; l < lanes; ++l) {
         const host::Vector* P = r_spines.data() + (first + l) * spinePoints;
         block.before[0][l] = P[i - 1].x;

@@ -14,9 +14,9 @@
 namespace verdanix::flower {
 
 // The noise type of the instance noise, the displacement noise and the gust, and of the wind samples.
-inline constexpr std::int32_t PART_NOISE_TYPE = 21;
-inline constexpr std::int32_t WIND_NOISE_TYPE = 22;
-inline constexpr double PART_NOISE_OCTAVES = 5.0;
+inline constexpr std::int32_t kPartNoiseType = 21;
+inline constexpr std::int32_t kWindNoiseType = 22;
+inline constexpr double kPartNoiseOctaves = 5.0;
 
 // a x b of two counts at or above 0, held to the largest 64-bit number instead of overflowing.
 std::int64_t SaturatedProduct(std::int64_t a, std::int64_t b);
@@ -35,7 +35,7 @@ double SignedPartNoise(const BuildNoise& noise, const host::Vector& p);
 
 // Instances whose spines a part curls and clamps side by side (CurlSpinesX, ClampSpines): enough independent
 // steps to overlap, few enough that their arrays stay small.
-inline constexpr std::size_t SPINES_SIDE_BY_SIDE = 64;
+inline constexpr std::size_t kSpinesSideBySide = 64;
 
 enum class CurlAxis : std::uint8_t { kX, kZ };
 host::Matrix RotationDegrees(CurlAxis axis, double degrees);

@@ -10,9 +10,9 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double GUST_OCTAVES = 2.0;
-constexpr double PERIODIC_OCTAVES = 1.0;
-constexpr std::int32_t PERIODIC_REPEAT = 3;
+constexpr double kGustOctaves = 2.0;
+constexpr double kPeriodicOctaves = 1.0;
+constexpr std::int32_t kPeriodicRepeat = 3;
 
 struct WindSamples {
   double q1 = 0.0;
@@ -23,7 +23,7 @@ struct WindSamples {
 
 double GustAt(const WindSettings& wind, const BuildNoise& noise, const host::Vector& position) {
   const host::Vector p = Scaled(position + host::Vector{wind.gustOffset, 0.0, 0.0}, wind.gustScale);
-  const double n = noise.Sample(PART_NOISE_TYPE, p, 0.0, GUST_OCTAVES);
+  const double n = noise.Sample(kPartNoiseType, p, 0.0, kGustOctaves);
   const double c = std::clamp(shapeworks::MapRangeClamped(n, 0.3, 0.7, 0.0, 1.0), 0.0, 1.0);
   return shapeworks::Lerp(1.0, c * c * c, wind.gustContrast);
 }
@@ -44,12 +44,12 @@ void ApplyPartWind(std::span<host::Vector> r_spine, const WindSettings& wind, co
   WindSamples q;
   if (wind.altMode) {
     const double time = f * 4.0 / period;
-    q.q1 = noise.Sample(WIND_NOISE_TYPE, instance.periodicFirst, time, PERIODIC_OCTAVES, PERIODIC_REPEAT);
-    q.q2 = noise.Sample(WIND_NOISE_TYPE, instance.periodicSecond, time, PERIODIC_OCTAVES, PERIODIC_REPEAT);
+    q.q1 = noise.Sample(kWindNoiseType, instance.periodicFirst, time, kPeriodicOctaves, kPeriodicRepeat);
+    q.q2 = noise.Sample(kWindNoiseType, instance.periodicSecond, time, kPeriodicOctaves, kPeriodicRepeat);
   } else {
     const double time = -part.waveSpeed * clock.windTime / 10.0;
-    q.q1 = noise.Sample(WIND_NOISE_TYPE, instance.ordinaryFirst, time, PART_NOISE_OCTAVES);
-    q.q2 = noise.Sample(WIND_NOISE_TYPE, instance.ordinarySecond, time, PART_NOISE_OCTAVES);
+    q.q1 = noise.Sample(kWindNoiseType, instance.ordinaryFirst, time, kPartNoiseOctaves);
+    q.q2 = noise.Sample(kWindNoiseType, instance.ordinarySecond, time, kPartNoiseOctaves);
   }
   const double blend = wind.altMode ? shapeworks::MapRangeClamped(f, 0.75 * period, period, 0.0, 1.0) : 0.0;
 

@@ -72,7 +72,7 @@ PlantSet Place(const DistributionMesh& mesh, const DistributionSettings& setting
 
 std::int64_t PlacementAttemptBound(const DistributionMesh& mesh, std::int64_t count, double scale) {
   const double plants = static_cast<double>(std::max<std::int64_t>(count, 0));
-  const double plain = plants * static_cast<double>(PLACEMENT_ATTEMPTS_PER_PLANT) + PLACEMENT_ATTEMPTS_ALLOWANCE;
+  const double plain = plants * static_cast<double>(kPlacementAttemptsPerPlant) + kPlacementAttemptsAllowance;
   // The share of the attempts inside a triangle that its weight accepts, for a uniform w, over the
   // triangles in turn; a weight that is not a number, or a test scale of 0 or below, accepts every test.
   const std::int64_t triangles = mesh.triangles.Count();
@@ -83,9 +83,9 @@ std::int64_t PlacementAttemptBound(const DistributionMesh& mesh, std::int64_t co
   }
   const double share = triangles > 0 ? accepted / static_cast<double>(triangles) : 0.0;
   // Half the draws of (u, v) fall outside the triangle.
-  const double fitted = share > 0.0 ? plants * PLACEMENT_ATTEMPTS_SLACK * (2.0 / share) + PLACEMENT_ATTEMPTS_ALLOWANCE
-                                    : static_cast<double>(MAX_PLACEMENT_ATTEMPTS);
-  return static_cast<std::int64_t>(std::max(plain, std::min(fitted, static_cast<double>(MAX_PLACEMENT_ATTEMPTS))));
+  const double fitted = share > 0.0 ? plants * kPlacementAttemptsSlack * (2.0 / share) + kPlacementAttemptsAllowance
+                                    : static_cast<double>(kMaxPlacementAttempts);
+  return static_cast<std::int64_t>(std::max(plain, std::min(fitted, static_cast<double>(kMaxPlacementAttempts))));
 }
 
 PlantSet PlaceGrassPlants(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count,
@@ -104,7 +104,7 @@ PlantSet PlaceGrassPlants(const DistributionMesh& mesh, const DistributionSettin
 
 PlantSet PlaceStemPlants(const DistributionMesh& mesh, const DistributionSettings& settings, std::int64_t count,
                          const BuildNoise& noise) {
-  auto sample = [&](double x) { return noise.Sample(STEM_PLACEMENT_NOISE_TYPE, {x, x, x}, 0.0, 5.0); };
+  auto sample = [&](double x) { return noise.Sample(kStemPlacementNoiseType, {x, x, x}, 0.0, 5.0); };
   return Place(mesh, settings, count, settings.density, [&](std::int64_t k, Draws& r_d) {
     const double kf = static_cast<double>(static_cast<float>(k));
     r_d.u = sample(static_cast<double>(k));
@@ -148,7 +148,7 @@ std::int64_t FilterPlants(PlantSet& r_plants, const DistributionMesh& mesh, cons
     std::int32_t keep = r_plants.keep[i];
     if (settings.noiseMask) {
       const host::Vector x = s != 0.0 ? (P + host::Vector{o, o, o}) / s : host::Vector{};
-      const double m = shapeworks::MapRangeClamped(noise.Sample(NOISE_MASK_TYPE, x, 0.0, 5.0), 0.25, 0.75, 0.0, 1.0);
+      const double m = shapeworks::MapRangeClamped(noise.Sample(kNoiseMaskType, x, 0.0, 5.0), 0.25, 0.75, 0.0, 1.0);
       if (settings.noiseMaskThreshold > m) keep = 0;
     }
     bool slopePasses = true;

@@ -17,14 +17,14 @@ namespace verdanix::flower {
 // plant asked for, plus the allowance; where the mesh's weights against the test's scale ask for more on
 // average (many small triangles at a density of 1 or more), the slack times that average per plant, plus
 // the allowance, but not more than the most attempts in all.
-inline constexpr std::int64_t PLACEMENT_ATTEMPTS_PER_PLANT = 1000;
-inline constexpr std::int64_t PLACEMENT_ATTEMPTS_ALLOWANCE = 100000;
-inline constexpr double PLACEMENT_ATTEMPTS_SLACK = 8.0;
-inline constexpr std::int64_t MAX_PLACEMENT_ATTEMPTS = std::int64_t{1} << 20;
+inline constexpr std::int64_t kPlacementAttemptsPerPlant = 1000;
+inline constexpr std::int64_t kPlacementAttemptsAllowance = 100000;
+inline constexpr double kPlacementAttemptsSlack = 8.0;
+inline constexpr std::int64_t kMaxPlacementAttempts = std::int64_t{1} << 20;
 
 // The noise types of the stem plants' draws and of the noise mask.
-inline constexpr std::int32_t STEM_PLACEMENT_NOISE_TYPE = 18;
-inline constexpr std::int32_t NOISE_MASK_TYPE = 21;
+inline constexpr std::int32_t kStemPlacementNoiseType = 18;
+inline constexpr std::int32_t kNoiseMaskType = 21;
 
 struct PlantSet {
   host::VectorArray positions;

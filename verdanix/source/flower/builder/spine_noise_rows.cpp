@@ -21,14 +21,14 @@ void SpineNoiseRows::Sample(const BuildNoise& noise, std::span<const double> ins
 }
 
 std::size_t InstancesPerNoiseChunk(std::int32_t spinePoints) {
-  constexpr std::size_t SAMPLES_PER_CHUNK = 1 << 16;
-  constexpr std::size_t MAX_INSTANCES_PER_CHUNK = 1024;
+  constexpr std::size_t kSamplesPerChunk = 1 << 16;
+  constexpr std::size_t kMaxInstancesPerChunk = 1024;
   const std::size_t perInstance = 2 * static_cast<std::size_t>(std::max(spinePoints, 1));
-  return std::clamp<std::size_t>(SAMPLES_PER_CHUNK / perInstance, 1, MAX_INSTANCES_PER_CHUNK);
+  return std::clamp<std::size_t>(kSamplesPerChunk / perInstance, 1, kMaxInstancesPerChunk);
 }
 
 void SamplePartNoise(const BuildNoise& noise, std::span<const host::Vector> positions, std::span<double> r_values) {
-  noise.SampleMany(PART_NOISE_TYPE, positions, 0.0, PART_NOISE_OCTAVES, r_values);
+  noise.SampleMany(kPartNoiseType, positions, 0.0, kPartNoiseOctaves, r_values);
 }
 
 }  // namespace verdanix::flower

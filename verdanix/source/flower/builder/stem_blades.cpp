@@ -177,8 +177,8 @@ StemBlades BuildStemBlades(const FlowerSettings& settings, const FlowerStart& st
     const std::int64_t end = std::min(nB, first + chunk);
     builder.SampleNoise(first, static_cast<std::size_t>(end - first));
     for (std::int64_t group = first; group < end && !block.overflowed;
-         group += static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE)) {
-      const std::int64_t groupEnd = std::min(end, group + static_cast<std::int64_t>(SPINES_SIDE_BY_SIDE));
+         group += static_cast<std::int64_t>(kSpinesSideBySide)) {
+      const std::int64_t groupEnd = std::min(end, group + static_cast<std::int64_t>(kSpinesSideBySide));
       builder.CurlGroup(group, static_cast<std::size_t>(groupEnd - group));
       for (std::int64_t b = group; b < groupEnd; ++b) builder.Shape(b, stems);
       builder.ClampAll();

@@ -13,16 +13,16 @@
 namespace verdanix::flower {
 namespace {
 
-constexpr double MAX_PLACEMENT = 0.99;
+constexpr double kMaxPlacement = 0.99;
 // A placement exponent at or below 0 would raise 0 to a power of no meaning; it counts as this.
-constexpr double MIN_PLACEMENT_EXPONENT = 0.001;
-constexpr double STEM_NOISE_OCTAVES = 3.0;
+constexpr double kMinPlacementExponent = 0.001;
+constexpr double kStemNoiseOctaves = 3.0;
 constexpr WindConstants kStemWind{75.0, 10.0};
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
 // Not a number counts as 0, as a value below the range does (a clamp would hand it on, and a node index
 // made of it would be no whole number at all).
-double PlacementFraction(double value) { return value > 0.0 ? std::min(value, MAX_PLACEMENT) : 0.0; }
+double PlacementFraction(double value) { return value > 0.0 ? std::min(value, kMaxPlacement) : 0.0; }
 
 // The angle between two vectors in degrees, 90 when one is zero.
 double AngleBetween(const host::Vector& a, const host::Vector& b) {
@@ -61,9 +61,9 @@ class StemBuilder {
   void Build(std::int64_t k, const host::Vector& pk, const host::Matrix& Fk, StemField& r_field,
              host::PointList& r_points) {
     const double kf = static_cast<double>(k);
-    const double SN = 2.0 * (noise_.Sample(PART_NOISE_TYPE, {(kf + 1.0) * stem_.noiseStep, kf + 500.0, 0.0}, 0.0,
-                                           STEM_NOISE_OCTAVES) -
-                             0.5);
+    const double SN =
+        2.0 *
+        (noise_.Sample(kPartNoiseType, {(kf + 1.0) * stem_.noiseStep, kf + 500.0, 0.0}, 0.0, kStemNoiseOctaves) - 0.5);
     const double u = IndexFraction(k, N_);
     double L = stem_.length * shapeworks::Lerp(1.0, 1.0 - u, stem_.lengthFalloff) *
                (1.0 + shapeworks::Lerp(0.0, SN, stem_.lengthVariation));
@@ -93,11 +93,11 @@ class StemBuilder {
 
     const double distance = host::Length(pk);
     const double kf1 = kf + 1.0, kf10 = kf + 10.0;
-    const double nA = noise_.Sample(PART_NOISE_TYPE, Scaled({kf1 * stem_.noiseStep, 555.0, 0.0}, stem_.noiseScale), 0.0,
-                                    PART_NOISE_OCTAVES);
+    const double nA = noise_.Sample(kPartNoiseType, Scaled({kf1 * stem_.noiseStep, 555.0, 0.0}, stem_.noiseScale), 0.0,
+                                    kPartNoiseOctaves);
     const double nB =
-        noise_.Sample(PART_NOISE_TYPE, Scaled({kf10 * stem_.noiseStep + 2222.0, 2222.0, 2222.0}, stem_.noiseScale), 0.0,
-                      PART_NOISE_OCTAVES);
+        noise_.Sample(kPartNoiseType, Scaled({kf10 * stem_.noiseStep + 2222.0, 2222.0, 2222.0}, stem_.noiseScale), 0.0,
+                      kPartNoiseOctaves);
     const host::Matrix bendTurn = RotationYDegrees(
         shapeworks::Lerp(1.0, 360.0 * 2.0 * (nB - 0.5), stem_.bendDirectionRandom) + stem_.bendDirection);
     const double bendAmount = stem_.bend * shapeworks::Lerp(1.0, nA, stem_.bendVariation);
@@ -216,7 +216,7 @@ host::IntArray BladeIndices(const BladeSettings& blade, std::int32_t S) {
     indices.Append(std::clamp(static_cast<std::int32_t>(std::trunc(S * A)), 0, last));
     return indices;
   }
-  const double e = std::max(blade.placementExponent, MIN_PLACEMENT_EXPONENT);
+  const double e = std::max(blade.placementExponent, kMinPlacementExponent);
   const host::FloatArray v = shapeworks::LinspaceFloat(0.0, 1.0, nb);
   const auto cap = static_cast<std::int32_t>(S - static_cast<std::int32_t>(std::trunc(S * Bm)) - 1);
   for (std::int32_t j = 0; j < nb && j < v.Count(); ++j) {

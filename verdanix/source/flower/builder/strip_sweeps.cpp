@@ -42,7 +42,7 @@ std::size_t AppendStrips(const StripSweep& sweep, std::span<const host::Vector> 
   if (count == 0 || r_block.rows < 2 || r_block.columns < 1) return count;
   const std::int64_t at = PointCount(r_points);
   const std::size_t fit = static_cast<std::size_t>(
-      std::clamp<std::int64_t>((MAX_FLOWER_POINTS - at) / n, 0, static_cast<std::int64_t>(count)));
+      std::clamp<std::int64_t>((kMaxFlowerPoints - at) / n, 0, static_cast<std::int64_t>(count)));
   const std::size_t taken = fit < count ? fit + 1 : count;
   if (fit == 0) {
     r_block.overflowed = true;

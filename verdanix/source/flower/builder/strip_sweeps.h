@@ -28,7 +28,7 @@ struct StripSweep {
 
 // Appends the grids of frames.size() strips, strip i swept along the r_block.rows points from
 // spines[i * rows] on with widths[i] and frames[i], as AppendGrid appends the ArcSweep of each strip in turn:
-// up to the strip that would take the list past MAX_FLOWER_POINTS, or that memory cannot hold, which is
+// up to the strip that would take the list past kMaxFlowerPoints, or that memory cannot hold, which is
 // refused and marks the block as overflowed. Gives the number of strips AppendGrid would have been called
 // for: all of them, or those up to the refused one.
 std::size_t AppendStrips(const StripSweep& sweep, std::span<const host::Vector> spines, std::span<const double> widths,

@@ -12,8 +12,8 @@ namespace {
 
 // Tubes in a run, at most, and the grid points a run's sweep writes, at most (a run of large tubes is
 // kept small enough to stay in the cache between the sweep and the copy).
-constexpr std::int64_t MAX_RUN = 64;
-constexpr std::int64_t RUN_POINTS = 4096;
+constexpr std::int64_t kMaxRun = 64;
+constexpr std::int64_t kRunPoints = 4096;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ TubeRuns::TubeRuns(const TubeShape& shape, host::PointList& r_points, PartBlock&
       block_(r_block),
       spinePoints_(std::max(r_block.rows - 1, 0)),
       run_(static_cast<std::size_t>(
-          std::clamp<std::int64_t>(RUN_POINTS / std::max<std::int64_t>(r_block.PointsPerInstance(), 1), 1, MAX_RUN))) {
+          std::clamp<std::int64_t>(kRunPoints / std::max<std::int64_t>(r_block.PointsPerInstance(), 1), 1, kMaxRun))) {
   spines_.resize(run_ * static_cast<std::size_t>(spinePoints_));
   grids_.resize(run_ * static_cast<std::size_t>(block_.PointsPerInstance()));
 }
@@ -47,7 +47,7 @@ void TubeRuns::Flush() {
   }
   const std::int64_t at = PointCount(points_);
   const std::int64_t fit =
-      std::min(static_cast<std::int64_t>(kept), std::max<std::int64_t>(MAX_FLOWER_POINTS - at, 0) / n);
+      std::min(static_cast<std::int64_t>(kept), std::max<std::int64_t>(kMaxFlowerPoints - at, 0) / n);
   if (fit < static_cast<std::int64_t>(kept)) block_.overflowed = true;
   if (fit == 0) return;
   try {

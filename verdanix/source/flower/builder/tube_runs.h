@@ -30,7 +30,7 @@ class TubeRuns {
 
   // Keeps the spine of the next tube (of the block's spine points), sweeping the run once it is full.
   void Add(std::span<const host::Vector> spine);
-  // Sweeps and appends the tubes still kept. A tube that would take the list past MAX_FLOWER_POINTS, or
+  // Sweeps and appends the tubes still kept. A tube that would take the list past kMaxFlowerPoints, or
   // that memory cannot hold, is refused with those after it and marks the block as overflowed; a run the
   // library cannot sweep is not appended.
   void Flush();

@@ -8,18 +8,18 @@
 
 namespace verdanix::flower {
 
-constexpr std::size_t TURN_LANES = 32;
+constexpr std::size_t kTurnLanes = 32;
 
 struct TurnBlock {
-  double radians[TURN_LANES];
-  double cosine[TURN_LANES];
-  double sine[TURN_LANES];
+  double radians[kTurnLanes];
+  double cosine[kTurnLanes];
+  double sine[kTurnLanes];
   // Nonzero where the angle needed the one-at-a-time path (a large or non-finite angle, or one whose short
   // reduction cancels); its cosine and sine are that path's all the same.
-  std::uint64_t oneAtATime[TURN_LANES];
+  std::uint64_t oneAtATime[kTurnLanes];
 };
 
-// Fills the cosine and sine of the first `used` (at most TURN_LANES) angles of `r_block`.
+// Fills the cosine and sine of the first `used` (at most kTurnLanes) angles of `r_block`.
 void SinCosOfBlock(TurnBlock& r_block, std::size_t used);
 
 }  // namespace verdanix::flower

@@ -9,7 +9,7 @@
 
 namespace verdanix::flower {
 
-TurnMemo::TurnMemo(std::size_t places) : entries_(places <= MAX_PLACES ? places : 0) {}
+TurnMemo::TurnMemo(std::size_t places) : entries_(places <= kMaxPlaces ? places : 0) {}
 
 void TurnMemo::Remember(double degrees, Entry& r_entry) {
   // As RotationDegrees and RotationYDegrees turn: host::RotX or RotY of the angle in radians.
@@ -31,7 +31,7 @@ void TurnMemo::AskAhead(double degrees, std::size_t place) {
   pendingPlaces_[pendingCount_] = place;
   pendingDegrees_[pendingCount_] = degrees;
   asked_.push_back({});
-  if (++pendingCount_ == TURN_LANES) FinishAsking();
+  if (++pendingCount_ == kTurnLanes) FinishAsking();
 }
 
 void TurnMemo::FinishAsking() {

@@ -18,7 +18,7 @@ namespace verdanix::flower {
 
 class TurnMemo {
  public:
-  // Room for `places` places; a memo of more than MAX_PLACES keeps none and computes every turn.
+  // Room for `places` places; a memo of more than kMaxPlaces keeps none and computes every turn.
   explicit TurnMemo(std::size_t places);
 
   // RotationDegrees(CurlAxis::kX, degrees), remembered at `place`.
@@ -44,7 +44,7 @@ class TurnMemo {
   host::Matrix AskedTurnX(std::size_t n) const { return host::RotXCosSin(asked_[n].cosine, asked_[n].sine); }
   host::Matrix AskedTurnY(std::size_t n) const { return host::RotYCosSin(asked_[n].cosine, asked_[n].sine); }
 
-  static constexpr std::size_t MAX_PLACES = 1 << 16;
+  static constexpr std::size_t kMaxPlaces = 1 << 16;
 
  private:
   struct Entry {
@@ -80,9 +80,9 @@ class TurnMemo {
   // the asked, their places and their angles in degrees. An entry is written only once its turn is worked
   // out, so it always holds the turn of its angle.
   TurnBlock pending_;
-  std::size_t pendingAsked_[TURN_LANES];
-  std::size_t pendingPlaces_[TURN_LANES];
-  double pendingDegrees_[TURN_LANES];
+  std::size_t pendingAsked_[kTurnLanes];
+  std::size_t pendingPlaces_[kTurnLanes];
+  double pendingDegrees_[kTurnLanes];
   std::size_t pendingCount_ = 0;
 };
 
