@@ -1,10 +1,11 @@
-// What the programs that write id headers share: one constant per table row, and a header rewritten
-// only when it changes, so an unchanged table rebuilds nothing.
+// What the programs that write id headers share: blocks of constants, one per table row, under a comment,
+// and a header rewritten only when it changes, so an unchanged table rebuilds nothing.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <string>
@@ -12,28 +13,41 @@
 
 namespace descriptions {
 
-// "inline constexpr std::int32_t <name> = <id>;" for each row of `rows` whose name starts with `prefix`.
+// "// <comment>" and then "inline constexpr std::int32_t <name> = <id>;" for each row of `rows` whose
+// name starts with `prefix`.
 template <typename Row>
-void AppendIdConstants(std::string& r_text, std::span<const Row> rows, std::string_view prefix) {
+std::string IdBlock(std::string_view comment, std::span<const Row> rows, std::string_view prefix) {
+  std::string text = "// " + std::string(comment) + "\n";
   for (const Row& row : rows) {
     if (!row.name.starts_with(prefix)) continue;
-    r_text += "inline constexpr std::int32_t " + std::string(row.name) + " = " + std::to_string(row.id) + ";\n";
+    text += "inline constexpr std::int32_t " + std::string(row.name) + " = " + std::to_string(row.id) + ";\n";
   }
+  return text;
 }
 
-// Writes `text` to `path` unless the file holds it already. On failure says so, naming `program`.
-inline bool WriteHeaderIfChanged(const char* path, const std::string& text, const char* program) {
-  std::ifstream old(path, std::ios::binary);
+// The whole run of `program <header>`: writes the header of `blocks` in namespace verdanix, first saying
+// which files it is made from (`madeFrom`, with what to edit), unless the file holds that text already.
+inline int WriteIdHeader(int argc, char** argv, const char* program, std::string_view madeFrom,
+                         std::initializer_list<std::string> blocks) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <header>\n", program);
+    return 2;
+  }
+  std::string text = "// Made by the build from " + std::string(madeFrom) +
+                     ".\n#pragma once\n\n#include <cstdint>\n\nnamespace verdanix {\n";
+  for (const std::string& block : blocks) text += "\n" + block;
+  text += "\n}  // namespace verdanix\n";
+  std::ifstream old(argv[1], std::ios::binary);
   const std::string previous((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
-  if (previous == text) return true;
-  std::ofstream file(path, std::ios::binary);
+  if (previous == text) return 0;
+  std::ofstream file(argv[1], std::ios::binary);
   file << text;
   file.close();
   if (!file) {
-    std::fprintf(stderr, "%s: cannot write %s\n", program, path);
-    return false;
+    std::fprintf(stderr, "%s: cannot write %s\n", program, argv[1]);
+    return 1;
   }
-  return true;
+  return 0;
 }
 
 }  // namespace descriptions
