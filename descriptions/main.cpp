@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "flower/flower_description_text.h"
 #include "rock/rock_description_text.h"
 #include "scatter/scatter_description_text.h"
 #include "tree/tree_description_text.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool written = WriteResource(argv[1], "oVerdanix", verdanix::TreeDescriptionText()) &&
+                       WriteResource(argv[1], "ograss", verdanix::FlowerDescriptionText()) &&
                        WriteResource(argv[1], "oQvScatter", verdanix::ScatterDescriptionText()) &&
                        WriteResource(argv[1], "orock", verdanix::RockDescriptionText());
   return written ? 0 : 1;

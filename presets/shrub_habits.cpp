@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 
 namespace packpresets {
 namespace {

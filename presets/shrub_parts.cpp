@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 #include "shrub_habits.h"
 #include "shrub_petal_regions.h"
 

@@ -1,6 +1,6 @@
 #include "shrub_petal_regions.h"
 
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 
 namespace packpresets {
 namespace {

@@ -1,6 +1,7 @@
 #include <iterator>
 
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
+#include "flower/flower_preset_ids.h"
 #include "shrub_recipes.h"
 
 namespace packpresets {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "grass/grass.h"
+#include "flower/grass.h"
 #include "module_catalogue.h"
 #include "shrub_pack_ids.h"
 #include "tree/verdanix.h"

@@ -4,9 +4,9 @@
 #include <optional>
 #include <set>
 
-#include "grass/flower_materials.h"
-#include "grass/flower_preset_buttons.h"
-#include "grass/grass.h"
+#include "flower/flower_materials.h"
+#include "flower/flower_preset_buttons.h"
+#include "flower/grass.h"
 #include "host/evaluation.h"
 #include "host/modules.h"
 #include "host/registry.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 #include "host/container.h"
 
 namespace verdanix::testing {

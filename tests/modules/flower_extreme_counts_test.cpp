@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "flower_every_part.h"
-#include "grass/flower_params.h"
-#include "grass/grass.h"
+#include "flower/flower_params.h"
+#include "flower/grass.h"
 #include "host/allocator.h"
 #include "host/console.h"
 #include "host/evaluation.h"

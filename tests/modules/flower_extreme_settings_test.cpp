@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "flower_every_part.h"
-#include "grass/builder/flower_output_budget.h"
-#include "grass/flower_params.h"
-#include "grass/grass.h"
+#include "flower/builder/flower_output_budget.h"
+#include "flower/flower_params.h"
+#include "flower/grass.h"
 #include "host/console.h"
 #include "host/description.h"
 #include "host/evaluation.h"
@@ -97,8 +97,8 @@ TEST_P(FlowerExtremeSettings, BuildsFinishWithinTheBudgetAndSayWhyTheyAreEmpty) 
     EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
     if (output->GetType() == host::HOST_POLYGON_OBJECT) {
       const auto& mesh = static_cast<const host::PolygonObject&>(*output);
-      EXPECT_LE(mesh.GetPointCount(), flower::MAX_FLOWER_OUTPUT_POINTS);
-      EXPECT_LE(mesh.GetPolygonCount(), flower::MAX_FLOWER_OUTPUT_POLYGONS);
+      EXPECT_LE(mesh.GetPointCount(), flower::kMaxFlowerOutputPoints);
+      EXPECT_LE(mesh.GetPolygonCount(), flower::kMaxFlowerOutputPolygons);
     }
     EXPECT_TRUE(LinesWith("could not be allocated").empty());
     EXPECT_TRUE(LinesWith("out of memory").empty());

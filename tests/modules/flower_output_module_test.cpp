@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "flower_every_part.h"
-#include "grass/flower_params.h"
-#include "grass/grass.h"
+#include "flower/flower_params.h"
+#include "flower/grass.h"
 #include "host/evaluation.h"
 #include "host/plugin_objects.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
 #include "modules/loaded_modules_fixture.h"
-#include "verdanix/grass/sound_polygons.h"
+#include "verdanix/flower/sound_polygons.h"
 
 namespace verdanix {
 namespace {

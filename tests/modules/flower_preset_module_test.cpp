@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "grass/flower_preset_buttons.h"
-#include "grass/grass.h"
+#include "flower/flower_preset_buttons.h"
+#include "flower/grass.h"
 #include "host/button_press.h"
 #include "host/evaluation.h"
 #include "host/plugin_objects.h"
 #include "modules/loaded_modules_fixture.h"
-#include "verdanix/grass/sound_polygons.h"
+#include "verdanix/flower/sound_polygons.h"
 
 namespace verdanix {
 namespace {

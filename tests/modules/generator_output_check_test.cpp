@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "flower_every_part.h"
-#include "grass/flower_params.h"
-#include "grass/grass.h"
+#include "flower/flower_params.h"
+#include "flower/grass.h"
 #include "host/console.h"
 #include "host/description.h"
 #include "host/evaluation.h"
@@ -29,7 +29,7 @@
 #include "shared/output_check.h"
 #include "tree/tree_params.h"
 #include "tree/verdanix.h"
-#include "verdanix/grass/sound_polygons.h"
+#include "verdanix/flower/sound_polygons.h"
 
 namespace verdanix {
 namespace {

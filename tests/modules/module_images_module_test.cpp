@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "grass/flower_params.h"
-#include "grass/flower_preset_buttons.h"
-#include "grass/grass.h"
+#include "flower/flower_params.h"
+#include "flower/flower_preset_buttons.h"
+#include "flower/grass.h"
 #include "host/bitmap.h"
 #include "host/command_data.h"
 #include "host/dialog.h"

@@ -19,7 +19,7 @@
 #include "shrub_part_materials.h"
 #include "pack_template/material_probes.h"
 #include "support/object_probes.h"
-#include "verdanix/grass/flower_fixture.h"
+#include "verdanix/flower/flower_fixture.h"
 #include "support/module_file.h"
 
 namespace sylvanset2 {

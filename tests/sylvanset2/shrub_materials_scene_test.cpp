@@ -6,10 +6,10 @@
 
 #include "app_error.h"
 #include "cut_out_image.h"
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 #include "pack_template/pack_scene_fixture.h"
 #include "shrub_preset_order.h"
-#include "verdanix/grass/flower_fixture.h"
+#include "verdanix/flower/flower_fixture.h"
 
 namespace vxhost {
 namespace {

@@ -7,7 +7,7 @@
 #include "host/registry.h"
 #include "host/status_bar.h"
 #include "shrub_pack_ids.h"
-#include "verdanix/grass/flower_fixture.h"
+#include "verdanix/flower/flower_fixture.h"
 
 namespace sylvanset2 {
 namespace {

@@ -9,7 +9,7 @@
 #include "shrub_pack_ids.h"
 #include "shrub_preset_order.h"
 #include "pack_template/pack_fixture.h"
-#include "verdanix/grass/flower_fixture.h"
+#include "verdanix/flower/flower_fixture.h"
 
 namespace sylvanset2 {
 

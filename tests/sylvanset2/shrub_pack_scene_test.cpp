@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app_error.h"
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 #include "shrub_preset_order.h"
 #include "pack_template/pack_scene_fixture.h"
-#include "verdanix/grass/flower_fixture.h"
+#include "verdanix/flower/flower_fixture.h"
 
 namespace vxhost {
 namespace {

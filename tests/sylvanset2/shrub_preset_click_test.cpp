@@ -2,7 +2,7 @@
 // generator rewritten from the preset's file, with its two profile splines and its index, in one undo step.
 #include <gtest/gtest.h>
 
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 #include "host/registry.h"
 #include "host/spline_data.h"
 #include "host/undo.h"

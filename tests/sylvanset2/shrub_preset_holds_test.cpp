@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 #include "host/console.h"
 #include "host/evaluation.h"
 #include "host/status_bar.h"

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "grass/flower_param_table.h"
+#include "flower/flower_param_table.h"
 #include "shrub_pack_ids.h"
 #include "sylvanset2/table_rows.h"
 

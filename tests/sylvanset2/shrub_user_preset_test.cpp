@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "grass/flower_params.h"
+#include "flower/flower_params.h"
 #include "host/files.h"
 #include "host/status_bar.h"
 #include "host/undo.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "grass/flower_generator.h"
+#include "flower/flower_generator.h"
 #include "rock/rock_generator.h"
 #include "scatter/scatter_generator.h"
 #include "shared/bake_mode.h"

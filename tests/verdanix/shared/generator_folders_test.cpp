@@ -59,12 +59,12 @@ struct IncludeCase {
 };
 
 TEST(GeneratorFolders, ForeignIncludesNameEveryOtherGeneratorsFolder) {
-  const std::set<std::string> generators = {"grass", "rock", "tree"};
+  const std::set<std::string> generators = {"flower", "rock", "tree"};
   const IncludeCase cases[] = {
-      {"#include \"grass/grass.h\"\n#include \"shared/build_noise.h\"\n#include \"host/math.h\"\n", "grass", {}},
-      {"#include \"tree/builder/build_start.h\"\n", "grass", {"tree"}},
-      {"#include <tree/x.h>\n#include \"tree_noise.h\"\n", "grass", {}},
-      {"#include \"grass/grass.h\"\n#include  \"rock/rock.h\"\n", kSharedFolder, {"grass", "rock"}},
+      {"#include \"flower/grass.h\"\n#include \"shared/build_noise.h\"\n#include \"host/math.h\"\n", "flower", {}},
+      {"#include \"tree/builder/build_start.h\"\n", "flower", {"tree"}},
+      {"#include <tree/x.h>\n#include \"tree_noise.h\"\n", "flower", {}},
+      {"#include \"flower/grass.h\"\n#include  \"rock/rock.h\"\n", kSharedFolder, {"flower", "rock"}},
   };
   for (const IncludeCase& c : cases) {
     EXPECT_EQ(ForeignIncludes(c.text, c.ownFolder, generators), c.expected) << c.text;
@@ -74,7 +74,7 @@ TEST(GeneratorFolders, ForeignIncludesNameEveryOtherGeneratorsFolder) {
 TEST(GeneratorFolders, NoGeneratorAndNoSharedFileIncludesAnotherGeneratorsFolder) {
   const fs::path sourceDir = VX_MODULE_SOURCE_DIR;
   const std::set<std::string> generators = GeneratorFolders(sourceDir);
-  ASSERT_TRUE(generators.contains("tree") && generators.contains("grass")) << sourceDir;
+  ASSERT_TRUE(generators.contains("tree") && generators.contains("flower")) << sourceDir;
   ASSERT_TRUE(fs::is_directory(sourceDir / kSharedFolder));
 
   int scanned = 0;

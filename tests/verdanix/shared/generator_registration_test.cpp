@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "grass/flower_generator.h"
+#include "flower/flower_generator.h"
 #include "module_state.h"
 #include "rock/rock_generator.h"
 #include "scatter/scatter_generator.h"

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "grass/grass.h"
+#include "flower/grass.h"
 #include "host/evaluation.h"
 #include "scatter/qv_scatter.h"
 #include "tree/tree_params.h"
