@@ -28,19 +28,19 @@ TEST(LanesProcessor, TheCapNarrowsEveryWidthAndThePlainPathAlwaysRuns) {
 class EnvironmentCap {
  public:
   explicit EnvironmentCap(const char* value) {
-    if (const char* old = std::getenv(NAME)) old_ = old;
-    vxtest::SetEnvironment(NAME, value);
+    if (const char* old = std::getenv(kName)) old_ = old;
+    vxtest::SetEnvironment(kName, value);
   }
   ~EnvironmentCap() {
     if (old_) {
-      vxtest::SetEnvironment(NAME, old_->c_str());
+      vxtest::SetEnvironment(kName, old_->c_str());
     } else {
-      vxtest::RemoveFromEnvironment(NAME);
+      vxtest::RemoveFromEnvironment(kName);
     }
   }
 
  private:
-  static constexpr const char* NAME = "VX_LANES_AT_MOST";
+  static constexpr const char* kName = "VX_LANES_AT_MOST";
   std::optional<std::string> old_;
 };
 

@@ -38,7 +38,7 @@ bool SameBits(const Matrix& a, const Matrix& b) {
 }
 
 // A lane count that leaves a remainder after whole vectors.
-constexpr std::int32_t COUNT = 203;
+constexpr std::int32_t kCount = 203;
 
 // Lanes with random frames and angles, and some lanes holding values whose bits are easily lost.
 std::unique_ptr<LeafFrameLanes> MixedLanes() {
@@ -48,7 +48,7 @@ std::unique_ptr<LeafFrameLanes> MixedLanes() {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double special[] = {0.0, -0.0, 1.0, -1.0, inf, -inf, nan, 1e-310};
-  for (std::int32_t l = 0; l < COUNT; ++l) {
+  for (std::int32_t l = 0; l < kCount; ++l) {
     Matrix start{{0.0, 0.0, 0.0}, {value(random), value(random), value(random)},
                  {value(random), value(random), value(random)}, {value(random), value(random), value(random)}};
     if (l % 5 == 0) start.xAxis = {-0.0, special[l % 8], -0.0};
@@ -92,11 +92,11 @@ Matrix AloneFrame(LeafTurnOrder order, const LeafFrameLanes& lanes, std::int32_t
 
 TEST(LeafFrameTurns, EveryLaneHasTheBitsOfItsFrameMadeAlone) {
   for (const LeafTurnOrder order : {LeafTurnOrder::ALTERNATE, LeafTurnOrder::SPIRAL}) {
-    for (const int width : vxtest::LANE_WIDTHS) {
+    for (const int width : vxtest::kLaneWidths) {
       const vxtest::LanesAtMost cap(width);
       const auto lanes = MixedLanes();
-      TurnLeafFrames(order, COUNT, *lanes);
-      for (std::int32_t l = 0; l < COUNT; ++l) {
+      TurnLeafFrames(order, kCount, *lanes);
+      for (std::int32_t l = 0; l < kCount; ++l) {
         EXPECT_TRUE(SameBits(lanes->Frame(l), AloneFrame(order, *lanes, l)))
             << "lane " << l << " width " << width << (order == LeafTurnOrder::SPIRAL ? " spiral" : "");
       }
