@@ -101,7 +101,7 @@ host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t pre
 }
 
 bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_error) {
-  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < sylvanset1::kPackSpeciesCount; ++species) {
     for (sylvanset1::TreeVariant variant : kTreeVariants) {
       const std::optional<sylvanset1::TreePreset> preset = sylvanset1::FindTreePresetByButton(TreeButton(species, variant));
       host::BaseDocument document;
@@ -117,7 +117,7 @@ bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_er
 }
 
 bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& r_error) {
-  for (std::int32_t n = 1; n <= sylvanset2::PACK_PRESET_COUNT; ++n) {
+  for (std::int32_t n = 1; n <= sylvanset2::kPackPresetCount; ++n) {
     const std::optional<sylvanset2::ShrubPreset> preset = sylvanset2::FindShrubPresetByButton(kFirstShrubButton + n);
     host::BaseDocument document;
     host::BaseObject* bush = MakeShrubPreset(document, n);

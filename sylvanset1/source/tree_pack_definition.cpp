@@ -38,7 +38,7 @@ void AddSeasonAndLeafCount(host::GeDialog& dialog) {
   sylvanset::AddCombo(dialog, PACK_SEASON, 100, kSeasons);
   // The season starts on summer at every opening, so that a material build without a choice names
   // images that exist.
-  dialog.SetInt32(PACK_SEASON, PACK_SEASON_SUMMER);
+  dialog.SetInt32(PACK_SEASON, kPackSeasonSummer);
   dialog.GroupEnd();
 
   dialog.GroupBegin(PACK_LEAF_COUNT_ROW, HOST_LAYOUT_FILL_WIDTH, 3, 1, "Leaf Material Count", 0, 0, 0);
@@ -77,7 +77,7 @@ constexpr sylvanset::PackDefinition kTreePack{
     "Verdanix Sylvan Set 1: Timber Stands",
     {"Create New Tree", "Modify Selected Tree"},
     kPages,
-    PACK_SPECIES_COUNT,
+    kPackSpeciesCount,
     &SpeciesLabel,
     &AddSeasonAndLeafCount,
     kMaterialButtons,

@@ -48,7 +48,7 @@ constexpr sylvanset::PackDefinition kShrubPack{
     "Verdanix Sylvan Set 2: Blossom Bushes",
     {"Create New Plant", "Modify Selected Plant"},
     kPages,
-    PACK_PRESET_COUNT,
+    kPackPresetCount,
     &ShrubPresetLabel,
     nullptr,
     kMaterialButtons,
