@@ -74,6 +74,7 @@ void WritePresetValues(host::BaseObject& tree, std::int32_t buttonId) {
 constexpr sylvanset::PackDefinition kTreePack{
     ID_TREE_PACK_COMMAND,
     PACK_ICON_FILE,
+    {sdk::EmblemFigure::kTreeStand, {0.12, 0.26, 0.3}, {0.5, 0.8, 0.55}},  // a stand of trees
     "Verdanix Sylvan Set 1: Timber Stands",
     {"Create New Tree", "Modify Selected Tree"},
     kPages,
