@@ -22,8 +22,7 @@
 namespace packpresets {
 namespace {
 
-constexpr std::int32_t kFirstShrubButton = 20000;  // + preset number 1..51
-constexpr std::int32_t kFirstShrubIndex = 100;     // + preset number
+constexpr std::int32_t kFirstShrubButton = sylvanset2::PACK_PRESET_BUTTONS - 1;  // + preset number 1..count
 
 constexpr std::array<sylvanset1::TreeVariant, 3> kTreeVariants = {
     sylvanset1::TreeVariant::kAdult, sylvanset1::TreeVariant::kYoung, sylvanset1::TreeVariant::kLowPoly};
@@ -96,7 +95,7 @@ host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t pre
   host::BaseObject* bush = StartFromPreset(document, sylvanset2::ID_FLOWER_OBJECT, recipe->flowerButton);
   if (bush == nullptr) return nullptr;
   ShapeBush(bush->Data(), *recipe);
-  SetBushParts(bush->Data(), sylvanset2::ShrubTexturesByIndex(kFirstShrubIndex + preset));
+  SetBushParts(bush->Data(), sylvanset2::ShrubTexturesByIndex(sylvanset2::kPackFirstPresetIndex + preset));
   return bush;
 }
 
