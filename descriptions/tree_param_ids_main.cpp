@@ -1,9 +1,11 @@
 // Writes the tree generator's id constants, one per row of its parameter tables, as a header:
 // vx_tree_param_ids <header>. The code names a setting by these constants; its row is the one place its
 // id and name are written.
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,38 +30,37 @@ struct LevelFamily {
   std::vector<std::string_view> members;  // by level - 1; empty where the family has none
 };
 
-// The families in the order of their first row, each member under its level; false for a row whose name
-// does not follow the pattern.
-bool GroupLevelFamilies(std::span<const verdanix::TreeParam> rows, std::vector<LevelFamily>& r_families,
-                        std::size_t& r_levels) {
-  r_levels = 0;
+// The families in the order of their first row, each member's name under its level; nothing when a row's
+// name does not follow the pattern.
+std::optional<std::vector<LevelFamily>> LevelFamilies(std::span<const verdanix::TreeParam> rows) {
+  constexpr std::size_t kLevelAt = kLevelPrefix.size();
+  std::vector<LevelFamily> families;
   for (const verdanix::TreeParam& row : rows) {
     const std::string_view name = row.name;
-    const std::size_t levelAt = kLevelPrefix.size();
-    if (!name.starts_with(kLevelPrefix) || name.size() < levelAt + 3 || name[levelAt] < '1' ||
-        name[levelAt] > '9' || name[levelAt + 1] != '_') {
-      return false;
+    if (!name.starts_with(kLevelPrefix) || name.size() < kLevelAt + 3 || name[kLevelAt] < '1' ||
+        name[kLevelAt] > '9' || name[kLevelAt + 1] != '_') {
+      return std::nullopt;
     }
-    const auto level = static_cast<std::size_t>(name[levelAt] - '0');
-    const std::string_view family = name.substr(levelAt + 2);
-    if (r_families.empty() || r_families.back().family != family) r_families.push_back({family, {}});
-    std::vector<std::string_view>& members = r_families.back().members;
+    const auto level = static_cast<std::size_t>(name[kLevelAt] - '0');
+    const std::string_view family = name.substr(kLevelAt + 2);
+    if (families.empty() || families.back().family != family) families.push_back({family, {}});
+    std::vector<std::string_view>& members = families.back().members;
     if (members.size() < level) members.resize(level);
     members[level - 1] = name;
-    if (level > r_levels) r_levels = level;
   }
-  return true;
+  return families;
 }
 
 // The per-level ids as one table by family and level, so that a level setting is written once: its row.
 bool AppendLevelTable(std::string& r_text, std::span<const verdanix::TreeParam> rows) {
-  std::vector<LevelFamily> families;
+  std::optional<std::vector<LevelFamily>> families = LevelFamilies(rows);
+  if (!families) return false;
   std::size_t levels = 0;
-  if (!GroupLevelFamilies(rows, families, levels)) return false;
+  for (const LevelFamily& family : *families) levels = std::max(levels, family.members.size());
   r_text += "\n// The same ids by family (in the table's order) and level 1 to " + std::to_string(levels) +
             "; 0 where a family has no member.\n";
   r_text += "inline constexpr std::int32_t kTreeLevelParamIds[][" + std::to_string(levels) + "] = {\n";
-  for (LevelFamily& family : families) {
+  for (LevelFamily& family : *families) {
     family.members.resize(levels);
     r_text += "    {";
     for (std::size_t level = 0; level < levels; ++level) {
