@@ -17,7 +17,7 @@ namespace {
 using host::Vector;
 
 constexpr std::uint32_t kSeed = 12345;
-constexpr std::int32_t kType = host::NOISE_TYPE_DEFAULT;
+constexpr std::int32_t kType = host::kNoiseTypeDefault;
 constexpr double kOctaves = 2.0;
 
 void SampleAll(benchmark::State& state, const std::vector<Vector>& points, double time, double octaves) {

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   host::ModuleSet modules;
   for (const char* name : kNeededModules) {
     std::string error;
-    if (!modules.Load((plugins / name / (std::string(name) + host::MODULE_FILE_EXTENSION)).string(), error)) {
+    if (!modules.Load((plugins / name / (std::string(name) + host::kModuleFileExtension)).string(), error)) {
       std::fprintf(stderr, "vx_pack_presets: %s\n", error.c_str());
       return 1;
     }

@@ -22,8 +22,7 @@
 namespace packpresets {
 namespace {
 
-constexpr std::int32_t kFirstShrubButton = 20000;  // + preset number 1..51
-constexpr std::int32_t kFirstShrubIndex = 100;     // + preset number
+constexpr std::int32_t kFirstShrubButton = sylvanset2::PACK_PRESET_BUTTONS - 1;  // + preset number 1..count
 
 constexpr std::array<sylvanset1::TreeVariant, 3> kTreeVariants = {
     sylvanset1::TreeVariant::kAdult, sylvanset1::TreeVariant::kYoung, sylvanset1::TreeVariant::kLowPoly};
@@ -96,12 +95,12 @@ host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t pre
   host::BaseObject* bush = StartFromPreset(document, sylvanset2::ID_FLOWER_OBJECT, recipe->flowerButton);
   if (bush == nullptr) return nullptr;
   ShapeBush(bush->Data(), *recipe);
-  SetBushParts(bush->Data(), sylvanset2::ShrubTexturesByIndex(kFirstShrubIndex + preset));
+  SetBushParts(bush->Data(), sylvanset2::ShrubTexturesByIndex(sylvanset2::kPackFirstPresetIndex + preset));
   return bush;
 }
 
 bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_error) {
-  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < sylvanset1::kPackSpeciesCount; ++species) {
     for (sylvanset1::TreeVariant variant : kTreeVariants) {
       const std::optional<sylvanset1::TreePreset> preset = sylvanset1::FindTreePresetByButton(TreeButton(species, variant));
       host::BaseDocument document;
@@ -117,7 +116,7 @@ bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_er
 }
 
 bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& r_error) {
-  for (std::int32_t n = 1; n <= sylvanset2::PACK_PRESET_COUNT; ++n) {
+  for (std::int32_t n = 1; n <= sylvanset2::kPackPresetCount; ++n) {
     const std::optional<sylvanset2::ShrubPreset> preset = sylvanset2::FindShrubPresetByButton(kFirstShrubButton + n);
     host::BaseDocument document;
     host::BaseObject* bush = MakeShrubPreset(document, n);

@@ -1,33 +1,42 @@
 #include "module_catalogue.h"
 
-#include "shrub_pack_ids.h"
+#include "shrub_pack_command.h"
 #include "shrub_pack_images.h"
-#include "tree_pack_ids.h"
+#include "tree_pack_command.h"
 #include "tree_pack_images.h"
 #include "verdanix_images.h"
 
 namespace resources {
 namespace {
 
-// The packs' commands: a stand of trees and a bush.
-constexpr sdk::Emblem kTreePackEmblem{sdk::EmblemFigure::kTreeStand, {0.12, 0.26, 0.3}, {0.5, 0.8, 0.55}};
-constexpr sdk::Emblem kShrubPackEmblem{sdk::EmblemFigure::kBush, {0.35, 0.18, 0.22}, {0.95, 0.6, 0.5}};
+// A content pack as the resource tool sees it: its folder, its definition (its command and the emblem of
+// the command's images) and the images it lists.
+struct PackModule {
+  const char* folder;
+  const sylvanset::PackDefinition& (*definition)();
+  sdk::ModuleImages (*images)();
+};
+
+constexpr PackModule kPackModules[] = {
+    {"sylvanset1", &sylvanset1::TreePack, &sylvanset1::TreePackImages},
+    {"sylvanset2", &sylvanset2::ShrubPack, &sylvanset2::ShrubPackImages},
+};
 
 }  // namespace
 
 std::vector<ModuleCatalogue> AllModuleImages() {
-  return {
-      {"verdanix", verdanix::VerdanixImages()},
-      {"sylvanset1", sylvanset1::TreePackImages()},
-      {"sylvanset2", sylvanset2::ShrubPackImages()},
-  };
+  std::vector<ModuleCatalogue> catalogues = {{"verdanix", verdanix::VerdanixImages()}};
+  for (const PackModule& pack : kPackModules) catalogues.push_back({pack.folder, pack.images()});
+  return catalogues;
 }
 
 std::optional<sdk::Emblem> EmblemOf(std::int32_t plugin) {
   static const std::vector<sdk::ModuleEmblem> kEmblems = [] {
     std::vector<sdk::ModuleEmblem> emblems = verdanix::VerdanixEmblems();
-    emblems.push_back({sylvanset1::ID_TREE_PACK_COMMAND, kTreePackEmblem});
-    emblems.push_back({sylvanset2::ID_SHRUB_PACK_COMMAND, kShrubPackEmblem});
+    for (const PackModule& pack : kPackModules) {
+      const sylvanset::PackDefinition& definition = pack.definition();
+      emblems.push_back({definition.commandId, definition.emblem});
+    }
     return emblems;
   }();
   for (const sdk::ModuleEmblem& emblem : kEmblems) {

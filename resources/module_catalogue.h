@@ -1,5 +1,5 @@
 // The images of every module, as each module lists them, with the module's folder name, and the emblems
-// of their plug-ins: the generators' as their module names them, the packs' commands' here.
+// of their plug-ins, as each module's records name them: the generators' records and the packs' definitions.
 #pragma once
 
 #include <cstdint>

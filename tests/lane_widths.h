@@ -7,7 +7,7 @@
 namespace vxtest {
 
 // The widths to test at, widest first; a width the processor lacks runs the next narrower path.
-inline constexpr int LANE_WIDTHS[] = {host::lanes::EIGHT, host::lanes::FOUR, host::lanes::PLAIN};
+inline constexpr int kLaneWidths[] = {host::lanes::kEight, host::lanes::kFour, host::lanes::kPlain};
 
 // Holds the cap at the width given while it lives, and puts the environment's cap back after.
 class LanesAtMost {

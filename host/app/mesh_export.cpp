@@ -79,7 +79,7 @@ class Collector {
   // matrix).
   void VisitPlaced(const host::BaseObject& object, const host::Matrix& world, const host::BaseObject* source, int depth,
                    const std::optional<host::Vector>& cloneColor, const std::string& cloneSuffix, Place place) {
-    if (depth > host::HOST_MAX_EVALUATION_DEPTH || object.GetRenderMode() == host::HOST_MODE_OFF) return;
+    if (depth > host::kMaxEvaluationDepth || object.GetRenderMode() == host::HOST_MODE_OFF) return;
     const host::BaseObject& owner = source != nullptr ? *source : object;
     if (host::IsGenerator(object)) {
       if (!object.IsEnabled()) return;

@@ -128,7 +128,7 @@ void Count(bool allocation) {
   counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
-constexpr std::size_t HUGE_BLOCK_BYTES = HUGE_PAGE_BYTES;
+constexpr std::size_t kHugeBlockBytes = kHugePageBytes;
 
 // A freed large block waiting in the reserve, with the bytes it can hold.
 struct ReserveBlock {
@@ -144,7 +144,7 @@ class LargeBlockReserve {
   // page, taken out of the reserve; nullptr when none fits. (Blocks of huge pages count in whole huge pages:
   // the rounding alone must not keep a block of the same request from being reused.)
   // When none fits, kept blocks of at least `bytes` in all (the oldest first) go back to the system, so
-  // that the memory a new block takes is not held twice; but the last `LARGE_BLOCK_RESERVE_FLOOR_BYTES`
+  // that the memory a new block takes is not held twice; but the last `kLargeBlockReserveFloorBytes`
   // of the reserve stay.
   void* Take(std::size_t bytes) {
     std::vector<void*> released;
@@ -153,7 +153,7 @@ class LargeBlockReserve {
       const std::lock_guard<std::mutex> lock(mutex_);
       auto best = blocks_.end();
       for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
-        if (it->capacity < bytes || it->capacity - bytes > std::max(it->capacity / 2, HUGE_PAGE_BYTES)) continue;
+        if (it->capacity < bytes || it->capacity - bytes > std::max(it->capacity / 2, kHugePageBytes)) continue;
         if (best == blocks_.end() || it->capacity < best->capacity) best = it;
       }
       if (best != blocks_.end()) {
@@ -162,7 +162,7 @@ class LargeBlockReserve {
         blocks_.erase(best);
       } else {
         std::size_t freed = 0;
-        while (freed < bytes && reserved_ > LARGE_BLOCK_RESERVE_FLOOR_BYTES && !blocks_.empty()) {
+        while (freed < bytes && reserved_ > kLargeBlockReserveFloorBytes && !blocks_.empty()) {
           released.push_back(blocks_.front().block);
           freed += blocks_.front().capacity;
           reserved_ -= blocks_.front().capacity;
@@ -180,10 +180,10 @@ class LargeBlockReserve {
     std::vector<void*> released;
     {
       const std::lock_guard<std::mutex> lock(mutex_);
-      if (capacity > LARGE_BLOCK_RESERVE_BYTES) {
+      if (capacity > kLargeBlockReserveBytes) {
         released.push_back(block);
       } else {
-        while (reserved_ + capacity > LARGE_BLOCK_RESERVE_BYTES && !blocks_.empty()) {
+        while (reserved_ + capacity > kLargeBlockReserveBytes && !blocks_.empty()) {
           released.push_back(blocks_.front().block);
           reserved_ -= blocks_.front().capacity;
           blocks_.erase(blocks_.begin());
@@ -269,16 +269,16 @@ bool RefusedBeforeTheSystem(std::size_t bytes, bool injectable) {
 // take the block that a larger request of the same build found the build before, and the miss that
 // follows gives kept blocks back, which makes more misses in every later build.
 std::size_t ReserveCapacity(std::size_t usable) {
-  return usable >= HUGE_BLOCK_BYTES ? usable - usable % HUGE_PAGE_BYTES : usable;
+  return usable >= kHugeBlockBytes ? usable - usable % kHugePageBytes : usable;
 }
 
 void* Fresh(std::size_t bytes, bool zeroed) {
-  if (bytes >= LARGE_BLOCK_BYTES) {
+  if (bytes >= kLargeBlockBytes) {
     if (void* kept = Reserve().Take(bytes)) {
       if (zeroed) std::memset(kept, 0, bytes);
       return kept;
     }
-    if (bytes >= HUGE_BLOCK_BYTES) return SystemAllocateHuge(bytes, zeroed);
+    if (bytes >= kHugeBlockBytes) return SystemAllocateHuge(bytes, zeroed);
   }
   return SystemAllocate(bytes, zeroed);
 }
@@ -304,7 +304,7 @@ void Free(void* p) {
   if (p == nullptr) return;
   Count(false);
   const std::size_t capacity = ReserveCapacity(SystemUsableBytes(p));
-  if (capacity >= LARGE_BLOCK_BYTES) {
+  if (capacity >= kLargeBlockBytes) {
     Reserve().Keep(p, capacity);
   } else {
     SystemFree(p);

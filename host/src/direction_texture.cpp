@@ -229,7 +229,7 @@ template <int W>
 void DirectionTextureCoordinates(std::span<const Vector> directions, std::span<UVCoordinate> r_values) {
   const std::size_t count = std::min(directions.size(), r_values.size());
 #if HOST_LANES_HAVE_VECTOR_TYPES
-  const std::size_t width = lanes::Runs(lanes::EIGHT) ? 8 : lanes::Runs(lanes::FOUR) ? 4 : 1;
+  const std::size_t width = lanes::Runs(lanes::kEight) ? 8 : lanes::Runs(lanes::kFour) ? 4 : 1;
   const auto inLanes = [width](const Vector* from, std::size_t groups, UVCoordinate* to) {
     if (width == 8) {
       lanes::CompiledForEight<CoordinatesInEights>(from, groups, to);

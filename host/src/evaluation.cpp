@@ -322,7 +322,7 @@ class Evaluator {
     if (AllocationFailuresOnThisThread() != failuresBefore) throw BuildOutOfMemory(object.GetName());
     if (timings_ != nullptr) timings_->push_back({&object, rebuilt, elapsed.count()});
     // Outputs can hold generators of their own (copies of scene objects placed on a tree).
-    if (object.GetCache() != nullptr && cacheDepth < HOST_MAX_EVALUATION_DEPTH) {
+    if (object.GetCache() != nullptr && cacheDepth < kMaxEvaluationDepth) {
       EvaluateObject(*object.GetCache(), cacheDepth + 1);
     }
   }
@@ -405,7 +405,7 @@ void SetEvaluationThreads(unsigned threads) { gEvaluationThreads.store(std::max(
 unsigned EvaluationThreads() { return gEvaluationThreads.load(); }
 
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings) {
-  if (tInParallelRun || gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
+  if (tInParallelRun || gEvaluationDepth >= kMaxEvaluationDepth) return false;
   const NestingLevel level;
   const int depth = level.Depth();
   PrepareEvaluation(document);
@@ -422,7 +422,7 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
 bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTiming>* timings,
                                     const ObjectEvaluated& evaluated, const ObjectsStarting& starting,
                                     const ObjectBuiltAhead& builtAhead, const ObjectInTurn& beforeInTurn) {
-  if (tInParallelRun || gEvaluationDepth >= HOST_MAX_EVALUATION_DEPTH) return false;
+  if (tInParallelRun || gEvaluationDepth >= kMaxEvaluationDepth) return false;
   const NestingLevel level;
   PrepareEvaluation(document);
   const unsigned threads = level.Depth() == 1 ? EvaluationThreads() : 1;

@@ -43,20 +43,20 @@ void ToFileOrder(unsigned char* bytes, std::size_t count, std::int32_t byteOrder
 
 Filename Filename::operator+(const std::string& component) const {
   if (path_.empty()) return Filename(component);
-  if (std::string_view(PATH_SEPARATORS).find(path_.back()) != std::string_view::npos) return Filename(path_ + component);
-  return Filename(path_ + PATH_JOIN_SEPARATOR + component);
+  if (std::string_view(kPathSeparators).find(path_.back()) != std::string_view::npos) return Filename(path_ + component);
+  return Filename(path_ + kPathJoinSeparator + component);
 }
 
 Filename Filename::GetDirectory() const {
-  const std::size_t slash = path_.find_last_of(PATH_SEPARATORS);
+  const std::size_t slash = path_.find_last_of(kPathSeparators);
   if (slash == std::string::npos) return Filename();
   // A root keeps its separator: "/" alone, or a drive's "C:\" where drive letters exist.
-  const bool root = slash == 0 || (PATH_JOIN_SEPARATOR == '\\' && path_[slash - 1] == ':');
+  const bool root = slash == 0 || (kPathJoinSeparator == '\\' && path_[slash - 1] == ':');
   return Filename(path_.substr(0, root ? slash + 1 : slash));
 }
 
 std::string Filename::GetFile() const {
-  const std::size_t slash = path_.find_last_of(PATH_SEPARATORS);
+  const std::size_t slash = path_.find_last_of(kPathSeparators);
   return slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 

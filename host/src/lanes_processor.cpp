@@ -12,10 +12,10 @@ namespace {
 int AskProcessor() {
 #if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__))
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")) return EIGHT;
-  if (__builtin_cpu_supports("avx2")) return FOUR;
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")) return kEight;
+  if (__builtin_cpu_supports("avx2")) return kFour;
 #endif
-  return PLAIN;
+  return kPlain;
 }
 
 std::atomic<int>& Cap() {
@@ -36,11 +36,11 @@ void SetLanesAtMost(int lanes) { Cap().store(lanes, std::memory_order_relaxed); 
 
 int LanesAtMostFromEnvironment() {
   const char* text = std::getenv("VX_LANES_AT_MOST");
-  if (text == nullptr) return EIGHT;
+  if (text == nullptr) return kEight;
   const char* end = text + std::strlen(text);
   int lanes = 0;
   const auto [stop, error] = std::from_chars(text, end, lanes);
-  return error == std::errc{} && stop == end && lanes >= PLAIN ? lanes : EIGHT;
+  return error == std::errc{} && stop == end && lanes >= kPlain ? lanes : kEight;
 }
 
 }  // namespace host::lanes

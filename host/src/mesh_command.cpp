@@ -125,7 +125,7 @@ bool AppendChildStates(const BaseObject& object, BaseObject& r_state, int depth)
 
 std::unique_ptr<BaseObject> GeneratorState(const BaseObject& generator, int depth) {
   const BaseObject* output = generator.GetCache();
-  std::unique_ptr<BaseObject> state = output != nullptr && depth < HOST_MAX_EVALUATION_DEPTH
+  std::unique_ptr<BaseObject> state = output != nullptr && depth < kMaxEvaluationDepth
                                           ? StateOf(*output, depth + 1)
                                           : std::make_unique<BaseObject>(HOST_NULL_OBJECT);
   if (!state) return nullptr;

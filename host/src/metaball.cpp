@@ -15,10 +15,10 @@ namespace {
 
 // A point's field reaches this many hull values; the surface lies where the field of a lone point at one
 // hull value, (1 - (1/2)^2)^2, is reached.
-constexpr double FIELD_REACH = 2.0;
-constexpr float SURFACE_LEVEL = 0.5625f;
+constexpr double kFieldReach = 2.0;
+constexpr float kSurfaceLevel = 0.5625f;
 // Cells are widened by at least this factor beyond what the caps need, so rounding cannot miss them.
-constexpr double WIDEN_MARGIN = 1.001;
+constexpr double kWidenMargin = 1.001;
 
 bool Finite(const Vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -54,7 +54,7 @@ double Component(const Vector& v, int axis) { return axis == 0 ? v.x : axis == 1
 // that no count leaves the range of whole numbers.
 std::array<std::int64_t, 3> SampleCounts(const Vector& extent, double cell) {
   std::array<std::int64_t, 3> size{};
-  constexpr double kPastCap = static_cast<double>(HOST_METABALL_MAX_GRID_SAMPLES) + 1.0;
+  constexpr double kPastCap = static_cast<double>(kMetaballMaxGridSamples) + 1.0;
   for (int a = 0; a < 3; ++a) {
     const double count = std::ceil(Component(extent, a) / cell) + 1.0;
     size[a] = static_cast<std::int64_t>(count >= 1.0 && count <= kPastCap ? count : kPastCap);
@@ -79,15 +79,15 @@ double CappedCell(const BaseObject& metaball, const Vector& box, double wanted, 
     const double samples = SampleTotal(SampleCounts(GridExtent(box, reach, cell), cell));
     const double perPoint = portable::Pow(2.0 * reach / cell + 2.0, 3.0);
     const double work = perPoint * static_cast<double>(points);
-    const double over = std::max(samples / static_cast<double>(HOST_METABALL_MAX_GRID_SAMPLES),
-                                 work / static_cast<double>(HOST_METABALL_MAX_FIELD_WORK));
+    const double over = std::max(samples / static_cast<double>(kMetaballMaxGridSamples),
+                                 work / static_cast<double>(kMetaballMaxFieldWork));
     if (over <= 1.0) break;
-    cell *= portable::Cbrt(over) * WIDEN_MARGIN;
+    cell *= portable::Cbrt(over) * kWidenMargin;
   }
   if (cell != wanted) {
     ConsolePrint("Metaball \"" + metaball.GetName() + "\": its surface would need more than " +
-                 std::to_string(HOST_METABALL_MAX_GRID_SAMPLES) + " grid samples or " +
-                 std::to_string(HOST_METABALL_MAX_FIELD_WORK) + " field samples; its cells are widened from " +
+                 std::to_string(kMetaballMaxGridSamples) + " grid samples or " +
+                 std::to_string(kMetaballMaxFieldWork) + " field samples; its cells are widened from " +
                  FloatToString(wanted) + " to " + FloatToString(cell) + " units");
   }
   return cell;
@@ -115,10 +115,10 @@ void AddField(Grid& grid, const Vector& p, double reach) {
   }
 }
 
-constexpr std::array<std::array<int, 3>, 8> CORNERS = {
+constexpr std::array<std::array<int, 3>, 8> kCorners = {
     {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}}};
 // The twelve edges of a cell as pairs of corners.
-constexpr std::array<std::array<int, 2>, 12> EDGES = {
+constexpr std::array<std::array<int, 2>, 12> kEdges = {
     {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3}, {4, 6}, {5, 7}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
 
 // One surface point per cell the surface crosses, at the mean of the crossings on the cell's edges.
@@ -135,17 +135,17 @@ std::vector<std::int32_t> CellPoints(const Grid& grid, std::vector<Vector>& r_po
         int inside = 0;
         for (int c = 0; c < 8; ++c) {
           v[c] =
-              grid.field[static_cast<std::size_t>(grid.Index(i + CORNERS[c][0], j + CORNERS[c][1], k + CORNERS[c][2]))];
-          if (v[c] >= SURFACE_LEVEL) ++inside;
+              grid.field[static_cast<std::size_t>(grid.Index(i + kCorners[c][0], j + kCorners[c][1], k + kCorners[c][2]))];
+          if (v[c] >= kSurfaceLevel) ++inside;
         }
         if (inside == 0 || inside == 8) continue;
         Vector sum;
         int crossings = 0;
-        for (const auto& [a, b] : EDGES) {
-          if ((v[a] >= SURFACE_LEVEL) == (v[b] >= SURFACE_LEVEL)) continue;
-          const double t = (SURFACE_LEVEL - v[a]) / (v[b] - v[a]);
-          const Vector pa = grid.Position(i + CORNERS[a][0], j + CORNERS[a][1], k + CORNERS[a][2]);
-          const Vector pb = grid.Position(i + CORNERS[b][0], j + CORNERS[b][1], k + CORNERS[b][2]);
+        for (const auto& [a, b] : kEdges) {
+          if ((v[a] >= kSurfaceLevel) == (v[b] >= kSurfaceLevel)) continue;
+          const double t = (kSurfaceLevel - v[a]) / (v[b] - v[a]);
+          const Vector pa = grid.Position(i + kCorners[a][0], j + kCorners[a][1], k + kCorners[a][2]);
+          const Vector pb = grid.Position(i + kCorners[b][0], j + kCorners[b][1], k + kCorners[b][2]);
           sum = sum + pa + (pb - pa) * t;
           ++crossings;
         }
@@ -179,8 +179,8 @@ std::vector<Polygon> EdgeQuads(const Grid& grid, const std::vector<std::int32_t>
           if (s[a] + 1 >= grid.size[a]) continue;
           std::array<std::int64_t, 3> e = s;
           ++e[a];
-          const bool lowInside = grid.field[static_cast<std::size_t>(grid.Index(s[0], s[1], s[2]))] >= SURFACE_LEVEL;
-          const bool highInside = grid.field[static_cast<std::size_t>(grid.Index(e[0], e[1], e[2]))] >= SURFACE_LEVEL;
+          const bool lowInside = grid.field[static_cast<std::size_t>(grid.Index(s[0], s[1], s[2]))] >= kSurfaceLevel;
+          const bool highInside = grid.field[static_cast<std::size_t>(grid.Index(e[0], e[1], e[2]))] >= kSurfaceLevel;
           if (lowInside == highInside) continue;
           std::array<std::int32_t, 4> corner{};
           const std::array<std::array<int, 2>, 4> around = {{{-1, -1}, {0, -1}, {0, 0}, {-1, 0}}};
@@ -220,7 +220,7 @@ std::unique_ptr<PolygonObject> BuildMetaballSurface(const BaseObject& metaball) 
   const std::vector<Vector> points = ChildPoints(metaball);
   if (points.empty()) return nullptr;
 
-  const double reach = FIELD_REACH * hull;
+  const double reach = kFieldReach * hull;
   Vector low = points.front();
   Vector high = points.front();
   for (const Vector& p : points) {
@@ -228,9 +228,9 @@ std::unique_ptr<PolygonObject> BuildMetaballSurface(const BaseObject& metaball) 
     high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
   }
   const Vector furthest{std::max(-low.x, high.x), std::max(-low.y, high.y), std::max(-low.z, high.z)};
-  if (std::max({furthest.x, furthest.y, furthest.z}) > HOST_METABALL_MAX_COORDINATE) {
+  if (std::max({furthest.x, furthest.y, furthest.z}) > kMetaballMaxCoordinate) {
     ConsolePrint("Metaball \"" + metaball.GetName() + "\": its points reach beyond " +
-                 FloatToString(HOST_METABALL_MAX_COORDINATE) + " units; no surface is built");
+                 FloatToString(kMetaballMaxCoordinate) + " units; no surface is built");
     return nullptr;
   }
   // One cell of room beyond every point's reach, so the surface closes inside the grid.
@@ -239,7 +239,7 @@ std::unique_ptr<PolygonObject> BuildMetaballSurface(const BaseObject& metaball) 
   const double margin = reach + grid.cell;
   grid.origin = low - Vector{margin, margin, margin};
   grid.size = SampleCounts(GridExtent(high - low, reach, grid.cell), grid.cell);
-  if (SampleTotal(grid.size) > static_cast<double>(HOST_METABALL_MAX_GRID_SAMPLES)) return nullptr;
+  if (SampleTotal(grid.size) > static_cast<double>(kMetaballMaxGridSamples)) return nullptr;
   grid.field.assign(static_cast<std::size_t>(grid.size[0] * grid.size[1] * grid.size[2]), 0.0f);
   for (const Vector& p : points) AddField(grid, p, reach);
 

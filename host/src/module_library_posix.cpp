@@ -5,7 +5,7 @@
 
 namespace host {
 
-const char* const MODULE_FILE_EXTENSION = ".so";
+const char* const kModuleFileExtension = ".so";
 
 // Never unmapped, even when unloaded: a module's thread-local objects are destroyed when their thread
 // ends, which for the main thread is after the modules are unloaded, and not every C library (that of

@@ -5,7 +5,7 @@
 
 namespace host {
 
-const char* const MODULE_FILE_EXTENSION = ".dll";
+const char* const kModuleFileExtension = ".dll";
 
 namespace {
 

@@ -17,7 +17,7 @@ std::vector<fs::path> ModuleFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code ec;
   auto consider = [&](const fs::directory_entry& e) {
-    if (e.is_regular_file(ec) && e.path().extension() == MODULE_FILE_EXTENSION) files.push_back(e.path());
+    if (e.is_regular_file(ec) && e.path().extension() == kModuleFileExtension) files.push_back(e.path());
   };
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
     if (entry.is_directory(ec)) {

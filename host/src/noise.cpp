@@ -24,7 +24,7 @@ struct NoiseTypeEntry {
 };
 
 // One row per served type id: salt, lacunarity, gain, fold (and for the unrepeating type its range folds).
-constexpr NoiseTypeEntry NOISE_TYPES[] = {
+constexpr NoiseTypeEntry kNoiseTypes[] = {
     {9, {0x0009u, 2.0, 0.5, false}},   {12, {0x000Cu, 2.0, 0.5, true}},   {13, {0x000Du, 2.2, 0.45, false}},
     {14, {0x000Eu, 3.0, 0.35, false}}, {17, {0x0011u, 2.0, 0.6, true}},   {18, {0x0012u, 2.5, 0.4, false, true, 6}},
     {20, {0x0014u, 2.0, 0.55, true}},  {21, {0x0015u, 2.0, 0.5, false}},  {22, {0x0016u, 1.9, 0.5, false}},
@@ -34,22 +34,22 @@ constexpr NoiseTypeEntry NOISE_TYPES[] = {
 };
 
 // The highest type id in the table above.
-constexpr std::int32_t MAX_NOISE_TYPE = 99;
+constexpr std::int32_t kMaxNoiseType = 99;
 
 }  // namespace
 
 NoiseVariant NoiseVariantOf(std::int32_t type) {
   // Every sample looks its type up, so the rows are spread over a table indexed by type id once.
-  static constexpr auto BY_TYPE = [] {
-    std::array<NoiseVariant, MAX_NOISE_TYPE + 1> byType{};
-    for (const NoiseTypeEntry& entry : NOISE_TYPES) byType[static_cast<std::size_t>(entry.type)] = entry.variant;
+  static constexpr auto kByType = [] {
+    std::array<NoiseVariant, kMaxNoiseType + 1> byType{};
+    for (const NoiseTypeEntry& entry : kNoiseTypes) byType[static_cast<std::size_t>(entry.type)] = entry.variant;
     for (NoiseVariant& variant : byType) {
-      if (variant.salt == 0) variant = byType[NOISE_TYPE_DEFAULT];
+      if (variant.salt == 0) variant = byType[kNoiseTypeDefault];
     }
     return byType;
   }();
-  if (type < 0 || type > MAX_NOISE_TYPE) return BY_TYPE[NOISE_TYPE_DEFAULT];
-  return BY_TYPE[static_cast<std::size_t>(type)];
+  if (type < 0 || type > kMaxNoiseType) return kByType[kNoiseTypeDefault];
+  return kByType[static_cast<std::size_t>(type)];
 }
 
 namespace {
@@ -116,7 +116,7 @@ bool Noise::PrepareOctaves(std::int32_t type, double time, double octaves, std::
                            Octaves& r_octaves) const {
   if (!std::isfinite(time)) return false;
   r_octaves.variant = NoiseVariantOf(type);
-  const double count = std::isnan(octaves) ? 1.0 : std::clamp(octaves, 1.0, NOISE_MAX_OCTAVES);
+  const double count = std::isnan(octaves) ? 1.0 : std::clamp(octaves, 1.0, kNoiseMaxOctaves);
   const int whole = static_cast<int>(count);
   const double fraction = count - whole;
   double amplitude = 1.0, frequency = 1.0;
@@ -125,14 +125,14 @@ bool Noise::PrepareOctaves(std::int32_t type, double time, double octaves, std::
   for (int o = 0; o <= whole; ++o) {
     const double share = o < whole ? 1.0 : fraction;
     if (share <= 0.0) break;
-    const std::uint32_t salt = r_octaves.variant.salt + OCTAVE_SALT_STEP * static_cast<std::uint32_t>(o);
+    const std::uint32_t salt = r_octaves.variant.salt + kOctaveSaltStep * static_cast<std::uint32_t>(o);
     r_octaves.steps[r_octaves.stepCount++] = {salt, share, amplitude, frequency};
     r_octaves.weight += amplitude * share;
     amplitude *= r_octaves.variant.gain;
     frequency *= r_octaves.variant.lacunarity;
   }
   const std::int64_t period =
-      repeat > 0 ? std::int64_t{1} << std::min(repeat, NOISE_MAX_REPEAT_EXPONENT) : std::int64_t{0};
+      repeat > 0 ? std::int64_t{1} << std::min(repeat, kNoiseMaxRepeatExponent) : std::int64_t{0};
 
   // Octaves scale space only, never time, so a periodic time axis stays periodic in every octave and its
   // lattice cells and fade are the same for all of them.
@@ -198,7 +198,7 @@ const Noise::XyChains* Noise::XyChainsFor(std::size_t cubes) const {
     kept.countedCubes = 0;
   }
   kept.countedCubes += cubes;
-  if (kept.countedCubes < NOISE_CHAINS_TABLE_MIN_CUBES) return nullptr;
+  if (kept.countedCubes < kNoiseChainsTableMinCubes) return nullptr;
   if (kept.chains == nullptr) kept.chains.reset(new (std::nothrow) XyChains);
   if (kept.chains == nullptr) return nullptr;
   // The permutation twice over, so that a row of steps from any start is read without wrapping.
@@ -263,11 +263,11 @@ const Noise& ScalarNoiseGenerator() {
 }  // namespace
 
 double ScalarNoise(const Vector& position, double octaves, bool absolute) {
-  return ScalarNoiseGenerator().Sample(NOISE_TYPE_DEFAULT, false, position, 0.0, octaves, absolute, 0.0, 0.0, 0);
+  return ScalarNoiseGenerator().Sample(kNoiseTypeDefault, false, position, 0.0, octaves, absolute, 0.0, 0.0, 0);
 }
 
 void ScalarNoiseMany(std::span<const Vector> positions, double octaves, bool absolute, std::span<double> r_values) {
-  ScalarNoiseGenerator().SampleMany(NOISE_TYPE_DEFAULT, false, positions, 0.0, octaves, absolute, 0, r_values);
+  ScalarNoiseGenerator().SampleMany(kNoiseTypeDefault, false, positions, 0.0, octaves, absolute, 0, r_values);
 }
 
 }  // namespace host

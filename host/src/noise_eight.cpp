@@ -19,7 +19,7 @@ using lanes::Doubles8;
 using lanes::Ints8;
 using lanes::Mask8;
 
-constexpr std::size_t LANES = lanes::EIGHT_LANES;
+constexpr std::size_t kLanes = lanes::kEightLanes;
 
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Splat(double v) { return Doubles8::Splat(v); }
 
@@ -36,7 +36,7 @@ constexpr std::size_t LANES = lanes::EIGHT_LANES;
 // ReduceToRepeat lane by lane: lanes that are not finite become 0.
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 Reduce(Doubles8 v) {
   v = KeepOnly(Finite(v), v);
-  return v - Splat(LATTICE_REPEAT) * Floor(v * Splat(1.0 / LATTICE_REPEAT));
+  return v - Splat(kLatticeRepeat) * Floor(v * Splat(1.0 / kLatticeRepeat));
 }
 
 // std::clamp(v, lo, hi) lane by lane.
@@ -233,7 +233,7 @@ template <typename Chains>
 // An octave's value added to the sum, folded first for a turbulent type.
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Doubles8 AddOctave(Doubles8 sum, Doubles8 v, double amplitude,
                                                                          double share, bool turbulent) {
-  if (turbulent) v = Clamp((Abs(v) - Splat(FOLDED_MEAN)) / Splat(1.0 - FOLDED_MEAN), -1.0, 1.0);
+  if (turbulent) v = Clamp((Abs(v) - Splat(kFoldedMean)) / Splat(1.0 - kFoldedMean), -1.0, 1.0);
   return sum + v * Splat(amplitude) * Splat(share);
 }
 
@@ -260,7 +260,7 @@ template <typename Chains>
 // The values of the first `lanes` lanes, each to r_values[indices[k]].
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void Scatter(Doubles8 value, const std::uint32_t* indices,
                                                                    std::size_t lanes, std::span<double> r_values) {
-  double values[LANES];
+  double values[kLanes];
   value.Store(values);
   for (std::size_t k = 0; k < lanes; ++k) r_values[indices[k]] = values[k];
 }
@@ -273,12 +273,12 @@ template <typename Chains>
   const double* xyz = &positions_.data()->x;
   int last = 0;
   std::size_t i = 0;
-  for (; i + LANES <= count; i += LANES) {
+  for (; i + kLanes <= count; i += kLanes) {
     const lanes::Points8 points = lanes::LoadPoints(xyz + 3 * i);
     const Ints8 indices = Ints8::Counting(static_cast<std::int32_t>(i));
     // Before the first kind, eight finite points of which none starts a line with the point after it all
     // go to the scattered points, as AddOne would take them one by one.
-    if (kindCount_ == 0 && !twoDimensional_ && i + LANES < count) {
+    if (kindCount_ == 0 && !twoDimensional_ && i + kLanes < count) {
       const lanes::Points8 after = lanes::LoadPoints(xyz + 3 * (i + 1));
       const Mask8 all = Mask8::All();
       const unsigned same[3] = {points.byAxis[0].Equal(after.byAxis[0], all).bits,
@@ -290,9 +290,9 @@ template <typename Chains>
       if (onLine == 0 && finite == all.bits) {
         PointList& scattered = cache_.scatteredPoints;
         // Sampled a little before it is full: each point's value is its own, whatever it is sampled with.
-        if (scattered.count > POINT_LIST_CAPACITY - LANES) SampleScattered();
+        if (scattered.count > kPointListCapacity - kLanes) SampleScattered();
         indices.StoreTaken(all, reinterpret_cast<std::int32_t*>(scattered.indices + scattered.count));
-        scattered.count += LANES;
+        scattered.count += kLanes;
         continue;
       }
     }
@@ -309,7 +309,7 @@ template <typename Chains>
       if (on.None()) continue;
       PointList& list = *kind.points;
       // Whole vectors are stored, the lanes past the points taken included.
-      if (list.count > POINT_LIST_CAPACITY - LANES) SampleKind(kind);
+      if (list.count > kPointListCapacity - kLanes) SampleKind(kind);
       indices.StoreTaken(on, reinterpret_cast<std::int32_t*>(list.indices + list.count));
       points.byAxis[kind.axis].AsDoubles().StoreTaken(on, list.coordinates + list.count);
       list.count += static_cast<std::size_t>(on.Count());
@@ -326,8 +326,8 @@ template <int AXIS>
                                                                  const LinePoints& points) {
   const double* coordinates = points.coordinates;
   const TimeAxis& time = octaves_.time;
-  for (std::size_t start = 0; start < points.count; start += LANES) {
-    const std::size_t lanes = std::min(LANES, points.count - start);
+  for (std::size_t start = 0; start < points.count; start += kLanes) {
+    const std::size_t lanes = std::min(kLanes, points.count - start);
     const Doubles8 c = GroupCoordinates(coordinates, start, points.count);
     Doubles8 sum = Doubles8::Zero();
     for (int o = 0; o < octaves_.stepCount; ++o) {
@@ -358,7 +358,7 @@ template <int AXIS>
 
 template <int AXIS>
 [[HOST_LANES_EIGHT_KERNEL]] void Noise::Batch::SampleOnLineEightByEight(const Kind& kind) {
-  static_assert(GROUP_LANES == LANES, "a group is one vector");
+  static_assert(kGroupLanes == kLanes, "a group is one vector");
   const PointList& list = *kind.points;
   const Octaves& octaves = octaves_;
   const CellValues& cells = noise_.CellValuesOf(octaves.time);
@@ -366,8 +366,8 @@ template <int AXIS>
   const Ints8 one = Ints8::Splat(1);
   // Per octave the fixed axes as SampleEights' lanes would hold them, and the hash steps before the axis
   // along the line: after x (by x corner) for a line along y, after x and y for one along z.
-  AxisEight fixedAxes[MAX_OCTAVE_STEPS][3];
-  std::uint32_t prefixes[MAX_OCTAVE_STEPS][2][2];
+  AxisEight fixedAxes[kMaxOctaveSteps][3];
+  std::uint32_t prefixes[kMaxOctaveSteps][2][2];
   for (int o = 0; o < octaves.stepCount; ++o) {
     const OctaveStep& step = octaves.steps[o];
     std::uint32_t cell[3] = {0, 0, 0};
@@ -384,8 +384,8 @@ template <int AXIS>
       }
     }
   }
-  for (std::size_t start = 0; start < list.count; start += LANES) {
-    const std::size_t lanes = std::min(LANES, list.count - start);
+  for (std::size_t start = 0; start < list.count; start += kLanes) {
+    const std::size_t lanes = std::min(kLanes, list.count - start);
     const Doubles8 c = GroupCoordinates(list.coordinates, start, list.count);
     Doubles8 sum = Doubles8::Zero();
     for (int o = 0; o < octaves.stepCount; ++o) {
@@ -420,9 +420,9 @@ template <int GROUPS, typename Chains>
                                                     const double* z, bool absolute, double* r_values) const {
   Doubles8 px[GROUPS], py[GROUPS], pz[GROUPS], sum[GROUPS];
   for (int g = 0; g < GROUPS; ++g) {
-    px[g] = Doubles8::Load(x + g * LANES);
-    py[g] = Doubles8::Load(y + g * LANES);
-    pz[g] = Doubles8::Load(z + g * LANES);
+    px[g] = Doubles8::Load(x + g * kLanes);
+    py[g] = Doubles8::Load(y + g * kLanes);
+    pz[g] = Doubles8::Load(z + g * kLanes);
     sum[g] = Doubles8::Zero();
   }
   for (int o = 0; o < octaves.stepCount; ++o) {
@@ -442,11 +442,11 @@ template <int GROUPS, typename Chains>
       sum[g] = AddOctave(sum[g], v, step.amplitude, step.share, octaves.variant.turbulent);
     }
   }
-  for (int g = 0; g < GROUPS; ++g) Finish(sum[g], octaves.weight, absolute).Store(r_values + g * LANES);
+  for (int g = 0; g < GROUPS; ++g) Finish(sum[g], octaves.weight, absolute).Store(r_values + g * kLanes);
 }
 
 // Two groups of eight at a time while there are as many left, then one.
-constexpr std::size_t PAIR_LANES = 2 * LANES;
+constexpr std::size_t kPairedLanes = 2 * kLanes;
 
 void Noise::Batch::SampleInGroups(std::span<const std::uint32_t> points) {
   const XyChains* table = noise_.XyChainsFor(points.size() * static_cast<std::size_t>(octaves_.stepCount));
@@ -462,10 +462,10 @@ void Noise::Batch::SampleInGroupsWith(const Chains& chains, std::span<const std:
   const CellValues& cells = noise_.CellValuesOf(octaves_.time);
   // The last group is filled up with copies of its first point, whose extra values are dropped.
   for (std::size_t k = 0; k < points.size();) {
-    const bool pair = points.size() - k >= PAIR_LANES;
-    const std::size_t width = pair ? PAIR_LANES : LANES;
+    const bool pair = points.size() - k >= kPairedLanes;
+    const std::size_t width = pair ? kPairedLanes : kLanes;
     const std::size_t lanes = std::min(width, points.size() - k);
-    double x[PAIR_LANES], y[PAIR_LANES], z[PAIR_LANES], values[PAIR_LANES];
+    double x[kPairedLanes], y[kPairedLanes], z[kPairedLanes], values[kPairedLanes];
     for (std::size_t lane = 0; lane < width; ++lane) {
       const Vector p = At(points[k + (lane < lanes ? lane : 0)]);
       x[lane] = p.x;

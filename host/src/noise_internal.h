@@ -9,12 +9,12 @@
 namespace host::noise_detail {
 
 // Odd constant that spreads the per-octave salts over the permutation.
-constexpr std::uint32_t OCTAVE_SALT_STEP = 0x9E37u;
+constexpr std::uint32_t kOctaveSaltStep = 0x9E37u;
 // The lattice repeats every 256 cells on every axis; coordinates are reduced to one repeat first.
-constexpr double LATTICE_REPEAT = 256.0;
+constexpr double kLatticeRepeat = 256.0;
 // Mean of |v| of one octave of the base noise (measured over many samples); a folded octave is shifted by
 // it so turbulent types stay centred on 0.5 too.
-constexpr double FOLDED_MEAN = 0.27;
+constexpr double kFoldedMean = 0.27;
 
 inline std::uint64_t SplitMix(std::uint64_t& state) {
   std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -30,7 +30,7 @@ inline double Mix(double a, double b, double t) { return a + (b - a) * t; }
 inline double ReduceToRepeat(double v) {
   if (!std::isfinite(v)) return 0.0;
   // Multiplying by the exact reciprocal of the power of two is the division, bit for bit.
-  return v - LATTICE_REPEAT * std::floor(v * (1.0 / LATTICE_REPEAT));
+  return v - kLatticeRepeat * std::floor(v * (1.0 / kLatticeRepeat));
 }
 
 // One coordinate on the lattice: its cell (the floor of the reduced coordinate) and the fade within it.
@@ -45,7 +45,7 @@ inline AxisPoint AxisPointOf(double v) {
 }
 
 // The fold of one octave of a turbulent type.
-inline double FoldOctave(double v) { return std::clamp((std::fabs(v) - FOLDED_MEAN) / (1.0 - FOLDED_MEAN), -1.0, 1.0); }
+inline double FoldOctave(double v) { return std::clamp((std::fabs(v) - kFoldedMean) / (1.0 - kFoldedMean), -1.0, 1.0); }
 
 // The sample from the weighted sum of its octaves.
 inline double FinishSample(double sum, double weight, bool absolute) {

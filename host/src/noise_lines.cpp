@@ -82,7 +82,7 @@ Noise::Batch::Batch(const Noise& noise, const Octaves& octaves, bool twoDimensio
 }
 
 void Noise::Batch::AddAll() {
-  if constexpr (lanes::HAVE_EIGHT) {
+  if constexpr (lanes::kHaveEight) {
     if (EightAtATime()) {
       AddAllEightAtATime();
       return;
@@ -122,12 +122,12 @@ int Noise::Batch::KindHolding(const Vector& p, int first) const {
 }
 
 int Noise::Batch::NewKind(int axis, const Vector& p) {
-  const bool full = kindCount_ == LINE_KINDS_PER_CALL;
+  const bool full = kindCount_ == kLineKindsPerCall;
   const int place = full ? nextKind_ : kindCount_++;
   Kind& kind = kinds_[place];
   if (full) {
     SampleKind(kind);
-    nextKind_ = (nextKind_ + 1) % LINE_KINDS_PER_CALL;
+    nextKind_ = (nextKind_ + 1) % kLineKindsPerCall;
   }
   kind.points = &cache_.kindPoints[place];
   kind.points->count = 0;
@@ -152,7 +152,7 @@ void Noise::Batch::SampleScattered() {
   const std::span<const std::uint32_t> points = scattered.Span();
   if (points.empty()) return;
   scattered.count = 0;
-  if constexpr (lanes::HAVE_EIGHT) {
+  if constexpr (lanes::kHaveEight) {
     if (EightAtATime()) {
       SampleInGroups(points);
       return;
@@ -200,15 +200,15 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
   }
   // The slots are filled in order before any is taken over; one kind hands out fewer tables than there
   // are slots, so a slot not handed out in this epoch is always found.
-  if (cache_.filled < LINE_TABLE_SLOTS) {
+  if (cache_.filled < kLineTableSlots) {
     cache_.nextVictim = cache_.filled++;
   } else {
     while (cache_.slots[cache_.nextVictim].epoch == cache_.epoch) {
-      cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
+      cache_.nextVictim = (cache_.nextVictim + 1) % kLineTableSlots;
     }
   }
   LineTable& slot = cache_.slots[cache_.nextVictim];
-  cache_.nextVictim = (cache_.nextVictim + 1) % LINE_TABLE_SLOTS;
+  cache_.nextVictim = (cache_.nextVictim + 1) % kLineTableSlots;
   slot.identity = line.identity;
   slot.key = line.key;
   const std::uint32_t* c = line.identity.cells;
@@ -220,7 +220,7 @@ LineTable& Noise::Batch::Acquire(const OctaveLine& line) {
   }
   slot.epoch = cache_.epoch;
   slot.strideShift = LineStrideShift(line.identity.axis, line.identity.timeCellCount);
-  for (std::uint32_t p = 0; p < LINE_POINTS; ++p) Fill(slot, p);
+  for (std::uint32_t p = 0; p < kLinePoints; ++p) Fill(slot, p);
   return slot;
 }
 
@@ -289,7 +289,7 @@ void Noise::Batch::ScatterKind(Kind& kind) {
 bool Noise::Batch::TakeTables(const Kind& kind, std::size_t count, OctaveLine* r_lines, LineTable** r_tables) {
   for (int o = 0; o < octaves_.stepCount; ++o) {
     r_lines[o] = LineOf(kind, o);
-    if (count < MIN_POINTS_FOR_NEW_TABLES && Kept(r_lines[o]) == nullptr) return false;
+    if (count < kMinPointsForNewTables && Kept(r_lines[o]) == nullptr) return false;
   }
   ++cache_.epoch;
   for (int o = 0; o < octaves_.stepCount; ++o) r_tables[o] = &Acquire(r_lines[o]);
@@ -297,7 +297,7 @@ bool Noise::Batch::TakeTables(const Kind& kind, std::size_t count, OctaveLine* r
 }
 
 void Noise::Batch::SampleAlong(int axis, const OctaveLine* lines, LineTable* const* tables, const LinePoints& points) {
-  if constexpr (lanes::HAVE_EIGHT) {
+  if constexpr (lanes::kHaveEight) {
     if (EightAtATime()) {
       switch (axis) {
         case 0: SampleEightByEight<0>(lines, tables, points); break;
@@ -317,13 +317,13 @@ void Noise::Batch::SampleAlong(int axis, const OctaveLine* lines, LineTable* con
 void Noise::Batch::SampleKind(Kind& kind) {
   PointList& points = *kind.points;
   if (points.count == 0) return;
-  OctaveLine lines[MAX_OCTAVE_STEPS];
-  LineTable* tables[MAX_OCTAVE_STEPS];
-  if (points.count < MIN_POINTS_FOR_TABLES || !TakeTables(kind, points.count, lines, tables)) {
+  OctaveLine lines[kMaxOctaveSteps];
+  LineTable* tables[kMaxOctaveSteps];
+  if (points.count < kMinPointsForTables || !TakeTables(kind, points.count, lines, tables)) {
     // A kind that fills a group or more is still sampled along its line where the processor has eight
     // lanes; fewer points join the scattered ones, to fill groups with them.
-    if constexpr (lanes::HAVE_EIGHT) {
-      if (points.count >= GROUP_LANES && EightAtATime()) {
+    if constexpr (lanes::kHaveEight) {
+      if (points.count >= kGroupLanes && EightAtATime()) {
         switch (kind.axis) {
           case 0: SampleOnLineEightByEight<0>(kind); break;
           case 1: SampleOnLineEightByEight<1>(kind); break;
@@ -342,9 +342,9 @@ void Noise::Batch::SampleKind(Kind& kind) {
 
 bool Noise::Batch::SampleLine(int axis, const Vector& fixed, std::span<const double> along) {
   const Kind kind{axis, fixed, nullptr};
-  OctaveLine lines[MAX_OCTAVE_STEPS];
-  LineTable* tables[MAX_OCTAVE_STEPS];
-  if (along.size() < MIN_POINTS_FOR_TABLES || !TakeTables(kind, along.size(), lines, tables)) return false;
+  OctaveLine lines[kMaxOctaveSteps];
+  LineTable* tables[kMaxOctaveSteps];
+  if (along.size() < kMinPointsForTables || !TakeTables(kind, along.size(), lines, tables)) return false;
   SampleAlong(axis, lines, tables, {along.data(), nullptr, along.size()});
   return true;
 }

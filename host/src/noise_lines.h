@@ -17,18 +17,18 @@ namespace host::noise_detail {
 
 // Line tables kept per thread: enough for the three kinds of line of a leaf's surface samples at every
 // octave of a usual count, plus those of the other calls in between.
-constexpr int LINE_TABLE_SLOTS = 32;
+constexpr int kLineTableSlots = 32;
 // Line kinds (axis and fixed coordinates) one call gathers its points by.
-constexpr int LINE_KINDS_PER_CALL = 4;
+constexpr int kLineKindsPerCall = 4;
 // A kind of fewer points than this is sampled with the scattered points: looking its tables up would cost
 // more than it saves.
-constexpr std::size_t MIN_POINTS_FOR_TABLES = 64;
-constexpr int MAX_OCTAVE_STEPS = static_cast<int>(NOISE_MAX_OCTAVES) + 1;
+constexpr std::size_t kMinPointsForTables = 64;
+constexpr int kMaxOctaveSteps = static_cast<int>(kNoiseMaxOctaves) + 1;
 // Lattice points along an axis before it repeats.
-constexpr std::uint32_t LINE_POINTS = 256;
+constexpr std::uint32_t kLinePoints = 256;
 // A kind of fewer points than this reads tables only where they are kept already: filling new ones, every
 // lattice point of the line, would cost more than sampling its points scattered.
-constexpr std::size_t MIN_POINTS_FOR_NEW_TABLES = LINE_POINTS;
+constexpr std::size_t kMinPointsForNewTables = kLinePoints;
 
 inline double Coordinate(const Vector& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
@@ -63,7 +63,7 @@ struct LineIdentity {
 // The values of one point lie side by side, as many as the line has (1 to 8), so that a line of fewer
 // values writes, and keeps in memory, only the front of its room.
 struct LineTable {
-  static constexpr int MAX_STRIDE = 8;  // values per point at most: 4 values of 2 time cells
+  static constexpr int kMaxStride = 8;  // values per point at most: 4 values of 2 time cells
   LineIdentity identity;
   LineIdentity::Key key;
   // The hash chains' steps before the axis's own, the same for every point of the line: after the x step
@@ -71,7 +71,7 @@ struct LineTable {
   std::uint32_t prefixes[2][2];
   std::uint64_t epoch;  // the cache's epoch when it was last handed out
   int strideShift;      // the values per point, as a power of 2
-  double values[LINE_POINTS * MAX_STRIDE];
+  double values[kLinePoints * kMaxStride];
 
   // The values of lattice point p.
   double* Point(std::uint32_t p) { return values + (p << strideShift); }
@@ -86,13 +86,13 @@ constexpr int LineStrideShift(int axis, int timeCellCount) {
 // Points of one call gathered to be sampled together (indices into its positions, and for the points of a
 // line their coordinate along it, read side by side); a full list is sampled and emptied. Of a fixed size,
 // so that sampling never allocates.
-constexpr std::size_t POINT_LIST_CAPACITY = 4096;
+constexpr std::size_t kPointListCapacity = 4096;
 struct PointList {
-  std::uint32_t indices[POINT_LIST_CAPACITY];
-  double coordinates[POINT_LIST_CAPACITY];
+  std::uint32_t indices[kPointListCapacity];
+  double coordinates[kPointListCapacity];
   std::size_t count;
 
-  bool Full() const { return count == POINT_LIST_CAPACITY; }
+  bool Full() const { return count == kPointListCapacity; }
   std::span<const std::uint32_t> Span() const { return {indices, count}; }
 };
 
@@ -100,12 +100,12 @@ struct PointList {
 // that a thread's memory holds only the pages of the tables and list entries it has written: the slots are
 // taken in order, and the first `filled` of them hold tables.
 struct LineTableCache {
-  LineTable slots[LINE_TABLE_SLOTS];
+  LineTable slots[kLineTableSlots];
   int filled;
   int nextVictim;
   // Counts the kinds sampled; a slot handed out in the current epoch is not taken over.
   std::uint64_t epoch;
-  PointList kindPoints[LINE_KINDS_PER_CALL];
+  PointList kindPoints[kLineKindsPerCall];
   PointList scatteredPoints;
 };
 
@@ -176,7 +176,7 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   // Samples the points of `kind` with the scattered points.
   void ScatterKind(Kind & kind);
   // A group of points fills this many lanes of the vector samplers.
-  static constexpr std::size_t GROUP_LANES = 8;
+  static constexpr std::size_t kGroupLanes = 8;
   // Samples the points of `kind` without tables, eight at a time: the fixed axes' cells, fades and hash
   // steps are worked out once per octave, only the axis along the line per point.
   template <int AXIS>
@@ -223,7 +223,7 @@ struct [[gnu::visibility("hidden")]] Noise::Batch {
   std::span<const Vector> positions_;
   std::span<double> r_values_;
   noise_detail::LineTableCache& cache_;
-  Kind kinds_[noise_detail::LINE_KINDS_PER_CALL];
+  Kind kinds_[noise_detail::kLineKindsPerCall];
   int kindCount_ = 0;
   int nextKind_ = 0;
 };

@@ -18,7 +18,7 @@ namespace {
 using namespace noise_detail;
 
 // SampleMany takes its samples eight at a time or along lines from this many on.
-constexpr std::size_t MIN_SAMPLES_MANY_AT_A_TIME = 16;
+constexpr std::size_t kMinSamplesManyAtATime = 16;
 
 // Whether a call of many samples has octaves to sum (`prepare` makes them); where not, its values are
 // filled: with the centre, or with 0 without the library.
@@ -31,7 +31,7 @@ bool CallPrepared(Prepare prepare, std::span<double> r_values) {
 
 }  // namespace
 
-bool Noise::EightAtATime() { return lanes::HAVE_EIGHT && lanes::Runs(lanes::EIGHT); }
+bool Noise::EightAtATime() { return lanes::kHaveEight && lanes::Runs(lanes::kEight); }
 
 void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const Vector> positions, double time,
                        double octaves, bool absolute, std::int32_t repeat, std::span<double> r_values) const {
@@ -47,7 +47,7 @@ void Noise::SampleMany(std::int32_t type, bool twoDimensional, std::span<const V
   };
   // Too few samples do not repay looking tables up, and the tables and lanes read the permutation's
   // lattice, which an unrepeating type has none of: those are sampled one at a time.
-  if (count < MIN_SAMPLES_MANY_AT_A_TIME || setup.variant.unrepeating) {
+  if (count < kMinSamplesManyAtATime || setup.variant.unrepeating) {
     for (std::size_t i = 0; i < count; ++i) {
       const Vector p = at(i);
       r_values[i] = Finite(p) ? SampleOctaves(setup, p.x, p.y, p.z, absolute) : 0.5;
@@ -92,10 +92,10 @@ void Noise::SampleAlongLine(std::int32_t type, bool twoDimensional, const Vector
   }
   // Too few points for tables of their own (or an unrepeating type): they are sampled as the points they
   // are, a part at a time.
-  constexpr std::size_t PART = 256;
-  Vector points[PART];
-  for (std::size_t start = 0; start < count; start += PART) {
-    const std::size_t part = std::min(PART, count - start);
+  constexpr std::size_t kPart = 256;
+  Vector points[kPart];
+  for (std::size_t start = 0; start < count; start += kPart) {
+    const std::size_t part = std::min(kPart, count - start);
     for (std::size_t k = 0; k < part; ++k) points[k] = pointAt(along[start + k]);
     SampleMany(type, twoDimensional, std::span<const Vector>(points, part), time, octaves, absolute, repeat,
                r_values.subspan(start, part));

@@ -13,13 +13,13 @@ namespace {
 using namespace noise_detail;
 
 // Odd multipliers that spread each coordinate over the hash before it is mixed in.
-constexpr std::uint64_t X_SPREAD = 0x9E3779B97F4A7C15ull;
-constexpr std::uint64_t Y_SPREAD = 0xC2B2AE3D27D4EB4Full;
-constexpr std::uint64_t Z_SPREAD = 0x165667B19E3779F9ull;
-constexpr std::uint64_t W_SPREAD = 0xD6E8FEB86659FD93ull;
+constexpr std::uint64_t kXSpread = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kYSpread = 0xC2B2AE3D27D4EB4Full;
+constexpr std::uint64_t kZSpread = 0x165667B19E3779F9ull;
+constexpr std::uint64_t kWSpread = 0xD6E8FEB86659FD93ull;
 // Cells are counted in 64 bits up to this magnitude; coordinates beyond it (only whole numbers there)
 // are wrapped onto it.
-constexpr double WIDEST_CELL = 0x1.0p62;
+constexpr double kWidestCell = 0x1.0p62;
 
 // The finaliser of SplitMix64: every input bit reaches every output bit.
 std::uint64_t Mixed(std::uint64_t z) {
@@ -38,7 +38,7 @@ double LatticeValue(std::uint64_t hash) { return static_cast<double>(hash >> 11)
 // a high octave's frequency can overflow) samples cell 0.
 AxisPoint WideAxisPointOf(double v) {
   if (!std::isfinite(v)) return {0, 0.0};
-  if (std::fabs(v) >= WIDEST_CELL) return {static_cast<std::int64_t>(std::fmod(v, WIDEST_CELL)), 0.0};
+  if (std::fabs(v) >= kWidestCell) return {static_cast<std::int64_t>(std::fmod(v, kWidestCell)), 0.0};
   const double floored = std::floor(v);
   return {static_cast<std::int64_t>(floored), Fade(v - floored)};
 }
@@ -51,14 +51,14 @@ double Noise::UnrepeatingOctave(std::uint32_t salt, double x, double y, double z
   // The corners share their x, xy and xyz prefixes of the hash, as in the base noise.
   std::uint64_t byXyz[2][2][2];
   for (int i = 0; i < 2; ++i) {
-    const std::uint64_t hx = Step(start, px.cell + i, X_SPREAD);
+    const std::uint64_t hx = Step(start, px.cell + i, kXSpread);
     for (int j = 0; j < 2; ++j) {
-      const std::uint64_t hxy = Step(hx, py.cell + j, Y_SPREAD);
-      for (int c = 0; c < 2; ++c) byXyz[i][j][c] = Step(hxy, pz.cell + c, Z_SPREAD);
+      const std::uint64_t hxy = Step(hx, py.cell + j, kYSpread);
+      for (int c = 0; c < 2; ++c) byXyz[i][j][c] = Step(hxy, pz.cell + c, kZSpread);
     }
   }
   const auto cube = [&](std::int64_t w) {
-    const auto lattice = [&](int i, int j, int c) { return LatticeValue(Step(byXyz[i][j][c], w, W_SPREAD)); };
+    const auto lattice = [&](int i, int j, int c) { return LatticeValue(Step(byXyz[i][j][c], w, kWSpread)); };
     double byZ[2];
     for (int c = 0; c < 2; ++c) {
       const double a = Mix(lattice(0, 0, c), lattice(1, 0, c), px.fade);

@@ -80,16 +80,16 @@ const SplineKnot* SplineData::GetKnot(std::int32_t index) const {
 namespace {
 
 // Halvings of the span parameter; the last ones are taken two at a time.
-constexpr int BISECTION_STEPS = 60;
+constexpr int kBisectionSteps = 60;
 // The first halvings of [0, 1] are exact: every bound and midpoint they reach is a multiple of 2^-52 in
 // [0, 1] and the sum of two bounds one of 2^-51 in [0, 2], all of which a double holds exactly, so they
 // are followed in whole units of 2^-52. (An even count: the rest are taken in pairs.)
-constexpr int EXACT_STEPS = 52;
-constexpr double UNIT = 0x1p-52;
-constexpr std::uint64_t UNITS_BELOW_ONE = (std::uint64_t{1} << EXACT_STEPS) - 1;
+constexpr int kExactSteps = 52;
+constexpr double kUnit = 0x1p-52;
+constexpr std::uint64_t kUnitsBelowOne = (std::uint64_t{1} << kExactSteps) - 1;
 // Newton steps towards the parameter where the curve reaches x, and the step size at which they stop.
-constexpr int NEWTON_STEPS = 12;
-constexpr double NEWTON_TOLERANCE = 0x1p-40;
+constexpr int kNewtonSteps = 12;
+constexpr double kNewtonTolerance = 0x1p-40;
 
 // One coordinate of a cubic Bezier curve at s, written to `r_value`.
 [[gnu::always_inline]] inline void WriteBezier(double p0, double p1, double p2, double p3, double s, double& r_value) {
@@ -118,9 +118,9 @@ struct SpanCubic {
 // bits for a curve that rises through the span. The search checks every halving it takes from it.
 double GuessParameter(const SpanCubic& curve, double x) {
   double s = (x - curve.p0) / (curve.p3 - curve.p0);
-  for (int step = 0; step < NEWTON_STEPS; ++step) {
+  for (int step = 0; step < kNewtonSteps; ++step) {
     const double next = std::clamp(s - (curve.At(s) - x) / curve.Slope(s), 0.0, 1.0);
-    const bool settled = !(std::abs(next - s) > NEWTON_TOLERANCE);
+    const bool settled = !(std::abs(next - s) > kNewtonTolerance);
     s = next;
     if (settled) break;
   }
@@ -130,13 +130,13 @@ double GuessParameter(const SpanCubic& curve, double x) {
 // The guess as a whole number of units inside [0, 1), a NaN at 0.
 std::uint64_t UnitsOf(double s) {
   if (!(s > 0.0)) return 0;
-  if (!(s < 1.0)) return UNITS_BELOW_ONE;
-  return std::min(static_cast<std::uint64_t>(s * (1.0 / UNIT)), UNITS_BELOW_ONE);
+  if (!(s < 1.0)) return kUnitsBelowOne;
+  return std::min(static_cast<std::uint64_t>(s * (1.0 / kUnit)), kUnitsBelowOne);
 }
 
 // Exact doubles from whole numbers below 2^52: the number's bits under the exponent of 2^52, less 2^52.
-constexpr std::uint64_t TWO_TO_52_BITS = 0x4330000000000000;
-constexpr double TWO_TO_52 = 0x1p52;
+constexpr std::uint64_t kTwoTo52Bits = 0x4330000000000000;
+constexpr double kTwoTo52 = 0x1p52;
 
 // The exact halvings on the way to `target` (in units): bit 51 - d tells whether the curve is below x at
 // the midpoint halving d takes. A midpoint is the target cut to d binary places plus half the interval
@@ -144,8 +144,8 @@ constexpr double TWO_TO_52 = 0x1p52;
 #if HOST_LANES_HAVE_VECTOR_TYPES
 // Four halvings side by side, all midpoints computed in vector lanes: each lane computes what a single
 // halving does, in the same order.
-constexpr int LANES = 4;
-static_assert(EXACT_STEPS % LANES == 0);
+constexpr int kLanes = 4;
+static_assert(kExactSteps % kLanes == 0);
 using lanes::VectorBits4;
 using lanes::VectorDoubles4;
 
@@ -158,11 +158,11 @@ using lanes::VectorDoubles4;
 [[gnu::always_inline]] inline std::uint64_t BelowOnTheWayInLanes(const SpanCubic& curve, double x,
                                                                  std::uint64_t target) {
   VectorBits4 below{};
-  for (int d = 0; d < EXACT_STEPS; d += LANES) {
-    const VectorBits4 shift = EXACT_STEPS - 1 - d - VectorBits4{0, 1, 2, 3};
+  for (int d = 0; d < kExactSteps; d += kLanes) {
+    const VectorBits4 shift = kExactSteps - 1 - d - VectorBits4{0, 1, 2, 3};
     const VectorBits4 half = VectorBits4{1, 1, 1, 1} << shift;
     const VectorBits4 mid = (target & ~(2 * half - 1)) | half;
-    const auto s = (reinterpret_cast<VectorDoubles4>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
+    const auto s = (reinterpret_cast<VectorDoubles4>(mid | kTwoTo52Bits) - kTwoTo52) * kUnit;
     VectorDoubles4 curveAtMid;
     WriteBezierInLanes(curve.p0, curve.p1, curve.p2, curve.p3, s, curveAtMid);
     below |= reinterpret_cast<VectorBits4>(curveAtMid < x) & half;
@@ -173,10 +173,10 @@ using lanes::VectorDoubles4;
 [[gnu::always_inline]] inline std::uint64_t BelowOnTheWayInLanes(const SpanCubic& curve, double x,
                                                                  std::uint64_t target) {
   std::uint64_t below = 0;
-  for (int d = 0; d < EXACT_STEPS; ++d) {
-    const std::uint64_t half = std::uint64_t{1} << (EXACT_STEPS - 1 - d);
+  for (int d = 0; d < kExactSteps; ++d) {
+    const std::uint64_t half = std::uint64_t{1} << (kExactSteps - 1 - d);
     const std::uint64_t mid = (target & ~(2 * half - 1)) | half;
-    const double s = (std::bit_cast<double>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
+    const double s = (std::bit_cast<double>(mid | kTwoTo52Bits) - kTwoTo52) * kUnit;
     double curveAtMid;
     WriteBezier(curve.p0, curve.p1, curve.p2, curve.p3, s, curveAtMid);
     below |= curveAtMid < x ? half : 0;
@@ -203,18 +203,18 @@ double SearchSpan(const SpanCubic& curve, double x) {
   // down are the way still to check (bit set: the upper half).
   std::uint64_t target = UnitsOf(GuessParameter(curve, x));
   int depth = 0;
-  while (depth < EXACT_STEPS) {
-    const std::uint64_t unchecked = (std::uint64_t{1} << (EXACT_STEPS - depth)) - 1;
+  while (depth < kExactSteps) {
+    const std::uint64_t unchecked = (std::uint64_t{1} << (kExactSteps - depth)) - 1;
     const std::uint64_t wrong = (BelowOnTheWay(curve, x, target) ^ target) & unchecked;
     if (wrong == 0) break;
     const int bit = std::bit_width(wrong) - 1;  // the first halving that went the other way
     const std::uint64_t half = std::uint64_t{1} << bit;
     const std::uint64_t low = target & ~(2 * half - 1);
     target = (target & half) != 0 ? low + half - 1 : low + half;
-    depth = EXACT_STEPS - bit;
+    depth = kExactSteps - bit;
   }
-  double lo = static_cast<double>(target) * UNIT, hi = static_cast<double>(target + 1) * UNIT;
-  for (int step = EXACT_STEPS; step < BISECTION_STEPS; step += 2) {
+  double lo = static_cast<double>(target) * kUnit, hi = static_cast<double>(target + 1) * kUnit;
+  for (int step = kExactSteps; step < kBisectionSteps; step += 2) {
     const double mid = 0.5 * (lo + hi);
     if (mid == lo || mid == hi) {
       // The interval is down to neighbouring values: one more step leaves it where every later one would.
@@ -309,7 +309,7 @@ template <int W, int G>
     r_guess[g] = (span[g].x - span[g].p0) / (span[g].p3 - span[g].p0);
     moving[g] = Mask{} - 1;
   }
-  for (int step = 0; step < NEWTON_STEPS; ++step) {
+  for (int step = 0; step < kNewtonSteps; ++step) {
     bool any = false;
     for (int g = 0; g < G; ++g) {
       Doubles& s = r_guess[g];
@@ -320,7 +320,7 @@ template <int W, int G>
       const Doubles v = s - (at - c.x) / slope;
       const Doubles next = v < zero ? zero : (one < v ? one : v);
       const Doubles distance = reinterpret_cast<Doubles>(reinterpret_cast<Bits>(next - s) & noSign);
-      const Mask settled = ~(distance > NEWTON_TOLERANCE);
+      const Mask settled = ~(distance > kNewtonTolerance);
       s = moving[g] != 0 ? next : s;
       moving[g] &= ~settled;
       for (int l = 0; l < W; ++l) any = any || moving[g][l] != 0;
@@ -356,18 +356,18 @@ template <int W, int G>
   // lane's depth are checked already, and a lane reads only the halvings below it. The check of each
   // lane's path is done in the lanes too.
   const Bits one = Bits{} + 1;
-  const Bits allChecked = Bits{} + EXACT_STEPS;
-  for (int from = 0; from < EXACT_STEPS;) {
+  const Bits allChecked = Bits{} + kExactSteps;
+  for (int from = 0; from < kExactSteps;) {
     Bits below[G] = {};
-    for (int d = from; d < EXACT_STEPS; ++d) {
-      const std::uint64_t half = std::uint64_t{1} << (EXACT_STEPS - 1 - d);
+    for (int d = from; d < kExactSteps; ++d) {
+      const std::uint64_t half = std::uint64_t{1} << (kExactSteps - 1 - d);
       for (int g = 0; g < G; ++g) {
         const Bits mid = (targets[g] & ~(2 * half - 1)) | half;
-        const Doubles at = (reinterpret_cast<Doubles>(mid | TWO_TO_52_BITS) - TWO_TO_52) * UNIT;
+        const Doubles at = (reinterpret_cast<Doubles>(mid | kTwoTo52Bits) - kTwoTo52) * kUnit;
         below[g] |= reinterpret_cast<Bits>(BezierInLanes(span[g], at) < span[g].x) & half;
       }
     }
-    from = EXACT_STEPS;
+    from = kExactSteps;
     for (int g = 0; g < G; ++g) {
       const Bits unchecked = (one << (allChecked - depth[g])) - 1;  // none in a lane already checked
       const Bits wrong = (below[g] ^ targets[g]) & unchecked;
@@ -376,7 +376,7 @@ template <int W, int G>
       // exponent of the double it makes exactly; a lane whose path holds takes bit 0 and keeps its target.
       const Bits wrongOrOne = (wrong & ~holds) | (one & holds);
       const Bits bit =
-          (reinterpret_cast<Bits>(reinterpret_cast<Doubles>(wrongOrOne | TWO_TO_52_BITS) - TWO_TO_52) >> EXACT_STEPS) -
+          (reinterpret_cast<Bits>(reinterpret_cast<Doubles>(wrongOrOne | kTwoTo52Bits) - kTwoTo52) >> kExactSteps) -
           1023;
       const Bits half = one << bit;
       const Bits low = targets[g] & ~(2 * half - 1);
@@ -391,8 +391,8 @@ template <int W, int G>
     StoreLanes(targets[g], target);
     double loOf[W], hiOf[W];
     for (int l = 0; l < W; ++l) {
-      loOf[l] = static_cast<double>(target[l]) * UNIT;
-      hiOf[l] = static_cast<double>(target[l] + 1) * UNIT;
+      loOf[l] = static_cast<double>(target[l]) * kUnit;
+      hiOf[l] = static_cast<double>(target[l] + 1) * kUnit;
     }
     r_lo[g] = LoadLanes<Doubles>(loOf);
     r_hi[g] = LoadLanes<Doubles>(hiOf);
@@ -413,7 +413,7 @@ template <int W, int G>
   for (int g = 0; g < G; ++g) {
     span[g] = XSpanOf(groups[g]);
   }
-  for (int step = EXACT_STEPS; step < BISECTION_STEPS; ++step) {
+  for (int step = kExactSteps; step < kBisectionSteps; ++step) {
     bool all = true;
     for (int g = 0; g < G; ++g) {
       const Doubles mid = 0.5 * (lo[g] + hi[g]);
@@ -443,13 +443,13 @@ template <int W, int G>
 }
 
 // The groups a search takes side by side: their steps fill each other's waits.
-constexpr int SEARCH_GROUPS = 4;
+constexpr int kSearchGroups = 4;
 
 [[gnu::always_inline]] inline void SearchEight(const SearchGroup<8>* groups, double* r_values) {
-  SearchGroupsInLanes<8, SEARCH_GROUPS>(groups, r_values);
+  SearchGroupsInLanes<8, kSearchGroups>(groups, r_values);
 }
 [[gnu::always_inline]] inline void SearchFour(const SearchGroup<4>* groups, double* r_values) {
-  SearchGroupsInLanes<4, SEARCH_GROUPS>(groups, r_values);
+  SearchGroupsInLanes<4, kSearchGroups>(groups, r_values);
 }
 [[gnu::always_inline]] inline void SearchOneEight(const SearchGroup<8>* group, double* r_values) {
   SearchGroupsInLanes<8, 1>(group, r_values);
@@ -546,15 +546,15 @@ void SplineData::EvaluateMany(std::span<const double> x, std::span<double> r_val
   x = x.first(count);
   r_values = r_values.first(count);
 #if HOST_LANES_HAVE_VECTOR_TYPES
-  if (lanes::Runs(lanes::EIGHT)) {
-    EvaluateInGroups<8, SEARCH_GROUPS>(
+  if (lanes::Runs(lanes::kEight)) {
+    EvaluateInGroups<8, kSearchGroups>(
         *this, x, r_values,
         [](const SearchGroup<8>* groups, double* values) { lanes::CompiledForEight<SearchEight>(groups, values); },
         [](const SearchGroup<8>* group, double* values) { lanes::CompiledForEight<SearchOneEight>(group, values); });
     return;
   }
-  if (lanes::Runs(lanes::FOUR)) {
-    EvaluateInGroups<4, SEARCH_GROUPS>(
+  if (lanes::Runs(lanes::kFour)) {
+    EvaluateInGroups<4, kSearchGroups>(
         *this, x, r_values,
         [](const SearchGroup<4>* groups, double* values) { lanes::CompiledForFour<SearchFour>(groups, values); },
         [](const SearchGroup<4>* group, double* values) { lanes::CompiledForFour<SearchOneFour>(group, values); });

@@ -7,7 +7,7 @@
 namespace host {
 
 // Blocks from this size on are laid out on huge pages.
-inline constexpr std::size_t HUGE_PAGE_BYTES = std::size_t{2} << 20;
+inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 
 // Fixes the system allocator's policy described in host/allocator.h; called once, when the host loads.
 void SetSystemAllocatorPolicy();

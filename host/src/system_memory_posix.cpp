@@ -10,8 +10,8 @@
 namespace host {
 
 void SetSystemAllocatorPolicy() {
-  mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE_BLOCK_BYTES));
-  mallopt(M_TRIM_THRESHOLD, static_cast<int>(SYSTEM_HEAP_KEEP_BYTES));
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargeBlockBytes));
+  mallopt(M_TRIM_THRESHOLD, static_cast<int>(kSystemHeapKeepBytes));
   // Each further heap the C library makes for a thread reserves 64 MB of address space at once, used or
   // not: under an address-space limit, threads would take address space that a run on one thread does
   // not need, and a run that fits on one thread would fail on several. There every thread shares one heap.
@@ -27,8 +27,8 @@ void* SystemAllocate(std::size_t bytes, bool zeroed) { return zeroed ? std::call
 // largest example scene more than twice its time.
 void* SystemAllocateHuge(std::size_t bytes, bool zeroed) {
   void* block = nullptr;
-  const std::size_t wholePages = bytes + (HUGE_PAGE_BYTES - bytes % HUGE_PAGE_BYTES) % HUGE_PAGE_BYTES;
-  if (posix_memalign(&block, HUGE_PAGE_BYTES, wholePages) != 0) return nullptr;
+  const std::size_t wholePages = bytes + (kHugePageBytes - bytes % kHugePageBytes) % kHugePageBytes;
+  if (posix_memalign(&block, kHugePageBytes, wholePages) != 0) return nullptr;
   if (zeroed) std::memset(block, 0, bytes);
   return block;
 }

@@ -10,7 +10,7 @@ namespace {
 
 // Where VirtualAlloc places a block: its first byte is on this boundary, which the process heap's blocks
 // never start on as the first byte of a region of their own (a heap block follows its header).
-constexpr std::uintptr_t ALLOCATION_GRANULARITY = 64 << 10;
+constexpr std::uintptr_t kAllocationGranularity = 64 << 10;
 
 HANDLE Heap() {
   static const HANDLE heap = GetProcessHeap();
@@ -19,7 +19,7 @@ HANDLE Heap() {
 
 // True for a block of SystemAllocateHuge: the base of a region VirtualAlloc reserved.
 bool IsHugeBlock(void* p) {
-  if (reinterpret_cast<std::uintptr_t>(p) % ALLOCATION_GRANULARITY != 0) return false;
+  if (reinterpret_cast<std::uintptr_t>(p) % kAllocationGranularity != 0) return false;
   MEMORY_BASIC_INFORMATION info{};
   return VirtualQuery(p, &info, sizeof info) == sizeof info && info.AllocationBase == p;
 }
@@ -37,7 +37,7 @@ void* SystemAllocate(std::size_t bytes, bool zeroed) {
 // Reserved and committed in whole huge pages straight from the system, which hands them out zero-filled.
 // (Large pages proper need a privilege that a user's process seldom has.)
 void* SystemAllocateHuge(std::size_t bytes, bool) {
-  const std::size_t wholePages = bytes + (HUGE_PAGE_BYTES - bytes % HUGE_PAGE_BYTES) % HUGE_PAGE_BYTES;
+  const std::size_t wholePages = bytes + (kHugePageBytes - bytes % kHugePageBytes) % kHugePageBytes;
   return VirtualAlloc(nullptr, wholePages, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
 }
 

@@ -58,13 +58,13 @@ std::unique_ptr<UVWTag> UVWTag::FromSharedValues(HostArray<UVCoordinate> values,
 
 std::unique_ptr<UVWTag> UVWTag::FromRepeatedSharedValues(HostArray<UVCoordinate> values,
                                                          std::span<const UVWCornerRun> runs) {
-  constexpr std::int64_t MOST_POLYGONS = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t kMostPolygons = std::numeric_limits<std::int32_t>::max();
   std::int64_t polygons = 0;
   for (const UVWCornerRun& run : runs) {
     if (run.instances < 0) return nullptr;
     if (run.instances == 0 || run.corners.empty()) continue;
     const auto perInstance = static_cast<std::int64_t>(run.corners.size());
-    if (run.instances > (MOST_POLYGONS - polygons) / perInstance) return nullptr;
+    if (run.instances > (kMostPolygons - polygons) / perInstance) return nullptr;
     if (!NameValues(run.corners, values.Count())) return nullptr;
     polygons += run.instances * perInstance;
   }

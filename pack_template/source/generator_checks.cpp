@@ -20,12 +20,12 @@ std::int32_t ReadStamp(host::BaseObject& object) {
 
 bool CheckGenerator(const GeneratorPolicy& policy) {
   if (host::FindPlugin(policy.pluginId, host::HOST_PLUGIN_TYPE_ANY) == nullptr) {
-    host::SetStatusText(PACK_GENERATOR_NOT_FOUND_TEXT);
+    host::SetStatusText(kPackGeneratorNotFoundText);
     return false;
   }
   std::unique_ptr<host::BaseObject> probe = host::AllocObject(policy.pluginId);
   if (!probe) {
-    host::SetStatusText(PACK_GENERATOR_NOT_FOUND_TEXT);
+    host::SetStatusText(kPackGeneratorNotFoundText);
     return false;
   }
   return CheckGeneratorVersion(*probe, policy);

@@ -9,7 +9,7 @@
 namespace sylvanset {
 
 inline constexpr std::int32_t ID_DATA_VERSION = 974518;
-inline constexpr const char* PACK_GENERATOR_NOT_FOUND_TEXT =
+inline constexpr const char* kPackGeneratorNotFoundText =
     "Verdanix not found. Get Verdanix for Cinema 4D from the TESSALOOM web site.";
 
 // What tells the packs' checks apart: the generator's plug-in id, the lowest version stamp the pack

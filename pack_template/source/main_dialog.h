@@ -13,7 +13,7 @@
 namespace sylvanset {
 
 // The title image in the thumbnail folder.
-inline constexpr const char* PACK_TITLE_IMAGE_FILE = "title.jpg";
+inline constexpr const char* kPackTitleImageFile = "title.jpg";
 // The image in the thumbnail folder of entry `entry` of a page.
 std::string ThumbnailFile(const PresetPage& page, const PackDefinition& pack, std::int32_t entry);
 

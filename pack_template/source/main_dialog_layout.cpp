@@ -36,7 +36,7 @@ void BeginFramedGroup(host::GeDialog& dialog, std::int32_t id, std::int32_t colu
 void AddTitle(host::GeDialog& dialog) {
   dialog.GroupBegin(PACK_TITLE_GROUP, HOST_LAYOUT_FILL_WIDTH, 1, 1, "Title", kGroupFlagsTitled, 0, 0);
   dialog.GroupBorderSpace(0, 0, 0, 0);
-  AddThumbnailButton(dialog, PACK_TITLE_IMAGE, PACK_TITLE_IMAGE_FILE, kTitleBorder);
+  AddThumbnailButton(dialog, PACK_TITLE_IMAGE, kPackTitleImageFile, kTitleBorder);
   dialog.GroupEnd();
 }
 

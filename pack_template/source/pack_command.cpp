@@ -11,7 +11,7 @@ namespace sylvanset {
 using namespace pack_ids;
 
 bool PackCommand::Execute(host::BaseDocument*) {
-  return dialog_.Open(host::HOST_DIALOG_NON_MODAL, pack_.commandId, -1, -1, PACK_DIALOG_WIDTH, PACK_DIALOG_HEIGHT,
+  return dialog_.Open(host::HOST_DIALOG_NON_MODAL, pack_.commandId, -1, -1, kPackDialogWidth, kPackDialogHeight,
                       0);
 }
 

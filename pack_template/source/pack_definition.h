@@ -1,5 +1,5 @@
 // What tells the two packs apart where their module, command and dialog are otherwise one: the command's
-// id and icon, the dialog's title, pages and material options, the generator the presets are made for,
+// id, icon and emblem, the dialog's title, pages and material options, the generator the presets are made for,
 // the preset files, and the pack's own per-preset values and material commands. The template's code is in
 // namespace sylvanset, the family name of the two packs it serves (sylvanset1, sylvanset2).
 #pragma once
@@ -15,6 +15,7 @@
 #include "host/dialog.h"
 #include "host/document.h"
 #include "host/objects.h"
+#include "module_emblem.h"
 #include "pack_preset_file.h"
 
 namespace sylvanset {
@@ -44,6 +45,7 @@ struct PackDefinition {
   // The command.
   std::int32_t commandId;
   const char* iconFile;
+  sdk::Emblem emblem;  // what the command's icon and the dialog's title image show
 
   // The dialog.
   const char* title;

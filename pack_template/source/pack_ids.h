@@ -8,8 +8,8 @@ namespace sylvanset::pack_ids {
 
 // The command.
 inline constexpr std::int32_t PACK_STR_COMMAND_NAME = 10100;
-inline constexpr std::int32_t PACK_DIALOG_WIDTH = 400;
-inline constexpr std::int32_t PACK_DIALOG_HEIGHT = 200;
+inline constexpr std::int32_t kPackDialogWidth = 400;
+inline constexpr std::int32_t kPackDialogHeight = 200;
 
 // Gadgets of the dialog.
 inline constexpr std::int32_t PACK_TITLE_GROUP = 10000;

@@ -8,7 +8,7 @@ namespace sylvanset {
 namespace {
 
 std::string InResources(const std::string& folder, const std::string& file) {
-  return std::string(PACK_RESOURCE_FOLDER) + "/" + (folder.empty() ? file : folder + "/" + file);
+  return std::string(kPackResourceFolder) + "/" + (folder.empty() ? file : folder + "/" + file);
 }
 
 }  // namespace
@@ -16,7 +16,7 @@ std::string InResources(const std::string& folder, const std::string& file) {
 sdk::ModuleImages PackDialogImages(const PackDefinition& pack) {
   sdk::ImageList list;
   list.Add(InResources("", pack.iconFile), sdk::ImageUse::kIcon, pack.commandId);
-  list.Add(InResources(PACK_THUMBNAILS_FOLDER, PACK_TITLE_IMAGE_FILE), sdk::ImageUse::kTitle, pack.commandId);
+  list.Add(InResources(PACK_THUMBNAILS_FOLDER, kPackTitleImageFile), sdk::ImageUse::kTitle, pack.commandId);
   for (const PresetPage& page : pack.pages) {
     for (std::int32_t i = 0; i < pack.presetCount; ++i) {
       list.Add(InResources(PACK_THUMBNAILS_FOLDER, ThumbnailFile(page, pack, i)), sdk::ImageUse::kThumbnail,

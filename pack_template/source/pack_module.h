@@ -6,7 +6,7 @@
 namespace sylvanset {
 
 // The lowest host interface version the packs work with.
-inline constexpr std::int32_t PACK_MINIMUM_HOST_VERSION = 2023000;
+inline constexpr std::int32_t kPackMinimumHostVersion = 2023000;
 
 // The start, after the pack registered its command (`registered`): resets the creation mode so that the
 // dialog opens in create mode after every start of the host. Start fails when the command could not be

@@ -8,7 +8,7 @@ host::Filename PackFolder() { return host::Filename(sdk::ModuleFolder()); }
 
 host::Filename PresetsFolder() { return PackFolder() + PACK_PRESETS_FOLDER; }
 
-host::Filename ResourceFolder() { return PackFolder() + PACK_RESOURCE_FOLDER; }
+host::Filename ResourceFolder() { return PackFolder() + kPackResourceFolder; }
 
 host::Filename TexturesFolder() { return ResourceFolder() + PACK_TEXTURES_FOLDER; }
 

@@ -8,7 +8,7 @@
 namespace sylvanset {
 
 inline constexpr const char* PACK_PRESETS_FOLDER = "Presets";
-inline constexpr const char* PACK_RESOURCE_FOLDER = "res";
+inline constexpr const char* kPackResourceFolder = "res";
 inline constexpr const char* PACK_TEXTURES_FOLDER = "textures";
 inline constexpr const char* PACK_THUMBNAILS_FOLDER = "thumbnails";
 inline constexpr const char* PACK_ENGINE_FILE = "engine.txt";

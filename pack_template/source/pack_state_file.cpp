@@ -18,7 +18,7 @@ std::optional<std::int32_t> ReadStateFile(const host::Filename& path) {
                   kCreatorCode)) {
     return std::nullopt;
   }
-  if (file->GetLength() > PACK_STATE_FILE_MAX_BYTES) return std::nullopt;
+  if (file->GetLength() > kPackStateFileMaxBytes) return std::nullopt;
   std::string text;
   while (file->GetPosition() < file->GetLength()) {
     char byte = 0;

@@ -11,7 +11,7 @@
 namespace sylvanset {
 
 // The largest state file read. A longer file is not one the pack wrote, and the read stops early.
-inline constexpr std::int64_t PACK_STATE_FILE_MAX_BYTES = 16;
+inline constexpr std::int64_t kPackStateFileMaxBytes = 16;
 
 // The value of the state file at `path`, or nothing when the read stops early: no file object, the file
 // cannot be opened, a byte cannot be read, or the file is longer than the bound. Nothing is reported.

@@ -16,7 +16,7 @@ namespace sylvanset {
 host::BaseObject* MainDialog::CreateGenerator(host::BaseDocument& document) const {
   std::unique_ptr<host::BaseObject> generator = host::AllocObject(pack_.generator.pluginId);
   if (!generator) {
-    host::SetStatusText(PACK_GENERATOR_NOT_FOUND_TEXT);
+    host::SetStatusText(kPackGeneratorNotFoundText);
     return nullptr;
   }
   host::BaseObject* inserted = document.InsertObject(std::move(generator));

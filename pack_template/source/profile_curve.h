@@ -8,7 +8,7 @@
 namespace sylvanset {
 
 // The knot flags of every knot a pack inserts.
-inline constexpr std::int32_t PACK_PROFILE_KNOT_FLAGS = 5;
+inline constexpr std::int32_t kPackProfileKnotFlags = 5;
 
 // A new spline value after the preparation every profile writer makes, which leaves it without knots;
 // nullptr when the host cannot make one.

@@ -325,9 +325,9 @@ constexpr PairLanes kPairLanes[2] = {MakePairLanes(3), MakePairLanes(4)};
 
 void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t end, Vector* out) {
 #if HOST_LANES_HAVE_EIGHT
-  if (host::lanes::Runs(host::lanes::EIGHT)) {
+  if (host::lanes::Runs(host::lanes::kEight)) {
     // Of fewer than five points, most of a section's eight lanes would work for nothing.
-    if (sections.N > host::lanes::FOUR) {
+    if (sections.N > host::lanes::kFour) {
       host::lanes::InEightLanes<WriteSectionsInGroups<8>>(sections, first, end, sections.turnless, out);
       return;
     }
@@ -338,7 +338,7 @@ void WriteSections(const ArcSections& sections, std::int32_t first, std::int32_t
   }
 #endif
 #if HOST_LANES_HAVE_VECTOR_TYPES
-  if (host::lanes::Runs(host::lanes::FOUR)) {
+  if (host::lanes::Runs(host::lanes::kFour)) {
     host::lanes::CompiledForFour<WriteSectionsInGroups<4>>(sections, first, end, sections.turnless, out);
     return;
   }

@@ -47,24 +47,24 @@ Matrix FrameOfDirection(const Vector& direction, const Vector& up) {
   return FrameWithTurn(direction, up, c, s);
 }
 
-// FramesOfDirections works on blocks of up to LANES frames laid out component by component: the
+// FramesOfDirections works on blocks of up to kLanes frames laid out component by component: the
 // directions' x, y, z and the ups' x, y, z in, the three axes' nine components out. A loop over a block's
 // lanes becomes vector operations, each lane doing the scalar operations of FrameWithTurn in their order.
 // The block is cut to the frames asked for, rounded up to the lanes of one vector, eight where the
 // processor runs them (their square roots and divisions cost about as much a lane as in four, the rest
 // of the work half), else four; a block of several vectors lets their chains of square roots and
 // divisions overlap.
-constexpr int LANES = 16;
-int LaneStep() { return host::lanes::Runs(host::lanes::EIGHT) ? host::lanes::EIGHT : host::lanes::FOUR; }
+constexpr int kLanes = 16;
+int LaneStep() { return host::lanes::Runs(host::lanes::kEight) ? host::lanes::kEight : host::lanes::kFour; }
 struct FrameBlock {
-  double in[6][LANES];
-  double out[9][LANES];
+  double in[6][kLanes];
+  double out[9][kLanes];
 };
 
 // The frames of the first `used` lanes of the block, a multiple of LaneStep().
 [[gnu::always_inline]] inline void FramesInLanes(FrameBlock& r_block, int used, double c, double s) {
   for (int i = 0; i < used; ++i) {
-    const double(&in)[6][LANES] = r_block.in;
+    const double(&in)[6][kLanes] = r_block.in;
     const Matrix m = FrameWithTurn({in[0][i], in[1][i], in[2][i]}, {in[3][i], in[4][i], in[5][i]}, c, s);
     r_block.out[0][i] = m.xAxis.x;
     r_block.out[1][i] = m.xAxis.y;
@@ -99,10 +99,10 @@ struct FrameBlock {
 // are one lane of the block's first eight rows, turned into a row of their own.
 [[HOST_LANES_EIGHT_KERNEL]] void TakeEight(const FrameBlock& block, std::size_t lane, Matrix* r_frames) {
   using host::lanes::Doubles8;
-  Doubles8 rows[host::lanes::EIGHT_LANES];
-  for (int c = 0; c < host::lanes::EIGHT_LANES; ++c) rows[c] = Doubles8::Load(&block.out[c][lane]);
+  Doubles8 rows[host::lanes::kEightLanes];
+  for (int c = 0; c < host::lanes::kEightLanes; ++c) rows[c] = Doubles8::Load(&block.out[c][lane]);
   host::lanes::Transpose8(rows);
-  for (int i = 0; i < host::lanes::EIGHT_LANES; ++i) {
+  for (int i = 0; i < host::lanes::kEightLanes; ++i) {
     Matrix& frame = r_frames[i];
     frame.offset = {0.0, 0.0, 0.0};
     rows[i].Store(&frame.xAxis.x);
@@ -114,7 +114,7 @@ struct FrameBlock {
 // The first lanes of a block of `lanes` that go in and out of it eight at a time: its whole groups of
 // eight where eight lanes run (a block cut to `step` lanes), none elsewhere.
 std::size_t LanesByEights(std::size_t lanes, std::size_t step) {
-  return HOST_LANES_HAVE_EIGHT && step == host::lanes::EIGHT ? lanes / step * step : 0;
+  return HOST_LANES_HAVE_EIGHT && step == host::lanes::kEight ? lanes / step * step : 0;
 }
 
 // out[i] = the normalised segment from points[i] to points[i + 1], for every i + 1 < n. The loop runs in
@@ -185,12 +185,12 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
   }
   FrameBlock block;
   const auto step = static_cast<std::size_t>(LaneStep());
-  for (std::size_t first = 0; first < count; first += LANES) {
-    const std::size_t lanes = std::min<std::size_t>(count - first, LANES);
+  for (std::size_t first = 0; first < count; first += kLanes) {
+    const std::size_t lanes = std::min<std::size_t>(count - first, kLanes);
     const auto used = static_cast<int>((lanes + step - 1) / step * step);
     const std::size_t whole = LanesByEights(lanes, step);
 #if HOST_LANES_HAVE_EIGHT
-    for (std::size_t i = 0; i < whole; i += host::lanes::EIGHT) {
+    for (std::size_t i = 0; i < whole; i += host::lanes::kEight) {
       LayEight(&directions[first + i], &ups[first + i], i, block);
     }
 #endif
@@ -207,9 +207,9 @@ void detail::FramesOfDirections(std::span<const Vector> directions, std::span<co
     }
     FramesOfBlock(block, used, c, s);
 #if HOST_LANES_HAVE_EIGHT
-    for (std::size_t i = 0; i < whole; i += host::lanes::EIGHT) TakeEight(block, i, &r_frames[first + i]);
+    for (std::size_t i = 0; i < whole; i += host::lanes::kEight) TakeEight(block, i, &r_frames[first + i]);
 #endif
-    const double(&out)[9][LANES] = block.out;
+    const double(&out)[9][kLanes] = block.out;
     for (std::size_t i = whole; i < lanes; ++i) {
       r_frames[first + i] = {{0.0, 0.0, 0.0},
                              {out[0][i], out[1][i], out[2][i]},

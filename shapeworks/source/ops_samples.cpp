@@ -101,16 +101,16 @@ namespace {
 // becomes vector operations where the processor has them, each lane doing the scalar operations of one
 // face in their order; the square roots and divisions are most of the work and cost as much a lane in
 // vectors of four lanes as in wider ones, and a block of several vectors lets their chains overlap.
-constexpr int FACE_LANES = 16;
-constexpr int FACE_LANE_STEP = 4;
+constexpr int kFaceLanes = 16;
+constexpr int kFaceLaneStep = 4;
 struct FaceBlock {
-  double in[12][FACE_LANES];
-  double out[3][FACE_LANES];
+  double in[12][kFaceLanes];
+  double out[3][kFaceLanes];
 };
 
 [[gnu::always_inline]] inline void FaceNormalsInLanes(FaceBlock& r_block, int used) {
   for (int i = 0; i < used; ++i) {
-    const double(&in)[12][FACE_LANES] = r_block.in;
+    const double(&in)[12][kFaceLanes] = r_block.in;
     const Vector A{in[0][i], in[1][i], in[2][i]};
     const Vector B{in[3][i], in[4][i], in[5][i]};
     const Vector C{in[6][i], in[7][i], in[8][i]};
@@ -124,10 +124,10 @@ struct FaceBlock {
   }
 }
 
-// The first `used` lanes of the block (a multiple of FACE_LANE_STEP), in four-lane vectors where the
+// The first `used` lanes of the block (a multiple of kFaceLaneStep), in four-lane vectors where the
 // processor has them, else the plain build.
 [[gnu::noinline]] void FaceNormalsOfBlock(FaceBlock& r_block, int used) {
-  if (host::lanes::Runs(host::lanes::FOUR)) {
+  if (host::lanes::Runs(host::lanes::kFour)) {
     host::lanes::CompiledForFour<FaceNormalsInLanes>(r_block, used);
   } else {
     FaceNormalsInLanes(r_block, used);
@@ -164,7 +164,7 @@ int DistinctCornersOf(const host::Polygon& p, std::int32_t (&r_corners)[4]) {
 }
 
 [[gnu::noinline]] void MeanNormals(Vector* r_normals, const std::int32_t* faces, std::int32_t n) {
-  if (host::lanes::Runs(host::lanes::FOUR)) {
+  if (host::lanes::Runs(host::lanes::kFour)) {
     host::lanes::CompiledForFour<MeanNormalsInLanes>(r_normals, faces, n);
   } else {
     MeanNormalsInLanes(r_normals, faces, n);
@@ -199,15 +199,15 @@ VectorArray VertexNormals(const host::PolygonObject& object) {
     return result;
   }
   FaceBlock block;
-  std::int32_t blockCorners[FACE_LANES][4];  // each polygon's distinct corners, and how many
-  int blockDistinct[FACE_LANES];
-  for (std::int32_t first = 0; first < polygonCount; first += FACE_LANES) {
-    const int count = static_cast<int>(std::min<std::int32_t>(FACE_LANES, polygonCount - first));
-    const int used = (count + FACE_LANE_STEP - 1) / FACE_LANE_STEP * FACE_LANE_STEP;
+  std::int32_t blockCorners[kFaceLanes][4];  // each polygon's distinct corners, and how many
+  int blockDistinct[kFaceLanes];
+  for (std::int32_t first = 0; first < polygonCount; first += kFaceLanes) {
+    const int count = static_cast<int>(std::min<std::int32_t>(kFaceLanes, polygonCount - first));
+    const int used = (count + kFaceLaneStep - 1) / kFaceLaneStep * kFaceLaneStep;
     for (int k = 0; k < used; ++k) {
       if (k >= count) {
         // The lanes past the last polygon work on zero corners and are not read back.
-        for (double(&component)[FACE_LANES] : block.in) component[k] = 0.0;
+        for (double(&component)[kFaceLanes] : block.in) component[k] = 0.0;
         continue;
       }
       const host::Polygon& p = polygons[first + k];

@@ -175,7 +175,7 @@ template <typename V>
 
 void detail::WriteRings(const SweepRings& rings, std::int32_t first, std::int32_t end, Vector* out) {
 #if HOST_LANES_HAVE_VECTOR_TYPES
-  if (host::lanes::Runs(host::lanes::FOUR)) {
+  if (host::lanes::Runs(host::lanes::kFour)) {
     host::lanes::CompiledForFour<WriteRingsOf<host::lanes::VectorDoubles4>>(rings, first, end, out);
     return;
   }

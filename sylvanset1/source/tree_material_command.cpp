@@ -77,9 +77,9 @@ bool DressSelectedTree(host::BaseDocument& document, std::int32_t engineValue, s
 
 std::string SeasonWord(std::int32_t season) {
   switch (season) {
-    case PACK_SEASON_SPRING: return "spring";
-    case PACK_SEASON_SUMMER: return "summer";
-    case PACK_SEASON_FALL: return "fall";
+    case kPackSeasonSpring: return "spring";
+    case kPackSeasonSummer: return "summer";
+    case kPackSeasonFall: return "fall";
     default: return {};
   }
 }

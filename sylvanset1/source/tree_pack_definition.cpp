@@ -38,7 +38,7 @@ void AddSeasonAndLeafCount(host::GeDialog& dialog) {
   sylvanset::AddCombo(dialog, PACK_SEASON, 100, kSeasons);
   // The season starts on summer at every opening, so that a material build without a choice names
   // images that exist.
-  dialog.SetInt32(PACK_SEASON, PACK_SEASON_SUMMER);
+  dialog.SetInt32(PACK_SEASON, kPackSeasonSummer);
   dialog.GroupEnd();
 
   dialog.GroupBegin(PACK_LEAF_COUNT_ROW, HOST_LAYOUT_FILL_WIDTH, 3, 1, "Leaf Material Count", 0, 0, 0);
@@ -74,10 +74,11 @@ void WritePresetValues(host::BaseObject& tree, std::int32_t buttonId) {
 constexpr sylvanset::PackDefinition kTreePack{
     ID_TREE_PACK_COMMAND,
     PACK_ICON_FILE,
+    {sdk::EmblemFigure::kTreeStand, {0.12, 0.26, 0.3}, {0.5, 0.8, 0.55}},  // a stand of trees
     "Verdanix Sylvan Set 1: Timber Stands",
     {"Create New Tree", "Modify Selected Tree"},
     kPages,
-    PACK_SPECIES_COUNT,
+    kPackSpeciesCount,
     &SpeciesLabel,
     &AddSeasonAndLeafCount,
     kMaterialButtons,

@@ -25,7 +25,7 @@ inline constexpr std::int32_t TREE_PRESET_SCALE = 19000;
 inline constexpr std::int32_t TREE_PACK_PRESET_INDEX = 19001;
 
 // The value a user load writes into TREE_SEED before it reads.
-inline constexpr std::int32_t TREE_USER_LOAD_SEED = 222;
+inline constexpr std::int32_t kTreeUserLoadSeed = 222;
 // Below "Presets": the folder proposed for user presets.
 inline constexpr const char* PACK_USER_PRESETS_FOLDER = "VerdanixTrees";
 
@@ -45,11 +45,11 @@ inline constexpr std::int32_t PACK_LEAF_COUNT_LABEL = 10820;
 inline constexpr std::int32_t PACK_LEAF_COUNT = 10810;
 
 // The number of species: buttons and labels 0 to 50 on each page.
-inline constexpr std::int32_t PACK_SPECIES_COUNT = 51;
+inline constexpr std::int32_t kPackSpeciesCount = 51;
 
 // Values of the season combo.
-inline constexpr std::int32_t PACK_SEASON_SPRING = 0;
-inline constexpr std::int32_t PACK_SEASON_SUMMER = 1;
-inline constexpr std::int32_t PACK_SEASON_FALL = 2;
+inline constexpr std::int32_t kPackSeasonSpring = 0;
+inline constexpr std::int32_t kPackSeasonSummer = 1;
+inline constexpr std::int32_t kPackSeasonFall = 2;
 
 }  // namespace sylvanset1

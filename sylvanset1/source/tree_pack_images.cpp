@@ -12,7 +12,7 @@
 namespace sylvanset1 {
 namespace {
 
-constexpr std::int32_t kSeasons[] = {PACK_SEASON_SPRING, PACK_SEASON_SUMMER, PACK_SEASON_FALL};
+constexpr std::int32_t kSeasons[] = {kPackSeasonSpring, kPackSeasonSummer, kPackSeasonFall};
 
 void AddSpeciesTextures(sdk::ImageList& list, const TreePresetRow& row) {
   const std::int32_t command = TreePack().commandId;
@@ -36,7 +36,7 @@ void AddSpeciesTextures(sdk::ImageList& list, const TreePresetRow& row) {
 sdk::ModuleImages TreePackImages() {
   sdk::ImageList list;
   list.Append(sylvanset::PackDialogImages(TreePack()));
-  for (std::int32_t species = 0; species < PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < kPackSpeciesCount; ++species) {
     if (const TreePresetRow* row = FindTreePresetRow(species)) AddSpeciesTextures(list, *row);
   }
   return list.Take();

@@ -14,7 +14,7 @@ std::span<const sylvanset::PresetOrderEntry> TreePresetOrder() { return kTreePre
 
 const sylvanset::PresetFormat& TreePresetFormat() {
   static const sylvanset::PresetFormat format{kTreePresetOrder, PACK_USER_PRESETS_FOLDER, TREE_SEED,
-                                              TREE_USER_LOAD_SEED};
+                                              kTreeUserLoadSeed};
   return format;
 }
 

@@ -12,7 +12,7 @@
 namespace sylvanset1 {
 
 // The values in a preset file: one per row of the order.
-inline constexpr std::size_t TREE_PRESET_ORDER_SIZE = std::size(tree_preset_order_rows::kTreePresetOrder);
+inline constexpr std::size_t kTreePresetOrderSize = std::size(tree_preset_order_rows::kTreePresetOrder);
 
 std::span<const sylvanset::PresetOrderEntry> TreePresetOrder();
 // The order, the user-preset folder "Presets/VerdanixTrees" and the seed a user load writes first.

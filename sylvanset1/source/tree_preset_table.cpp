@@ -168,7 +168,7 @@ constexpr TreePresetRow kTreePresets[] = {
     {"51-Filamentia", "51-Filamentia", 0.655, 0.376, 0.04, 1.3, "bark-16", "leaf-16", "leaf-16-alpha",
      {kEucalyptus, "invented: tall tree with thin hanging shoots", 2850, 0.78, 4, 7, 7, 3, 0.25, 44.4, 1.12, 1.3, 1.0}},
 };
-static_assert(std::size(kTreePresets) == PACK_SPECIES_COUNT);
+static_assert(std::size(kTreePresets) == kPackSpeciesCount);
 
 struct VariantButtons {
   std::int32_t firstButton;
@@ -185,7 +185,7 @@ constexpr VariantButtons kVariants[] = {
 }  // namespace
 
 const TreePresetRow* FindTreePresetRow(std::int32_t species) {
-  if (species < 0 || species >= PACK_SPECIES_COUNT) return nullptr;
+  if (species < 0 || species >= kPackSpeciesCount) return nullptr;
   return &kTreePresets[species];
 }
 

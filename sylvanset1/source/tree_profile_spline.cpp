@@ -8,7 +8,7 @@
 namespace sylvanset1 {
 namespace {
 
-constexpr std::int32_t kKnotFlags = sylvanset::PACK_PROFILE_KNOT_FLAGS;
+constexpr std::int32_t kKnotFlags = sylvanset::kPackProfileKnotFlags;
 constexpr double kMiddleKnotX = 0.18;
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "pack_module.h"
 #include "shrub_pack_command.h"
 
-std::int32_t PluginMinimumHostVersion() { return sylvanset::PACK_MINIMUM_HOST_VERSION; }
+std::int32_t PluginMinimumHostVersion() { return sylvanset::kPackMinimumHostVersion; }
 
 bool PluginStart() { return sylvanset::StartPack(sylvanset2::RegisterShrubPackCommand()); }
 

@@ -55,7 +55,7 @@ bool DressSelectedPlant(host::BaseDocument& document, std::int32_t engine) {
   const std::int32_t index = plant->Data().GetInt32(FLOWER_PACK_PRESET_INDEX);
   // Only indexes the pack writes (100 + 1 to 100 + 51) name textures; for any other the plant would lose
   // its texture tags and get nothing in their place, so it is treated as a plant the pack did not make.
-  if (index <= PACK_FIRST_PRESET_INDEX || index > PACK_FIRST_PRESET_INDEX + PACK_PRESET_COUNT) {
+  if (index <= kPackFirstPresetIndex || index > kPackFirstPresetIndex + kPackPresetCount) {
     host::SetStatusText(kNotPackPlantText);
     return true;
   }

@@ -45,10 +45,11 @@ void WritePresetValues(host::BaseObject& flower, std::int32_t buttonId) {
 constexpr sylvanset::PackDefinition kShrubPack{
     ID_SHRUB_PACK_COMMAND,
     PACK_ICON_FILE,
+    {sdk::EmblemFigure::kBush, {0.35, 0.18, 0.22}, {0.95, 0.6, 0.5}},  // a bush
     "Verdanix Sylvan Set 2: Blossom Bushes",
     {"Create New Plant", "Modify Selected Plant"},
     kPages,
-    PACK_PRESET_COUNT,
+    kPackPresetCount,
     &ShrubPresetLabel,
     nullptr,
     kMaterialButtons,

@@ -26,8 +26,8 @@ inline constexpr std::int32_t PACK_PRESET_BUTTONS = 20001;
 inline constexpr std::int32_t PACK_UPDATE_MATERIALS = 11080;
 
 // The number of presets: buttons and labels 0 to 50 on the one page.
-inline constexpr std::int32_t PACK_PRESET_COUNT = 51;
+inline constexpr std::int32_t kPackPresetCount = 51;
 // The preset index a click writes is this plus the preset number 1 to 51.
-inline constexpr std::int32_t PACK_FIRST_PRESET_INDEX = 100;
+inline constexpr std::int32_t kPackFirstPresetIndex = 100;
 
 }  // namespace sylvanset2

@@ -13,8 +13,8 @@ sdk::ModuleImages ShrubPackImages() {
   sdk::ImageList list;
   list.Append(sylvanset::PackDialogImages(ShrubPack()));
   // Every material build names its images with one pass, whatever the part.
-  for (std::int32_t preset = 1; preset <= PACK_PRESET_COUNT; ++preset) {
-    for (const std::string& name : ShrubTexturesByIndex(PACK_FIRST_PRESET_INDEX + preset)) {
+  for (std::int32_t preset = 1; preset <= kPackPresetCount; ++preset) {
+    for (const std::string& name : ShrubTexturesByIndex(kPackFirstPresetIndex + preset)) {
       if (!name.empty()) list.Add(sylvanset::PackTextureImage(name), sdk::ImageUse::kTexture, ShrubPack().commandId);
     }
   }

@@ -464,7 +464,7 @@ constexpr PresetOrderEntry kShrubPresetOrder[] = {
 };
 
 // The runs by type: 53 booleans, then 49 integers, then 349 floats.
-static_assert(std::size(kShrubPresetOrder) == SHRUB_PRESET_ORDER_SIZE);
+static_assert(std::size(kShrubPresetOrder) == kShrubPresetOrderSize);
 static_assert(sylvanset::HasTypeRuns(kShrubPresetOrder, 53, 49, 349));
 
 }  // namespace

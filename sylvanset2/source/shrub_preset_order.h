@@ -8,7 +8,7 @@
 
 namespace sylvanset2 {
 
-inline constexpr std::size_t SHRUB_PRESET_ORDER_SIZE = 451;
+inline constexpr std::size_t kShrubPresetOrderSize = 451;
 
 std::span<const sylvanset::PresetOrderEntry> ShrubPresetOrder();
 // The order, with user presets in "Presets" itself and nothing written before a user load.

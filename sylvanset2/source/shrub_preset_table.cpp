@@ -141,7 +141,7 @@ constexpr PresetRow kPresets[] = {
     {"51-Lavender", "51-Lavender", {0.002, 0.99, 0.002, 0.12, 0.25},
      {"grass-155", "grass-155", "leaf-51", "", "", "", "", "petal-165", "", ""}},
 };
-static_assert(std::size(kPresets) == PACK_PRESET_COUNT);
+static_assert(std::size(kPresets) == kPackPresetCount);
 
 bool IsNumberedLeaf(std::string_view name) {
   if (!name.starts_with(kNumberedLeafPrefix) || name.size() == kNumberedLeafPrefix.size()) return false;
@@ -154,20 +154,20 @@ bool IsNumberedLeaf(std::string_view name) {
 }  // namespace
 
 std::string_view ShrubPresetLabel(std::int32_t entry) {
-  if (entry < 0 || entry >= PACK_PRESET_COUNT) return {};
+  if (entry < 0 || entry >= kPackPresetCount) return {};
   return kPresets[entry].label;
 }
 
 std::optional<ShrubPreset> FindShrubPresetByButton(std::int32_t buttonId) {
   const std::int32_t entry = buttonId - PACK_PRESET_BUTTONS;
-  if (entry < 0 || entry >= PACK_PRESET_COUNT) return std::nullopt;
-  return ShrubPreset{kPresets[entry].file, kPresets[entry].profile, PACK_FIRST_PRESET_INDEX + entry + 1};
+  if (entry < 0 || entry >= kPackPresetCount) return std::nullopt;
+  return ShrubPreset{kPresets[entry].file, kPresets[entry].profile, kPackFirstPresetIndex + entry + 1};
 }
 
 ShrubTextureNames ShrubTexturesByIndex(std::int32_t index) {
   ShrubTextureNames names;
-  const std::int32_t preset = index - PACK_FIRST_PRESET_INDEX;
-  if (preset < 1 || preset > PACK_PRESET_COUNT) return names;
+  const std::int32_t preset = index - kPackFirstPresetIndex;
+  if (preset < 1 || preset > kPackPresetCount) return names;
   const TextureRow& row = kPresets[preset - 1].textures;
   if (preset == kGrass1Preset) names[kGrass1Texture] = kGrass1Image;
   names[kStemTexture] = row.stem;

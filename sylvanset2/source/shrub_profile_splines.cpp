@@ -13,9 +13,9 @@ constexpr double kTangentLength = 0.1;
 
 void BuildCurve(host::SplineData& curve, const ProfileNumbers& numbers) {
   sylvanset::ClearProfileCurve(curve);
-  curve.InsertKnot(0.0, numbers.a, sylvanset::PACK_PROFILE_KNOT_FLAGS);
-  curve.InsertKnot(kMiddleKnotX, numbers.b, sylvanset::PACK_PROFILE_KNOT_FLAGS);
-  curve.InsertKnot(1.0, numbers.c, sylvanset::PACK_PROFILE_KNOT_FLAGS);
+  curve.InsertKnot(0.0, numbers.a, sylvanset::kPackProfileKnotFlags);
+  curve.InsertKnot(kMiddleKnotX, numbers.b, sylvanset::kPackProfileKnotFlags);
+  curve.InsertKnot(1.0, numbers.c, sylvanset::kPackProfileKnotFlags);
   curve.GetKnot(0)->rightTangent = {kTangentLength, numbers.d, 0.0};
   curve.GetKnot(2)->leftTangent = {-kTangentLength, numbers.e, 0.0};
 }

@@ -301,7 +301,7 @@ TEST(BadScenes, UnusablePlugInFoldersAreNamedAndNothingIsWritten) {
     std::string arguments;
     std::string message;
   };
-  const fs::path brokenModule = fs::path("plugins") / "broken" / ("broken" + std::string(host::MODULE_FILE_EXTENSION));
+  const fs::path brokenModule = fs::path("plugins") / "broken" / ("broken" + std::string(host::kModuleFileExtension));
   const Case cases[] = {
       {"a missing plug-in folder", "--plugins nothere", "vxhost: plug-in folder not found: nothere\n"},
       {"a module that is not a library", "--plugins plugins", "vxhost: " + brokenModule.string() + ": not a loadable module ("},

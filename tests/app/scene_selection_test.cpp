@@ -83,7 +83,7 @@ TEST(SceneSelection, ModifyModeRewritesTheSelectedTreesNameAndValues) {
   for (const char* module : {"shapeworks", "verdanix"}) {
     vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / module, plugins / module);
   }
-  for (const std::string& part : {"sylvanset1" + std::string(host::MODULE_FILE_EXTENSION), std::string("res")}) {
+  for (const std::string& part : {"sylvanset1" + std::string(host::kModuleFileExtension), std::string("res")}) {
     vxtest::LinkOrCopy(fs::path(VX_PLUGIN_DIR) / "sylvanset1" / part, plugins / "sylvanset1" / part);
   }
   auto run = [&folder](const std::string& scene) {

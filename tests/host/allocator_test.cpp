@@ -59,7 +59,7 @@ TEST_F(Allocator, AReusedBlockIsZeroFilledWhenAskedForZeroes) {
 }
 
 TEST_F(Allocator, AMissAboveTheFloorGivesBackKeptBlocksOfItsSizeOldestFirst) {
-  const std::size_t floor = LARGE_BLOCK_RESERVE_FLOOR_BYTES;
+  const std::size_t floor = kLargeBlockReserveFloorBytes;
   void* older = AllocUninitialized(floor);
   void* newer = AllocUninitialized(4 * floor);
   Free(older);
@@ -95,12 +95,12 @@ TEST_F(Allocator, AMissKeepsAReserveWithinTheFloor) {
 TEST_F(Allocator, TheReserveNeverHoldsMoreThanItsBound) {
   std::vector<void*> blocks;
   const std::size_t blockBytes = 64 * kMegabyte;
-  for (std::size_t held = 0; held <= LARGE_BLOCK_RESERVE_BYTES + blockBytes; held += blockBytes) {
+  for (std::size_t held = 0; held <= kLargeBlockReserveBytes + blockBytes; held += blockBytes) {
     blocks.push_back(AllocUninitialized(blockBytes));
     ASSERT_NE(blocks.back(), nullptr);
   }
   for (void* block : blocks) Free(block);
-  EXPECT_LE(GetAllocatorStats().reservedBytes, static_cast<std::int64_t>(LARGE_BLOCK_RESERVE_BYTES));
+  EXPECT_LE(GetAllocatorStats().reservedBytes, static_cast<std::int64_t>(kLargeBlockReserveBytes));
   EXPECT_GT(GetAllocatorStats().reservedBytes, 0);
 }
 

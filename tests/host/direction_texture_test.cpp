@@ -85,7 +85,7 @@ TEST(DirectionTexture, ManyDirectionsHaveTheBitsOfOneAtATime) {
   const std::vector<Vector> directions = TestDirections();
   std::vector<UVCoordinate> oneAtATime;
   for (const Vector& d : directions) oneAtATime.push_back(DirectionTextureCoordinate(d));
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     std::vector<UVCoordinate> many(directions.size(), UVCoordinate{-7.0, -7.0});
     DirectionTextureCoordinates(directions, many);
@@ -100,7 +100,7 @@ TEST(DirectionTexture, ManyDirectionsHaveTheBitsOfOneAtATime) {
 
 TEST(DirectionTexture, OnlyAsManyAsBothSpansHoldAreWritten) {
   const std::vector<Vector> directions(20, Vector{0.3, 0.4, 0.5});
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     std::vector<UVCoordinate> values(13, UVCoordinate{-7.0, -7.0});
     DirectionTextureCoordinates(directions, std::span(values).first(11));

@@ -281,7 +281,7 @@ TEST_F(Evaluation, NestingStopsAtTheDepthLimit) {
   });
   EXPECT_TRUE(EvaluateDocument(*document_));
   RemoveBeforeEvaluationStep(handle);
-  EXPECT_EQ(deepest, HOST_MAX_EVALUATION_DEPTH);
+  EXPECT_EQ(deepest, kMaxEvaluationDepth);
 }
 
 TEST_F(Evaluation, BeforeEvaluationStepsRunFirstInOrderUntilRemoved) {

@@ -15,12 +15,12 @@ namespace {
 
 TEST(LanesProcessor, TheCapNarrowsEveryWidthAndThePlainPathAlwaysRuns) {
   const int widest = ProcessorLanes();
-  ASSERT_TRUE(widest == PLAIN || widest == FOUR || widest == EIGHT);
-  for (const int cap : {EIGHT, FOUR, 2, PLAIN}) {
+  ASSERT_TRUE(widest == kPlain || widest == kFour || widest == kEight);
+  for (const int cap : {kEight, kFour, 2, kPlain}) {
     const vxtest::LanesAtMost held(cap);
-    EXPECT_TRUE(Runs(PLAIN)) << cap;
-    EXPECT_EQ(Runs(FOUR), FOUR <= widest && FOUR <= cap) << cap;
-    EXPECT_EQ(Runs(EIGHT), EIGHT <= widest && EIGHT <= cap) << cap;
+    EXPECT_TRUE(Runs(kPlain)) << cap;
+    EXPECT_EQ(Runs(kFour), kFour <= widest && kFour <= cap) << cap;
+    EXPECT_EQ(Runs(kEight), kEight <= widest && kEight <= cap) << cap;
   }
 }
 
@@ -28,19 +28,19 @@ TEST(LanesProcessor, TheCapNarrowsEveryWidthAndThePlainPathAlwaysRuns) {
 class EnvironmentCap {
  public:
   explicit EnvironmentCap(const char* value) {
-    if (const char* old = std::getenv(NAME)) old_ = old;
-    vxtest::SetEnvironment(NAME, value);
+    if (const char* old = std::getenv(kName)) old_ = old;
+    vxtest::SetEnvironment(kName, value);
   }
   ~EnvironmentCap() {
     if (old_) {
-      vxtest::SetEnvironment(NAME, old_->c_str());
+      vxtest::SetEnvironment(kName, old_->c_str());
     } else {
-      vxtest::RemoveFromEnvironment(NAME);
+      vxtest::RemoveFromEnvironment(kName);
     }
   }
 
  private:
-  static constexpr const char* NAME = "VX_LANES_AT_MOST";
+  static constexpr const char* kName = "VX_LANES_AT_MOST";
   std::optional<std::string> old_;
 };
 
@@ -48,8 +48,8 @@ TEST(LanesProcessor, TheEnvironmentCapIsAWholeNumberFromOne) {
   const struct {
     const char* text;
     int cap;
-  } cases[] = {{"1", 1}, {"4", 4}, {"8", 8}, {"16", 16}, {"0", EIGHT}, {"-4", EIGHT},
-               {"four", EIGHT}, {"4x", EIGHT}, {"", EIGHT}, {" 4", EIGHT}};
+  } cases[] = {{"1", 1}, {"4", 4}, {"8", 8}, {"16", 16}, {"0", kEight}, {"-4", kEight},
+               {"four", kEight}, {"4x", kEight}, {"", kEight}, {" 4", kEight}};
   for (const auto& c : cases) {
     const EnvironmentCap environment(c.text);
     EXPECT_EQ(LanesAtMostFromEnvironment(), c.cap) << '"' << c.text << '"';

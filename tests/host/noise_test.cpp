@@ -16,7 +16,7 @@
 namespace host {
 namespace {
 
-constexpr std::int32_t SERVED_TYPES[] = {9, 12, 13, 14, 17, 18, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 99};
+constexpr std::int32_t kServedTypes[] = {9, 12, 13, 14, 17, 18, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 99};
 
 class NoiseLibrary : public ::testing::Test {
  protected:
@@ -30,10 +30,10 @@ double At(const Noise& noise, std::int32_t type, const Vector& p, double time = 
 
 TEST_F(NoiseLibrary, EveryTypeStaysInTheUnitRangeAndVaries) {
   const Noise noise(1234);
-  for (std::int32_t type : SERVED_TYPES) {
+  for (std::int32_t type : kServedTypes) {
     double lo = 1.0, hi = 0.0, sum = 0.0;
-    constexpr int SAMPLES = 2000;
-    for (int i = 0; i < SAMPLES; ++i) {
+    constexpr int kSamples = 2000;
+    for (int i = 0; i < kSamples; ++i) {
       const double v = At(noise, type, {i * 0.37, i * 0.11 - 40.0, i * 0.053}, i * 0.01, 4.5);
       ASSERT_GE(v, 0.0) << type;
       ASSERT_LE(v, 1.0) << type;
@@ -42,7 +42,7 @@ TEST_F(NoiseLibrary, EveryTypeStaysInTheUnitRangeAndVaries) {
       sum += v;
     }
     EXPECT_GT(hi - lo, 0.2) << "type " << type << " barely varies";
-    EXPECT_NEAR(sum / SAMPLES, 0.5, 0.15) << "type " << type << " is not centred";
+    EXPECT_NEAR(sum / kSamples, 0.5, 0.15) << "type " << type << " is not centred";
   }
 }
 
@@ -67,13 +67,13 @@ TEST_F(NoiseLibrary, TypesAreDistinctVariants) {
 TEST_F(NoiseLibrary, UnknownTypeSamplesLikeTheDefault) {
   const Noise noise(5);
   for (std::int32_t type : {0, -4, 1000}) {
-    EXPECT_EQ(At(noise, type, {1.5, 2.5, 3.5}), At(noise, NOISE_TYPE_DEFAULT, {1.5, 2.5, 3.5}));
+    EXPECT_EQ(At(noise, type, {1.5, 2.5, 3.5}), At(noise, kNoiseTypeDefault, {1.5, 2.5, 3.5}));
   }
 }
 
 TEST_F(NoiseLibrary, SmallStepsGiveSmallChanges) {
   const Noise noise(9);
-  for (std::int32_t type : SERVED_TYPES) {
+  for (std::int32_t type : kServedTypes) {
     double previous = At(noise, type, {0.0, 0.5, 0.25}, 0.0, 1.0);
     for (int i = 1; i < 400; ++i) {
       const double v = At(noise, type, {i * 0.001, 0.5, 0.25}, 0.0, 1.0);
@@ -93,7 +93,7 @@ TEST_F(NoiseLibrary, OctaveCountsBelowOneActAsOneAndFractionsBlend) {
   const Noise noise(11);
   const Vector p{4.7, -1.2, 0.9};
   const OctaveCase cases[] = {{0.0, 1.0, true},  {-3.0, 1.0, true}, {0.5, 1.0, true},
-                              {1.0, 2.0, false}, {2.0, 2.5, false}, {100.0, NOISE_MAX_OCTAVES, true}};
+                              {1.0, 2.0, false}, {2.0, 2.5, false}, {100.0, kNoiseMaxOctaves, true}};
   for (const OctaveCase& c : cases) {
     const double a = At(noise, 21, p, 0.0, c.low), b = At(noise, 21, p, 0.0, c.high);
     if (c.same) {
@@ -137,7 +137,7 @@ TEST_F(NoiseLibrary, NonFiniteInputGivesTheCentre) {
   const Noise noise(3);
   EXPECT_EQ(At(noise, 21, {INFINITY, 0.0, 0.0}), 0.5);
   EXPECT_EQ(At(noise, 21, {0.0, 0.0, 0.0}, std::nan("")), 0.5);
-  const double huge = At(noise, 21, {1e300, -1e300, 1e18}, 0.0, NOISE_MAX_OCTAVES);
+  const double huge = At(noise, 21, {1e300, -1e300, 1e18}, 0.0, kNoiseMaxOctaves);
   EXPECT_GE(huge, 0.0);
   EXPECT_LE(huge, 1.0);
 }
@@ -154,8 +154,8 @@ TEST_F(NoiseLibrary, MissingLibraryGivesNoObjectAndZeroSamples) {
 TEST_F(NoiseLibrary, ScalarNoiseIsTheDefaultTypeOfSeedZero) {
   const Noise seedZero(0);
   const Vector p{12.5, -3.25, 0.75};
-  EXPECT_EQ(ScalarNoise(p, 5.0, true), seedZero.Sample(NOISE_TYPE_DEFAULT, false, p, 0.0, 5.0, true, 0, 0, 0));
-  EXPECT_EQ(ScalarNoise(p, 5.0, false), seedZero.Sample(NOISE_TYPE_DEFAULT, false, p, 0.0, 5.0, false, 0, 0, 0));
+  EXPECT_EQ(ScalarNoise(p, 5.0, true), seedZero.Sample(kNoiseTypeDefault, false, p, 0.0, 5.0, true, 0, 0, 0));
+  EXPECT_EQ(ScalarNoise(p, 5.0, false), seedZero.Sample(kNoiseTypeDefault, false, p, 0.0, 5.0, false, 0, 0, 0));
 }
 
 }  // namespace
@@ -232,7 +232,7 @@ void ExpectManyMatchesEach(const Noise& noise, std::int32_t type, bool flags, st
 
 // SampleMany of `points` against Sample of each, for several types, octave counts, times and switches.
 void ExpectSampleManyMatchesSample(const Noise& noise, const std::vector<Vector>& points) {
-  for (const int lanes : vxtest::LANE_WIDTHS) {
+  for (const int lanes : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(lanes);
     for (std::int32_t type : {12, 18, 21, 29, 99}) {
       for (double octaves : {1.0, 2.0, 3.5}) {
@@ -305,10 +305,10 @@ TEST(NoiseBits, ScatteredPointsInEveryLatticeCellGiveEachSampleBitForBit) {
     }
   }
   for (int i = 0; i < 24; ++i) points.push_back({i % 2 ? -1e-300 : i * 0.5, i % 3 ? -1e-300 : i * 0.7, -1e-300});
-  for (const int lanes : vxtest::LANE_WIDTHS) {
+  for (const int lanes : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(lanes);
     for (double time : {0.0, 0.4}) {
-      ExpectManyMatchesEach(noise, NOISE_TYPE_DEFAULT, false, points, time, 1.0, "lanes " + std::to_string(lanes));
+      ExpectManyMatchesEach(noise, kNoiseTypeDefault, false, points, time, 1.0, "lanes " + std::to_string(lanes));
     }
   }
 }
@@ -335,25 +335,25 @@ TEST(NoiseBits, ScatteredPointsThroughBothHashChainSourcesGiveEachSampleBitForBi
     }
   }
   // A part of this many points at one octave stays below the table's threshold.
-  constexpr std::size_t kPart = NOISE_CHAINS_TABLE_MIN_CUBES / 4;
-  static_assert(kPart * 4 == NOISE_CHAINS_TABLE_MIN_CUBES && kPart > 0);
-  for (const int lanes : vxtest::LANE_WIDTHS) {
+  constexpr std::size_t kPart = kNoiseChainsTableMinCubes / 4;
+  static_assert(kPart * 4 == kNoiseChainsTableMinCubes && kPart > 0);
+  for (const int lanes : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(lanes);
     for (double time : {0.0, 0.4}) {
       for (std::size_t start = 0; start < points.size(); start += kPart) {
         const Noise noise(kSeed);
-        ExpectManyMatchesEach(noise, NOISE_TYPE_DEFAULT, false,
+        ExpectManyMatchesEach(noise, kNoiseTypeDefault, false,
                               std::span<const Vector>(points).subspan(start, std::min(kPart, points.size() - start)),
                               time, 1.0, "pairs");
       }
     }
   }
-  for (const int lanes : vxtest::LANE_WIDTHS) {
+  for (const int lanes : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(lanes);
     for (double time : {0.0, 0.4}) {
       const Noise noise(kSeed);
-      ExpectManyMatchesEach(noise, NOISE_TYPE_DEFAULT, false, points, time, 2.0, "pairs, then table");
-      ExpectManyMatchesEach(noise, NOISE_TYPE_DEFAULT, false, points, time, 2.0, "table");
+      ExpectManyMatchesEach(noise, kNoiseTypeDefault, false, points, time, 2.0, "pairs, then table");
+      ExpectManyMatchesEach(noise, kNoiseTypeDefault, false, points, time, 2.0, "table");
     }
   }
 }
@@ -379,7 +379,7 @@ TEST(NoiseBits, SampleManyOfSeveralSeedsInTurnGivesEachItsOwnValues) {
   for (int i = 0; i < 40; ++i) points.push_back({i * 0.61, 3.0 - i * 0.27, i * 1.9});
   for (double time : {0.0, 1.5}) {
     for (std::uint32_t seed : {3u, 4u, 3u}) {
-      ExpectManyMatchesEach(Noise(seed), NOISE_TYPE_DEFAULT, false, points, time, 2.0, "seed " + std::to_string(seed));
+      ExpectManyMatchesEach(Noise(seed), kNoiseTypeDefault, false, points, time, 2.0, "seed " + std::to_string(seed));
     }
   }
 }
@@ -434,7 +434,7 @@ std::vector<Vector> Runs(const std::vector<LineKindCase>& kinds, int runLength, 
 // changes the line tables, eight, four and one at a time.
 void ExpectCallsMatchSample(const std::vector<std::vector<Vector>>& calls, const char* what) {
   const Noise noise(2024);
-  for (const int lanes : vxtest::LANE_WIDTHS) {
+  for (const int lanes : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(lanes);
     for (std::int32_t type : {12, 21, 29}) {
       for (double octaves : {1.0, 2.5, 16.0}) {
@@ -463,20 +463,20 @@ void ExpectLinesMatchSample(const std::vector<Vector>& points, const char* what)
   ExpectCallsMatchSample({points}, what);
 }
 
-const std::vector<LineKindCase> LEAF_SURFACE_KINDS = {{0, 1000.0, 5000.0}, {1, 500.0, 2500.0}, {2, 100.0, 700.0}};
+const std::vector<LineKindCase> kLeafSurfaceKinds = {{0, 1000.0, 5000.0}, {1, 500.0, 2500.0}, {2, 100.0, 700.0}};
 
 TEST(NoiseLines, ShortRunsAlongEachAxisGiveEachSampleBitForBit) {
-  ExpectLinesMatchSample(Runs(LEAF_SURFACE_KINDS, 5, 70), "leaf surface rows");
+  ExpectLinesMatchSample(Runs(kLeafSurfaceKinds, 5, 70), "leaf surface rows");
 }
 
 TEST(NoiseLines, OneLongLineAlongEachAxisGivesEachSampleBitForBit) {
-  for (const LineKindCase& kind : LEAF_SURFACE_KINDS) ExpectLinesMatchSample(Runs({kind}, 301, 1), "one long line");
+  for (const LineKindCase& kind : kLeafSurfaceKinds) ExpectLinesMatchSample(Runs({kind}, 301, 1), "one long line");
 }
 
 // Kinds of few points are sampled with the scattered points; six kinds in turn push each other out of a
 // call's places; a line of more points than a list holds is sampled in parts.
 TEST(NoiseLines, FewPointsManyKindsAndLongLinesGiveEachSampleBitForBit) {
-  ExpectLinesMatchSample(Runs(LEAF_SURFACE_KINDS, 3, 5), "few points per kind");
+  ExpectLinesMatchSample(Runs(kLeafSurfaceKinds, 3, 5), "few points per kind");
   const std::vector<LineKindCase> six = {{0, 1.5, 2.5},   {1, 1.5, 2.5},   {2, 1.5, 2.5},
                                          {0, -3.0, 77.0}, {1, -3.0, 77.0}, {2, 0.0, -0.0}};
   ExpectLinesMatchSample(Runs(six, 4, 70), "six kinds");
@@ -487,7 +487,7 @@ TEST(NoiseLines, FewPointsManyKindsAndLongLinesGiveEachSampleBitForBit) {
 // gives the centre. Positions past the double range after the octave frequencies, lattice edges and points
 // repeated exactly stay on their lines.
 TEST(NoiseLines, RunsWithPointsNotFiniteOrFarOutGiveEachSampleBitForBit) {
-  std::vector<Vector> points = Runs(LEAF_SURFACE_KINDS, 6, 50);
+  std::vector<Vector> points = Runs(kLeafSurfaceKinds, 6, 50);
   points[7].x = std::nan("");
   points[20] = {HUGE_VAL, points[20].y, points[20].z};
   points[44].z = -HUGE_VAL;
@@ -568,7 +568,7 @@ struct AlongLineCall {
 
 void ExpectAlongLineMatchesSample(const std::vector<AlongLineCall>& calls, const char* what) {
   const Noise noise(77);
-  for (const int lanes : vxtest::LANE_WIDTHS) {
+  for (const int lanes : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(lanes);
     for (std::int32_t type : {12, 18, 21}) {
       for (double octaves : {1.0, 2.5}) {
@@ -610,7 +610,7 @@ std::vector<double> Along(int count, double spacing) {
 }
 
 TEST(NoiseLines, PointsAlongOneLineGiveEachSampleBitForBit) {
-  for (const LineKindCase& line : LEAF_SURFACE_KINDS) {
+  for (const LineKindCase& line : kLeafSurfaceKinds) {
     // Long lines read tables of their own, a part group at the end; few points are sampled scattered.
     ExpectAlongLineMatchesSample({{line, Along(300, 10.0)}, {line, Along(5003, 0.3)}, {line, Along(20, 3.0)}},
                                  "lines of many and of few points");
@@ -632,7 +632,7 @@ TEST(NoiseLines, PointsAlongAnAxisThatIsNoneGiveTheCentre) {
   const std::vector<double> along = Along(300, 1.0);
   for (int axis : {-1, 3}) {
     std::vector<double> values(along.size(), -1.0);
-    noise.SampleAlongLine(NOISE_TYPE_DEFAULT, false, {1.0, 2.0, 3.0}, axis, along, 0.0, 2.0, false, 0, values);
+    noise.SampleAlongLine(kNoiseTypeDefault, false, {1.0, 2.0, 3.0}, axis, along, 0.0, 2.0, false, 0, values);
     for (double v : values) ASSERT_EQ(v, 0.5) << "axis " << axis;
   }
 }
@@ -669,7 +669,7 @@ std::vector<Vector> AwkwardBarkPoints() {
 
 TEST(NoiseBits, ScalarNoiseManyGivesEachPointItsScalarNoiseBitForBit) {
   const std::vector<Vector> all = AwkwardBarkPoints();
-  for (const int lanes : vxtest::LANE_WIDTHS) {
+  for (const int lanes : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(lanes);
     for (std::size_t count : {std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{37}, all.size()}) {
       const std::span<const Vector> points(all.data(), count);

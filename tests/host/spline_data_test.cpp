@@ -102,12 +102,12 @@ TEST(SplineData, EvaluationLandsExactlyWhereSingleHalvingsDo) {
   std::vector<double> xs = {1e-300, 1e-9, 0.001, 0.1, 0.25, 1.0 / 3.0, 0.5, 0.7, 0.999999, 1.0 - 1e-16,
                             std::numeric_limits<double>::quiet_NaN()};
   // A dense sweep as curve samplers ask: evenly spaced, and just either side of binary fractions.
-  constexpr int SWEEP = 4096;
-  for (int i = 1; i < SWEEP; ++i) {
-    const double x = static_cast<double>(i) / SWEEP;
-    xs.insert(xs.end(), {static_cast<double>(i) / (SWEEP + 1), std::nextafter(x, 0.0), std::nextafter(x, 1.0)});
+  constexpr int kSweep = 4096;
+  for (int i = 1; i < kSweep; ++i) {
+    const double x = static_cast<double>(i) / kSweep;
+    xs.insert(xs.end(), {static_cast<double>(i) / (kSweep + 1), std::nextafter(x, 0.0), std::nextafter(x, 1.0)});
   }
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     for (const Tangents& t : cases) {
       SplineData curve;
@@ -144,12 +144,12 @@ TEST(SplineData, ManyValuesAtOnceHaveTheBitsOfOneAtATime) {
   for (int i = 0; i < 1001; ++i) xs.push_back(std::nextafter(static_cast<double>(i) / 997.0, 0.5));
   std::vector<std::vector<double>> oneAtATime(curves.size());
   {
-    const vxtest::LanesAtMost plain(lanes::PLAIN);
+    const vxtest::LanesAtMost plain(lanes::kPlain);
     for (std::size_t c = 0; c < curves.size(); ++c) {
       for (const double x : xs) oneAtATime[c].push_back(curves[c].Evaluate(x));
     }
   }
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     for (std::size_t c = 0; c < curves.size(); ++c) {
       std::vector<double> many(xs.size(), -7.0);
@@ -174,10 +174,10 @@ TEST(SplineData, FewValuesAtOnceHaveTheBitsOfOneAtATime) {
   for (int i = 0; i < 40; ++i) xs.push_back(i % 9 == 4 ? 1.5 : 0.2 + 0.6 * std::sin(0.37 * i) * std::sin(0.37 * i));
   std::vector<double> oneAtATime;
   {
-    const vxtest::LanesAtMost plain(lanes::PLAIN);
+    const vxtest::LanesAtMost plain(lanes::kPlain);
     for (const double x : xs) oneAtATime.push_back(curve.Evaluate(x));
   }
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     for (const std::size_t count : {1u, 3u, 7u, 8u, 9u, 17u, 31u, 33u, 40u}) {
       std::vector<double> many(count, -7.0);

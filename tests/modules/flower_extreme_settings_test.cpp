@@ -94,7 +94,7 @@ TEST_P(FlowerExtremeSettings, BuildsFinishWithinTheBudgetAndSayWhyTheyAreEmpty) 
   const auto check = [&everyPart](const host::DescEntry& setting, const host::BaseObject& flower) {
     const host::BaseObject* output = flower.GetCache();
     ASSERT_NE(output, nullptr);
-    EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
+    EXPECT_EQ(testing::FirstOutputFault(*output, kMaxOutputCoordinate), "");
     if (output->GetType() == host::HOST_POLYGON_OBJECT) {
       const auto& mesh = static_cast<const host::PolygonObject&>(*output);
       EXPECT_LE(mesh.GetPointCount(), flower::kMaxFlowerOutputPoints);

@@ -264,7 +264,7 @@ TEST_P(GeneratorFloatSweep, EveryBuildIsWithinRangeOrRefusedByName) {
       ASSERT_TRUE(host::EvaluateDocument(*document_));
       const host::BaseObject* output = object->GetCache();
       ASSERT_NE(output, nullptr);
-      EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
+      EXPECT_EQ(testing::FirstOutputFault(*output, kMaxOutputCoordinate), "");
       for (const std::string& line : host::ConsoleLines()) {
         if (line.find("out of the range of numbers") == std::string::npos) continue;
         EXPECT_EQ(output->GetType(), host::HOST_NULL_OBJECT);

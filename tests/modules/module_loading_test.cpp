@@ -16,7 +16,7 @@ namespace {
 
 const std::string kPlugins = VX_PLUGIN_DIR;
 // The file of the module `name` on this system.
-std::string LibraryFile(const std::string& name) { return name + MODULE_FILE_EXTENSION; }
+std::string LibraryFile(const std::string& name) { return name + kModuleFileExtension; }
 
 const std::string kShapeworks = kPlugins + "/shapeworks/" + LibraryFile("shapeworks");
 const std::string kVerdanix = kPlugins + "/verdanix/" + LibraryFile("verdanix");

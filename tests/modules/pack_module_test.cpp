@@ -41,7 +41,7 @@ class PackModule : public ::testing::TestWithParam<Pack> {
               GetParam().module;
     std::filesystem::remove_all(folder_);
     vxtest::CopyLiveFolder(std::string(VX_PLUGIN_DIR) + "/" + GetParam().module, folder_);
-    modulePath_ = folder_.string() + "/" + GetParam().module + host::MODULE_FILE_EXTENSION;
+    modulePath_ = folder_.string() + "/" + GetParam().module + host::kModuleFileExtension;
   }
   void TearDown() override {
     modules_.UnloadAll();

@@ -52,7 +52,7 @@ TEST_P(RockExtremeSettings, BuildsFinishWithinRangeOrAreRefusedByName) {
   const auto check = [](const host::DescEntry& setting, const host::BaseObject& rock) {
     const host::BaseObject* output = rock.GetCache();
     ASSERT_NE(output, nullptr);
-    EXPECT_EQ(testing::FirstOutputFault(*output, MAX_OUTPUT_COORDINATE), "");
+    EXPECT_EQ(testing::FirstOutputFault(*output, kMaxOutputCoordinate), "");
     EXPECT_TRUE(LinesWith("out of memory").empty());
     if (output->GetType() == host::HOST_POLYGON_OBJECT) {
       const auto& mesh = static_cast<const host::PolygonObject&>(*output);

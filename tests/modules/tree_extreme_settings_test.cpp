@@ -162,8 +162,8 @@ class TreeExtremeBuild : public ::testing::Test {
     OutputCheck check;
     CheckObject(*result, check);
     EXPECT_EQ(check.fault, "");
-    EXPECT_LE(check.points, MAX_TREE_OUTPUT_POINTS);
-    EXPECT_LE(check.polygons, MAX_TREE_OUTPUT_POLYGONS);
+    EXPECT_LE(check.points, kMaxTreeOutputPoints);
+    EXPECT_LE(check.polygons, kMaxTreeOutputPolygons);
     for (const std::string& line : host::ConsoleLines()) {
       if (line.find("nothing is built") == std::string::npos) continue;
       bool named = false;

@@ -19,7 +19,7 @@ namespace verdanix {
 namespace {
 
 const std::string kPlugins = VX_PLUGIN_DIR;
-const std::string kVerdanix = kPlugins + "/verdanix/verdanix" + host::MODULE_FILE_EXTENSION;
+const std::string kVerdanix = kPlugins + "/verdanix/verdanix" + host::kModuleFileExtension;
 
 struct Registered {
   std::int32_t id;

@@ -93,8 +93,8 @@ class PackFixture : public GeneratorFixture {
 
   // Opens the dialog; the creation mode and other gadgets are then set as a user would.
   void OpenDialog() {
-    ASSERT_TRUE(dialog.Open(host::HOST_DIALOG_NON_MODAL, pack_.commandId, -1, -1, pack_ids::PACK_DIALOG_WIDTH,
-                            pack_ids::PACK_DIALOG_HEIGHT));
+    ASSERT_TRUE(dialog.Open(host::HOST_DIALOG_NON_MODAL, pack_.commandId, -1, -1, pack_ids::kPackDialogWidth,
+                            pack_ids::kPackDialogHeight));
   }
   bool Press(std::int32_t id) { return dialog.PressGadget(id); }
   void Set(std::int32_t id, std::int32_t value) { ASSERT_TRUE(dialog.SetGadgetValue(id, value)); }

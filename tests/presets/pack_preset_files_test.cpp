@@ -36,7 +36,7 @@ std::string ReadBytes(const fs::path& path) {
 std::vector<std::string> TreeFiles() {
   std::vector<std::string> files;
   for (std::int32_t first : {sylvanset1::PACK_PRESET_BUTTONS, sylvanset1::PACK_YOUNG_BUTTONS, sylvanset1::PACK_LOWPOLY_BUTTONS}) {
-    for (std::int32_t i = 0; i < sylvanset1::PACK_SPECIES_COUNT; ++i) {
+    for (std::int32_t i = 0; i < sylvanset1::kPackSpeciesCount; ++i) {
       files.push_back(sylvanset1::FindTreePresetByButton(first + i)->file);
     }
   }

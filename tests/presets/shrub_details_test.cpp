@@ -21,7 +21,7 @@ using ShrubDetailsReachThePreset = verdanix::testing::LoadedModules<>;
 
 // The preset number (1..51) whose file name is `file`, or 0.
 std::int32_t PresetOf(std::string_view file) {
-  for (std::int32_t n = 1; n <= sylvanset2::PACK_PRESET_COUNT; ++n) {
+  for (std::int32_t n = 1; n <= sylvanset2::kPackPresetCount; ++n) {
     if (sylvanset2::FindShrubPresetByButton(sylvanset2::PACK_PRESET_BUTTONS + n - 1)->file == file) return n;
   }
   return 0;

@@ -17,8 +17,8 @@ namespace {
 
 TEST(ShrubRecipes, EveryPresetOfTheTableHasExactlyOneRecipe) {
   const std::span<const ShrubRecipe> recipes = ShrubRecipes();
-  EXPECT_EQ(recipes.size(), static_cast<std::size_t>(sylvanset2::PACK_PRESET_COUNT));
-  for (std::int32_t entry = 0; entry < sylvanset2::PACK_PRESET_COUNT; ++entry) {
+  EXPECT_EQ(recipes.size(), static_cast<std::size_t>(sylvanset2::kPackPresetCount));
+  for (std::int32_t entry = 0; entry < sylvanset2::kPackPresetCount; ++entry) {
     const std::optional<sylvanset2::ShrubPreset> preset =
         sylvanset2::FindShrubPresetByButton(sylvanset2::PACK_PRESET_BUTTONS + entry);
     ASSERT_TRUE(preset) << entry;

@@ -18,7 +18,7 @@ const verdanix::TreePresetRow* GeneratorRowNamed(std::string_view buttonName) {
 }
 
 TEST(TreeRecipes, EachStartsFromASpeciesPresetOfTheGenerator) {
-  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < sylvanset1::kPackSpeciesCount; ++species) {
     const sylvanset1::TreePresetRow& species_row = *sylvanset1::FindTreePresetRow(species);
     const sylvanset1::TreeRecipe& recipe = species_row.recipe;
     SCOPED_TRACE(species_row.file);

@@ -34,7 +34,7 @@ PresetValueType FileTypeOf(SettingChange change) {
 // The species' own settings and those its young and low-polygon trees take after their rules.
 TEST(TreeSpeciesSettings, EverySettingIsOneThePresetFileKeepsInItsOwnType) {
   const auto order = sylvanset1::TreePresetOrder();
-  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < sylvanset1::kPackSpeciesCount; ++species) {
     const std::string_view file = sylvanset1::FindTreePresetRow(species)->file;
     const std::span<const TreeSetting> lists[] = {TreeSpeciesSettings(file),
                                                   TreeVariantSettings(file, sylvanset1::TreeVariant::kYoung),
@@ -52,7 +52,7 @@ TEST(TreeSpeciesSettings, EverySettingIsOneThePresetFileKeepsInItsOwnType) {
 
 std::set<std::string_view> PackFiles() {
   std::set<std::string_view> files;
-  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < sylvanset1::kPackSpeciesCount; ++species) {
     files.insert(sylvanset1::FindTreePresetRow(species)->file);
   }
   return files;
@@ -84,7 +84,7 @@ using VariantSettingsReachTheTree = verdanix::testing::LoadedModules<>;
 // tiers leave from. Each value a variant's list sets outright is the one its tree holds.
 TEST_F(VariantSettingsReachTheTree, EachSetValueIsTheVariantTrees) {
   std::int32_t checked = 0;
-  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < sylvanset1::kPackSpeciesCount; ++species) {
     for (sylvanset1::TreeVariant variant : {sylvanset1::TreeVariant::kYoung, sylvanset1::TreeVariant::kLowPoly}) {
       const std::span<const TreeSetting> settings =
           TreeVariantSettings(sylvanset1::FindTreePresetRow(species)->file, variant);

@@ -77,7 +77,7 @@ TEST(PresetThumbnails, TheAdultTreesOfThePackArePairwiseDifferent) {
   std::vector<image_files::Image> adults;
   for (const ThumbnailJob& job : AllThumbnails(VX_PLUGIN_DIR)) {
     if (job.entry.plugin != sylvanset1::ID_TREE_PACK_COMMAND || job.entry.button < sylvanset1::PACK_PRESET_BUTTONS ||
-        job.entry.button >= sylvanset1::PACK_PRESET_BUTTONS + sylvanset1::PACK_SPECIES_COUNT) {
+        job.entry.button >= sylvanset1::PACK_PRESET_BUTTONS + sylvanset1::kPackSpeciesCount) {
       continue;
     }
     std::string error;

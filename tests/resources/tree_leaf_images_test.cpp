@@ -66,7 +66,7 @@ double MostCommonColourShare(const image_files::Image& image) {
 }
 
 TEST(TreeLeafImages, EachSpeciesLeafIsPaintedInItsAlphaOutlineOrFillsItsImage) {
-  for (std::int32_t species = 0; species < sylvanset1::PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < sylvanset1::kPackSpeciesCount; ++species) {
     const sylvanset1::TreePresetRow& row = *sylvanset1::FindTreePresetRow(species);
     const image_files::Image alpha = row.alpha.empty() ? image_files::Image() : Painted(std::string(row.alpha));
     for (const char* season : kSeasons) {

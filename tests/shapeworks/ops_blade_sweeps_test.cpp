@@ -34,9 +34,9 @@ VectorArray StraightUp(std::int32_t count, double step) {
 // sections unturned whose blends are finite, overflow or are not a number (a profile of huge and
 // not-a-number values).
 TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const VectorArray spines[] = {Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}),
-                                Points({{0, 0, 0}, {INF, 1, 0}, {0, 2, std::nan("")}}),
+                                Points({{0, 0, 0}, {kInf, 1, 0}, {0, 2, std::nan("")}}),
                                 Points({{-0.0, 0, 0}, {0, -0.0, 5}})};
   const FloatArray profiles[] = {FloatArray{0.2, 1.0, 0.6}, FloatArray{1e200, std::nan(""), -3e160}};
   const Matrix frame{{1, 2, 3}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
@@ -60,11 +60,11 @@ TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
           };
           VectorArray plain;
           {
-            const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+            const vxtest::LanesAtMost cap(host::lanes::kPlain);
             plain = sweep();
           }
           ASSERT_EQ(plain.Count(), spine.Count() * columns);
-          for (const int width : vxtest::LANE_WIDTHS) {
+          for (const int width : vxtest::kLaneWidths) {
             const vxtest::LanesAtMost cap(width);
             const VectorArray sections = sweep();
             ASSERT_EQ(sections.Count(), plain.Count()) << columns << " columns, width " << width;
@@ -86,26 +86,26 @@ TEST_F(Ops, ArcSweepWritesTheSameBitsAtEveryLaneWidth) {
 TEST_F(Ops, SweepsShortOfRoomGiveTheirFirstWholeRings) {
   const VectorArray path = Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}, {4, 40, 3}, {2, 52, 1}});
   const FloatArray profile{0.2, 1.0, 0.6, 0.9, 0.4, 0.7};
-  constexpr std::int32_t SIDES = 8;
+  constexpr std::int32_t kSides = 8;
   struct Sweep {
     const char* name;
     VectorArray (*sweep)(const VectorArray& path, const FloatArray& profile);
   };
   const Sweep sweeps[] = {
-      {"RingSweep", [](const VectorArray& p, const FloatArray&) { return ops::RingSweep(p, SIDES, 2.5, 0.7, 1.3, 0.25); }},
+      {"RingSweep", [](const VectorArray& p, const FloatArray&) { return ops::RingSweep(p, kSides, 2.5, 0.7, 1.3, 0.25); }},
       {"RingSweepB",
-       [](const VectorArray& p, const FloatArray&) { return ops::RingSweepB(p, SIDES, 2.5, 0.7, 1.3, 0.25, 30.0); }},
-      {"ArcSweep", [](const VectorArray& p, const FloatArray& f) { return Arc(p, SIDES, 2.5, f, 60.0, 0.2, 0.8, 0.5); }},
+       [](const VectorArray& p, const FloatArray&) { return ops::RingSweepB(p, kSides, 2.5, 0.7, 1.3, 0.25, 30.0); }},
+      {"ArcSweep", [](const VectorArray& p, const FloatArray& f) { return Arc(p, kSides, 2.5, f, 60.0, 0.2, 0.8, 0.5); }},
   };
   for (const Sweep& s : sweeps) {
     SCOPED_TRACE(s.name);
     const VectorArray whole = s.sweep(path, profile);
-    ASSERT_GE(whole.Count(), path.Count() * SIDES);
+    ASSERT_GE(whole.Count(), path.Count() * kSides);
     for (const std::int64_t rings : {1, 3, 5}) {
-      host::FailAllocationsLargerThan(static_cast<std::size_t>(rings * SIDES) * sizeof(Vector));
+      host::FailAllocationsLargerThan(static_cast<std::size_t>(rings * kSides) * sizeof(Vector));
       const VectorArray shortOfRoom = s.sweep(path, profile);
       host::FailAllocationsLargerThan(0);
-      ASSERT_EQ(shortOfRoom.Count(), rings * SIDES) << rings << " rings of room";
+      ASSERT_EQ(shortOfRoom.Count(), rings * kSides) << rings << " rings of room";
       for (std::int64_t i = 0; i < shortOfRoom.Count(); ++i) {
         EXPECT_TRUE(SameBitsOrBothNotANumber(shortOfRoom[i], whole[i])) << rings << " rings of room, point " << i;
       }
@@ -120,7 +120,7 @@ TEST_F(Ops, SweepsShortOfRoomGiveTheirFirstWholeRings) {
 // than one group's frames, widths that repeat and that differ, frames of their own, a spine with infinite
 // and not-a-number points; folded and flat, centred and turned and neither.
 TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   FloatArray profile;
   for (const double v : {0.2, 1.0, 0.6, 0.9, 0.4}) profile.Append(v);
   struct Case {
@@ -146,19 +146,19 @@ TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
       frames.push_back({{0.1 * b, 0, 0}, {std::cos(0.2 * b), 0, -std::sin(0.2 * b)}, {0, 1, 0},
                         {std::sin(0.2 * b), 0, std::cos(0.2 * b)}});
     }
-    spines[static_cast<std::size_t>(c.spinePoints) + 1] = {INF, 1.0, 0.0};
+    spines[static_cast<std::size_t>(c.spinePoints) + 1] = {kInf, 1.0, 0.0};
     spines[static_cast<std::size_t>(c.spinePoints) - 1].z = std::nan("");
     // The centred strips turned about their spines, the others not.
     const double sectionAngle = c.centre ? 15.0 : 0.0;
     const ArcStripArguments shared{c.N, c.spinePoints, &profile, c.fold, 0.2, 0.8, 0.5, sectionAngle, 0.7, c.centre};
     const std::int64_t perStrip = static_cast<std::int64_t>(c.spinePoints) * c.N;
-    for (const int width : vxtest::LANE_WIDTHS) {
+    for (const int width : vxtest::kLaneWidths) {
       const vxtest::LanesAtMost cap(width);
-      constexpr std::size_t GUARD = 8;
+      constexpr std::size_t kGuard = 8;
       const Vector untouched{-7.25, 3.5, 1e30};
-      std::vector<Vector> batched(static_cast<std::size_t>(perStrip * c.strips) + GUARD, untouched);
+      std::vector<Vector> batched(static_cast<std::size_t>(perStrip * c.strips) + kGuard, untouched);
       ASSERT_TRUE(ops::ArcSweeps(shared, spines.data(), widths.data(), frames.data(), c.strips, batched.data()));
-      for (std::size_t g = batched.size() - GUARD; g < batched.size(); ++g) {
+      for (std::size_t g = batched.size() - kGuard; g < batched.size(); ++g) {
         EXPECT_TRUE(SameBitsOrBothNotANumber(batched[g], untouched)) << "width " << width << ", past the end " << g;
       }
       for (std::int32_t b = 0; b < c.strips; ++b) {
@@ -166,7 +166,7 @@ TEST_F(Ops, ArcSweepsWritesEveryStripAsItsOwnArcSweepAtEveryLaneWidth) {
         for (std::int32_t i = 0; i < c.spinePoints; ++i) spine.Append(spines[static_cast<std::size_t>(b * c.spinePoints + i)]);
         VectorArray alone;
         {
-          const vxtest::LanesAtMost plain(host::lanes::PLAIN);
+          const vxtest::LanesAtMost plain(host::lanes::kPlain);
           alone = Arc(spine, c.N, widths[static_cast<std::size_t>(b)], profile, c.fold, 0.2, 0.8, 0.5,
                       frames[static_cast<std::size_t>(b)], sectionAngle, 0.7, c.centre);
         }
@@ -219,20 +219,20 @@ TEST_F(Ops, RingSweepBWorkedExample) {
 // Every lane width writes the rings of the plain loop, bit for bit: tapers, the collapsed last ring,
 // infinite and not-a-number points, one side and many.
 TEST_F(Ops, RingSweepBWritesTheSameBitsAtEveryLaneWidth) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const VectorArray paths[] = {Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}),
-                               Points({{0, 0, 0}, {INF, 1, 0}, {0, 2, std::nan("")}}),
+                               Points({{0, 0, 0}, {kInf, 1, 0}, {0, 2, std::nan("")}}),
                                Points({{-0.0, 0, 0}, {0, -0.0, 5}})};
   for (const VectorArray& path : paths) {
     SCOPED_TRACE("path of " + std::to_string(path.Count()) + " points, second " + Show(path[1]));
     for (const std::int32_t sides : {1, 3, 4, 8, 16}) {
       VectorArray plain;
       {
-        const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+        const vxtest::LanesAtMost cap(host::lanes::kPlain);
         plain = ops::RingSweepB(path, sides, 2.5, 0.7, 1.3, 0.25, 30.0);
       }
       ASSERT_EQ(plain.Count(), (path.Count() + 1) * sides);
-      for (const int width : vxtest::LANE_WIDTHS) {
+      for (const int width : vxtest::kLaneWidths) {
         const vxtest::LanesAtMost cap(width);
         const VectorArray rings = ops::RingSweepB(path, sides, 2.5, 0.7, 1.3, 0.25, 30.0);
         ASSERT_EQ(rings.Count(), plain.Count()) << sides << " sides, width " << width;
@@ -558,7 +558,7 @@ TEST_F(Ops, ArcSweepMendedInput) {
 // Paths of n points, one after another: the bent path of point i of path t, and the awkward points
 // (infinite, not a number, zeros of both signs, a repeated point) in some paths.
 std::vector<Vector> ManyPaths(std::int32_t n, std::int32_t count) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   std::vector<Vector> paths;
   for (std::int32_t t = 0; t < count; ++t) {
     for (std::int32_t i = 0; i < n; ++i) {
@@ -566,7 +566,7 @@ std::vector<Vector> ManyPaths(std::int32_t n, std::int32_t count) {
     }
   }
   if (count > 3) {
-    paths[static_cast<std::size_t>(n + 1)] = {INF, 1.0, 0.0};
+    paths[static_cast<std::size_t>(n + 1)] = {kInf, 1.0, 0.0};
     paths[static_cast<std::size_t>(2 * n)] = {0.0, std::nan(""), 2.0};
     paths[static_cast<std::size_t>(3 * n)] = {-0.0, 0.0, -0.0};
     paths[static_cast<std::size_t>(3 * n + 1)] = paths[static_cast<std::size_t>(3 * n)];
@@ -588,7 +588,7 @@ TEST_F(Ops, RingSweepsBWriteEachPathsRingSweepBAtEveryLaneWidth) {
     const std::vector<Vector> paths = ManyPaths(c.n, c.count);
     std::vector<Vector> expected;
     {
-      const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+      const vxtest::LanesAtMost cap(host::lanes::kPlain);
       for (std::int32_t t = 0; t < c.count; ++t) {
         VectorArray path;
         for (std::int32_t i = 0; i < c.n; ++i) path.Append(paths[static_cast<std::size_t>(t * c.n + i)]);
@@ -597,7 +597,7 @@ TEST_F(Ops, RingSweepsBWriteEachPathsRingSweepBAtEveryLaneWidth) {
         expected.insert(expected.end(), rings.begin(), rings.end());
       }
     }
-    for (const int width : vxtest::LANE_WIDTHS) {
+    for (const int width : vxtest::kLaneWidths) {
       const vxtest::LanesAtMost cap(width);
       std::vector<Vector> direct(expected.size());
       std::vector<Vector> client(expected.size());

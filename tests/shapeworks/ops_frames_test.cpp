@@ -49,13 +49,13 @@ TEST_F(Ops, PolylineDirectionsNormaliseByTheReciprocalOfTheLength) {
 // At every lane width each direction is NormaliseByReciprocal of its segment, bit for bit: zero, tiny,
 // huge, infinite and not-a-number segments among ordinary ones, more points than a vector holds.
 TEST_F(Ops, PolylineDirectionsAreEachSegmentNormalisedAtEveryLaneWidth) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  std::vector<Vector> points = {{0, 0, 0}, {0, 0, 0}, {-0.0, 1e-300, 0}, {1e300, -1e300, 2}, {INF, 0, 1}, {nan, 1, 2}};
+  std::vector<Vector> points = {{0, 0, 0}, {0, 0, 0}, {-0.0, 1e-300, 0}, {1e300, -1e300, 2}, {kInf, 0, 1}, {nan, 1, 2}};
   for (int i = 0; i < 13; ++i) points.push_back({portable::Sin(i * 0.9), i * 0.5, portable::Cos(i * 1.3)});
   VectorArray path;
   for (const Vector& p : points) path.Append(p);
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     const VectorArray r = ops::PolylineDirections(path);
     ASSERT_EQ(r.Count(), path.Count());
@@ -127,10 +127,10 @@ TEST_F(Ops, MatrixFromDirection) {
 // ordinary, zero (of either sign), parallel, tiny, huge, infinite and not-a-number directions, more of
 // them than one block holds and a block left part empty.
 TEST_F(Ops, FramesOfDirectionsAreTheFramesOfEachDirection) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   std::vector<Vector> directions = {{0, 0, 1},      {0, 0, 7},         {0, 1, 0},   {0, 0, 0},   {-0.0, -0.0, -0.0},
-                                    {1e-300, 0, 0}, {1e300, 1e300, 0}, {INF, 0, 0}, {nan, 1, 0}, {3, -4, 12}};
+                                    {1e-300, 0, 0}, {1e300, 1e300, 0}, {kInf, 0, 0}, {nan, 1, 0}, {3, -4, 12}};
   std::vector<Vector> ups = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0},
                              {0, 1, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 0}, {-0.0, 0.5, 2}};
   for (int i = 0; i < 11; ++i) {
@@ -139,7 +139,7 @@ TEST_F(Ops, FramesOfDirectionsAreTheFramesOfEachDirection) {
   }
   std::vector<Matrix> frames(directions.size());
   std::vector<Matrix> batched(directions.size());  // through the client side and the batch record
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     ops::detail::FramesOfDirections(directions, ups, frames);
     shapeworks::MatricesFromDirections(directions, ups, batched);

@@ -287,7 +287,7 @@ TEST_F(Ops, VertexNormalsHaveTheBitsOfAWalkOverTheAdjacency) {
   const std::vector<Vector> expected = NormalsOverTheAdjacency(mesh);
   // The face normals and means are computed in vector lanes where the processor has them: each width
   // gives the walk's bits.
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     const VectorArray r = ops::VertexNormals(mesh);
     ASSERT_EQ(r.Count(), static_cast<std::int64_t>(expected.size())) << width;

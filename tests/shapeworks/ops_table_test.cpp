@@ -198,7 +198,7 @@ class ShapeworksModuleTable : public ::testing::Test {
 
 TEST_F(ShapeworksModuleTable, TheLoadedModuleServesEveryEntry) {
   std::string error;
-  ASSERT_TRUE(modules_.Load(std::string(VX_PLUGIN_DIR) + "/shapeworks/shapeworks" + host::MODULE_FILE_EXTENSION, error)) << error;
+  ASSERT_TRUE(modules_.Load(std::string(VX_PLUGIN_DIR) + "/shapeworks/shapeworks" + host::kModuleFileExtension, error)) << error;
   const host::PluginRecord* library = host::FindPlugin(ID_SHAPEWORKS_LIBRARY, host::HOST_PLUGIN_TYPE_LIBRARY);
   ASSERT_NE(library, nullptr);
   const auto* table = static_cast<const ShapeworksLib*>(library->libraryRecord);

@@ -49,9 +49,9 @@ TEST_F(Ops, RingSweepWorkedExample) {
 // Every lane width writes the rings of the plain loop, bit for bit: tapers, the collapsed last ring,
 // infinite and not-a-number points, one side and many.
 TEST_F(Ops, RingSweepWritesTheSameBitsAtEveryLaneWidth) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const VectorArray paths[] = {Points({{0, 0, 0}, {0, 10, 0}, {1, 20, -2}, {5, 31, 3}}),
-                               Points({{0, 0, 0}, {INF, 1, 0}, {0, 2, std::nan("")}}),
+                               Points({{0, 0, 0}, {kInf, 1, 0}, {0, 2, std::nan("")}}),
                                Points({{-0.0, 0, 0}, {0, -0.0, 5}})};
   for (const VectorArray& path : paths) {
     SCOPED_TRACE("path of " + std::to_string(path.Count()) + " points, first " + Show(path[0]) + " second " +
@@ -59,10 +59,10 @@ TEST_F(Ops, RingSweepWritesTheSameBitsAtEveryLaneWidth) {
     for (const std::int32_t sides : {1, 3, 8, 16}) {
       VectorArray plain;
       {
-        const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+        const vxtest::LanesAtMost cap(host::lanes::kPlain);
         plain = ops::RingSweep(path, sides, 2.5, 0.7, 1.3, 0.25);
       }
-      for (const int width : vxtest::LANE_WIDTHS) {
+      for (const int width : vxtest::kLaneWidths) {
         const vxtest::LanesAtMost cap(width);
         const VectorArray rings = ops::RingSweep(path, sides, 2.5, 0.7, 1.3, 0.25);
         ASSERT_EQ(rings.Count(), plain.Count()) << sides << " sides, width " << width;

@@ -76,7 +76,7 @@ TEST(SeededRandom, UniformDrawsLeaveTheSpareWaiting) {
 
 // At every lane width: whole rows of eight side by side, and the part of a row left after them.
 TEST(SeededRandom, ManyDrawsAtOnceAreTheSingleDrawsInOrder) {
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     for (const std::int32_t seed : {1234, 0, -1, 0x7FFFFFFF, -2147483647 - 1}) {
       for (const std::size_t count : {0u, 1u, 7u, 8u, 9u, 16u, 17u, 23u, 24u, 300u}) {

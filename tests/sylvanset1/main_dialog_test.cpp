@@ -126,7 +126,7 @@ TEST_F(TreePackDialog, TheLeafCountOpensAtOneWithinOneToThreeAndTheSeasonOnSumme
   EXPECT_EQ(count.value, 1);
   EXPECT_EQ(count.minimum, 1);
   EXPECT_EQ(count.maximum, 3);
-  EXPECT_EQ(Value(PACK_SEASON), PACK_SEASON_SUMMER);
+  EXPECT_EQ(Value(PACK_SEASON), kPackSeasonSummer);
   EXPECT_EQ(dialog.FindGadget(PACK_SEASON)->EntryText(2), "Fall");
   EXPECT_EQ(dialog.OpenCount(), 2);
 }

@@ -30,7 +30,7 @@ class TreeMaterialCommand : public TreePackFixture {
 };
 
 TEST_F(TreeMaterialCommand, FallOnSpecies0NamesTheFallLeafAndTheSpeciesAlpha) {
-  Set(PACK_SEASON, PACK_SEASON_FALL);
+  Set(PACK_SEASON, kPackSeasonFall);
   ASSERT_TRUE(Press(PACK_ADD_MATERIALS));
   EXPECT_EQ(MaterialNames(), (std::vector<std::string>{"bark-16-5000", "leaf-28-fall-1"}));
   host::BaseContainer alpha;
@@ -68,7 +68,7 @@ TEST_F(TreeMaterialCommand, ASecondCommandLeavesOnlyItsOwnTags) {
   const std::int32_t otherTags = static_cast<std::int32_t>(tree->Tags().size()) - 1;
   ASSERT_TRUE(Press(PACK_ADD_MATERIALS));
   host::SetTimerSource([] { return 6000.0; });
-  Set(PACK_SEASON, PACK_SEASON_SPRING);
+  Set(PACK_SEASON, kPackSeasonSpring);
   ASSERT_TRUE(Press(PACK_ADD_MATERIALS));
   EXPECT_EQ(Restrictions(), (std::vector<std::string>{"branch", "trunk", "leaf1"}));
   EXPECT_EQ(static_cast<std::int32_t>(tree->Tags().size()), otherTags + 3);

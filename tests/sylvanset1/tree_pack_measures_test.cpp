@@ -52,7 +52,7 @@ constexpr Habit kHabits[] = {
     {2, 5},     {1.3, 2.5}, {3, 8},     {0.5, 1.1}, {0.8, 1.5}, {0.7, 1.4}, {0.5, 1.2}, {1.2, 3},   {0.6, 1.8},
     {0.9, 1.8}, {0.8, 1.6}, {1.1, 2},   {0.8, 1.6}, {3, 8},     {1.2, 2.5},
 };
-static_assert(std::size(kHabits) == PACK_SPECIES_COUNT);
+static_assert(std::size(kHabits) == kPackSpeciesCount);
 
 // The species whose crown is held high on a bare trunk (species 1 first: 13, 14, 22, 35), and the least
 // share of their card area in the top of their height, in all three trees: the young one holds its crown
@@ -126,7 +126,7 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSpecies, TreePackMeasures, ::testing::Range(0, PACK_SPECIES_COUNT),
+INSTANTIATE_TEST_SUITE_P(AllSpecies, TreePackMeasures, ::testing::Range(0, kPackSpeciesCount),
                          [](const ::testing::TestParamInfo<std::int32_t>& info) {
                            return std::string(FindTreePresetRow(info.param)->file.substr(3));
                          });
@@ -142,7 +142,7 @@ TEST_P(TreePackLeafMaterials, CardLeavesAreCutByTheSpeciesAlpha) {
   ASSERT_NE(tree, nullptr);
   document_->SetActiveObject(tree);
   ASSERT_TRUE(dialog_->SetGadgetValue(sylvanset::pack_ids::PACK_RENDER_ENGINE, sylvanset::pack_ids::PACK_ENGINE_STANDARD));
-  ASSERT_TRUE(dialog_->SetGadgetValue(PACK_SEASON, PACK_SEASON_SUMMER));
+  ASSERT_TRUE(dialog_->SetGadgetValue(PACK_SEASON, kPackSeasonSummer));
   ASSERT_TRUE(dialog_->PressGadget(sylvanset::pack_ids::PACK_ADD_MATERIALS));
   std::int32_t leafMaterials = 0;
   for (const auto& material : document_->Materials()) {
@@ -160,7 +160,7 @@ TEST_P(TreePackLeafMaterials, CardLeavesAreCutByTheSpeciesAlpha) {
   EXPECT_GT(leafMaterials, 0) << row.file;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSpecies, TreePackLeafMaterials, ::testing::Range(0, PACK_SPECIES_COUNT),
+INSTANTIATE_TEST_SUITE_P(AllSpecies, TreePackLeafMaterials, ::testing::Range(0, kPackSpeciesCount),
                          [](const ::testing::TestParamInfo<std::int32_t>& info) {
                            return std::string(FindTreePresetRow(info.param)->file.substr(3));
                          });

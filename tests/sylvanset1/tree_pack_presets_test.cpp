@@ -65,7 +65,7 @@ TEST_P(TreePackPresets, AdultYoungAndLowPolygonTreesOfTheSpecies) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSpecies, TreePackPresets, ::testing::Range(0, PACK_SPECIES_COUNT),
+INSTANTIATE_TEST_SUITE_P(AllSpecies, TreePackPresets, ::testing::Range(0, kPackSpeciesCount),
                          [](const ::testing::TestParamInfo<std::int32_t>& info) {
                            return std::string(FindTreePresetRow(info.param)->file.substr(3));
                          });
@@ -74,7 +74,7 @@ using TreePackAdults = TreePackPresets;
 
 TEST_F(TreePackAdults, TheFiftyOneAdultTreesArePairwiseDifferentMeshes) {
   std::vector<PresetOutput> adults;
-  for (std::int32_t species = 0; species < PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < kPackSpeciesCount; ++species) {
     host::BaseObject* tree = PressButton(PACK_PRESET_BUTTONS + species);
     ASSERT_NE(tree, nullptr);
     ASSERT_TRUE(host::EvaluateDocument(*document_));

@@ -35,7 +35,7 @@ TEST(TreePresetOrder, EveryIdIsATreeParameterOfACompatibleType) {
     EXPECT_TRUE(Compatible(entry.type, param->type, entry.id)) << entry.name << " " << entry.id;
     EXPECT_TRUE(seen.insert(entry.id).second) << "twice: " << entry.id;
   }
-  EXPECT_EQ(seen.size(), TREE_PRESET_ORDER_SIZE);
+  EXPECT_EQ(seen.size(), kTreePresetOrderSize);
 }
 
 TEST(TreePresetOrder, LeavesOutWhatThePackWritesItself) {

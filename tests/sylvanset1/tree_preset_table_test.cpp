@@ -83,7 +83,7 @@ std::string LowerCase(std::string_view text) {
 // twice, and the label shown under the buttons is the same species' (its file name with spaces).
 TEST(TreePresetTable, EverySpeciesHasOneRowHoldingItsOwnLabel) {
   std::set<std::string_view> files;
-  for (std::int32_t species = 0; species < PACK_SPECIES_COUNT; ++species) {
+  for (std::int32_t species = 0; species < kPackSpeciesCount; ++species) {
     const TreePresetRow* row = FindTreePresetRow(species);
     ASSERT_NE(row, nullptr) << species;
     SCOPED_TRACE(row->file);
@@ -96,7 +96,7 @@ TEST(TreePresetTable, EverySpeciesHasOneRowHoldingItsOwnLabel) {
   EXPECT_EQ(SpeciesLabel(16), "17-Monkey Puzzle");
   EXPECT_EQ(SpeciesLabel(35), "36-Hornbeam");
   EXPECT_EQ(SpeciesLabel(-1), "");
-  EXPECT_EQ(SpeciesLabel(PACK_SPECIES_COUNT), "");
+  EXPECT_EQ(SpeciesLabel(kPackSpeciesCount), "");
 }
 
 }  // namespace

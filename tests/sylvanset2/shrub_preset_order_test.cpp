@@ -39,12 +39,12 @@ TEST(ShrubPresetOrder, EveryIdIsAFlowerParameterOfACompatibleType) {
     EXPECT_TRUE(Compatible(entry.type, param->type)) << entry.name << " " << entry.id;
     EXPECT_TRUE(seen.insert(entry.id).second) << "twice: " << entry.id;
   }
-  EXPECT_EQ(seen.size(), SHRUB_PRESET_ORDER_SIZE);
+  EXPECT_EQ(seen.size(), kShrubPresetOrderSize);
 }
 
 TEST(ShrubPresetOrder, MatchesTheOrderReadFromText) {
   const auto rows = ReadTableRows(ShrubTestData("shrub_preset_order.txt"));
-  ASSERT_EQ(rows.size(), SHRUB_PRESET_ORDER_SIZE);
+  ASSERT_EQ(rows.size(), kShrubPresetOrderSize);
   const auto order = ShrubPresetOrder();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 4u) << i;

@@ -54,14 +54,14 @@ TEST(ShrubPresetTable, TexturesMatchTheRowsReadFromText) {
 // no file is listed twice (two species share a name and differ in their number).
 TEST(ShrubPresetTable, EveryPresetHasOneRowAtItsNumber) {
   std::set<std::string_view> files;
-  for (std::int32_t entry = 0; entry < PACK_PRESET_COUNT; ++entry) {
+  for (std::int32_t entry = 0; entry < kPackPresetCount; ++entry) {
     const std::optional<ShrubPreset> preset = FindShrubPresetByButton(PACK_PRESET_BUTTONS + entry);
     ASSERT_TRUE(preset) << entry;
     SCOPED_TRACE(preset->file);
     EXPECT_TRUE(files.insert(preset->file).second) << "listed twice";
     EXPECT_EQ(std::stoi(std::string(preset->file.substr(0, 2))), entry + 1);
     EXPECT_EQ(std::stoi(std::string(ShrubPresetLabel(entry).substr(0, 2))), entry + 1);
-    EXPECT_EQ(preset->index, PACK_FIRST_PRESET_INDEX + entry + 1);
+    EXPECT_EQ(preset->index, kPackFirstPresetIndex + entry + 1);
   }
 }
 

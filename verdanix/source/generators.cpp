@@ -12,12 +12,12 @@
 namespace verdanix {
 
 std::span<const GeneratorRecord* const> Generators() {
-  static const std::array<const GeneratorRecord*, 4> kGenerators = {
+  static const auto kGenerators = std::to_array<const GeneratorRecord*>({
       &TreeGenerator(),
       &FlowerGenerator(),
       &ScatterGenerator(),
       &RockGenerator(),
-  };
+  });
   return kGenerators;
 }
 

@@ -1,19 +1,19 @@
 // The host's memory allocator. Everything a module hands across the module boundary is allocated here.
 //
-// Reuse policy: a freed block of at least `LARGE_BLOCK_BYTES` is not given back to the system at once but
-// kept in a reserve of at most `LARGE_BLOCK_RESERVE_BYTES`; a later request that a kept block holds without
+// Reuse policy: a freed block of at least `kLargeBlockBytes` is not given back to the system at once but
+// kept in a reserve of at most `kLargeBlockReserveBytes`; a later request that a kept block holds without
 // wasting more than half of it, or more than one huge page (2 MiB), takes that block (the smallest such;
 // its pages are mapped already, so a larger block costs a rebuild of another size nothing). Rebuilding a
 // generator's output therefore finds its megabyte-sized arrays already mapped instead of faulting fresh
 // pages in on every build. A request that no kept block fits first gives back kept blocks of at least its
-// size (the oldest first) while the reserve holds more than `LARGE_BLOCK_RESERVE_FLOOR_BYTES`, so the
+// size (the oldest first) while the reserve holds more than `kLargeBlockReserveFloorBytes`, so the
 // reserve makes a process hold at most that much more than it did before. Below that floor nothing is
 // given back on a miss: a build asks for its working arrays, which no kept block fits, before its output
 // arrays, and would otherwise give back the very blocks the output arrays fit. When a freed block would
 // push the reserve past its bound, the oldest kept blocks go back to the system too. New blocks of 2 MiB
 // and more are aligned to huge pages (but not marked for them: see system_memory_posix.cpp). Smaller blocks go straight back to the system
-// allocator, whose policy the host fixes when it loads: blocks from `LARGE_BLOCK_BYTES` on are mapped on
-// their own, smaller ones come from its heap, which keeps up to `SYSTEM_HEAP_KEEP_BYTES` of freed memory
+// allocator, whose policy the host fixes when it loads: blocks from `kLargeBlockBytes` on are mapped on
+// their own, smaller ones come from its heap, which keeps up to `kSystemHeapKeepBytes` of freed memory
 // instead of giving it back at once, so that a rebuild finds its small arrays' pages mapped too. (Left to
 // itself the system allocator keeps that much only after it has seen large blocks freed, which the
 // reserve keeps.)
@@ -26,13 +26,13 @@
 namespace host {
 
 // Blocks from this size on pass through the reserve.
-inline constexpr std::size_t LARGE_BLOCK_BYTES = std::size_t{256} << 10;
+inline constexpr std::size_t kLargeBlockBytes = std::size_t{256} << 10;
 // The most freed memory the reserve keeps.
-inline constexpr std::size_t LARGE_BLOCK_RESERVE_BYTES = std::size_t{512} << 20;
+inline constexpr std::size_t kLargeBlockReserveBytes = std::size_t{512} << 20;
 // What the reserve keeps when a request fits none of its blocks.
-inline constexpr std::size_t LARGE_BLOCK_RESERVE_FLOOR_BYTES = std::size_t{64} << 20;
+inline constexpr std::size_t kLargeBlockReserveFloorBytes = std::size_t{64} << 20;
 // The freed memory the system allocator's heap of smaller blocks keeps.
-inline constexpr std::size_t SYSTEM_HEAP_KEEP_BYTES = std::size_t{64} << 20;
+inline constexpr std::size_t kSystemHeapKeepBytes = std::size_t{64} << 20;
 
 // Zero-filled storage of `bytes` bytes, or nullptr when the host has no memory (or a test forces failure).
 void* Alloc(std::size_t bytes);

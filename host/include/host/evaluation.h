@@ -7,7 +7,7 @@
 // the previous cache. nullptr leaves the object without output.
 //
 // Evaluation is synchronous (the caller's thread waits for every pass) and re-entrant: a message handler may evaluate
-// the document it is in (a wind bake does once per frame). Nesting is limited to HOST_MAX_EVALUATION_DEPTH, and an
+// the document it is in (a wind bake does once per frame). Nesting is limited to kMaxEvaluationDepth, and an
 // object whose output is being built is not asked again by a nested evaluation.
 //
 // Observers of host/build_progress.h hear of every output pass's start and end, and of the phases a
@@ -27,7 +27,7 @@ class BaseDocument;
 class BaseObject;
 
 // How deep evaluations may nest, and how deep generators inside caches are evaluated.
-constexpr int HOST_MAX_EVALUATION_DEPTH = 16;
+constexpr int kMaxEvaluationDepth = 16;
 
 // The per-evaluation record handed to a generator and passed back to the cache operations.
 class HierarchyContext {
@@ -71,7 +71,7 @@ struct OutputTiming {
 // Evaluates `document` at its current time: the animation tracks, the before-evaluation steps, then the
 // output pass of every enabled generator, children before their parent, then the generators inside each
 // new output. Every evaluated object's counts are then "seen" (see BaseObject::IsDataChanged). False,
-// with nothing done, when evaluations already nest HOST_MAX_EVALUATION_DEPTH deep. `timings`, when
+// with nothing done, when evaluations already nest kMaxEvaluationDepth deep. `timings`, when
 // given, receives one entry per output pass.
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings = nullptr);
 
@@ -93,7 +93,7 @@ bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings
 // called on the calling thread right before a top-level object builds there in its turn (every object
 // before it handed on), and answers whether to go on: a caller still reading the objects handed on, on
 // other threads, finishes with them there, as the object may read and change them. False, with nothing
-// done, when evaluations already nest HOST_MAX_EVALUATION_DEPTH deep.
+// done, when evaluations already nest kMaxEvaluationDepth deep.
 using ObjectEvaluated = std::function<bool(const std::vector<BaseObject*>& objects, std::size_t index)>;
 using ObjectsStarting = std::function<void(const std::vector<BaseObject*>& objects)>;
 using ObjectBuiltAhead = std::function<void(const BaseObject& object, std::size_t index)>;

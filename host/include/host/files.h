@@ -37,8 +37,8 @@ constexpr std::uint32_t FourCharCode(const char (&code)[5]) {
 
 // Paths join with the system's separator and split at any it reads: on Windows the backslash joins and
 // either slash splits, elsewhere the forward slash does both.
-inline constexpr char PATH_JOIN_SEPARATOR = static_cast<char>(std::filesystem::path::preferred_separator);
-inline constexpr const char* PATH_SEPARATORS = PATH_JOIN_SEPARATOR == '\\' ? "\\/" : "/";
+inline constexpr char kPathJoinSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+inline constexpr const char* kPathSeparators = kPathJoinSeparator == '\\' ? "\\/" : "/";
 
 // A path. Joining adds one component; the file part is the last component exactly as it stands.
 class Filename {

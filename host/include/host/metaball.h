@@ -29,12 +29,12 @@ constexpr std::int32_t HOST_METABALL_EDITOR_SUBDIVISION = 1001;
 constexpr std::int32_t HOST_METABALL_RENDER_SUBDIVISION = 1002;
 
 // Grid samples of one surface, at most, and field samples written by all points together, at most.
-constexpr std::int64_t HOST_METABALL_MAX_GRID_SAMPLES = std::int64_t{1} << 24;
+constexpr std::int64_t kMetaballMaxGridSamples = std::int64_t{1} << 24;
 // A surface around a point further than this from the metaball's origin in any coordinate is not built
 // (a console line names the metaball): no grid can span such points, and the sums of its positions would
 // pass the range of numbers.
-constexpr double HOST_METABALL_MAX_COORDINATE = 1e15;
-constexpr std::int64_t HOST_METABALL_MAX_FIELD_WORK = std::int64_t{1} << 27;
+constexpr double kMetaballMaxCoordinate = 1e15;
+constexpr std::int64_t kMetaballMaxFieldWork = std::int64_t{1} << 27;
 
 // The surface of a metaball object from its settings and child splines; nullptr when there is nothing
 // to enclose (no points, a hull value or subdivision that is not a positive number).

@@ -12,7 +12,7 @@
 namespace host {
 
 // The file name ending of a loadable module on this system, with its dot: ".so", or ".dll" on Windows.
-extern const char* const MODULE_FILE_EXTENSION;
+extern const char* const kModuleFileExtension;
 
 struct LoadedModule {
   std::string name;    // file name without extension
@@ -32,7 +32,7 @@ class ModuleSet {
   ModuleSet& operator=(const ModuleSet&) = delete;
   ~ModuleSet() { UnloadAll(); }
 
-  // Loads every module file (ending in MODULE_FILE_EXTENSION) found in `pluginFolder` and its direct
+  // Loads every module file (ending in kModuleFileExtension) found in `pluginFolder` and its direct
   // sub-folders, in name order. Returns one line per module that could not be loaded, naming its file, and
   // one line starting "warning: " per resource a loaded module lacks; the others load all the same.
   std::vector<std::string> LoadFolder(const std::string& pluginFolder,

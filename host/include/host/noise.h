@@ -8,7 +8,7 @@
 // [-1, 1] drawn from a 256-entry permutation and value table filled from the seed, quintic fade between
 // lattice points, summed over octaves. Every noise type id maps onto a variant of that base noise (its
 // own permutation salt, lacunarity, gain and fold, see `NoiseVariantOf`); an id the table does not know
-// samples like type `NOISE_TYPE_DEFAULT`.
+// samples like type `kNoiseTypeDefault`.
 //
 // Type 18, which the flower generator draws its stem plants' places from, is the one unrepeating type:
 // its lattice values are hashed from the whole cell coordinates (no period along x, y or z short of 2^62
@@ -28,13 +28,13 @@ namespace host {
 
 // The noise type ids this library serves: the tree's shape types 9, 12, 13, 14, 17, 20, 21, 22, 23, 26,
 // 27, 28, 29, 31, 32, 33 and 99, its wind types 21 and 22, and 18, 12 and 27 of the other generators.
-constexpr std::int32_t NOISE_TYPE_DEFAULT = 21;
+constexpr std::int32_t kNoiseTypeDefault = 21;
 
 // Octave counts are clamped to this many; the octave loop never runs longer.
-constexpr double NOISE_MAX_OCTAVES = 16.0;
+constexpr double kNoiseMaxOctaves = 16.0;
 // The repeat argument r > 0 makes the time axis periodic with a period of 2^r time units, so repeat 3
 // loops every 8 units. Larger arguments are clamped to this exponent.
-constexpr std::int32_t NOISE_MAX_REPEAT_EXPONENT = 8;
+constexpr std::int32_t kNoiseMaxRepeatExponent = 8;
 
 // Scattered samples (points on no common line) hash the lattice corners of each octave's cube through the
 // permutation; a generator that has sampled this many such cubes (points times octaves) on one thread reads
@@ -42,7 +42,7 @@ constexpr std::int32_t NOISE_MAX_REPEAT_EXPONENT = 8;
 // instead (kept for its seed). Each read of the table saves about half a nanosecond, so its making (as
 // many entries as this, some 20 microseconds, and its fresh pages) is repaid from about this many cubes
 // on; a small build never makes it. The same values either way, bit for bit.
-constexpr std::size_t NOISE_CHAINS_TABLE_MIN_CUBES = std::size_t{1} << 16;
+constexpr std::size_t kNoiseChainsTableMinCubes = std::size_t{1} << 16;
 
 // How one noise type shapes the base noise.
 struct NoiseVariant {
@@ -68,10 +68,10 @@ class Noise {
   // - `twoDimensional`: z is ignored (sampled at z = 0).
   // - `octaves`: whole octaves are summed; a fractional part adds that share of the next octave
   //   (2.5 = two octaves plus half of a third). Values at or below 1 (including 0 and negative ones)
-  //   give the single base octave. NaN counts as 1; values above `NOISE_MAX_OCTAVES` are clamped.
+  //   give the single base octave. NaN counts as 1; values above `kNoiseMaxOctaves` are clamped.
   // - `absolute`: the centred value is folded, |2v - 1|, so the result rises from 0 at the centre.
   // - `sampleRadius`, `detailAttenuation`: accepted for the host's signature; this noise has no filtering.
-  // - `repeat`: 0 for no period, r > 0 for a time period of 2^r (see `NOISE_MAX_REPEAT_EXPONENT`).
+  // - `repeat`: 0 for no period, r > 0 for a time period of 2^r (see `kNoiseMaxRepeatExponent`).
   // Non-finite positions or times give 0.5.
   double Sample(std::int32_t type, bool twoDimensional, const Vector& position, double time, double octaves,
                 bool absolute, double sampleRadius, double detailAttenuation, std::int32_t repeat) const;
@@ -115,7 +115,7 @@ class Noise {
   struct Octaves {
     NoiseVariant variant;
     TimeAxis time{};
-    OctaveStep steps[static_cast<int>(NOISE_MAX_OCTAVES) + 1];
+    OctaveStep steps[static_cast<int>(kNoiseMaxOctaves) + 1];
     int stepCount = 0;
     double weight = 0.0;
   };
@@ -182,7 +182,7 @@ void SetNoiseLibraryAvailable(bool available);
 // A new noise object seeded with `seed`, or nullptr while the library is missing.
 std::unique_ptr<Noise> AllocNoise(std::uint32_t seed);
 
-// The host's scalar noise routine of a point: type `NOISE_TYPE_DEFAULT` of a fixed seed (0) at time 0, in
+// The host's scalar noise routine of a point: type `kNoiseTypeDefault` of a fixed seed (0) at time 0, in
 // [0, 1]; `absolute` folds it as `Noise::Sample` does. 0 while the library is missing.
 double ScalarNoise(const Vector& position, double octaves, bool absolute);
 // Stand-in extension, like `Noise::SampleMany`: the modules fall back to `ScalarNoise` without it.

@@ -77,7 +77,7 @@ TEST_F(ScatterCandidateTest, EveryLaneWidthGivesTheCandidatesOfThePlainCode) {
   for (const bool byCount : {true, false}) {
     std::vector<unsigned char> plain;
     {
-      const vxtest::LanesAtMost cap(host::lanes::PLAIN);
+      const vxtest::LanesAtMost cap(host::lanes::kPlain);
       plain = bytesOf(SampleScatterSurface(*grid, grid->Points(), 3000, 77, byCount, 1.0));
     }
     ASSERT_GT(plain.size(), 1000u * (3 * sizeof(Vector) + sizeof(std::int32_t)));
@@ -85,7 +85,7 @@ TEST_F(ScatterCandidateTest, EveryLaneWidthGivesTheCandidatesOfThePlainCode) {
     EXPECT_EQ(std::count(c.polygonIndex.begin(), c.polygonIndex.end(), 7), 0);
     EXPECT_GT(std::count(c.polygonIndex.begin(), c.polygonIndex.end(), 40), 0);
     EXPECT_GT(std::count(c.polygonIndex.begin(), c.polygonIndex.end(), 41), 0);
-    for (const int width : vxtest::LANE_WIDTHS) {
+    for (const int width : vxtest::kLaneWidths) {
       const vxtest::LanesAtMost cap(width);
       EXPECT_EQ(bytesOf(SampleScatterSurface(*grid, grid->Points(), 3000, 77, byCount, 1.0)), plain)
           << "width " << width << (byCount ? ", by count" : ", by density");

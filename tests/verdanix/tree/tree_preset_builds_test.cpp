@@ -47,9 +47,9 @@ TEST_P(PresetBuild, GivesFiniteGeometryWithinTheBranchCeiling) {
   EXPECT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << preset.species;
   ExpectSoundObjects(*result, preset.species);
   ASSERT_GE(instance->lastBuild.storedBranchPoints, 1);
-  EXPECT_LE(instance->lastBuild.snowPoints.Count() / instance->lastBuild.storedBranchPoints, MAX_TREE_BRANCHES)
+  EXPECT_LE(instance->lastBuild.snowPoints.Count() / instance->lastBuild.storedBranchPoints, kMaxTreeBranches)
       << preset.species;
-  EXPECT_LE(instance->lastBuild.snowPoints.Count(), MAX_TREE_BRANCH_POINTS) << preset.species;
+  EXPECT_LE(instance->lastBuild.snowPoints.Count(), kMaxTreeBranchPoints) << preset.species;
   for (double v : {instance->lastBuild.extentsMin.x, instance->lastBuild.extentsMin.y, instance->lastBuild.extentsMax.x,
                    instance->lastBuild.extentsMax.y}) {
     EXPECT_TRUE(std::isfinite(v)) << preset.species;

@@ -18,7 +18,7 @@
 namespace verdanix {
 namespace {
 
-bool Within(double v) { return std::fabs(v) <= MAX_OUTPUT_COORDINATE; }  // false for NaN
+bool Within(double v) { return std::fabs(v) <= kMaxOutputCoordinate; }  // false for NaN
 
 bool Within(const host::Vector& v) { return Within(v.x) && Within(v.y) && Within(v.z); }
 

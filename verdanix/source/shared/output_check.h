@@ -12,10 +12,10 @@
 namespace verdanix {
 
 // The largest coordinate a point, texture coordinate or matrix of the output may hold.
-constexpr double MAX_OUTPUT_COORDINATE = 1e15;
+constexpr double kMaxOutputCoordinate = 1e15;
 
 // Whether every point and texture coordinate of the result's polygon objects, every matrix below it and every
-// matrix of its multi-instances is a finite number within MAX_OUTPUT_COORDINATE.
+// matrix of its multi-instances is a finite number within kMaxOutputCoordinate.
 bool OutputIsSound(const host::BaseObject& result);
 
 // The numeric setting furthest from its default, gathered setting by setting. A setting's distance is its

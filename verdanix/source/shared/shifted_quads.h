@@ -21,9 +21,9 @@ inline host::Polygon ShiftedQuad(const host::Polygon& quad, std::int32_t base) {
 // Appends `quads` to `r_polygons` through `r_stage`, every one raised by `base`.
 inline void AppendShiftedQuads(std::span<const host::Polygon> quads, std::int32_t base,
                                StagedAppend<host::Polygon>& r_stage, host::PolygonList& r_polygons) {
-  constexpr std::size_t PIECE = StagedAppend<host::Polygon>::CAPACITY;
-  for (std::size_t first = 0; first < quads.size(); first += PIECE) {
-    const std::size_t count = std::min(PIECE, quads.size() - first);
+  constexpr std::size_t kPiece = StagedAppend<host::Polygon>::kCapacity;
+  for (std::size_t first = 0; first < quads.size(); first += kPiece) {
+    const std::size_t count = std::min(kPiece, quads.size() - first);
     host::Polygon* out = r_stage.Room(count, r_polygons);
     for (std::size_t q = 0; q < count; ++q) out[q] = ShiftedQuad(quads[first + q], base);
   }

@@ -15,13 +15,13 @@ template <typename T>
 class StagedAppend {
  public:
   // Bytes of one stage: a few pages, well inside the first-level cache.
-  static constexpr std::size_t STAGE_BYTES = 16384;
-  static constexpr std::size_t CAPACITY = STAGE_BYTES / sizeof(T);
+  static constexpr std::size_t kStageBytes = 16384;
+  static constexpr std::size_t kCapacity = kStageBytes / sizeof(T);
 
-  // Room for `count` values (at most CAPACITY) to be written by the caller before the next call; the
+  // Room for `count` values (at most kCapacity) to be written by the caller before the next call; the
   // values staged so far go to `r_into` first when the stage cannot hold `count` more.
   T* Room(std::size_t count, host::StorageVector<T>& r_into) {
-    if (count_ + count > CAPACITY) Flush(r_into);
+    if (count_ + count > kCapacity) Flush(r_into);
     T* room = stage_.data() + count_;
     count_ += count;
     return room;
@@ -34,7 +34,7 @@ class StagedAppend {
   }
 
  private:
-  std::vector<T> stage_ = std::vector<T>(CAPACITY);
+  std::vector<T> stage_ = std::vector<T>(kCapacity);
   std::size_t count_ = 0;
 };
 

@@ -43,8 +43,8 @@ TrunkGrid ReadTrunkGrid(const host::BaseContainer& data) {
   TrunkGrid grid;
   const std::int32_t detail = data.GetInt32(TREE_TRUNK_RENDER_DETAIL);
   grid.detail = detail;
-  grid.sides = HeldGridCount(data.GetInt32(TREE_TRUNK_SIDES), detail, MAX_TUBE_SIDES);
-  grid.rings = HeldGridCount(data.GetInt32(TREE_TRUNK_SEGMENTS), detail, MAX_POLYLINE_POINTS);
+  grid.sides = HeldGridCount(data.GetInt32(TREE_TRUNK_SIDES), detail, kMaxTubeSides);
+  grid.rings = HeldGridCount(data.GetInt32(TREE_TRUNK_SEGMENTS), detail, kMaxPolylinePoints);
   grid.total = grid.sides * grid.rings;
   grid.overallScale = data.GetFloat(TREE_PRESET_SCALE) * data.GetFloat(TREE_SCALE);
   grid.sizeFactor = data.GetFloat(TREE_SCALE);
@@ -75,7 +75,7 @@ std::vector<host::Matrix> GroupAMatrices(const Verdanix& tree, const host::BaseC
                                          const host::PolygonObject& result) {
   std::vector<host::Matrix> matrices;
   // A grid beyond the output budget is not the mesh the builder made (it clamps its counts): nothing to place.
-  if (grid.total <= 0 || grid.detail <= 0 || grid.total > MAX_TREE_OUTPUT_POLYGONS) return matrices;
+  if (grid.total <= 0 || grid.detail <= 0 || grid.total > kMaxTreeOutputPolygons) return matrices;
   const std::int32_t seed = data.GetInt32(TREE_ATTACH_SEED);
   const auto total = static_cast<std::int32_t>(grid.total);
   host::IntArray order = PlainIndexList(total);

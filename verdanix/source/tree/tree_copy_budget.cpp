@@ -24,8 +24,8 @@ void AddSizeOf(const host::BaseObject& object, OutputSize& r_size) {
 }
 
 bool WithinBudget(double points, double polygons) {
-  return points <= static_cast<double>(MAX_TREE_OUTPUT_POINTS) &&
-         polygons <= static_cast<double>(MAX_TREE_OUTPUT_POLYGONS);
+  return points <= static_cast<double>(kMaxTreeOutputPoints) &&
+         polygons <= static_cast<double>(kMaxTreeOutputPolygons);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ std::string CopyBudget::RefusalLine(const host::BaseContainer& data) const {
   const std::string value = link ? "links '" + sourceName_ + "'" : "is " + BudgetCountText(data.GetFloat(setting_));
   return "Verdanix: the tree with its attachments and fruits would need " + BudgetCountText(points_) + " points and " +
          BudgetCountText(polygons_) + " polygons, beyond the budget of " +
-         BudgetCountText(static_cast<double>(MAX_TREE_OUTPUT_POINTS)) + " each; nothing is built (" + name + " " +
+         BudgetCountText(static_cast<double>(kMaxTreeOutputPoints)) + " each; nothing is built (" + name + " " +
          value + ")";
 }
 

@@ -1,61 +1,18 @@
-#include <array>
+#include <iterator>
+#include <type_traits>
 
 #include "tree/tree_params.h"
 
 namespace verdanix {
-namespace {
 
-using LevelIds = std::array<std::int32_t, kTreeParamLevelCount>;
-
-// One row per role in TreeLevelRole order; ids for levels 1 to 7, 0 where the family has no member.
-constexpr std::array<LevelIds, kTreeLevelRoleCount> kLevelIds = {{
-    {10037, 10009, 10047, 10103, 10121, 10139, 10157},  // CHILD_COUNT
-    {10028, 10032, 10041, 10106, 10124, 10142, 10160},  // ROTATION_STEP
-    {10012, 10033, 10042, 10117, 10135, 10153, 10171},  // LENGTH
-    {10055, 10056, 10057, 10118, 10136, 10154, 10172},  // LENGTH_RANDOM
-    {10010, 10031, 10040, 10115, 10133, 10151, 10169},  // ANGLE
-    {10013, 10030, 10039, 10105, 10123, 10141, 10159},  // TAPER
-    {10015, 10029, 10038, 10104, 10122, 10140, 10158},  // CHILD_START
-    {10016, 10034, 10043, 10107, 10125, 10143, 10161},  // RADIUS
-    {10062, 10063, 10064, 10119, 10137, 10155, 10173},  // GRAVITY
-    {10066, 10069, 10072, 10120, 10138, 10156, 10174},  // GRAVITY_RANDOM
-    {10067, 10070, 10073, 10116, 10134, 10152, 10170},  // ANGLE_RANDOM
-    {10019, 10035, 10044, 10108, 10126, 10144, 10162},  // NOISE_AMOUNT
-    {10020, 10036, 10045, 10109, 10127, 10145, 10163},  // NOISE_SCALE
-    {10058, 10059, 10060, 10110, 10128, 10146, 10164},  // ANGLE_FALLOFF
-    {10076, 10077, 10078, 10111, 10129, 10147, 10165},  // LENGTH_ORDER_FALLOFF
-    {10079, 10080, 10081, 10113, 10131, 10149, 10167},  // ROTATION_OFFSET
-    {10082, 10083, 10084, 10112, 10130, 10148, 10166},  // LENGTH_SIBLING_FALLOFF
-    {10092, 10093, 10094, 10114, 10132, 10150, 10168},  // BEND
-    {10200, 10201, 10202, 10203, 10204, 10205, 10206},  // RESERVED
-    {10214, 10216, 10218, 10220, 10222, 10224, 10226},  // WAVE_X
-    {10400, 10401, 10402, 10403, 10404, 10405, 10406},  // WAVE_Z
-    {10215, 10217, 10219, 10221, 10223, 10225, 10227},  // WAVE_LENGTH
-    {10321, 10322, 10323, 10324, 10325, 10326, 10327},  // BEND_TWIST
-    {10328, 10329, 10330, 10331, 10332, 10333, 10334},  // BEND_EXPONENT
-    {10336, 10337, 10338, 10339, 10340, 10341, 0},      // CHILD_DISTRIBUTION
-    {10342, 10343, 10344, 10345, 10346, 10347, 10348},  // ANGLE_FALLOFF_EXPONENT
-    {10349, 10350, 10351, 10352, 10353, 10354, 10355},  // RANDOM_SCALE
-    {10356, 10357, 10358, 10359, 10360, 10361, 10362},  // RADIUS_SIBLING_FALLOFF
-    {10368, 10369, 10370, 10371, 10372, 10373, 0},      // CHILD_TIP_GAP
-    {10376, 10377, 10378, 10379, 10380, 10381, 10382},  // GRAVITY_FALLOFF
-    {10392, 10393, 10394, 10395, 10396, 10397, 10398},  // CHILD_FOLLOW_CURVE
-    {10411, 10412, 10413, 10414, 10415, 10416, 10417},  // ORDER_WEIGHT
-    {10418, 10419, 10420, 10421, 10422, 10423, 10424},  // SIBLING_WEIGHT
-    {10429, 10430, 10431, 10432, 10433, 10434, 10435},  // DROOP
-    {0, 10454, 10455, 10456, 10457, 10458, 10459},      // RADIUS_INHERIT
-    {10543, 10544, 10545, 10546, 10547, 10548, 10549},  // ROTATION_RANDOM
-    {10648, 10649, 10650, 10651, 10652, 10653, 10654},  // WAVE_PHASE
-    {10657, 10658, 10659, 10660, 10661, 10662, 10663},  // ALTERNATE_TILT
-    {10678, 10679, 10680, 10681, 10682, 10683, 0},      // UP_ALIGN
-}};
-
-}  // namespace
+// The build writes the table from the level rows, family by family; the families follow TreeLevelRole.
+static_assert(std::size(kTreeLevelParamIds) == kTreeLevelRoleCount, "one family per role");
+static_assert(std::extent_v<decltype(kTreeLevelParamIds), 1> == kTreeParamLevelCount, "one id per level");
 
 std::int32_t TreeLevelParamId(TreeLevelRole role, int level) {
   const auto row = static_cast<std::size_t>(role);
-  if (row >= kLevelIds.size() || level < 1 || level > kTreeParamLevelCount) return 0;
-  return kLevelIds[row][static_cast<std::size_t>(level - 1)];
+  if (row >= std::size(kTreeLevelParamIds) || level < 1 || level > kTreeParamLevelCount) return 0;
+  return kTreeLevelParamIds[row][static_cast<std::size_t>(level - 1)];
 }
 
 }  // namespace verdanix

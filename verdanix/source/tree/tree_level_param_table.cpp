@@ -6,8 +6,9 @@ namespace {
 using enum ParamType;
 using enum TreeParamSource;
 
-// One row per member of the per-level families: the families in the builder's read order, each from
-// level 1 to 7, members that do not exist left out. Type, source and default as for the global table.
+// One row per member of the per-level families, named TREE_LEVEL<level>_<role>: the families in
+// TreeLevelRole's order (the builder's read order), each from level 1 to 7, members that do not exist left
+// out. Type, source and default as for the global table.
 constexpr TreeParam kLevelParams[] = {
     {10037, "TREE_LEVEL1_CHILD_COUNT", kInt32, kPreset, {3.0, 0.0, 0.0}},
     {10009, "TREE_LEVEL2_CHILD_COUNT", kInt32, kPreset, {3.0, 0.0, 0.0}},

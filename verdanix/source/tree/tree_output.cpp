@@ -22,7 +22,7 @@ namespace verdanix {
 namespace {
 
 // The data change count of a linked spline: its container and its points.
-constexpr std::int32_t SPLINE_CHANGE_FLAGS = host::HOST_DIRTY_DATA | host::HOST_DIRTY_POINTS;
+constexpr std::int32_t kSplineChangeFlags = host::HOST_DIRTY_DATA | host::HOST_DIRTY_POINTS;
 
 // Compares the current count of an input with the recorded one, records it and tells whether it moved.
 bool Moved(std::int32_t current, std::int32_t& r_recorded) {
@@ -80,7 +80,7 @@ constexpr InputWatch kInputWatches[kTreeInputCount] = {
 bool InputMoved(const InputWatch& watch, const host::BaseContainer& data, const host::BaseDocument& document,
                 WatchedInput& r_watched) {
   switch (watch.kind) {
-    case InputKind::kSpline: return LinkMoved(data, document, watch.id, SPLINE_CHANGE_FLAGS, false, r_watched);
+    case InputKind::kSpline: return LinkMoved(data, document, watch.id, kSplineChangeFlags, false, r_watched);
     case InputKind::kObject: return LinkMoved(data, document, watch.id, host::HOST_DIRTY_ALL, true, r_watched);
     case InputKind::kList: return ListMoved(data, document, watch.id, r_watched);
   }

@@ -12,7 +12,7 @@
 namespace verdanix {
 namespace {
 
-constexpr host::Vector HIGHLIGHT_COLOUR{1.0, 1.0, 1.0};
+constexpr host::Vector kHighlightColour{1.0, 1.0, 1.0};
 
 void DrawPolyline(host::BaseDraw& view, std::span<const host::Vector> points, double scale) {
   for (std::size_t i = 0; i + 1 < points.size(); ++i) view.DrawLine(points[i] * scale, points[i + 1] * scale);
@@ -25,7 +25,7 @@ std::array<host::Vector, kTreeSkeletonLevels> SkeletonLevelColours(const host::V
   std::array<host::Vector, kTreeSkeletonLevels> colours{};
   for (int k = 1; k <= kTreeSkeletonLevels; ++k) colours[static_cast<std::size_t>(k - 1)] = colour * k;
   if (highlight && editLevel >= 1 && editLevel <= kTreeSkeletonLevels) {
-    colours[static_cast<std::size_t>(editLevel - 1)] = HIGHLIGHT_COLOUR;
+    colours[static_cast<std::size_t>(editLevel - 1)] = kHighlightColour;
   }
   return colours;
 }

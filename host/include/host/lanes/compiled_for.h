@@ -43,8 +43,8 @@ decltype(auto) CompiledForEight(Args&&... args) {
 // KERNEL built for the widest width that runs here under the cap: eight lanes, else four, else plain.
 template <auto KERNEL, typename... Args>
 decltype(auto) CompiledForWidest(Args&&... args) {
-  if (Runs(EIGHT)) return CompiledForEight<KERNEL>(std::forward<Args>(args)...);
-  if (Runs(FOUR)) return CompiledForFour<KERNEL>(std::forward<Args>(args)...);
+  if (Runs(kEight)) return CompiledForEight<KERNEL>(std::forward<Args>(args)...);
+  if (Runs(kFour)) return CompiledForFour<KERNEL>(std::forward<Args>(args)...);
   return KERNEL(std::forward<Args>(args)...);
 }
 

@@ -2,7 +2,7 @@
 // every lane what the plain code does with one value (no fused multiply-add, floor toward minus infinity,
 // table reads by index), so a kernel over these types gives the plain code's bits. Built where the
 // compiler and the processor family have 512-bit vectors (HOST_LANES_HAVE_EIGHT); a kernel over them is
-// marked [[HOST_LANES_EIGHT_KERNEL]] and runs only where lanes::Runs(lanes::EIGHT).
+// marked [[HOST_LANES_EIGHT_KERNEL]] and runs only where lanes::Runs(lanes::kEight).
 #pragma once
 
 #include "host/lanes/processor.h"
@@ -15,7 +15,7 @@
 #endif
 
 namespace host::lanes {
-constexpr bool HAVE_EIGHT = HOST_LANES_HAVE_EIGHT != 0;
+constexpr bool kHaveEight = HOST_LANES_HAVE_EIGHT != 0;
 }  // namespace host::lanes
 
 #if HOST_LANES_HAVE_EIGHT
@@ -26,7 +26,7 @@ constexpr bool HAVE_EIGHT = HOST_LANES_HAVE_EIGHT != 0;
 
 namespace host::lanes {
 
-constexpr int EIGHT_LANES = 8;
+constexpr int kEightLanes = 8;
 
 // Which of the eight lanes an operation takes: bit l for lane l.
 struct Mask8 {
@@ -212,17 +212,17 @@ struct Points8 {
 
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline Points8 LoadPoints(const double* xyz) {
   const __m512i first = _mm512_loadu_si512(xyz);
-  const __m512i second = _mm512_loadu_si512(xyz + EIGHT_LANES);
-  const __m512i third = _mm512_loadu_si512(xyz + 2 * EIGHT_LANES);
+  const __m512i second = _mm512_loadu_si512(xyz + kEightLanes);
+  const __m512i third = _mm512_loadu_si512(xyz + 2 * kEightLanes);
   Points8 points;
   for (int axis = 0; axis < 3; ++axis) {
     // Lane k is element 3k + axis of the 24: of the first two vectors below 16, of the third from there.
-    alignas(64) std::int64_t index[EIGHT_LANES];
+    alignas(64) std::int64_t index[kEightLanes];
     unsigned fromThird = 0;
-    for (int k = 0; k < EIGHT_LANES; ++k) {
+    for (int k = 0; k < kEightLanes; ++k) {
       const int element = 3 * k + axis;
-      index[k] = element % (2 * EIGHT_LANES);
-      if (element >= 2 * EIGHT_LANES) fromThird |= 1u << k;
+      index[k] = element % (2 * kEightLanes);
+      if (element >= 2 * kEightLanes) fromThird |= 1u << k;
     }
     const __m512i indices = _mm512_load_si512(index);
     points.byAxis[axis] = {_mm512_mask_permutexvar_epi64(_mm512_permutex2var_epi64(first, indices, second),
@@ -232,17 +232,17 @@ struct Points8 {
 }
 
 // Transposes eight rows of eight: row i's lane l becomes row l's lane i.
-[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void Transpose8(Doubles8 (&r_rows)[EIGHT_LANES]) {
+[[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void Transpose8(Doubles8 (&r_rows)[kEightLanes]) {
   // Pairs of neighbouring rows interleaved: within each 16 bytes, lane 2k (or 2k + 1) of both rows.
-  __m512d pairs[EIGHT_LANES];
-  for (int i = 0; i < EIGHT_LANES; i += 2) {
+  __m512d pairs[kEightLanes];
+  for (int i = 0; i < kEightLanes; i += 2) {
     pairs[i] = _mm512_maskz_unpacklo_pd(0xFF, r_rows[i].v, r_rows[i + 1].v);
     pairs[i + 1] = _mm512_maskz_unpackhi_pd(0xFF, r_rows[i].v, r_rows[i + 1].v);
   }
   // Four rows' lanes k and k + 4 together: from pairs (i, i + 2), the even or the odd 16-byte pieces.
   const __m512i evenPieces = _mm512_setr_epi64(0, 1, 8, 9, 4, 5, 12, 13);
   const __m512i oddPieces = _mm512_setr_epi64(2, 3, 10, 11, 6, 7, 14, 15);
-  __m512d quads[EIGHT_LANES];
+  __m512d quads[kEightLanes];
   for (int half = 0; half < 2; ++half) {
     const int at = 4 * half;
     quads[at + 0] = _mm512_permutex2var_pd(pairs[at + 0], evenPieces, pairs[at + 2]);  // lanes 0 and 4
@@ -263,35 +263,35 @@ struct Points8 {
 // 8 v + e of the 24 values, axis (8 v + e) % 3 of point (8 v + e) / 3: from x and y by one index (y's lanes
 // from 8), the z among them by a second pass.
 struct PointStoreOrder {
-  alignas(64) std::int64_t index[3][EIGHT_LANES];
+  alignas(64) std::int64_t index[3][kEightLanes];
   unsigned fromZ[3];
 };
 constexpr PointStoreOrder MakePointStoreOrder() {
   PointStoreOrder order{};
   for (int v = 0; v < 3; ++v) {
-    for (int e = 0; e < EIGHT_LANES; ++e) {
-      const int element = EIGHT_LANES * v + e;
+    for (int e = 0; e < kEightLanes; ++e) {
+      const int element = kEightLanes * v + e;
       const int point = element / 3;
       const int axis = element % 3;
-      order.index[v][e] = axis == 1 ? EIGHT_LANES + point : point;
+      order.index[v][e] = axis == 1 ? kEightLanes + point : point;
       if (axis == 2) order.fromZ[v] |= 1u << e;
     }
   }
   return order;
 }
-inline constexpr PointStoreOrder POINT_STORE_ORDER = MakePointStoreOrder();
+inline constexpr PointStoreOrder kPointStoreOrder = MakePointStoreOrder();
 
 // Stores the first `count` (at most eight) of eight points given by axis as 3 * count consecutive doubles
 // (x, y, z, x, ...), the inverse of LoadPoints; nothing past them is written.
 [[HOST_LANES_EIGHT_KERNEL, gnu::always_inline]] inline void StorePoints(Doubles8 x, Doubles8 y, Doubles8 z, int count,
                                                                         double* xyz) {
   for (int v = 0; v < 3; ++v) {
-    const int stored = 3 * count - EIGHT_LANES * v;
+    const int stored = 3 * count - kEightLanes * v;
     if (stored <= 0) return;
-    const __m512i indices = _mm512_load_si512(POINT_STORE_ORDER.index[v]);
+    const __m512i indices = _mm512_load_si512(kPointStoreOrder.index[v]);
     const __m512d values = _mm512_mask_permutexvar_pd(_mm512_permutex2var_pd(x.v, indices, y.v),
-                                                      static_cast<__mmask8>(POINT_STORE_ORDER.fromZ[v]), indices, z.v);
-    _mm512_mask_storeu_pd(xyz + EIGHT_LANES * v, Mask8::First(static_cast<std::size_t>(stored)).bits, values);
+                                                      static_cast<__mmask8>(kPointStoreOrder.fromZ[v]), indices, z.v);
+    _mm512_mask_storeu_pd(xyz + kEightLanes * v, Mask8::First(static_cast<std::size_t>(stored)).bits, values);
   }
 }
 

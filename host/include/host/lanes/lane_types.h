@@ -85,7 +85,7 @@ struct Lanes<8> {
   }
 };
 
-// KERNEL built for eight lanes: called where lanes::Runs(lanes::EIGHT) only. Flattened, so that the
+// KERNEL built for eight lanes: called where lanes::Runs(lanes::kEight) only. Flattened, so that the
 // kernel and every operation of Lanes<8> it calls are inlined here, where their target holds.
 template <auto KERNEL, typename... Args>
 [[HOST_LANES_EIGHT_KERNEL, gnu::flatten]] decltype(auto) InEightLanes(Args&&... args) {

@@ -6,20 +6,20 @@
 namespace host::lanes {
 
 // The vector widths the code is written for, in doubles per vector.
-constexpr int PLAIN = 1;
-constexpr int FOUR = 4;
-constexpr int EIGHT = 8;
+constexpr int kPlain = 1;
+constexpr int kFour = 4;
+constexpr int kEight = 8;
 
-// The widest of PLAIN, FOUR and EIGHT this processor runs, whatever the cap.
+// The widest of kPlain, kFour and kEight this processor runs, whatever the cap.
 int ProcessorLanes();
 
 // Whether vector code `width` doubles wide may run: the processor runs it and the cap allows it.
 bool Runs(int width);
 
-// Vector paths wider than `lanes` are not taken from now on; a cap of EIGHT or more takes them all.
+// Vector paths wider than `lanes` are not taken from now on; a cap of kEight or more takes them all.
 void SetLanesAtMost(int lanes);
 
-// The cap the environment sets (VX_LANES_AT_MOST, a whole number from 1), or EIGHT without a valid one.
+// The cap the environment sets (VX_LANES_AT_MOST, a whole number from 1), or kEight without a valid one.
 int LanesAtMostFromEnvironment();
 
 }  // namespace host::lanes

@@ -51,13 +51,13 @@ TEST_F(FlowerBuilderTest, SpinesCurledSideBySideMatchEachCurledAlone) {
 // lanes takes.
 TEST_F(FlowerBuilderTest, SpinesClampedSideBySideMatchEachClampedAlone) {
   constexpr std::size_t S = 5;
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const double NaN = std::nan("");
   std::vector<host::Vector> spines = {
       {0, 0, 0}, {0, 2, 0},   {1, 3, 0},   {1, 3, 4},     {0, 0, 0},        // too long from the first segment
       {0, 0, 0}, {0, 0.5, 0}, {0, 0.5, 3}, {2, 1, 3},     {2, 1, 3},        // from the second, then a zero segment
       {0, 0, 0}, {0.1, 0, 0}, {0.2, 0, 0}, {0.3, 0.1, 0}, {0.3, 0.2, 0.1},  // none
-      {0, 0, 0}, {INF, 0, 0}, {0, NaN, 0}, {1, 1, 1},     {-0.0, 0, 5},     // infinite and not-a-number points
+      {0, 0, 0}, {kInf, 0, 0}, {0, NaN, 0}, {1, 1, 1},     {-0.0, 0, 5},     // infinite and not-a-number points
       {0, 0, 0}, {0, 0, 0},   {0, 1, 0},   {0, 1, 2},     {0, 1, 2},        // a negative longest segment
   };
   std::vector<double> maxLengths = {1.0, 0.75, 1.0, 0.5, -1.0};
@@ -71,7 +71,7 @@ TEST_F(FlowerBuilderTest, SpinesClampedSideBySideMatchEachClampedAlone) {
   }
   std::vector<host::Vector> alone = spines;
   for (std::size_t c = 0; c < maxLengths.size(); ++c) ClampSegments(std::span(alone).subspan(c * S, S), maxLengths[c]);
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     std::vector<host::Vector> together = spines;
     ClampSpines(together, S, maxLengths);

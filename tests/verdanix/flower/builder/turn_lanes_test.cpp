@@ -66,7 +66,7 @@ std::vector<double> AnglesOfEveryPath() {
 // block's first few lanes.
 TEST_F(FlowerBuilderTest, TurnBlocksGiveTheBitsOfSinCosAtEveryLaneWidth) {
   const std::vector<double> angles = AnglesOfEveryPath();
-  for (const int width : vxtest::LANE_WIDTHS) {
+  for (const int width : vxtest::kLaneWidths) {
     const vxtest::LanesAtMost cap(width);
     for (const std::size_t blockSize : {kTurnLanes, std::size_t{5}}) {
       for (std::size_t first = 0; first < angles.size(); first += blockSize) {
@@ -90,7 +90,7 @@ TEST_F(FlowerBuilderTest, TurnBlocksGiveTheBitsOfSinCosAtEveryLaneWidth) {
 // (more than one block of lanes), asked again with another angle and with the same one, two angles at one
 // place in one asking, places past the memo's end, and a memo without room.
 TEST_F(FlowerBuilderTest, TurnsAskedForAheadAreTheTurnsWorkedOutOneAtATime) {
-  constexpr std::size_t PLACES = 40;
+  constexpr std::size_t kPlaces = 40;
   const auto expectAsked = [](TurnMemo& r_turns, const std::vector<double>& degrees,
                               const std::vector<std::size_t>& places) {
     r_turns.StartAsking();
@@ -105,11 +105,11 @@ TEST_F(FlowerBuilderTest, TurnsAskedForAheadAreTheTurnsWorkedOutOneAtATime) {
   };
   std::vector<double> degrees;
   std::vector<std::size_t> places;
-  for (std::size_t i = 0; i < PLACES; ++i) {
+  for (std::size_t i = 0; i < kPlaces; ++i) {
     degrees.push_back(-7.25 * static_cast<double>(i));
     places.push_back(i);
   }
-  TurnMemo turns(PLACES);
+  TurnMemo turns(kPlaces);
   expectAsked(turns, degrees, places);
   std::vector<double> changed = degrees;
   for (std::size_t i = 0; i < changed.size(); i += 3) changed[i] = 90.0 * static_cast<double>(i) + 1e-9;

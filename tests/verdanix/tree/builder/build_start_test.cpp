@@ -102,10 +102,10 @@ TEST_F(BuilderTest, WorkingCountsWithTheirBounds) {
       {30, 1, 10, 1, 7, 31, 11, 7},
       {30, 2, 10, 2, 7, 62, 22, 3},
       {30, 1, 10, 3, 1, 31, 33, 1},
-      {0, 1, 0, 1, 1, MIN_POLYLINE_POINTS, MIN_POLYLINE_POINTS, 1},
-      {-1, 1, -1, 1, 1, MIN_POLYLINE_POINTS, MIN_POLYLINE_POINTS, 1},
-      {5, 0, 5, -2, 1, MIN_POLYLINE_POINTS, MIN_POLYLINE_POINTS, 1},
-      {2000000000, 4, 2000000000, 4, 9, MAX_POLYLINE_POINTS, MAX_POLYLINE_POINTS, 2},
+      {0, 1, 0, 1, 1, kMinPolylinePoints, kMinPolylinePoints, 1},
+      {-1, 1, -1, 1, 1, kMinPolylinePoints, kMinPolylinePoints, 1},
+      {5, 0, 5, -2, 1, kMinPolylinePoints, kMinPolylinePoints, 1},
+      {2000000000, 4, 2000000000, 4, 9, kMaxPolylinePoints, kMaxPolylinePoints, 2},
   };
   for (const DetailCase& c : cases) {
     BuilderSettings s = PlainTree();

@@ -22,7 +22,7 @@ using host::Matrix;
 
 // The same bits in every component, except that a NaN matches any NaN: which of two NaNs a sum or product
 // passes on depends on the operand order the compiler picks, one leaf at a time as much as side by side.
-std::array<double, LeafFrameLanes::COMPONENTS> Components(const Matrix& m) {
+std::array<double, LeafFrameLanes::kComponents> Components(const Matrix& m) {
   return {m.offset.x, m.offset.y, m.offset.z, m.xAxis.x, m.xAxis.y, m.xAxis.z,
           m.yAxis.x,  m.yAxis.y,  m.yAxis.z,  m.zAxis.x, m.zAxis.y, m.zAxis.z};
 }
@@ -30,7 +30,7 @@ std::array<double, LeafFrameLanes::COMPONENTS> Components(const Matrix& m) {
 bool SameBits(const Matrix& a, const Matrix& b) {
   const auto pa = Components(a);
   const auto pb = Components(b);
-  for (int i = 0; i < LeafFrameLanes::COMPONENTS; ++i) {
+  for (int i = 0; i < LeafFrameLanes::kComponents; ++i) {
     const bool bothNan = std::isnan(pa[i]) && std::isnan(pb[i]);
     if (!bothNan && std::memcmp(&pa[i], &pb[i], sizeof(double)) != 0) return false;
   }
@@ -38,7 +38,7 @@ bool SameBits(const Matrix& a, const Matrix& b) {
 }
 
 // A lane count that leaves a remainder after whole vectors.
-constexpr std::int32_t COUNT = 203;
+constexpr std::int32_t kCount = 203;
 
 // Lanes with random frames and angles, and some lanes holding values whose bits are easily lost.
 std::unique_ptr<LeafFrameLanes> MixedLanes() {
@@ -48,18 +48,18 @@ std::unique_ptr<LeafFrameLanes> MixedLanes() {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double special[] = {0.0, -0.0, 1.0, -1.0, inf, -inf, nan, 1e-310};
-  for (std::int32_t l = 0; l < COUNT; ++l) {
+  for (std::int32_t l = 0; l < kCount; ++l) {
     Matrix start{{0.0, 0.0, 0.0}, {value(random), value(random), value(random)},
                  {value(random), value(random), value(random)}, {value(random), value(random), value(random)}};
     if (l % 5 == 0) start.xAxis = {-0.0, special[l % 8], -0.0};
     if (l % 7 == 0) start.zAxis.y = special[(l / 7) % 8];
     lanes->SetStart(l, start);
-    for (std::int32_t t = 0; t < LEAF_TURN_COUNT; ++t) {
+    for (std::int32_t t = 0; t < kLeafTurnCount; ++t) {
       const double angle = value(random);
       lanes->SetTurn(t, l, portable::Cos(angle), portable::Sin(angle));
     }
-    if (l % 3 == 0) lanes->SetTurn(l % LEAF_TURN_COUNT, l, 1.0, -0.0);
-    if (l % 11 == 0) lanes->SetTurn((l / 11) % LEAF_TURN_COUNT, l, special[l % 8], special[(l + 3) % 8]);
+    if (l % 3 == 0) lanes->SetTurn(l % kLeafTurnCount, l, 1.0, -0.0);
+    if (l % 11 == 0) lanes->SetTurn((l / 11) % kLeafTurnCount, l, special[l % 8], special[(l + 3) % 8]);
   }
   return lanes;
 }
@@ -92,11 +92,11 @@ Matrix AloneFrame(LeafTurnOrder order, const LeafFrameLanes& lanes, std::int32_t
 
 TEST(LeafFrameTurns, EveryLaneHasTheBitsOfItsFrameMadeAlone) {
   for (const LeafTurnOrder order : {LeafTurnOrder::ALTERNATE, LeafTurnOrder::SPIRAL}) {
-    for (const int width : vxtest::LANE_WIDTHS) {
+    for (const int width : vxtest::kLaneWidths) {
       const vxtest::LanesAtMost cap(width);
       const auto lanes = MixedLanes();
-      TurnLeafFrames(order, COUNT, *lanes);
-      for (std::int32_t l = 0; l < COUNT; ++l) {
+      TurnLeafFrames(order, kCount, *lanes);
+      for (std::int32_t l = 0; l < kCount; ++l) {
         EXPECT_TRUE(SameBits(lanes->Frame(l), AloneFrame(order, *lanes, l)))
             << "lane " << l << " width " << width << (order == LeafTurnOrder::SPIRAL ? " spiral" : "");
       }
@@ -107,7 +107,7 @@ TEST(LeafFrameTurns, EveryLaneHasTheBitsOfItsFrameMadeAlone) {
 TEST(LeafFrameTurns, LanesPastTheCountAreLeftAlone) {
   const auto lanes = MixedLanes();
   const Matrix marker{{9.0, 9.0, 9.0}, {9.0, 9.0, 9.0}, {9.0, 9.0, 9.0}, {9.0, 9.0, 9.0}};
-  for (std::int32_t l = 0; l < LEAF_FRAME_LANES; ++l) {
+  for (std::int32_t l = 0; l < kLeafFrameLanes; ++l) {
     const host::Vector* v[] = {&marker.offset, &marker.xAxis, &marker.yAxis, &marker.zAxis};
     for (int k = 0; k < 4; ++k) {
       lanes->frame[3 * k][l] = v[k]->x;
@@ -117,7 +117,7 @@ TEST(LeafFrameTurns, LanesPastTheCountAreLeftAlone) {
   }
   TurnLeafFrames(LeafTurnOrder::SPIRAL, 13, *lanes);
   EXPECT_FALSE(SameBits(lanes->Frame(12), marker));
-  for (std::int32_t l = 13; l < LEAF_FRAME_LANES; ++l) EXPECT_TRUE(SameBits(lanes->Frame(l), marker)) << l;
+  for (std::int32_t l = 13; l < kLeafFrameLanes; ++l) EXPECT_TRUE(SameBits(lanes->Frame(l), marker)) << l;
 }
 
 }  // namespace

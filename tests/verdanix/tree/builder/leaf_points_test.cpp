@@ -16,7 +16,7 @@
 namespace verdanix {
 namespace {
 
-constexpr double INF = std::numeric_limits<double>::infinity();
+constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 bool SameBits(const host::Vector& a, const host::Vector& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -47,8 +47,8 @@ Written Write(std::span<const host::Vector> grid, std::int32_t cols, double scal
 Written Expected(std::span<const host::Vector> grid, std::int32_t cols, double scale, const std::vector<Leaf>& leaves) {
   Written w;
   w.points.push_back({7.0, 7.0, 7.0});
-  w.min = {INF, INF, INF};
-  w.max = {-INF, -INF, -INF};
+  w.min = {kInf, kInf, kInf};
+  w.max = {-kInf, -kInf, -kInf};
   for (const Leaf& leaf : leaves) {
     for (std::size_t j = 0; j < grid.size(); ++j) {
       const host::Vector p = leaf.frame * (grid[j] * leaf.size) + leaf.anchor;
@@ -120,7 +120,7 @@ TEST(LeafPoints, ExtentsKeepTheFirstOfEqualZerosAndPassOverNotANumber) {
   const Case cases[] = {
       {"minimum +0 first", 5.0, 0.0, {-0.0, 1.0, 2.0}},  {"minimum -0 first", 5.0, -0.0, {-0.0, 1.0, 2.0}},
       {"maximum +0 first", -5.0, 0.0, {-0.0, 1.0, 2.0}}, {"maximum -0 first", -5.0, -0.0, {-0.0, 1.0, 2.0}},
-      {"not-a-number y", 5.0, 0.0, {-0.0, NaN, 2.0}},    {"infinite z", -5.0, -0.0, {-0.0, 1.0, -INF}}};
+      {"not-a-number y", 5.0, 0.0, {-0.0, NaN, 2.0}},    {"infinite z", -5.0, -0.0, {-0.0, 1.0, -kInf}}};
   for (const Case& c : cases) {
     std::vector<host::Vector> grid;
     for (std::int32_t j = 0; j < 18; ++j) {
@@ -141,8 +141,8 @@ TEST(LeafPoints, NoLeavesGiveEmptyExtents) {
   const std::vector<host::Vector> grid = Grid(3, 1);
   const Written w = Write(grid, 1, 1.0, {});
   EXPECT_EQ(w.points.size(), 1u);
-  EXPECT_TRUE(SameBits(w.min, {INF, INF, INF}));
-  EXPECT_TRUE(SameBits(w.max, {-INF, -INF, -INF}));
+  EXPECT_TRUE(SameBits(w.min, {kInf, kInf, kInf}));
+  EXPECT_TRUE(SameBits(w.max, {-kInf, -kInf, -kInf}));
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST(LeafKeep, ASingleLeafPassesTheTrim) {
 // branch): every factor of the size but the profile is 1, and the profile runs from 1 at the base to 2 at
 // the tip, so a leaf's width tells which sample it took.
 struct ProfiledLeaves {
-  static constexpr double WIDTH = 2.0;
+  static constexpr double kWidth = 2.0;
   Leaves leaves;
   std::int32_t samples = 0;  // K, the anchors of every branch
 };
@@ -166,7 +166,7 @@ ProfiledLeaves BuildProfiledLeaves(std::int32_t interval, std::int32_t samples, 
   BuilderSettings settings = testing::PlainTree();
   settings.trunk.profileFullLength = true;
   settings.derived.overallScale = 1.0;
-  settings.derived.leafWidth = ProfiledLeaves::WIDTH;
+  settings.derived.leafWidth = ProfiledLeaves::kWidth;
   settings.derived.leafLength = 3.0;
   LeafSettings leaf;
   leaf.leavesOn = true;
@@ -190,7 +190,7 @@ std::vector<std::int32_t> SamplesTaken(const ProfiledLeaves& built) {
   std::vector<std::int32_t> taken;
   const host::Vector* points = built.leaves.object->GetPointR();
   for (std::int32_t k = 0; k < built.leaves.keptLeafCount; ++k) {
-    const double size = host::Length(points[4 * k + 1] - points[4 * k]) / ProfiledLeaves::WIDTH;
+    const double size = host::Length(points[4 * k + 1] - points[4 * k]) / ProfiledLeaves::kWidth;
     taken.push_back(static_cast<std::int32_t>(std::lround((size - 1.0) * (built.samples - 1))));
   }
   return taken;

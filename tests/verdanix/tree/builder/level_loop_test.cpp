@@ -399,7 +399,7 @@ TEST_F(BuilderTest, BranchCountsThatPassTheCeilingStopGrowing) {
   const CeilingCase cases[] = {
       {5, 1000, 5, 10},
       {5, 2000000000, 3, 10},
-      {static_cast<std::int32_t>(MAX_TREE_BRANCHES) + 1, 2, 2, 10},
+      {static_cast<std::int32_t>(kMaxTreeBranches) + 1, 2, 2, 10},
       {50000, 1, 3, 100},
   };
   for (const CeilingCase& c : cases) {
@@ -423,8 +423,8 @@ TEST_F(BuilderTest, BranchCountsThatPassTheCeilingStopGrowing) {
       points += level.branchPoints.Count();
     }
     EXPECT_TRUE(stopped);
-    EXPECT_LE(branches, MAX_TREE_BRANCHES);
-    EXPECT_LE(points, MAX_TREE_BRANCH_POINTS);
+    EXPECT_LE(branches, kMaxTreeBranches);
+    EXPECT_LE(points, kMaxTreeBranchPoints);
   }
 }
 

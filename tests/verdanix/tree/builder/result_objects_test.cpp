@@ -87,19 +87,19 @@ bool SameBits(const host::Vector& a, const host::Vector& b) { return std::memcmp
 // The extents must be those of extending them point by point over the scaled points, to the bit: the
 // first of equal zeros met stays, not-a-number never enters, infinities do.
 TEST(BranchesObject, ExtentsAreThoseOfExtendingPointByPoint) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::vector<host::Vector> tubes[] = {
-      {{0.0, -0.0, 1.0}, {-0.0, 0.0, -1.0}, {nan, 2.0, -0.0}, {3.0, nan, 0.0}, {-INF, 0.0, nan}, {1e300, -1e300, 5.0}},
-      {{-0.0, -0.0, -0.0}, {0.0, 0.0, 0.0}, {nan, nan, nan}, {0.5, -0.5, 0.0}, {-0.0, 0.0, -0.0}, {2.0, INF, -3.0}},
+      {{0.0, -0.0, 1.0}, {-0.0, 0.0, -1.0}, {nan, 2.0, -0.0}, {3.0, nan, 0.0}, {-kInf, 0.0, nan}, {1e300, -1e300, 5.0}},
+      {{-0.0, -0.0, -0.0}, {0.0, 0.0, 0.0}, {nan, nan, nan}, {0.5, -0.5, 0.0}, {-0.0, 0.0, -0.0}, {2.0, kInf, -3.0}},
   };
   struct Case {
     double scale;
     host::Vector lo;
     host::Vector hi;
   };
-  const Case cases[] = {{1.0, {INF, INF, INF}, {-INF, -INF, -INF}},
-                        {-1.0, {INF, INF, INF}, {-INF, -INF, -INF}},
+  const Case cases[] = {{1.0, {kInf, kInf, kInf}, {-kInf, -kInf, -kInf}},
+                        {-1.0, {kInf, kInf, kInf}, {-kInf, -kInf, -kInf}},
                         {0.5, {0.0, -0.0, 0.0}, {-0.0, 0.0, -0.0}},
                         {1e10, {-1.0, nan, 0.0}, {1.0, nan, -0.0}}};
   for (const Case& c : cases) {

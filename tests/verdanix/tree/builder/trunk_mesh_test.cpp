@@ -97,7 +97,7 @@ TEST_F(BuilderTest, FollowPathTurnsTheRingsWheneverThePathLinkIsSet) {
 // signed zero tied with the extents so far must not replace them, and a point that is not a number is
 // passed over either way.
 TEST(Extents, MergingEqualsExtendingPointByPoint) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
   const double nan = std::nan("");
   const std::vector<std::vector<host::Vector>> cases = {
       {},
@@ -117,7 +117,7 @@ TEST(Extents, MergingEqualsExtendingPointByPoint) {
     for (const std::vector<host::Vector>& points : cases) {
       host::Vector stepMin = startMin, stepMax = startMax;
       for (const host::Vector& p : points) ExtendExtents(p, stepMin, stepMax);
-      host::Vector apartMin{INF, INF, INF}, apartMax{-INF, -INF, -INF};
+      host::Vector apartMin{kInf, kInf, kInf}, apartMax{-kInf, -kInf, -kInf};
       for (const host::Vector& p : points) ExtendExtents(p, apartMin, apartMax);
       host::Vector mergedMin = startMin, mergedMax = startMax;
       MergeExtents(apartMin, apartMax, mergedMin, mergedMax);

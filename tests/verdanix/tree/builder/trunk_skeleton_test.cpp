@@ -36,7 +36,7 @@ TEST_F(BuilderTest, LevelOneIndices) {
 }
 
 TEST_F(BuilderTest, LevelOneIndicesStopAtTheBranchCeiling) {
-  EXPECT_TRUE(LevelOneIndices(31, static_cast<std::int32_t>(MAX_TREE_BRANCHES) + 1, 0.5, 0, 1.0).Empty());
+  EXPECT_TRUE(LevelOneIndices(31, static_cast<std::int32_t>(kMaxTreeBranches) + 1, 0.5, 0, 1.0).Empty());
   EXPECT_EQ(LevelOneIndices(31, 1000, 0.5, 0, 1.0).Count(), 1000);
 }
 

@@ -124,7 +124,7 @@ struct ClampBlock {
 }
 
 [[gnu::noinline]] void ClampBlockOfSpines(ClampBlock& r_block, std::size_t used) {
-  if (host::lanes::Runs(host::lanes::FOUR)) {
+  if (host::lanes::Runs(host::lanes::kFour)) {
     host::lanes::CompiledForFour<ClampInLanes>(r_block, used);
   } else {
     ClampInLanes(r_block, used);

@@ -10,7 +10,7 @@
 namespace verdanix {
 namespace {
 
-constexpr float BRANCH_NOISE_SPACING = 100.0f;
+constexpr float kBranchNoiseSpacing = 100.0f;
 
 float Ratio(std::int32_t a, std::int32_t b) {
   return static_cast<float>(a) / static_cast<float>(b);
@@ -30,7 +30,7 @@ BranchFactorArray ComputeBranchFactors(const LevelSettings& level, std::int32_t 
   host::FloatArray values;
   if (!at.ResizeForOverwrite(branchCount) || !values.ResizeForOverwrite(branchCount)) return BranchFactorArray{};
   for (std::int32_t i = 0; i < branchCount; ++i) {
-    at[i] = {0.0, BRANCH_NOISE_SPACING * static_cast<float>(i + 1) / scale, 0.0};
+    at[i] = {0.0, kBranchNoiseSpacing * static_cast<float>(i + 1) / scale, 0.0};
   }
   noise.SampleMany(noiseType, at.Span(), 0.0, octaves, values.Span());
   for (std::int32_t i = 0; i < branchCount; ++i) {

@@ -13,16 +13,16 @@ namespace {
 
 using host::Vector;
 
-constexpr double POINT_NOISE_Y_OFFSET = 1000.0;
-constexpr double WAVE_LENGTH_UNIT = 0.1;
-constexpr double GRAVITY_UNIT = 100.0;
+constexpr double kPointNoiseYOffset = 1000.0;
+constexpr double kWaveLengthUnit = 0.1;
+constexpr double kGravityUnit = 100.0;
 
 // Noise samples taken in one call: enough to keep them in full groups of four, few enough not to hold a
 // whole level's positions at once.
-constexpr std::int64_t NOISE_SAMPLES_PER_CALL = 4096;
+constexpr std::int64_t kNoiseSamplesPerCall = 4096;
 
 // Branches whose segments LimitBranchSegments limits side by side.
-constexpr std::int32_t BRANCHES_SIDE_BY_SIDE = 8;
+constexpr std::int32_t kBranchesSideBySide = 8;
 
 float Ratio(std::int64_t a, std::int64_t b) { return static_cast<float>(a) / static_cast<float>(b); }
 
@@ -93,8 +93,8 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
   std::vector<PointConstants> shared(static_cast<std::size_t>(std::max(p, 0)));
   for (std::int32_t j = 0; j < p; ++j) {
     const Vector& a = r_pass.bentTemplate[j];
-    shared[static_cast<std::size_t>(j)] = {a.x / scale, (POINT_NOISE_Y_OFFSET + a.y) / scale, a.z / scale, Ratio(j, p),
-                                           j * g / (l.waveLength * p * WAVE_LENGTH_UNIT)};
+    shared[static_cast<std::size_t>(j)] = {a.x / scale, (kPointNoiseYOffset + a.y) / scale, a.z / scale, Ratio(j, p),
+                                           j * g / (l.waveLength * p * kWaveLengthUnit)};
   }
   // A wave without amplitude adds a signed zero, which changes no coordinate but a zero one (-0 + +0 is
   // +0): its sine is only taken where it can show, or where an infinite factor makes it NaN.
@@ -104,7 +104,7 @@ void AddPointNoiseAndWaves(const BuilderSettings& settings, const BuildStart& st
   // The two noise samples of every point of a run of branches, taken together.
   const std::int64_t samplesPerBranch = 2 * std::int64_t{p};
   const std::int32_t branchesPerCall = static_cast<std::int32_t>(std::max<std::int64_t>(
-      1, std::min<std::int64_t>(NOISE_SAMPLES_PER_CALL / std::max<std::int64_t>(samplesPerBranch, 1), n)));
+      1, std::min<std::int64_t>(kNoiseSamplesPerCall / std::max<std::int64_t>(samplesPerBranch, 1), n)));
   host::VectorArray at;
   host::FloatArray noise;
   const std::int64_t room = std::int64_t{branchesPerCall} * samplesPerBranch;
@@ -235,7 +235,7 @@ void AddGravity(const BuilderSettings& settings, LevelPass& r_pass) {
   const std::int32_t p = r_pass.pointsPerBranch;
   const double g = r_pass.growth;
   const double e = settings.allLevels.gravityExponent;
-  const double pull = (l.gravity + settings.allLevels.gravityOffset) * settings.wind.strength * GRAVITY_UNIT;
+  const double pull = (l.gravity + settings.allLevels.gravityOffset) * settings.wind.strength * kGravityUnit;
   const double growthTerm = portable::Pow(g, e);
   std::vector<double> tips(static_cast<std::size_t>(std::max(p, 0)));
   for (std::int32_t j = 0; j < p; ++j) {
@@ -266,8 +266,8 @@ void LimitBranchSegments(LevelPass& r_pass) {
   // Each segment starts where the limited segment before it ends: along a branch the square roots and
   // divisions wait for each other. A run of branches is walked point by point across its branches, so
   // that the runs' chains overlap; each branch's segments are still limited in their order.
-  for (std::int32_t first = 0; first < n; first += BRANCHES_SIDE_BY_SIDE) {
-    const std::int32_t end = std::min(n, first + BRANCHES_SIDE_BY_SIDE);
+  for (std::int32_t first = 0; first < n; first += kBranchesSideBySide) {
+    const std::int32_t end = std::min(n, first + kBranchesSideBySide);
     for (std::int32_t m = 1; m < p; ++m) {
       for (std::int32_t i = first; i < end; ++i) {
         Vector* branch = points + std::int64_t{i} * p;

@@ -75,10 +75,10 @@ bool SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& star
 }
 
 void StoreLevelSkeletons(std::span<const GrownLevel> levels,
-                         std::array<host::VectorArray, SETTINGS_LEVEL_COUNT>& r_skeletons) {
+                         std::array<host::VectorArray, kSettingsLevelCount>& r_skeletons) {
   for (host::VectorArray& skeleton : r_skeletons) skeleton.Clear();
   for (const GrownLevel& level : levels) {
-    if (level.levelIndex >= SETTINGS_LEVEL_COUNT) break;
+    if (level.levelIndex >= kSettingsLevelCount) break;
     host::VectorArray& skeleton = r_skeletons[static_cast<std::size_t>(level.levelIndex)];
     if (!skeleton.Resize(level.branchPoints.Count())) continue;
     std::copy(level.branchPoints.begin(), level.branchPoints.end(), skeleton.begin());

@@ -46,7 +46,7 @@ bool SweepBranchTubes(std::span<const GrownLevel> levels, const BuildStart& star
 
 // The level skeletons kept for the viewport: levels 1 to 7 get their final points, the rest are emptied.
 void StoreLevelSkeletons(std::span<const GrownLevel> levels,
-                         std::array<host::VectorArray, SETTINGS_LEVEL_COUNT>& r_skeletons);
+                         std::array<host::VectorArray, kSettingsLevelCount>& r_skeletons);
 
 // The fruit points and their frames (one per point) of the last grown level; empty when fruits are off
 // or no level grew (then the previous contents are cleared as well).

@@ -13,25 +13,25 @@ namespace {
 
 using host::Vector;
 
-constexpr double RAMP_POWER = 3.0;
-constexpr double RAMP_STEPS = 1000.0;
-constexpr float FRAME_TIME_STEP = 4.0f;
-constexpr std::int32_t WIND_REPEAT_PERIODIC = 3;
-constexpr double GUST_OFFSET = 320.0;
-constexpr double SWAY_X_OFFSET = 1000.0;
-constexpr double SWAY_Z_OFFSET = 2500.0;
-constexpr double PUSH_OFFSET = 1750.0;
-constexpr double PUSH_TURN_OFFSET = 3250.0;
-constexpr double BRANCH_NOISE_STRIDE = 100.0;
-constexpr double SWAY_STRENGTH = 300.0;
-constexpr double SWAY_DIVISOR = 10.0;
-constexpr double PUSH_STRENGTH = 300.0;
-constexpr double PUSH_TURN_DEGREES = 30.0;
-constexpr double WAVE_STRENGTH = 30.0;
-constexpr double WAVE_BRANCH_PHASE = 45.0;
-constexpr double WIND_TIME_DIVISOR = 10.0;
+constexpr double kRampPower = 3.0;
+constexpr double kRampSteps = 1000.0;
+constexpr float kFrameTimeStep = 4.0f;
+constexpr std::int32_t kWindRepeatPeriodic = 3;
+constexpr double kGustOffset = 320.0;
+constexpr double kSwayXOffset = 1000.0;
+constexpr double kSwayZOffset = 2500.0;
+constexpr double kPushOffset = 1750.0;
+constexpr double kPushTurnOffset = 3250.0;
+constexpr double kBranchNoiseStride = 100.0;
+constexpr double kSwayStrength = 300.0;
+constexpr double kSwayDivisor = 10.0;
+constexpr double kPushStrength = 300.0;
+constexpr double kPushTurnDegrees = 30.0;
+constexpr double kWaveStrength = 30.0;
+constexpr double kWaveBranchPhase = 45.0;
+constexpr double kWindTimeDivisor = 10.0;
 // Branches whose wind samples are taken in one call per kind.
-constexpr std::int32_t WIND_BRANCHES_PER_CALL = 1024;
+constexpr std::int32_t kWindBranchesPerCall = 1024;
 enum WindSample : std::int32_t { GUST, SWAY_X, SWAY_Z, PUSH, PUSH_TURN, WIND_SAMPLE_KINDS };
 
 // How strongly the wind pushes a branch lying at `along` (cosine to the wind direction): 1 across the
@@ -49,7 +49,7 @@ double LevelWindFactor(const WindSettings& wind, std::int32_t levelIndex, std::i
 }
 
 host::FloatArray BranchWindRamp(const WindSettings& wind, std::int32_t seed, std::int32_t branchCount) {
-  host::FloatArray ramp = shapeworks::PowerRamp(wind.force, branchCount, RAMP_POWER, RAMP_STEPS);
+  host::FloatArray ramp = shapeworks::PowerRamp(wind.force, branchCount, kRampPower, kRampSteps);
   if (wind.branchShuffle) ShuffleValues(ramp, seed);
   if (wind.branchReverse) std::reverse(ramp.begin(), ramp.end());
   return ramp;
@@ -69,9 +69,9 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
   const double ks = w.noiseScale != 0.0 ? 1.0 / w.noiseScale : 0.0;
   // A period of 0 would divide by zero; it counts as 1.
   const float period = w.period != 0.0 ? static_cast<float>(w.period) : 1.0f;
-  const double tau = -(FRAME_TIME_STEP * static_cast<float>(start.frames.current)) / period;
+  const double tau = -(kFrameTimeStep * static_cast<float>(start.frames.current)) / period;
   const double windTime = start.buildWindTime;
-  const std::int32_t repeat = w.noiseRepeat ? WIND_REPEAT_PERIODIC : 0;
+  const std::int32_t repeat = w.noiseRepeat ? kWindRepeatPeriodic : 0;
   const bool modeZero = w.noiseMode == 0;
   const float exponent = static_cast<float>(std::max(0.01, w.branchExponent));
   const Vector windAxis =
@@ -85,26 +85,26 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
     std::int32_t repeat;
   };
   const WindSampleKind kinds[WIND_SAMPLE_KINDS] = {
-      {[](double o, std::int32_t i) { return Vector{o + GUST_OFFSET, o + GUST_OFFSET + i, o + GUST_OFFSET}; },
+      {[](double o, std::int32_t i) { return Vector{o + kGustOffset, o + kGustOffset + i, o + kGustOffset}; },
        modeZero ? tau : 0.0, settings.noise.octaves, modeZero ? repeat : 0},
       {[](double o, std::int32_t i) {
-         return Vector{o + SWAY_X_OFFSET + BRANCH_NOISE_STRIDE * i, o + SWAY_X_OFFSET, o + SWAY_X_OFFSET};
+         return Vector{o + kSwayXOffset + kBranchNoiseStride * i, o + kSwayXOffset, o + kSwayXOffset};
        },
        tau, w.noiseOctaves, repeat},
       {[](double o, std::int32_t i) {
-         return Vector{o + SWAY_Z_OFFSET, o + SWAY_Z_OFFSET, o + SWAY_Z_OFFSET + BRANCH_NOISE_STRIDE * i};
+         return Vector{o + kSwayZOffset, o + kSwayZOffset, o + kSwayZOffset + kBranchNoiseStride * i};
        },
        tau, w.noiseOctaves, repeat},
       {[](double o, std::int32_t i) {
-         return Vector{o + PUSH_OFFSET + BRANCH_NOISE_STRIDE * i, o + PUSH_OFFSET, o + PUSH_OFFSET};
+         return Vector{o + kPushOffset + kBranchNoiseStride * i, o + kPushOffset, o + kPushOffset};
        },
-       -windTime / WIND_TIME_DIVISOR, w.noiseOctaves, 0},
+       -windTime / kWindTimeDivisor, w.noiseOctaves, 0},
       {[](double o, std::int32_t i) {
-         return Vector{o + PUSH_TURN_OFFSET + BRANCH_NOISE_STRIDE * i, o + PUSH_TURN_OFFSET, o + PUSH_TURN_OFFSET};
+         return Vector{o + kPushTurnOffset + kBranchNoiseStride * i, o + kPushTurnOffset, o + kPushTurnOffset};
        },
        0.0, w.noiseOctaves, 0},
   };
-  const std::int32_t branchesPerCall = std::max(1, std::min(n, WIND_BRANCHES_PER_CALL));
+  const std::int32_t branchesPerCall = std::max(1, std::min(n, kWindBranchesPerCall));
   host::VectorArray at;
   host::FloatArray values;
   if (!at.ResizeForOverwrite(branchesPerCall) ||
@@ -147,19 +147,19 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
     const double np = sample(PUSH);
     const double nd = sample(PUSH_TURN);
     const double f = modeZero ? 1.0 : DirectionFactor(host::Dot(windAxis, r_pass.restBranchFrames[i].yAxis));
-    const double swayAmount = amp * SWAY_STRENGTH * w.amount * gust;
+    const double swayAmount = amp * kSwayStrength * w.amount * gust;
     const host::Matrix pushTurn =
-        host::RotY(shapeworks::DegreesToRadians(2.0 * (nd - 0.5) * PUSH_TURN_DEGREES + w.direction));
-    const double waveAmount = WAVE_STRENGTH * ramp * lw * w.branchWaveAmount * w.amount * gust * w.speed;
-    const double branchPhase = WAVE_BRANCH_PHASE * static_cast<float>(i);
+        host::RotY(shapeworks::DegreesToRadians(2.0 * (nd - 0.5) * kPushTurnDegrees + w.direction));
+    const double waveAmount = kWaveStrength * ramp * lw * w.branchWaveAmount * w.amount * gust * w.speed;
+    const double branchPhase = kWaveBranchPhase * static_cast<float>(i);
     const host::Matrix& frame = r_pass.branchFrames[i];
     for (std::int32_t j = 0; j < p; ++j) {
       const double tw = weights[static_cast<std::size_t>(j)];
       Vector& point = r_pass.branchPoints[std::int64_t{i} * p + j];
-      const Vector sway{2.0 * (nx - 0.5) * swayAmount * tw / SWAY_DIVISOR, 0.0,
-                        2.0 * (nz - 0.5) * swayAmount * tw / SWAY_DIVISOR};
+      const Vector sway{2.0 * (nx - 0.5) * swayAmount * tw / kSwayDivisor, 0.0,
+                        2.0 * (nz - 0.5) * swayAmount * tw / kSwayDivisor};
       point += host::TransformDirection(frame, sway);
-      const double m = np * PUSH_STRENGTH * f * w.amount * w.branchPush * ramp * gust * w.speed * tw;
+      const double m = np * kPushStrength * f * w.amount * w.branchPush * ramp * gust * w.speed * tw;
       point += host::TransformDirection(pushTurn, {m, 0.0, 0.0});
       const double phi0 = phases[static_cast<std::size_t>(j)];
       const double phi1 = phi0 - 0.5 * windTime + branchPhase;

@@ -12,18 +12,18 @@ namespace verdanix {
 namespace {
 
 // The extent box starts empty in X and Z with this half-width, and with 0 in Y on both corners.
-constexpr double EXTENT_START = 4194304.0;  // 2^22
+constexpr double kExtentStart = 4194304.0;  // 2^22
 
-constexpr std::int32_t NOISE_TYPE_FIRST_ENTRY = 10289;
+constexpr std::int32_t kNoiseTypeFirstEntry = 10289;
 // Host noise types of the cycle entries 10289 to 10305, in entry order.
-constexpr std::array<std::int32_t, 17> NOISE_TYPE_OF_ENTRY = {9,  12, 13, 14, 17, 20, 21, 22, 23,
+constexpr std::array<std::int32_t, 17> kNoiseTypeOfEntry = {9,  12, 13, 14, 17, 20, 21, 22, 23,
                                                               26, 27, 28, 29, 31, 32, 33, 99};
-constexpr std::int32_t DEFAULT_NOISE_TYPE_ENTRY = 10295;
-constexpr std::int32_t WIND_NOISE_TYPE_MODE_ZERO = 21;
-constexpr std::int32_t WIND_NOISE_TYPE_OTHER_MODES = 22;
-constexpr std::int32_t WIND_NOISE_SEED_PERIOD = 90;
+constexpr std::int32_t kDefaultNoiseTypeEntry = 10295;
+constexpr std::int32_t kWindNoiseTypeModeZero = 21;
+constexpr std::int32_t kWindNoiseTypeOtherModes = 22;
+constexpr std::int32_t kWindNoiseSeedPeriod = 90;
 // Growth steps of one level: the levels grow one after another, each over this many steps.
-constexpr std::int32_t LEVEL_GROWTH_STEPS = 100;
+constexpr std::int32_t kLevelGrowthSteps = 100;
 
 std::int32_t ClampedProduct(std::int64_t a, std::int64_t b, std::int32_t lo, std::int32_t hi) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(a * b, lo, hi));
@@ -31,17 +31,17 @@ std::int32_t ClampedProduct(std::int64_t a, std::int64_t b, std::int32_t lo, std
 
 std::int32_t CountGrownLevels(const DetailSettings& d) {
   const std::int32_t levels = d.renderAllLevels ? d.levelCount : d.editLevel;
-  return std::clamp(levels, 0, MAX_GROWN_LEVELS);
+  return std::clamp(levels, 0, kMaxGrownLevels);
 }
 
 void CountDetail(const DetailSettings& d, BuildStart& r_start) {
   r_start.grownLevels = CountGrownLevels(d);
   r_start.trunkPointCount = ClampedProduct(std::int64_t{d.trunkSegments} + 1, d.trunkRenderDetail,
-                                           MIN_POLYLINE_POINTS, MAX_POLYLINE_POINTS);
-  r_start.trunkSides = ClampedProduct(d.trunkSides, d.trunkRenderDetail, 0, MAX_TUBE_SIDES);
+                                           kMinPolylinePoints, kMaxPolylinePoints);
+  r_start.trunkSides = ClampedProduct(d.trunkSides, d.trunkRenderDetail, 0, kMaxTubeSides);
   r_start.branchPointCount = ClampedProduct(std::int64_t{d.branchSegments} + 1, d.branchRenderDetail,
-                                            MIN_POLYLINE_POINTS, MAX_POLYLINE_POINTS);
-  r_start.branchSides = ClampedProduct(d.branchSides, d.branchRenderDetail, 0, MAX_TUBE_SIDES);
+                                            kMinPolylinePoints, kMaxPolylinePoints);
+  r_start.branchSides = ClampedProduct(d.branchSides, d.branchRenderDetail, 0, kMaxTubeSides);
   r_start.leavesPerSegment = d.leafPerSegment;
   if (d.leafPerSegment > 1 && d.branchRenderDetail > 1) {
     r_start.leavesPerSegment = d.leafPerSegment / d.branchRenderDetail;
@@ -63,7 +63,7 @@ void SampleLevelCurve(const GrowthSettings& g, std::int32_t grownLevels, host::F
 
 void SampleLeafOutline(const GrowthSettings& g, std::int32_t segments, host::FloatArray& r_outline) {
   if (!g.leafShape || segments < 0) return;
-  const std::int32_t last = std::min(segments, MAX_CURVE_SAMPLES - 1);
+  const std::int32_t last = std::min(segments, kMaxCurveSamples - 1);
   r_outline.Reserve(last + 1);
   for (std::int32_t r = 0; r <= last; ++r) {
     // No segments: the one sample is the outline's start instead of 0/0.
@@ -96,13 +96,13 @@ void GrowLevels(const GrowthSettings& g, std::int32_t grownLevels, host::FloatAr
   // it would be no whole number at all.
   const double mapped = shapeworks::MapRangeClamped(g.growth, 1.0, g.trunkPhase, 0.0, 1.0);
   const double u = std::isnan(mapped) ? 0.0 : mapped;
-  const std::int32_t total = LEVEL_GROWTH_STEPS * grownLevels;
+  const std::int32_t total = kLevelGrowthSteps * grownLevels;
   const auto grown = static_cast<std::int32_t>(shapeworks::Lerp(0.0, total, u));
   const std::int32_t remaining = total - grown;
   if (!r_growth.Resize(grownLevels)) return;  // the build notices the failed request and ends
   for (std::int32_t k = 0; k < grownLevels; ++k) {
-    const std::int32_t a = std::max(0, LEVEL_GROWTH_STEPS * (k + 1) - remaining);
-    r_growth[k] = static_cast<double>(std::max(0, LEVEL_GROWTH_STEPS - a)) / LEVEL_GROWTH_STEPS;
+    const std::int32_t a = std::max(0, kLevelGrowthSteps * (k + 1) - remaining);
+    r_growth[k] = static_cast<double>(std::max(0, kLevelGrowthSteps - a)) / kLevelGrowthSteps;
   }
   if (!r_smoothed.Resize(grownLevels + 1)) return;
   for (std::int32_t k = 0; k < grownLevels; ++k) r_smoothed[k] = r_growth[k];
@@ -125,11 +125,11 @@ std::int32_t PointIndex(double v, std::int32_t last) {
 }
 
 std::int32_t NoiseTypeOfEntry(std::int32_t entry) {
-  const std::int64_t index = std::int64_t{entry} - NOISE_TYPE_FIRST_ENTRY;
-  if (index < 0 || index >= static_cast<std::int64_t>(NOISE_TYPE_OF_ENTRY.size())) {
-    return NoiseTypeOfEntry(DEFAULT_NOISE_TYPE_ENTRY);
+  const std::int64_t index = std::int64_t{entry} - kNoiseTypeFirstEntry;
+  if (index < 0 || index >= static_cast<std::int64_t>(kNoiseTypeOfEntry.size())) {
+    return NoiseTypeOfEntry(kDefaultNoiseTypeEntry);
   }
-  return NOISE_TYPE_OF_ENTRY[static_cast<std::size_t>(index)];
+  return kNoiseTypeOfEntry[static_cast<std::size_t>(index)];
 }
 
 BuildStart StartBuild(const BuilderSettings& settings, const WindState& wind) {
@@ -142,8 +142,8 @@ BuildStart StartBuild(const BuilderSettings& settings, const WindState& wind) {
   start.frames = {FrameNumber(clock.fps, clock.current), FrameNumber(clock.fps, clock.first),
                   FrameNumber(clock.fps, clock.last)};
   start.renderAllLevels = settings.detail.renderAllLevels;
-  start.extentsMin = {EXTENT_START, 0.0, EXTENT_START};
-  start.extentsMax = {-EXTENT_START, 0.0, -EXTENT_START};
+  start.extentsMin = {kExtentStart, 0.0, kExtentStart};
+  start.extentsMax = {-kExtentStart, 0.0, -kExtentStart};
 
   start.trunkHeight = std::max(0.001, trunk.height);
   start.trunkChildStart = std::min(0.999, trunk.childStart);
@@ -170,8 +170,8 @@ BuildStart StartBuild(const BuilderSettings& settings, const WindState& wind) {
 
   start.treeNoise = BuildNoise(host::AllocNoise(static_cast<std::uint32_t>(noise.seed)));
   start.noiseType = NoiseTypeOfEntry(noise.noiseTypeEntry);
-  start.windNoiseType = w.noiseMode == 0 ? WIND_NOISE_TYPE_MODE_ZERO : WIND_NOISE_TYPE_OTHER_MODES;
-  start.windNoiseOffset = w.noiseOffset + static_cast<double>(noise.seed % WIND_NOISE_SEED_PERIOD);
+  start.windNoiseType = w.noiseMode == 0 ? kWindNoiseTypeModeZero : kWindNoiseTypeOtherModes;
+  start.windNoiseOffset = w.noiseOffset + static_cast<double>(noise.seed % kWindNoiseSeedPeriod);
   return start;
 }
 

@@ -14,19 +14,19 @@ namespace verdanix {
 
 // Limits that keep user settings from reaching divisions by zero or unbounded allocations.
 // Branch levels grown at most (the settings hold seven; levels 8 and 9 continue from the seventh).
-constexpr std::int32_t MAX_GROWN_LEVELS = 9;
+constexpr std::int32_t kMaxGrownLevels = 9;
 // A trunk or branch polyline has at least two points (fewer would divide by zero along it) and at most
 // this many.
-constexpr std::int32_t MIN_POLYLINE_POINTS = 2;
-constexpr std::int32_t MAX_POLYLINE_POINTS = 4096;
+constexpr std::int32_t kMinPolylinePoints = 2;
+constexpr std::int32_t kMaxPolylinePoints = 4096;
 // Sides of a trunk or branch tube, and samples of a curve along a leaf, at most.
-constexpr std::int32_t MAX_TUBE_SIDES = 4096;
-constexpr std::int32_t MAX_CURVE_SAMPLES = 4096;
+constexpr std::int32_t kMaxTubeSides = 4096;
+constexpr std::int32_t kMaxCurveSamples = 4096;
 // Branches of all grown levels together, and their points, at most. The branch count of a level is the
 // product of the child counts below it; a level that would pass either ceiling is not grown, and
 // neither is any level after it.
-constexpr std::int64_t MAX_TREE_BRANCHES = 250000;
-constexpr std::int64_t MAX_TREE_BRANCH_POINTS = 2000000;
+constexpr std::int64_t kMaxTreeBranches = 250000;
+constexpr std::int64_t kMaxTreeBranchPoints = 2000000;
 
 // The wind state an object carries from one build to the next.
 struct WindState {

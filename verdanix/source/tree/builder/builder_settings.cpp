@@ -11,9 +11,9 @@ namespace verdanix {
 namespace {
 
 // Level 7 has no member of these three families and reads another level's member instead.
-constexpr int LEVEL7_CHILD_DISTRIBUTION_SOURCE = 2;
-constexpr int LEVEL7_CHILD_TIP_GAP_SOURCE = 6;
-constexpr int LEVEL7_UP_ALIGN_SOURCE = 6;
+constexpr int kLevel7ChildDistributionSource = 2;
+constexpr int kLevel7ChildTipGapSource = 6;
+constexpr int kLevel7UpAlignSource = 6;
 
 constexpr SettingRow<DetailSettings> kDetailRows[] = {
     {&DetailSettings::renderAllLevels, {TREE_RENDER_ALL_LEVELS}},
@@ -160,11 +160,11 @@ constexpr LevelRow kLevelRows[] = {
     {&LevelSettings::waveLength, R::kWaveLength},
     {&LevelSettings::bendTwist, R::kBendTwist},
     {&LevelSettings::bendExponent, R::kBendExponent},
-    {&LevelSettings::childDistribution, R::kChildDistribution, LEVEL7_CHILD_DISTRIBUTION_SOURCE},
+    {&LevelSettings::childDistribution, R::kChildDistribution, kLevel7ChildDistributionSource},
     {&LevelSettings::angleFalloffExponent, R::kAngleFalloffExponent},
     {&LevelSettings::randomScale, R::kRandomScale},
     {&LevelSettings::radiusSiblingFalloff, R::kRadiusSiblingFalloff},
-    {&LevelSettings::childTipGap, R::kChildTipGap, LEVEL7_CHILD_TIP_GAP_SOURCE},
+    {&LevelSettings::childTipGap, R::kChildTipGap, kLevel7ChildTipGapSource},
     {&LevelSettings::gravityFalloff, R::kGravityFalloff},
     {&LevelSettings::childFollowCurve, R::kChildFollowCurve},
     {&LevelSettings::orderWeight, R::kOrderWeight},
@@ -174,13 +174,13 @@ constexpr LevelRow kLevelRows[] = {
     {&LevelSettings::rotationRandom, R::kRotationRandom},
     {&LevelSettings::wavePhase, R::kWavePhase},
     {&LevelSettings::alternateTilt, R::kAlternateTilt},
-    {&LevelSettings::upAlign, R::kUpAlign, LEVEL7_UP_ALIGN_SOURCE},
+    {&LevelSettings::upAlign, R::kUpAlign, kLevel7UpAlignSource},
 };
 
 LevelSettings ReadLevel(const host::BaseContainer& data, int level) {
   LevelSettings s;
   for (const LevelRow& row : kLevelRows) {
-    const int source = level == SETTINGS_LEVEL_COUNT && row.level7Source != 0 ? row.level7Source : level;
+    const int source = level == kSettingsLevelCount && row.level7Source != 0 ? row.level7Source : level;
     // Id 0 (no member) is never stored, so it reads as 0.
     ReadSettingMember(data, TreeLevelParamId(row.role, source), row.member, s);
   }
@@ -246,7 +246,7 @@ BuilderSettings ReadBuilderSettings(const host::BaseContainer& data, const Docum
   s.allLevels = ReadSettingRows(data, kAllLevelRows);
   s.allLevels.gravityExponent = NonNegativeExponent(f(TREE_GRAVITY_EXPONENT));
 
-  for (int level = 1; level <= SETTINGS_LEVEL_COUNT; ++level) {
+  for (int level = 1; level <= kSettingsLevelCount; ++level) {
     s.levels[static_cast<std::size_t>(level - 1)] = ReadLevel(data, level);
   }
 

@@ -16,7 +16,7 @@
 namespace verdanix {
 
 // Per-level settings exist for branch levels 1 to 7; levels 8 and 9 continue from level 7's values.
-constexpr int SETTINGS_LEVEL_COUNT = 7;
+constexpr int kSettingsLevelCount = 7;
 
 // A spline-curve setting evaluated at a position: gives the curve's Y. Empty when the setting holds no
 // spline-curve data.
@@ -216,7 +216,7 @@ struct BuilderSettings {
   NoiseSettings noise;
   TrunkSettings trunk;
   AllLevelSettings allLevels;
-  std::array<LevelSettings, SETTINGS_LEVEL_COUNT> levels{};
+  std::array<LevelSettings, kSettingsLevelCount> levels{};
   DerivedSettings derived;
 };
 

@@ -15,7 +15,7 @@ template <Axis AXIS>
   return host::RotZCosSin(c, s);
 }
 
-using Components = double[LeafFrameLanes::COMPONENTS][LEAF_FRAME_LANES];
+using Components = double[LeafFrameLanes::kComponents][kLeafFrameLanes];
 
 [[gnu::always_inline]] inline host::Matrix Read(const Components& m, std::int32_t l) {
   return {{m[0][l], m[1][l], m[2][l]}, {m[3][l], m[4][l], m[5][l]}, {m[6][l], m[7][l], m[8][l]}, {m[9][l], m[10][l], m[11][l]}};
@@ -34,7 +34,7 @@ using Components = double[LeafFrameLanes::COMPONENTS][LEAF_FRAME_LANES];
 // runs as many of them at once as the vectors hold.
 template <Axis... AXES>
 [[gnu::always_inline]] inline void TurnAll(std::int32_t count, LeafFrameLanes& r_lanes) {
-  static_assert(sizeof...(AXES) == LEAF_TURN_COUNT);
+  static_assert(sizeof...(AXES) == kLeafTurnCount);
   for (std::int32_t l = 0; l < count; ++l) {
     host::Matrix frame = Read(r_lanes.start, l);
     std::int32_t turn = 0;
@@ -60,7 +60,7 @@ host::Matrix LeafFrameLanes::Frame(std::int32_t lane) const { return Read(frame,
 
 void TurnLeafFrames(LeafTurnOrder order, std::int32_t count, LeafFrameLanes& r_lanes) {
   // Eight leaves an instruction where the processor has eight lanes.
-  if (host::lanes::Runs(host::lanes::EIGHT)) {
+  if (host::lanes::Runs(host::lanes::kEight)) {
     host::lanes::CompiledForEight<TurnInOrder>(order, count, r_lanes);
   } else {
     TurnInOrder(order, count, r_lanes);

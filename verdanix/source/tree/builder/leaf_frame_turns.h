@@ -12,19 +12,19 @@
 namespace verdanix {
 
 // The turns every leaf frame takes, in order.
-constexpr std::int32_t LEAF_TURN_COUNT = 9;
+constexpr std::int32_t kLeafTurnCount = 9;
 // Leaves whose frames are built together.
-constexpr std::int32_t LEAF_FRAME_LANES = 256;
+constexpr std::int32_t kLeafFrameLanes = 256;
 
 // The frames of a chunk of leaves, one lane per leaf, each matrix component by component (offset, x, y and
 // z axis; x, y, z of each): the starting frames and the cosine and sine of every turn going in, the
 // turned frames coming out.
 struct LeafFrameLanes {
-  static constexpr int COMPONENTS = 12;
-  alignas(64) double start[COMPONENTS][LEAF_FRAME_LANES];
-  alignas(64) double cosine[LEAF_TURN_COUNT][LEAF_FRAME_LANES];
-  alignas(64) double sine[LEAF_TURN_COUNT][LEAF_FRAME_LANES];
-  alignas(64) double frame[COMPONENTS][LEAF_FRAME_LANES];
+  static constexpr int kComponents = 12;
+  alignas(64) double start[kComponents][kLeafFrameLanes];
+  alignas(64) double cosine[kLeafTurnCount][kLeafFrameLanes];
+  alignas(64) double sine[kLeafTurnCount][kLeafFrameLanes];
+  alignas(64) double frame[kComponents][kLeafFrameLanes];
 
   void SetStart(std::int32_t lane, const host::Matrix& m);
   void SetTurn(std::int32_t turn, std::int32_t lane, double c, double s) {
@@ -40,7 +40,7 @@ struct LeafFrameLanes {
 enum class LeafTurnOrder { ALTERNATE, SPIRAL };
 
 // frame(l) = start(l) * R(turn 0) * ... * R(turn 8) for the first `count` lanes, R about the order's axes.
-// Runs eight lanes at a time where lanes::Runs(lanes::EIGHT); the frames are the same either way.
+// Runs eight lanes at a time where lanes::Runs(lanes::kEight); the frames are the same either way.
 void TurnLeafFrames(LeafTurnOrder order, std::int32_t count, LeafFrameLanes& r_lanes);
 
 }  // namespace verdanix

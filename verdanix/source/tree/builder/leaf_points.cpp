@@ -11,11 +11,11 @@ namespace verdanix {
 LeafPointWriter::LeafPointWriter(std::span<const host::Vector> grid, std::int32_t cols, double scale,
                                  ObjectPointList& r_points)
     : points_(r_points), grid_(grid.begin(), grid.end()), cols_(cols), scale_(scale) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
-  min_ = {INF, INF, INF};
-  max_ = {-INF, -INF, -INF};
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  min_ = {kInf, kInf, kInf};
+  max_ = {-kInf, -kInf, -kInf};
   const std::size_t leafPoints = std::max<std::size_t>(grid_.size(), 1);
-  stage_.resize(std::max<std::size_t>(StagedAppend<host::Vector>::CAPACITY / leafPoints, 1) * leafPoints);
+  stage_.resize(std::max<std::size_t>(StagedAppend<host::Vector>::kCapacity / leafPoints, 1) * leafPoints);
 }
 
 void LeafPointWriter::AppendLeaf(const host::Matrix& frame, double size, const host::Vector& anchor,

@@ -22,15 +22,15 @@ namespace verdanix {
 namespace {
 
 // The leaf wind noises repeat in time with this argument while the wind noise repeats.
-constexpr std::int32_t LEAF_WIND_NOISE_REPEAT = 3;
-constexpr double LEAF_FLUTTER_SCALE = 5.0;
-constexpr double LEAF_WIND_NOISE_SCALE = 5.0;
-constexpr double LEAF_NOISE_SCALE_DIVISOR = 10.0;
-constexpr double MIN_LEAF_RANDOM_SCALE = 0.01;
-constexpr double LEAF_GROWTH_RAMP_STEPS = 500.0;
-constexpr double FRAME_TIME_STEP = 4.0;
+constexpr std::int32_t kLeafWindNoiseRepeat = 3;
+constexpr double kLeafFlutterScale = 5.0;
+constexpr double kLeafWindNoiseScale = 5.0;
+constexpr double kLeafNoiseScaleDivisor = 10.0;
+constexpr double kMinLeafRandomScale = 0.01;
+constexpr double kLeafGrowthRampSteps = 500.0;
+constexpr double kFrameTimeStep = 4.0;
 // Leaves whose surface noise is sampled in one call and whose frames are built together.
-constexpr std::int64_t LEAF_NOISE_CHUNK = LEAF_FRAME_LANES;
+constexpr std::int64_t kLeafNoiseChunk = kLeafFrameLanes;
 
 double SingleQuotient(std::int64_t numerator, std::int64_t denominator) {
   return static_cast<double>(static_cast<float>(numerator) / static_cast<float>(denominator));
@@ -133,7 +133,7 @@ LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& le
   stage.sizeSamples = LeafSizeSamples(leaf.interval, K);
   if (M > 0) {
     stage.growthRamp = shapeworks::PowerRamp(shapeworks::MapRangeClamped(leaf.growth, 0.0, 1.0, 0.3, 1.0), M,
-                                             leaf.growthExponent, LEAF_GROWTH_RAMP_STEPS);
+                                             leaf.growthExponent, kLeafGrowthRampSteps);
     ShuffleValues(stage.growthRamp, settings.noise.seed);
   }
   stage.up = shapeworks::LerpVector({0.01, 1.0, -0.01}, {0.01, 0.01, 1.0}, leaf.flatten);
@@ -144,10 +144,10 @@ LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& le
   const std::int32_t halfPeriod = period / 2 != 0 ? period / 2 : 1;
   stage.phaseBase = static_cast<double>(2.0f * std::numbers::pi_v<float> * static_cast<float>(start.buildWindTime) *
                                         static_cast<float>(leaf.windFrequency) / periodValue);
-  stage.noiseX = LEAF_WIND_NOISE_SCALE * stage.animate * leaf.windNoiseX;
-  stage.noiseZ = LEAF_WIND_NOISE_SCALE * stage.animate * leaf.windNoiseZ;
-  stage.repeat = wind.noiseRepeat ? LEAF_WIND_NOISE_REPEAT : 0;
-  const float frameTime = -static_cast<float>(start.frames.current) * static_cast<float>(FRAME_TIME_STEP);
+  stage.noiseX = kLeafWindNoiseScale * stage.animate * leaf.windNoiseX;
+  stage.noiseZ = kLeafWindNoiseScale * stage.animate * leaf.windNoiseZ;
+  stage.repeat = wind.noiseRepeat ? kLeafWindNoiseRepeat : 0;
+  const float frameTime = -static_cast<float>(start.frames.current) * static_cast<float>(kFrameTimeStep);
   stage.gustTime = static_cast<double>(frameTime / periodValue);
   stage.flutterTime = static_cast<double>(frameTime / static_cast<float>(halfPeriod));
   stage.offsetTurn = CosSinOf(Rad(leaf.rotationOffset));
@@ -176,11 +176,11 @@ class RememberedValues {
   template <typename Compute>
   Value Of(double key, Compute compute) {
     // Keys that hardly ever come again (a turn by the leaf's own index) are not worth looking for.
-    if (misses_ > GIVE_UP_MISSES && hits_ * GIVE_UP_RATIO < misses_) return compute(key);
+    if (misses_ > kGiveUpMisses && hits_ * kGiveUpRatio < misses_) return compute(key);
     const auto bits = std::bit_cast<std::uint64_t>(key);
-    const std::size_t home = (bits * HASH_MULTIPLIER) >> (64 - INDEX_BITS);
-    for (std::size_t probe = 0; probe < MAX_PROBES; ++probe) {
-      const std::size_t i = (home + probe) & (SIZE - 1);
+    const std::size_t home = (bits * kHashMultiplier) >> (64 - kIndexBits);
+    for (std::size_t probe = 0; probe < kMaxProbes; ++probe) {
+      const std::size_t i = (home + probe) & (kSize - 1);
       std::uint64_t& filledWord = filled_[i / 64];
       const std::uint64_t filledBit = std::uint64_t{1} << (i % 64);
       if ((filledWord & filledBit) == 0) {
@@ -196,14 +196,14 @@ class RememberedValues {
   }
 
  private:
-  static constexpr int INDEX_BITS = 12;
-  static constexpr std::size_t SIZE = std::size_t{1} << INDEX_BITS;
-  static constexpr std::size_t MAX_PROBES = 4;
-  static constexpr std::uint64_t HASH_MULTIPLIER = 0x9E3779B97F4A7C15ULL;
+  static constexpr int kIndexBits = 12;
+  static constexpr std::size_t kSize = std::size_t{1} << kIndexBits;
+  static constexpr std::size_t kMaxProbes = 4;
+  static constexpr std::uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;
   // A table stops looking once it has missed more than half its slots' worth while finding fewer than
   // one value in this many.
-  static constexpr std::int64_t GIVE_UP_MISSES = SIZE / 2;
-  static constexpr std::int64_t GIVE_UP_RATIO = 8;
+  static constexpr std::int64_t kGiveUpMisses = kSize / 2;
+  static constexpr std::int64_t kGiveUpRatio = 8;
   struct Entry {
     std::uint64_t keyBits;
     Value value;
@@ -222,8 +222,8 @@ class RememberedValues {
 
   std::int64_t hits_ = 0;
   std::int64_t misses_ = 0;
-  std::array<std::uint64_t, SIZE / 64> filled_{};
-  std::unique_ptr<Slot[]> slots_ = std::make_unique_for_overwrite<Slot[]>(SIZE);
+  std::array<std::uint64_t, kSize / 64> filled_{};
+  std::unique_ptr<Slot[]> slots_ = std::make_unique_for_overwrite<Slot[]>(kSize);
 };
 
 // What the leaf frames of one stage remember, one table per kind of turn or value: the turns by their
@@ -296,8 +296,8 @@ void LeafFrames(const BuilderSettings& settings, const LeafSettings& leaf, const
     const CosSin phase = memory.phase.Of((a * leaf.windPhaseStep + stage.phaseBase) * stage.animate, CosSinOf);
     const double gust =
         memory.gust.Of(gust01, [&](double g) { return shapeworks::Lerp(1.0, g, leaf.windGust); });
-    setTurn(5, memory.flutterX.Of(gust * phase.s * LEAF_FLUTTER_SCALE * flutterX * wind.speed, turn));
-    setTurn(6, memory.flutterZ.Of(gust * phase.c * LEAF_FLUTTER_SCALE * flutterZ * wind.speed, turn));
+    setTurn(5, memory.flutterX.Of(gust * phase.s * kLeafFlutterScale * flutterX * wind.speed, turn));
+    setTurn(6, memory.flutterZ.Of(gust * phase.c * kLeafFlutterScale * flutterZ * wind.speed, turn));
     setTurn(7, memory.noiseX.Of(gust * stage.noiseX * SN3 * wind.amount, turn));
     setTurn(8, memory.noiseZ.Of(gust * stage.noiseZ * SN3 * wind.amount, turn));
   }
@@ -334,7 +334,7 @@ bool CollectLeafAnchors(const GrownLevel& level, const BuildStart& start, const 
     // The room the lists need: a product of settings, formed in 64 bits, each factor held so that the
     // product fits (the output budget refuses trees with more anchors than it allows).
     const std::int64_t perBranch = static_cast<std::int64_t>(leafySegments) * n + 1;
-    const std::int64_t levelAnchors = std::min(perBranch, MAX_TREE_BRANCH_POINTS) * level.branchCount;
+    const std::int64_t levelAnchors = std::min(perBranch, kMaxTreeBranchPoints) * level.branchCount;
     ReserveAnchors(levelAnchors, r_anchors);
     branchAnchors.Reserve(levelAnchors);
     restAnchors.Reserve(levelAnchors);
@@ -433,8 +433,8 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   }
 
   const double octaves = settings.noise.octaves;
-  const double randomScale = std::max(leaf.randomScale, MIN_LEAF_RANDOM_SCALE);
-  const double surfaceScale = randomScale / LEAF_NOISE_SCALE_DIVISOR;
+  const double randomScale = std::max(leaf.randomScale, kMinLeafRandomScale);
+  const double surfaceScale = randomScale / kLeafNoiseScaleDivisor;
   const std::int64_t gridCount = grid.Count();
   // The surface noise depends only on the row of a grid point, so it is sampled once per row.
   host::VectorArray rowNoise;
@@ -444,7 +444,7 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   // The three surface samples of every row of a chunk of leaves, taken together: each of the three runs
   // along its own line, at the same coordinate per row (`rowAlong`, per leaf all its rows); the samples of
   // the first line for the whole chunk, then those of the second, then the third.
-  const std::int64_t chunkRows = LEAF_NOISE_CHUNK * rowCount;
+  const std::int64_t chunkRows = kLeafNoiseChunk * rowCount;
   host::FloatArray rowAlong;
   host::FloatArray rowSamples;
   if (!rowNoise.Resize(rowCount) || !rowRoot.ResizeForOverwrite(rowCount) ||
@@ -495,8 +495,8 @@ Leaves BuildLeaves(const BuilderSettings& settings, const LeafSettings& leaf, co
   LeafFrameMemory memory;
   const auto frames = std::make_unique_for_overwrite<LeafFrameLanes>();
   LeafPointWriter points(grid.Span(), cols, settings.derived.overallScale, result.object->Points());
-  for (std::int64_t chunk = 0; chunk < keptCount; chunk += LEAF_NOISE_CHUNK) {
-    const std::int64_t chunkCount = std::min(LEAF_NOISE_CHUNK, keptCount - chunk);
+  for (std::int64_t chunk = 0; chunk < keptCount; chunk += kLeafNoiseChunk) {
+    const std::int64_t chunkCount = std::min(kLeafNoiseChunk, keptCount - chunk);
     for (std::int64_t l = 0; l < chunkCount; ++l) {
       const double q = 100.0 * kept[chunk + l];
       double* along = rowAlong.Data() + l * rowCount;

@@ -29,12 +29,12 @@ struct LeafAnchors {
 };
 
 struct Leaves {
-  static constexpr double INF = std::numeric_limits<double>::infinity();
+  static constexpr double kInf = std::numeric_limits<double>::infinity();
   // The "Leaves" object as far as its points: the grids of the kept leaves, scaled by the overall scale,
   // leaf after leaf in template order. Its polygons come with MakeLeavesObject.
   std::unique_ptr<host::PolygonObject> object;
-  host::Vector extentsMin{INF, INF, INF};  // of the points
-  host::Vector extentsMax{-INF, -INF, -INF};
+  host::Vector extentsMin{kInf, kInf, kInf};  // of the points
+  host::Vector extentsMax{-kInf, -kInf, -kInf};
   std::int32_t keptLeafCount = 0;
   std::int32_t polygonsPerLeaf = 0;  // rows x cols
   bool outOfMemory = false;          // the host had no memory for the leaves' lists or object

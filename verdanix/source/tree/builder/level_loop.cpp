@@ -37,7 +37,7 @@ void GatherLevels(const std::vector<GrownLevel>& levels, host::VectorArray& r_po
 }
 
 bool WithinCeilings(std::int64_t branches, std::int64_t points) {
-  return branches <= MAX_TREE_BRANCHES && points <= MAX_TREE_BRANCH_POINTS;
+  return branches <= kMaxTreeBranches && points <= kMaxTreeBranchPoints;
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ GrownBranches GrowBranchLevels(const BuilderSettings& settings, const BuildStart
   std::int64_t pointsSoFar = 0;
   for (std::int32_t lv = 0; lv < start.grownLevels; ++lv) {
     const LevelSettings& params =
-        lv < SETTINGS_LEVEL_COUNT ? settings.levels[static_cast<std::size_t>(lv)] : carried;
+        lv < kSettingsLevelCount ? settings.levels[static_cast<std::size_t>(lv)] : carried;
     if (progress != nullptr) progress->Level(lv, branchesSoFar);
     LevelPass pass = BeginLevelPass(settings, start, lv, params, std::move(attach));
     ShapeLevel(settings, start, trunk.waveSign, pass);

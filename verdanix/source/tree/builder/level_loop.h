@@ -39,7 +39,7 @@ struct GrownBranches {
   // The final points of every branch of every level, in level order (the object's snow points).
   host::VectorArray allBranchPoints;
   host::IntArray levelBranchCounts;
-  // A level's branch count would have passed `MAX_TREE_BRANCHES` or `MAX_TREE_BRANCH_POINTS`: that level
+  // A level's branch count would have passed `kMaxTreeBranches` or `kMaxTreeBranchPoints`: that level
   // and the ones after it have no branches.
   bool reachedCeiling = false;
   // The host had no memory for a level's lists: that level, or the one after it, has no branches.

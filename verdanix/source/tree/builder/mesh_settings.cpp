@@ -110,7 +110,7 @@ MeshSettings ReadMeshSettings(const host::BaseContainer& data, CurveSampler leaf
   l.baseGap = std::max(data.GetInt32(TREE_LEAF_BASE_GAP), 0);
   l.interval = std::max(data.GetInt32(TREE_LEAF_INTERVAL), 1);
   l.sizeProfile = std::move(leafSizeProfile);
-  l.groupCount = std::clamp(data.GetInt32(TREE_LEAF_GROUP_COUNT), 0, MAX_LEAF_GROUPS);
+  l.groupCount = std::clamp(data.GetInt32(TREE_LEAF_GROUP_COUNT), 0, kMaxLeafGroups);
 
   s.trunkUv = ReadTubeUv(data, TREE_UV_TRUNK_TILE_LENGTH, TREE_UV_TRUNK_TILE_AROUND, TREE_UV_TRUNK_FLIP_U,
                          TREE_UV_TRUNK_FLIP_V, TREE_UV_TRUNK_SWAP);

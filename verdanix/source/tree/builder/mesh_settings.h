@@ -118,7 +118,7 @@ struct MeshSettings {
 };
 
 // The most selection groups of leaves ("leaf1" to "leaf3").
-constexpr std::int32_t MAX_LEAF_GROUPS = 3;
+constexpr std::int32_t kMaxLeafGroups = 3;
 
 // Reads the mesh settings from a container; `shape` is the trunk-shape link's spline object or nullptr.
 MeshSettings ReadMeshSettings(const host::BaseContainer& data, CurveSampler leafSizeProfile,

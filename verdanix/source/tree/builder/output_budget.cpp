@@ -13,34 +13,34 @@ namespace verdanix {
 namespace {
 
 // Settings that size each part, the ones a user is likeliest to have raised first.
-constexpr std::array<std::int32_t, 3> TRUNK_SIZE_SETTINGS = {TREE_TRUNK_RENDER_DETAIL, TREE_TRUNK_SEGMENTS,
+constexpr std::array<std::int32_t, 3> kTrunkSizeSettings = {TREE_TRUNK_RENDER_DETAIL, TREE_TRUNK_SEGMENTS,
                                                              TREE_TRUNK_SIDES};
-constexpr std::array<std::int32_t, 14> BRANCH_SIZE_SETTINGS = {
+constexpr std::array<std::int32_t, 14> kBranchSizeSettings = {
     TREE_BRANCH_RENDER_DETAIL, TREE_BRANCH_SEGMENTS,    TREE_BRANCH_SIDES,       TREE_TRUNK_CHILD_COUNT,
     TREE_EXTRA_CHILD_COUNT,    TREE_LEVEL1_CHILD_COUNT, TREE_LEVEL2_CHILD_COUNT, TREE_LEVEL3_CHILD_COUNT,
     TREE_LEVEL4_CHILD_COUNT,   TREE_LEVEL5_CHILD_COUNT, TREE_LEVEL6_CHILD_COUNT, TREE_LEVEL7_CHILD_COUNT,
     TREE_LEVEL_COUNT,          TREE_EDIT_LEVEL};
-constexpr std::array<std::int32_t, 3> LEAF_SIZE_SETTINGS = {TREE_LEAF_PER_SEGMENT, TREE_LEAF_LENGTH_SEGMENTS,
+constexpr std::array<std::int32_t, 3> kLeafSizeSettings = {TREE_LEAF_PER_SEGMENT, TREE_LEAF_LENGTH_SEGMENTS,
                                                             TREE_LEAF_WIDTH_SEGMENTS};
 
 // The branch count of every level the loop would grow, with its ceilings: a level that would pass them
 // has no branches, and neither has any level after it.
-std::array<double, MAX_GROWN_LEVELS> LevelBranchCounts(const BuilderSettings& settings, const BuildStart& start) {
-  std::array<double, MAX_GROWN_LEVELS> counts{};
+std::array<double, kMaxGrownLevels> LevelBranchCounts(const BuilderSettings& settings, const BuildStart& start) {
+  std::array<double, kMaxGrownLevels> counts{};
   if (!start.buildBranches) return counts;
   const double points = start.branchPointCount;
   double branches = std::max(start.levelOneBranchCount, 0);
   double branchesSoFar = 0.0;
   std::int64_t childCount = 0;
   for (std::int32_t lv = 0; lv < start.grownLevels; ++lv) {
-    if (branches <= 0.0 || branchesSoFar + branches > static_cast<double>(MAX_TREE_BRANCHES) ||
-        (branchesSoFar + branches) * points > static_cast<double>(MAX_TREE_BRANCH_POINTS)) {
+    if (branches <= 0.0 || branchesSoFar + branches > static_cast<double>(kMaxTreeBranches) ||
+        (branchesSoFar + branches) * points > static_cast<double>(kMaxTreeBranchPoints)) {
       break;
     }
     counts[static_cast<std::size_t>(lv)] = branches;
     branchesSoFar += branches;
     // Levels beyond the settings carry the previous level's adjusted count, which is adjusted again.
-    if (lv < SETTINGS_LEVEL_COUNT) childCount = settings.levels[static_cast<std::size_t>(lv)].childCount;
+    if (lv < kSettingsLevelCount) childCount = settings.levels[static_cast<std::size_t>(lv)].childCount;
     childCount = std::clamp<std::int64_t>(childCount + settings.allLevels.extraChildCount, INT32_MIN, INT32_MAX);
     branches = childCount > 0 ? branches * static_cast<double>(childCount) : 0.0;
   }
@@ -48,8 +48,8 @@ std::array<double, MAX_GROWN_LEVELS> LevelBranchCounts(const BuilderSettings& se
 }
 
 double Ratio(const OutputSize& size) {
-  return std::max(size.points / static_cast<double>(MAX_TREE_OUTPUT_POINTS),
-                  size.polygons / static_cast<double>(MAX_TREE_OUTPUT_POLYGONS));
+  return std::max(size.points / static_cast<double>(kMaxTreeOutputPoints),
+                  size.polygons / static_cast<double>(kMaxTreeOutputPolygons));
 }
 
 // The setting of `ids` whose value lies furthest above its default.
@@ -72,7 +72,7 @@ OutputEstimate EstimateTreeOutput(const BuilderSettings& settings, const MeshSet
   const double trunkSides = start.trunkSides;
   e.trunk = {rings * trunkSides, rings * trunkSides};
 
-  const std::array<double, MAX_GROWN_LEVELS> counts = LevelBranchCounts(settings, start);
+  const std::array<double, kMaxGrownLevels> counts = LevelBranchCounts(settings, start);
   const std::int32_t P = start.branchPointCount;
   const double sides = start.branchSides;
   double branches = 0.0;
@@ -84,7 +84,7 @@ OutputEstimate EstimateTreeOutput(const BuilderSettings& settings, const MeshSet
   const std::int32_t gap = std::clamp(leaf.baseGap, 0, std::max(P - 2, 0));
   const double perSegment = std::max(start.leavesPerSegment, 1);
   const double perBranch = P - 1 - gap > 0 ? (P - 1 - gap) * perSegment + 1.0 : 0.0;
-  for (std::int32_t lv = 0; lv < MAX_GROWN_LEVELS; ++lv) {
+  for (std::int32_t lv = 0; lv < kMaxGrownLevels; ++lv) {
     if (lv >= std::int64_t{leaf.startLevel} - 1) e.leafAnchors += counts[static_cast<std::size_t>(lv)] * perBranch;
   }
   const double rows = leaf.lengthSegments;
@@ -98,28 +98,28 @@ OutputEstimate EstimateTreeOutput(const BuilderSettings& settings, const MeshSet
 std::string OutputBudgetRefusal(const OutputEstimate& estimate, const host::BaseContainer& data) {
   const double points = estimate.trunk.points + estimate.branches.points + estimate.leaves.points;
   const double polygons = estimate.trunk.polygons + estimate.branches.polygons + estimate.leaves.polygons;
-  const bool anchorsFit = estimate.leafAnchors <= static_cast<double>(MAX_TREE_OUTPUT_POINTS);
-  if (points <= static_cast<double>(MAX_TREE_OUTPUT_POINTS) &&
-      polygons <= static_cast<double>(MAX_TREE_OUTPUT_POLYGONS) && anchorsFit) {
+  const bool anchorsFit = estimate.leafAnchors <= static_cast<double>(kMaxTreeOutputPoints);
+  if (points <= static_cast<double>(kMaxTreeOutputPoints) &&
+      polygons <= static_cast<double>(kMaxTreeOutputPolygons) && anchorsFit) {
     return {};
   }
   const double trunk = Ratio(estimate.trunk);
   const double branches = Ratio(estimate.branches);
-  const double leaves = std::max(Ratio(estimate.leaves), estimate.leafAnchors / MAX_TREE_OUTPUT_POINTS);
+  const double leaves = std::max(Ratio(estimate.leaves), estimate.leafAnchors / kMaxTreeOutputPoints);
   std::int32_t id = 0;
   if (leaves >= trunk && leaves >= branches) {
     // Leaves grow with the branches too: the leaf or branch setting raised furthest is named, a leaf
     // setting only when it is above its default.
-    id = FurthestRaised(LEAF_SIZE_SETTINGS, data);
-    const std::int32_t branch = FurthestRaised(BRANCH_SIZE_SETTINGS, data);
+    id = FurthestRaised(kLeafSizeSettings, data);
+    const std::int32_t branch = FurthestRaised(kBranchSizeSettings, data);
     if (RaisedBy(id, data) <= 1.0 || RaisedBy(branch, data) > RaisedBy(id, data)) id = branch;
   } else {
-    id = branches >= trunk ? FurthestRaised(BRANCH_SIZE_SETTINGS, data) : FurthestRaised(TRUNK_SIZE_SETTINGS, data);
+    id = branches >= trunk ? FurthestRaised(kBranchSizeSettings, data) : FurthestRaised(kTrunkSizeSettings, data);
   }
   const TreeParam* param = FindTreeParam(id);
   const std::string name = param != nullptr ? std::string(param->name) : std::to_string(id);
   return "Verdanix: the tree would need " + BudgetCountText(std::max(points, estimate.leafAnchors)) + " points and " +
-         BudgetCountText(polygons) + " polygons, beyond the budget of " + BudgetCountText(MAX_TREE_OUTPUT_POINTS) +
+         BudgetCountText(polygons) + " polygons, beyond the budget of " + BudgetCountText(kMaxTreeOutputPoints) +
          " each; nothing is built (" + name + " is " + BudgetCountText(data.GetFloat(id)) + ")";
 }
 

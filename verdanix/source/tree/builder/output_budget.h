@@ -15,8 +15,8 @@ namespace verdanix {
 // Points and polygons of the trunk, branch and leaf objects together, at most; the leaf anchors (one per
 // possible leaf) count against the point budget on their own as well. The largest species preset (Cypress
 // Oak: 8.4 million points, 5.6 million polygons) stays well within it.
-constexpr std::int64_t MAX_TREE_OUTPUT_POINTS = 10000000;
-constexpr std::int64_t MAX_TREE_OUTPUT_POLYGONS = 10000000;
+constexpr std::int64_t kMaxTreeOutputPoints = 10000000;
+constexpr std::int64_t kMaxTreeOutputPolygons = 10000000;
 
 // The size of one part of the result, in doubles so that no product of settings can overflow.
 struct OutputSize {

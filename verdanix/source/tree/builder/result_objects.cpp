@@ -33,9 +33,9 @@ void AppendScaledPoints(std::span<const host::Vector> source, double scale, Stag
                         host::PointList& r_points, host::Vector& r_extentsMin, host::Vector& r_extentsMax) {
   host::Vector min = r_extentsMin;
   host::Vector max = r_extentsMax;
-  constexpr std::size_t PIECE = StagedAppend<host::Vector>::CAPACITY;
-  for (std::size_t first = 0; first < source.size(); first += PIECE) {
-    const std::size_t count = std::min(PIECE, source.size() - first);
+  constexpr std::size_t kPiece = StagedAppend<host::Vector>::kCapacity;
+  for (std::size_t first = 0; first < source.size(); first += kPiece) {
+    const std::size_t count = std::min(kPiece, source.size() - first);
     host::Vector* out = r_stage.Room(count, r_points);
     const host::Vector* in = source.data() + first;
     for (std::size_t i = 0; i < count; ++i) {
@@ -48,19 +48,19 @@ void AppendScaledPoints(std::span<const host::Vector> source, double scale, Stag
 }
 
 // Leaf quads shifted in one go: a block of whole leaves of about this many quads.
-constexpr std::int64_t QUAD_BLOCK = static_cast<std::int64_t>(StagedAppend<host::Polygon>::CAPACITY);
+constexpr std::int64_t kQuadBlock = static_cast<std::int64_t>(StagedAppend<host::Polygon>::kCapacity);
 
 // Leaves' texture coordinates copied at once by RepeatLeafUv: a block that stays in the nearest cache.
-constexpr std::int64_t UV_BLOCK_LEAVES = 64;
+constexpr std::int64_t kUvBlockLeaves = 64;
 
 // Writes `leafUv` `leafCount` times in a row into `r_uvs`. The copies already written are copied again,
-// doubling the block up to UV_BLOCK_LEAVES leaves: a few long copies instead of one short copy per leaf.
+// doubling the block up to kUvBlockLeaves leaves: a few long copies instead of one short copy per leaf.
 void RepeatLeafUv(std::span<const host::UVWPolygon> leafUv, std::int32_t leafCount, host::UVWPolygon* r_uvs) {
   if (leafCount <= 0 || leafUv.empty()) return;
   const auto perLeaf = static_cast<std::int64_t>(leafUv.size());
   std::copy(leafUv.begin(), leafUv.end(), r_uvs);
   for (std::int64_t written = 1; written < leafCount;) {
-    const std::int64_t copied = std::min({written, leafCount - written, UV_BLOCK_LEAVES});
+    const std::int64_t copied = std::min({written, leafCount - written, kUvBlockLeaves});
     std::copy(r_uvs, r_uvs + copied * perLeaf, r_uvs + written * perLeaf);
     written += copied;
   }
@@ -76,7 +76,7 @@ void FinishChild(host::PolygonObject& object, const char* name) {
 }  // namespace
 
 LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32_t leafCount) {
-  const std::int32_t G = std::clamp(groupCount, 0, MAX_LEAF_GROUPS);
+  const std::int32_t G = std::clamp(groupCount, 0, kMaxLeafGroups);
   if (group < 1 || group > G) return {};
   const std::int64_t L = leafCount;
   return {static_cast<std::int32_t>((group - 1) * L / G), static_cast<std::int32_t>(group * L / G)};
@@ -85,9 +85,9 @@ LeafGroupRange LeafGroup(std::int32_t group, std::int32_t groupCount, std::int32
 BranchesObjectBuilder::BranchesObjectBuilder(std::int32_t branchCount, std::int32_t pointsPerBranch, std::int32_t sides,
                                              double scale)
     : pointsPerBranch_(pointsPerBranch), sides_(sides), scale_(scale) {
-  constexpr double INF = std::numeric_limits<double>::infinity();
-  extentsMin_ = {INF, INF, INF};
-  extentsMax_ = {-INF, -INF, -INF};
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  extentsMin_ = {kInf, kInf, kInf};
+  extentsMax_ = {-kInf, -kInf, -kInf};
   const std::int64_t pointsPerTube = static_cast<std::int64_t>(pointsPerBranch + 1) * sides;
   if (branchCount <= 0 || pointsPerTube <= 0) {
     object_ = host::PolygonObject::AllocReserved(0, 0);
@@ -173,7 +173,7 @@ std::unique_ptr<host::PolygonObject> MakeLeavesObject(Leaves leaves, std::int32_
   // Every leaf has the same grid of quads shifted by its first point and the whole texture: both are laid
   // out once and copied, the quads for a block of leaves that is then shifted block after block.
   const std::int64_t blockLeaves =
-      std::clamp<std::int64_t>(QUAD_BLOCK / std::max(quadsPerLeaf, 1), 1, std::max(leafCount, 1));
+      std::clamp<std::int64_t>(kQuadBlock / std::max(quadsPerLeaf, 1), 1, std::max(leafCount, 1));
   host::HostArray<host::Polygon> quads;
   host::HostArray<host::UVWPolygon> leafUv;
   if (!quads.ResizeForOverwrite(blockLeaves * quadsPerLeaf) || !leafUv.ResizeForOverwrite(quadsPerLeaf)) {

@@ -24,7 +24,7 @@ struct ResultSelections {
   host::SelectionTag* trunk = nullptr;
   host::SelectionTag* cap = nullptr;
   host::SelectionTag* branch = nullptr;
-  std::array<host::SelectionTag*, MAX_LEAF_GROUPS> leaves{};
+  std::array<host::SelectionTag*, kMaxLeafGroups> leaves{};
   std::int32_t trunkPolygonCount = 0;
   std::int32_t capPolygonCount = 0;
   std::int32_t branchPolygonCount = 0;

@@ -24,7 +24,7 @@ void StreamCopy(const T* source, std::size_t count, T* r_target) {
     if (reinterpret_cast<std::uintptr_t>(r_target) % 16 == 0) {
       const auto* from = reinterpret_cast<const char*>(source);
       auto* to = reinterpret_cast<char*>(r_target);
-      if (host::lanes::Runs(host::lanes::EIGHT)) {
+      if (host::lanes::Runs(host::lanes::kEight)) {
         host::lanes::StreamLines(from, count * sizeof(T), to);
       } else {
         host::lanes::StreamPieces(from, count * sizeof(T), to);

@@ -11,25 +11,25 @@ namespace {
 // Cost per point against the sweep of a branch tube point: a level pass shapes its branches at about
 // 0.4 of what sweeping their tubes costs, a leaf point costs about twice a tube point, and the finishing
 // (selections, the mesh command, placed copies) a small share of every point.
-constexpr double LEVEL_COST_PER_TUBE_POINT = 0.4;
-constexpr double LEAF_COST_PER_POINT = 2.0;
-constexpr double MESH_COST_PER_POINT = 0.02;
+constexpr double kLevelCostPerTubePoint = 0.4;
+constexpr double kLeafCostPerPoint = 2.0;
+constexpr double kMeshCostPerPoint = 0.02;
 
 }  // namespace
 
 TreeBuildProgress::TreeBuildProgress(const OutputEstimate& estimate, const BuildStart& start)
     : tubePointsPerBranch_((start.branchPointCount + 1.0) * start.branchSides),
-      levels_(LEVEL_COST_PER_TUBE_POINT * estimate.branches.points),
+      levels_(kLevelCostPerTubePoint * estimate.branches.points),
       tubes_(estimate.branches.points),
       trunk_(estimate.trunk.points),
-      leaves_(LEAF_COST_PER_POINT * estimate.leaves.points),
+      leaves_(kLeafCostPerPoint * estimate.leaves.points),
       total_(levels_ + tubes_ + trunk_ + leaves_ +
-             MESH_COST_PER_POINT * (estimate.trunk.points + estimate.branches.points + estimate.leaves.points)) {}
+             kMeshCostPerPoint * (estimate.trunk.points + estimate.branches.points + estimate.leaves.points)) {}
 
 void TreeBuildProgress::Trunk() const { Report("trunk", 0.0); }
 
 void TreeBuildProgress::Level(std::int32_t levelIndex, std::int64_t branchesBefore) const {
-  const double done = LEVEL_COST_PER_TUBE_POINT * static_cast<double>(branchesBefore) * tubePointsPerBranch_;
+  const double done = kLevelCostPerTubePoint * static_cast<double>(branchesBefore) * tubePointsPerBranch_;
   Report("branches level " + std::to_string(levelIndex + 1), std::min(done, levels_));
 }
 

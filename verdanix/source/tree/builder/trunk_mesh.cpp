@@ -15,10 +15,10 @@ namespace verdanix {
 namespace {
 
 // Bark noise is sampled with this many octaves, folded to its absolute value.
-constexpr double BARK_NOISE_OCTAVES = 5.0;
-constexpr double NODE_AMOUNT_SCALE = 10.0;
+constexpr double kBarkNoiseOctaves = 5.0;
+constexpr double kNodeAmountScale = 10.0;
 // Fewer trunk sides than this give two cap polygons (one per end).
-constexpr std::int32_t MIN_SIDES_FOR_SPLIT_CAPS = 5;
+constexpr std::int32_t kMinSidesForSplitCaps = 5;
 
 host::Vector CapCornerUv(const host::Vector& ringPoint, double size) {
   if (size == 0.0) return {0.5, 0.5, 0.0};
@@ -52,7 +52,7 @@ void WriteTrunkUvs(const MeshSettings& mesh, const BuildStart& start, const Trun
 
 std::int32_t TrunkCapCount(bool caps, std::int32_t sides) {
   if (!caps || sides < 3) return 0;
-  if (sides < MIN_SIDES_FOR_SPLIT_CAPS) return 2;
+  if (sides < kMinSidesForSplitCaps) return 2;
   const std::int32_t half = sides / 2;
   return sides % 2 == 0 ? 2 * (half - 1) : 2 * half;
 }
@@ -122,7 +122,7 @@ void DisplaceTrunkTube(const TrunkMeshSettings& settings, std::span<const host::
     barkPoints[i] = {k * p.x, k * p.y * settings.barkStretchY, k * p.z};
   }
   std::vector<double> barkNoise(barkCount);
-  ScalarNoiseOfPoints(barkPoints, BARK_NOISE_OCTAVES, true, barkNoise);
+  ScalarNoiseOfPoints(barkPoints, kBarkNoiseOctaves, true, barkNoise);
   for (std::int64_t i = 0; i < n; ++i) {
     const std::int64_t ring = std::clamp<std::int64_t>(i / perRing, 0, lastRing);
     host::Vector d = Normalised(r_tube[i] - trunkPoints[ring]);
@@ -135,7 +135,7 @@ void DisplaceTrunkTube(const TrunkMeshSettings& settings, std::span<const host::
     }
     if (settings.nodesOn) {
       const double bulge = NodeBulge(static_cast<std::int32_t>(ring), settings.nodeSpacing);
-      r_tube[i] = r_tube[i] + d * (bulge * 2.0 * fade) * settings.nodeAmount * NODE_AMOUNT_SCALE;
+      r_tube[i] = r_tube[i] + d * (bulge * 2.0 * fade) * settings.nodeAmount * kNodeAmountScale;
     }
   }
 }
@@ -146,9 +146,9 @@ TrunkMesh BuildTrunkMesh(const BuilderSettings& settings, const MeshSettings& me
   const TrunkMeshSettings& t = mesh.trunk;
   const std::int32_t S = start.trunkSides;
   const auto R = static_cast<std::int32_t>(trunk.trunkPoints.Count());
-  if (R < MIN_POLYLINE_POINTS || S < 1) {
+  if (R < kMinPolylinePoints || S < 1) {
     // The skeleton has every point the settings ask for unless the host had no memory for it.
-    result.outOfMemory = S >= 1 && R < start.trunkPointCount && start.trunkPointCount >= MIN_POLYLINE_POINTS;
+    result.outOfMemory = S >= 1 && R < start.trunkPointCount && start.trunkPointCount >= kMinPolylinePoints;
     return result;
   }
 

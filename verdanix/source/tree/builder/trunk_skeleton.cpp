@@ -15,17 +15,17 @@ using host::Vector;
 using host::VectorArray;
 
 // Offsets that separate the noise lookups of the trunk's two sideways directions.
-constexpr double TRUNK_NOISE_X_OFFSET = 255.0;
-constexpr double TRUNK_NOISE_Z_OFFSET = 1255.0;
-constexpr double TRUNK_NOISE_STRENGTH = 10.0;
-constexpr double TRUNK_WAVE_STRENGTH = 10.0;
-constexpr double TRUNK_WAVE_LENGTH_UNIT = 0.01;
-constexpr double TRUNK_WIND_STRENGTH = 50.0;
-constexpr double WIND_GUST_THRESHOLD = 0.35;
-constexpr double WIND_TIME_DIVISOR = 10.0;
-constexpr Vector WIND_GUST_OFFSET{5000.0, 5100.0, 5000.0};
-constexpr Vector WIND_X_OFFSET{100.0, 0.0, 0.0};
-constexpr Vector WIND_Z_OFFSET{1000.0, 1000.0, 1100.0};
+constexpr double kTrunkNoiseXOffset = 255.0;
+constexpr double kTrunkNoiseZOffset = 1255.0;
+constexpr double kTrunkNoiseStrength = 10.0;
+constexpr double kTrunkWaveStrength = 10.0;
+constexpr double kTrunkWaveLengthUnit = 0.01;
+constexpr double kTrunkWindStrength = 50.0;
+constexpr double kWindGustThreshold = 0.35;
+constexpr double kWindTimeDivisor = 10.0;
+constexpr Vector kWindGustOffset{5000.0, 5100.0, 5000.0};
+constexpr Vector kWindXOffset{100.0, 0.0, 0.0};
+constexpr Vector kWindZOffset{1000.0, 1000.0, 1100.0};
 
 float Fraction(std::int32_t a, std::int32_t b) {
   return static_cast<float>(a) / static_cast<float>(b);
@@ -43,7 +43,7 @@ bool PlacePoints(const TrunkSettings& trunk, std::int32_t n, double height, doub
   if (trunk.followPath && trunk.path != nullptr) {
     if (trunk.pathResample) {
       VectorArray sampled = shapeworks::SampleSpline(
-          *trunk.path, n, std::clamp(trunk.pathSamples, MIN_POLYLINE_POINTS, MAX_CURVE_SAMPLES), g);
+          *trunk.path, n, std::clamp(trunk.pathSamples, kMinPolylinePoints, kMaxCurveSamples), g);
       if (sampled.Count() == n) {
         r_points = std::move(sampled);
         return true;
@@ -79,8 +79,8 @@ void AddNoise(const BuilderSettings& s, const BuildStart& start, VectorArray& r_
   if (!at.ResizeForOverwrite(2 * std::int64_t{n}) || !noise.ResizeForOverwrite(2 * std::int64_t{n})) return;
   for (std::int32_t i = 0; i < n; ++i) {
     const Vector& p = r_points[i];
-    at[i] = Vector{p.x, p.y + TRUNK_NOISE_X_OFFSET, p.z} * inverseSize;
-    at[n + i] = Vector{p.x, p.y + TRUNK_NOISE_Z_OFFSET, p.z} * inverseSize;
+    at[i] = Vector{p.x, p.y + kTrunkNoiseXOffset, p.z} * inverseSize;
+    at[n + i] = Vector{p.x, p.y + kTrunkNoiseZOffset, p.z} * inverseSize;
   }
   start.treeNoise.SampleMany(start.noiseType, at.Span(), 0.0, s.noise.octaves, noise.Span());
   for (std::int32_t i = 0; i < n; ++i) {
@@ -88,7 +88,7 @@ void AddNoise(const BuilderSettings& s, const BuildStart& start, VectorArray& r_
     const double nX = noise[i];
     const double nZ = noise[n + i];
     const double along = Fraction(i, n);
-    const double d = TRUNK_NOISE_STRENGTH * (along * along) * s.noise.amountScale;
+    const double d = kTrunkNoiseStrength * (along * along) * s.noise.amountScale;
     const float base = 1.0f - Fraction(i, n - 1);
     const double falloff = portable::Pow(base, static_cast<float>(s.trunk.noiseFalloffExponent));
     const double fade = shapeworks::Lerp(1.0, falloff, g * s.trunk.noiseFade);
@@ -102,9 +102,9 @@ void AddWave(const TrunkSettings& trunk, const BuildStart& start, double waveSig
   const double g = start.growthFactor;
   const double g3 = g * g * g;
   for (std::int32_t i = 0; i < n; ++i) {
-    const double a = static_cast<float>(TRUNK_WAVE_STRENGTH) *
+    const double a = static_cast<float>(kTrunkWaveStrength) *
                      portable::Pow(Fraction(i, n - 1), static_cast<float>(trunk.waveExponent));
-    const double phi = (i * g) / (start.trunkWaveLength * n * TRUNK_WAVE_LENGTH_UNIT);
+    const double phi = (i * g) / (start.trunkWaveLength * n * kTrunkWaveLengthUnit);
     const portable::SineCosine turn = portable::SinCos(phi);
     r_points[i].x += g3 * turn.sine * a * trunk.waveX * waveSign;
     r_points[i].z += g3 * turn.cosine * a * trunk.waveZ * waveSign;
@@ -117,20 +117,20 @@ void AddWind(const BuilderSettings& s, const BuildStart& start, VectorArray& r_p
   const double k = w.noiseScale != 0.0 ? 1.0 / w.noiseScale : 0.0;
   const double o = start.windNoiseOffset;
   const Vector origin{o, o, o};
-  const double tau = -start.buildWindTime / WIND_TIME_DIVISOR;
+  const double tau = -start.buildWindTime / kWindTimeDivisor;
   const auto windNoise = [&](const Vector& offset) {
     return start.treeNoise.Sample(start.windNoiseType, (origin + offset) * k, tau, w.noiseOctaves);
   };
-  const double ng = windNoise(WIND_GUST_OFFSET);
-  const double gust = shapeworks::Lerp(1.0, SmoothStep(0.0, 1.0, 2.0 * (ng - WIND_GUST_THRESHOLD)), w.gust);
-  const double nx = windNoise(WIND_X_OFFSET);
-  const double nz = windNoise(WIND_Z_OFFSET);
+  const double ng = windNoise(kWindGustOffset);
+  const double gust = shapeworks::Lerp(1.0, SmoothStep(0.0, 1.0, 2.0 * (ng - kWindGustThreshold)), w.gust);
+  const double nx = windNoise(kWindXOffset);
+  const double nz = windNoise(kWindZOffset);
   const Matrix turn = host::RotY(shapeworks::DegreesToRadians(w.direction));
   const double g = start.growthFactor;
   for (std::int32_t i = 0; i < n; ++i) {
     const double rise = portable::Pow(Fraction(i, n - 1), static_cast<float>(w.trunkExponent));
     const double a =
-        gust * rise * start.trunkWindAmount * TRUNK_WIND_STRENGTH * g * (w.force * w.force) * w.speed;
+        gust * rise * start.trunkWindAmount * kTrunkWindStrength * g * (w.force * w.force) * w.speed;
     r_points[i] += host::TransformDirection(turn, Vector{a * nx, 0.0, 2.0 * a * (nz - 0.5)});
   }
 }
@@ -194,7 +194,7 @@ host::IntArray LevelOneIndices(std::int32_t pointCount, std::int32_t count, doub
                                std::int32_t tipGap, double distribution) {
   host::IntArray indices;
   const std::int32_t n = pointCount;
-  if (count > MAX_TREE_BRANCHES) return indices;
+  if (count > kMaxTreeBranches) return indices;
   if (count <= 1) {
     // A single branch sits at its start height whatever the tip gap.
     indices.Append(PointIndex(n * childStart, n - 1));

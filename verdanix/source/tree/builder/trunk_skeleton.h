@@ -37,7 +37,7 @@ struct TrunkSkeleton {
 
 // The trunk point index of each level-1 branch for `count` branches on `pointCount` trunk points.
 // `childStart` at most 0.999; a negative start, gap or distribution exponent is treated as 0 and every
-// index lies on the trunk. A count above `MAX_TREE_BRANCHES` gives no index.
+// index lies on the trunk. A count above `kMaxTreeBranches` gives no index.
 host::IntArray LevelOneIndices(std::int32_t pointCount, std::int32_t count, double childStart,
                                std::int32_t tipGap, double distribution);
 
