@@ -1,29 +1,38 @@
-// Writes the generators' description resources, made from their parameter tables, into the plug-in
-// folder: vx_descriptions <plug-in folder>. The build runs it before anything loads the modules.
+// Writes the generators' description resources, made from their parameter tables, and the module's
+// strings, made from the generators' registration rows, into the plug-in folder:
+// vx_descriptions <plug-in folder>. The build runs it before anything loads the modules.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "flower/flower_description_text.h"
-#include "rock/rock_description_text.h"
-#include "scatter/scatter_description_text.h"
-#include "tree/tree_description_text.h"
+#include "generators.h"
 
 namespace {
 
-bool WriteResource(const std::filesystem::path& pluginFolder, const std::string& name, const std::string& text) {
-  const std::filesystem::path folder = pluginFolder / "verdanix" / "res" / "description";
+// Writes `text` as the file `name` under the module's res folder.
+bool WriteResource(const std::filesystem::path& pluginFolder, const std::filesystem::path& name,
+                   const std::string& text) {
+  const std::filesystem::path path = pluginFolder / "verdanix" / "res" / name;
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  std::ofstream file(folder / (name + ".res"), std::ios::binary);
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream file(path, std::ios::binary);
   file << text;
   file.close();
   if (!file) {
-    std::fprintf(stderr, "vx_descriptions: cannot write %s.res in %s\n", name.c_str(), folder.string().c_str());
+    std::fprintf(stderr, "vx_descriptions: cannot write %s\n", path.string().c_str());
     return false;
   }
   return true;
+}
+
+// The generators' display names by their string ids, in the order of the generators' list.
+std::string ModuleStrings() {
+  std::string text = "# Resource strings of the verdanix module: \"<id> <text>\" per line.\n";
+  for (const verdanix::GeneratorRecord* generator : verdanix::Generators()) {
+    text += std::to_string(generator->registration.nameStringId) + " " + generator->registration.displayName + "\n";
+  }
+  return text;
 }
 
 }  // namespace
@@ -33,9 +42,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: vx_descriptions <plug-in folder>\n");
     return 2;
   }
-  const bool written = WriteResource(argv[1], "oVerdanix", verdanix::TreeDescriptionText()) &&
-                       WriteResource(argv[1], "ograss", verdanix::FlowerDescriptionText()) &&
-                       WriteResource(argv[1], "oQvScatter", verdanix::ScatterDescriptionText()) &&
-                       WriteResource(argv[1], "orock", verdanix::RockDescriptionText());
-  return written ? 0 : 1;
+  for (const verdanix::GeneratorRecord* generator : verdanix::Generators()) {
+    if (!WriteResource(
+            argv[1],
+            std::filesystem::path("description") / (std::string(generator->registration.descriptionName) + ".res"),
+            generator->descriptionText())) {
+      return 1;
+    }
+  }
+  return WriteResource(argv[1], "strings.txt", ModuleStrings()) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "flower/flower_buttons.h"
+#include "flower/flower_description_text.h"
 #include "flower/flower_materials.h"
 #include "flower/flower_params.h"
 #include "flower/flower_preset_buttons.h"
@@ -31,7 +32,8 @@ void AddFlowerImages(sdk::ImageList& r_list) {
 // Flowers show their light preview while a wind bake plays the document.
 const GeneratorRecord& FlowerGenerator() {
   static constexpr GeneratorRecord kRecord{
-      {ID_FLOWER_OBJECT, 10021, host::HOST_OBJECT_GENERATOR, &Grass::Alloc, "ograss", "bloomweave.tif"},
+      {ID_FLOWER_OBJECT, 10021, "Bloomweave", host::HOST_OBJECT_GENERATOR, &Grass::Alloc, "ograss", "bloomweave.tif"},
+      &FlowerDescriptionText,
       &AddFlowerImages,
       {sdk::EmblemFigure::kFlower, {0.42, 0.2, 0.4}, {0.98, 0.75, 0.85}},
       BakeSwitch{ID_FLOWER_OBJECT, FLOWER_BAKE_PREVIEW, true},

@@ -1,6 +1,7 @@
 #include "rock/rock_generator.h"
 
 #include "rock/rock.h"
+#include "rock/rock_description_text.h"
 #include "rock/rock_materials.h"
 #include "rock/rock_params.h"
 #include "shared/generator_ids.h"
@@ -20,7 +21,8 @@ void AddRockImages(sdk::ImageList& r_list) {
 
 const GeneratorRecord& RockGenerator() {
   static constexpr GeneratorRecord kRecord{
-      {ID_ROCK_OBJECT, 10023, host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock", "rocks.tif"},
+      {ID_ROCK_OBJECT, 10023, "Rock", host::HOST_OBJECT_GENERATOR, &Rock::Alloc, "orock", "rocks.tif"},
+      &RockDescriptionText,
       &AddRockImages,
       {sdk::EmblemFigure::kRock, {0.25, 0.25, 0.28}, {0.7, 0.7, 0.72}},
       std::nullopt,

@@ -1,6 +1,7 @@
 #include "scatter/scatter_generator.h"
 
 #include "scatter/qv_scatter.h"
+#include "scatter/scatter_description_text.h"
 #include "scatter/scatter_params.h"
 #include "shared/generator_ids.h"
 
@@ -18,7 +19,8 @@ void AddScatterImages(sdk::ImageList& r_list) {
 
 const GeneratorRecord& ScatterGenerator() {
   static constexpr GeneratorRecord kRecord{
-      {ID_SCATTER_OBJECT, 10022, kScatterInfoFlags, &QvScatter::Alloc, "oQvScatter", "scatterlace.tif"},
+      {ID_SCATTER_OBJECT, 10022, "Scatterlace", kScatterInfoFlags, &QvScatter::Alloc, "oQvScatter", "scatterlace.tif"},
+      &ScatterDescriptionText,
       &AddScatterImages,
       {sdk::EmblemFigure::kStones, {0.3, 0.3, 0.22}, {0.85, 0.8, 0.55}},
       std::nullopt,

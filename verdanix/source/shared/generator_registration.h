@@ -10,7 +10,8 @@ namespace verdanix {
 
 struct GeneratorRegistration {
   std::int32_t pluginId;
-  std::int32_t nameStringId;  // the display name in the module's strings
+  std::int32_t nameStringId;  // the display name's id in the module's strings
+  const char* displayName;    // its text: the build writes the module's strings from these rows
   std::int32_t infoFlags;
   host::NodeDataAllocator allocator;
   const char* descriptionName;

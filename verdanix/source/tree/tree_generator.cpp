@@ -1,6 +1,7 @@
 #include "tree/tree_generator.h"
 
 #include "shared/generator_ids.h"
+#include "tree/tree_description_text.h"
 #include "tree/tree_materials.h"
 #include "tree/tree_messages.h"
 #include "tree/tree_params.h"
@@ -27,7 +28,8 @@ void AddTreeImages(sdk::ImageList& r_list) {
 // Trees stop building while a wind bake plays the document.
 const GeneratorRecord& TreeGenerator() {
   static constexpr GeneratorRecord kRecord{
-      {ID_TREE_OBJECT, 10000, host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc, "oVerdanix", "verdanix.tif"},
+      {ID_TREE_OBJECT, 10000, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc, "oVerdanix", "verdanix.tif"},
+      &TreeDescriptionText,
       &AddTreeImages,
       {sdk::EmblemFigure::kTree, {0.16, 0.34, 0.2}, {0.55, 0.85, 0.4}},
       BakeSwitch{ID_TREE_OBJECT, TREE_BUILD_ALLOWED, false},
