@@ -62,7 +62,7 @@ std::uint32_t BaseObject::DataChangeCount(std::int32_t flags) const {
 
 std::uint32_t BaseObject::ChangeCount(std::int32_t flags) const {
   std::uint32_t count = DataChangeCount(flags);
-  for (const auto& child : children_) count += child->ChangeCount(flags);
+  for (const auto& child : Children()) count += child->ChangeCount(flags);
   return count;
 }
 
@@ -92,7 +92,7 @@ void BaseObject::SetCache(std::unique_ptr<BaseObject> cache) {
 Matrix BaseObject::GetMg() const { return parent_ != nullptr ? parent_->GetMg() * local_ : local_; }
 
 BaseObject* BaseObject::Sibling(std::ptrdiff_t offset) const {
-  const auto& siblings = parent_->children_;
+  const ObjectChildren& siblings = *parent_->children_;
   const std::int64_t place = slot_ - parent_->firstChildSlot_ + offset;
   return place >= 0 && place < static_cast<std::int64_t>(siblings.size())
              ? siblings[static_cast<std::size_t>(place)].get()
@@ -110,23 +110,35 @@ BaseObject* BaseObject::GetPred() const {
   return Sibling(-1);
 }
 
+const ObjectChildren& BaseObject::Children() const {
+  static const ObjectChildren kNone;
+  return children_ ? *children_ : kNone;
+}
+
+ObjectChildren& BaseObject::OwnChildren() {
+  if (!children_) children_ = std::make_unique<ObjectChildren>();
+  return *children_;
+}
+
 BaseObject* BaseObject::InsertUnder(std::unique_ptr<BaseObject> child) {
   if (!child) return nullptr;
+  ObjectChildren& children = OwnChildren();
   child->parent_ = this;
-  child->slot_ = children_.empty() ? firstChildSlot_ : firstChildSlot_ - 1;
+  child->slot_ = children.empty() ? firstChildSlot_ : firstChildSlot_ - 1;
   firstChildSlot_ = child->slot_;
-  children_.push_front(std::move(child));
+  children.push_front(std::move(child));
   ++childChanges_;
-  return children_.front().get();
+  return children.front().get();
 }
 
 BaseObject* BaseObject::InsertUnderLast(std::unique_ptr<BaseObject> child) {
   if (!child) return nullptr;
+  ObjectChildren& children = OwnChildren();
   child->parent_ = this;
-  child->slot_ = firstChildSlot_ + static_cast<std::int64_t>(children_.size());
-  children_.push_back(std::move(child));
+  child->slot_ = firstChildSlot_ + static_cast<std::int64_t>(children.size());
+  children.push_back(std::move(child));
   ++childChanges_;
-  return children_.back().get();
+  return children.back().get();
 }
 
 BaseTag* BaseObject::InsertTag(std::unique_ptr<BaseTag> tag) {
@@ -167,14 +179,15 @@ BaseDocument* BaseObject::GetDocument() const {
 
 std::unique_ptr<BaseObject> BaseObject::RemoveChild(BaseObject* child) {
   if (child == nullptr || child->parent_ != this) return nullptr;
+  ObjectChildren& children = *children_;  // it has a child
   const auto place = static_cast<std::size_t>(child->slot_ - firstChildSlot_);
-  std::unique_ptr<BaseObject> taken = std::move(children_[place]);
+  std::unique_ptr<BaseObject> taken = std::move(children[place]);
   if (place == 0) {
-    children_.pop_front();
+    children.pop_front();
     ++firstChildSlot_;
   } else {
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(place));
-    for (std::size_t i = place; i < children_.size(); ++i) --children_[i]->slot_;
+    children.erase(children.begin() + static_cast<std::ptrdiff_t>(place));
+    for (std::size_t i = place; i < children.size(); ++i) --children[i]->slot_;
   }
   ++childChanges_;
   taken->parent_ = nullptr;

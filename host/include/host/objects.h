@@ -114,10 +114,10 @@ class BaseObject {
   // Hierarchy. A parent owns its children. Inserting first or last, taking the first or last child out
   // and stepping to a sibling take the same time however many children there are.
   BaseObject* GetUp() const { return parent_; }
-  BaseObject* GetDown() const { return children_.empty() ? nullptr : children_.front().get(); }
+  BaseObject* GetDown() const { return children_ && !children_->empty() ? children_->front().get() : nullptr; }
   BaseObject* GetNext() const;
   BaseObject* GetPred() const;
-  const ObjectChildren& Children() const { return children_; }
+  const ObjectChildren& Children() const;
   // Inserts as the first child.
   BaseObject* InsertUnder(std::unique_ptr<BaseObject> child);
   // Inserts as the last child.
@@ -180,8 +180,11 @@ class BaseObject {
   // The sibling `offset` places after this object (before it when negative), or nullptr.
   BaseObject* Sibling(std::ptrdiff_t offset) const;
 
+  // The children, made with the first one: most objects have none, and an empty list takes memory.
+  ObjectChildren& OwnChildren();
+
   BaseObject* parent_ = nullptr;
-  ObjectChildren children_;
+  std::unique_ptr<ObjectChildren> children_;
   // A child's place among its parent's children is its slot less the parent's first slot: inserting a
   // first child takes the slot before, and only taking a child out from the middle renumbers.
   std::int64_t slot_ = 0;
