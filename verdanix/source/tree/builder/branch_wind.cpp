@@ -15,7 +15,6 @@ using host::Vector;
 
 constexpr double kRampPower = 3.0;
 constexpr double kRampSteps = 1000.0;
-constexpr float kFrameTimeStep = 4.0f;
 constexpr std::int32_t kWindRepeatPeriodic = 3;
 constexpr double kGustOffset = 320.0;
 constexpr double kSwayXOffset = 1000.0;
@@ -69,7 +68,7 @@ void AddBranchWind(const BuilderSettings& settings, const BuildStart& start, Lev
   const double ks = w.noiseScale != 0.0 ? 1.0 / w.noiseScale : 0.0;
   // A period of 0 would divide by zero; it counts as 1.
   const float period = w.period != 0.0 ? static_cast<float>(w.period) : 1.0f;
-  const double tau = -(kFrameTimeStep * static_cast<float>(start.frames.current)) / period;
+  const double tau = -(kWindTimePerFrame * static_cast<float>(start.frames.current)) / period;
   const double windTime = start.buildWindTime;
   const std::int32_t repeat = w.noiseRepeat ? kWindRepeatPeriodic : 0;
   const bool modeZero = w.noiseMode == 0;

@@ -35,6 +35,9 @@ struct WindState {
   double time = 0.0;
 };
 
+// The wind's time that passes in one frame, for the branches and the leaves alike.
+inline constexpr float kWindTimePerFrame = 4.0f;
+
 struct BuildFrames {
   std::int32_t current = 0;
   std::int32_t first = 0;

@@ -28,7 +28,6 @@ constexpr double kLeafWindNoiseScale = 5.0;
 constexpr double kLeafNoiseScaleDivisor = 10.0;
 constexpr double kMinLeafRandomScale = 0.01;
 constexpr double kLeafGrowthRampSteps = 500.0;
-constexpr double kFrameTimeStep = 4.0;
 // Leaves whose surface noise is sampled in one call and whose frames are built together.
 constexpr std::int64_t kLeafNoiseChunk = kLeafFrameLanes;
 
@@ -147,7 +146,7 @@ LeafStage StageConstants(const BuilderSettings& settings, const LeafSettings& le
   stage.noiseX = kLeafWindNoiseScale * stage.animate * leaf.windNoiseX;
   stage.noiseZ = kLeafWindNoiseScale * stage.animate * leaf.windNoiseZ;
   stage.repeat = wind.noiseRepeat ? kLeafWindNoiseRepeat : 0;
-  const float frameTime = -static_cast<float>(start.frames.current) * static_cast<float>(kFrameTimeStep);
+  const float frameTime = -static_cast<float>(start.frames.current) * kWindTimePerFrame;
   stage.gustTime = static_cast<double>(frameTime / periodValue);
   stage.flutterTime = static_cast<double>(frameTime / static_cast<float>(halfPeriod));
   stage.offsetTurn = CosSinOf(Rad(leaf.rotationOffset));
