@@ -1,7 +1,7 @@
 // Writes the scatter generator's id constants, one per row of its parameter table and one per entry of
 // its drop-downs, as a header: vx_scatter_param_ids <header>. The code names a setting by these constants;
 // its row is the one place its id and name are written.
-#include "id_header.h"
+#include "shared/id_header.h"
 #include "scatter/scatter_param_table.h"
 #include "shared/data_version.h"
 

@@ -1,7 +1,7 @@
 // Writes the rock generator's id constants, one per row of its parameter table, as a header:
 // vx_rock_param_ids <header>. The code names a setting by these constants; its row is the one place its
 // id and name are written.
-#include "id_header.h"
+#include "shared/id_header.h"
 #include "rock/rock_param_table.h"
 
 int main(int argc, char** argv) {

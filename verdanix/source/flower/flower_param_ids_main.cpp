@@ -2,7 +2,7 @@
 // vx_flower_param_ids <header>. The code names a setting, button or group by these constants; its row is
 // the one place its id and name are written.
 #include "flower/flower_param_table.h"
-#include "id_header.h"
+#include "shared/id_header.h"
 
 int main(int argc, char** argv) {
   return descriptions::WriteIdHeader(

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "id_header.h"
+#include "shared/id_header.h"
 #include "tree/tree_param_table.h"
 
 namespace {
