@@ -87,7 +87,8 @@ TEST(OrderedWork, ThreadsStartWithTheFirstRunOfSeveralPieces) {
   for (int run = 0; run < 100; ++run) ASSERT_FALSE(work.Run(1, produce, consume).Failed());
   EXPECT_EQ(ThreadsOfThisProcess(), before);
   ASSERT_FALSE(work.Run(3, produce, consume).Failed());
-  EXPECT_EQ(ThreadsOfThisProcess(), before + 3);
+  // At least the three workers: a thread sanitizer starts a thread of its own beside the first one made.
+  EXPECT_GE(ThreadsOfThisProcess(), before + 3);
   std::string expected;
   for (int run = 0; run < 100; ++run) expected += "0,";
   EXPECT_EQ(used, expected + "0,1,2,");
