@@ -1,9 +1,9 @@
 // Writes the scatter generator's id constants, one per row of its parameter table and one per entry of
 // its drop-downs, as a header: vx_scatter_param_ids <header>. The code names a setting by these constants;
 // its row is the one place its id and name are written.
-#include "shared/id_header.h"
 #include "scatter/scatter_param_table.h"
 #include "shared/data_version.h"
+#include "shared/id_header.h"
 
 int main(int argc, char** argv) {
   // The data version is every generator's own and is declared in shared/data_version.h.
@@ -11,6 +11,5 @@ int main(int argc, char** argv) {
       argc, argv, "vx_scatter_param_ids", "scatter/scatter_param_table.cpp: edit that",
       {descriptions::IdBlockOf("Settings, in the order of their rows.", verdanix::ScatterParams(),
                                [](const verdanix::ScatterParam& row) { return row.id != verdanix::ID_DATA_VERSION; }),
-       descriptions::IdBlockOf("Entries of the drop-down lists.", verdanix::ScatterCycleEntries(),
-                               [](const verdanix::ScatterCycleEntry&) { return true; })});
+       descriptions::IdBlock("Entries of the drop-down lists.", verdanix::ScatterCycleEntries(), "SCATTER_")});
 }
