@@ -120,27 +120,32 @@ bool Description::AddParameter(const DescId& id, DescType type, const BaseContai
 }
 
 bool Description::AddEntry(DescEntry entry) {
-  if (Find(entry.id.id) != nullptr) return false;
+  const auto at = std::lower_bound(positions_.begin(), positions_.end(), entry.id.id,
+                                   [](const auto& position, std::int32_t id) { return position.first < id; });
+  if (at != positions_.end() && at->first == entry.id.id) return false;
   if (entry.parent != 0) {
     const DescEntry* parent = Find(entry.parent);
     if (parent == nullptr || parent->type != DescType::Group) return false;
   }
+  positions_.insert(at, {entry.id.id, entries_.size()});
   entries_.push_back(std::move(entry));
   return true;
 }
 
+std::size_t Description::PositionOf(std::int32_t id) const {
+  const auto at = std::lower_bound(positions_.begin(), positions_.end(), id,
+                                   [](const auto& position, std::int32_t wanted) { return position.first < wanted; });
+  return at != positions_.end() && at->first == id ? at->second : entries_.size();
+}
+
 const DescEntry* Description::Find(std::int32_t id) const {
-  for (const DescEntry& e : entries_) {
-    if (e.id.id == id) return &e;
-  }
-  return nullptr;
+  const std::size_t at = PositionOf(id);
+  return at < entries_.size() ? &entries_[at] : nullptr;
 }
 
 BaseContainer* Description::GetSettings(std::int32_t id) {
-  for (DescEntry& e : entries_) {
-    if (e.id.id == id) return &e.settings;
-  }
-  return nullptr;
+  const std::size_t at = PositionOf(id);
+  return at < entries_.size() ? &entries_[at].settings : nullptr;
 }
 
 bool Description::IsHidden(std::int32_t id) const {

@@ -19,8 +19,10 @@
 //   Ids are unique within a resource.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/container.h"
@@ -102,8 +104,14 @@ class Description {
   bool IsHidden(std::int32_t id) const;
 
  private:
+  // The entry of `id` in entries_, or entries_.size().
+  std::size_t PositionOf(std::int32_t id) const;
+
   std::string name_;
   std::vector<DescEntry> entries_;
+  // Each entry's place in entries_, by id: an object's description is looked up by id for every
+  // parameter it adds or sets, and copied for every object (one block to copy, unlike a hash table).
+  std::vector<std::pair<std::int32_t, std::size_t>> positions_;
 };
 
 // Reads one resource file; false with `error` set ("<file>:<line>: <reason>") when it is malformed.

@@ -38,7 +38,8 @@ constexpr std::array<SampleParam, 3> kSecond = {{
 }};
 
 const SampleParam* Find(std::int32_t id) {
-  return FindParamRow<SampleParam>({std::span(kFirst), std::span(kSecond)}, id);
+  static const ParamRowIndex<SampleParam> kIndex({std::span(kFirst), std::span(kSecond)});
+  return kIndex.Find(id);
 }
 
 TEST(ParamRows, TheFirstTableHoldingAnIdAnswersForIt) {

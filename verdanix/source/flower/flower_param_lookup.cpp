@@ -4,7 +4,8 @@
 namespace verdanix {
 
 const FlowerParam* FindFlowerParam(std::int32_t id) {
-  return FindParamRow({FlowerGlobalParams(), FlowerPartParams()}, id);
+  static const ParamRowIndex<FlowerParam> kIndex({FlowerGlobalParams(), FlowerPartParams()});
+  return kIndex.Find(id);
 }
 
 }  // namespace verdanix

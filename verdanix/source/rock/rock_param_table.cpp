@@ -52,6 +52,9 @@ constexpr RockParam kParams[] = {
 
 std::span<const RockParam> RockParams() { return kParams; }
 
-const RockParam* FindRockParam(std::int32_t id) { return FindParamRow<RockParam>({kParams}, id); }
+const RockParam* FindRockParam(std::int32_t id) {
+  static const ParamRowIndex<RockParam> kIndex({kParams});
+  return kIndex.Find(id);
+}
 
 }  // namespace verdanix

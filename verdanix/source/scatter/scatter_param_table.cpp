@@ -149,7 +149,10 @@ constexpr ScatterCycleEntry kCycleEntries[] = {
 
 std::span<const ScatterParam> ScatterParams() { return kParams; }
 
-const ScatterParam* FindScatterParam(std::int32_t id) { return FindParamRow<ScatterParam>({kParams}, id); }
+const ScatterParam* FindScatterParam(std::int32_t id) {
+  static const ParamRowIndex<ScatterParam> kIndex({kParams});
+  return kIndex.Find(id);
+}
 
 std::span<const ScatterCycleEntry> ScatterCycleEntries() { return kCycleEntries; }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/container.h"
 #include "host/math.h"
@@ -73,16 +74,31 @@ void WriteParamValue(host::BaseContainer& data, const Param& row) {
   }
 }
 
-// The row of `id` in the first of `tables` that holds it, or nullptr.
+// The rows of `tables` by id, found in log time: a new object writes and checks hundreds of its rows.
+// Where two tables hold an id, the row of the first answers for it.
 template <typename Param>
-const Param* FindParamRow(std::initializer_list<std::span<const Param>> tables, std::int32_t id) {
-  for (std::span<const Param> table : tables) {
-    for (const Param& p : table) {
-      if (p.id == id) return &p;
+class ParamRowIndex {
+ public:
+  explicit ParamRowIndex(std::initializer_list<std::span<const Param>> tables) {
+    for (std::span<const Param> table : tables) {
+      for (const Param& row : table) rows_.push_back(&row);
     }
+    const auto byId = [](const Param* a, const Param* b) { return a->id < b->id; };
+    std::stable_sort(rows_.begin(), rows_.end(), byId);
+    const auto sameId = [](const Param* a, const Param* b) { return a->id == b->id; };
+    rows_.erase(std::unique(rows_.begin(), rows_.end(), sameId), rows_.end());
   }
-  return nullptr;
-}
+
+  // The row of `id`, or nullptr.
+  const Param* Find(std::int32_t id) const {
+    const auto at = std::lower_bound(rows_.begin(), rows_.end(), id,
+                                     [](const Param* row, std::int32_t wanted) { return row->id < wanted; });
+    return at != rows_.end() && (*at)->id == id ? *at : nullptr;
+  }
+
+ private:
+  std::vector<const Param*> rows_;  // by id
+};
 
 // Offers `furthest` every numeric setting of `params` (whole numbers, floats and vectors) against the
 // value a new object holds, in table order.

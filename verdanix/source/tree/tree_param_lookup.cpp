@@ -3,6 +3,9 @@
 
 namespace verdanix {
 
-const TreeParam* FindTreeParam(std::int32_t id) { return FindParamRow({TreeGlobalParams(), TreeLevelParams()}, id); }
+const TreeParam* FindTreeParam(std::int32_t id) {
+  static const ParamRowIndex<TreeParam> kIndex({TreeGlobalParams(), TreeLevelParams()});
+  return kIndex.Find(id);
+}
 
 }  // namespace verdanix
