@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "host/thread_kept.h"
 #include "quoted_input.h"
 
 namespace vxhost {
@@ -20,6 +21,13 @@ constexpr std::size_t kUvLineChars = 2 * (TextChunk::kMaxNumberChars + 1) + 3;
 constexpr std::size_t kFaceLineChars = 4 * (3 * TextChunk::kMaxNumberChars + 4) + 2;
 
 const MeshShape kEmptyShape;
+
+// The normals of a run of points, in a list each thread keeps from one piece to the next: at 32,768
+// points it is too large for the C heap's own blocks, and a list mapped afresh for every piece costs its
+// page faults and, once several threads run, a stop of every core the process runs on to unmap it.
+struct RunNormals {
+  std::vector<host::Vector> values;
+};
 
 bool Finite(const host::Vector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -304,7 +312,11 @@ AppError ObjText::FormatNormals(const Piece& piece, TextChunk& out) const {
     const std::span<const host::Vector> all(shape.cornerNormals->Values());
     return WriteNormals(mesh, all.subspan(static_cast<std::size_t>(piece.begin), count), piece.begin, out);
   }
-  std::vector<host::Vector> normals;  // the run's, counted from its first point
+  // The run's normals, counted from its first point; in a list of the call's own where the thread cannot
+  // keep one (no memory for it).
+  RunNormals own;
+  RunNormals* kept = host::ThreadKeptOf<RunNormals>();
+  std::vector<host::Vector>& normals = (kept != nullptr ? *kept : own).values;
   shape.pointNormals->Run(piece.begin / kPointsPerPiece, normals);
   return WriteNormals(mesh, normals, piece.begin, out);
 }

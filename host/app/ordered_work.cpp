@@ -154,22 +154,31 @@ class OrderedWork::Threads {
   void Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      roomFreed_.wait(lock, [this] { return closing_ || (next_ < queued_ && next_ < consumed_ + held_); });
+      roomFreed_.wait(lock, [this] { return closing_ || HasRoomAhead(); });
       if (closing_) return;
-      const std::size_t index = next_++;
-      const QueuedRun& run = RunOf(index);
-      Slot& slot = slots_[index % held_];
-      ++busy_;
-      lock.unlock();
-      Produce(run, index, slot);
-      lock.lock();
-      slot.ready = true;
-      --busy_;
+      ProduceNext(lock);
       // Only the calling thread waits for pieces; woken after the unlock, it does not wait for the mutex.
       lock.unlock();
       pieceReady_.notify_one();
       lock.lock();
     }
+  }
+
+  // Whether a queued piece is untaken and has a free slot; called with the mutex held.
+  bool HasRoomAhead() const { return next_ < queued_ && next_ < consumed_ + held_; }
+
+  // Takes the first untaken piece and makes it, the mutex released meanwhile; called with it held and
+  // HasRoomAhead().
+  void ProduceNext(std::unique_lock<std::mutex>& lock) {
+    const std::size_t index = next_++;
+    const QueuedRun& run = RunOf(index);
+    Slot& slot = slots_[index % held_];
+    ++busy_;
+    lock.unlock();
+    Produce(run, index, slot);
+    lock.lock();
+    slot.ready = true;
+    --busy_;
   }
 
   // The run piece `index` (among all queued) belongs to; called with the mutex held.
@@ -201,7 +210,15 @@ class OrderedWork::Threads {
           lock.unlock();
           Produce(run, index, slot);
         } else {
-          pieceReady_.wait(lock, [&slot] { return slot.ready; });
+          // While a worker makes the piece in turn, this thread makes one further on rather than wait:
+          // it is one of the threads the work was given.
+          while (!slot.ready) {
+            if (HasRoomAhead()) {
+              ProduceNext(lock);
+            } else {
+              pieceReady_.wait(lock);
+            }
+          }
         }
       }
       if (slot.thrown) std::rethrow_exception(slot.thrown);
@@ -277,7 +294,9 @@ void OrderedWork::Queue(std::size_t count, ProducePiece produce, ConsumePiece co
   }
 }
 
-AppError OrderedWork::Drain(std::size_t runsLeft) { return threads_ ? threads_->Drain(runsLeft) : own_->Drain(runsLeft); }
+AppError OrderedWork::Drain(std::size_t runsLeft) {
+  return threads_ ? threads_->Drain(runsLeft) : own_->Drain(runsLeft);
+}
 
 std::size_t OrderedWork::Queued() const { return threads_ ? threads_->Queued() : own_->Queued(); }
 

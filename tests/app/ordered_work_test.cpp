@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <iterator>
+#include <mutex>
 #include <new>
 #include <string>
 #include <utility>
@@ -62,6 +65,47 @@ TEST(OrderedWork, EveryRunOfKeptThreadsStartsAfresh) {
     EXPECT_EQ(run(3, kNone, kNone), (std::pair<std::string, std::string>{"", "0,1,2,"})) << jobs << " jobs";
     EXPECT_EQ(run(0, kNone, kNone), (std::pair<std::string, std::string>{"", ""})) << jobs << " jobs";
   }
+}
+
+// The calling thread is one of the threads the work was given: while the one worker of two jobs makes the
+// piece in turn, the calling thread makes those after it rather than wait. Here the worker has taken piece
+// 0, which cannot be finished before piece 1 is made, so only the calling thread can go on.
+TEST(OrderedWork, TheCallingThreadMakesPiecesFurtherOnWhileAWorkerMakesTheOneInTurn) {
+  OrderedWork work(2);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool firstTaken = false;
+  bool secondMade = false;
+  std::string used;
+  work.Queue(
+      4,
+      [&](std::size_t index, TextChunk& out) {
+        std::unique_lock lock(mutex);
+        if (index == 0) {
+          firstTaken = true;
+          changed.notify_all();
+          if (!changed.wait_for(lock, std::chrono::seconds(20), [&] { return secondMade; })) {
+            return Fail(kExitRuntime, "piece 1 was not made while a worker made piece 0");
+          }
+        }
+        if (index == 1) {
+          secondMade = true;
+          changed.notify_all();
+        }
+        out.Append(std::to_string(index) + ",");
+        return AppError{};
+      },
+      [&used](std::size_t, const TextChunk& text) {
+        used += text.View();
+        return AppError{};
+      });
+  {
+    // Only the worker takes pieces before the calling thread drains.
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return firstTaken; }));
+  }
+  EXPECT_EQ(work.Drain(0).message, "");
+  EXPECT_EQ(used, "0,1,2,3,");
 }
 
 #ifdef __linux__
