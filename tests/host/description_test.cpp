@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "host/console.h"
 #include "host/resources.h"
@@ -134,6 +135,28 @@ TEST(Description, AHiddenGroupHidesWhatItHolds) {
   EXPECT_TRUE(d.IsHidden(2));
   EXPECT_FALSE(d.IsHidden(4));
   EXPECT_EQ(d.GetSettings(42), nullptr);
+}
+
+// Entries keep the order they were added in, whatever their ids, and each is found by its id, in a copy too.
+TEST(Description, EntriesKeepTheirOrderAndAreFoundByIdInACopy) {
+  Description d("oTest");
+  const BaseContainer settings;
+  const std::int32_t ids[] = {40, 7, 1000, 3, 25};
+  for (const std::int32_t id : ids) ASSERT_TRUE(d.AddParameter({id, 0, 0}, DescType::Float, settings, 0));
+  const Description copy = d;
+  for (const Description* description : {static_cast<const Description*>(&d), &copy}) {
+    ASSERT_EQ(description->Entries().size(), std::size(ids));
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+      EXPECT_EQ(description->Entries()[i].id.id, ids[i]);
+      EXPECT_EQ(description->Find(ids[i]), &description->Entries()[i]);
+    }
+    EXPECT_EQ(description->Find(8), nullptr);
+    EXPECT_EQ(description->Find(2000), nullptr);
+  }
+  EXPECT_FALSE(d.AddParameter({3, 0, 0}, DescType::Bool, settings, 0));
+  EXPECT_TRUE(d.AddParameter({5, 0, 0}, DescType::Bool, settings, 0));
+  EXPECT_EQ(d.Find(5), &d.Entries().back());
+  EXPECT_EQ(copy.Find(5), nullptr);
 }
 
 }  // namespace

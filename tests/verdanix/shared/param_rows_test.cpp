@@ -50,6 +50,24 @@ TEST(ParamRows, TheFirstTableHoldingAnIdAnswersForIt) {
   EXPECT_EQ(Find(7), nullptr);
 }
 
+// Tables are in the order their panels show, not by id: every row is found wherever it stands.
+TEST(ParamRows, EveryRowIsFoundWhateverTheOrderOfItsTable) {
+  constexpr std::array<SampleParam, 4> kUnordered = {{
+      {30, "C", SampleType::kFloat, {}},
+      {10, "A", SampleType::kFloat, {}},
+      {40, "D", SampleType::kFloat, {}},
+      {20, "B", SampleType::kFloat, {}},
+  }};
+  constexpr std::array<SampleParam, 2> kAfter = {{
+      {20, "B_AGAIN", SampleType::kFloat, {}},
+      {5, "E", SampleType::kFloat, {}},
+  }};
+  const ParamRowIndex<SampleParam> index({std::span(kUnordered), std::span(kAfter)});
+  for (const SampleParam& row : kUnordered) EXPECT_EQ(index.Find(row.id), &row) << row.name;
+  EXPECT_EQ(index.Find(5), &kAfter[1]);
+  for (const std::int32_t missing : {0, 15, 41}) EXPECT_EQ(index.Find(missing), nullptr) << missing;
+}
+
 TEST(ParamRows, OnlyNumericSettingsAreOfferedToTheOutputCheck) {
   host::BaseContainer data;
   data.SetFloat(3, 0.5);                 // at its default
