@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 #include "host/container.h"
 #include "host/inexclude.h"
@@ -12,18 +12,24 @@
 namespace vxhost {
 namespace {
 
-using TopLevelIndex = std::map<const host::BaseObject*, std::size_t>;
-using TagOwners = std::map<std::uint64_t, std::size_t>;  // tag serial -> the top-level object holding it
+// Looked up once for every link of every object: hashed, since a scene may have hundreds of thousands of
+// top-level objects.
+using TopLevelIndex = std::unordered_map<const host::BaseObject*, std::size_t>;
+using TagOwners = std::unordered_map<std::uint64_t, std::size_t>;  // tag serial -> the top-level object holding it
 
 void AddTags(const host::BaseObject& object, std::size_t topLevel, TagOwners& owners) {
   for (const auto& tag : object.Tags()) owners[tag->Serial()] = topLevel;
   for (const auto& child : object.Children()) AddTags(*child, topLevel, owners);
 }
 
+const host::BaseObject* TopLevelOf(const host::BaseObject* object) {
+  while (object != nullptr && object->GetUp() != nullptr) object = object->GetUp();
+  return object;
+}
+
 void AddTopLevelOf(const host::BaseObject* named, const TopLevelIndex& topLevel, std::vector<std::size_t>& out) {
   if (named == nullptr) return;
-  while (named->GetUp() != nullptr) named = named->GetUp();
-  const auto it = topLevel.find(named);
+  const auto it = topLevel.find(TopLevelOf(named));
   if (it != topLevel.end()) out.push_back(it->second);
 }
 
@@ -48,6 +54,7 @@ void AddNamed(const host::BaseObject& object, const host::BaseDocument& document
 
 TopLevelIndex IndexOf(std::span<host::BaseObject* const> objects) {
   TopLevelIndex topLevel;
+  topLevel.reserve(objects.size());
   for (std::size_t i = 0; i < objects.size(); ++i) topLevel[objects[i]] = i;
   return topLevel;
 }
@@ -84,10 +91,15 @@ std::vector<std::vector<std::size_t>> NamedTopLevelObjects(const host::BaseDocum
 
 std::vector<std::size_t> TopLevelObjectsTheDocumentNames(const host::BaseDocument& document,
                                                          std::span<host::BaseObject* const> objects) {
-  const TopLevelIndex topLevel = IndexOf(objects);
+  // Two objects to place: a scan each, no index of every object.
   std::vector<std::size_t> named;
-  AddTopLevelOf(document.GetActiveObject(), topLevel, named);
-  AddTopLevelOf(document.GetActiveView().GetSceneCamera(document), topLevel, named);
+  for (const host::BaseObject* object :
+       {document.GetActiveObject(), document.GetActiveView().GetSceneCamera(document)}) {
+    const host::BaseObject* top = TopLevelOf(object);
+    if (top == nullptr) continue;
+    const auto at = std::find(objects.begin(), objects.end(), top);
+    if (at != objects.end()) named.push_back(static_cast<std::size_t>(at - objects.begin()));
+  }
   return named;
 }
 

@@ -1,10 +1,12 @@
 #include "scene_loader.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "command_actions.h"
@@ -99,7 +101,6 @@ AppError CheckNesting(const std::string& text, const std::string& origin) {
 // The text of the JSON string whose quotes start at `text[start]` and end at `text[end]`, escapes read.
 std::string KeyText(const std::string& text, std::size_t start, std::size_t end) {
   const std::string raw = text.substr(start, end - start + 1);
-  if (raw.find('\\') == std::string::npos) return raw.substr(1, raw.size() - 2);
   try {
     return json::parse(raw).get<std::string>();
   } catch (const json::exception&) {
@@ -113,9 +114,12 @@ AppError CheckDuplicateKeys(const std::string& text, const std::string& origin) 
   struct Level {
     bool isObject = false;
     bool expectingKey = false;
-    std::unordered_map<std::string, std::size_t> keys;  // where each key starts
+    std::unordered_map<std::string_view, std::size_t> keys;  // where each key starts
   };
   std::vector<Level> levels;
+  // Keys are views of the text as written, but for those written with escapes, read into strings here
+  // (a deque keeps them in place as it grows).
+  std::deque<std::string> unescaped;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '"') {
@@ -127,10 +131,13 @@ AppError CheckDuplicateKeys(const std::string& text, const std::string& origin) 
       if (levels.empty() || !levels.back().expectingKey) continue;
       Level& level = levels.back();
       level.expectingKey = false;
-      const auto [at, fresh] = level.keys.emplace(KeyText(text, start, i), start);
+      std::string_view key(text.data() + start + 1, i - start - 1);
+      if (key.find('\\') != std::string_view::npos) key = unescaped.emplace_back(KeyText(text, start, i));
+      const auto [at, fresh] = level.keys.emplace(key, start);
       if (!fresh) {
-        return Fail(kExitScene, origin + ": the key " + QuotedInput(at->first) + " is given twice in one object, at " +
-                                    LineAndColumn(text, at->second) + " and at " + LineAndColumn(text, start));
+        return Fail(kExitScene, origin + ": the key " + QuotedInput(std::string(at->first)) +
+                                    " is given twice in one object, at " + LineAndColumn(text, at->second) +
+                                    " and at " + LineAndColumn(text, start));
       }
     } else if (c == '{' || c == '[') {
       levels.push_back({c == '{', c == '{', {}});
@@ -170,9 +177,9 @@ std::string DefaultName(const host::BaseObject& object) {
 
 AppError CheckKeys(const json& node, std::initializer_list<const char*> allowed, const std::string& where) {
   if (!node.is_object()) return Fail(kExitScene, where + ": expected an object {...}");
-  std::vector<std::string> known(allowed.begin(), allowed.end());
   for (const auto& [key, value] : node.items()) {
-    if (std::find(known.begin(), known.end(), key) == known.end()) {
+    if (std::find(allowed.begin(), allowed.end(), std::string_view(key)) == allowed.end()) {
+      const std::vector<std::string> known(allowed.begin(), allowed.end());
       return Fail(kExitScene,
                   where + ": unknown key " + QuotedInput(key) + " (nearest: " + NearestNames(key, known) + ")");
     }
