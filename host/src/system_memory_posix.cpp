@@ -25,11 +25,27 @@ void* SystemAllocate(std::size_t bytes, bool zeroed) { return zeroed ? std::call
 // for huge pages: where the system's memory is fragmented, a marked block makes the kernel compact memory
 // on its first touch, which made a rock of 3 million triangles take 0.6 to 1.2 s instead of 0.6, and the
 // largest example scene more than twice its time.
+//
+// The C heap aligns such a block within a mapping of one huge page more, starting at the mapping's first
+// boundary, so the block holds what was asked for and whatever of that page lies beyond it: less than a
+// huge page, but all of it where the system put the mapping one page below a boundary (one placement in
+// 512). That block would count a huge page more in the reserve than its equals, which is what the reserve
+// counts whole huge pages to avoid; it is swapped for one mapped beside it, which lies elsewhere.
 void* SystemAllocateHuge(std::size_t bytes, bool zeroed) {
-  void* block = nullptr;
   const std::size_t wholePages = bytes + (kHugePageBytes - bytes % kHugePageBytes) % kHugePageBytes;
-  if (posix_memalign(&block, kHugePageBytes, wholePages) != 0) return nullptr;
-  if (zeroed) std::memset(block, 0, bytes);
+  const auto alignedBlock = [wholePages]() -> void* {
+    void* block = nullptr;
+    return posix_memalign(&block, kHugePageBytes, wholePages) == 0 ? block : nullptr;
+  };
+  void* block = alignedBlock();
+  if (block != nullptr && malloc_usable_size(block) >= wholePages + kHugePageBytes) {
+    void* other = alignedBlock();
+    if (other != nullptr) {
+      std::free(block);
+      block = other;
+    }
+  }
+  if (block != nullptr && zeroed) std::memset(block, 0, bytes);
   return block;
 }
 
