@@ -120,8 +120,7 @@ bool Description::AddParameter(const DescId& id, DescType type, const BaseContai
 }
 
 bool Description::AddEntry(DescEntry entry) {
-  const auto at = std::lower_bound(positions_.begin(), positions_.end(), entry.id.id,
-                                   [](const auto& position, std::int32_t id) { return position.first < id; });
+  const auto at = FirstPositionFrom(entry.id.id);
   if (at != positions_.end() && at->first == entry.id.id) return false;
   if (entry.parent != 0) {
     const DescEntry* parent = Find(entry.parent);
@@ -132,9 +131,13 @@ bool Description::AddEntry(DescEntry entry) {
   return true;
 }
 
+Description::Positions::const_iterator Description::FirstPositionFrom(std::int32_t id) const {
+  return std::lower_bound(positions_.begin(), positions_.end(), id,
+                          [](const auto& position, std::int32_t wanted) { return position.first < wanted; });
+}
+
 std::size_t Description::PositionOf(std::int32_t id) const {
-  const auto at = std::lower_bound(positions_.begin(), positions_.end(), id,
-                                   [](const auto& position, std::int32_t wanted) { return position.first < wanted; });
+  const auto at = FirstPositionFrom(id);
   return at != positions_.end() && at->first == id ? at->second : entries_.size();
 }
 

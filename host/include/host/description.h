@@ -104,6 +104,11 @@ class Description {
   bool IsHidden(std::int32_t id) const;
 
  private:
+  // Each entry's id and place in entries_.
+  using Positions = std::vector<std::pair<std::int32_t, std::size_t>>;
+
+  // The first of positions_ whose id is `id` or greater.
+  Positions::const_iterator FirstPositionFrom(std::int32_t id) const;
   // The entry of `id` in entries_, or entries_.size().
   std::size_t PositionOf(std::int32_t id) const;
 
@@ -111,7 +116,7 @@ class Description {
   std::vector<DescEntry> entries_;
   // Each entry's place in entries_, by id: an object's description is looked up by id for every
   // parameter it adds or sets, and copied for every object (one block to copy, unlike a hash table).
-  std::vector<std::pair<std::int32_t, std::size_t>> positions_;
+  Positions positions_;
 };
 
 // Reads one resource file; false with `error` set ("<file>:<line>: <reason>") when it is malformed.
