@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cut_out_image.h"
+#include "image_content.h"
 #include "image_files/image.h"
 
 namespace vxhost {
@@ -24,7 +25,11 @@ AppError MakeCutOutPng(const std::string& colourPath, const std::string& alphaPa
   image_files::Image alpha;
   std::string error;
   for (auto [path, image] : {std::pair{&colourPath, &colour}, {&alphaPath, &alpha}}) {
-    if (!image_files::ReadImage(*path, *image, error)) {
+    std::string bytes;
+    std::string fault;
+    if (AppError e = ReadImageFile(*path, bytes, fault); e.Failed()) return e;
+    if (!fault.empty()) return Fail(kExitScene, "cannot make a cut-out of the image '" + *path + "', " + fault);
+    if (!image_files::DecodeImage(bytes, *image, error)) {
       return Fail(kExitRuntime, "cannot read the image '" + *path + "' for a cut-out: " + error);
     }
   }

@@ -12,6 +12,8 @@ namespace vxhost {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The bytes read at the least in one step once a file holds more than it said it would.
+constexpr std::size_t kLeastReadStep = std::size_t{1} << 16;
 
 class FileDescriptor {
  public:
@@ -42,13 +44,17 @@ std::size_t Utf8Length(const std::string& text, std::size_t i) {
   return length;
 }
 
-// Reads at most `maxRead` bytes of the regular file at `path` into `text`; fails, naming the file as
-// `what`, when it cannot be read, is no regular file or is larger than `maxBytes`.
-AppError ReadRegularFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::size_t maxRead,
-                         std::string& text) {
+}  // namespace
+
+// A file that says it holds more than `maxBytes` is not read at all; of any other, no more than one byte
+// past the limit is read.
+AppError ReadInputBytes(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text,
+                        bool& r_overLimit) {
   auto failure = [&](const std::string& reason) {
     return Fail(kExitInput, "cannot read " + what + " '" + path + "': " + reason);
   };
+  r_overLimit = false;
+  text.clear();
   // Not blocking: opening a pipe must not wait for a writer.
   const FileDescriptor file(OpenFileToRead(path));
   if (file.Get() < 0) return failure(std::strerror(errno));
@@ -57,31 +63,41 @@ AppError ReadRegularFile(const std::string& path, const std::string& what, std::
   if (!DescribeOpenFile(file.Get(), kind, bytes)) return failure(std::strerror(errno));
   if (kind == FileKind::kFolder) return failure("it is a folder");
   if (kind != FileKind::kRegular) return failure("it is not a regular file");
+  const std::size_t pastLimit = static_cast<std::size_t>(maxBytes) + 1;
   if (bytes > maxBytes) {
-    return failure("it is larger than the limit of " + std::to_string(maxBytes >> 20) + " MB");
+    r_overLimit = true;
+    return {};
   }
-  text.resize(std::min(static_cast<std::size_t>(bytes), maxRead));
+  // Room for one byte more than the file says it holds, so that a file of that size ends in the first read.
+  text.resize(std::min(static_cast<std::size_t>(std::max<std::int64_t>(bytes, 0)) + 1, pastLimit));
   std::size_t done = 0;
-  while (done < text.size()) {
+  for (;;) {
+    if (done == text.size()) {
+      if (done == pastLimit) {
+        text = std::string();
+        r_overLimit = true;
+        return {};
+      }
+      text.resize(std::min(std::max(2 * done, kLeastReadStep), pastLimit));
+    }
     const std::int64_t got = ReadFromFile(file.Get(), text.data() + done, text.size() - done);
     if (got < 0) return failure(std::strerror(errno));
-    if (got == 0) break;  // the file shrank meanwhile
+    if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
   text.resize(done);
   return {};
 }
 
-}  // namespace
-
 AppError ReadInputFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text) {
-  if (AppError e = ReadRegularFile(path, what, maxBytes, SIZE_MAX, text); e.Failed()) return e;
+  bool overLimit = false;
+  if (AppError e = ReadInputBytes(path, what, maxBytes, text, overLimit); e.Failed()) return e;
+  if (overLimit) {
+    return Fail(kExitInput, "cannot read " + what + " '" + path + "': it is larger than the limit of " +
+                                std::to_string(maxBytes >> 20) + " MB");
+  }
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return {};
-}
-
-AppError ReadInputFileStart(const std::string& path, const std::string& what, std::size_t count, std::string& r_start) {
-  return ReadRegularFile(path, what, INT64_MAX, count, r_start);
 }
 
 std::string Readable(const std::string& text, std::size_t maxChars) {

@@ -1,6 +1,7 @@
-// Reading a file the user named (a scene, a mesh): only a regular file is read, never a folder, a device
-// or a pipe, and never more than a stated size, so that no input can make the program hang or take
-// memory without bound.
+// Reading a file the user named (a scene, a mesh, an image): only a regular file is read, never a folder, a
+// device or a pipe, and never more than a stated size, so that no input can make the program hang or take
+// memory without bound. A file is read to its end, whatever size the file system reports for it (a file
+// under /proc reports 0, a file being written grows while it is read); the limit holds for what is read.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,11 @@ namespace vxhost {
 // kExitInput, giving the reason, when it cannot be read, is no regular file or holds more than
 // `maxBytes`. `what` names the file in messages ("the scene file").
 AppError ReadInputFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text);
-// The first `count` bytes of the regular file at `path` (all of it when it is shorter) in `r_start`;
-// fails as ReadInputFile does when it cannot be read or is no regular file.
-AppError ReadInputFileStart(const std::string& path, const std::string& what, std::size_t count, std::string& r_start);
+// The whole of the regular file at `path` in `r_bytes`, as it stands (a byte-order mark kept). Fails as
+// ReadInputFile does when it cannot be read or is no regular file; a file of more than `maxBytes` is no
+// failure here but sets `r_overLimit` (and leaves `r_bytes` empty), for a caller that refuses it otherwise.
+AppError ReadInputBytes(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& r_bytes,
+                        bool& r_overLimit);
 
 // `text` quoted for a one-line message: control characters and bytes that are no whole UTF-8 sequence
 // are written as escapes (\n, \t, \xNN); at most `maxChars` characters are kept, then "...".

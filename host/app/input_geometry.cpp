@@ -2,45 +2,51 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "input_file.h"
 #include "obj_statements.h"
-#include "quoted_input.h"
 
 namespace vxhost {
 namespace {
 
 constexpr std::int64_t kMaxMeshFileBytes = std::int64_t{1} << 30;
 
-// An OBJ face corner "i", "i/t", "i//n" or "i/t/n"; negative indices count back from the last point.
-bool ParseCorner(const std::string& token, std::int64_t pointCount, std::int32_t& index) {
-  const std::string number = token.substr(0, token.find('/'));
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (ec != std::errc{} || end != number.data() + number.size() || value == 0) return false;
-  const std::int64_t zeroBased = value > 0 ? value - 1 : pointCount + value;
+// The point index of an OBJ face corner "i", "i/t", "i//n" or "i/t/n" as written; false when it is no whole
+// number other than 0.
+bool ReadCornerIndex(const std::string& token, std::int64_t& r_written) {
+  const std::string_view number = std::string_view(token).substr(0, token.find('/'));
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), r_written);
+  return ec == std::errc{} && end == number.data() + number.size() && r_written != 0;
+}
+
+// The point of `pointCount` that the index `written` names (negative indices count back from the last
+// point); false when it names none of them.
+bool PointOfIndex(std::int64_t written, std::int64_t pointCount, std::int32_t& r_index) {
+  const std::int64_t zeroBased = written > 0 ? written - 1 : pointCount + written;
   if (zeroBased < 0 || zeroBased >= pointCount) return false;
-  index = static_cast<std::int32_t>(zeroBased);
+  r_index = static_cast<std::int32_t>(zeroBased);
   return true;
 }
 
-// The first byte of `line` that OBJ text never holds (a control character other than white space), or
-// std::string::npos.
-std::size_t FirstBinaryByte(const std::string& line) {
-  const auto binary = [](char c) {
+// Whether `line` holds a byte that OBJ text never holds: a control character other than white space.
+bool HoldsBinaryData(const std::string& line) {
+  return std::any_of(line.begin(), line.end(), [](char c) {
     const auto byte = static_cast<unsigned char>(c);
     return (byte < 0x20 && c != '\t' && c != '\r' && c != '\f' && c != '\v') || byte == 0x7F;
-  };
-  const auto at = std::find_if(line.begin(), line.end(), binary);
-  return at == line.end() ? std::string::npos : static_cast<std::size_t>(at - line.begin());
+  });
 }
 
-AppError NotObjText(const std::string& path, int lineNumber, const std::string& line, const std::string& why) {
-  return Fail(kExitScene, path + ":" + std::to_string(lineNumber) + ": a mesh file must be OBJ text, and " +
-                              QuotedInput(line) + " " + why);
+// A line of what should be OBJ text named by the kind of content it holds ("binary data"). No byte of it is
+// shown: the scene may name any file of the user's (a list of users, a key), and its line number lets
+// whoever may read the file find it.
+AppError NotObjText(const std::string& path, int lineNumber, const std::string& holds) {
+  return Fail(kExitScene,
+              path + ":" + std::to_string(lineNumber) + ": a mesh file must be OBJ text, and this line holds " + holds);
 }
+
+std::string PointCount(std::size_t count) { return std::to_string(count) + (count == 1 ? " point" : " points"); }
 
 // The warning for the statements of `path` the host does not make, named in the order first met.
 std::string NotMadeWarning(const std::string& path, const std::vector<std::string>& keywords) {
@@ -85,10 +91,8 @@ std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppErr
   std::vector<std::string> notMade;
   std::string line;
   for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
-    if (const std::size_t at = FirstBinaryByte(line); at != std::string::npos) {
-      char byte[8];
-      std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[at]));
-      error = NotObjText(path, lineNumber, line, std::string("holds the byte ") + byte);
+    if (HoldsBinaryData(line)) {
+      error = NotObjText(path, lineNumber, "binary data");
       return nullptr;
     }
     std::istringstream fields(line);
@@ -96,7 +100,7 @@ std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppErr
     fields >> keyword;
     const ObjStatement statement = ClassifyObjStatement(keyword);
     if (statement == ObjStatement::kUnknown) {
-      error = NotObjText(path, lineNumber, line, "is no OBJ statement");
+      error = NotObjText(path, lineNumber, "text that is no OBJ statement");
       return nullptr;
     }
     if (statement == ObjStatement::kNotMade) {
@@ -111,10 +115,17 @@ std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppErr
     } else if (statement == ObjStatement::kFace) {
       std::vector<std::int32_t> corners;
       for (std::string token; fields >> token;) {
+        const std::string corner =
+            path + ":" + std::to_string(lineNumber) + ": face corner " + std::to_string(corners.size() + 1);
+        std::int64_t written = 0;
         std::int32_t index = 0;
-        if (!ParseCorner(token, static_cast<std::int64_t>(points.size()), index)) {
-          error = Fail(kExitScene, path + ":" + std::to_string(lineNumber) + ": face corner " + QuotedInput(token) +
-                                       " names no point read so far");
+        if (!ReadCornerIndex(token, written)) {
+          error = Fail(kExitScene, corner + " is no point index");
+          return nullptr;
+        }
+        if (!PointOfIndex(written, static_cast<std::int64_t>(points.size()), index)) {
+          error = Fail(kExitScene, corner + " names point " + std::to_string(written) + ", and the file gives " +
+                                       PointCount(points.size()) + " before this line");
           return nullptr;
         }
         corners.push_back(index);

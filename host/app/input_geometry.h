@@ -19,9 +19,11 @@ std::unique_ptr<host::PolygonObject> MakeGrid(double width, double depth, std::i
 // into a fan of triangles). Statements that describe the mesh without shaping its polygons (texture
 // coordinates, normals, groups, materials) are passed over; points, lines, curves and surfaces, which
 // make no polygons, are passed over with one line in `r_warnings` naming them. Sets `error` and answers
-// nullptr when the file cannot be read: missing, a folder, no regular file, over 1 GB (kExitInput); or
-// when it is no OBJ text (a line that is no OBJ statement or holds a control character), or holds a bad
-// point or face (kExitScene), naming the line.
+// nullptr when the file cannot be read: missing, a folder, no regular file, over 1 GB however large it
+// says it is (kExitInput); or when it is no OBJ text (a line that is no OBJ statement or holds binary data),
+// or holds a bad point or face (kExitScene), naming the line and the kind of fault without quoting the
+// file: the scene may name any file of the user's. A bad face corner is named by its place in the face and
+// the index it gives.
 std::unique_ptr<host::PolygonObject> ReadObjMesh(const std::string& path, AppError& error,
                                                  std::vector<std::string>& r_warnings);
 

@@ -8,7 +8,6 @@
 #include "host/tags.h"
 #include "host/texture_tag.h"
 #include "image_content.h"
-#include "input_file.h"
 #include "nearest_names.h"
 #include "quoted_input.h"
 
@@ -36,18 +35,19 @@ AppError ReadText(const json& node, const char* key, const std::string& where, s
   return {};
 }
 
-// Refuses an image of the material `name` that is on disk and no image by what it holds, so that no other
-// file of the user's is copied beside the output; an image not on disk is left to the export's warning.
+// Refuses an image of the material `name` that is on disk and no image the host takes by what it holds, so
+// that no other file of the user's is copied beside the output; an image not on disk is left to the export's
+// warning. The export reads and judges it again, as the bytes it copies.
 AppError CheckImageContent(const std::string& path, const std::string& name, const std::string& where) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
-  std::string start;
-  if (AppError e = ReadInputFileStart(path, "the image", kImageSignatureBytes, start); e.Failed()) {
+  std::string bytes;
+  std::string fault;
+  if (AppError e = ReadImageFile(path, bytes, fault); e.Failed()) {
     return Fail(e.exitCode, where + ": the material " + QuotedInput(name) + ": " + e.message);
   }
-  if (StartsAsAnImage(start)) return {};
-  return Fail(kExitScene, where + ": the material " + QuotedInput(name) + " names '" + path +
-                              "', which is no image: it is no PNG, JPEG or TIFF file by its content");
+  if (fault.empty()) return {};
+  return Fail(kExitScene, where + ": the material " + QuotedInput(name) + " names '" + path + "', " + fault);
 }
 
 // Makes the material `node` describes ({"name": ..., "image": ...}) in `document`.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
 
 #include "cut_out_image.h"
+#include "image_content.h"
 #include "obj_writer.h"
 
 namespace vxhost {
@@ -37,15 +36,6 @@ std::string SafeFileName(const std::string& name) {
   std::string safe = ObjSafeName(name, "image");
   if (safe.front() == '-' || safe == "." || safe == "..") safe = "image" + safe;
   return safe;
-}
-
-bool ReadBytes(const std::string& path, std::string& out) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return !in.bad();
 }
 
 class Planner {
@@ -124,7 +114,9 @@ TexturePlan PlanTextureCopies(std::vector<ExportedMaterial>& materials, const st
 AppError StageTextureCopies(const TexturePlan& plan, OutputFiles& files) {
   for (const TextureCopy& copy : plan.copies) {
     std::string bytes;
-    if (!ReadBytes(copy.source, bytes)) return Fail(kExitRuntime, "cannot read the image '" + copy.source + "'");
+    std::string fault;
+    if (AppError e = ReadImageFile(copy.source, bytes, fault); e.Failed()) return e;
+    if (!fault.empty()) return Fail(kExitScene, "cannot copy the image '" + copy.source + "', " + fault);
     if (AppError e = files.Stage(copy.destination, bytes); e.Failed()) return e;
   }
   for (const CutOutImage& cut : plan.cutOuts) {

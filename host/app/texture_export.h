@@ -42,7 +42,9 @@ struct TexturePlan {
 // colour image's name with ".png") as both. A missing image keeps its path and is listed in `missing`.
 TexturePlan PlanTextureCopies(std::vector<ExportedMaterial>& materials, const std::string& mtlPath);
 
-// Stages the planned copies and cut-outs with the other output files.
+// Stages the planned copies and cut-outs with the other output files. Each image is read once and judged
+// by what it holds (see ReadImageFile), and what was read is what is staged; an image that is none, or is
+// beyond the host's limits, fails the export with kExitScene naming it.
 AppError StageTextureCopies(const TexturePlan& plan, OutputFiles& files);
 
 }  // namespace vxhost

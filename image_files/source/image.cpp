@@ -4,9 +4,13 @@
 #include <png.h>
 #include <tiffio.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace image_files {
@@ -66,28 +70,35 @@ bool WriteJpeg(std::FILE* file, const Image& image, std::string& error) {
   return true;
 }
 
-bool ReadJpeg(std::FILE* file, Image& image, std::string& error) {
+// Damaged data draws warnings from libjpeg, which it would print: the caller reports what matters.
+void QuietJpegMessage(j_common_ptr) {}
+
+// The header of the JPEG file `bytes`, and its pixels too when `r_image` is given.
+bool ReadJpeg(std::string_view bytes, ImageHeader& r_header, Image* r_image, std::string& error) {
   jpeg_decompress_struct info{};
   JpegError jerr{};
   info.err = jpeg_std_error(&jerr.manager);
   jerr.manager.error_exit = JpegErrorExit;
+  jerr.manager.output_message = QuietJpegMessage;
   if (setjmp(jerr.jump)) {
     jpeg_destroy_decompress(&info);
-    error = jerr.message;
+    error = std::string("the JPEG data does not decode: ") + jerr.message;
     return false;
   }
   jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, file);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  jpeg_start_decompress(&info);
-  Image out(static_cast<int>(info.output_width), static_cast<int>(info.output_height), info.output_components);
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = out.At(0, static_cast<int>(info.output_scanline));
-    jpeg_read_scanlines(&info, &row, 1);
+  r_header = {info.image_width, info.image_height};
+  if (r_image != nullptr) {
+    jpeg_start_decompress(&info);
+    *r_image = Image(static_cast<int>(info.output_width), static_cast<int>(info.output_height), info.output_components);
+    while (info.output_scanline < info.output_height) {
+      JSAMPROW row = r_image->At(0, static_cast<int>(info.output_scanline));
+      jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
   }
-  jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  image = std::move(out);
   return true;
 }
 
@@ -148,35 +159,67 @@ bool ReadPlainTiff(TIFF* tiff, std::uint32_t width, std::uint32_t height, Image&
   return true;
 }
 
-bool ReadTiff(const std::string& path, Image& image, std::string& error) {
+// A TIFF file in memory, as libtiff reads it through its client calls; nothing is written.
+struct TiffMemory {
+  std::string_view bytes;
+  std::uint64_t at = 0;
+};
+
+tmsize_t ReadTiffMemory(thandle_t handle, void* r_buffer, tmsize_t size) {
+  auto* memory = static_cast<TiffMemory*>(handle);
+  if (size <= 0 || memory->at >= memory->bytes.size()) return 0;
+  const std::uint64_t count =
+      std::min<std::uint64_t>(static_cast<std::uint64_t>(size), memory->bytes.size() - memory->at);
+  std::memcpy(r_buffer, memory->bytes.data() + memory->at, count);
+  memory->at += count;
+  return static_cast<tmsize_t>(count);
+}
+tmsize_t WriteTiffMemory(thandle_t, void*, tmsize_t) { return 0; }
+// A move back from the current place comes as an offset that wraps around, as libtiff gives it.
+toff_t SeekTiffMemory(thandle_t handle, toff_t offset, int whence) {
+  auto* memory = static_cast<TiffMemory*>(handle);
+  const std::uint64_t from = whence == SEEK_CUR ? memory->at : whence == SEEK_END ? memory->bytes.size() : 0;
+  memory->at = from + offset;
+  return memory->at;
+}
+int CloseTiffMemory(thandle_t) { return 0; }
+toff_t TiffMemorySize(thandle_t handle) { return static_cast<TiffMemory*>(handle)->bytes.size(); }
+int MapNoTiffMemory(thandle_t, void**, toff_t*) { return 0; }
+void UnmapNoTiffMemory(thandle_t, void*, toff_t) {}
+
+// The header of the TIFF file `bytes` (its first image), and its pixels too when `r_image` is given.
+bool ReadTiff(std::string_view bytes, ImageHeader& r_header, Image* r_image, std::string& error) {
   TIFFSetWarningHandler(QuietTiffWarning);
   TIFFSetErrorHandler(QuietTiffWarning);
-  std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(TIFFOpen(path.c_str(), "r"), TIFFClose);
-  if (!tiff) {
-    error = "'" + path + "' is no TIFF file";
-    return false;
-  }
+  TiffMemory memory{bytes};
+  // "m": read through the calls above, never from a mapping of the bytes.
+  std::unique_ptr<TIFF, void (*)(TIFF*)> tiff(
+      TIFFClientOpen("image", "rm", &memory, ReadTiffMemory, WriteTiffMemory, SeekTiffMemory, CloseTiffMemory,
+                     TiffMemorySize, MapNoTiffMemory, UnmapNoTiffMemory),
+      TIFFClose);
   std::uint32_t width = 0;
   std::uint32_t height = 0;
-  TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width);
-  TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
-  if (ReadPlainTiff(tiff.get(), width, height, image)) return true;
-  std::vector<std::uint32_t> raster(static_cast<std::size_t>(width) * height);
-  if (width == 0 || height == 0 || !TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
-    error = "'" + path + "' does not decode";
+  if (!tiff || TIFFGetField(tiff.get(), TIFFTAG_IMAGEWIDTH, &width) != 1 ||
+      TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height) != 1 || width == 0 || height == 0) {
+    error = "the TIFF header does not decode";
     return false;
   }
-  Image out(static_cast<int>(width), static_cast<int>(height), 4);
-  for (std::size_t i = 0; i < raster.size(); ++i) {
-    out.pixels[4 * i + 0] = static_cast<std::uint8_t>(TIFFGetR(raster[i]));
-    out.pixels[4 * i + 1] = static_cast<std::uint8_t>(TIFFGetG(raster[i]));
-    out.pixels[4 * i + 2] = static_cast<std::uint8_t>(TIFFGetB(raster[i]));
-    out.pixels[4 * i + 3] = static_cast<std::uint8_t>(TIFFGetA(raster[i]));
+  r_header = {width, height};
+  if (r_image == nullptr || ReadPlainTiff(tiff.get(), width, height, *r_image)) return true;
+  std::vector<std::uint32_t> raster(static_cast<std::size_t>(width) * height);
+  if (!TIFFReadRGBAImageOriented(tiff.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
+    error = "the TIFF data does not decode";
+    return false;
   }
-  image = std::move(out);
+  *r_image = Image(static_cast<int>(width), static_cast<int>(height), 4);
+  for (std::size_t i = 0; i < raster.size(); ++i) {
+    r_image->pixels[4 * i + 0] = static_cast<std::uint8_t>(TIFFGetR(raster[i]));
+    r_image->pixels[4 * i + 1] = static_cast<std::uint8_t>(TIFFGetG(raster[i]));
+    r_image->pixels[4 * i + 2] = static_cast<std::uint8_t>(TIFFGetB(raster[i]));
+    r_image->pixels[4 * i + 3] = static_cast<std::uint8_t>(TIFFGetA(raster[i]));
+  }
   return true;
 }
-
 
 bool WritePng(const std::string& path, const Image& image, std::string& error) {
   png_image png{};
@@ -191,21 +234,40 @@ bool WritePng(const std::string& path, const Image& image, std::string& error) {
   return true;
 }
 
-bool ReadPng(const std::string& path, Image& image, std::string& error) {
+// The header of the PNG file `bytes`, and its pixels too (as RGBA) when `r_image` is given.
+bool ReadPng(std::string_view bytes, ImageHeader& r_header, Image* r_image, std::string& error) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) {
-    error = "'" + path + "' is no PNG file: " + png.message;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    error = std::string("the PNG header does not decode: ") + png.message;
     return false;
+  }
+  r_header = {png.width, png.height};
+  if (r_image == nullptr) {
+    png_image_free(&png);
+    return true;
   }
   png.format = PNG_FORMAT_RGBA;
-  Image out(static_cast<int>(png.width), static_cast<int>(png.height), 4);
-  if (!png_image_finish_read(&png, nullptr, out.pixels.data(), 0, nullptr)) {
-    error = "'" + path + "' does not decode: " + png.message;
+  *r_image = Image(static_cast<int>(png.width), static_cast<int>(png.height), 4);
+  if (!png_image_finish_read(&png, nullptr, r_image->pixels.data(), 0, nullptr)) {
+    error = std::string("the PNG data does not decode: ") + png.message;
     return false;
   }
-  image = std::move(out);
   return true;
+}
+
+// The header of the image file `bytes`, of the format its first bytes name, and its pixels too when
+// `r_image` is given.
+bool ReadAnyImage(std::string_view bytes, ImageHeader& r_header, Image* r_image, std::string& error) {
+  const auto startsWith = [bytes](std::string_view signature) { return bytes.starts_with(signature); };
+  if (startsWith(std::string_view("\x89PNG\r\n\x1A\n", 8))) return ReadPng(bytes, r_header, r_image, error);
+  if (startsWith("\xFF\xD8\xFF")) return ReadJpeg(bytes, r_header, r_image, error);
+  if (startsWith(std::string_view("II*\0", 4)) || startsWith(std::string_view("MM\0*", 4)) ||
+      startsWith(std::string_view("II+\0", 4)) || startsWith(std::string_view("MM\0+", 4))) {
+    return ReadTiff(bytes, r_header, r_image, error);
+  }
+  error = "it is no PNG, JPEG or TIFF file";
+  return false;
 }
 
 std::string Extension(const std::string& path) { return fs::path(path).extension().string(); }
@@ -261,20 +323,28 @@ bool EncodePng(const Image& image, std::vector<std::uint8_t>& r_bytes, std::stri
   return true;
 }
 
+bool ReadImageHeader(std::string_view bytes, ImageHeader& r_header, std::string& error) {
+  return ReadAnyImage(bytes, r_header, nullptr, error);
+}
+
+bool DecodeImage(std::string_view bytes, Image& image, std::string& error) {
+  ImageHeader header;
+  Image decoded;
+  if (!ReadAnyImage(bytes, header, &decoded, error)) return false;
+  image = std::move(decoded);
+  return true;
+}
+
 bool ReadImage(const std::string& path, Image& image, std::string& error) {
-  const std::string extension = Extension(path);
-  if (extension == ".tif" || extension == ".tiff") return ReadTiff(path, image, error);
-  if (extension == ".png") return ReadPng(path, image, error);
-  if (extension != ".jpg" && extension != ".jpeg") {
-    error = "no image format for '" + path + "'";
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  if (!in.is_open() || in.bad()) {
+    error = "cannot read '" + path + "'";
     return false;
   }
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    error = "cannot open '" + path + "'";
-    return false;
-  }
-  return ReadJpeg(file.get(), image, error);
+  if (DecodeImage(bytes, image, error)) return true;
+  error = "'" + path + "': " + error;
+  return false;
 }
 
 }  // namespace image_files

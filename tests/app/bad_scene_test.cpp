@@ -101,7 +101,7 @@ TEST(BadScenes, EachGivesOneMessageAnExitCodeAndNoOutput) {
       {"missing mesh file", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "nothere.obj"}}]})", "scene.json",
        kExitInput, "cannot read the mesh file"},
       {"bad mesh face", R"({"objects": [{"type": "Polygon", "geometry": {"obj": "bad.obj"}}]})", "scene.json",
-       kExitScene, "bad.obj:2: face corner '7' names no point read so far"},
+       kExitScene, "bad.obj:2: face corner 2 names point 7, and the file gives 1 point before this line"},
       {"missing scene file", "", "absent.json", kExitInput, "cannot read the scene file 'absent.json'"},
       {"output under a file", R"({"objects": []})", "scene.json --out blocker/scene.obj", kExitOutput,
        "cannot create the output folder 'blocker': a file of that name is in the way"},

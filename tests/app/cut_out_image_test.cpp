@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "image_files/image.h"
+#include "support/png_bytes.h"
 
 namespace vxhost {
 namespace {
@@ -110,13 +111,28 @@ TEST_F(CutOutImage, AMaskOfAnotherSizeOrWithColourIsSampledByItsGrey) {
   }
 }
 
+// An alpha image that is none by what it holds, or beyond the host's limits, is refused before anything is
+// decoded; one whose header decodes and whose pixels do not fails as it is decoded.
 TEST_F(CutOutImage, AnImageThatDoesNotDecodeFailsNamingIt) {
   Written("leaf.jpg", Gradient(4, 4));
-  std::ofstream(Path("broken.jpg")) << "not an image";
-  std::string png;
-  const AppError error = MakeCutOutPng(Path("leaf.jpg"), Path("broken.jpg"), png);
-  EXPECT_EQ(error.exitCode, kExitRuntime);
-  EXPECT_NE(error.message.find("broken.jpg"), std::string::npos) << error.message;
+  const struct {
+    const char* name;
+    std::string bytes;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"broken.jpg", "not an image", kExitScene,
+       "', which is no image: it is no PNG, JPEG or TIFF file by its content"},
+      {"huge.png", vxtest::PngDeclaring(100000, 100000), kExitScene, "', which is 100000 x 100000 pixels"},
+      {"empty.png", vxtest::PngDeclaring(4, 4), kExitRuntime, "' for a cut-out: the PNG data does not decode"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(Path(c.name), std::ios::binary) << c.bytes;
+    std::string png;
+    const AppError error = MakeCutOutPng(Path("leaf.jpg"), Path(c.name), png);
+    EXPECT_EQ(error.exitCode, c.exitCode) << c.name;
+    EXPECT_NE(error.message.find(Path(c.name) + c.message), std::string::npos) << error.message;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "input_geometry.h"
@@ -31,6 +32,35 @@ TEST(InputFile, AFileOverTheLimitIsRefused) {
   const AppError error = ReadInputFile(path, "the scene file", 1 << 20, text);
   EXPECT_EQ(error.exitCode, kExitInput);
   EXPECT_EQ(error.message, "cannot read the scene file '" + path + "': it is larger than the limit of 1 MB");
+}
+
+TEST(InputFile, TheLimitHoldsForTheBytesAFileHolds) {
+  ScratchFolder folder;
+  constexpr std::int64_t kLimit = 1000;
+  for (const std::int64_t size : {std::int64_t{0}, kLimit - 1, kLimit, kLimit + 1, 3 * kLimit}) {
+    const std::string path = (folder.Path() / "file").string();
+    std::ofstream(path, std::ios::binary) << std::string(static_cast<std::size_t>(size), 'x');
+    std::string bytes = "left over";
+    bool overLimit = true;
+    ASSERT_FALSE(ReadInputBytes(path, "the file", kLimit, bytes, overLimit).Failed()) << size;
+    EXPECT_EQ(overLimit, size > kLimit) << size;
+    EXPECT_EQ(bytes.size(), size > kLimit ? 0 : static_cast<std::size_t>(size)) << size;
+  }
+}
+
+// A file under /proc says it holds 0 bytes and is read to its end all the same, within the limit.
+TEST(InputFile, AFileThatSaysItIsEmptyIsReadToItsEnd) {
+  const std::string maps = "/proc/self/maps";
+  if (!std::filesystem::exists(maps)) GTEST_SKIP() << "this system has no " << maps;
+  ASSERT_EQ(std::filesystem::file_size(maps), 0u);
+  std::string text;
+  ASSERT_FALSE(ReadInputFile(maps, "the mesh file", 64 << 20, text).Failed());
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  bool overLimit = false;
+  ASSERT_FALSE(ReadInputBytes(maps, "the mesh file", 16, text, overLimit).Failed());
+  EXPECT_TRUE(overLimit);
+  EXPECT_TRUE(text.empty());
 }
 
 TEST(InputFile, QuotesAreReadable) {

@@ -13,6 +13,7 @@
 #include "program_runner.h"
 #include "scene_runner.h"
 #include "support/host_instance.h"
+#include "support/png_bytes.h"
 #include "support/test_system.h"
 
 namespace vxhost {
@@ -92,7 +93,7 @@ TEST(ObjectByObject, NamesImagesAndTheScaleAreThoseOfTheWholeDocumentBuiltFirst)
     return text;
   };
   ScratchFolder folder;
-  const std::string bark = "\xFF\xD8\xFF" "bark";  // starts as a JPEG does
+  const std::string bark = vxtest::PngFile(2, 2);
   std::ofstream(folder.Path() / "bark.jpg", std::ios::binary) << bark;
   std::ofstream(folder.Path() / "range.json") << scene(true);
   std::ofstream(folder.Path() / "frame.json") << scene(false);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/program_runner.h"
+#include "support/png_bytes.h"
 
 namespace vxhost {
 namespace {
@@ -27,10 +28,11 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
 TEST(SceneMaterials, ImagesAreReadWhereTheSceneSaysAndWrittenOnlyInsideTheOutputFolder) {
   ScratchFolder folder;
   fs::create_directories(folder.Path() / "scene" / "out");
-  // The images need only start as images do: the host copies them as they are.
-  const std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + "up";
+  // The host copies the images as they are.
+  const std::string png = vxtest::PngFile(2, 1);
   std::ofstream(folder.Path() / "x.png", std::ios::binary) << png;
-  std::ofstream(folder.Path() / "elsewhere.jpg", std::ios::binary) << "\xFF\xD8\xFF" << "absolute";
+  fs::copy_file(fs::path(VX_PLUGIN_DIR) / "sylvanset1/res/textures/leaf-26-spring-1.jpg",
+                folder.Path() / "elsewhere.jpg");
   const std::string absolute = (folder.Path() / "elsewhere.jpg").string();
   std::ofstream(folder.Path() / "scene" / "scene.json") << R"({
     "materials": [{"name": "Up", "image": "../x.png"}, {"name": "Far", "image": ")" + absolute + R"("}],

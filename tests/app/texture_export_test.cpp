@@ -9,6 +9,7 @@
 #include <set>
 
 #include "cut_out_image.h"
+#include "support/png_bytes.h"
 
 namespace vxhost {
 namespace {
@@ -23,11 +24,16 @@ class TextureExport : public ::testing::Test {
     fs::create_directories(folder_ / "a");
     fs::create_directories(folder_ / "b");
     for (const char* file : {"a/leaf.jpg", "b/leaf.jpg", "a/leaf-alpha.jpg", "a/bark 1.jpg"}) {
-      std::ofstream(folder_ / file, std::ios::binary) << file;
+      std::ofstream(folder_ / file, std::ios::binary) << ImageOf(file);
     }
   }
   void TearDown() override { fs::remove_all(folder_); }
   std::string In(const char* file) const { return (folder_ / file).string(); }
+  // The image written as `file`: a PNG as wide as the name is long, to tell the copies apart (the host
+  // takes an image by what it holds, whatever its name says).
+  static std::string ImageOf(const std::string& file) {
+    return vxtest::PngFile(static_cast<std::uint32_t>(file.size()), 1);
+  }
 
   fs::path folder_;
 };
@@ -72,7 +78,7 @@ TEST_F(TextureExport, EachImageIsCopiedOnceBesideTheMtlAndNamedRelativeToIt) {
                         Copy{"leaf-alpha.jpg", "a/leaf-alpha.jpg"}, Copy{"bark_1.jpg", "a/bark 1.jpg"}}) {
     std::ifstream in(copies / c.copy, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(bytes, c.source) << c.copy;
+    EXPECT_EQ(bytes, ImageOf(c.source)) << c.copy;
   }
 }
 
@@ -126,14 +132,34 @@ TEST_F(TextureExport, EveryPlannedFileStaysInTheImagesFolderUnderANameOfItsOwn) 
   EXPECT_EQ(materials[2].texture, "scene_textures/image-bm.jpg");
 }
 
-TEST_F(TextureExport, ACopyThatCannotBeReadFailsAndLeavesNothing) {
-  const TexturePlan plan{{{In("a/unreadable"), (folder_ / "out/scene_textures/x.jpg").string()}}, {}, {}};
+// A copy whose source cannot be read, or is no image by what it holds, fails naming it, and nothing is
+// staged, of it or of the copies planned before it.
+TEST_F(TextureExport, ACopyThatCannotBeReadOrIsNoImageFailsAndLeavesNothing) {
   fs::create_directories(folder_ / "a/unreadable");  // a folder: opens but does not read
-  {
-    OutputFiles files;
-    EXPECT_TRUE(StageTextureCopies(plan, files).Failed());
+  std::ofstream(folder_ / "a/notes.jpg") << "root:x:0:0:root:/root:/bin/bash\n";
+  const struct {
+    const char* source;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {"a/unreadable", kExitInput, "cannot read the image '" + In("a/unreadable") + "': it is a folder"},
+      {"a/notes.jpg", kExitScene,
+       "cannot copy the image '" + In("a/notes.jpg") +
+           "', which is no image: it is no PNG, JPEG or TIFF file by its content"},
+  };
+  for (const auto& c : cases) {
+    const TexturePlan plan{{{In("a/leaf.jpg"), (folder_ / "out/scene_textures/leaf.jpg").string()},
+                            {In(c.source), (folder_ / "out/scene_textures/x.jpg").string()}},
+                           {},
+                           {}};
+    {
+      OutputFiles files;
+      const AppError error = StageTextureCopies(plan, files);
+      EXPECT_EQ(error.exitCode, c.exitCode) << c.source;
+      EXPECT_EQ(error.message, c.message) << c.source;
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "out")) << c.source;
   }
-  EXPECT_FALSE(fs::exists(folder_ / "out"));
 }
 
 }  // namespace

@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "app_error.h"
+#include "image_header.h"
 #include "program_runner.h"
+#include "support/png_bytes.h"
+#include "support/test_system.h"
 
 namespace vxhost {
 namespace {
@@ -29,6 +34,46 @@ std::string TreePackScene(const std::string& actions) {
          actions + "]}";
 }
 
+std::string ImageScene(const std::string& file) {
+  return R"({"materials": [{"name": "Bark", "image": ")" + file + R"("}],
+             "objects": [{"type": "Polygon", "geometry": {"grid": {}}, "textures": [{"material": "Bark"}]}]})";
+}
+
+// Every file and folder below `folder`, relative to it.
+std::set<std::string> FilesBelow(const fs::path& folder) {
+  std::set<std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    files.insert(entry.path().lexically_relative(folder).generic_string());
+  }
+  return files;
+}
+
+bool BuildReadsImageHeaders() {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  return ReadImageHeader(vxtest::PngFile(1, 1), width, height) != HeaderReading::kNotReadByThisBuild;
+}
+
+// Files of a case that are no plain bytes, and what the case needs of the system and the build.
+struct SpecialFiles {
+  std::string pipe = {};                               // the name of a named pipe to make beside the scene
+  std::pair<std::string, std::uintmax_t> sparse = {};  // a file of zeros of that size, made as truncate does
+  bool needsProc = false;                              // the system's /proc files
+  bool needsHeaders = false;                           // a build that reads image headers
+};
+
+// Makes the special files of a case; false when the system or the build cannot run it (the case is left out).
+bool MakeSpecialFiles(const SpecialFiles& special, const fs::path& folder, bool readsHeaders) {
+  if (special.needsProc && !fs::exists("/proc/self/maps")) return false;
+  if (special.needsHeaders && !readsHeaders) return false;
+  if (!special.pipe.empty() && !vxtest::MakeNamedPipe(folder / special.pipe)) return false;
+  if (!special.sparse.first.empty()) {
+    std::ofstream(folder / special.sparse.first, std::ios::binary).put('\0');
+    fs::resize_file(folder / special.sparse.first, special.sparse.second);
+  }
+  return true;
+}
+
 const std::string kLongName(1 << 20, 'K');
 const std::string kLongerName(10 << 20, 'K');
 const std::string kQuotedLongName = "'" + std::string(200, 'K') + "...'";
@@ -41,6 +86,8 @@ TEST(UntrustedInput, EachIsRefusedWithOneShortMessageAndNothingWritten) {
     std::string arguments;
     int exitCode;
     std::string message;
+    std::string secret = "";  // what the files hold that the message must not show
+    SpecialFiles special = {};
   };
   const Case cases[] = {
       {"the default scene scaled past the range of numbers",
@@ -61,33 +108,131 @@ TEST(UntrustedInput, EachIsRefusedWithOneShortMessageAndNothingWritten) {
        "scene.json --out out/scene.obj",
        kExitScene,
        InSceneFolder("hill.obj") +
-           ":1: a mesh file must be OBJ text, and 'root:x:0:0:root:/root:/bin/bash' is no OBJ statement"},
+           ":1: a mesh file must be OBJ text, and this line holds text that is no OBJ statement",
+       "root"},
       {"a mesh that is a README",
        {{"hill.obj", "# Hills\n\nThe hills of the valley.\nv 0 0 0\n"}},
        MeshScene("hill.obj"),
        "scene.json --out out/scene.obj",
        kExitScene,
-       ":3: a mesh file must be OBJ text, and 'The hills of the valley.' is no OBJ statement"},
-      {"a mesh of binary bytes",
-       {{"hill.obj", std::string("v 0 0 0\nv 1\0\x01\x02 0 0\n", 19)}},
+       ":3: a mesh file must be OBJ text, and this line holds text that is no OBJ statement",
+       "hills"},
+      {"a mesh of a shadow file's line",
+       {{"hill.obj", "root:$6$Zq8rT1$secretHashOfTheRootUser:19700:0:99999:7:::\n"}},
        MeshScene("hill.obj"),
        "scene.json --out out/scene.obj",
        kExitScene,
-       ":2: a mesh file must be OBJ text, and 'v 1\\x00\\x01\\x02 0 0' holds the byte 0x00"},
-      {"a mesh line quoted at most 200 characters",
+       ":1: a mesh file must be OBJ text, and this line holds text that is no OBJ statement",
+       "secretHash"},
+      {"a mesh of one short word",
+       {{"hill.obj", "hunter2\n"}},
+       MeshScene("hill.obj"),
+       "scene.json --out out/scene.obj",
+       kExitScene,
+       ":1: a mesh file must be OBJ text, and this line holds text that is no OBJ statement",
+       "hunter2"},
+      {"a mesh of binary bytes",
+       {{"hill.obj", std::string("v 0 0 0\nv 1\0\x01\x02 0 0\nsecret\n", 26)}},
+       MeshScene("hill.obj"),
+       "scene.json --out out/scene.obj",
+       kExitScene,
+       ":2: a mesh file must be OBJ text, and this line holds binary data",
+       "\\x"},
+      {"a mesh of a compressed file",
+       {{"hill.obj", std::string("\x1F\x8B\x08\x00secret", 10)}},
+       MeshScene("hill.obj"),
+       "scene.json --out out/scene.obj",
+       kExitScene,
+       ":1: a mesh file must be OBJ text, and this line holds binary data",
+       "secret"},
+      {"a long mesh line",
        {{"hill.obj", std::string(5000, 'x') + "\n"}},
        MeshScene("hill.obj"),
        "scene.json --out out/scene.obj",
        kExitScene,
-       "and '" + std::string(200, 'x') + "...' is no OBJ statement"},
+       ":1: a mesh file must be OBJ text, and this line holds text that is no OBJ statement",
+       "xxx"},
+      {"a face corner that is a word",
+       {{"hill.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 secret\n"}},
+       MeshScene("hill.obj"),
+       "scene.json --out out/scene.obj",
+       kExitScene,
+       InSceneFolder("hill.obj") + ":4: face corner 3 is no point index",
+       "secret"},
+      {"a face corner past the points",
+       {{"hill.obj", "v 0 0 0\nv 1 0 0\nf 1 2 -3\n"}},
+       MeshScene("hill.obj"),
+       "scene.json --out out/scene.obj",
+       kExitScene,
+       ":3: face corner 3 names point -3, and the file gives 2 points before this line"},
+      {"a file of the system that says it is empty as a mesh",
+       {},
+       MeshScene("/proc/self/maps"),
+       "scene.json --out out/scene.obj",
+       kExitScene,
+       "/proc/self/maps:1: a mesh file must be OBJ text, and this line holds text that is no OBJ statement",
+       "-p ",  // the permissions of a mapping ("r-xp "), never shown
+       {.needsProc = true}},
+      {"a pipe as a mesh",
+       {},
+       MeshScene("pipe"),
+       "scene.json --out out/scene.obj",
+       kExitInput,
+       "cannot read the mesh file '" + InSceneFolder("pipe") + "': it is not a regular file",
+       "",
+       {.pipe = "pipe"}},
+      {"a mesh that says it is larger than its limit",
+       {},
+       MeshScene("hill.obj"),
+       "scene.json --out out/scene.obj",
+       kExitInput,
+       "cannot read the mesh file '" + InSceneFolder("hill.obj") + "': it is larger than the limit of 1024 MB",
+       "",
+       {.sparse = {"hill.obj", (std::uintmax_t{1} << 30) + 1}}},
       {"an image that is a list of users",
        {{"users.jpg", "root:x:0:0:root:/root:/bin/bash\n"}},
-       R"({"materials": [{"name": "Bark", "image": "users.jpg"}],
-           "objects": [{"type": "Polygon", "geometry": {"grid": {}}, "textures": [{"material": "Bark"}]}]})",
+       ImageScene("users.jpg"),
        "scene.json --out out/scene.obj",
        kExitScene,
        "scene.json.materials[0].image: the material 'Bark' names '" + InSceneFolder("users.jpg") +
-           "', which is no image: it is no PNG, JPEG or TIFF file by its content"},
+           "', which is no image: it is no PNG, JPEG or TIFF file by its content",
+       "root"},
+      {"an image that is a PNG signature and garbage",
+       {{"bark.png", std::string(vxtest::kPngSignature) + "secret garbage"}},
+       ImageScene("bark.png"),
+       "scene.json --out out/scene.obj",
+       kExitScene,
+       "the material 'Bark' names '" + InSceneFolder("bark.png") +
+           "', which is no image: it starts as a PNG file does, but its header does not decode",
+       "secret",
+       {.needsHeaders = true}},
+      {"an image whose header declares 100000 x 100000 pixels",
+       {{"bark.png", vxtest::PngDeclaring(100000, 100000)}},
+       ImageScene("bark.png"),
+       "scene.json --out out/scene.obj",
+       kExitScene,
+       "the material 'Bark' names '" + InSceneFolder("bark.png") +
+           "', which is 100000 x 100000 pixels: the host takes images of at most 16384 pixels a side and 67108864 "
+           "pixels in all",
+       "",
+       {.needsHeaders = true}},
+      {"an image that says it is larger than its limit",
+       {},
+       ImageScene("bark.png"),
+       "scene.json --out out/scene.obj",
+       kExitScene,
+       "the material 'Bark' names '" + InSceneFolder("bark.png") +
+           "', which is larger than the limit of 256 MB for an image",
+       "",
+       {.sparse = {"bark.png", (std::uintmax_t{256} << 20) + 1}}},
+      {"an image that is a pipe",
+       {},
+       ImageScene("pipe"),
+       "scene.json --out out/scene.obj",
+       kExitInput,
+       "the material 'Bark': cannot read the image '" + InSceneFolder("pipe") + "': it is not a regular file",
+       "",
+       {.pipe = "pipe"}},
       {"an image of a material of a texture tag that is a folder",
        {},
        R"({"objects": [{"type": "Polygon", "geometry": {"grid": {}},
@@ -129,17 +274,39 @@ TEST(UntrustedInput, EachIsRefusedWithOneShortMessageAndNothingWritten) {
        kExitScene,
        "no object is named 'Oat' (nearest: " + kQuotedLongName + ")"},
   };
+  const bool readsHeaders = BuildReadsImageHeaders();
   for (const Case& c : cases) {
     ScratchFolder folder;
     if (!c.scene.empty()) std::ofstream(folder.Path() / "scene.json", std::ios::binary) << c.scene;
     for (const auto& [name, bytes] : c.files) std::ofstream(folder.Path() / name, std::ios::binary) << bytes;
+    if (!MakeSpecialFiles(c.special, folder.Path(), readsHeaders)) continue;
+    const std::set<std::string> before = FilesBelow(folder.Path());
     const ProgramRun run = RunHostProgram(c.arguments, folder.Path());
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err.substr(0, 2000);
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err.substr(0, 2000);
+    if (!c.secret.empty()) {
+      EXPECT_EQ(run.err.find(c.secret), std::string::npos) << c.what << ": " << run.err;
+    }
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err.substr(0, 2000);
     EXPECT_LT(run.err.size(), 1500u) << c.what << ": the message quotes more than it needs";
-    EXPECT_FALSE(fs::exists(folder.Path() / "out")) << c.what;
+    EXPECT_EQ(FilesBelow(folder.Path()), before) << c.what << ": the run left files behind";
   }
+}
+
+// An image that is one is copied as it was read, and nothing else is written beside the output.
+TEST(UntrustedInput, ASmallImageIsCopiedAsItWasRead) {
+  ScratchFolder folder;
+  const std::string png = vxtest::PngFile(4, 3, 200);
+  std::ofstream(folder.Path() / "bark.png", std::ios::binary) << png;
+  std::ofstream(folder.Path() / "scene.json", std::ios::binary) << ImageScene("bark.png");
+  std::set<std::string> expected = FilesBelow(folder.Path());
+  const ProgramRun run = RunHostProgram("scene.json --out out/scene.obj", folder.Path());
+  ASSERT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(run.err, "");
+  expected.insert({"out", "out/scene.obj", "out/scene.mtl", "out/scene_textures", "out/scene_textures/bark.png"});
+  EXPECT_EQ(FilesBelow(folder.Path()), expected);
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "out/scene_textures/bark.png"), png);
+  EXPECT_NE(ReadWholeFile(folder.Path() / "out/scene.mtl").find("map_Kd scene_textures/bark.png\n"), std::string::npos);
 }
 
 // Statements that make no polygons are skipped with one warning naming them; the faces are those of the
