@@ -7,8 +7,10 @@
 
 #include "activity.h"
 #include "command_actions.h"
+#include "derived_names.h"
 #include "document_state.h"
 #include "file_sink.h"
+#include "folder_lock.h"
 #include "frame_snapshot.h"
 #include "host/button_press.h"
 #include "host/status_bar.h"
@@ -203,8 +205,11 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   const TexturePlan textures = PlanTextureCopies(materials, mtlPath);
   report.missingImages = textures.missing;
   if (AppError e = StageTextureCopies(textures, files); e.Failed()) return e;
-  if (AppError e = FormatMtl(materials, mtl); e.Failed()) return e;
+  if (AppError e = FormatMtl(materials, fs::path(objPath).filename().string(), mtl); e.Failed()) return e;
   if (AppError e = files.Stage(mtlPath, mtl); e.Failed()) return e;
+  const fs::path folder = fs::path(mtlPath).parent_path();
+  const FolderLock committing(folder.empty() ? std::string(".") : folder.string());
+  if (AppError e = RefuseDerivedNamesTakenMeanwhile(objPath); e.Failed()) return e;
   return files.Commit();
 }
 
