@@ -229,6 +229,7 @@ TEST(ObjMtl, TheColourIsWhiteUnderAnImageAndABumpKeepsItsStrength) {
   };
   std::string mtl;
   ASSERT_FALSE(FormatMtl(materials, "scene.obj", mtl).Failed());
+  EXPECT_TRUE(mtl.starts_with("# written by vxhost for scene.obj\nnewmtl default\n")) << mtl;
   EXPECT_NE(mtl.find("newmtl plain\nKd 0.5 0.25 0\nKa 0 0 0\nKs 0 0 0\nd 1\nnewmtl"), std::string::npos) << mtl;
   EXPECT_NE(mtl.find("newmtl imaged\nKd 1 1 1\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd t/bark.jpg\nbump -bm 0.4 t/bump.jpg\n"),
             std::string::npos)
