@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "file_claim.h"
 #include "save_destinations.h"
 #include "scene_runner.h"
 #include "texture_export.h"
@@ -58,20 +59,27 @@ std::optional<std::string> FirstLine(const fs::path& path) {
   return start.substr(0, end);
 }
 
-// The file name of the OBJ the MTL at `mtlPath` and its texture folder belong to.
+// The name of the OBJ beside it that the first line of the file at `path` names, when it is an MTL's first
+// line (MtlFirstLine) and names a file.
+std::optional<std::string> OwnerNamedIn(const fs::path& path) {
+  const std::optional<std::string> line = FirstLine(path);
+  if (!line || !line->starts_with(kOwnerLineStart)) return std::nullopt;
+  std::optional<std::string> named = UnescapedName(std::string_view(*line).substr(kOwnerLineStart.size()));
+  if (!named || named->empty() || fs::path(*named).filename() != fs::path(*named)) return std::nullopt;
+  return named;
+}
+
+std::string MtlNameFor(const std::string& objFileName) { return fs::path(MtlPathFor(objFileName)).filename().string(); }
+
+// The file name of the OBJ the MTL at `mtlPath` and its texture folder belong to: the one its first line
+// names when this is that OBJ's own MTL, else the plain-named one.
 std::string OwnerOf(const fs::path& mtlPath) {
-  const std::string plain = mtlPath.stem().string() + ".obj";
   std::error_code ec;
-  if (!fs::is_regular_file(mtlPath, ec)) return plain;
-  const std::optional<std::string> line = FirstLine(mtlPath);
-  if (!line || !line->starts_with(kOwnerLineStart)) return plain;
-  const std::optional<std::string> named = UnescapedName(std::string_view(*line).substr(kOwnerLineStart.size()));
-  // Only a file beside the MTL whose own MTL this is can own it.
-  if (!named || named->empty() || fs::path(*named).filename() != fs::path(*named) ||
-      fs::path(MtlPathFor(*named)).filename() != mtlPath.filename()) {
-    return plain;
+  if (fs::is_regular_file(mtlPath, ec)) {
+    const std::optional<std::string> named = OwnerNamedIn(mtlPath);
+    if (named && MtlNameFor(*named) == mtlPath.filename().string()) return *named;
   }
-  return *named;
+  return mtlPath.stem().string() + ".obj";
 }
 
 // Whether the output `objPath` is there: its file, or the file of a frame of it ("<stem>_0001.obj").
@@ -94,6 +102,23 @@ bool OutputIsThere(const fs::path& objPath) {
     }
   }
   return false;
+}
+
+// The other OBJ beside `objPath` whose MTL a live run holds claimed there (output_files.h: staged, or
+// just put in place) when `objPath`'s MTL would be that one; empty when there is none.
+std::string OtherRunWritingDerivedNames(const std::string& objPath) {
+  const fs::path obj(objPath);
+  const std::string mtlName = MtlNameFor(objPath);
+  std::error_code ec;
+  for (fs::directory_iterator it(obj.parent_path().empty() ? fs::path(".") : obj.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    const std::optional<std::string> named = OwnerNamedIn(it->path());
+    if (!named || *named == obj.filename().string() || MtlNameFor(*named) != mtlName) continue;
+    if (IsClaimed(it->path().string())) return (obj.parent_path() / *named).string();
+  }
+  return "";
 }
 
 // "the MTL 'a_b.mtl' and the texture folder 'a_b_textures'" that `objPath` writes.
@@ -145,10 +170,15 @@ AppError RefuseDerivedNamesOfAnother(const std::string& objPath) {
 }
 
 AppError RefuseDerivedNamesTakenMeanwhile(const std::string& objPath) {
-  const std::string other = OtherOwnerOfDerivedNames(objPath);
+  std::string other = OtherOwnerOfDerivedNames(objPath);
+  std::string how = "has written";
+  if (other.empty()) {
+    other = OtherRunWritingDerivedNames(objPath);
+    how = "is writing";
+  }
   if (other.empty()) return {};
-  return Fail(kExitOutput, "another run wrote the output '" + other + "' while this one ran, and with it " +
-                               DerivedNames(objPath) + " that the output '" + objPath +
+  return Fail(kExitOutput, "another run " + how + " the output '" + other + "', and with it " + DerivedNames(objPath) +
+                               " that the output '" + objPath +
                                "' would write; nothing of this run is written: choose another --out");
 }
 

@@ -4,8 +4,8 @@
 // beside it), so a run knows whose they are: the OBJ it names, when these are that OBJ's own derived
 // names; an MTL without the line (written before it was added) and a texture folder without an MTL are
 // the plain-named OBJ's ("a_b.obj"). They belong to another output only while that OBJ (its file, or a
-// frame of it) is beside them; an output whose MTL or texture folder would be another output's is
-// refused, naming both.
+// frame of it) is beside them, or while a live run holds such an MTL there (staged for its commit); an
+// output whose MTL or texture folder would be another output's is refused, naming both.
 #pragma once
 
 #include <string>
@@ -24,8 +24,10 @@ std::string OtherOwnerOfDerivedNames(const std::string& objPath);
 
 // Exit 2 naming both outputs when another output's are there: checked before anything is built.
 AppError RefuseDerivedNamesOfAnother(const std::string& objPath);
-// Exit 5 naming both when another run wrote them while this one ran: checked at the commit, under the
-// lock of the folder (folder_lock.h), so that a run never leaves an OBJ beside another one's MTL.
+// Exit 5 naming both when another run has written them since this run's first check, or is writing them
+// (its MTL for another OBJ is staged there, claimed): checked just before the commit, with the MTL staged,
+// under the lock of the folder (folder_lock.h). Of two runs at once the one that checks second fails, so
+// that neither leaves its OBJ beside the other's MTL.
 AppError RefuseDerivedNamesTakenMeanwhile(const std::string& objPath);
 
 }  // namespace vxhost

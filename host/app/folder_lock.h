@@ -1,7 +1,7 @@
-// The lock of an output folder, held while a run commits into it: what the run checks there just before
-// (whose files the names it takes are) still holds when its files take those names, since a run that
-// commits there at the same time waits for it and then sees what it wrote. Where the folder's file
-// system keeps no locks, the run goes on without one.
+// The lock of an output folder, held while a run checks that the names its files are to take are not
+// another run's (derived_names.h): two runs check one after the other, so the second sees what the first
+// staged. It is not held while the files are renamed, so a run stopped in its commit holds up no other.
+// Where the folder's file system keeps no locks, the run goes on without one.
 #pragma once
 
 #include <string>

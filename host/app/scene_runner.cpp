@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "activity.h"
 #include "command_actions.h"
@@ -152,6 +153,8 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   const FrameRange range = scene.outputFrames.value_or(FrameRange{current, current});
   const std::int64_t count = std::int64_t{range.last} - range.first + 1;
 
+  // Held for the last check of the names the files take, and on its failure until the files are gone.
+  std::optional<FolderLock> checking;
   OutputFiles files;
   StatusScope status;
   std::vector<ExportedMaterial> cloneMaterials;  // colour materials of instance clones, over all frames
@@ -208,8 +211,9 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   if (AppError e = FormatMtl(materials, fs::path(objPath).filename().string(), mtl); e.Failed()) return e;
   if (AppError e = files.Stage(mtlPath, mtl); e.Failed()) return e;
   const fs::path folder = fs::path(mtlPath).parent_path();
-  const FolderLock committing(folder.empty() ? std::string(".") : folder.string());
+  checking.emplace(folder.empty() ? std::string(".") : folder.string());
   if (AppError e = RefuseDerivedNamesTakenMeanwhile(objPath); e.Failed()) return e;
+  checking.reset();
   return files.Commit();
 }
 

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "app_error.h"
-#include "commit_journal.h"
 #include "derived_names.h"
 #include "folder_state.h"
 #include "program_runner.h"
@@ -214,10 +213,19 @@ char ProcessState(pid_t id) {
   return close == std::string::npos || close + 2 >= text.size() ? 0 : text[close + 2];
 }
 
+// Whether a file in `out` is an MTL written, or being written, for the OBJ named `objFileName`.
+bool HoldsAnMtlFor(const fs::path& out, const std::string& objFileName) {
+  std::error_code ec;
+  for (fs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file() && FirstLine(it->path()) + "\n" == MtlFirstLine(objFileName)) return true;
+  }
+  return false;
+}
+
 // The second run passes the check before anything is built while the first stands just before its
-// commit, and waits for the first's commit to end: it then finds the name taken and fails with exit 5
-// naming both, leaving nothing of its own.
-TEST(DerivedNames, ARunThatFindsTheNamesTakenAtItsCommitFailsLeavingNothing) {
+// commit, its MTL staged: at its own commit the second finds the first writing the names it would take
+// and fails with exit 5 naming both, leaving nothing of its own; the first then commits.
+TEST(DerivedNames, ARunThatFindsAnotherWritingItsNamesAtItsCommitFailsLeavingNothing) {
   if (!fs::is_directory("/proc/self")) GTEST_SKIP() << "this system has no /proc to see a process stop";
   for (const auto& [first, second] : {std::pair{"out/a b.obj", "out/a_b.obj"}, std::pair{"out/a_b.obj", "out/a b.obj"}}) {
     ScratchFolder folder;
@@ -228,20 +236,12 @@ TEST(DerivedNames, ARunThatFindsTheNamesTakenAtItsCommitFailsLeavingNothing) {
       ::kill(stopped, SIGKILL);
       FAIL() << "the first run did not stop before its commit: " << ReadWholeFile(f / "first.err");
     }
-    const pid_t waiting = StartRun(f, {"leaf.json", second}, "second", false);
-    const fs::path staged = f / TemporaryName("out/a_b.mtl", static_cast<int>(waiting));
-    int endedStatus = 0;
-    bool ended = false;
-    EXPECT_TRUE(WaitFor([&] {
-      ended = ended || ::waitpid(waiting, &endedStatus, WNOHANG) == waiting;
-      return ended || fs::exists(staged);
-    }));
-    EXPECT_FALSE(ended) << "the second run ended before it staged its MTL: " << ReadWholeFile(f / "second.err");
+    EXPECT_EQ(ExitCodeOf(StartRun(f, {"leaf.json", second}, "second", false)), kExitOutput)
+        << ReadWholeFile(f / "second.err");
     ::kill(stopped, SIGCONT);
     EXPECT_EQ(ExitCodeOf(stopped), kExitOk) << ReadWholeFile(f / "first.err");
-    EXPECT_EQ(ended ? ExitCodeIn(endedStatus) : ExitCodeOf(waiting), kExitOutput) << ReadWholeFile(f / "second.err");
     const std::string err = ReadWholeFile(f / "second.err");
-    EXPECT_NE(err.find("another run wrote the output '" + std::string(first) + "' while this one ran"),
+    EXPECT_NE(err.find("another run is writing the output '" + std::string(first) + "', and with it the MTL"),
               std::string::npos)
         << err;
     EXPECT_NE(err.find("that the output '" + std::string(second) + "' would write"), std::string::npos) << err;
@@ -250,6 +250,60 @@ TEST(DerivedNames, ARunThatFindsTheNamesTakenAtItsCommitFailsLeavingNothing) {
     EXPECT_TRUE(fs::exists(f / "out" / "a_b_textures" / "Bark.jpg"));
     EXPECT_FALSE(fs::exists(f / "out" / "a_b_textures" / "Leaf.jpg"));
     ExpectEachObjWithItsOwnMtl(f / "out");
+  }
+}
+
+// The second run, a tree that takes a while to write, is stopped once it has passed the check before
+// anything is built and begun to write, before its MTL is staged; the first runs whole meanwhile. At its
+// commit the second finds the names taken and fails with exit 5 naming both, leaving nothing of its own.
+TEST(DerivedNames, ARunThatFindsItsNamesWrittenMeanwhileFailsAtItsCommitLeavingNothing) {
+  if (!fs::is_directory("/proc/self")) GTEST_SKIP() << "this system has no /proc to see a process stop";
+  constexpr int kAttempts = 5;  // the stop may come after the tree's MTL is staged; then it is tried again
+  for (const auto& [first, second] : {std::pair{"out/a b.obj", "out/a_b.obj"}, std::pair{"out/a_b.obj", "out/a b.obj"}}) {
+    bool checked = false;
+    for (int attempt = 0; attempt < kAttempts && !checked; ++attempt) {
+      ScratchFolder folder;
+      const fs::path& f = folder.Path();
+      PutScenes(f);
+      std::ofstream(f / "tree.json") << R"({"objects": [{"type": "Verdanix", "name": "Tree"}]})";
+      const pid_t slow = StartRun(f, {"tree.json", second}, "second", false);
+      const bool writing = WaitFor([&] {
+        std::error_code ec;
+        return fs::exists(f / "out", ec) && !fs::is_empty(f / "out", ec);
+      });
+      ::kill(slow, SIGSTOP);
+      if (!writing || !WaitFor([&] { return ProcessState(slow) == 'T'; })) {
+        ::kill(slow, SIGKILL);
+        ExitCodeOf(slow);
+        FAIL() << "the tree's run did not begin to write: " << ReadWholeFile(f / "second.err");
+      }
+      if (HoldsAnMtlFor(f / "out", fs::path(second).filename().string())) {
+        ::kill(slow, SIGCONT);
+        ExitCodeOf(slow);
+        continue;
+      }
+      checked = true;
+      const ProgramRun run = RunHostProgram(std::string("bark.json --out '") + first + "'", f);
+      EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+      const FolderState written = StateOf(f / "out");
+      ::kill(slow, SIGCONT);
+      EXPECT_EQ(ExitCodeOf(slow), kExitOutput) << ReadWholeFile(f / "second.err");
+      const std::string err = ReadWholeFile(f / "second.err");
+      EXPECT_NE(err.find("another run has written the output '" + std::string(first) + "', and with it the MTL"),
+                std::string::npos)
+          << err;
+      EXPECT_NE(err.find("that the output '" + std::string(second) + "' would write"), std::string::npos) << err;
+      // What the tree's run had begun to write goes; nothing of the first run's changes.
+      const std::set<std::string> firstFiles = {fs::path(first).filename().string(), "a_b.mtl", "a_b_textures",
+                                                "a_b_textures/Bark.jpg"};
+      for (const std::string& change : ChangesOf(written, StateOf(f / "out"))) {
+        EXPECT_TRUE(change[0] == '-' && !firstFiles.contains(change.substr(1))) << change;
+      }
+      EXPECT_TRUE(fs::exists(f / first));
+      EXPECT_FALSE(fs::exists(f / second));
+      ExpectEachObjWithItsOwnMtl(f / "out");
+    }
+    EXPECT_TRUE(checked) << "the tree's run staged its MTL before it could be stopped, " << kAttempts << " times";
   }
 }
 
