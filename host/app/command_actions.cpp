@@ -296,6 +296,11 @@ AppError RunCommandAction(const SceneAction& action, host::BaseDocument& documen
   return {};
 }
 
+bool SavesUserPreset(const SceneAction& action) {
+  const bool presses = action.pressGadget || !action.pressName.empty();
+  return presses && CommandWithoutGadget(action.pressGadget.value_or(0), action.pressName) == kSavePresetCommand;
+}
+
 std::string CommandActionLabel(const SceneAction& action) {
   std::int32_t id = 0;
   ResolveCommand(action, id);

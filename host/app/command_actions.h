@@ -31,6 +31,8 @@ AppError ReadEngines(const nlohmann::json& node, const std::string& where, std::
 // made or modified, the materials it added or removed, the user preset it saved or loaded, or that it
 // changed nothing.
 AppError RunCommandAction(const SceneAction& action, host::BaseDocument& document, std::vector<std::string>& changes);
+// Whether the action's press saves a user preset, writing the file its dialog answers.
+bool SavesUserPreset(const SceneAction& action);
 // The action as a user knows it: the command's registered name and what it pressed.
 std::string CommandActionLabel(const SceneAction& action);
 

@@ -19,7 +19,7 @@ constexpr unsigned kMaxJobs = 1024;
 constexpr std::uint64_t kMaxBuildAheadMegabytes = 1000000;
 
 enum class OptionId { kHelp, kList, kVersion, kQuiet, kFreshState, kPlugins, kOut, kJobs, kScale, kBuildAhead,
-                      kDescribe, kDumpDefaults };
+                      kDescribe, kDumpDefaults, kSavesIn };
 
 struct OptionSpelling {
   OptionId id;
@@ -41,6 +41,7 @@ constexpr OptionSpelling kOptions[] = {
     {OptionId::kBuildAhead, "--build-ahead", "", true},
     {OptionId::kDescribe, "--describe", "", true},
     {OptionId::kDumpDefaults, "--dump-defaults", "", true},
+    {OptionId::kSavesIn, "--saves-in", "", true},
 };
 
 // An argument as typed: "--name", "--name=value", "-x", or a short option with its value joined ("-j4").
@@ -111,6 +112,10 @@ AppError ApplyValue(OptionId id, const std::string& value, CommandLine& out) {
       out.scale = scale;
       return {};
     }
+    case OptionId::kSavesIn:
+      if (value.empty()) return Fail(kExitUsage, "--saves-in needs a folder");
+      out.savesFolder = value;
+      return {};
     case OptionId::kDescribe:
     case OptionId::kDumpDefaults:
       out.mode = id == OptionId::kDescribe ? Mode::kDescribe : Mode::kDumpDefaults;
@@ -199,7 +204,7 @@ std::string DefaultOutPath(const std::string& sceneFile) {
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: vxhost [SCENE.json] [--out FILE.obj] [--scale F] [--plugins DIR] [--jobs N | -j N] [--quiet]\n"
-               "              [--build-ahead MB] [--fresh-state]\n"
+               "              [--build-ahead MB] [--fresh-state] [--saves-in DIR]\n"
                "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --version | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
@@ -227,6 +232,8 @@ void PrintUsage(std::FILE* out) {
                "  --fresh-state            start the content packs from their defaults: the dialog state they\n"
                "                           keep in their plug-in folder (the last render engine, the creation\n"
                "                           mode) is neither read nor changed\n"
+               "  --saves-in DIR           a scene's commands may also save (a pack's user presets) inside DIR;\n"
+               "                           without it they save only inside the scene file's own folder\n"
                "  --quiet, -q              print no progress, no summary and no lines of what the actions did\n"
                "                           or where the output went; warnings and errors still go to stderr\n"
                "  --list                   list the loaded modules and the plug-ins each registered\n"

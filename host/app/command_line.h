@@ -17,6 +17,7 @@ struct CommandLine {
   std::string sceneFile;    // empty: the built-in default scene
   std::string outPath;      // empty: out/<scene name>.obj
   std::string objectName;   // for --describe and --dump-defaults
+  std::string savesFolder;  // where a scene may save besides its own folder (--saves-in); empty: nowhere else
   unsigned jobs = 1;        // threads that format output; the files do not depend on it
   double scale = 1.0;       // multiplies every written position (the host works in centimetres)
   std::uint64_t buildAheadMegabytes = 0;  // memory objects building ahead of their turn may hold

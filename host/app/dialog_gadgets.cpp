@@ -113,6 +113,13 @@ const NamedCommand* FindCommandWithoutGadget(std::int32_t id) {
 
 }  // namespace
 
+std::int32_t CommandWithoutGadget(std::int32_t pressId, const std::string& pressName) {
+  for (const NamedCommand& c : kCommandsWithoutGadget) {
+    if (pressName.empty() ? c.id == pressId : pressName == c.name) return c.id;
+  }
+  return 0;
+}
+
 std::string GadgetName(const host::GeDialog& dialog, const host::DialogGadget& gadget) {
   const std::string label = Label(dialog, gadget);
   return std::string(KindWord(gadget)) + " " + std::to_string(gadget.id) + (label.empty() ? "" : " '" + label + "'");

@@ -35,4 +35,8 @@ AppError ResolvePress(const host::GeDialog& dialog, const std::string& command, 
 inline constexpr std::int32_t kSavePresetCommand = 10510;
 inline constexpr std::int32_t kLoadPresetCommand = 10520;
 
+// The command that a press of `pressId` or, when it is not empty, of `pressName` delivers without a gadget
+// (ResolvePress takes these before any gadget), or 0 for a press of a gadget.
+std::int32_t CommandWithoutGadget(std::int32_t pressId, const std::string& pressName);
+
 }  // namespace vxhost

@@ -151,9 +151,7 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFo
   host::UseSteppingTimer(scene.timer.start, scene.timer.step);
   const std::string outPath =
       commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
-  if (vxhost::AppError e =
-          vxhost::RefuseOutputsOverInputs(vxhost::FilesTheSceneReads(scene), vxhost::FilesTheRunWrites(scene, outPath));
-      e.Failed()) {
+  if (vxhost::AppError e = vxhost::RefuseFilesTheRunWouldLose(scene, outPath, commandLine.savesFolder); e.Failed()) {
     return Fail(e, fresh);
   }
   vxhost::WriteReport written;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "derived_names.h"
 #include "host/thread_kept.h"
 #include "quoted_input.h"
 
@@ -378,9 +379,9 @@ AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& m
   return {};
 }
 
-AppError FormatMtl(const std::vector<ExportedMaterial>& materials, std::string& out) {
+AppError FormatMtl(const std::vector<ExportedMaterial>& materials, const std::string& objFileName, std::string& out) {
   TextChunk text;
-  text.Append("# written by vxhost\n");
+  text.Append(MtlFirstLine(objFileName));
   auto append = [&text](const ExportedMaterial& m) {
     if (!Finite(m.color)) {
       return Fail(kExitRuntime, "the material '" + m.name + "' has a colour that is not a finite number");

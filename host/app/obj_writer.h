@@ -134,10 +134,11 @@ class ObjText {
 AppError FormatObj(const std::vector<ExportedMesh>& meshes, const std::string& mtlFileName, std::string& out,
                    double scale = 1.0);
 
-// The MTL text: the default material, then `materials`, each with its colour ("Kd"; white where it has a
-// colour image, since readers multiply the two), its colour image ("map_Kd"), alpha image ("map_d") and
-// bump image ("bump", with "-bm" and the strength where it has one). A colour or strength that is not
+// The MTL text: the line naming the OBJ it is written for (whose file name is `objFileName`;
+// derived_names.h), the default material, then `materials`, each with its colour ("Kd"; white where it
+// has a colour image, since readers multiply the two), its colour image ("map_Kd"), alpha image ("map_d")
+// and bump image ("bump", with "-bm" and the strength where it has one). A colour or strength that is not
 // finite fails (kExitRuntime), naming its material.
-AppError FormatMtl(const std::vector<ExportedMaterial>& materials, std::string& out);
+AppError FormatMtl(const std::vector<ExportedMaterial>& materials, const std::string& objFileName, std::string& out);
 
 }  // namespace vxhost

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "derived_names.h"
+#include "save_destinations.h"
 #include "scene_runner.h"
 #include "system_io.h"
 #include "texture_export.h"
@@ -76,6 +78,15 @@ AppError RefuseOutputsOverInputs(const std::vector<SceneInput>& inputs, const st
     }
   }
   return {};
+}
+
+AppError RefuseFilesTheRunWouldLose(const Scene& scene, const std::string& objPath, const std::string& savesFolder) {
+  const std::vector<SceneInput> inputs = FilesTheSceneReads(scene);
+  const std::vector<std::string> outputs = FilesTheRunWrites(scene, objPath);
+  if (AppError e = RefuseOutputsOverInputs(inputs, outputs); e.Failed()) return e;
+  const std::string textureFolder = TextureFolderFor(MtlPathFor(objPath));
+  if (AppError e = RefuseUnsafeSaves(scene.saves, inputs, outputs, textureFolder, savesFolder); e.Failed()) return e;
+  return RefuseDerivedNamesOfAnother(objPath);
 }
 
 }  // namespace vxhost

@@ -29,4 +29,10 @@ std::vector<std::string> FilesInTextureFolder(const std::string& mtlPath);
 // Exit 2 naming both when an output is one of the inputs.
 AppError RefuseOutputsOverInputs(const std::vector<SceneInput>& inputs, const std::vector<std::string>& outputs);
 
+// Exit 2, before anything is built, when the run of `scene` to `objPath` would write over a file it
+// should not: an output that is an input, a save that is an input or an output or leaves the scene's
+// folder for anywhere but `savesFolder` (save_destinations.h), an MTL or texture folder of another
+// output (derived_names.h).
+AppError RefuseFilesTheRunWouldLose(const Scene& scene, const std::string& objPath, const std::string& savesFolder);
+
 }  // namespace vxhost

@@ -43,6 +43,15 @@ struct SceneInput {
   std::string what;
 };
 
+// A file a command's action saves (a pack's user preset): where it goes, as the scene wrote it, the folder
+// of the scene file it is relative to, and the action's place in the scene file, for messages.
+struct SaveDestination {
+  std::string path;
+  std::string given;
+  std::string sceneFolder;
+  std::string where;
+};
+
 struct FrameRange {
   std::int32_t first = 0;
   std::int32_t last = 0;
@@ -69,8 +78,11 @@ struct Scene {
   // What the scene's files hold that the host passes over, a line each.
   std::vector<std::string> warnings;
   TimerSettings timer;
-  // The files read for the scene: the scene file, its meshes and the user preset files its commands name.
+  // The files read for the scene: the scene file, its meshes and the user preset files its commands load
+  // (but not one an earlier action saved: that is the run's own).
   std::vector<SceneInput> inputs;
+  // The files its commands save, in the order of its actions.
+  std::vector<SaveDestination> saves;
 };
 
 }  // namespace vxhost

@@ -1,5 +1,6 @@
 #include "scene_loader.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "named_ids.h"
 #include "nearest_names.h"
 #include "quoted_input.h"
+#include "save_destinations.h"
 #include "scene_materials.h"
 #include "scene_parameters.h"
 #include "scene_tags.h"
@@ -628,14 +630,23 @@ class SceneBuilder {
   }
 
   // The file a command's file dialog answers with (a pack's user preset to save or load), found relative
-  // to the scene file's folder.
+  // to the scene file's folder. A file loaded after an earlier action saved it is the run's own, not
+  // one it reads.
   AppError ReadDialogFile(const json& node, const std::string& where, SceneAction& action) {
     if (!node.contains("file")) return {};
     if (!node["file"].is_string() || node["file"].get<std::string>().empty()) {
       return Fail(kExitScene, where + ".file: needs the path the command's file dialog answers with");
     }
-    action.dialogFile = (std::filesystem::path(folder_) / node["file"].get<std::string>()).string();
-    scene_.inputs.push_back({*action.dialogFile, "the user preset file"});
+    const std::string given = node["file"].get<std::string>();
+    action.dialogFile = (std::filesystem::path(folder_) / given).string();
+    if (SavesUserPreset(action)) {
+      scene_.saves.push_back({*action.dialogFile, given, folder_, where});
+      return {};
+    }
+    const bool saved = std::any_of(scene_.saves.begin(), scene_.saves.end(), [&action](const SaveDestination& save) {
+      return NameOneFile(save.path, *action.dialogFile);
+    });
+    if (!saved) scene_.inputs.push_back({*action.dialogFile, "the user preset file"});
     return {};
   }
 

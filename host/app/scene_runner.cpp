@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "activity.h"
 #include "command_actions.h"
+#include "derived_names.h"
 #include "document_state.h"
 #include "file_sink.h"
+#include "folder_lock.h"
 #include "frame_snapshot.h"
 #include "host/button_press.h"
 #include "host/status_bar.h"
@@ -150,6 +153,8 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   const FrameRange range = scene.outputFrames.value_or(FrameRange{current, current});
   const std::int64_t count = std::int64_t{range.last} - range.first + 1;
 
+  // Held for the last check of the names the files take, and on its failure until the files are gone.
+  std::optional<FolderLock> checking;
   OutputFiles files;
   StatusScope status;
   std::vector<ExportedMaterial> cloneMaterials;  // colour materials of instance clones, over all frames
@@ -203,8 +208,12 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   const TexturePlan textures = PlanTextureCopies(materials, mtlPath);
   report.missingImages = textures.missing;
   if (AppError e = StageTextureCopies(textures, files); e.Failed()) return e;
-  if (AppError e = FormatMtl(materials, mtl); e.Failed()) return e;
+  if (AppError e = FormatMtl(materials, fs::path(objPath).filename().string(), mtl); e.Failed()) return e;
   if (AppError e = files.Stage(mtlPath, mtl); e.Failed()) return e;
+  const fs::path folder = fs::path(mtlPath).parent_path();
+  checking.emplace(folder.empty() ? std::string(".") : folder.string());
+  if (AppError e = RefuseDerivedNamesTakenMeanwhile(objPath); e.Failed()) return e;
+  checking.reset();
   return files.Commit();
 }
 

@@ -40,6 +40,14 @@ bool IdentifyOpenFile(int file, FileIdentity& r_identity);
 // Close the descriptor with CloseFile to let the claim go.
 int ClaimFile(const std::string& path, bool create);
 
+// A run's lock on a folder, from LockFolder until UnlockFolder or the process's end however it ends:
+// LockFolder waits while another process holds the folder's lock. kNoFolderLock where it cannot be
+// taken (no such folder, a file system that keeps no locks).
+using FolderLockHandle = std::intptr_t;
+inline constexpr FolderLockHandle kNoFolderLock = -1;
+FolderLockHandle LockFolder(const std::string& path);
+void UnlockFolder(FolderLockHandle lock);
+
 // Safe to call from an interrupt handler: they take no lock and allocate nothing.
 void RemoveFileNow(const char* path);
 void RemoveFolderNow(const char* path);  // only when it is empty

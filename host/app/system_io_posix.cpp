@@ -138,6 +138,24 @@ int ClaimFile(const std::string& path, bool create) {
   return file;
 }
 
+FolderLockHandle LockFolder(const std::string& path) {
+  const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return kNoFolderLock;
+  int locked;
+  do {
+    locked = ::flock(folder, LOCK_EX);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    ::close(folder);
+    return kNoFolderLock;
+  }
+  return folder;
+}
+
+void UnlockFolder(FolderLockHandle lock) {
+  if (lock != kNoFolderLock) ::close(static_cast<int>(lock));
+}
+
 void RemoveFileNow(const char* path) { ::unlink(path); }
 
 void RemoveFolderNow(const char* path) { ::rmdir(path); }

@@ -177,6 +177,30 @@ int ClaimFile(const std::string& path, bool create) {
   return Descriptor(handle, _O_RDONLY);
 }
 
+// A folder takes no byte-range lock, so its lock is a mutex named by what folder it is (its volume and
+// file index): the same whatever the folder's spelling, and let go by the system when the process ends.
+FolderLockHandle LockFolder(const std::string& path) {
+  FileIdentity folder;
+  if (!IdentifyFile(path, folder)) return kNoFolderLock;
+  const std::string name =
+      "Global\\vxhost-folder-" + std::to_string(folder.device) + "-" + std::to_string(folder.file);
+  const HANDLE mutex = CreateMutexA(nullptr, FALSE, name.c_str());
+  if (mutex == nullptr) return kNoFolderLock;
+  const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+  if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {  // abandoned: its holder ended, it is ours
+    CloseHandle(mutex);
+    return kNoFolderLock;
+  }
+  return reinterpret_cast<FolderLockHandle>(mutex);
+}
+
+void UnlockFolder(FolderLockHandle lock) {
+  if (lock == kNoFolderLock) return;
+  const HANDLE mutex = reinterpret_cast<HANDLE>(lock);
+  ReleaseMutex(mutex);
+  CloseHandle(mutex);
+}
+
 void RemoveFileNow(const char* path) { DeleteFileA(path); }
 
 void RemoveFolderNow(const char* path) { RemoveDirectoryA(path); }

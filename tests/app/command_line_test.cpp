@@ -99,6 +99,8 @@ TEST(CommandLine, RepeatedOrMalformedOptionsAreRefusedByName) {
       {{"vxhost", "--jobs="}, "--jobs needs a whole number from 1 to 1024, not ''"},
       {{"vxhost", "-jx"}, "--jobs needs a whole number from 1 to 1024, not 'x'"},
       {{"vxhost", "--out=tree.txt"}, "--out needs a file name ending in .obj, not 'tree.txt'"},
+      {{"vxhost", "--saves-in="}, "--saves-in needs a folder"},
+      {{"vxhost", "--saves-in", "a", "--saves-in=b"}, "--saves-in is given twice"},
       {{"vxhost", "--outfile=a.obj"}, "unknown argument '--outfile=a.obj'"},
       {{"vxhost", "-x"}, "unknown argument '-x'"},
       {{"vxhost", ""}, "unknown argument ''"},

@@ -203,16 +203,22 @@ TEST(DialogActions, AUserPresetThatCannotBeSavedFailsAndKeepsTheOldFile) {
   EXPECT_EQ(disk.Files(), (std::vector<std::string>{"fill", "mine"}));
 }
 
+// A scene alone may not save there at all; allowed by the user, the save is tried and fails.
 TEST(DialogActions, AUserPresetSavedOverAFileOfTheSystemFails) {
   if (!fs::is_regular_file("/proc/version")) GTEST_SKIP() << "this system has no /proc/version";
   const std::string before = ReadWholeFile("/proc/version");
   ScratchFolder folder;
   std::ofstream(folder.Path() / "scene.json") << SaveScene("/proc/version", 77);
-  const ProgramRun run = RunHostProgram("scene.json --out scene.obj", folder.Path());
+  const ProgramRun refused = RunHostProgram("scene.json --out scene.obj", folder.Path());
+  EXPECT_EQ(refused.exitCode, kExitUsage) << refused.err;
+  EXPECT_NE(refused.err.find("the user preset '/proc/version' it saves is an absolute path"), std::string::npos)
+      << refused.err;
+  const ProgramRun run = RunHostProgram("scene.json --out scene.obj --saves-in /proc", folder.Path());
   EXPECT_EQ(run.exitCode, kExitRuntime) << run.err;
   EXPECT_NE(run.err.find("cannot write the user preset file '/proc/version': "), std::string::npos) << run.err;
   EXPECT_EQ(run.out.find("saved the user preset"), std::string::npos) << run.out;
   EXPECT_EQ(ReadWholeFile("/proc/version"), before);
+  EXPECT_FALSE(fs::exists(folder.Path() / "scene.obj"));
 }
 
 }  // namespace

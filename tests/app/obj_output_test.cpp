@@ -183,7 +183,7 @@ TEST_F(ObjOutput, TextureTagsGiveFacesTheirMaterialsAndTheMtlListsThem) {
             std::string::npos)
       << obj;
   std::string mtl;
-  ASSERT_FALSE(FormatMtl(materials, mtl).Failed());
+  ASSERT_FALSE(FormatMtl(materials, "scene.obj", mtl).Failed());
   EXPECT_NE(mtl.find("newmtl default\nKd 0.8 0.8 0.8\n"), std::string::npos) << mtl;
   EXPECT_NE(
       mtl.find("newmtl Trunk_2\nKd 1 1 1\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd /res/textures/bark 1.jpg_newmtl x\n"),
@@ -215,7 +215,7 @@ TEST_F(ObjOutput, AStandardBumpStrengthIsWrittenAsTheMultiplierOfItsPercentage) 
     }
   }
   std::string mtl;
-  ASSERT_FALSE(FormatMtl(materials, mtl).Failed());
+  ASSERT_FALSE(FormatMtl(materials, "scene.obj", mtl).Failed());
   EXPECT_NE(mtl.find("bump -bm 0.05 /res/textures/petal-27.jpg\n"), std::string::npos) << mtl;
 }
 
@@ -228,7 +228,8 @@ TEST(ObjMtl, TheColourIsWhiteUnderAnImageAndABumpKeepsItsStrength) {
       {"bumped", {0.1, 0.2, 0.3}, "", "", "t/bump.jpg", std::nullopt},
   };
   std::string mtl;
-  ASSERT_FALSE(FormatMtl(materials, mtl).Failed());
+  ASSERT_FALSE(FormatMtl(materials, "scene.obj", mtl).Failed());
+  EXPECT_TRUE(mtl.starts_with("# written by vxhost for scene.obj\nnewmtl default\n")) << mtl;
   EXPECT_NE(mtl.find("newmtl plain\nKd 0.5 0.25 0\nKa 0 0 0\nKs 0 0 0\nd 1\nnewmtl"), std::string::npos) << mtl;
   EXPECT_NE(mtl.find("newmtl imaged\nKd 1 1 1\nKa 0 0 0\nKs 0 0 0\nd 1\nmap_Kd t/bark.jpg\nbump -bm 0.4 t/bump.jpg\n"),
             std::string::npos)
@@ -236,7 +237,7 @@ TEST(ObjMtl, TheColourIsWhiteUnderAnImageAndABumpKeepsItsStrength) {
   EXPECT_NE(mtl.find("newmtl bumped\nKd 0.1 0.2 0.3\nKa 0 0 0\nKs 0 0 0\nd 1\nbump t/bump.jpg\n"), std::string::npos)
       << mtl;
   materials[1].bumpStrength = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_EQ(FormatMtl(materials, mtl).message, "the material 'imaged' has a bump strength that is not a finite number");
+  EXPECT_EQ(FormatMtl(materials, "scene.obj", mtl).message, "the material 'imaged' has a bump strength that is not a finite number");
 }
 
 // A grid large enough to be cut into many pieces, with texture coordinates and two selections.
@@ -350,7 +351,7 @@ TEST(ObjStreaming, ANumberThatIsNotFiniteIsNeverWritten) {
   }
   const std::vector<ExportedMaterial> bad = {{"Bark", {0, std::numeric_limits<double>::infinity(), 0}, "", ""}};
   std::string mtl;
-  EXPECT_EQ(FormatMtl(bad, mtl).message, "the material 'Bark' has a colour that is not a finite number");
+  EXPECT_EQ(FormatMtl(bad, "scene.obj", mtl).message, "the material 'Bark' has a colour that is not a finite number");
 }
 
 TEST(ObjStreaming, AFrameSnapshotWritesTheSameFileAndCopiesSharedGeometryOnce) {

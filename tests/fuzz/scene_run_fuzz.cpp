@@ -59,7 +59,7 @@ vxhost::AppError FormatFrame(vxhost::Scene& scene, std::int32_t frame) {
     if (vxhost::AppError e = obj.FormatPiece(i, piece); e.Failed()) return e;
   }
   std::string mtl;
-  return vxhost::FormatMtl(vxhost::CollectMaterials(document), mtl);
+  return vxhost::FormatMtl(vxhost::CollectMaterials(document), "fuzz.obj", mtl);
 }
 
 void Run(const std::string& text, const Setup& setup) {
