@@ -84,7 +84,8 @@ void ReportAbandonedRun(const char* what, const char* doing, const char* name) {
 }
 
 void RemoveLeftovers() {
-  for (const std::string& file : TemporaryFiles()) RemoveFileNow(file.c_str());
+  const std::vector<std::string>& files = TemporaryFiles();
+  for (auto it = files.rbegin(); it != files.rend(); ++it) RemoveFileNow(it->c_str());
   const std::vector<std::string>& folders = CreatedFolders();
   for (auto it = folders.rbegin(); it != folders.rend(); ++it) RemoveFolderNow(it->c_str());
   for (const std::string& folder : ScratchFolders()) RemoveFolderTreeNow(folder.c_str());
@@ -122,6 +123,11 @@ void ForgetTemporaryFiles(const std::vector<std::string>& paths) {
   std::erase_if(TemporaryFiles(), [&paths](const std::string& file) {
     return std::find(paths.begin(), paths.end(), file) != paths.end();
   });
+}
+
+void ForgetTemporaryFile(const std::string& path) {
+  const InterruptsHeld held;
+  Forget(TemporaryFiles(), path);
 }
 
 void AddCreatedFolder(const std::string& path) {
