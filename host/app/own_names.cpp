@@ -14,9 +14,9 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 }  // namespace
 
 // std::random_device reads the system's generator (getrandom, /dev/urandom or the processor's; on
-// Windows rand_s), which no one can predict.
+// Windows rand_s), which no one can predict. Made once a thread: making one costs more than a token.
 std::string RandomToken() {
-  std::random_device source;
+  thread_local std::random_device source;
   std::string token;
   token.reserve(kTokenDigits);
   while (token.size() < kTokenDigits) {
