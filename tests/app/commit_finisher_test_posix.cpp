@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <optional>
 
@@ -94,9 +93,25 @@ struct PlantedCase {
   bool journalGoes = false;  // the journal planted is the runner's own, which it removes once judged
 };
 
-TEST(CommitFinisher, WhatNoSoundJournalOfTheRunnersNamesIsLeftAsItIs) {
+// Plants the case's files, runs the program into the folder and expects every file as it was, but the
+// program's output.
+void ExpectLeftAsItIs(const PlantedCase& c, const OtherUser& nobody) {
+  Folders folders(c.shared);
+  c.plant(folders, nobody);
+  if (::testing::Test::HasFatalFailure()) return;
+  std::map<std::string, std::string> expected = FolderContents(folders.Top());
+  if (c.journalGoes) expected.erase(JournalIn(folders.Out()).lexically_relative(folders.Top()).generic_string());
+  const ProgramRun run = RunHostProgram("null.json --out out/n.obj", folders.Top());
+  EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err;
+  EXPECT_EQ(run.err, "") << c.what;
+  expected["out/n.obj"] = ReadWholeFile(folders.Out() / "n.obj");
+  expected["out/n.mtl"] = ReadWholeFile(folders.Out() / "n.mtl");
+  EXPECT_EQ(FolderContents(folders.Top()), expected) << c.what;
+}
+
+std::vector<PlantedCase> PlantedCases() {
   const std::string ended = std::to_string(EndedProcessId());
-  const PlantedCase cases[] = {
+  return {
       {"names of earlier versions, and names like the program's own without a journal", false, false,
        [&](const Folders& f, const OtherUser&) {
          Write(f.Out() / "backup.tar.partial-1", "a backup");
@@ -191,47 +206,41 @@ TEST(CommitFinisher, WhatNoSoundJournalOfTheRunnersNamesIsLeftAsItIs) {
          }));
        }},
   };
-  for (const PlantedCase& c : cases) {
-    std::string whyNot;
-    const std::optional<OtherUser> nobody = Nobody(whyNot);
-    if (c.byAnotherUser && !nobody) {
-      std::cout << "[ SKIPPED  ] " << c.what << ": " << whyNot << "\n";
-      continue;
-    }
-    Folders folders(c.shared);
-    c.plant(folders, nobody.value_or(OtherUser{}));
-    if (::testing::Test::HasFatalFailure()) return;
-    std::map<std::string, std::string> expected = FolderContents(folders.Top());
-    if (c.journalGoes) expected.erase(JournalIn(folders.Out()).lexically_relative(folders.Top()).generic_string());
-    const ProgramRun run = RunHostProgram("null.json --out out/n.obj", folders.Top());
-    EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err;
-    EXPECT_EQ(run.err, "") << c.what;
-    expected["out/n.obj"] = ReadWholeFile(folders.Out() / "n.obj");
-    expected["out/n.mtl"] = ReadWholeFile(folders.Out() / "n.mtl");
-    EXPECT_EQ(FolderContents(folders.Top()), expected) << c.what;
+}
+
+TEST(CommitFinisher, WhatNoSoundJournalOfTheRunnersNamesIsLeftAsItIs) {
+  for (const PlantedCase& c : PlantedCases()) {
+    if (!c.byAnotherUser) ExpectLeftAsItIs(c, OtherUser{});
+  }
+}
+
+TEST(CommitFinisher, WhatAnotherUserLeftOrMadeIsLeftAsItIs) {
+  std::string whyNot;
+  const std::optional<OtherUser> nobody = Nobody(whyNot);
+  if (!nobody) GTEST_SKIP() << whyNot;
+  for (const PlantedCase& c : PlantedCases()) {
+    if (c.byAnotherUser) ExpectLeftAsItIs(c, *nobody);
   }
 }
 
 // In a sticky folder open to everyone a commit the runner's run began is finished as anywhere else, and
-// another user's look-alikes beside it stay.
+// look-alikes beside it (another user's, where the test can act as one) stay.
 TEST(CommitFinisher, TheRunnersCommitCutShortInAStickyFolderIsFinished) {
   Folders folders(true);
   const fs::path out = folders.Out();
   ASSERT_EQ(RunHostProgram("frames.json --out alone/g.obj", folders.Top()).exitCode, 0);
   ASSERT_EQ(WaitForExit(StartHostProgram(folders.Top(), {"frames.json", "--out", "out/g.obj"}, "3")), 128 + SIGKILL);
+  auto plantLookAlikes = [&] {
+    Write(out / "g_0001.obj.partial-1", "a look-alike");
+    Write(out / OwnName(kNewFileEnding), "a look-alike");
+    return true;
+  };
   std::string whyNot;
-  if (const std::optional<OtherUser> nobody = Nobody(whyNot)) {
-    ASSERT_TRUE(RunAs(*nobody, [&] {
-      Write(out / "g_0001.obj.partial-1", "another user's");
-      Write(out / OwnName(kNewFileEnding), "another user's");
-      return true;
-    }));
-  } else {
-    std::cout << "[ SKIPPED  ] another user's look-alikes: " << whyNot << "\n";
-  }
+  const std::optional<OtherUser> nobody = Nobody(whyNot);
+  ASSERT_TRUE(nobody ? RunAs(*nobody, plantLookAlikes) : plantLookAlikes());  // another user's where it can be
   std::map<std::string, std::string> expected;
   for (const auto& [name, contents] : FolderContents(out)) {
-    if (!IsOwnFileName(name) || contents == "another user's") expected[name] = contents;
+    if (!IsOwnFileName(name) || contents == "a look-alike") expected[name] = contents;
   }
   for (const auto& [name, contents] : FolderContents(folders.Top() / "alone")) expected[name] = contents;
 
