@@ -1,19 +1,24 @@
-// The names a run gives its files beside their final places, and the journal that makes a commit of many
-// files all or nothing even when the process is killed while it renames them.
+// The journal a run keeps in each folder it writes into, which makes a commit of many files all or nothing
+// even when the process is killed, and lets a later run prove which files there the run made.
 //
-// While a run writes, "NAME.partial-PID" holds the new file for NAME; a commit moves an earlier NAME to
-// "NAME.previous-PID", the new one to NAME, and removes the earlier ones once every new file is in place.
-// Before its first rename a commit writes its journal "FIRST.commit-PID" beside its first file: the final
-// names of every file it renames, each ended by a zero byte. Every new file is whole when the journal is
-// written, so a commit that was cut short is finished by the next run that writes into that folder: each
-// new file still waiting is renamed into place and the earlier files are removed. Files of other runs
-// that have ended are cleaned up the same way. A run is known to have ended by its claims (file_claim.h),
-// not by its process id, which another process-id namespace may give to a process that runs: its
-// temporary files and its journal are claimed while it runs, and an earlier file it moved aside is
-// its own while the new file for that name, claimed under its temporary name or already in place, is.
+// A run writes each new file under a temporary name of its own (own_names.h) beside its final place. In
+// every folder, before its first temporary file there, it creates a journal ".vxhost-TOKEN.journal"
+// (for the running user alone, claimed while the run lives) and adds to it, before it creates each
+// temporary file, the file's three names: the temporary one, the one its final name's earlier file will
+// be moved aside to, and the final one, each a plain name of that folder. A commit first adds its mark,
+// once every new file is whole, and then moves each earlier file aside, renames each new file into place
+// and removes the earlier files and the journals. A commit that cannot go on puts everything back and adds
+// a mark that it was undone.
+//
+// The journal of the run's first folder decides: a folder directly inside it (the textures folder beside
+// the output) is named in it by its name, and the journal there follows its commit mark. A run that ended
+// without committing leaves journals without the mark, and a later run removes the temporary files they
+// name; one killed during its commit leaves the mark, and a later run finishes it (commit_finisher.h).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_error.h"
@@ -21,19 +26,56 @@
 
 namespace vxhost {
 
-std::string TemporaryName(const std::string& path, int processId);
-std::string PreviousName(const std::string& path, int processId);
-std::string JournalName(const std::string& path, int processId);
+// Whether a journal decides when its files are committed or follows the journal of the folder above.
+enum class JournalRole { kDecides, kFollows };
 
-// Writes the journal of a commit of `finalPaths` at `journal`: under a temporary name first, renamed into
-// place once whole, so that a journal is never read half written. `r_claim` holds it claimed; let it go
-// once the journal is removed.
-AppError WriteCommitJournal(const std::string& journal, const std::vector<std::string>& finalPaths, FileClaim& r_claim);
+// The names of one file of a commit, each in the journal's folder.
+struct JournalFile {
+  std::string temporary;  // the new file while the run writes
+  std::string earlier;    // the earlier file at the final name, while the commit moves it aside
+  std::string final;
+};
 
-// Finishes the commits of ended runs whose journals lie in `folder`, and then removes their temporary
-// files there; an earlier file they had moved aside without a journal (which this program
-// does not leave) goes back to its name when nothing took it. Answers a line for each journal that could
-// not be finished (its files are then left as they are).
-std::vector<std::string> CompleteInterruptedCommits(const std::string& folder);
+// What a journal says.
+struct JournalContents {
+  JournalRole role = JournalRole::kDecides;
+  std::string runToken;  // the same in every journal of one run
+  std::vector<JournalFile> files;  // whose temporary file the run made, or began to
+  std::vector<std::string> subfolders;  // whose journals of this run follow this one
+  bool committed = false;  // the commit mark is there, and no mark that the commit was undone after it
+};
+
+// What `text` holds when it is a journal whose names are all plain names of its folder (and the
+// temporary and earlier names the run's own); nothing otherwise.
+std::optional<JournalContents> ReadJournal(std::string_view text);
+
+// The journal of a run in one folder.
+class CommitJournal {
+ public:
+  // Creates a journal in `folder` for the run of `runToken` and writes its header; exit 5 naming
+  // `shownAs` (the output being written) with the reason.
+  AppError Create(const std::string& folder, JournalRole role, const std::string& runToken,
+                  const std::string& shownAs);
+  const std::string& Path() const { return path_; }
+
+  // Each adds its record at the end; exit 5 when it cannot be written.
+  AppError AddFile(const JournalFile& file);
+  // The temporary file named last could not be made: it is not the run's.
+  AppError AddNotMade(const std::string& temporary);
+  AppError AddSubfolder(const std::string& name);
+  AppError AddCommitMark();
+  AppError AddUndoneMark();
+
+  // Removes the journal, then lets its claim go (a file removed while open stays in its folder on some
+  // systems until it is closed). Allocates nothing.
+  void Remove();
+
+ private:
+  AppError Add(const std::string& record);
+
+  std::string path_;
+  std::string shownAs_;
+  FileClaim claim_;
+};
 
 }  // namespace vxhost

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "file_claim.h"
+#include "commit_finisher.h"
 #include "save_destinations.h"
 #include "scene_runner.h"
 #include "texture_export.h"
@@ -104,19 +104,20 @@ bool OutputIsThere(const fs::path& objPath) {
   return false;
 }
 
-// The other OBJ beside `objPath` whose MTL a live run holds claimed there (output_files.h: staged, or
-// just put in place) when `objPath`'s MTL would be that one; empty when there is none.
-std::string OtherRunWritingDerivedNames(const std::string& objPath) {
+// The other OBJ beside `objPath` whose MTL a live run writes there (commit_journal.h: staged, or being
+// put in place) when `objPath`'s MTL would be that one; empty when there is none.
+std::string OtherRunWritingDerivedNames(const std::string& objPath, const std::string& ownRunToken) {
   const fs::path obj(objPath);
   const std::string mtlName = MtlNameFor(objPath);
+  const std::string folder = obj.parent_path().empty() ? std::string(".") : obj.parent_path().string();
   std::error_code ec;
-  for (fs::directory_iterator it(obj.parent_path().empty() ? fs::path(".") : obj.parent_path(), ec), end;
+  for (fs::directory_iterator it(folder, ec), end;
        !ec && it != end; it.increment(ec)) {
     std::error_code kind;
     if (!it->is_regular_file(kind)) continue;
     const std::optional<std::string> named = OwnerNamedIn(it->path());
     if (!named || *named == obj.filename().string() || MtlNameFor(*named) != mtlName) continue;
-    if (IsClaimed(it->path().string())) return (obj.parent_path() / *named).string();
+    if (ALiveRunWrites(folder, it->path().filename().string(), ownRunToken)) return (obj.parent_path() / *named).string();
   }
   return "";
 }
@@ -169,11 +170,11 @@ AppError RefuseDerivedNamesOfAnother(const std::string& objPath) {
                               "control characters made '_'): choose another --out");
 }
 
-AppError RefuseDerivedNamesTakenMeanwhile(const std::string& objPath) {
+AppError RefuseDerivedNamesTakenMeanwhile(const std::string& objPath, const std::string& ownRunToken) {
   std::string other = OtherOwnerOfDerivedNames(objPath);
   std::string how = "has written";
   if (other.empty()) {
-    other = OtherRunWritingDerivedNames(objPath);
+    other = OtherRunWritingDerivedNames(objPath, ownRunToken);
     how = "is writing";
   }
   if (other.empty()) return {};

@@ -25,9 +25,10 @@ std::string OtherOwnerOfDerivedNames(const std::string& objPath);
 // Exit 2 naming both outputs when another output's are there: checked before anything is built.
 AppError RefuseDerivedNamesOfAnother(const std::string& objPath);
 // Exit 5 naming both when another run has written them since this run's first check, or is writing them
-// (its MTL for another OBJ is staged there, claimed): checked just before the commit, with the MTL staged,
-// under the lock of the folder (folder_lock.h). Of two runs at once the one that checks second fails, so
-// that neither leaves its OBJ beside the other's MTL.
-AppError RefuseDerivedNamesTakenMeanwhile(const std::string& objPath);
+// (its MTL for another OBJ is staged there, named in the journal of a run other than `ownRunToken`'s that
+// lives): checked just before the commit, with the MTL staged, under the lock of the folder
+// (folder_lock.h). Of two runs at once the one that checks second fails, so that neither leaves its OBJ
+// beside the other's MTL.
+AppError RefuseDerivedNamesTakenMeanwhile(const std::string& objPath, const std::string& ownRunToken);
 
 }  // namespace vxhost

@@ -6,18 +6,19 @@
 #include <thread>
 #include <utility>
 
+#include "owned_files.h"
 #include "system_io.h"
 
 namespace vxhost {
 namespace {
 
-// A run that finds a file it would claim held tries again for a while: another run looking at its
-// leftovers holds a claim only while it judges or removes the file.
+// A run that finds the file it has just created held tries again for a while: another run looking at its
+// leftovers holds a claim only while it reads the file (and, finding it no file of an ended run, lets go).
 constexpr int kClaimAttempts = 100;
 constexpr std::chrono::milliseconds kClaimRetryWait{2};
 
-// Whether the last ClaimFile failed because the file system keeps no locks: a run there goes on with its
-// files unclaimed, and no run there can prove a file abandoned.
+// Whether the last LockOpenFile failed because the file system keeps no locks: a run there goes on with
+// its files unclaimed, and no run there can prove a file abandoned.
 bool LocksUnsupported() { return errno == ENOLCK || errno == EOPNOTSUPP; }
 
 // Whether the open `file` is still the file at `path`: another run may have removed what was opened.
@@ -46,30 +47,30 @@ void FileClaim::Release() {
   file_ = -1;
 }
 
-AppError FileClaim::Take(const std::string& path, const std::string& shownAs) {
+AppError FileClaim::Create(const std::string& path, const std::string& shownAs) {
   Release();
+  const int file = CreateNewFile(path, NewFileAccess::kOwnerOnly);
+  if (file < 0) return Fail(kExitOutput, "cannot write '" + shownAs + "': " + std::strerror(errno));
   for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
-    const int file = ClaimFile(path, true);
-    if (file >= 0 && StillAt(file, path)) {
+    if (LockOpenFile(file) || LocksUnsupported()) {
       file_ = file;
       return {};
     }
-    if (file >= 0) {
-      CloseFile(file);  // removed as abandoned between the open and the lock: made again
-      continue;
-    }
-    if (LocksUnsupported()) return {};
-    if (errno != EWOULDBLOCK) return Fail(kExitOutput, "cannot write '" + shownAs + "': " + std::strerror(errno));
+    if (errno != EWOULDBLOCK) break;
     std::this_thread::sleep_for(kClaimRetryWait);
   }
-  return Fail(kExitOutput, "cannot write '" + shownAs + "': another run holds its temporary file '" + path + "'");
+  const std::string reason = errno == EWOULDBLOCK ? "another run holds its lock" : std::strerror(errno);
+  CloseFile(file);
+  RemoveFileNow(path.c_str());
+  return Fail(kExitOutput, "cannot write '" + shownAs + "': " + reason);
 }
 
 bool FileClaim::TakeAbandoned(const std::string& path) {
   Release();
-  const int file = ClaimFile(path, false);
+  const int file = OpenToInspect(path);
   if (file < 0) return false;
-  if (!StillAt(file, path)) {
+  const EntryFacts facts = InspectOpenFile(file);
+  if (facts.kind != EntryKind::kRegular || !facts.ownedByRunningUser || !LockOpenFile(file) || !StillAt(file, path)) {
     CloseFile(file);
     return false;
   }
@@ -77,11 +78,28 @@ bool FileClaim::TakeAbandoned(const std::string& path) {
   return true;
 }
 
-bool IsClaimed(const std::string& path) {
-  const int file = ClaimFile(path, false);
-  if (file < 0) return errno != ENOENT;  // held, or it cannot be told
-  CloseFile(file);
-  return false;
+bool FileClaim::Write(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const std::int64_t written = WriteToFile(file_, bytes.data(), bytes.size());
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::optional<std::string> FileClaim::Contents(std::size_t limit) const {
+  std::string text;
+  char chunk[1 << 14];
+  for (;;) {
+    const std::int64_t got = ReadFromFile(file_, chunk, sizeof chunk);
+    if (got < 0) return std::nullopt;
+    if (got == 0) return text;
+    text.append(chunk, static_cast<std::size_t>(got));
+    if (text.size() > limit) return std::nullopt;
+  }
 }
 
 }  // namespace vxhost

@@ -22,11 +22,19 @@ AppError FileSink::Failed(const char* doing) const {
 }
 
 AppError FileSink::Open(const std::string& path, const std::string& shownAs) {
-  shownAs_ = shownAs;
-  fd_ = OpenFileToWrite(path);
-  if (fd_ < 0) return Failed("write");
-  buffer_.reserve(kBufferBytes);
+  const int file = OpenFileToWrite(path);
+  if (file < 0) {
+    shownAs_ = shownAs;
+    return Failed("write");
+  }
+  OpenOn(file, shownAs);
   return {};
+}
+
+void FileSink::OpenOn(int file, const std::string& shownAs) {
+  shownAs_ = shownAs;
+  fd_ = file;
+  buffer_.reserve(kBufferBytes);
 }
 
 AppError FileSink::WriteThrough(std::string_view text) {

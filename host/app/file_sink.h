@@ -18,6 +18,8 @@ class FileSink {
 
   // Creates or empties the file at `path`; messages name the file `shownAs`.
   AppError Open(const std::string& path, const std::string& shownAs);
+  // Writes to the open `file`, which the sink closes.
+  void OpenOn(int file, const std::string& shownAs);
   AppError Write(std::string_view text);
   // Writes what is buffered and closes the file.
   AppError Close();

@@ -1,9 +1,16 @@
 #include "fresh_state.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "interrupt_cleanup.h"
+#include "own_names.h"
+#include "owned_files.h"
+#include "record_file.h"
 #include "system_io.h"
 
 namespace vxhost {
@@ -11,11 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kScratchPrefix = "vxhost-fresh-state-";
-// The file of a scratch folder its run claims; made under another name and renamed once claimed, so that
-// a run looking for abandoned folders never finds it unclaimed while its run starts.
+// A scratch folder is "vxhost-fresh-state-TOKEN", for its run's user alone; its run claims the file
+// kClaimFile in it, which names the same token.
+constexpr std::string_view kScratchPrefix = "vxhost-fresh-state-";
 constexpr const char* kClaimFile = "vxhost-run.lock";
-constexpr const char* kClaimFileMaking = "vxhost-run.lock.new";
+constexpr std::string_view kClaimPurpose = "scratch plug-in folder";
+constexpr std::size_t kMaxClaimBytes = 4096;
 constexpr const char* kPresetsFolder = "Presets";
 constexpr const char* kStateFiles[] = {"engine.txt", "creation.txt"};
 
@@ -52,30 +60,33 @@ void LinkEntries(const fs::path& from, const fs::path& to, std::error_code& ec) 
   }
 }
 
-// Removes the scratch folders in `temporary` whose run has ended: their claim file is there and no one
-// holds it. A folder without one is still being made, or was made by a run that ended before it could
-// claim it; neither can be told from a folder in use, so it stays.
+// Whether `folder` is the scratch folder of a run that has ended: a folder (not a link) of the running
+// user's, named with a token, whose claim file is the running user's, names the same token and is held by
+// no one. A folder whose claim file is not there yet, or not yet written, is being made, or was made by a
+// run that ended before it could claim it; neither can be told from a folder in use, so it stays.
+bool IsAbandonedScratchFolder(const fs::path& folder, FileClaim& r_claim) {
+  const std::string name = folder.filename().string();
+  if (!name.starts_with(kScratchPrefix)) return false;
+  const std::string_view token = std::string_view(name).substr(kScratchPrefix.size());
+  const EntryFacts facts = InspectEntry(folder.string());
+  if (!IsToken(token) || facts.kind != EntryKind::kFolder || !facts.ownedByRunningUser) return false;
+  if (!r_claim.TakeAbandoned((folder / kClaimFile).string())) return false;
+  const std::optional<std::string> text = r_claim.Contents(kMaxClaimBytes);
+  const std::optional<RecordFile> claim = text ? ReadRecordFile(*text, kClaimPurpose, {}) : std::nullopt;
+  return claim && claim->token == token;
+}
+
+// Removes the scratch folders in `temporary` whose run has ended. The claim goes before the folder itself:
+// on some systems a folder holding an open file cannot be removed.
 void RemoveAbandonedScratchFolders(const fs::path& temporary) {
   std::error_code ec;
   for (fs::directory_iterator it(temporary, ec), end; !ec && it != end; it.increment(ec)) {
-    const fs::path& folder = it->path();
-    std::error_code kind;
-    if (!folder.filename().string().starts_with(kScratchPrefix) || !it->is_directory(kind) || it->is_symlink(kind)) {
-      continue;
-    }
     FileClaim ended;
-    if (ended.TakeAbandoned((folder / kClaimFile).string())) RemoveFolderTreeNow(folder.string().c_str());
-  }
-}
-
-// Makes a scratch folder of a name no other run uses: "vxhost-fresh-state-PID", or with "-2", "-3", ...
-// after it where a run of that process id in another namespace has one.
-fs::path MakeScratchFolder(const fs::path& temporary, std::error_code& ec) {
-  const std::string base = kScratchPrefix + std::to_string(ProcessId());
-  for (int n = 1;; ++n) {
-    const fs::path folder = temporary / (n == 1 ? base : base + "-" + std::to_string(n));
-    if (fs::create_directory(folder, ec)) return folder;
-    if (ec || n == 1000) return {};
+    if (!IsAbandonedScratchFolder(it->path(), ended)) continue;
+    const std::string folder = it->path().string();
+    RemoveFolderTreeNow(folder.c_str());
+    ended = FileClaim();
+    RemoveFolderNow(folder.c_str());
   }
 }
 
@@ -102,24 +113,21 @@ AppError FreshPluginFolder::Make(const std::string& pluginDir) {
   if (!fs::is_directory(pluginDir, ec)) return {};  // loading it names the missing folder
   const InterruptsHeld held;  // the scratch folder is listed for an interrupt before one can come
   const fs::path temporary = fs::temp_directory_path(ec);
-  fs::path scratch;
-  if (!ec) {
-    RemoveAbandonedScratchFolders(temporary);
-    scratch = MakeScratchFolder(temporary, ec);
-  }
-  if (scratch.empty()) {
+  if (ec) return Fail(kExitRuntime, "--fresh-state: cannot make a scratch plug-in folder: " + ec.message());
+  RemoveAbandonedScratchFolders(temporary);
+  const std::string token = RandomToken();
+  const fs::path scratch = temporary / (std::string(kScratchPrefix) + token);
+  if (!MakePrivateFolder(scratch.string())) {
     return Fail(kExitRuntime, "--fresh-state: cannot make a scratch plug-in folder: " +
-                                  (ec ? ec.message() : std::string("every name is taken")));
+                                  std::string(std::strerror(errno)));
   }
   path_ = scratch.string();
   pluginDir_ = pluginDir;
   AddScratchFolder(scratch.string());
-  const std::string making = (scratch / kClaimFileMaking).string();
-  if (AppError e = claim_.Take(making, making); e.Failed()) return Fail(kExitRuntime, "--fresh-state: " + e.message);
-  fs::rename(making, scratch / kClaimFile, ec);
-  if (ec) {
-    return Fail(kExitRuntime,
-                "--fresh-state: cannot claim the scratch folder '" + scratch.string() + "': " + ec.message());
+  const std::string claimFile = (scratch / kClaimFile).string();
+  if (AppError e = claim_.Create(claimFile, claimFile); e.Failed()) return Fail(kExitRuntime, "--fresh-state: " + e.message);
+  if (!claim_.Write(FormatHeader(kClaimPurpose, token))) {
+    return Fail(kExitRuntime, "--fresh-state: cannot write '" + claimFile + "': " + std::strerror(errno));
   }
   for (const fs::directory_entry& module : fs::directory_iterator(pluginDir, ec)) {
     const fs::path target = scratch / module.path().filename();

@@ -2,9 +2,10 @@
 // files of their plug-in folder, as they do in the host, so a run starts from what the run before left.
 // A fresh plug-in folder is a scratch folder that links every module's files but those state files, so the
 // packs start from their defaults and what they write goes to the scratch folder, which goes at the end,
-// also when the run is interrupted or fails. The run claims a file in it while it lives (file_claim.h):
-// a run that makes a scratch folder first removes the ones whose claim no one holds, which runs ended
-// by a kill left.
+// also when the run is interrupted or fails. The scratch folder's name carries a random token, and only
+// the run's user may enter it; the run claims a file in it that names the token while it lives
+// (file_claim.h): a run that makes a scratch folder first removes those of its user whose claim no one
+// holds, which runs ended by a kill left, and no other folder.
 #pragma once
 
 #include <filesystem>

@@ -84,7 +84,8 @@ void ReportAbandonedRun(const char* what, const char* doing, const char* name) {
 }
 
 void RemoveLeftovers() {
-  for (const std::string& file : TemporaryFiles()) RemoveFileNow(file.c_str());
+  const std::vector<std::string>& files = TemporaryFiles();
+  for (auto it = files.rbegin(); it != files.rend(); ++it) RemoveFileNow(it->c_str());
   const std::vector<std::string>& folders = CreatedFolders();
   for (auto it = folders.rbegin(); it != folders.rend(); ++it) RemoveFolderNow(it->c_str());
   for (const std::string& folder : ScratchFolders()) RemoveFolderTreeNow(folder.c_str());
@@ -116,12 +117,24 @@ void AddTemporaryFile(const std::string& path) {
   TemporaryFiles().push_back(path);
 }
 
-// Allocates nothing: it also runs while the stack unwinds from an allocation failure.
+// Allocates nothing: it also runs while the stack unwinds from an allocation failure. One pass over the
+// list finds `paths` as a run lists them, in the order they were added; any found out of that order is
+// looked for on its own.
 void ForgetTemporaryFiles(const std::vector<std::string>& paths) {
   const InterruptsHeld held;
-  std::erase_if(TemporaryFiles(), [&paths](const std::string& file) {
-    return std::find(paths.begin(), paths.end(), file) != paths.end();
+  std::vector<std::string>& files = TemporaryFiles();
+  std::size_t found = 0;
+  std::erase_if(files, [&](const std::string& file) {
+    if (found == paths.size() || file != paths[found]) return false;
+    ++found;
+    return true;
   });
+  for (; found < paths.size(); ++found) Forget(files, paths[found]);
+}
+
+void ForgetTemporaryFile(const std::string& path) {
+  const InterruptsHeld held;
+  Forget(TemporaryFiles(), path);
 }
 
 void AddCreatedFolder(const std::string& path) {

@@ -48,9 +48,11 @@ bool OutputWasWritten();
 // the output was written and names it.
 void NoteOutputWritten(const std::string& files);
 
-// Files removed, and folders removed when empty (newest first), if the run is interrupted.
+// Files removed, and folders removed when empty, newest first, if the run is interrupted: a folder's
+// journal, listed before the temporary files it names, goes after them.
 void AddTemporaryFile(const std::string& path);
 void ForgetTemporaryFiles(const std::vector<std::string>& paths);
+void ForgetTemporaryFile(const std::string& path);
 void AddCreatedFolder(const std::string& path);
 void ForgetCreatedFolder(const std::string& path);
 // Folders removed with all they hold if the run is interrupted.

@@ -9,8 +9,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "commit_journal.h"
+#include "commit_finisher.h"
 #include "interrupt_cleanup.h"
+#include "own_names.h"
+#include "owned_files.h"
 #include "system_io.h"
 
 namespace vxhost {
@@ -23,8 +25,8 @@ constexpr const char* kCommitStepSignal = "VXHOST_TEST_SIGNAL_AT_COMMIT_STEP";
 
 // A seam for the tests of interrupted commits: with VXHOST_TEST_SIGNAL_AT_COMMIT_STEP=N or N:SIGNAL in
 // the environment the process sends itself SIGNAL (9, SIGKILL, when none is given) just before the N-th
-// step of a commit, counted from 1: writing the journal, each rename, each removal of an earlier file and
-// the removal of the journal.
+// step of a commit, counted from 1: adding the commit marks to the journals, each rename, each removal of
+// an earlier file and each removal of a journal.
 class CommitSteps {
  public:
   CommitSteps() {
@@ -50,6 +52,11 @@ std::string FolderOf(const std::string& path) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
+// The file `name` in the folder of `path`.
+std::string Beside(const std::string& path, const std::string& name) {
+  return (fs::path(path).parent_path() / name).string();
+}
+
 // Why no folder can be made at `path`, whose status is `status` (`error` when it could not be read), or
 // nullptr when nothing is there.
 const char* InTheWay(const fs::path& path, const fs::file_status& status, const std::error_code& error) {
@@ -72,7 +79,10 @@ OutputFiles::~OutputFiles() {
   if (committed_) return;
   for (const std::string& path : temporaryPaths_) RemoveFileNow(path.c_str());
   ForgetTemporaryFiles(temporaryPaths_);
-  claims_.clear();  // a file removed while open stays in its folder on some systems until it is closed
+  for (auto it = journals_.rbegin(); it != journals_.rend(); ++it) {
+    it->journal.Remove();
+    ForgetTemporaryFile(it->journal.Path());
+  }
   for (auto it = createdFolders_.rbegin(); it != createdFolders_.rend(); ++it) {
     RemoveFolderNow(it->c_str());
     ForgetCreatedFolder(*it);
@@ -90,13 +100,40 @@ AppError OutputFiles::CreateFolders(const std::string& folder) {
     if (const char* why = InTheWay(partial, status, ec)) {
       return Fail(kExitOutput, "cannot create the output folder '" + partial.string() + "': " + why);
     }
-    if (!fs::create_directory(partial, ec) || ec) {
+    const bool made = fs::create_directory(partial, ec);
+    if (!made && !ec && fs::is_directory(partial, ec)) continue;  // another run made it meanwhile
+    if (!made || ec) {
       if (!ec) ec = std::make_error_code(std::errc::not_a_directory);
       return Fail(kExitOutput, "cannot create the output folder '" + partial.string() + "': " + ec.message());
     }
     createdFolders_.push_back(partial.string());
     AddCreatedFolder(partial.string());
   }
+  return {};
+}
+
+AppError OutputFiles::JournalFor(const std::string& folder, const std::string& shownAs, CommitJournal*& r_journal) {
+  for (FolderJournal& j : journals_) {
+    if (j.folder != folder) continue;
+    r_journal = &j.journal;
+    return {};
+  }
+  if (runToken_.empty()) runToken_ = RandomToken();
+  // A folder directly inside the first one follows its journal, which names it; any other decides for
+  // itself.
+  const std::string name = fs::path(folder).filename().string();
+  const bool follows = !journals_.empty() && FolderOf(folder) == journals_.front().folder && IsPlainName(name);
+  if (follows) {
+    if (AppError e = journals_.front().journal.AddSubfolder(name); e.Failed()) return e;
+  }
+  FolderJournal& added =
+      journals_.emplace_back(FolderJournal{folder, follows ? JournalRole::kFollows : JournalRole::kDecides, {}});
+  if (AppError e = added.journal.Create(folder, added.role, runToken_, shownAs); e.Failed()) {
+    journals_.pop_back();
+    return e;
+  }
+  AddTemporaryFile(added.journal.Path());
+  r_journal = &added.journal;
   return {};
 }
 
@@ -107,18 +144,27 @@ AppError OutputFiles::Open(const std::string& path, FileSink& sink) {
   }
   std::error_code ec;
   if (fs::is_directory(target, ec)) return Fail(kExitOutput, "cannot write '" + path + "': it is a folder");
-  FinishEarlierCommits(FolderOf(path));
-  const std::string temporary = TemporaryName(path, ProcessId());
-  {
-    const InterruptsHeld held;  // the file the claim makes is listed for an interrupt before one comes
-    FileClaim claim;
-    if (AppError e = claim.Take(temporary, path); e.Failed()) return e;
-    claims_.push_back(std::move(claim));
-    temporaryPaths_.push_back(temporary);
-    AddTemporaryFile(temporary);
-    finalPaths_.push_back(path);
+  const std::string folder = FolderOf(path);
+  FinishEarlierCommits(folder);
+  const InterruptsHeld held;  // each file made is listed for an interrupt before one comes
+  CommitJournal* journal = nullptr;
+  if (AppError e = JournalFor(folder, path, journal); e.Failed()) return e;
+  const JournalFile names{OwnName(kNewFileEnding), OwnName(kEarlierFileEnding), target.filename().string()};
+  // Named in the journal before it is made, so that a kill never leaves a temporary file no journal names.
+  if (AppError e = journal->AddFile(names); e.Failed()) return e;
+  const std::string temporary = Beside(path, names.temporary);
+  const int file = CreateNewFile(temporary, NewFileAccess::kLikeOutput);
+  if (file < 0) {
+    const AppError e = Fail(kExitOutput, "cannot write '" + path + "': " + std::strerror(errno));
+    journal->AddNotMade(names.temporary);
+    return e;
   }
-  return sink.Open(temporary, path);
+  temporaryPaths_.push_back(temporary);
+  AddTemporaryFile(temporary);
+  earlierPaths_.push_back(Beside(path, names.earlier));
+  finalPaths_.push_back(path);
+  sink.OpenOn(file, path);
+  return {};
 }
 
 AppError OutputFiles::Stage(const std::string& path, const std::string& contents) {
@@ -131,40 +177,45 @@ AppError OutputFiles::Stage(const std::string& path, const std::string& contents
 void OutputFiles::FinishEarlierCommits(const std::string& folder) {
   if (std::find(cleanedFolders_.begin(), cleanedFolders_.end(), folder) != cleanedFolders_.end()) return;
   cleanedFolders_.push_back(folder);
-  for (const std::string& line : CompleteInterruptedCommits(folder)) {
+  for (const std::string& line : FinishEndedCommits(folder)) {
     WriteToStandardError(("vxhost: warning: " + line + "\n").c_str());
+  }
+}
+
+// A mark that cannot be written leaves the mark of the commit alone in the journal; the temporary files
+// it names are removed all the same, so a later run finds nothing to finish.
+void OutputFiles::AddUndoneMarks() {
+  for (FolderJournal& j : journals_) {
+    if (j.role == JournalRole::kDecides) j.journal.AddUndoneMark();
   }
 }
 
 AppError OutputFiles::Commit() {
   const InterruptsHeld held;
   CommitSteps steps;
-  const int self = ProcessId();
-  const std::string journal = finalPaths_.empty() ? std::string() : JournalName(finalPaths_.front(), self);
-  FileClaim journalClaim;
-  // Let go once the journal is removed: a file removed while open stays in its folder on some systems
-  // until it is closed.
-  auto removeJournal = [&] {
-    RemoveFileNow(journal.c_str());
-    journalClaim = FileClaim();
-  };
-  if (!journal.empty()) {
+  if (!journals_.empty()) {
     steps.Next();
-    if (AppError e = WriteCommitJournal(journal, finalPaths_, journalClaim); e.Failed()) return e;
+    for (FolderJournal& j : journals_) {
+      if (j.role != JournalRole::kDecides) continue;
+      if (AppError e = j.journal.AddCommitMark(); e.Failed()) {
+        AddUndoneMarks();
+        return e;
+      }
+    }
   }
   std::vector<bool> hadPrevious(finalPaths_.size(), false);
   // Puts the new files of the first `renamed` back under their temporary names (a kill meanwhile leaves
-  // a journal whose next run puts them in place again) and the earlier files back under their names.
+  // journals whose next run puts them in place again) and the earlier files back under their names.
   auto takeBack = [&](std::size_t renamed) {
     for (std::size_t i = 0; i < renamed; ++i) {
       std::rename(finalPaths_[i].c_str(), temporaryPaths_[i].c_str());
-      if (hadPrevious[i]) std::rename(PreviousName(finalPaths_[i], self).c_str(), finalPaths_[i].c_str());
+      if (hadPrevious[i]) std::rename(earlierPaths_[i].c_str(), finalPaths_[i].c_str());
     }
-    removeJournal();
+    AddUndoneMarks();
   };
   for (std::size_t i = 0; i < finalPaths_.size(); ++i) {
     const std::string& path = finalPaths_[i];
-    const std::string previous = PreviousName(path, self);
+    const std::string& previous = earlierPaths_[i];
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(path, ec))) {
       takeBack(i);
@@ -194,11 +245,13 @@ AppError OutputFiles::Commit() {
   for (std::size_t i = 0; i < finalPaths_.size(); ++i) {
     if (!hadPrevious[i]) continue;
     steps.Next();
-    RemoveFileNow(PreviousName(finalPaths_[i], self).c_str());
+    RemoveFileNow(earlierPaths_[i].c_str());
   }
-  if (!journal.empty()) {
+  // Those that follow go before the one they follow.
+  for (auto it = journals_.rbegin(); it != journals_.rend(); ++it) {
     steps.Next();
-    removeJournal();
+    it->journal.Remove();
+    ForgetTemporaryFile(it->journal.Path());
   }
   return {};
 }

@@ -212,7 +212,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   if (AppError e = files.Stage(mtlPath, mtl); e.Failed()) return e;
   const fs::path folder = fs::path(mtlPath).parent_path();
   checking.emplace(folder.empty() ? std::string(".") : folder.string());
-  if (AppError e = RefuseDerivedNamesTakenMeanwhile(objPath); e.Failed()) return e;
+  if (AppError e = RefuseDerivedNamesTakenMeanwhile(objPath, files.RunToken()); e.Failed()) return e;
   checking.reset();
   return files.Commit();
 }

@@ -33,13 +33,6 @@ struct FileIdentity {
 bool IdentifyFile(const std::string& path, FileIdentity& r_identity);
 bool IdentifyOpenFile(int file, FileIdentity& r_identity);
 
-// A claim is the system's advisory lock on a file, held while the descriptor is open and let go however
-// the holder ends: unlike a process id, it means the same to processes in other process-id namespaces
-// that share the file system. Opens `path` (created when missing and `create`, never emptied) and takes
-// its lock without waiting; -1 when the file cannot be opened or someone holds its lock (errno EWOULDBLOCK).
-// Close the descriptor with CloseFile to let the claim go.
-int ClaimFile(const std::string& path, bool create);
-
 // A run's lock on a folder, from LockFolder until UnlockFolder or the process's end however it ends:
 // LockFolder waits while another process holds the folder's lock. kNoFolderLock where it cannot be
 // taken (no such folder, a file system that keeps no locks).

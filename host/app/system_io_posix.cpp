@@ -119,25 +119,6 @@ bool IdentifyOpenFile(int file, FileIdentity& r_identity) {
   return true;
 }
 
-// A lock of the open file description (flock), not of the process: a second descriptor the same process
-// opens on the file finds it held too.
-int ClaimFile(const std::string& path, bool create) {
-  const int flags = (create ? O_RDWR | O_CREAT : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
-  const int file = ::open(path.c_str(), flags, 0644);
-  if (file < 0) return -1;
-  int locked;
-  do {
-    locked = ::flock(file, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    const int reason = errno;
-    ::close(file);
-    errno = reason;
-    return -1;
-  }
-  return file;
-}
-
 FolderLockHandle LockFolder(const std::string& path) {
   const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return kNoFolderLock;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "system_io.h"
+#include "system_io_windows.h"
 
 namespace vxhost {
 namespace {
@@ -25,7 +26,10 @@ constexpr SystemErrno kSystemErrnos[] = {
     {ERROR_LOCK_VIOLATION, EACCES},      {ERROR_WRITE_PROTECT, EROFS},   {ERROR_DISK_FULL, ENOSPC},
     {ERROR_HANDLE_DISK_FULL, ENOSPC},    {ERROR_TOO_MANY_OPEN_FILES, EMFILE},
     {ERROR_NOT_ENOUGH_MEMORY, ENOMEM},   {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG},
+    {ERROR_FILE_EXISTS, EEXIST},         {ERROR_ALREADY_EXISTS, EEXIST},
 };
+
+}  // namespace
 
 void SetErrnoFromSystem() {
   const DWORD error = GetLastError();
@@ -35,8 +39,6 @@ void SetErrnoFromSystem() {
   }
 }
 
-// A C runtime descriptor for a handle from CreateFile, in binary mode: the bytes written are the bytes
-// formatted, with no line ends turned into CR LF.
 int Descriptor(HANDLE handle, int flags) {
   if (handle == INVALID_HANDLE_VALUE) {
     SetErrnoFromSystem();
@@ -46,12 +48,6 @@ int Descriptor(HANDLE handle, int flags) {
   if (file < 0) CloseHandle(handle);
   return file;
 }
-
-// Others may read, write and remove the file while it is open: an interrupted run removes its temporary
-// files while threads still write them.
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-}  // namespace
 
 // Folders open too (backup semantics), so that the caller can say that the path is a folder.
 int OpenFileToRead(const std::string& path) {
@@ -109,10 +105,6 @@ bool IdentifyHandle(HANDLE handle, FileIdentity& r_identity) {
   return true;
 }
 
-// A claim locks one byte far past any end of file: the system's locks also bar reading and writing the
-// bytes they cover, and no one reads or writes there.
-constexpr DWORD kClaimedByteHigh = 0x7fffffff;
-
 // How deep below a folder RemoveFolderTreeNow goes, and the longest path it builds.
 constexpr int kMaxTreeDepth = 16;
 constexpr std::size_t kMaxTreePath = 1024;
@@ -157,24 +149,6 @@ bool IdentifyFile(const std::string& path, FileIdentity& r_identity) {
 
 bool IdentifyOpenFile(int file, FileIdentity& r_identity) {
   return IdentifyHandle(reinterpret_cast<HANDLE>(_get_osfhandle(file)), r_identity);
-}
-
-int ClaimFile(const std::string& path, bool create) {
-  const HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | (create ? GENERIC_WRITE : 0), kShareAll, nullptr,
-                                    create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    SetErrnoFromSystem();
-    return -1;
-  }
-  OVERLAPPED claimed{};
-  claimed.OffsetHigh = kClaimedByteHigh;
-  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &claimed)) {
-    const DWORD error = GetLastError();
-    CloseHandle(handle);
-    errno = error == ERROR_LOCK_VIOLATION ? EWOULDBLOCK : ENOLCK;
-    return -1;
-  }
-  return Descriptor(handle, _O_RDONLY);
 }
 
 // A folder takes no byte-range lock, so its lock is a mutex named by what folder it is (its volume and

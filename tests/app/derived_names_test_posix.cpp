@@ -21,6 +21,7 @@
 #include "app_error.h"
 #include "derived_names.h"
 #include "folder_state.h"
+#include "own_files.h"
 #include "program_runner.h"
 
 namespace vxhost {
@@ -60,9 +61,7 @@ std::string FirstLine(const fs::path& path) {
 void ExpectEachObjWithItsOwnMtl(const fs::path& out) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out)) {
     const std::string name = entry.path().filename().string();
-    for (const char* mark : {".partial-", ".previous-", ".commit-"}) {
-      EXPECT_EQ(name.find(mark), std::string::npos) << name;
-    }
+    EXPECT_FALSE(IsOwnFileName(name)) << name;
     if (entry.path().extension() != ".obj") continue;
     const std::string obj = ReadWholeFile(entry.path());
     std::smatch mtllib;

@@ -10,12 +10,16 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "app_error.h"
-#include "file_claim.h"
 #include "interrupt_cleanup.h"
+#include "other_user_posix.h"
+#include "own_files.h"
 #include "program_runner.h"
+#include "started_run_posix.h"
 
 namespace vxhost {
 namespace {
@@ -33,13 +37,6 @@ std::vector<std::string> ScratchFolders(const fs::path& temporary) {
     if (name.starts_with(kScratchPrefix)) found.push_back(name);
   }
   return found;
-}
-
-bool HasTemporaryFile(const fs::path& folder) {
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.path().filename().string().find(".partial-") != std::string::npos) return true;
-  }
-  return false;
 }
 
 // Starts a --fresh-state run of a long scene in `folder` with its temporary folder `temporary`, sends
@@ -118,46 +115,90 @@ TEST(FreshStateLeftovers, AFailedRunRemovesTheScratchFolder) {
   }
 }
 
+// The scratch folder a --fresh-state run killed outright leaves in `temporary`, by its name.
+std::string ScratchFolderOfAKilledRun(const fs::path& folder, const fs::path& temporary) {
+  const std::vector<std::string> before = ScratchFolders(temporary);
+  const EnvironmentSetting tmp("TMPDIR", temporary.string());
+  const int code = WaitForExit(StartHostProgram(folder, {"--fresh-state", "null.json", "--out", "killed.obj"}, "1"));
+  EXPECT_EQ(code, 128 + SIGKILL);
+  for (const std::string& name : ScratchFolders(temporary)) {
+    if (std::find(before.begin(), before.end(), name) == before.end()) return name;
+  }
+  return {};
+}
+
+// A later --fresh-state run removes the scratch folder of a run that ended and nothing else: not the
+// folder of a run that goes on, nor anything named like a scratch folder that its user's runs did not
+// make (an earlier version's name, a claim file that names another token or is no claim file, a link).
 TEST(FreshStateLeftovers, ALaterRunRemovesOnlyTheScratchFoldersOfEndedRuns) {
   ScratchFolder folder;
   ScratchFolder temporary;
   ScratchFolder elsewhere;
   const fs::path& t = temporary.Path();
+  std::ofstream(folder.Path() / "null.json") << R"({"objects": [{"type": "Null"}]})";
   std::ofstream(elsewhere.Path() / "keep.txt") << "not the scratch folder's";
-  struct Case {
-    const char* name;
-    bool hasClaimFile;
-    bool claimed;
-    bool kept;
-  };
-  const Case cases[] = {
-      {"vxhost-fresh-state-999991", true, false, false},  // its run ended
-      {"vxhost-fresh-state-999992", true, true, true},    // its run goes on
-      {"vxhost-fresh-state-999993", false, false, true},  // being made: nothing tells it from one in use
-      {"other-999994", true, false, true},                // not a scratch folder
-  };
-  std::vector<FileClaim> claims;
-  for (const Case& c : cases) {
-    const fs::path scratch = t / c.name;
-    fs::create_directories(scratch / "sylvanset1" / "Presets");
-    std::ofstream(scratch / "sylvanset1" / "Presets" / "engine.txt") << "5";
-    fs::create_directory_symlink(elsewhere.Path(), scratch / "linked");
-    if (!c.hasClaimFile) continue;
-    const std::string claimFile = (scratch / "vxhost-run.lock").string();
-    std::ofstream(claimFile) << "";
-    if (c.claimed) {
-      ASSERT_FALSE(claims.emplace_back().Take(claimFile, claimFile).Failed());
-    }
+  std::optional<StoppedRun> living;
+  {
+    const EnvironmentSetting tmp("TMPDIR", t.string());
+    living.emplace(folder.Path(), std::vector<std::string>{"--fresh-state", "null.json", "--out", "living.obj"});
   }
-  std::ofstream(folder.Path() / "scene.json") << R"({"objects": [{"type": "Null"}]})";
+  ASSERT_TRUE(living->Stopped());
+  const std::string ended = ScratchFolderOfAKilledRun(folder.Path(), t);
+  ASSERT_FALSE(ended.empty());
+  fs::create_directory_symlink(elsewhere.Path(), t / ended / "linked");
+  // A copy whose claim file names the token of the folder it was copied from, not its own.
+  fs::copy(t / ended, t / (std::string(kScratchPrefix) + "0123456789abcdef0123456789abcdef"),
+           fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  const fs::path earlier = t / (std::string(kScratchPrefix) + "999991");  // as an earlier version named them
+  fs::create_directories(earlier / "sylvanset1" / "Presets");
+  std::ofstream(earlier / "vxhost-run.lock") << "";
+  const fs::path damaged = t / (std::string(kScratchPrefix) + "fedcba9876543210fedcba9876543210");
+  fs::create_directory(damaged);
+  std::ofstream(damaged / "vxhost-run.lock") << "no claim file";
+  fs::create_directory_symlink(elsewhere.Path(), t / (std::string(kScratchPrefix) + "00000000000000000000000000000000"));
+  fs::create_directory(t / "other-999994");
+  std::ofstream(t / "other-999994" / "vxhost-run.lock") << "";
+  std::map<std::string, std::string> expected;
+  for (const auto& [name, contents] : FolderContents(t)) {
+    if (!name.starts_with(ended)) expected[name] = contents;
+  }
+
   ProgramRun run;
   {
     const EnvironmentSetting tmp("TMPDIR", t.string());
-    run = RunHostProgram("--fresh-state scene.json --out t.obj", folder.Path());
+    run = RunHostProgram("--fresh-state null.json --out t.obj", folder.Path());
   }
   EXPECT_EQ(run.exitCode, kExitOk) << run.err;
-  for (const Case& c : cases) EXPECT_EQ(fs::exists(t / c.name), c.kept) << c.name;
+  EXPECT_EQ(FolderContents(t), expected);
   EXPECT_EQ(ReadWholeFile(elsewhere.Path() / "keep.txt"), "not the scratch folder's") << "a link was followed";
+  const std::vector<std::string> withTheLiving = ScratchFolders(t);
+  EXPECT_EQ(living->Continue(), kExitOk);
+  EXPECT_EQ(ScratchFolders(t).size() + 1, withTheLiving.size()) << "the living run's scratch folder stays";
+}
+
+// A scratch folder of another user's (nobody's, where the test runs as root), as that user's runs make
+// them and left by a kill, stays.
+TEST(FreshStateLeftovers, TheScratchFolderOfAnotherUserStays) {
+  std::string whyNot;
+  const std::optional<OtherUser> nobody = Nobody(whyNot);
+  if (!nobody) GTEST_SKIP() << whyNot;
+  ScratchFolder folder;
+  ScratchFolder temporary;
+  std::ofstream(folder.Path() / "null.json") << R"({"objects": [{"type": "Null"}]})";
+  const std::string killed = ScratchFolderOfAKilledRun(folder.Path(), temporary.Path());
+  ASSERT_FALSE(killed.empty());
+  for (const auto& entry : fs::recursive_directory_iterator(temporary.Path() / killed)) {
+    ASSERT_EQ(::lchown(entry.path().c_str(), nobody->user, nobody->group), 0) << entry.path();
+  }
+  ASSERT_EQ(::lchown((temporary.Path() / killed).c_str(), nobody->user, nobody->group), 0);
+  const std::map<std::string, std::string> before = FolderContents(temporary.Path());
+  ProgramRun run;
+  {
+    const EnvironmentSetting tmp("TMPDIR", temporary.Path().string());
+    run = RunHostProgram("--fresh-state null.json --out t.obj", folder.Path());
+  }
+  EXPECT_EQ(run.exitCode, kExitOk) << run.err;
+  EXPECT_EQ(FolderContents(temporary.Path()), before);
 }
 
 TEST(FreshStateLeftovers, MessagesNameTheUsersPluginFolder) {

@@ -12,20 +12,13 @@
 #include <thread>
 
 #include "interrupt_cleanup.h"
+#include "own_files.h"
 #include "program_runner.h"
 
 namespace vxhost {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool HasTemporaryFile(const fs::path& folder) {
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().filename().string().find(".partial-") != std::string::npos) return true;
-  }
-  return false;
-}
 
 // Starts the host program on a long frame range in `folder` (with SIGHUP ignored from the start, as
 // `nohup` does, when asked), sends `signals` in order once the first temporary file is there, and answers
@@ -60,7 +53,7 @@ TEST(Interrupts, LeaveNothingBehindAndExitWithTheSignalsCode) {
     ScratchFolder folder;
     EXPECT_EQ(InterruptedRun(folder.Path(), {signal}), code) << ReadWholeFile(folder.Path() / "stderr.txt");
     EXPECT_FALSE(fs::exists(folder.Path() / "made")) << "signal " << signal;
-    EXPECT_FALSE(HasTemporaryFile(folder.Path())) << "signal " << signal;
+    EXPECT_EQ(OwnFilesBelow(folder.Path()), std::vector<std::string>{}) << "signal " << signal;
     EXPECT_NE(ReadWholeFile(folder.Path() / "stderr.txt").find("no output was written"), std::string::npos);
   }
 }

@@ -8,35 +8,24 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "ended_process.h"
-#include "file_claim.h"
-#include "output_files.h"
+#include "own_files.h"
 #include "program_runner.h"
+#include "started_run_posix.h"
 
 namespace vxhost {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kStepSignal = "VXHOST_TEST_SIGNAL_AT_COMMIT_STEP";
 constexpr const char* kFrames[] = {"g_0001.obj", "g_0002.obj", "g_0003.obj"};
 
 // A scene of three frames of one grid; `segments` tells one run's files from another's.
 void WriteGridScene(const fs::path& path, int segments) {
   std::ofstream(path) << R"({"objects": [{"type": "Polygon", "name": "Ground", "geometry": {"grid": {"segments": [)"
                       << segments << ", " << segments << R"(]}}}], "output": {"frames": [1, 3]}})";
-}
-
-std::vector<std::string> Leftovers(const fs::path& folder) {
-  std::vector<std::string> found;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    for (const char* mark : {".partial-", ".previous-", ".commit-"}) {
-      if (name.find(mark) != std::string::npos) found.push_back(name);
-    }
-  }
-  return found;
 }
 
 TEST(InterruptedCommit, AKillAtAnyStepLeavesAllOldOrAllNewOnceTheNextRunLooks) {
@@ -57,7 +46,7 @@ TEST(InterruptedCommit, AKillAtAnyStepLeavesAllOldOrAllNewOnceTheNextRunLooks) {
   for (int step = 1; !finished && step < 100; ++step) {
     ProgramRun killed;
     {
-      const EnvironmentSetting signal(kStepSignal, std::to_string(step));
+      const EnvironmentSetting signal(kCommitStepSignal, std::to_string(step));
       killed = RunHostProgram("new.json --out out/g.obj", folder.Path());
     }
     finished = killed.exitCode == 0;
@@ -71,7 +60,7 @@ TEST(InterruptedCommit, AKillAtAnyStepLeavesAllOldOrAllNewOnceTheNextRunLooks) {
     // Once the journal is written (the first step) the commit is as good as done.
     EXPECT_EQ(files, step > 1 ? newFiles : oldFiles) << "step " << step;
     EXPECT_TRUE(fs::exists(out / "g.mtl")) << "step " << step;
-    EXPECT_EQ(Leftovers(out), std::vector<std::string>{}) << "step " << step;
+    EXPECT_EQ(OwnFilesBelow(out), std::vector<std::string>{}) << "step " << step;
     // Back to the old run's files for the next step.
     ASSERT_EQ(RunHostProgram("old.json --out out/g.obj", folder.Path()).exitCode, 0);
   }
@@ -85,7 +74,7 @@ TEST(InterruptedCommit, ASignalDuringTheCommitLetsItFinishAndSaysWhatWasWritten)
     WriteGridScene(folder.Path() / "scene.json", 2);
     ProgramRun run;
     {
-      const EnvironmentSetting signal(kStepSignal, step);
+      const EnvironmentSetting signal(kCommitStepSignal, step);
       run = RunHostProgram("scene.json --out out/g.obj", folder.Path());
     }
     const bool terminated = std::string(step).ends_with(":15");
@@ -96,48 +85,45 @@ TEST(InterruptedCommit, ASignalDuringTheCommitLetsItFinishAndSaysWhatWasWritten)
         << step << ": " << run.err;
     EXPECT_EQ(run.err.find("no output was written"), std::string::npos) << run.err;
     for (const char* frame : kFrames) EXPECT_TRUE(fs::exists(folder.Path() / "out" / frame)) << step;
-    EXPECT_EQ(Leftovers(folder.Path()), std::vector<std::string>{}) << step;
+    EXPECT_EQ(OwnFilesBelow(folder.Path()), std::vector<std::string>{}) << step;
   }
 }
 
-// Without a journal: a temporary file goes, an earlier file moved aside goes back to its free name or
-// goes when its name holds a newer one; a run still going (it holds the claims of its files, whatever its
-// process id) keeps its files.
+// A run killed before its commit leaves its temporary files and its journal; the next run into the folder
+// removes them, and leaves a run that still goes on (it holds the claim of its journal, whatever its
+// process id) and every file that no journal of an ended run names, however it is named.
 TEST(InterruptedCommit, AnotherRunRemovesWhatEndedRunsLeftAndKeepsTheLiving) {
   ScratchFolder folder;
-  const std::string ended = std::to_string(EndedProcessId());
-  const std::string living = std::to_string(::getppid());
-  struct Case {
-    std::string file;
-    bool claimed;
-    bool kept;
-  };
-  const Case cases[] = {
-      {"a.obj.partial-" + ended, false, false},
-      {"b.obj.previous-" + ended, false, false},  // back to b.obj
-      {"c.obj.previous-" + ended, false, false},  // c.obj is there
-      {"c.obj", false, true},
-      {"d.obj.partial-" + ended, true, true},
-      {"e.obj.partial-x" + ended, false, true},   // no process id
-      {"f.obj.partial-" + living, false, false},  // a process of that id runs here, but not this run
-      {"g.obj.partial-" + ended, true, true},     // the new file of a run whose commit moved g.obj aside
-      {"g.obj.previous-" + ended, false, true},
-      {"h.obj", true, true},  // a run's new file just renamed into place
-      {"h.obj.previous-" + ended, false, true},
-  };
-  std::vector<FileClaim> claims;
-  for (const Case& c : cases) {
-    const std::string path = (folder.Path() / c.file).string();
-    std::ofstream(path) << c.file;
-    if (c.claimed) ASSERT_FALSE(claims.emplace_back().Take(path, path).Failed()) << c.file;
+  const fs::path& f = folder.Path();
+  WriteGridScene(f / "grid.json", 2);
+  std::ofstream(f / "other.json") << R"({"objects": [{"type": "Null"}]})";
+  const fs::path out = f / "out";
+  ASSERT_EQ(WaitForExit(StartHostProgram(f, {"grid.json", "--out", "out/ended.obj"}, "1")), 128 + SIGKILL);
+  const std::map<std::string, std::string> ended = FolderContents(out);
+  ASSERT_EQ(OwnFilesBelow(out).size(), 5u) << "a journal and the temporary files of three frames and the MTL";
+  const std::string pid = std::to_string(EndedProcessId());
+  for (const std::string& name : std::vector<std::string>{"a.obj.partial-" + pid, "a.obj.previous-" + pid, "a.obj.commit-" + pid,
+                                  ".vxhost-0123456789abcdef0123456789abcdef.new"}) {
+    std::ofstream(out / name) << name;
   }
-  OutputFiles files;
-  ASSERT_FALSE(files.Stage((folder.Path() / "new.obj").string(), "new").Failed());
-  ASSERT_FALSE(files.Commit().Failed());
-  for (const Case& c : cases) EXPECT_EQ(fs::exists(folder.Path() / c.file), c.kept) << c.file;
-  EXPECT_EQ(ReadWholeFile(folder.Path() / "b.obj"), "b.obj.previous-" + ended);
-  EXPECT_EQ(ReadWholeFile(folder.Path() / "c.obj"), "c.obj");
-  EXPECT_EQ(ReadWholeFile(folder.Path() / ("d.obj.partial-" + ended)), "d.obj.partial-" + ended);
+  StoppedRun living(f, {"grid.json", "--out", "out/living.obj"});
+  ASSERT_TRUE(living.Stopped());
+  const std::map<std::string, std::string> before = FolderContents(out);
+
+  const ProgramRun run = RunHostProgram("other.json --out out/other.obj", f);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::map<std::string, std::string> expected = before;
+  for (const auto& [name, text] : ended) expected.erase(name);
+  expected["other.obj"] = ReadWholeFile(out / "other.obj");
+  expected["other.mtl"] = ReadWholeFile(out / "other.mtl");
+  EXPECT_EQ(FolderContents(out), expected);
+
+  EXPECT_EQ(living.Continue(), 0);
+  for (const char* frame : {"living_0001.obj", "living_0002.obj", "living_0003.obj", "living.mtl"}) {
+    EXPECT_TRUE(fs::exists(out / frame)) << frame;
+  }
+  EXPECT_EQ(OwnFilesBelow(out), std::vector<std::string>{".vxhost-0123456789abcdef0123456789abcdef.new"});
 }
 
 }  // namespace

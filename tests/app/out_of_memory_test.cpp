@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app_error.h"
+#include "own_files.h"
 #include "program_runner.h"
 #include "support/test_system.h"
 
@@ -13,13 +14,6 @@ namespace vxhost {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool HasTemporaryFile(const fs::path& folder) {
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.path().filename().string().find(".partial-") != std::string::npos) return true;
-  }
-  return false;
-}
 
 std::string GridScene(int segments, bool twoFrames) {
   return R"({"objects": [{"type": "Polygon", "name": "Ground", "geometry": {"grid": {"size": [3000, 3000],
@@ -68,7 +62,7 @@ TEST(OutOfMemory, TheRunEndsWithExit6AndLeavesNothingBehind) {
     EXPECT_EQ(run.exitCode, kExitRuntime) << c.what << "\n" << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << "\n" << run.err;
     EXPECT_FALSE(fs::exists(folder.Path() / "made")) << c.what;
-    EXPECT_FALSE(HasTemporaryFile(folder.Path())) << c.what;
+    EXPECT_EQ(OwnFilesBelow(folder.Path()), std::vector<std::string>{}) << c.what;
   }
 }
 
@@ -90,7 +84,7 @@ TEST(OutOfMemory, ABuildShortOfMemoryEndsTheRunAtEveryLimit) {
               std::string::npos)
         << run.err;
     EXPECT_FALSE(fs::exists(folder.Path() / "made"));
-    EXPECT_FALSE(HasTemporaryFile(folder.Path()));
+    EXPECT_EQ(OwnFilesBelow(folder.Path()), std::vector<std::string>{});
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app_error.h"
+#include "own_files.h"
 #include "program_runner.h"
 
 namespace vxhost {
@@ -95,7 +96,7 @@ TEST(OverwrittenInputs, AnOutputThatIsAnInputIsRefusedByFileIdentity) {
     EXPECT_EQ(ReadWholeFile(f / c.input), inputBefore) << c.what;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(f)) {
       const std::string name = entry.path().filename().string();
-      EXPECT_EQ(name.find(".partial-"), std::string::npos) << c.what << ": " << name;
+      EXPECT_FALSE(IsOwnFileName(name)) << c.what << ": " << name;
       EXPECT_FALSE(name.ends_with(".mtl") && name != "bark.mtl") << c.what << ": " << name;
     }
   }
