@@ -129,7 +129,9 @@ TEST(InterruptedCommit, AnotherRunRemovesWhatEndedRunsLeftAndKeepsTheLiving) {
   for (const Case& c : cases) {
     const std::string path = (folder.Path() / c.file).string();
     std::ofstream(path) << c.file;
-    if (c.claimed) ASSERT_FALSE(claims.emplace_back().Take(path, path).Failed()) << c.file;
+    if (c.claimed) {
+      ASSERT_FALSE(claims.emplace_back().Take(path, path).Failed()) << c.file;
+    }
   }
   OutputFiles files;
   ASSERT_FALSE(files.Stage((folder.Path() / "new.obj").string(), "new").Failed());
