@@ -3,8 +3,8 @@
 //   millisecond ("tris_per_ms"), the triangles of one build ("tris") and the leaves' share of them;
 // - AllPresets: the 72 presets built one after another, in seconds;
 // - PeakMemory/Cypress_Oak: the largest preset built in a child process of its own, whose peak resident
-//   memory during the build is reported ("peak_MB", the whole process) beside the resident memory just
-//   before the build ("before_MB").
+//   memory during the build is reported ("peak_MiB", the whole process) beside the resident memory just
+//   before the build ("before_MiB").
 //
 //   build-release/vx_bench --benchmark_filter='TreePreset|AllPresets|PeakMemory'
 #include <benchmark/benchmark.h>
@@ -92,18 +92,18 @@ void BM_AllPresets(benchmark::State& state) {
 }
 BENCHMARK(BM_AllPresets)->Unit(benchmark::kSecond)->Iterations(1);
 
-// A line "<key> <kB> kB" of /proc/self/status, in megabytes; 0 when it cannot be read.
-double StatusMegabytes(const char* key) {
+// A line "<key> <kB> kB" of /proc/self/status, in MiB (1,048,576 bytes); 0 when it cannot be read.
+double StatusMebibytes(const char* key) {
   std::FILE* status = std::fopen("/proc/self/status", "r");
   if (status == nullptr) return 0.0;
   char line[256];
-  double megabytes = 0.0;
+  double mebibytes = 0.0;
   const std::size_t keyLength = std::strlen(key);
   while (std::fgets(line, sizeof line, status) != nullptr) {
-    if (std::strncmp(line, key, keyLength) == 0) megabytes = std::atof(line + keyLength) / 1024.0;
+    if (std::strncmp(line, key, keyLength) == 0) mebibytes = std::atof(line + keyLength) / 1024.0;
   }
   std::fclose(status);
-  return megabytes;
+  return mebibytes;
 }
 
 // Starts a new peak of the resident memory at what is resident now; false when the system cannot.
@@ -133,9 +133,9 @@ void BM_PeakMemory(benchmark::State& state, const BenchPreset& preset) {
       tree_bench::BenchTree tree;
       preset.apply(tree.Instance(), tree.Object());
       const bool reset = ResetPeakResident();
-      double measured[2] = {StatusMegabytes("VmRSS:"), 0.0};
+      double measured[2] = {StatusMebibytes("VmRSS:"), 0.0};
       const bool built = tree.Build() != nullptr;
-      measured[1] = StatusMegabytes("VmHWM:");
+      measured[1] = StatusMebibytes("VmHWM:");
       const bool written = write(pipeEnds[1], measured, sizeof measured) == static_cast<ssize_t>(sizeof measured);
       _exit(reset && built && written ? 0 : 1);
     }
@@ -148,8 +148,8 @@ void BM_PeakMemory(benchmark::State& state, const BenchPreset& preset) {
       return;
     }
   }
-  state.counters["before_MB"] = figures[0];
-  state.counters["peak_MB"] = figures[1];
+  state.counters["before_MiB"] = figures[0];
+  state.counters["peak_MiB"] = figures[1];
 }
 
 const bool kRegistered = [] {

@@ -17,8 +17,9 @@ A figure follows a marker that says what it measures and how it is rounded:
   OBJ objects named OBJECT), `objects:GLOB` (the OBJ objects whose names match GLOB; both in files of up
   to 100 MB), `bytes` (their size together), `bytes-each` (their mean size), `files`, or `needed-points`
   and `needed-polygons` (what a tree beyond its budget says it would need, from the line it prints).
-- `block N WHAT FORMAT`: the same of the doc's own N-th JSON example (from 0), run whole in a folder where
-  the mesh and image its examples name are found (meshes/stone.obj, textures/bark.jpg).
+- `block N WHAT FORMAT`: the same of the doc's own N-th JSON example (from 0), run whole as if saved in
+  scenes/, beside the meshes and images the examples name there (scenes/meshes/stone.obj,
+  scenes/textures/bark.jpg).
 - `output NAME`: the indented block after the marker is what the program prints for scenes/NAME.json
   (`default`: the built-in default scene, no scene file), build times aside.
 - `presets GLOB WHAT min|max FORMAT`: over the presets whose thumbnails, relative to the plug-in folder,
@@ -30,8 +31,9 @@ A figure follows a marker that says what it measures and how it is rounded:
   %M` gives it) of BUILD/vxhost writing NAME on JOBS threads, in MB or GB (1 MB = 1,000,000 bytes) to two
   significant digits (27, 170, 0.88). NAME is `default`, an example scene, or `forest-KIND-N`: N trees on
   a grid in one scene, each with its own seed, the default tree or (KIND `oak`) the Oak preset, as the
-  host program's forest benchmark makes them. Memory varies a little from run to run, so a figure passes
-  when it is within 15% of the measurement; --write rewrites only a figure outside that.
+  host program's forest benchmark makes them. A peak varies a little from run to run (PEAK_SPREAD, below),
+  so a figure passes when a peak within that spread of the measured one reads as the figure to two
+  digits, and every figure of the same NAME and JOBS reads the same; --write writes the measured peak.
 - `address NAME needs|fails`: the address-space limit, in MB, under which BUILD/vxhost writes NAME on one
   thread (`--jobs 1`, which is what a limit needs whatever the jobs) or runs out of memory (exit code 6).
   A `needs` figure passes when the run succeeds under it and runs out of memory under four fifths of it
@@ -71,6 +73,8 @@ OUTPUT_BLOCK = re.compile(r"(\n(?:[ \t]*\n)*)((?:    [^\n]*\n)+)")
 BEYOND_BUDGET = re.compile(r"would need ([0-9]+) points and ([0-9]+) polygons, beyond the budget")
 # The polygons of single objects are counted in files up to this size (line by line, slowly).
 OBJECTS_COUNTED_UP_TO = 100_000_000
+# The folders of scenes/ whose files the docs' examples name.
+EXAMPLE_FOLDERS = ("meshes", "textures")
 
 
 def docs():
@@ -133,13 +137,13 @@ def measure_scene(build, name, scratch):
     return run_scene(build, None if name == "default" else TOP / "scenes" / f"{name}.json", folder, name)
 
 
-# A scene of a doc's own, run where the mesh and the image its examples name are found.
+# A scene of a doc's own, run as if saved in scenes/: beside copies of the folders there whose files the
+# examples name, so that a file the repository lacks fails the run.
 def measure_block(build, doc, index, scratch):
     folder = Path(scratch) / f"{doc.stem}_block_{index}"
-    (folder / "meshes").mkdir(parents=True)
-    (folder / "textures").mkdir()
-    shutil.copy(TOP / "scenes" / "meshes" / "stone.obj", folder / "meshes")
-    shutil.copy(build / "plugins" / "verdanix" / "res" / "textures" / "bark-01.jpg", folder / "textures" / "bark.jpg")
+    folder.mkdir()
+    for named in EXAMPLE_FOLDERS:
+        shutil.copytree(TOP / "scenes" / named, folder / named)
     scene = folder / "scene.json"
     scene.write_text(json_blocks(doc.read_text())[index])
     return run_scene(build, scene, folder, "scene")
@@ -205,8 +209,11 @@ def partner(thumbnail, other):
     return f"{folder}/{other}-{name.split('-', 1)[1]}"
 
 
-# Memory figures: a figure within this fraction of the measured peak passes.
-PEAK_TOLERANCE = 0.15
+# Memory figures: the peaks of one figure's runs lie within this fraction of each other. Measured on ten
+# runs of each peak figure of the docs, four side by side as the check runs them (2026-12-25, the shared
+# 16-core machine of docs/speed.md): the widest, scenes/tree_pack.json on 16 threads, 180.7 to 183.8 MB, is
+# 1.76% from its lowest to its highest; the Oak scenes stay within 0.15%.
+PEAK_SPREAD = 0.018
 MEMORY_KINDS = ("peak", "address")
 MEMORY_UNITS = {"MB": 1e6, "GB": 1e9}
 # The rungs of address-space limits tried, in MB: about 12% apart, two significant digits.
@@ -219,6 +226,12 @@ NEED_WITHIN = 1.25
 
 def two_digits(value):
     return f"{float(f'{value:.2g}'):,g}"
+
+
+# The values that read as FIGURE to its two significant digits: half a step of its second digit either side.
+def two_digit_range(figure):
+    half_step = 10 ** (math.floor(math.log10(figure)) - 1) / 2
+    return figure - half_step, figure + half_step
 
 
 # The trees of the host program's forest benchmark: N on a grid, each with its own seed (the Oak preset
@@ -282,13 +295,19 @@ def address_need(build, name, scratch):
     return low
 
 
-# Whether a memory figure the doc gives holds, and the figure that holds where it does not.
-def judge_memory(build, key, given, scratch, runs):
+# Whether a memory figure the doc gives holds, and the figure that holds where it does not (`write`: the
+# figure to write). A peak figure holds where it is written to two significant digits, a peak within a
+# run's spread of the measured one rounds to it, and it reads as every other figure of the same runs
+# (`readings`: the bytes each of them reads as); the figure written is the measured peak.
+def judge_memory(build, key, given, scratch, runs, readings, write):
     kind, name, what = key.split()[:3]
     if kind == "peak":
         unit = MEMORY_UNITS[key.split()[3]]
         peak = runs[("peak", name, int(what))]
-        if abs(float(given) * unit - peak) <= PEAK_TOLERANCE * peak:
+        low, high = (value * unit for value in two_digit_range(float(given)))
+        within_spread = low <= peak * (1 + PEAK_SPREAD) and high >= peak * (1 - PEAK_SPREAD)
+        agreed = len(readings[("peak", name, int(what))]) == 1
+        if not write and two_digits(float(given)).replace(",", "") == given and within_spread and agreed:
             return given
         return two_digits(peak / unit)
     figure = float(given)
@@ -298,6 +317,16 @@ def judge_memory(build, key, given, scratch, runs):
         return given
     need = address_need(build, name, scratch)
     return f"{LADDER[need] if what == 'needs' else LADDER[max(0, need - 1)]:,}"
+
+
+# The bytes the peak figures of each run read as: more than one where two figures of it disagree.
+def peak_readings(figures):
+    readings = {}
+    for key, given in figures:
+        kind, name, what, *unit = key.split()
+        if kind == "peak":
+            readings.setdefault(("peak", name, int(what)), set()).add(round(float(given) * MEMORY_UNITS[unit[0]]))
+    return readings
 
 
 # The runs the memory figures of `keys` (with the figures given after them) are judged by, side by side.
@@ -370,6 +399,7 @@ def main():
         scenes = dict(zip(scene_names, pool.map(lambda n: measure_scene(build, n, scratch), scene_names)))
         scenes.update(zip(blocks, pool.map(lambda b: measure_block(build, b[0], b[1], scratch), blocks)))
     runs = memory_runs(build, [(key, given.group(0).replace(",", "")) for key, given in memory_figures], scratch)
+    readings = peak_readings([(key, given.group(0).replace(",", "")) for key, given in memory_figures])
     wrong = []
     for doc, text in texts.items():
         pieces = []
@@ -395,7 +425,7 @@ def main():
             if given is None:
                 sys.exit(f"doc-figures: {doc.relative_to(TOP)}: no figure after <!--fig {key}-->")
             if key.split()[0] in MEMORY_KINDS:
-                measured = judge_memory(build, key, given.group(0).replace(",", ""), scratch, runs)
+                measured = judge_memory(build, key, given.group(0).replace(",", ""), scratch, runs, readings, write)
             else:
                 measured = format_value(measure(key, doc, scenes, presets), form)
             if given.group(0) != measured:

@@ -82,7 +82,7 @@ void BM_WindScene91FramesEndToEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_WindScene91FramesEndToEnd)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
-// The host program on the largest preset, as a child process: its peak resident memory ("peak_MB").
+// The host program on the largest preset, as a child process: its peak resident memory in MiB ("peak_MiB").
 void BM_CypressOakPeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     ScratchFolder scratch;
@@ -99,7 +99,7 @@ void BM_CypressOakPeakMemory(benchmark::State& state) {
     struct rusage usage {};
     ::wait4(child, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the host program failed");
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
 }
 BENCHMARK(BM_CypressOakPeakMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

@@ -1,6 +1,6 @@
 // Forests through the host program, as a user runs it: N trees in one scene, one frame, one file, the
-// program a child process. Reports the program's peak resident memory ("peak_MB") and the wall time per
-// tree ("s_per_tree"); a scene of independent trees should hold about one tree at a time, so peak_MB stays
+// program a child process. Reports the program's peak resident memory in MiB ("peak_MiB") and the wall time per
+// tree ("s_per_tree"); a scene of independent trees should hold about one tree at a time, so peak_MiB stays
 // near a single tree's run and s_per_tree stays flat as N grows.
 //
 //   build/vx_bench_host --benchmark_filter=Forest
@@ -77,7 +77,7 @@ void BM_Forest(benchmark::State& state, Kind kind, const char* buildAhead) {
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the host program failed");
     state.SetIterationTime(seconds.count());
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.counters["s_per_tree"] = seconds.count() / trees;
   }
 }

@@ -366,7 +366,9 @@ TEST(ExampleScenes, TheTreePackScenesExportTheImagesOfTheirEngineMaterials) {
           mtl, match, std::regex("newmtl " + (*it)[2].str() + "\nKd 1 1 1\n(?:.+\n)*?map_Kd (\\S+)\n(map_d \\S+\n)?")))
           << scene << " " << group << "\n" << mtl;
       EXPECT_TRUE(fs::is_regular_file(folder.Path() / match[1].str())) << match[1];
-      if (group.starts_with("leaf")) EXPECT_TRUE(match[2].matched) << scene << " " << group;
+      if (group.starts_with("leaf")) {
+        EXPECT_TRUE(match[2].matched) << scene << " " << group;
+      }
     }
     EXPECT_GE(groups, 3) << scene;
   }

@@ -349,7 +349,7 @@ TEST(ObjStreaming, ANumberThatIsNotFiniteIsNeverWritten) {
       EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
     }
   }
-  const std::vector<ExportedMaterial> bad = {{"Bark", {0, std::numeric_limits<double>::infinity(), 0}, "", ""}};
+  const std::vector<ExportedMaterial> bad = {{"Bark", {0, std::numeric_limits<double>::infinity(), 0}, "", "", "", std::nullopt}};
   std::string mtl;
   EXPECT_EQ(FormatMtl(bad, "scene.obj", mtl).message, "the material 'Bark' has a colour that is not a finite number");
 }

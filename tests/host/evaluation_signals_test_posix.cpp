@@ -80,7 +80,9 @@ TEST(EvaluationSignals, ThreadsThatBuildObjectsTakeNoInterrupts) {
     ASSERT_EQ(gPasses.size(), 12u);
     EXPECT_TRUE(AnyPassElsewhere()) << objectByObject;
     for (const PassThread& pass : gPasses) {
-      if (pass.thread != std::this_thread::get_id()) EXPECT_TRUE(pass.interruptsBlocked) << objectByObject;
+      if (pass.thread != std::this_thread::get_id()) {
+        EXPECT_TRUE(pass.interruptsBlocked) << objectByObject;
+      }
     }
     EXPECT_EQ(InterruptsBlockedHere(), callerBlocked);
   }

@@ -34,7 +34,10 @@ inline void ReadValue(const host::BaseContainer& data, std::int32_t id, std::int
   value = data.GetInt32(id);
 }
 inline void ReadValue(const host::BaseContainer& data, std::int32_t id, bool& value) { value = data.GetBool(id); }
-inline void ReadValue(const host::BaseContainer& data, std::int32_t id, host::Vector& value) {
+// Out of line: inlined into the reading of a struct without vectors, whose rows never name one, GCC takes
+// the visit's branch for vectors, which never runs there, for a write past the end of the struct
+// (-Warray-bounds).
+[[gnu::noinline]] inline void ReadValue(const host::BaseContainer& data, std::int32_t id, host::Vector& value) {
   value = data.GetVector(id);
 }
 
