@@ -206,7 +206,9 @@ std::string SceneArguments(const std::string& scene) {
 
 // Why the tests cannot make their groups here; empty when they can.
 std::string WhyNoGroups(const GroupParent& parent) {
-  if (VX_SANITIZED) return "a sanitizer's runtime holds memory (shadow, quarantine) beside the program's";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  return "a sanitizer's runtime holds memory (shadow, quarantine) beside the program's";
+#endif
   return parent.folder.empty() ? parent.whyNot : "";
 }
 

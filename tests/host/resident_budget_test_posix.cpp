@@ -33,6 +33,9 @@ class ResidentBudget : public ::testing::Test {
  protected:
   // A budget whose line, after its margin, lies kRoom above what the process holds now.
   void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's runtime keeps freed memory resident (its quarantine) and takes its own beside it";
+#endif
     ReleaseReserve();
     const std::uint64_t line = AnonymousBytes() + kRoom;
     budget_ = (line + kResidentMarginBaseBytes) * 16 / 15 + 1;
