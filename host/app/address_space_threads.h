@@ -1,5 +1,6 @@
-// The threads a run gives itself under an address-space limit. Each thread beyond the first takes address
-// space that a run on one thread does not: its stack (8 MB) and what it holds while it works (the pieces
+// The threads a run gives itself under a memory limit: an address-space limit, or the room a memory
+// control group leaves the run. Each thread beyond the first takes memory that a run on one thread does
+// not: its stack (8 MB of address space, less of it resident) and what it holds while it works (the pieces
 // of a file it formats, the object it builds beside the others). A run takes one thread more for every
 // kAddressSpacePerThread of its limit, so that the threads beyond the first take at most about an eighth
 // of it, and the threads grow with the limit: a larger limit never gives fewer.

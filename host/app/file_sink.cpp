@@ -1,8 +1,10 @@
 #include "file_sink.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "host/allocator.h"
 #include "system_io.h"
 
 namespace vxhost {
@@ -10,6 +12,20 @@ namespace {
 
 // Text shorter than this is gathered in the buffer; longer text goes straight to the file.
 constexpr std::size_t kBufferBytes = 1 << 18;
+
+// Under a resident memory budget, the file cache of a file being written holds at most two stretches of
+// it: the one being written out and the one being written. A stretch is a sixty-fourth of the budget (so
+// the two fit in the part of its margin kept for them, host::ResidentMarginBytes), within these bounds.
+constexpr std::int64_t kLeastStretchBytes = std::int64_t{1} << 20;
+constexpr std::int64_t kMostStretchBytes = std::int64_t{16} << 20;
+constexpr std::uint64_t kStretchesPerBudget = 64;
+
+std::int64_t StretchBytes() {
+  const std::uint64_t budget = host::ResidentMemoryBudget();
+  if (budget == 0) return 0;
+  return std::clamp(static_cast<std::int64_t>(std::min<std::uint64_t>(budget / kStretchesPerBudget, INT64_MAX)),
+                    kLeastStretchBytes, kMostStretchBytes);
+}
 
 }  // namespace
 
@@ -35,6 +51,16 @@ void FileSink::OpenOn(int file, const std::string& shownAs) {
   shownAs_ = shownAs;
   fd_ = file;
   buffer_.reserve(kBufferBytes);
+  stretchBytes_ = StretchBytes();
+}
+
+// The stretch written out before is waited for and dropped, and the one written since starts out.
+void FileSink::LetGoOfWritten() {
+  if (stretchBytes_ == 0 || written_ - writingOutTo_ < stretchBytes_) return;
+  DropWrittenOut(fd_, writingOutFrom_, writingOutTo_ - writingOutFrom_);
+  StartWritingOut(fd_, writingOutTo_, written_ - writingOutTo_);
+  writingOutFrom_ = writingOutTo_;
+  writingOutTo_ = written_;
 }
 
 AppError FileSink::WriteThrough(std::string_view text) {
@@ -45,7 +71,9 @@ AppError FileSink::WriteThrough(std::string_view text) {
       return Failed("write");
     }
     text.remove_prefix(static_cast<std::size_t>(written));
+    written_ += written;
   }
+  LetGoOfWritten();
   return {};
 }
 

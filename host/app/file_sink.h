@@ -1,6 +1,7 @@
 // Writing a file through a buffer, with the system's reason when something fails.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,18 @@ class FileSink {
   AppError WriteThrough(std::string_view text);
   AppError Failed(const char* doing) const;
 
+  // Under a resident memory budget, written output is written out and dropped from the file cache a
+  // stretch at a time (0: kept cached, as without a budget).
+  void LetGoOfWritten();
+
   int fd_ = -1;
   std::string shownAs_;
   std::string buffer_;
+  std::int64_t stretchBytes_ = 0;
+  std::int64_t written_ = 0;  // bytes written to the file
+  // The stretch being written out: what lies before it is dropped, what follows it is being written.
+  std::int64_t writingOutFrom_ = 0;
+  std::int64_t writingOutTo_ = 0;
 };
 
 }  // namespace vxhost

@@ -2,6 +2,7 @@
 // or the built-in default), evaluates it and writes the result; it also lists and describes plug-ins.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "host/registry.h"
 #include "host/timer.h"
 #include "interrupt_cleanup.h"
+#include "memory_limits.h"
 #include "nearest_names.h"
 #include "object_report.h"
 #include "plugin_folder.h"
@@ -39,6 +41,8 @@ namespace {
 
 // The threads the scene's run gave itself; 1 until it starts.
 unsigned gThreads = 1;
+// The memory limit it keeps to (KeepToMemoryLimits); 0 for none.
+std::uint64_t gMemoryLimit = 0;
 
 const char* PluginTypeName(std::int32_t type) {
   switch (type) {
@@ -139,6 +143,7 @@ int Fail(const vxhost::AppError& error, const vxhost::FreshPluginFolder& fresh) 
 
 int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFolder& fresh) {
   vxhost::InstallInterruptCleanup();
+  gMemoryLimit = vxhost::KeepToMemoryLimits();
   vxhost::Scene scene;
   {
     const vxhost::Activity reading(commandLine.sceneFile.empty() ? "making the default scene"
@@ -155,7 +160,7 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFo
     return Fail(e, fresh);
   }
   vxhost::WriteReport written;
-  const unsigned jobs = vxhost::ThreadsThatFit(commandLine.jobs, vxhost::AddressSpaceLimit());
+  const unsigned jobs = vxhost::ThreadsThatFit(commandLine.jobs, gMemoryLimit);
   gThreads = jobs;
   host::SetEvaluationThreads(jobs);
   {
@@ -241,11 +246,11 @@ int Abandon(const char* what, const char* doing, const char* name = "") {
   return vxhost::kExitRuntime;
 }
 
-// A run on several threads under an address-space limit that ran out of memory before writing anything
-// runs again on one thread, which needs the least address space and writes the same bytes: a run that
-// fits under a limit on one thread then fits under it whatever --jobs says. Returns only when it cannot.
+// A run on several threads under a memory limit that ran out of memory before writing anything runs
+// again on one thread, which needs the least memory and writes the same bytes: a run that fits under a
+// limit on one thread then fits under it whatever --jobs says. Returns only when it cannot.
 void RunAgainOnOneThread(int argc, char** argv) {
-  if (gThreads < 2 || vxhost::AddressSpaceLimit() == 0 || vxhost::OutputWasWritten()) return;
+  if (gThreads < 2 || gMemoryLimit == 0 || vxhost::OutputWasWritten()) return;
   vxhost::RemoveLeftovers();
   std::vector<std::string> oneThread = vxhost::CommandLineOnOneThread(argc, argv);
   std::vector<char*> arguments;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vxhost {
@@ -22,6 +23,12 @@ std::int64_t ReadFromFile(int file, char* r_data, std::size_t bytes);
 std::int64_t WriteToFile(int file, const char* data, std::size_t bytes);
 // Closes the file; false when what was written could not be stored.
 bool CloseFile(int file);
+// The file cache of written output counts as memory of the writer's memory control group until the
+// system writes it out and drops it. StartWritingOut starts writing the `bytes` from `from` of the open file
+// out to its disk without waiting; DropWrittenOut waits until they are written and lets the system drop
+// them from its cache. Neither fails: a system that cannot keeps them cached as before.
+void StartWritingOut(int file, std::int64_t from, std::int64_t bytes);
+void DropWrittenOut(int file, std::int64_t from, std::int64_t bytes);
 
 // Which file a path names whatever its spelling (links, "..", hard links): its device and its number there.
 struct FileIdentity {
@@ -50,10 +57,14 @@ void WriteToStandardError(const char* text);
 
 // The bytes the process may still take once `threads` more threads run: the memory the system has
 // available for new work, or less where the process's address-space limit leaves less (there each thread
-// also reserves address space for its stack); 0 when the system does not tell.
+// also reserves address space for its stack) or its memory control groups leave less; 0 when the system
+// does not tell.
 std::uint64_t MemoryLeftForTheProcess(unsigned threads);
 // The process's address-space limit in bytes; 0 when it has none.
 std::uint64_t AddressSpaceLimit();
+// The bytes the process's memory control groups leave its anonymous memory (MemoryGroupRoom of
+// memory_group.h, for this process now); nullopt when none limits memory or the system has none.
+std::optional<std::uint64_t> RoomInTheMemoryGroups();
 // The cores the process may run on (its affinity); 0 when the system does not tell.
 unsigned CoresTheProcessMayRunOn();
 // The cores its control group's CPU limit allows, the least over the groups it is in and their parents;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "memory_group.h"
 #include "system_io.h"
 #include "usable_cores.h"
 
@@ -62,6 +63,16 @@ std::int64_t WriteToFile(int file, const char* data, std::size_t bytes) {
 }
 
 bool CloseFile(int file) { return ::close(file) == 0; }
+
+void StartWritingOut(int file, std::int64_t from, std::int64_t bytes) {
+  if (bytes > 0) ::sync_file_range(file, from, bytes, SYNC_FILE_RANGE_WRITE);
+}
+
+void DropWrittenOut(int file, std::int64_t from, std::int64_t bytes) {
+  if (bytes <= 0) return;
+  ::sync_file_range(file, from, bytes, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+  ::posix_fadvise(file, from, bytes, POSIX_FADV_DONTNEED);
+}
 
 namespace {
 
@@ -174,14 +185,31 @@ std::uint64_t MemInfoBytes(const char* name) {
   return bytes;
 }
 
-// The address space the process maps now, or 0.
-std::uint64_t MappedBytes() {
+// The numbers of /proc/self/statm in bytes: the address space the process maps, its resident pages and
+// those of them that hold files; all 0 when it cannot be read.
+struct ProcessPages {
+  std::uint64_t mapped = 0;
+  std::uint64_t resident = 0;
+  std::uint64_t files = 0;
+};
+
+ProcessPages PagesNow() {
   std::FILE* file = std::fopen("/proc/self/statm", "r");
-  if (file == nullptr) return 0;
-  unsigned long long pages = 0;
-  const bool read = std::fscanf(file, "%llu", &pages) == 1;
+  if (file == nullptr) return {};
+  unsigned long long pages[3] = {};
+  const bool read = std::fscanf(file, "%llu %llu %llu", &pages[0], &pages[1], &pages[2]) == 3;
   std::fclose(file);
-  return read ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) : 0;
+  if (!read) return {};
+  const auto bytes = [](unsigned long long count) {
+    return static_cast<std::uint64_t>(count) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  };
+  return {bytes(pages[0]), bytes(pages[1]), bytes(pages[2])};
+}
+
+// The process's resident memory that holds no file: what a memory group charges it for besides file cache.
+std::uint64_t AnonymousBytesNow() {
+  const ProcessPages pages = PagesNow();
+  return pages.resident > pages.files ? pages.resident - pages.files : 0;
 }
 
 }  // namespace
@@ -197,12 +225,19 @@ std::uint64_t MemoryLeftForTheProcess(unsigned threads) {
   }
   struct rlimit limit {};
   if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-    const std::uint64_t mapped = MappedBytes() + threads * kThreadAddressSpace;
+    const std::uint64_t mapped = PagesNow().mapped + threads * kThreadAddressSpace;
     const std::uint64_t cap = limit.rlim_cur > mapped ? limit.rlim_cur - mapped : 0;
+    left = left == 0 ? cap : std::min(left, cap);
+  }
+  const std::uint64_t anonymous = AnonymousBytesNow();
+  if (const std::optional<std::uint64_t> room = MemoryGroupRoom("/", anonymous)) {
+    const std::uint64_t cap = *room > anonymous ? *room - anonymous : 0;
     left = left == 0 ? cap : std::min(left, cap);
   }
   return left;
 }
+
+std::optional<std::uint64_t> RoomInTheMemoryGroups() { return MemoryGroupRoom("/", AnonymousBytesNow()); }
 
 std::uint64_t AddressSpaceLimit() {
   struct rlimit limit {};

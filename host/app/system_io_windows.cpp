@@ -92,6 +92,10 @@ std::int64_t WriteToFile(int file, const char* data, std::size_t bytes) {
 
 bool CloseFile(int file) { return _close(file) == 0; }
 
+// No memory group counts the file cache here.
+void StartWritingOut(int, std::int64_t, std::int64_t) {}
+void DropWrittenOut(int, std::int64_t, std::int64_t) {}
+
 namespace {
 
 bool IdentifyHandle(HANDLE handle, FileIdentity& r_identity) {
@@ -199,6 +203,9 @@ std::uint64_t MemoryLeftForTheProcess(unsigned) {
 }
 
 std::uint64_t AddressSpaceLimit() { return 0; }
+
+// A job object's memory limit fails the request that would pass it, as an address-space limit does.
+std::optional<std::uint64_t> RoomInTheMemoryGroups() { return std::nullopt; }
 
 unsigned CoresTheProcessMayRunOn() {
   DWORD_PTR process = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "failure_countdown.h"
+#include "resident_budget.h"
 #include "system_memory.h"
 #include "thread_end.h"
 
@@ -136,6 +137,22 @@ struct ReserveBlock {
   std::size_t capacity;
 };
 
+// Whether this thread holds the reserve's lock: the reserve's own bookkeeping may allocate, and a request
+// that the resident budget has no room for must not then wait for the lock to give the reserve back.
+[[gnu::tls_model("initial-exec")]] constinit thread_local bool tInsideReserve = false;
+
+// The reserve's lock, marked as held by this thread while it is.
+class ReserveLock {
+ public:
+  explicit ReserveLock(std::mutex& mutex) : lock_(mutex) { tInsideReserve = true; }
+  ~ReserveLock() { tInsideReserve = false; }
+  ReserveLock(const ReserveLock&) = delete;
+  ReserveLock& operator=(const ReserveLock&) = delete;
+
+ private:
+  std::lock_guard<std::mutex> lock_;
+};
+
 // The reserve of freed large blocks. One lock guards it; only large blocks pass through it, a few hundred
 // per tree build, so threads allocating at once rarely meet there.
 class LargeBlockReserve {
@@ -150,7 +167,7 @@ class LargeBlockReserve {
     std::vector<void*> released;
     void* block = nullptr;
     {
-      const std::lock_guard<std::mutex> lock(mutex_);
+      const ReserveLock lock(mutex_);
       auto best = blocks_.end();
       for (auto it = blocks_.begin(); it != blocks_.end(); ++it) {
         if (it->capacity < bytes || it->capacity - bytes > std::max(it->capacity / 2, kHugePageBytes)) continue;
@@ -179,7 +196,7 @@ class LargeBlockReserve {
   void Keep(void* block, std::size_t capacity) {
     std::vector<void*> released;
     {
-      const std::lock_guard<std::mutex> lock(mutex_);
+      const ReserveLock lock(mutex_);
       if (capacity > kLargeBlockReserveBytes) {
         released.push_back(block);
       } else {
@@ -198,7 +215,7 @@ class LargeBlockReserve {
   void ReleaseAll() {
     std::vector<ReserveBlock> released;
     {
-      const std::lock_guard<std::mutex> lock(mutex_);
+      const ReserveLock lock(mutex_);
       released.swap(blocks_);
       reserved_ = 0;
     }
@@ -206,7 +223,7 @@ class LargeBlockReserve {
   }
 
   std::size_t ReservedBytes() {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    const ReserveLock lock(mutex_);
     return reserved_;
   }
 
@@ -278,9 +295,11 @@ void* Fresh(std::size_t bytes, bool zeroed) {
       if (zeroed) std::memset(kept, 0, bytes);
       return kept;
     }
-    if (bytes >= kHugeBlockBytes) return SystemAllocateHuge(bytes, zeroed);
+    if (bytes >= kHugeBlockBytes) {
+      return AllocateWithinBudget(bytes, [bytes, zeroed] { return SystemAllocateHuge(bytes, zeroed); });
+    }
   }
-  return SystemAllocate(bytes, zeroed);
+  return AllocateWithinBudget(bytes, [bytes, zeroed] { return SystemAllocate(bytes, zeroed); });
 }
 
 }  // namespace
@@ -320,6 +339,11 @@ AllocatorStats GetAllocatorStats() {
 }
 
 void ReleaseReserve() { Reserve().ReleaseAll(); }
+
+void GiveBackKeptMemory() {
+  if (!tInsideReserve) ReleaseReserve();
+  SystemGiveBackFreed();
+}
 
 void FailNextAllocations(int count) { gFailuresLeft.Set(count); }
 

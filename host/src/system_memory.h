@@ -1,8 +1,9 @@
-// The system calls behind the host allocator: blocks from the C heap, blocks of many huge pages, and the
-// bytes a block holds. One implementation is built, chosen by the build for the target system.
+// The system calls behind the host allocator: blocks from the C heap, blocks of many huge pages, the
+// bytes a block holds, and the process's resident memory. One implementation is built, chosen by the build for the target system.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace host {
 
@@ -21,5 +22,11 @@ void* SystemAllocateHuge(std::size_t bytes, bool zeroed);
 std::size_t SystemUsableBytes(void* p);
 // Gives a block from either call above back to the system.
 void SystemFree(void* p);
+
+// The process's anonymous resident memory in bytes (its touched heap, stacks and private mappings: what a
+// memory control group charges it for besides file cache); 0 where the system does not tell (Windows).
+std::uint64_t SystemAnonymousResidentBytes();
+// Gives the freed memory the system heap keeps back to the system.
+void SystemGiveBackFreed();
 
 }  // namespace host

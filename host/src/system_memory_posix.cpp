@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,5 +55,30 @@ void* SystemAllocateHuge(std::size_t bytes, bool zeroed) {
 std::size_t SystemUsableBytes(void* p) { return malloc_usable_size(p); }
 
 void SystemFree(void* p) { std::free(p); }
+
+// Resident pages less those of files (the second and third numbers of statm). Read with the system calls
+// themselves: the C library's streams allocate, and this is asked on the way to allocating.
+std::uint64_t SystemAnonymousResidentBytes() {
+  const int file = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+  if (file < 0) return 0;
+  char text[128];
+  const ssize_t got = ::read(file, text, sizeof text);
+  ::close(file);
+  if (got <= 0) return 0;
+  std::uint64_t pages[3] = {};  // size, resident, shared
+  const char* at = text;
+  const char* end = text + got;
+  for (std::uint64_t& value : pages) {
+    const auto [next, error] = std::from_chars(at, end, value);
+    if (error != std::errc{} || next == end) return 0;
+    at = next + 1;
+  }
+  const std::uint64_t resident = pages[1];
+  const std::uint64_t shared = pages[2];
+  if (shared > resident) return 0;
+  return (resident - shared) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+void SystemGiveBackFreed() { malloc_trim(0); }
 
 }  // namespace host

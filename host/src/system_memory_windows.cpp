@@ -58,4 +58,9 @@ void SystemFree(void* p) {
   }
 }
 
+// A job object's memory limit makes the request itself fail on Windows, so no budget needs the measure.
+std::uint64_t SystemAnonymousResidentBytes() { return 0; }
+
+void SystemGiveBackFreed() { HeapCompact(Heap(), 0); }
+
 }  // namespace host

@@ -62,6 +62,29 @@ std::int64_t AllocationFailuresOnThisThread();
 // does not give (standard containers) and goes on reports it here, so that it counts as a failed request.
 void ReportAllocationFailure();
 
+// Stand-in extension (docs/host.md): a budget of resident memory, for a host program under a limit that
+// counts resident memory (a memory control group's), which the system enforces by killing the process, not
+// by failing a request. While a budget is set, a request of Alloc, AllocUninitialized, AllocStorage or
+// AllocForTheRuntime that would take the process's anonymous resident memory past the budget less
+// ResidentMarginBytes fails as if memory had run out (after the reserve and the freed memory the system
+// heap keeps are given back, and still there is no room). A new block of `kLargeBlockBytes` or more is
+// touched before it is handed out, so that it counts from the start and two threads cannot both be given
+// the same room; smaller requests are measured after every MiB a thread has asked for. 0 (the default) sets
+// none.
+void SetResidentMemoryBudget(std::uint64_t bytes);
+std::uint64_t ResidentMemoryBudget();
+// What a budget keeps free for the memory that no request is checked against: the kernel's own for the
+// process (its page tables), the file cache of output written but not yet dropped, and what each thread
+// takes between measurements.
+inline constexpr std::uint64_t kResidentMarginBaseBytes = std::uint64_t{4} << 20;
+constexpr std::uint64_t ResidentMarginBytes(std::uint64_t budget) { return kResidentMarginBaseBytes + budget / 16; }
+// Stand-in extension: storage for the C++ runtime's operator new, which the host program replaces so that
+// the runtime's requests keep to the budget too: `bytes` bytes from the system heap (uninitialised), or
+// nullptr when the budget or the system has no room. Not counted in GetAllocatorStats and never failed by
+// the test injections; given back with FreeForTheRuntime.
+void* AllocForTheRuntime(std::size_t bytes);
+void FreeForTheRuntime(void* p);
+
 // Counters and failure injection, for tests.
 struct AllocatorStats {
   std::int64_t allocations = 0;
