@@ -272,6 +272,8 @@ unsigned CoresOfCpuLimit() {
   return fewest;
 }
 
+void FailWritesPastTheFileSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
+
 void RunProgramAgain(char* const* arguments) { ::execv("/proc/self/exe", arguments); }
 
 int ProcessId() { return static_cast<int>(::getpid()); }
