@@ -303,6 +303,7 @@ int RunToTheEnd(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   vxhost::FailWritesPastTheFileSizeLimit();
+  vxhost::SignalBeforeTheHardCpuLimit();
   vxhost::InstallTerminateCleanup();
   const auto work = [argc, argv] { return RunToTheEnd(argc, argv); };
   if (const std::optional<int> exitCode = vxhost::RunOnWorkThread(work)) return *exitCode;

@@ -64,6 +64,11 @@ unsigned CoresOfCpuLimit();
 // removes what it wrote. Stays so for a new run of the program.
 void FailWritesPastTheFileSizeLimit();
 
+// Where the process's soft CPU time limit is its hard one (`ulimit -t` sets both), lowers the soft one by a
+// second: the hard limit kills outright (SIGKILL), which nothing can handle, while the soft one's SIGXCPU
+// ends the run as an interrupt does, removing what it made.
+void SignalBeforeTheHardCpuLimit();
+
 // Replaces the process with a new run of this program given `arguments` (argv, ending in nullptr);
 // returns only when it cannot.
 void RunProgramAgain(char* const* arguments);

@@ -217,6 +217,9 @@ unsigned CoresOfCpuLimit() { return 0; }
 // The system has no file-size limit of a process.
 void FailWritesPastTheFileSizeLimit() {}
 
+// The system has no CPU time limit of a process.
+void SignalBeforeTheHardCpuLimit() {}
+
 // Never asked for: the process has no address-space limit to retry under.
 void RunProgramAgain(char* const*) {}
 

@@ -103,23 +103,27 @@ TEST(ResourceLimits, AWritePastTheFileSizeLimitFailsWithItsReasonAndLeavesNothin
 }
 
 // The soft limit's SIGXCPU comes while the largest example scene builds on several threads, whichever of
-// them it reaches; the hard limit, which kills outright, is far beyond it.
+// them it reaches; a hard limit far beyond it, or the same as it (as `ulimit -t` sets them, where the hard
+// limit's SIGKILL, which nothing handles, would come first: the run takes the soft one a second early).
 TEST(ResourceLimits, TheCpuTimeLimitEndsTheRunWithItsCodeLeavingNothingNotEvenTheFreshState) {
   const PrivatePlugins plugins;
-  ScratchFolder folder;
-  ScratchFolder temporary;
-  LimitedRunSetup setup;
-  setup.limits = {{RLIMIT_CPU, 2, 120}};
-  setup.temporaryFolder = temporary.Path();
-  const LimitedRun run = RunHostProgramUnder(setup,
-                                             {"--plugins", plugins.Path().string(), "--fresh-state", "--jobs", "4",
-                                              std::string(VX_SCENE_DIR) + "/species.json", "--out", "made/t.obj"},
-                                             folder.Path());
-  EXPECT_EQ(run.signal, 0) << run.err;
-  EXPECT_EQ(run.exitCode, kExitCpuTimeLimit) << run.err;
-  EXPECT_NE(run.err.find("vxhost: CPU time limit reached; no output was written\n"), std::string::npos) << run.err;
-  EXPECT_EQ(EverythingIn(folder.Path()), std::set<std::string>{});
-  EXPECT_EQ(EverythingIn(temporary.Path()), std::set<std::string>{});
+  for (const ResourceLimit& limit : {ResourceLimit{RLIMIT_CPU, 2, 120}, ResourceLimit{RLIMIT_CPU, 3, 3}}) {
+    SCOPED_TRACE(::testing::Message() << "soft " << limit.soft << " s, hard " << limit.hard << " s");
+    ScratchFolder folder;
+    ScratchFolder temporary;
+    LimitedRunSetup setup;
+    setup.limits = {limit};
+    setup.temporaryFolder = temporary.Path();
+    const LimitedRun run = RunHostProgramUnder(setup,
+                                               {"--plugins", plugins.Path().string(), "--fresh-state", "--jobs", "4",
+                                                std::string(VX_SCENE_DIR) + "/species.json", "--out", "made/t.obj"},
+                                               folder.Path());
+    EXPECT_EQ(run.signal, 0) << run.err;
+    EXPECT_EQ(run.exitCode, kExitCpuTimeLimit) << run.err;
+    EXPECT_NE(run.err.find("vxhost: CPU time limit reached; no output was written\n"), std::string::npos) << run.err;
+    EXPECT_EQ(EverythingIn(folder.Path()), std::set<std::string>{});
+    EXPECT_EQ(EverythingIn(temporary.Path()), std::set<std::string>{});
+  }
 }
 
 // The main thread's stack is what the limit allows, and the C library would give every other thread the
