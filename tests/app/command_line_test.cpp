@@ -200,7 +200,8 @@ TEST(CommandLine, ASceneFileNamedLikeAnOptionIsReachedAfterDoubleDash) {
     }
     if (c.exitCode == 0) {
       EXPECT_EQ(files, (std::set<std::string>{"-x.json", "out", "out/-x.mtl", "out/-x.obj"})) << c.arguments;
-      EXPECT_NE(run.out.find("wrote out/-x.obj"), std::string::npos) << run.out;
+      EXPECT_NE(run.out.find("wrote " + (std::filesystem::path("out") / "-x.obj").string()), std::string::npos)
+          << run.out;
     } else {
       EXPECT_EQ(files, std::set<std::string>{"-x.json"}) << c.arguments;
       EXPECT_EQ(run.err, "vxhost: unknown argument '-x.json' (try --help)\n");
