@@ -128,9 +128,17 @@ TEST(ResourceLimits, TheCpuTimeLimitEndsTheRunWithItsCodeLeavingNothingNotEvenTh
 
 // The main thread's stack is what the limit allows, and the C library would give every other thread the
 // same; the program's threads have stacks of their own size, so the files are those of a run without it.
+// The default tree builds on the work thread, the textured flowers' images are copied there, and the two
+// trees of a frame range build side by side on the threads the run starts.
 TEST(ResourceLimits, ASmallStackLimitWritesTheSameFilesAsNone) {
   const PrivatePlugins plugins;
-  const std::string scenes[] = {"", std::string(VX_SCENE_DIR) + "/flowering_plants.json"};
+  ScratchFolder inputs;
+  std::ofstream(inputs.Path() / "two_trees.json")
+      << R"({"objects": [{"type": "Verdanix", "name": "A", "parameters": {"TREE_SEED": 1}},
+                         {"type": "Verdanix", "name": "B", "parameters": {"TREE_SEED": 2}}],
+            "output": {"frames": [0, 1]}})";
+  const std::string scenes[] = {"", std::string(VX_SCENE_DIR) + "/flowering_plants.json",
+                                (inputs.Path() / "two_trees.json").string()};
   for (const std::string& scene : scenes) {
     SCOPED_TRACE(scene.empty() ? "the default scene" : scene);
     std::vector<std::string> arguments = {"--plugins", plugins.Path().string(), "--jobs", "3", "--out", "made/t.obj"};
@@ -139,7 +147,7 @@ TEST(ResourceLimits, ASmallStackLimitWritesTheSameFilesAsNone) {
     const LimitedRun whole = RunHostProgramUnder({}, arguments, unlimited.Path());
     ASSERT_EQ(whole.exitCode, kExitOk) << whole.err;
     const std::map<std::string, std::string> expected = FilesWithBytes(unlimited.Path());
-    ASSERT_TRUE(expected.contains("made/t.obj"));
+    ASSERT_TRUE(expected.contains("made/t.mtl"));
     for (const rlim_t stackBytes : {rlim_t{16384}, rlim_t{32768}}) {
       SCOPED_TRACE(::testing::Message() << stackBytes << " bytes of stack");
       ScratchFolder folder;
