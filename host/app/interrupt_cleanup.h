@@ -19,8 +19,8 @@ namespace vxhost {
 
 inline constexpr int kExitHungUp = 129;        // 128 + SIGHUP
 inline constexpr int kExitInterrupted = 130;   // 128 + SIGINT
-inline constexpr int kExitTerminated = 143;    // 128 + SIGTERM
 inline constexpr int kExitBrokenPipe = 141;    // 128 + SIGPIPE
+inline constexpr int kExitTerminated = 143;    // 128 + SIGTERM
 inline constexpr int kExitCpuTimeLimit = 152;  // 128 + SIGXCPU
 
 // What ended the run; the system's handler (in the file for each system) maps its events to these.
