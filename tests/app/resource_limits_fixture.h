@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,12 @@ struct LimitedRunSetup {
   std::filesystem::path standardOutput = "/dev/null";  // a file, created or emptied, or a device
   std::filesystem::path temporaryFolder;               // TMPDIR of the run, when not empty
   bool errorReaderGone = false;  // its standard error is a pipe no one reads (`2>&1 | head -c 1` gone)
+  // The system starts the main thread's stack up to 8 KB below its top, at random, below the environment:
+  // under a stack limit of 16 KB the C library's loader, which runs before the program, then finds too
+  // little room in a few runs of a hundred (grep and head fail there too), or with a large environment in
+  // all. A run with a fixed stack start goes without that randomness and with only the environment the
+  // sanitizers read (their *_OPTIONS), so that the limit meets what the program itself takes.
+  bool fixedStackStart = false;
 };
 
 // A run under the one limit `resource`, its soft and hard values both `value`.
@@ -57,8 +64,11 @@ inline LimitedRun RunHostProgramUnder(const LimitedRunSetup& setup, const std::v
   argv.push_back(nullptr);
   std::vector<std::string> variables;
   for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (setup.temporaryFolder.empty() || !std::string_view(*variable).starts_with("TMPDIR=")) {
-      variables.emplace_back(*variable);
+    const std::string_view text = *variable;
+    const bool sanitizerOptions = text.substr(0, text.find('=')).ends_with("_OPTIONS");
+    if ((setup.temporaryFolder.empty() || !text.starts_with("TMPDIR=")) &&
+        (!setup.fixedStackStart || sanitizerOptions)) {
+      variables.emplace_back(text);
     }
   }
   if (!setup.temporaryFolder.empty()) variables.push_back("TMPDIR=" + setup.temporaryFolder.string());
@@ -84,6 +94,7 @@ inline LimitedRun RunHostProgramUnder(const LimitedRunSetup& setup, const std::v
     for (std::size_t i = 0; i < limits.size(); ++i) {
       if (::setrlimit(setup.limits[i].resource, &limits[i]) != 0) ::_exit(127);
     }
+    if (setup.fixedStackStart && ::personality(ADDR_NO_RANDOMIZE) == -1) ::_exit(127);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
@@ -104,6 +115,16 @@ inline LimitedRun RunHostProgramUnder(const LimitedRunSetup& setup, const std::v
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
+}
+
+// Whether the system lets a child start its stack at a fixed place (a container's system-call filter may
+// refuse it).
+inline bool FixedStackStartAllowed() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(::personality(ADDR_NO_RANDOMIZE) == -1 ? 1 : 0);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Every file and folder below `folder`, by its path relative to it (a folder's with a '/' after it).

@@ -129,8 +129,10 @@ TEST(ResourceLimits, TheCpuTimeLimitEndsTheRunWithItsCodeLeavingNothingNotEvenTh
 // The main thread's stack is what the limit allows, and the C library would give every other thread the
 // same; the program's threads have stacks of their own size, so the files are those of a run without it.
 // The default tree builds on the work thread, the textured flowers' images are copied there, and the two
-// trees of a frame range build side by side on the threads the run starts.
+// trees of a frame range build side by side on the threads the run starts. 16 KB leaves the loader room
+// only where the stack starts at a fixed place (LimitedRunSetup::fixedStackStart).
 TEST(ResourceLimits, ASmallStackLimitWritesTheSameFilesAsNone) {
+  const bool fixedStart = FixedStackStartAllowed();
   const PrivatePlugins plugins;
   ScratchFolder inputs;
   std::ofstream(inputs.Path() / "two_trees.json")
@@ -150,14 +152,18 @@ TEST(ResourceLimits, ASmallStackLimitWritesTheSameFilesAsNone) {
     ASSERT_TRUE(expected.contains("made/t.mtl"));
     for (const rlim_t stackBytes : {rlim_t{16384}, rlim_t{32768}}) {
       SCOPED_TRACE(::testing::Message() << stackBytes << " bytes of stack");
+      if (stackBytes < 32768 && !fixedStart) continue;
       ScratchFolder folder;
-      const LimitedRun run = RunHostProgramUnder(UnderLimit(RLIMIT_STACK, stackBytes), arguments, folder.Path());
+      LimitedRunSetup setup = UnderLimit(RLIMIT_STACK, stackBytes);
+      setup.fixedStackStart = fixedStart;
+      const LimitedRun run = RunHostProgramUnder(setup, arguments, folder.Path());
       EXPECT_EQ(run.signal, 0) << run.err;
       EXPECT_EQ(run.exitCode, kExitOk) << run.err;
       EXPECT_EQ(EverythingIn(folder.Path()), EverythingIn(unlimited.Path()));
       EXPECT_TRUE(FilesWithBytes(folder.Path()) == expected) << "the files differ from those of a run without a limit";
     }
   }
+  if (!fixedStart) GTEST_SKIP() << "16 KB left out: this system refuses a child a fixed stack start";
 }
 
 // The run on several threads runs out of memory before writing anything and runs the program again on one,
