@@ -1,5 +1,5 @@
 // What the host program is doing, in words for the message that ends a run when memory runs out
-// ("vxhost: out of memory while writing 'out/a.obj'"). Scopes are opened on the main thread and nest; an
+// ("vxhost: out of memory while writing 'out/a.obj'"). Scopes are opened on the work thread and nest; an
 // output pass that runs out of memory names its object itself (host::BuildOutOfMemory).
 #pragma once
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "quoted_input.h"
 #include "usable_cores.h"
@@ -27,6 +28,9 @@ struct OptionSpelling {
   const char* shortName;  // "" for none
   bool takesValue;
 };
+
+// Ends the options: what follows is the scene file even when it begins with '-'.
+constexpr const char* kEndOfOptions = "--";
 
 constexpr OptionSpelling kOptions[] = {
     {OptionId::kHelp, "--help", "-h", false},
@@ -143,11 +147,16 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
   out.jobs = UsableCores();
   std::set<OptionId> given;
   const OptionSpelling* modeOption = nullptr;  // the one of --list, --version, --describe, --dump-defaults
+  bool optionsEnded = false;  // after "--" every argument is a scene file, also one that begins with '-'
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    const SplitArgument split = Split(arg);
+    if (!optionsEnded && arg == kEndOfOptions) {
+      optionsEnded = true;
+      continue;
+    }
+    const SplitArgument split = optionsEnded ? SplitArgument{} : Split(arg);
     if (split.option == nullptr) {
-      if (arg.empty() || arg[0] == '-') {
+      if (!optionsEnded && (arg.empty() || arg[0] == '-')) {
         return Fail(kExitUsage, "unknown argument " + QuotedInput(arg) + " (try --help)");
       }
       if (!out.sceneFile.empty()) {
@@ -183,7 +192,8 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
 std::vector<std::string> CommandLineOnOneThread(int argc, const char* const* argv) {
   std::vector<std::string> arguments;
   if (argc > 0) arguments.emplace_back(argv[0]);
-  for (int i = 1; i < argc; ++i) {
+  int i = 1;
+  for (; i < argc && argv[i] != std::string_view(kEndOfOptions); ++i) {
     const SplitArgument split = Split(argv[i]);
     const bool valueFollows = split.option != nullptr && split.option->takesValue && !split.joinedValue;
     if (split.option == nullptr || split.option->id != OptionId::kJobs) {
@@ -193,6 +203,7 @@ std::vector<std::string> CommandLineOnOneThread(int argc, const char* const* arg
     if (valueFollows) ++i;
   }
   arguments.insert(arguments.end(), {"--jobs", "1"});
+  arguments.insert(arguments.end(), argv + std::min(i, argc), argv + argc);  // "--" and the scene file after it
   return arguments;
 }
 
@@ -204,7 +215,7 @@ std::string DefaultOutPath(const std::string& sceneFile) {
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: vxhost [SCENE.json] [--out FILE.obj] [--scale F] [--plugins DIR] [--jobs N | -j N] [--quiet]\n"
-               "              [--build-ahead MB] [--fresh-state] [--saves-in DIR]\n"
+               "              [--build-ahead MB] [--fresh-state] [--saves-in DIR] [-- SCENE.json]\n"
                "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --version | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
@@ -212,7 +223,9 @@ void PrintUsage(std::FILE* out) {
                "\n"
                "An option's value is the next argument or follows '=' (--out=tree.obj, --jobs=4); -j takes\n"
                "it as the next argument or joined (-j 4, -j4). Each option is given at most once, and only\n"
-               "one of --list, --version, --describe and --dump-defaults.\n"
+               "one of --list, --version, --describe and --dump-defaults. '--' ends the options: what follows\n"
+               "is the scene file, also one whose name begins with '-' (-- -x.json, or ./-x.json); any other\n"
+               "argument that begins with '-' and is no option is refused.\n"
                "\n"
                "  SCENE.json               the scene to build (see scenes/ for examples)\n"
                "  --out FILE.obj           where to write (default out/<scene name>.obj, out/default.obj\n"
@@ -252,10 +265,13 @@ void PrintUsage(std::FILE* out) {
                "  3  the scene file cannot be used (malformed JSON, unknown type, parameter or object name,\n"
                "     a value of the wrong type or outside its limits)\n"
                "  4  a file cannot be read (the scene file or a mesh it names)\n"
-               "  5  the output cannot be written (nothing is left behind)\n"
+               "  5  the output cannot be written (nothing is left behind), or the standard output cannot\n"
+               "     take all its text\n"
                "  6  an object cannot be created, refuses a button press, the document cannot be evaluated, or\n"
                "     memory runs out\n"
-               "  129, 130, 143  ended by SIGHUP, SIGINT or SIGTERM (nothing is left behind)\n");
+               "  129, 130, 143  ended by SIGHUP, SIGINT or SIGTERM (nothing is left behind)\n"
+               "  141, 152       ended by SIGPIPE (the reader of its output has gone) or SIGXCPU (the CPU time\n"
+               "                 limit; nothing is left behind)\n");
 }
 
 }  // namespace vxhost

@@ -31,7 +31,7 @@ void Forget(std::vector<std::string>& list, const std::string& path) {
 }
 
 // What a commit put in place, for the handler to report; empty until then.
-std::string& OutputWritten() {
+std::string& Written() {
   static std::string written;
   return written;
 }
@@ -46,15 +46,17 @@ constexpr InterruptEnding kInterruptEndings[] = {
     {InterruptKind::kInterrupted, kExitInterrupted, "\nvxhost: interrupted"},
     {InterruptKind::kTerminated, kExitTerminated, "\nvxhost: terminated"},
     {InterruptKind::kHungUp, kExitHungUp, "\nvxhost: hung up"},
+    {InterruptKind::kCpuTimeLimit, kExitCpuTimeLimit, "\nvxhost: CPU time limit reached"},
+    {InterruptKind::kBrokenPipe, kExitBrokenPipe, "\nvxhost: broken pipe (the reader of its output has gone)"},
 };
 
 // Ends the line that says why the run ended with what its commit put in place, if anything.
 void WriteWhatWasWritten() {
-  if (OutputWritten().empty()) {
+  if (Written().empty()) {
     WriteToStandardError("; no output was written\n");
   } else {
     WriteToStandardError(" after the output was written: ");
-    WriteToStandardError(OutputWritten().c_str());
+    WriteToStandardError(Written().c_str());
     WriteToStandardError("\n");
   }
 }
@@ -105,11 +107,13 @@ void RemoveLeftoversAndTerminate() {
 
 void InstallTerminateCleanup() { gTerminateBefore = std::set_terminate(RemoveLeftoversAndTerminate); }
 
-bool OutputWasWritten() { return !OutputWritten().empty(); }
+bool OutputWasWritten() { return !Written().empty(); }
+
+const std::string& OutputWritten() { return Written(); }
 
 void NoteOutputWritten(const std::string& files) {
   const InterruptsHeld held;
-  OutputWritten() = files;
+  Written() = files;
 }
 
 void AddTemporaryFile(const std::string& path) {

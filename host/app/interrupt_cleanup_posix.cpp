@@ -17,6 +17,10 @@ constexpr InterruptSignal kInterruptSignals[] = {
     {SIGINT, InterruptKind::kInterrupted},
     {SIGTERM, InterruptKind::kTerminated},
     {SIGHUP, InterruptKind::kHungUp},
+    // The soft CPU time limit (`ulimit -t`, `prlimit --cpu`); the hard one kills outright, which nothing handles.
+    {SIGXCPU, InterruptKind::kCpuTimeLimit},
+    // A write to a pipe or socket no one reads any more: the reader (`| head`) has gone.
+    {SIGPIPE, InterruptKind::kBrokenPipe},
 };
 
 sigset_t InterruptSignals() {

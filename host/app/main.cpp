@@ -1,9 +1,11 @@
 // vxhost: the headless host. It loads the modules from the plug-in folder, builds a scene (a scene file
 // or the built-in default), evaluates it and writes the result; it also lists and describes plug-ins.
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -36,6 +38,7 @@
 #include "summary_table.h"
 #include "system_io.h"
 #include "ticker.h"
+#include "work_thread.h"
 
 namespace {
 
@@ -43,6 +46,28 @@ namespace {
 unsigned gThreads = 1;
 // The memory limit it keeps to (KeepToMemoryLimits); 0 for none.
 std::uint64_t gMemoryLimit = 0;
+
+// Text that did not reach the standard output whole (a full disk, a file-size limit, a pipe whose reader
+// has gone while its signal is ignored) fails a run that would otherwise succeed, with exit code 5 and the
+// system's reason: a listing, a description or a summary cut short never reads as a whole one. Called
+// once the text is printed, before anything else can fail and set errno.
+int CheckStandardOutput(int exitCode) {
+  // A write that failed left its reason; text printed after it is tried again by the flush, which then
+  // fails for the reason of its own.
+  const int lastReason = errno;
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  if (exitCode != vxhost::kExitOk || (flushed && std::ferror(stdout) == 0)) return exitCode;
+  const int reason = errno != 0 ? errno : lastReason;
+  const std::string why = reason != 0 ? std::string(": ") + std::strerror(reason) : " whole";
+  if (vxhost::OutputWasWritten()) {
+    std::fprintf(stderr, "vxhost: cannot write the standard output%s; the output was written: %s\n", why.c_str(),
+                 vxhost::OutputWritten().c_str());
+  } else {
+    std::fprintf(stderr, "vxhost: cannot write the standard output%s\n", why.c_str());
+  }
+  return vxhost::kExitOutput;
+}
 
 const char* PluginTypeName(std::int32_t type) {
   switch (type) {
@@ -207,7 +232,7 @@ int Run(int argc, char** argv) {
   }
   if (commandLine.mode == vxhost::Mode::kHelp) {
     vxhost::PrintUsage(stdout);
-    return vxhost::kExitOk;
+    return CheckStandardOutput(vxhost::kExitOk);
   }
   host::SetConsoleEcho(!commandLine.quiet &&
                        (commandLine.mode == vxhost::Mode::kList || commandLine.mode == vxhost::Mode::kScene));
@@ -228,14 +253,16 @@ int Run(int argc, char** argv) {
     std::fprintf(stderr, "vxhost: %s\n", fresh.InUserTerms(error).c_str());
   }
   switch (commandLine.mode) {
-    case vxhost::Mode::kList: ListModules(modules); return vxhost::kExitOk;
-    case vxhost::Mode::kVersion: PrintVersion(modules, commandLine.pluginDir); return vxhost::kExitOk;
+    case vxhost::Mode::kList: ListModules(modules); return CheckStandardOutput(vxhost::kExitOk);
+    case vxhost::Mode::kVersion:
+      PrintVersion(modules, commandLine.pluginDir);
+      return CheckStandardOutput(vxhost::kExitOk);
     case vxhost::Mode::kDescribe:
-    case vxhost::Mode::kDumpDefaults: return Report(commandLine);
+    case vxhost::Mode::kDumpDefaults: return CheckStandardOutput(Report(commandLine));
     case vxhost::Mode::kScene:
     case vxhost::Mode::kHelp: break;
   }
-  return RunScene(commandLine, fresh);
+  return CheckStandardOutput(RunScene(commandLine, fresh));
 }
 
 // The run cannot go on (memory ran out, no thread could be started): what it made is removed, as after an
@@ -261,10 +288,7 @@ void RunAgainOnOneThread(int argc, char** argv) {
   vxhost::RunProgramAgain(arguments.data());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  vxhost::InstallTerminateCleanup();
+int RunToTheEnd(int argc, char** argv) {
   try {
     return Run(argc, argv);
   } catch (const host::BuildOutOfMemory& e) {
@@ -276,4 +300,16 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     return Abandon(e.what(), vxhost::CurrentActivity().c_str());
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vxhost::FailWritesPastTheFileSizeLimit();
+  vxhost::SignalBeforeTheHardCpuLimit();
+  vxhost::InstallTerminateCleanup();
+  const auto work = [argc, argv] { return RunToTheEnd(argc, argv); };
+  if (const std::optional<int> exitCode = vxhost::RunOnWorkThread(work)) return *exitCode;
+  // No thread could be started: the work runs here, on the stack the system gave.
+  return work();
 }

@@ -61,7 +61,7 @@ struct FrameWrite {
   std::future<AppError> done;  // last: waited for before the sink and the snapshot go
 };
 
-// Starts writing `frame` on threads that take no interrupt signals (those reach the main thread, whose
+// Starts writing `frame` on threads that take no interrupt signals (those reach the work thread, whose
 // handler removes the files).
 void StartWriting(FrameWrite& frame, const std::string& objPath, const std::string& mtlName, double scale,
                   unsigned jobs) {

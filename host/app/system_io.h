@@ -71,6 +71,16 @@ unsigned CoresTheProcessMayRunOn();
 // 0 when none is set.
 unsigned CoresOfCpuLimit();
 
+// Makes a write past the process's file-size limit (`ulimit -f`, `prlimit --fsize`) fail with its
+// error (EFBIG), as a full disk does, instead of ending the process with SIGXFSZ: the run then says so and
+// removes what it wrote. Stays so for a new run of the program.
+void FailWritesPastTheFileSizeLimit();
+
+// Where the process's soft CPU time limit is its hard one (`ulimit -t` sets both), lowers the soft one by a
+// second: the hard limit kills outright (SIGKILL), which nothing can handle, while the soft one's SIGXCPU
+// ends the run as an interrupt does, removing what it made.
+void SignalBeforeTheHardCpuLimit();
+
 // Replaces the process with a new run of this program given `arguments` (argv, ending in nullptr);
 // returns only when it cannot.
 void RunProgramAgain(char* const* arguments);

@@ -306,6 +306,19 @@ unsigned CoresOfCpuLimit() {
   return fewest;
 }
 
+void FailWritesPastTheFileSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
+
+void SignalBeforeTheHardCpuLimit() {
+  struct rlimit limit {};
+  // A soft limit of 0 seconds would mean 1: a hard limit of 1 leaves no second to take.
+  if (::getrlimit(RLIMIT_CPU, &limit) != 0 || limit.rlim_max == RLIM_INFINITY || limit.rlim_cur != limit.rlim_max ||
+      limit.rlim_max < 2) {
+    return;
+  }
+  limit.rlim_cur = limit.rlim_max - 1;
+  ::setrlimit(RLIMIT_CPU, &limit);
+}
+
 void RunProgramAgain(char* const* arguments) { ::execv("/proc/self/exe", arguments); }
 
 int ProcessId() { return static_cast<int>(::getpid()); }

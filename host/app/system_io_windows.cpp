@@ -219,6 +219,12 @@ unsigned CoresTheProcessMayRunOn() {
 // A job object's CPU rate is not read: it slows its threads, but they still run on every core.
 unsigned CoresOfCpuLimit() { return 0; }
 
+// The system has no file-size limit of a process.
+void FailWritesPastTheFileSizeLimit() {}
+
+// The system has no CPU time limit of a process.
+void SignalBeforeTheHardCpuLimit() {}
+
 // Never asked for: the process has no address-space limit to retry under.
 void RunProgramAgain(char* const*) {}
 

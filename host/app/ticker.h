@@ -1,5 +1,5 @@
 // Calls a function at a steady interval on a thread of its own, from its construction until it is
-// destroyed. The thread takes no interrupt signals: those reach the main thread.
+// destroyed. The thread takes no interrupt signals: those reach the work thread (work_thread.h).
 #pragma once
 
 #include <chrono>

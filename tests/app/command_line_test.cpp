@@ -1,12 +1,13 @@
 // The program's conventions: --version names the suite and the modules it loaded, --quiet leaves stdout
 // empty while warnings still reach stderr, -h is --help, values follow their option spaced or after
-// "=", and an option given twice is refused.
+// "=", an option given twice is refused, and "--" ends the options.
 #include "command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ TEST(CommandLine, RepeatedOrMalformedOptionsAreRefusedByName) {
       {{"vxhost", "--list", "--version"}, "--list and --version cannot be combined"},
       {{"vxhost", "--quiet=yes"}, "--quiet takes no value"},
       {{"vxhost", "a.json", "b.json"}, "one scene file at a time: 'a.json' and 'b.json'"},
+      {{"vxhost", "--", "a.json", "b.json"}, "one scene file at a time: 'a.json' and 'b.json'"},
+      {{"vxhost", "a.json", "--", "-b.json"}, "one scene file at a time: 'a.json' and '-b.json'"},
+      {{"vxhost", "-x.json"}, "unknown argument '-x.json' (try --help)"},
+      {{"vxhost", "-x.json", "--"}, "unknown argument '-x.json' (try --help)"},
       {{"vxhost", "-j"}, "-j needs a value"},
       {{"vxhost", "--jobs="}, "--jobs needs a whole number from 1 to 1024, not ''"},
       {{"vxhost", "-jx"}, "--jobs needs a whole number from 1 to 1024, not 'x'"},
@@ -136,6 +141,8 @@ TEST(CommandLine, TheOneThreadCommandLineReplacesOnlyTheJobsOption) {
       {{"vxhost", "-j", "4", "s.json"}, {"vxhost", "s.json", "--jobs", "1"}},
       {{"vxhost", "-j4", "--out", "-j.obj"}, {"vxhost", "--out", "-j.obj", "--jobs", "1"}},
       {{"vxhost", "--out=a.obj", "--scale", "0.01"}, {"vxhost", "--out=a.obj", "--scale", "0.01", "--jobs", "1"}},
+      {{"vxhost", "-j4", "--", "-j.json"}, {"vxhost", "--jobs", "1", "--", "-j.json"}},
+      {{"vxhost", "--jobs", "4", "--", "--jobs"}, {"vxhost", "--jobs", "1", "--", "--jobs"}},
   };
   for (const Case& c : cases) {
     const int argc = static_cast<int>(c.arguments.size());
@@ -147,6 +154,60 @@ TEST(CommandLine, TheOneThreadCommandLineReplacesOnlyTheJobsOption) {
     EXPECT_FALSE(ParseCommandLine(static_cast<int>(again.size()), again.data(), "plugins", parsed).Failed())
         << c.arguments[1];
     EXPECT_EQ(parsed.jobs, 1u) << c.arguments[1];
+  }
+}
+
+// "--" ends the options: every argument after it is the scene file, whatever it begins with, and a second
+// "--" is one too.
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+  struct Case {
+    std::vector<const char*> arguments;
+    std::string sceneFile;
+    std::string outPath;
+  };
+  const Case cases[] = {
+      {{"vxhost", "--", "-x.json"}, "-x.json", ""},
+      {{"vxhost", "--out", "a.obj", "--", "--out"}, "--out", "a.obj"},
+      {{"vxhost", "--", "--"}, "--", ""},
+      {{"vxhost", "--"}, "", ""},
+      {{"vxhost", "s.json", "--"}, "s.json", ""},
+      {{"vxhost", "./-x.json"}, "./-x.json", ""},
+  };
+  for (const Case& c : cases) {
+    CommandLine parsed;
+    const AppError e = ParseCommandLine(static_cast<int>(c.arguments.size()), c.arguments.data(), "plugins", parsed);
+    ASSERT_FALSE(e.Failed()) << c.arguments.back() << ": " << e.message;
+    EXPECT_EQ(parsed.mode, Mode::kScene) << c.arguments.back();
+    EXPECT_EQ(parsed.sceneFile, c.sceneFile) << c.arguments.back();
+    EXPECT_EQ(parsed.outPath, c.outPath) << c.arguments.back();
+  }
+}
+
+// A scene file whose name begins with '-' is reached after "--" or by a path that begins otherwise, and
+// writes out/-x.obj; on its own it is an unknown option and nothing is written.
+TEST(CommandLine, ASceneFileNamedLikeAnOptionIsReachedAfterDoubleDash) {
+  struct Case {
+    const char* arguments;
+    int exitCode;
+  };
+  const Case cases[] = {{"-- -x.json", 0}, {"./-x.json", 0}, {"-x.json", 2}};
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    std::ofstream(folder.Path() / "-x.json") << R"({"objects": [{"type": "Null", "name": "n"}]})";
+    const ProgramRun run = RunHostProgram(c.arguments, folder.Path());
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.err;
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+      files.insert(entry.path().lexically_relative(folder.Path()).generic_string());
+    }
+    if (c.exitCode == 0) {
+      EXPECT_EQ(files, (std::set<std::string>{"-x.json", "out", "out/-x.mtl", "out/-x.obj"})) << c.arguments;
+      EXPECT_NE(run.out.find("wrote " + (std::filesystem::path("out") / "-x.obj").string()), std::string::npos)
+          << run.out;
+    } else {
+      EXPECT_EQ(files, std::set<std::string>{"-x.json"}) << c.arguments;
+      EXPECT_EQ(run.err, "vxhost: unknown argument '-x.json' (try --help)\n");
+    }
   }
 }
 
