@@ -312,9 +312,9 @@ def judge_memory(build, key, given, scratch, runs, readings, write):
         return two_digits(peak / unit)
     figure = float(given)
     if what == "needs" and runs[("address", name, figure)] and not runs[("address", name, figure / NEED_WITHIN)]:
-        return given
+        return f"{figure:,g}"
     if what == "fails" and not runs[("address", name, figure)]:
-        return given
+        return f"{figure:,g}"
     need = address_need(build, name, scratch)
     return f"{LADDER[need] if what == 'needs' else LADDER[max(0, need - 1)]:,}"
 

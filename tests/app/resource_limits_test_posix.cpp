@@ -72,7 +72,7 @@ TEST(ResourceLimits, AWritePastTheFileSizeLimitFailsWithItsReasonAndLeavesNothin
   };
   // The default tree's OBJ is some 13 MB, its MTL a few hundred bytes; the materials' MTL about 25 KB.
   const Case cases[] = {
-      {"the OBJ's first byte", "", 1, false, "vxhost: cannot write 'made/t.obj': File too large\n"},
+      {"the OBJ's first byte", "", 1, false, "vxhost: cannot write 'made/t.obj': "},  // at its journal
       {"the OBJ, at 1 MB", "", 1000000, true, "vxhost: cannot write 'made/t.obj': File too large\n"},
       {"the OBJ's last lines", "", 12000000, false, "vxhost: cannot write 'made/t.obj': File too large\n"},
       {"the MTL", "materials.json", 4096, false, "vxhost: cannot write 'made/t.mtl': File too large\n"},
@@ -94,6 +94,7 @@ TEST(ResourceLimits, AWritePastTheFileSizeLimitFailsWithItsReasonAndLeavesNothin
     EXPECT_EQ(run.signal, 0) << run.err;
     EXPECT_EQ(run.exitCode, kExitOutput) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with(": File too large\n")) << run.err;
     EXPECT_EQ(EverythingIn(folder.Path()), before);
     if (c.earlierOutput) {
       EXPECT_EQ(ReadWholeFile(folder.Path() / "made" / "t.obj"), "earlier OBJ\n");
