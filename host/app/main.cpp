@@ -305,6 +305,7 @@ int RunToTheEnd(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vxhost::HoldClosedStandardStreams();
   vxhost::FailWritesPastTheFileSizeLimit();
   vxhost::SignalBeforeTheHardCpuLimit();
   vxhost::InstallTerminateCleanup();

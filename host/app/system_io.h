@@ -71,6 +71,11 @@ unsigned CoresTheProcessMayRunOn();
 // 0 when none is set.
 unsigned CoresOfCpuLimit();
 
+// Takes the place of a standard stream the program was started without (`>&-`) with one that fails every
+// use as a closed one does: otherwise the next file the run opens gets its number, and text meant for the
+// stream (a summary, a console line) would be written into an output file.
+void HoldClosedStandardStreams();
+
 // Makes a write past the process's file-size limit (`ulimit -f`, `prlimit --fsize`) fail with its
 // error (EFBIG), as a full disk does, instead of ending the process with SIGXFSZ: the run then says so and
 // removes what it wrote. Stays so for a new run of the program.

@@ -306,6 +306,18 @@ unsigned CoresOfCpuLimit() {
   return fewest;
 }
 
+void HoldClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // Opened the other way round from its use, so that a read of the input or a write of an output fails
+    // with EBADF, as on the closed stream.
+    const int held = ::open("/dev/null", (stream == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    if (held < 0 || held == stream) continue;
+    ::dup2(held, stream);
+    ::close(held);
+  }
+}
+
 void FailWritesPastTheFileSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
 
 void SignalBeforeTheHardCpuLimit() {

@@ -220,6 +220,9 @@ unsigned CoresTheProcessMayRunOn() {
 unsigned CoresOfCpuLimit() { return 0; }
 
 // The system has no file-size limit of a process.
+// A process started without a standard stream has none of its numbers reused by the files it opens.
+void HoldClosedStandardStreams() {}
+
 void FailWritesPastTheFileSizeLimit() {}
 
 // The system has no CPU time limit of a process.
