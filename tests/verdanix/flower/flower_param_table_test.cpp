@@ -33,7 +33,7 @@ TEST(FlowerParamTable, NewObjectHoldsTheCountsTheInitialiserWrites) {
   for (const FlowerParam& p : AllRows()) {
     const bool control = p.type == ParamType::kButton || p.type == ParamType::kBitmapButton ||
                          p.type == ParamType::kGroup;
-    if (p.source == FlowerParamSource::kNone) {
+    if (!WritesValue(p.source)) {
       if (!control) ++absentSettings;
       continue;
     }

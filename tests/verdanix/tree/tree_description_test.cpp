@@ -124,7 +124,7 @@ TEST_F(TreeDescription, TheResourceDeclaresEveryParameterWithItsType) {
   const host::Description* resource = host::FindDescriptionResource("oVerdanix");
   ASSERT_NE(resource, nullptr);
   testing::ExpectResourceDeclaresEveryRow(*resource, {TreeGlobalParams(), TreeLevelParams()},
-                                          [](const TreeParam& p) { return p.source != TreeParamSource::kNone; });
+                                          [](const TreeParam& p) { return WritesValue(p.source); });
   EXPECT_EQ(resource->Find(TREE_NOISE_TYPE)->cycleEntries.size(), 17u);
   for (std::int32_t group : kLevelGroups) EXPECT_EQ(resource->Find(group)->type, host::DescType::Group);
   EXPECT_EQ(resource->Find(TREE_LEVEL5_ANGLE)->parent, TREE_LEVEL5_GROUP);
