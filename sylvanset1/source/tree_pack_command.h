@@ -6,7 +6,7 @@
 
 namespace sylvanset1 {
 
-// Three pages of 51 species (adult, young, low-polygon), the season and leaf-count options, and presets
+// Three pages of the species (adult, young, low-polygon), the season and leaf-count options, and presets
 // for the tree generator.
 const sylvanset::PackDefinition& TreePack();
 

@@ -44,7 +44,7 @@ inline constexpr std::int32_t PACK_LEAF_COUNT_ROW = 10800;
 inline constexpr std::int32_t PACK_LEAF_COUNT_LABEL = 10820;
 inline constexpr std::int32_t PACK_LEAF_COUNT = 10810;
 
-// The number of species: buttons and labels 0 to 50 on each page.
+// The number of species: buttons and labels 0 to kPackSpeciesCount - 1 on each page.
 inline constexpr std::int32_t kPackSpeciesCount = 51;
 
 // Values of the season combo.

@@ -7,6 +7,7 @@
 #include "host/spline_data.h"
 #include "host/undo.h"
 #include "shrub_pack_checks.h"
+#include "shrub_pack_ids.h"
 #include "sylvanset2/shrub_pack_fixture.h"
 
 namespace sylvanset2 {
@@ -216,7 +217,8 @@ TEST_F(ShrubPresetClick, APlantThatCannotBeMadeFailsTheClickCleanly) {
 }
 
 TEST_F(ShrubPresetClick, OtherGadgetsRunOnlyThePrologue) {
-  for (std::int32_t id : {PACK_RENDER_ENGINE, PACK_CREATION_MODE, PACK_TITLE_IMAGE, 20000, 20052}) {
+  for (std::int32_t id :
+       {PACK_RENDER_ENGINE, PACK_CREATION_MODE, PACK_TITLE_IMAGE, 20000, PACK_PRESET_BUTTONS + kPackPresetCount}) {
     EXPECT_TRUE(Press(id)) << id;
   }
   EXPECT_TRUE(document->Objects().empty());

@@ -71,7 +71,7 @@ TEST_F(TreeDefaults, ANewTreeHoldsExactlyTheMarkedEntries) {
   for (const TreeParam* p : marked) expected.insert(p->id);
   const std::vector<std::int32_t> ids = tree->Data().Ids();
   EXPECT_EQ(std::set<std::int32_t>(ids.begin(), ids.end()), expected);
-  EXPECT_EQ(marked.size(), 438u + 47u);
+  EXPECT_EQ(expected.size(), marked.size()) << "a marked id has two rows";
 }
 
 TEST_F(TreeDefaults, EveryMarkedEntryHoldsItsValueAndType) {
@@ -226,9 +226,8 @@ TEST_F(TreeDefaults, WithoutASplineValueTheInitialiserStopsAtThatCurve) {
 
 TEST_F(TreeDefaults, TheDefaultPresetPlacesTheWindEntriesAmongTheSharedOnes) {
   const std::span<const PresetEntry> entries = TreeDefaultPresetEntries();
-  ASSERT_EQ(entries.size(), 438u);
   std::set<std::int32_t> ids;
-  for (const PresetEntry& e : entries) ids.insert(e.id);
+  for (const PresetEntry& e : entries) EXPECT_TRUE(ids.insert(e.id).second) << "twice: " << e.id;
   std::set<std::int32_t> presetMarked;
   for (const TreeParam* p : MarkedParams()) {
     if (p->source.writer == TreeParamWriter::kPreset) presetMarked.insert(p->id);

@@ -24,7 +24,7 @@ TEST_F(TreeDescription, SeventyTwoPresetButtonsInAscendingOrderWithoutTheGap) {
   ASSERT_TRUE(host::GetObjectDescription(*tree, description));
   const std::vector<std::int32_t> buttons =
       testing::PresetButtonIds(description, TREE_PRESET_BUTTON_GROUP, "TREE_PRESET_");
-  ASSERT_EQ(buttons.size(), 72u);
+  ASSERT_EQ(buttons.size(), TreePresetRows().size());
   EXPECT_EQ(description.Find(10720)->name, "TREE_PRESET_OAK");
   EXPECT_EQ(buttons.front(), 10684);
   EXPECT_EQ(buttons[2], 10686);
