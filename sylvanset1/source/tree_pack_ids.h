@@ -15,7 +15,6 @@ inline constexpr const char* PACK_ICON_FILE = "SylvanSet1Icon.tif";
 
 // The tree generator, as the pack reaches it through the host.
 inline constexpr std::int32_t ID_TREE_OBJECT = 1035497;
-inline constexpr std::int32_t ID_DATA_VERSION = 974518;
 inline constexpr std::int32_t TREE_PACK_MIN_DATA_VERSION = 130;
 inline constexpr std::int32_t TREE_SEED = 10022;
 inline constexpr std::int32_t TREE_PROFILE_SPLINE = 10284;

@@ -1,5 +1,7 @@
 #include "shrub_preset_order.h"
 
+#include "shrub_preset_order_rows.h"
+
 namespace sylvanset2 {
 namespace {
 

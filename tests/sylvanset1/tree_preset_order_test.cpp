@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tree/tree_param_table.h"
+#include "tree_pack_ids.h"
 
 namespace sylvanset1 {
 namespace {
@@ -38,7 +39,7 @@ TEST(TreePresetOrder, EveryIdIsATreeParameterOfACompatibleTypeUnderItsName) {
     EXPECT_TRUE(Compatible(entry.type, param->type, entry.id)) << entry.name << " " << entry.id;
     EXPECT_TRUE(seen.insert(entry.id).second) << "twice: " << entry.id;
   }
-  EXPECT_EQ(seen.size(), kTreePresetOrderSize);
+  EXPECT_EQ(seen.size(), TreePresetOrder().size());
 }
 
 TEST(TreePresetOrder, LeavesOutWhatThePackWritesItself) {

@@ -39,14 +39,14 @@ TEST(ShrubPresetOrder, EveryIdIsAFlowerParameterOfACompatibleTypeUnderItsName) {
     EXPECT_TRUE(Compatible(entry.type, param->type)) << entry.name << " " << entry.id;
     EXPECT_TRUE(seen.insert(entry.id).second) << "twice: " << entry.id;
   }
-  EXPECT_EQ(seen.size(), kShrubPresetOrderSize);
+  EXPECT_EQ(seen.size(), ShrubPresetOrder().size());
 }
 
 // The text's names are the pack's own for some ids (10243 is the disc scale there, the disc radius in the
 // register); the file relies on the ids alone.
 TEST(ShrubPresetOrder, MatchesTheIdsAndTypesOfTheOrderReadFromText) {
   const auto rows = ReadTableRows(ShrubTestData("shrub_preset_order.txt"));
-  ASSERT_EQ(rows.size(), kShrubPresetOrderSize);
+  ASSERT_EQ(rows.size(), ShrubPresetOrder().size());
   const auto order = ShrubPresetOrder();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 4u) << i;

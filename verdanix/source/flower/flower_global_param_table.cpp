@@ -1,5 +1,7 @@
 #include "flower/flower_param_table.h"
 
+#include "flower/flower_param_sources.h"
+
 namespace verdanix {
 namespace {
 
@@ -8,7 +10,7 @@ using namespace flower_param_sources;
 
 // One row per parameter of the whole object: id, name, type (the reader's), who writes the default (the
 // initialiser, or nobody) with how the presets write the setting (Preset(rank, the base preset's value,
-// whether the first half all write it): flower_param_table.h), and that default (a number or switch in x,
+// whether the first half all write it): flower_param_sources.h), and that default (a number or switch in x,
 // a colour in x, y, z).
 constexpr FlowerParam kGlobalParams[] = {
     // Written by the defaults initialiser, in its order.

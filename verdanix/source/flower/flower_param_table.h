@@ -33,21 +33,6 @@ struct FlowerParamSource {
 
 constexpr bool WritesValue(const FlowerParamSource& source) { return source.writer != FlowerParamWriter::kNone; }
 
-// The sources as the rows name them.
-namespace flower_param_sources {
-
-inline constexpr FlowerParamSource kNone{};
-inline constexpr FlowerParamSource kInitialiser{FlowerParamWriter::kInitialiser};
-inline constexpr bool kSameInFirstHalf = true;
-
-// The initialiser writes the row's value; every preset writes the setting at `rank`, `base` unless it
-// gives its own.
-constexpr FlowerParamSource Preset(int rank, std::optional<double> base = {}, bool sameInFirstHalf = false) {
-  return {FlowerParamWriter::kInitialiser, rank, base, sameInFirstHalf};
-}
-
-}  // namespace flower_param_sources
-
 // Profile curves are written from the profile curve table and have no value in their rows.
 using FlowerParam = ParamRow<FlowerParamSource>;
 

@@ -1,5 +1,7 @@
 #include "flower/flower_param_table.h"
 
+#include "flower/flower_param_sources.h"
+
 namespace verdanix {
 namespace {
 

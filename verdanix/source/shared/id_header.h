@@ -34,15 +34,16 @@ std::string IdBlock(std::string_view comment, std::span<const Row> rows, std::st
   return IdBlockOf(comment, rows, [prefix](const Row& row) { return row.name.starts_with(prefix); });
 }
 
-// The whole run of `program <header>`: writes the header of `blocks` in namespace `nameSpace`, first saying
+// The whole run of `program <header> [<source>...]` (the sources it is made from, which only messages
+// name): writes the header of `blocks` in namespace `nameSpace`, first saying
 // which files it is made from (`madeFrom`, with what to edit) and including `includes`, unless the file
 // holds that text already.
 inline int WriteIdHeader(int argc, char** argv, const char* program, std::string_view madeFrom,
                          std::initializer_list<std::string> blocks,
                          std::initializer_list<std::string_view> includes = {"<cstdint>"},
                          std::string_view nameSpace = "verdanix") {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <header>\n", program);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <header> [<source>...]\n", program);
     return 2;
   }
   std::string text = "// Made by the build from " + std::string(madeFrom) + ".\n#pragma once\n\n";

@@ -1,5 +1,7 @@
 #include "tree/tree_param_table.h"
 
+#include "tree/tree_param_sources.h"
+
 namespace verdanix {
 namespace {
 
@@ -9,7 +11,7 @@ using namespace tree_param_sources;
 // One row per parameter of the whole tree, in id order: id, name, type (the reader's), who writes the
 // default (nobody, the initialiser, or the default tree's preset) with how the presets write the setting
 // (EveryPreset(rank, the species' common value), DefaultTreeOnly(rank), PresetExtra(rank, common value):
-// tree_param_table.h), and that default (a number or switch in x, a colour in x, y, z; the spline curves
+// tree_param_sources.h), and that default (a number or switch in x, a colour in x, y, z; the spline curves
 // are the initialiser's own).
 constexpr TreeParam kGlobalParams[] = {
     {802, "TREE_PRESET_BUTTON_GROUP", kGroup, kNone, {}},

@@ -1,5 +1,7 @@
 #include "tree/tree_param_table.h"
 
+#include "tree/tree_param_sources.h"
+
 namespace verdanix {
 namespace {
 
