@@ -10,6 +10,8 @@
 #include "host/bitmap.h"
 #include "host/command_data.h"
 #include "host/dialog.h"
+#include "shrub_pack_ids.h"
+#include "tree_pack_ids.h"
 #include "host/messages.h"
 #include "host/plugin_objects.h"
 #include "modules/loaded_modules_fixture.h"
@@ -76,7 +78,10 @@ TEST_F(ModuleImagesLoaded, EveryPackDialogButtonShowsItsPicture) {
       EXPECT_TRUE(gadget->hasImage) << command << " " << gadget->id << " " << gadget->imagePath;
       ++pictures;
     }
-    EXPECT_EQ(pictures, command == 1041067 ? 1 + 153 : 1 + 51) << command;  // the title and the thumbnails
+    // the title and the thumbnails: three per tree species, one per shrub
+    EXPECT_EQ(pictures, 1 + (command == sylvanset1::ID_TREE_PACK_COMMAND ? 3 * sylvanset1::kPackSpeciesCount
+                                                                         : sylvanset2::kPackPresetCount))
+        << command;
   }
 }
 

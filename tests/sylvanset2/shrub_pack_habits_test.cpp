@@ -1,4 +1,4 @@
-// The shrub pack's 51 bushes, pressed in the pack's dialog, measured from the geometry they build: each
+// The shrub pack's bushes, pressed in the pack's dialog, measured from the geometry they build: each
 // its own plant, the flowering bushes dense and rounded with flowers all over the crown, the herbaceous
 // plants clumps with their flowers held up, the grasses plumed clumps; and the forms a few species are
 // known by.
@@ -11,8 +11,11 @@
 #include <iostream>
 #include <map>
 #include <numbers>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,24 +30,42 @@
 namespace sylvanset2 {
 namespace {
 
-constexpr std::int32_t kPresetCount = 51;
+constexpr std::int32_t kPresetCount = kPackPresetCount;
 constexpr std::int32_t kFirstButton = 20000;  // + preset number
 // A leaf may rest on the ground; nothing reaches further below the foot of the stems than this (cm).
 constexpr double kDeepestBelowFoot = 5.0;
 
 enum class Habit { kBush, kClump, kGrass };
 
-// The habit each preset grows, by its plant.
-constexpr Habit kHabits[kPresetCount] = {
-    Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,   // 01-07
-    Habit::kBush,  Habit::kClump, Habit::kGrass, Habit::kBush,  Habit::kBush,  Habit::kClump, Habit::kBush,   // 08-14
-    Habit::kClump, Habit::kClump, Habit::kBush,  Habit::kGrass, Habit::kClump, Habit::kClump, Habit::kClump,  // 15-21
-    Habit::kClump, Habit::kClump, Habit::kBush,  Habit::kClump, Habit::kClump, Habit::kBush,  Habit::kClump,  // 22-28
-    Habit::kBush,  Habit::kClump, Habit::kBush,  Habit::kClump, Habit::kClump, Habit::kClump, Habit::kClump,  // 29-35
-    Habit::kBush,  Habit::kClump, Habit::kBush,  Habit::kBush,  Habit::kClump, Habit::kClump, Habit::kBush,   // 36-42
-    Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kClump, Habit::kBush,  Habit::kBush,  Habit::kGrass,  // 43-49
-    Habit::kClump, Habit::kBush,                                                                               // 50-51
+// The habit each preset grows, by its plant's file.
+struct PresetHabit {
+  std::string_view file;
+  Habit habit;
 };
+using enum Habit;
+constexpr PresetHabit kHabits[] = {
+    {"01-Baccharis", kBush},     {"02-Allamanda", kBush},   {"03-Bauhinia", kBush},     {"04-Brunfelsia", kBush},
+    {"05-Schotti", kBush},       {"06-Weigela", kBush},     {"07-SpiderBush", kBush},   {"08-Cassie", kBush},
+    {"09-Ornithogalum", kClump}, {"10-Pennisetum", kGrass}, {"11-Hydrangea", kBush},    {"12-Peonies", kBush},
+    {"13-Salvia", kClump},       {"14-Oleander", kBush},    {"15-Tulip", kClump},       {"16-Phlox", kClump},
+    {"17-Rhododendron", kBush},  {"18-Selloana", kGrass},   {"19-Tagetes", kClump},     {"20-Aloe", kClump},
+    {"21-Pisacan", kClump},      {"22-Archillea", kClump},  {"23-Delphinium", kClump},  {"24-Decora", kBush},
+    {"25-Campanula", kClump},    {"26-Alyssum", kClump},    {"27-Feinlaubige", kBush},  {"28-Bellflower", kClump},
+    {"29-Roses", kBush},         {"30-Chamomile", kClump},  {"31-Hydrangea", kBush},    {"32-Allium", kClump},
+    {"33-Lapinus", kClump},      {"34-Thimble", kClump},    {"35-Dietes", kClump},      {"36-Alpine", kBush},
+    {"37-Echinacea", kClump},    {"38-Cenizo", kBush},      {"39-Rosales", kBush},      {"40-Lily", kClump},
+    {"41-Harebell", kClump},     {"42-Sakura", kBush},      {"43-Rosalita", kBush},     {"44-Buddleia", kBush},
+    {"45-Gardenia", kBush},      {"46-Montbretia", kClump}, {"47-Leucophyllum", kBush}, {"48-Lavandula", kBush},
+    {"49-Muhlenbergia", kGrass}, {"50-Lilium", kClump},     {"51-Lavender", kBush},
+};
+
+// The habit of the preset whose file is `file`, or nothing.
+std::optional<Habit> HabitOf(std::string_view file) {
+  for (const PresetHabit& h : kHabits) {
+    if (h.file == file) return h.habit;
+  }
+  return std::nullopt;
+}
 
 // The parts that are flowers, and the parts that clothe the plant (leaves, blades and flowers).
 bool IsFlower(const std::string& selection) {
@@ -363,6 +384,18 @@ bool SamePlant(const BushShape& a, const BushShape& b) {
   return true;
 }
 
+TEST(ShrubPackHabitTable, EachNamesAPresetOnce) {
+  std::set<std::string_view> files;
+  for (const PresetHabit& h : kHabits) {
+    EXPECT_TRUE(files.insert(h.file).second) << h.file;
+    bool isPreset = false;
+    for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
+      isPreset = isPreset || FindShrubPresetByButton(kFirstButton + preset)->file == h.file;
+    }
+    EXPECT_TRUE(isPreset) << h.file << " is no preset";
+  }
+}
+
 TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
   const std::vector<BushShape> shapes = MeasureAll();
   ASSERT_EQ(shapes.size(), static_cast<std::size_t>(kPresetCount));
@@ -370,7 +403,9 @@ TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
   table << "preset               height  width  cover  below  depth  lowest part\n";
   for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
     const BushShape& shape = shapes[static_cast<std::size_t>(preset - 1)];
-    const Habit habit = kHabits[preset - 1];
+    const std::optional<Habit> habitGiven = HabitOf(FindShrubPresetByButton(kFirstButton + preset)->file);
+    ASSERT_TRUE(habitGiven) << Name(preset) << " has no habit here";
+    const Habit habit = *habitGiven;
     const double height = shape.Height();
     const double width = shape.Width();
     const double disc = std::numbers::pi * 0.25 * width * width;
