@@ -421,10 +421,24 @@ constexpr TreeSetting kFig[] = {
     {TREE_LEVEL4_LENGTH, kTimes, 2.0},
 };
 
-// 34-Fraxinus: its crown narrowed to its habit.
+// 34-Fraxinus: its crown narrowed to its habit; its leaves leaflets held flat in two rows along the twigs,
+// opposite one another, so that each twig reads as one long pinnate leaf.
 constexpr TreeSetting kFraxinus[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.699},
     {TREE_LEVEL2_LENGTH, kTimes, 0.699},
+    {TREE_LEAF_ALTERNATE, kSwitch, 1},
+    {TREE_LEAF_ROTATION_STEP, kFloat, 0},
+    {TREE_LEAF_ANGLE, kFloat, 62},
+    {TREE_LEAF_ANGLE_FALLOFF, kFloat, 0.6},
+    {TREE_LEAF_PITCH, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 20},
+    {TREE_LEAF_ROTATION_OFFSET, kFloat, 40},
+    {TREE_LEAF_SIZE, kTimes, 0.9},
+    {TREE_LEAF_WIDTH, kTimes, 0.42},
+    {TREE_LEAF_REDUCTION, kFloat, 0.0},
+    {TREE_LEAF_PER_SEGMENT, kInteger, 5},
+    {TREE_LEAF_START_LEVEL, kInteger, 3},
+    {TREE_LEVEL3_CHILD_START, kFloat, 0.25},
 };
 
 // 35-Gyadecia: a savanna tree: a tall clear stem that divides at its top into many long limbs rising in a

@@ -11,6 +11,7 @@
 #include "noise.h"
 #include "shrub_leaves.h"
 #include "shrub_petals.h"
+#include "tree_pack_barks.h"
 #include "tree_species_textures.h"
 
 namespace resources {
@@ -35,6 +36,9 @@ BarkKind BarkKindOf(const TextureRecipe& recipe) {
 }
 
 Rgb BarkColour(const TextureRecipe& recipe, double u, double v) {
+  if (recipe.family == TextureFamily::kBark && recipe.owner == TextureOwner::kTreePack) {
+    if (const std::optional<Rgb> pack = TreePackBarkColour(recipe.number, u, v)) return *pack;
+  }
   if (recipe.family == TextureFamily::kBark) {
     if (const std::optional<Rgb> species = TreeSpeciesBarkColour(recipe.number, u, v)) return *species;
   }
