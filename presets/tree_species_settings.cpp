@@ -152,12 +152,40 @@ constexpr TreeSetting kWhitePine[] = {
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.5},
 };
 
-// 26-EnglishYew: a short thick trunk under a broad dome of dense dark foliage.
+// 26-EnglishYew: a broad dense dome of dark foliage down to the ground on a few fluted stems: the stems
+// part from a short trunk and lean out, their branches leave them from low down and spread wide, sagging
+// a little, and the needles stand in flat two-ranked sprays along the branches as well as the twigs, so
+// that no sky shows through.
 constexpr TreeSetting kEnglishYew[] = {
+    {TREE_TRUNK_RIB_COUNT, kInteger, 7},
+    {TREE_TRUNK_RIB_DEPTH, kTimes, 3},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 6},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.8},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.6},
+    {TREE_LEVEL1_ANGLE, kFloat, 28},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0.5},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.25},
     {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.4},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 16},
-    {TREE_LEAF_SIZE, kTimes, 1.1},
+    {TREE_LEVEL3_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 14},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL2_ANGLE, kFloat, 42},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.8},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL3_ANGLE, kFloat, 50},
+    {TREE_LEVEL2_GRAVITY, kFloat, -0.3},
+    {TREE_LEVEL3_GRAVITY, kFloat, -0.5},
+    {TREE_LEVEL4_GRAVITY, kFloat, -0.3},
+    {TREE_LEAF_START_LEVEL, kInteger, 3},
+    {TREE_LEAF_PER_SEGMENT, kInteger, 6},
+    {TREE_LEAF_ALTERNATE, kSwitch, 1},
+    {TREE_LEAF_ROTATION_STEP, kFloat, 0},
+    {TREE_LEAF_ROTATION_OFFSET, kFloat, 30},
+    {TREE_LEAF_ANGLE, kFloat, 70},
+    {TREE_LEAF_ANGLE_FALLOFF, kFloat, 0.3},
+    {TREE_LEAF_PITCH, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 15},
+    {TREE_LEAF_SIZE, kTimes, 1.45},
 };
 
 // 44-OldSpar: a storm-worn conifer: a leaning, thinner stem ending in a bare dead spike above a thin
@@ -297,7 +325,7 @@ constexpr TreeSetting kScotsPine[] = {
 };
 
 // 25-CrackWillow: its crown widened to its habit, its stem leaning, its shoots hanging; its leafy shoots
-// spread along the branches rather than tufted at their tips.
+// spread along the branches rather than tufted at their tips, long enough to close the crown.
 constexpr TreeSetting kCrackWillow[] = {
     {TREE_LEVEL3_CHILD_COUNT, kInteger, 4},
     {TREE_LEVEL3_CHILD_START, kFloat, 0.2},
@@ -311,6 +339,7 @@ constexpr TreeSetting kCrackWillow[] = {
     {TREE_LEVEL2_GRAVITY, kFloat, 0.3},
     {TREE_LEVEL3_GRAVITY, kFloat, 0.35},
     {TREE_LEVEL4_GRAVITY, kFloat, 3},
+    {TREE_LEAF_SIZE, kTimes, 1.3},
 };
 
 // 27-Stratica: a layered crown in flat tiers: a straight stem of few segments, so that its branches leave it
@@ -499,7 +528,7 @@ constexpr TreeSetting kLiquidambar[] = {
 };
 
 // 40-Meadow: a lone oak, broad and low-branched: heavy limbs leave a short trunk low down and spread
-// wide, their branches short and thickly twigged so the crown is a dense broad dome.
+// wide, their branches short and thickly twigged, their sprays large, so the crown is a dense broad dome.
 constexpr TreeSetting kMeadow[] = {
     {TREE_TRUNK_CHILD_START, kFloat, 0.35},
     {TREE_LEVEL1_ANGLE, kFloat, 55},
@@ -508,6 +537,7 @@ constexpr TreeSetting kMeadow[] = {
     {TREE_LEVEL3_LENGTH, kTimes, 2.2},
     {TREE_LEVEL4_LENGTH, kTimes, 1.6},
     {TREE_LEVEL3_CHILD_COUNT, kInteger, 6},
+    {TREE_LEAF_SIZE, kTimes, 1.35},
 };
 
 // 46-PlatanusHispanica: a tall broad crown on a tall clear stem, where its mottled bark shows.
@@ -591,6 +621,13 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {"51-Filamentia", kFilamentia},
 };
 
+// The low-polygon yew: its wood is most of its polygons, so its stems carry a few branches fewer, and
+// its branches a few sprays fewer.
+constexpr TreeSetting kEnglishYewLowPoly[] = {
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 12},
+    {TREE_LEAF_REDUCTION, kFloat, 0.77},
+};
+
 // The young savanna tree: the pull that bows its limbs is no length, so the young's shorter limbs take it
 // in the share of their size and bow as the adult's, and their twigs keep to the outer part, a few more
 // of them than the young rule leaves, so the crown is a flat layer at the top of the vase, closed from
@@ -621,6 +658,7 @@ constexpr VariantSettings kVariantSettings[] = {
     {"14-Pinacalma", sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
+    {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
     {"35-Gyadecia", sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
 };
 

@@ -38,6 +38,9 @@ struct CrownFigure {
 };
 
 constexpr CrownFigure kCrownFigures[] = {
+    {25, TreeVariant::kAdult, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
+    {25, TreeVariant::kYoung, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
+    {25, TreeVariant::kLowPoly, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
     {33, TreeVariant::kAdult, 0.42, kFree, kFree, "ash: an open crown of leaflets in sprays"},
 };
 
