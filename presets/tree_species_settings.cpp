@@ -470,31 +470,45 @@ constexpr TreeSetting kFraxinus[] = {
     {TREE_LEVEL3_CHILD_START, kFloat, 0.25},
 };
 
-// 35-Gyadecia: a savanna tree: a tall clear stem that divides at its top into many long limbs rising in a
-// vase, turned by the golden angle so they fan out all round it, bowed out by their weight, their twigs
-// only on the limbs' outer part and spread level, so that the crown is a wide flat layer held high with no
-// leader or lump through it.
+// 35-Gyadecia: a savanna thorn tree: a clear stem that divides over its upper half into limbs rising in a
+// vase, the upper ones spreading wider, turned by the golden angle so they fan out all round and bowed out
+// by their weight; each limb forks along its outer two thirds, and the last shoots are pressed flat and
+// level, their leaves facing the sky, so that the crown is one continuous flat canopy, wider than it is
+// tall, with no leader or lump through it.
 constexpr TreeSetting kGyadecia[] = {
-    {TREE_TRUNK_CHILD_COUNT, kInteger, 15},
-    {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
-    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.5},
     {TREE_TRUNK_RADIUS, kTimes, 1.4},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.88},
-    {TREE_LEVEL1_ANGLE, kFloat, 42},
-    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.5},
+    {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
+    {TREE_LEVEL1_ANGLE, kFloat, 38},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.6},
+    {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
     {TREE_LEVEL1_GRAVITY, kFloat, 1.6},
     {TREE_LEVEL1_ORDER_WEIGHT, kFloat, 0},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.3},
     {TREE_LEVEL1_LENGTH, kTimes, 6.0},
-    {TREE_LEVEL1_RADIUS, kTimes, 2.0},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.55},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.5},
-    {TREE_LEVEL2_ANGLE, kFloat, 90},
-    {TREE_LEVEL2_GRAVITY, kFloat, 0},
-    {TREE_LEVEL3_GRAVITY, kFloat, 0},
-    {TREE_LEVEL2_UP_ALIGN, kFloat, 1},
-    {TREE_LEVEL3_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL1_RADIUS, kTimes, 2.5},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 9},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.35},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.3},
-    {TREE_LEAF_SIZE, kTimes, 0.6},
+    {TREE_LEVEL2_LENGTH, kTimes, 4.0},
+    {TREE_LEVEL2_ANGLE, kFloat, 60},
+    {TREE_LEVEL3_LENGTH, kTimes, 4.0},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
+    {TREE_LEVEL2_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL2_DROOP, kFloat, 0.4},
+    {TREE_LEVEL3_ANGLE, kFloat, 85},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0},
+    {TREE_LEVEL3_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL3_DROOP, kFloat, 1},
+    {TREE_LEVEL4_DROOP, kFloat, 1},
+    {TREE_LEAF_ALTERNATE, kSwitch, 1},
+    {TREE_LEAF_ROTATION_STEP, kFloat, 0},
+    {TREE_LEAF_ANGLE, kFloat, 60},
+    {TREE_LEAF_PITCH, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 15},
+    {TREE_LEAF_SIZE, kTimes, 0.95},
 };
 
 // 36-HornBeam: its crown narrowed to its habit.
@@ -628,14 +642,11 @@ constexpr TreeSetting kEnglishYewLowPoly[] = {
     {TREE_LEAF_REDUCTION, kFloat, 0.77},
 };
 
-// The young savanna tree: the pull that bows its limbs is no length, so the young's shorter limbs take it
-// in the share of their size and bow as the adult's, and their twigs keep to the outer part, a few more
-// of them than the young rule leaves, so the crown is a flat layer at the top of the vase, closed from
-// above, rather than leaves down its limbs.
+// The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
+// nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
-    {TREE_LEVEL1_GRAVITY, kTimes, 0.55},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.65},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 6},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 7},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 8},
 };
 
 // The young umbrella pine: the pull that bows its limbs is no length, so the young's take it in the share

@@ -42,6 +42,9 @@ constexpr CrownFigure kCrownFigures[] = {
     {25, TreeVariant::kYoung, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
     {25, TreeVariant::kLowPoly, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
     {33, TreeVariant::kAdult, 0.42, kFree, kFree, "ash: an open crown of leaflets in sprays"},
+    {34, TreeVariant::kAdult, 0.52, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {34, TreeVariant::kYoung, 0.52, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {34, TreeVariant::kLowPoly, 0.52, kFree, kFree, "savanna tree: one flat continuous canopy"},
 };
 
 std::int32_t FirstButton(TreeVariant variant) {
