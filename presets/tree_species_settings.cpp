@@ -213,15 +213,22 @@ constexpr TreeSetting kFieldMaple[] = {
     {TREE_LEVEL2_CHILD_START, kFloat, 0.3},
 };
 
-// 06-NorwayMaple: a broad dome: its limbs branch along their length, not only at their ends, so the
-// crown fills instead of fanning out as bare rods with leaf clumps at their tips.
+// 06-NorwayMaple: one broad dense dome: fewer limbs rising at a moderate angle, the upper ones no longer
+// than the lower, each branching again and again along its length, not only at its end, so that the
+// crown fills between them instead of fanning out as bare-tipped arms with leaf clumps along them.
 constexpr TreeSetting kNorwayMaple[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 2.0},
-    {TREE_LEVEL2_LENGTH, kTimes, 2.505},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 7},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
-    {TREE_LEVEL2_CHILD_START, kFloat, 0.25},
-    {TREE_LEVEL2_CHILD_COUNT, kInteger, 4},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 12},
+    {TREE_LEVEL1_ANGLE, kFloat, 55},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.25},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.35},
+    {TREE_LEVEL2_LENGTH, kTimes, 4.2},
+    {TREE_LEVEL3_LENGTH, kTimes, 1.8},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 9},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.15},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL2_CHILD_COUNT, kInteger, 5},
+    {TREE_LEVEL2_ANGLE, kFloat, 55},
     {TREE_LEVEL3_CHILD_START, kFloat, 0.3},
     {TREE_ALL_LEVELS_ANGLE_OFFSET, kFloat, 0},
     {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
@@ -642,6 +649,13 @@ constexpr TreeSetting kEnglishYewLowPoly[] = {
     {TREE_LEAF_REDUCTION, kFloat, 0.77},
 };
 
+// The young Norway maple: the young rule leaves its few limbs too bare between them; it keeps nearly the
+// grown tree's, so that its smaller crown is as closed a dome.
+constexpr TreeSetting kNorwayMapleYoung[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 11},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 8},
+};
+
 // The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
 // nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
@@ -666,6 +680,7 @@ struct VariantSettings {
 };
 
 constexpr VariantSettings kVariantSettings[] = {
+    {"06-NorwayMaple", sylvanset1::TreeVariant::kYoung, kNorwayMapleYoung},
     {"14-Pinacalma", sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},

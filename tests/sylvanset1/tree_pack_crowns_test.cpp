@@ -38,6 +38,9 @@ struct CrownFigure {
 };
 
 constexpr CrownFigure kCrownFigures[] = {
+    {5, TreeVariant::kAdult, 0.57, kFree, kFree, "Norway maple: one dense dome"},
+    {5, TreeVariant::kYoung, 0.57, kFree, kFree, "Norway maple: one dense dome"},
+    {5, TreeVariant::kLowPoly, 0.57, kFree, kFree, "Norway maple: one dense dome"},
     {25, TreeVariant::kAdult, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
     {25, TreeVariant::kYoung, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
     {25, TreeVariant::kLowPoly, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
