@@ -113,6 +113,25 @@ constexpr ShrubSetting kBells[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
 };
 
+// Bell spikes: the upper half of each straight stem set with short stalks held out and down, each with a
+// bell of five petals closed into a tube with a flared lip, hanging from it; a tuft of narrow blades at
+// the foot of the stems.
+constexpr ShrubSetting kBellSpikes[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
+    {FLOWER_BRANCH_COUNT, 12},               {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 3.0},             {FLOWER_BRANCH_TILT, 135.0},
+    {FLOWER_BRANCH_TILT_FALLOFF, 0.0},       {FLOWER_BRANCH_PLACEMENT_END, 0.5},
+    {FLOWER_SUBBRANCH_ENABLED, 0},           {FLOWER_STEM_NOISE_AMOUNT, 0.0},
+    {FLOWER_BLADES_PER_STEM, 8},             {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},       {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},                {FLOWER_BLADE_LENGTH, 22.0},
+    {FLOWER_BLADE_WIDTH, 1.6},               {FLOWER_BLADE_TILT, 40.0},
+    {FLOWER_BLADE_ANGLE_STEP, 137.5},
+};
+
 // Foxglove: the bells crowded on short shoots all from one side of the spike's upper half (no turn from
 // one shoot to the next, only a little scatter, so that they do not wind round the spike in a helix that
 // reads as a waving stalk), the shoots all pointing down along the spike, the top ones too, so that the
@@ -265,7 +284,8 @@ constexpr ShrubDetailRow kDetails[] = {
     {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
-    {"23-Delphinium", kDelphiniumSpires}, {"26-Alyssum", kLowMat},          {"31-Hydrangea", kMopHeads},
+    {"23-Delphinium", kDelphiniumSpires}, {"25-Campanula", kBellSpikes},   {"26-Alyssum", kLowMat},
+    {"28-Bellflower", kBellSpikes},          {"31-Hydrangea", kMopHeads},
     {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},
     {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},
     {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes},
