@@ -20,16 +20,25 @@ constexpr ShrubSetting kMopHeads[] = {
     {FLOWER_SUBBRANCH_ENABLED, 0},
 };
 
-// Trusses: a dome of funnel flowers at each shoot's tip, their cards turned by the golden angle from
-// upright to half down; one truss to a shoot, set in broad leathery leaves.
+// Trusses: at each shoot's tip a dome of funnel flowers, each of five petals flaring from a narrow throat
+// on a stalk of its own, the stalks crowded at the tip and spread from upright to out so that the funnels
+// make one round truss; below it the shoot set with large broad leathery leaves in pairs.
 constexpr ShrubSetting kTrusses[] = {
-    {FLOWER_LEAF_WIDTH, 2.4},                {FLOWER_BRANCH_LEAF_WIDTH, 2.4},
-    {FLOWER_BRANCH_PETAL_COUNT, 24},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
-    {FLOWER_BRANCH_PETAL_TILT_END, 125.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
-    {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 15.0},
-    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},     {FLOWER_BRANCH_PETAL_LENGTH, 5.0},
-    {FLOWER_BRANCH_PETAL_WIDTH, 3.0},        {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
-    {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_LEAF_WIDTH, 4.5},                  {FLOWER_BRANCH_LEAF_WIDTH, 4.5},
+    {FLOWER_BRANCH_LEAF_LENGTH, 12.0},         {FLOWER_BRANCH_LEAF_COUNT, 14},
+    {FLOWER_BRANCH_LEAF_PER_NODE, 3},          {FLOWER_BRANCH_LEAF_TILT, 60.0},
+    {FLOWER_BRANCH_LEAF_FOLD_ANGLE, 10.0},     {FLOWER_BRANCH_LEAF_CURL, 0.0},
+    {FLOWER_BRANCH_PER_NODE, 1},               {FLOWER_BRANCH_COUNT, 6},
+    {FLOWER_BRANCH_LENGTH, 40.0},              {FLOWER_BRANCH_TILT, 55.0},
+    {FLOWER_SUBBRANCH_ENABLED, 1},             {FLOWER_SUBBRANCH_COUNT, 2},
+    {FLOWER_SUBBRANCH_PER_NODE, 6},            {FLOWER_SUBBRANCH_PLACEMENT, 0.92},
+    {FLOWER_SUBBRANCH_LENGTH, 4.0},            {FLOWER_SUBBRANCH_TILT, 60.0},
+    {FLOWER_SUBBRANCH_TILT_FALLOFF, 0.8},      {FLOWER_SUBBRANCH_ANGLE_STEP, 137.5},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},            {FLOWER_BRANCH_PETAL_TILT, 40.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 40.0},      {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 10.0},          {FLOWER_BRANCH_PETAL_TIP_CURL, -30.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 5.0},         {FLOWER_BRANCH_PETAL_WIDTH, 3.0},
+    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
 };
 
 // Double blooms: rings of broad cupped petals, the inner ones upright, the outer ones opening out flat;

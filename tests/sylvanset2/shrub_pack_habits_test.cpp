@@ -544,6 +544,15 @@ TEST_F(ShrubPackHabits, BellflowersHangBellsAlongTheirStems) {
   }
 }
 
+// The rhododendron is a dense mound of large leaves under its trusses: its side view well filled, and the
+// leaves near the flowers' area, where single blooms on thin stems showed a third of it.
+TEST_F(ShrubPackHabits, RhododendronHoldsItsTrussesOverADenseMoundOfLeaves) {
+  BushShape rhododendron;
+  ASSERT_TRUE(Measure(17, rhododendron));
+  EXPECT_GE(SideFill(rhododendron), 0.55);
+  EXPECT_GE(rhododendron.Area(IsLeaf), 0.7 * rhododendron.Area(IsFlower));
+}
+
 // Yarrow's florets face the sky in flat heads: nearly all their area lies flat, where heads on shoots
 // rising at all angles turn them every way.
 TEST_F(ShrubPackHabits, YarrowHoldsItsFloretsInFlatHeads) {
