@@ -141,6 +141,25 @@ constexpr ShrubSetting kBellSpikes[] = {
     {FLOWER_BLADE_ANGLE_STEP, 137.5},
 };
 
+// Whorled spikes: straight upright stems whose top third carries whorls of short flower shoots, five to a
+// ring, ring above ring, each shoot with a small tubular flower of five narrow petals, so that each stem
+// ends in a dense spike of flower rings; the leaves low on the stems.
+constexpr ShrubSetting kWhorledSpikes[] = {
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},         {FLOWER_STEM_TILT_VARIATION, 2.0},
+    {FLOWER_STEM_SEGMENTS, 60},
+    {FLOWER_BRANCH_COUNT, 9},                {FLOWER_BRANCH_PER_NODE, 5},
+    {FLOWER_BRANCH_LENGTH, 1.6},             {FLOWER_BRANCH_TILT, 60.0},
+    {FLOWER_BRANCH_TILT_FALLOFF, 0.0},       {FLOWER_BRANCH_PLACEMENT_END, 0.66},
+    {FLOWER_BRANCH_ANGLE_STEP, 36.0},        {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 30.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 30.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -30.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 3.0},       {FLOWER_BRANCH_PETAL_WIDTH, 1.4},
+    {FLOWER_LEAF_ENABLED, 1},                {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 12},                 {FLOWER_LEAF_PLACEMENT_START, 0.5},
+    {FLOWER_LEAF_PLACEMENT_END, 0.05},       {FLOWER_LEAF_TILT, 40.0},
+};
+
 // Foxglove: the bells crowded on short shoots all from one side of the spike's upper half (no turn from
 // one shoot to the next, only a little scatter, so that they do not wind round the spike in a helix that
 // reads as a waving stalk), the shoots all pointing down along the spike, the top ones too, so that the
@@ -290,7 +309,7 @@ constexpr ShrubSetting kLowMat[] = {
 };
 
 constexpr ShrubDetailRow kDetails[] = {
-    {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
+    {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},      {"13-Salvia", kWhorledSpikes},
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
     {"23-Delphinium", kDelphiniumSpires}, {"25-Campanula", kBellSpikes},   {"26-Alyssum", kLowMat},

@@ -29,7 +29,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"10-Pennisetum", FLOWER_PRESET_LILY_TURF, kGrass, "fountain grass: arching clump of leaves", 830, 25, 100, 1.0, 40, 0.3, 0.0, 6, 0, 0.0, 1.0, 1.0},
     {"11-Hydrangea", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "mophead hydrangea: round heads on a mound", 883, 16, 110, 2.2, 32, 0.3, 0.0, 5, 18, 0.3, 2.2, 2.0},
     {"12-Peonies", FLOWER_PRESET_PETUNIA, kBush, "shrub peony: large double pink blooms", 936, 13, 100, 2.0, 40, 0.5, 0.0, 4, 22, 0.3, 2.6, 2.2},
-    {"13-Salvia", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "shrubby sage: tall violet spikes of small flowers", 989, 14, 80, 2.5, 25, 0.3, 0.0, 14, 4, 0.45, 1.0, 0.8},
+    {"13-Salvia", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "shrubby sage: tall violet spikes of small flowers", 989, 16, 80, 2.0, 12, 0.15, 0.0, 14, 4, 0.45, 1.0, 0.8},
     {"14-Oleander", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "oleander: upright, narrow leaves, clustered pink flowers", 1042, 21, 200, 2.5, 40, 0.55, 0.0, 9, 30, 0.3, 1.8, 1.4},
     {"15-Tulip", FLOWER_PRESET_WIDE_LEAF, kClump, "tulip clump: one cup on each stem", 1095, 11, 50, 2.0, 3, 0.1, 0.0, 6, 0, 0.0, 1.0, 1.0},
     {"16-Phlox", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "tall phlox: domed pink flower clusters", 1148, 12, 90, 2.5, 20, 0.25, 0.0, 6, 10, 0.55, 1.4, 1.3},

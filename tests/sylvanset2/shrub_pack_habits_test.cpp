@@ -553,6 +553,19 @@ TEST_F(ShrubPackHabits, RhododendronHoldsItsTrussesOverADenseMoundOfLeaves) {
   EXPECT_GE(rhododendron.Area(IsLeaf), 0.7 * rhododendron.Area(IsFlower));
 }
 
+// Salvia's flowers stand in whorls along the top third of its upright stems (of uneven lengths): nine in
+// ten of them in the upper half or so of the plant, spread down the spikes rather than at the shoots'
+// tips, and its stems upright, the clump no wider than tall.
+TEST_F(ShrubPackHabits, SalviaCarriesWhorlsOfFlowersAlongTheTopOfItsStems) {
+  BushShape salvia;
+  ASSERT_TRUE(Measure(13, salvia));
+  const double lowest = HeightBelow(salvia, IsFlower, 0.1);
+  const double spread = HeightBelow(salvia, IsFlower, 0.9) - lowest;
+  EXPECT_GE(lowest, 0.45);
+  EXPECT_GE(spread, 0.2);
+  EXPECT_LE(salvia.Width(), salvia.Height());
+}
+
 // Yarrow's florets face the sky in flat heads: nearly all their area lies flat, where heads on shoots
 // rising at all angles turn them every way.
 TEST_F(ShrubPackHabits, YarrowHoldsItsFloretsInFlatHeads) {
