@@ -160,6 +160,26 @@ constexpr ShrubSetting kWhorledSpikes[] = {
     {FLOWER_LEAF_PLACEMENT_END, 0.05},       {FLOWER_LEAF_TILT, 40.0},
 };
 
+// A pink cloud over a mound of fine grass: the upper part of each stalk branched into an airy panicle of
+// long thin shoots spread out and up, each set along its length with many tiny flower tufts (the plume
+// image on small cards), so that together they make a diffuse haze; at the foot of the stalks a dense
+// mound of long, very narrow blades arching out.
+constexpr ShrubSetting kPinkCloud[] = {
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},         {FLOWER_STEM_LENGTH_VARIATION, 0.1},
+    {FLOWER_BRANCH_COUNT, 12},               {FLOWER_BRANCH_PER_NODE, 3},
+    {FLOWER_BRANCH_LENGTH, 28.0},            {FLOWER_BRANCH_TILT, 32.0},
+    {FLOWER_BRANCH_TILT_FALLOFF, 0.6},       {FLOWER_BRANCH_PLACEMENT_END, 0.66},
+    {FLOWER_BRANCH_ANGLE_STEP, 137.5},       {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_LEAF_COUNT, 9},           {FLOWER_BRANCH_LEAF_PER_NODE, 1},
+    {FLOWER_BRANCH_LEAF_PLACEMENT_END, 0.0}, {FLOWER_BRANCH_LEAF_LENGTH, 2.4},
+    {FLOWER_BRANCH_LEAF_WIDTH, 1.1},         {FLOWER_BRANCH_LEAF_TILT, 35.0},
+    {FLOWER_BLADES_PER_STEM, 20},            {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},       {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},                {FLOWER_BLADE_LENGTH, 80.0},
+    {FLOWER_BLADE_WIDTH, 0.9},               {FLOWER_BLADE_TILT, 38.0},
+    {FLOWER_BLADE_CURL, -50.0},              {FLOWER_BLADE_ANGLE_STEP, 137.5},
+};
+
 // Foxglove: the bells crowded on short shoots all from one side of the spike's upper half (no turn from
 // one shoot to the next, only a little scatter, so that they do not wind round the spike in a helix that
 // reads as a waving stalk), the shoots all pointing down along the spike, the top ones too, so that the
@@ -316,7 +336,7 @@ constexpr ShrubDetailRow kDetails[] = {
     {"28-Bellflower", kBellSpikes},          {"31-Hydrangea", kMopHeads},
     {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},
     {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},
-    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes},
+    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes}, {"49-Muhlenbergia", kPinkCloud},
     {"51-Lavender", kLavenderSpikes},
 };
 

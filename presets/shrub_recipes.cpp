@@ -65,7 +65,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"46-Montbretia", FLOWER_PRESET_BLUE_STEM, kClump, "montbretia: sword blades and arching orange flower sprays", 2738, 12, 80, 2.0, 25, 0.25, 0.0, 6, 0, 0.0, 1.0, 3.0},
     {"47-Leucophyllum", FLOWER_PRESET_PETUNIA, kBush, "barometer bush: grey leaves, violet flowers", 2791, 23, 150, 2.5, 44, 0.6, 0.0, 10, 24, 0.2, 1.0, 1.1},
     {"48-Lavandula", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "lavender: grey-green mound, purple flower spikes", 2844, 36, 70, 1.8, 24, 0.25, 0.0, 6, 11, 0.4, 1.4, 0.8},
-    {"49-Muhlenbergia", FLOWER_PRESET_BLUE_STEM, kGrass, "pink muhly: fine clump under a pink haze of plumes", 2897, 18, 130, 2.0, 18, 0.25, 0.0, 6, 12, 0.78, 1.8, 1.0},
+    {"49-Muhlenbergia", FLOWER_PRESET_BLUE_STEM, kGrass, "pink muhly: fine clump under a pink haze of plumes", 2897, 28, 120, 2.0, 16, 0.08, 0.0, 6, 12, 0.78, 1.8, 1.0},
     {"50-Lilium", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "lily: tall leafy stems, trumpet heads", 2950, 12, 120, 2.0, 15, 0.2, 0.0, 4, 12, 0.6, 1.2, 2.2},
     {"51-Lavender", FLOWER_PRESET_DITTANDER, kBush, "English lavender: compact mound of purple spikes", 3003, 40, 60, 1.5, 34, 0.25, 0.0, 6, 8, 0.4, 1.0, 2.0},
 };

@@ -566,6 +566,15 @@ TEST_F(ShrubPackHabits, SalviaCarriesWhorlsOfFlowersAlongTheTopOfItsStems) {
   EXPECT_LE(salvia.Width(), salvia.Height());
 }
 
+// Pink muhly is a cloud of tiny flowers over a mound of fine blades: the flower tufts fill its side view,
+// where separate plumes on leafy stalks left it mostly empty, and the blades stay below the cloud.
+TEST_F(ShrubPackHabits, PinkMuhlyHoldsADiffuseCloudOverFineGrass) {
+  BushShape muhly;
+  ASSERT_TRUE(Measure(49, muhly));
+  EXPECT_GE(SideFill(muhly), 0.4);
+  EXPECT_LT(HeightBelow(muhly, IsBlade, 0.9), HeightBelow(muhly, IsLeaf, 0.5));
+}
+
 // Yarrow's florets face the sky in flat heads: nearly all their area lies flat, where heads on shoots
 // rising at all angles turn them every way.
 TEST_F(ShrubPackHabits, YarrowHoldsItsFloretsInFlatHeads) {
