@@ -20,16 +20,25 @@ constexpr ShrubSetting kMopHeads[] = {
     {FLOWER_SUBBRANCH_ENABLED, 0},
 };
 
-// Trusses: a dome of funnel flowers at each shoot's tip, their cards turned by the golden angle from
-// upright to half down; one truss to a shoot, set in broad leathery leaves.
+// Trusses: at each shoot's tip a dome of funnel flowers, each of five petals flaring from a narrow throat
+// on a stalk of its own, the stalks crowded at the tip and spread from upright to out so that the funnels
+// make one round truss; below it the shoot set with large broad leathery leaves in pairs.
 constexpr ShrubSetting kTrusses[] = {
-    {FLOWER_LEAF_WIDTH, 2.4},                {FLOWER_BRANCH_LEAF_WIDTH, 2.4},
-    {FLOWER_BRANCH_PETAL_COUNT, 24},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
-    {FLOWER_BRANCH_PETAL_TILT_END, 125.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
-    {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 15.0},
-    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},     {FLOWER_BRANCH_PETAL_LENGTH, 5.0},
-    {FLOWER_BRANCH_PETAL_WIDTH, 3.0},        {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
-    {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_LEAF_WIDTH, 4.5},                  {FLOWER_BRANCH_LEAF_WIDTH, 4.5},
+    {FLOWER_BRANCH_LEAF_LENGTH, 12.0},         {FLOWER_BRANCH_LEAF_COUNT, 14},
+    {FLOWER_BRANCH_LEAF_PER_NODE, 3},          {FLOWER_BRANCH_LEAF_TILT, 60.0},
+    {FLOWER_BRANCH_LEAF_FOLD_ANGLE, 10.0},     {FLOWER_BRANCH_LEAF_CURL, 0.0},
+    {FLOWER_BRANCH_PER_NODE, 1},               {FLOWER_BRANCH_COUNT, 6},
+    {FLOWER_BRANCH_LENGTH, 40.0},              {FLOWER_BRANCH_TILT, 55.0},
+    {FLOWER_SUBBRANCH_ENABLED, 1},             {FLOWER_SUBBRANCH_COUNT, 2},
+    {FLOWER_SUBBRANCH_PER_NODE, 6},            {FLOWER_SUBBRANCH_PLACEMENT, 0.92},
+    {FLOWER_SUBBRANCH_LENGTH, 4.0},            {FLOWER_SUBBRANCH_TILT, 60.0},
+    {FLOWER_SUBBRANCH_TILT_FALLOFF, 0.8},      {FLOWER_SUBBRANCH_ANGLE_STEP, 137.5},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},            {FLOWER_BRANCH_PETAL_TILT, 40.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 40.0},      {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 10.0},          {FLOWER_BRANCH_PETAL_TIP_CURL, -30.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 5.0},         {FLOWER_BRANCH_PETAL_WIDTH, 3.0},
+    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
 };
 
 // Double blooms: rings of broad cupped petals, the inner ones upright, the outer ones opening out flat;
@@ -111,6 +120,64 @@ constexpr ShrubSetting kBells[] = {
     {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
     {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
+};
+
+// Bell spikes: the upper half of each straight stem set with short stalks held out and down, each with a
+// bell of five petals closed into a tube with a flared lip, hanging from it; a tuft of narrow blades at
+// the foot of the stems.
+constexpr ShrubSetting kBellSpikes[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
+    {FLOWER_BRANCH_COUNT, 12},               {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 3.0},             {FLOWER_BRANCH_TILT, 135.0},
+    {FLOWER_BRANCH_TILT_FALLOFF, 0.0},       {FLOWER_BRANCH_PLACEMENT_END, 0.5},
+    {FLOWER_SUBBRANCH_ENABLED, 0},           {FLOWER_STEM_NOISE_AMOUNT, 0.0},
+    {FLOWER_BLADES_PER_STEM, 8},             {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},       {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},                {FLOWER_BLADE_LENGTH, 22.0},
+    {FLOWER_BLADE_WIDTH, 1.6},               {FLOWER_BLADE_TILT, 40.0},
+    {FLOWER_BLADE_ANGLE_STEP, 137.5},
+};
+
+// Whorled spikes: straight upright stems whose top third carries whorls of short flower shoots, five to a
+// ring, ring above ring, each shoot with a small tubular flower of five narrow petals, so that each stem
+// ends in a dense spike of flower rings; the leaves low on the stems.
+constexpr ShrubSetting kWhorledSpikes[] = {
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},         {FLOWER_STEM_TILT_VARIATION, 2.0},
+    {FLOWER_STEM_SEGMENTS, 60},
+    {FLOWER_BRANCH_COUNT, 9},                {FLOWER_BRANCH_PER_NODE, 5},
+    {FLOWER_BRANCH_LENGTH, 1.6},             {FLOWER_BRANCH_TILT, 60.0},
+    {FLOWER_BRANCH_TILT_FALLOFF, 0.0},       {FLOWER_BRANCH_PLACEMENT_END, 0.66},
+    {FLOWER_BRANCH_ANGLE_STEP, 36.0},        {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 30.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 30.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -30.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 3.0},       {FLOWER_BRANCH_PETAL_WIDTH, 1.4},
+    {FLOWER_LEAF_ENABLED, 1},                {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 12},                 {FLOWER_LEAF_PLACEMENT_START, 0.5},
+    {FLOWER_LEAF_PLACEMENT_END, 0.05},       {FLOWER_LEAF_TILT, 40.0},
+};
+
+// A pink cloud over a mound of fine grass: the upper part of each stalk branched into an airy panicle of
+// long thin shoots spread out and up, each set along its length with many tiny flower tufts (the plume
+// image on small cards), so that together they make a diffuse haze; at the foot of the stalks a dense
+// mound of long, very narrow blades arching out.
+constexpr ShrubSetting kPinkCloud[] = {
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},         {FLOWER_STEM_LENGTH_VARIATION, 0.1},
+    {FLOWER_BRANCH_COUNT, 12},               {FLOWER_BRANCH_PER_NODE, 3},
+    {FLOWER_BRANCH_LENGTH, 28.0},            {FLOWER_BRANCH_TILT, 32.0},
+    {FLOWER_BRANCH_TILT_FALLOFF, 0.6},       {FLOWER_BRANCH_PLACEMENT_END, 0.66},
+    {FLOWER_BRANCH_ANGLE_STEP, 137.5},       {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_LEAF_COUNT, 9},           {FLOWER_BRANCH_LEAF_PER_NODE, 1},
+    {FLOWER_BRANCH_LEAF_PLACEMENT_END, 0.0}, {FLOWER_BRANCH_LEAF_LENGTH, 2.4},
+    {FLOWER_BRANCH_LEAF_WIDTH, 1.1},         {FLOWER_BRANCH_LEAF_TILT, 35.0},
+    {FLOWER_BLADES_PER_STEM, 20},            {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},       {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},                {FLOWER_BLADE_LENGTH, 80.0},
+    {FLOWER_BLADE_WIDTH, 0.9},               {FLOWER_BLADE_TILT, 38.0},
+    {FLOWER_BLADE_CURL, -50.0},              {FLOWER_BLADE_ANGLE_STEP, 137.5},
 };
 
 // Foxglove: the bells crowded on short shoots all from one side of the spike's upper half (no turn from
@@ -262,13 +329,14 @@ constexpr ShrubSetting kLowMat[] = {
 };
 
 constexpr ShrubDetailRow kDetails[] = {
-    {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
+    {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},      {"13-Salvia", kWhorledSpikes},
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
-    {"23-Delphinium", kDelphiniumSpires}, {"26-Alyssum", kLowMat},          {"31-Hydrangea", kMopHeads},
+    {"23-Delphinium", kDelphiniumSpires}, {"25-Campanula", kBellSpikes},   {"26-Alyssum", kLowMat},
+    {"28-Bellflower", kBellSpikes},          {"31-Hydrangea", kMopHeads},
     {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},
     {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},
-    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes},
+    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes}, {"49-Muhlenbergia", kPinkCloud},
     {"51-Lavender", kLavenderSpikes},
 };
 

@@ -11,10 +11,11 @@ struct LeafRow {
 
 // Silver and grey-green felted leaves, and the dark glossy or leathery ones of gardenia and rhododendron.
 // Outlines where the number's own kind (a tree's, or one by turn) is not its shrub's leaf: plain oval
-// blades for weigela, sage, hydrangea, coneflower, butterfly bush, the silver shrubs and the rhododendron,
+// blades for Brunfelsia, weigela, sage, hydrangea, coneflower, butterfly bush, the silver shrubs and the rhododendron,
 // pinnate fronds for the roses and the acacia, narrow sprays for lavender, broad soft blades for the
 // foxglove (whose image the lupin shares) instead of a needle cluster.
 constexpr LeafRow kLeaves[] = {
+    {4, std::nullopt, LeafKind::kOvate},                     // Brunfelsia, not the yew's spray
     {6, std::nullopt, LeafKind::kOvate},                     // Weigela
     {8, std::nullopt, LeafKind::kFrond},                     // cassie: feathery, bipinnate
     {13, std::nullopt, LeafKind::kOvate},                    // Salvia

@@ -45,6 +45,7 @@ constexpr std::array<LeafKindRow, 25> kSpeciesLeaves{{
 }};
 
 constexpr std::array<int, 3> kFillingLeaves{24, 26, 27};
+constexpr std::array<int, 1> kDarkLeaves{4};
 
 enum class SpeciesBark { kBirch, kBeech, kScotsPine, kPlane, kPalm, kGreyFissured };
 
@@ -177,6 +178,8 @@ bool IsNeedleLeaf(int number) {
   const std::optional<LeafKind> kind = TreeSpeciesLeafKind(number);
   return kind == LeafKind::kNeedleCluster || kind == LeafKind::kNeedleSpray;
 }
+
+bool IsDarkLeaf(int number) { return std::find(kDarkLeaves.begin(), kDarkLeaves.end(), number) != kDarkLeaves.end(); }
 
 bool LeafFillsImage(int number) {
   return std::find(kFillingLeaves.begin(), kFillingLeaves.end(), number) != kFillingLeaves.end();

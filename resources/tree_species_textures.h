@@ -17,6 +17,10 @@ std::optional<LeafKind> TreeSpeciesLeafKind(int number);
 // outline): conifers' summer foliage is a darker, bluer green than broad leaves'.
 bool IsNeedleLeaf(int number);
 
+// True for the leaves whose species' summer foliage is a dark, blackish green (the yew's, which the
+// willow and the meadow oak share).
+bool IsDarkLeaf(int number);
+
 // True for the leaves the pack's table gives no alpha image: needle sprays and fronds painted as foliage
 // over the whole image.
 bool LeafFillsImage(int number);

@@ -82,5 +82,30 @@ TEST(TreeLeafImages, EachSpeciesLeafIsPaintedInItsAlphaOutlineOrFillsItsImage) {
   }
 }
 
+// The yew's flat sprays of needles (which the crack willow and the meadow oak share) are a dark green in
+// summer, where a broad leaf's green is half as light again.
+TEST(TreeLeafImages, TheYewsSpraysAreDarkGreen) {
+  const image_files::Image colour = Painted("leaf-4-summer-1");
+  const image_files::Image alpha = Painted("leaf-4-alpha");
+  const image_files::Image broad = Painted("leaf-10-summer-1");
+  const image_files::Image broadAlpha = Painted("leaf-10-alpha");
+  const auto meanUnder = [](const image_files::Image& c, const image_files::Image& a, int channel) {
+    double sum = 0.0;
+    double weight = 0.0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const double w = a.At(x, y)[0] / 255.0;
+        sum += w * (channel < 0 ? Luminance(c, x, y) : c.At(x, y)[channel]);
+        weight += w;
+      }
+    }
+    return sum / std::max(weight, 1.0);
+  };
+  const double yew = meanUnder(colour, alpha, -1);
+  EXPECT_LT(yew, 60.0);
+  EXPECT_LT(1.5 * yew, meanUnder(broad, broadAlpha, -1));
+  EXPECT_GT(meanUnder(colour, alpha, 1), meanUnder(colour, alpha, 0) * 1.3) << "green, not grey";
+}
+
 }  // namespace
 }  // namespace resources

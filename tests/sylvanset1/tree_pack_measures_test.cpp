@@ -40,6 +40,13 @@ constexpr std::int64_t kLowPolygonLimit = 50000;
 // A leaf image with its own outline (an alpha image) shows on its cards at its own aspect, within this
 // factor: not squeezed into a sliver.
 constexpr double kLeastImageStretch = 0.8;
+// The species whose cards narrow their leaf image on purpose, by the species' file, and how much: the ash
+// shows the lime's broad leaf, which it shares, as its own narrow leaflets.
+struct NarrowedLeaf {
+  std::string_view file;
+  double stretch;
+};
+constexpr NarrowedLeaf kNarrowedLeaves[] = {{"34-Fraxinus", 0.42}};
 
 // Height over width of each species' habit, by the species' file.
 struct Habit {
@@ -164,6 +171,10 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
   const TreeShape& young = shapes[1];
   const TreeShape& low = shapes[2];
   const bool highCrown = std::find(std::begin(kHighCrowns), std::end(kHighCrowns), row.file) != std::end(kHighCrowns);
+  double imageAspect = 1.0;
+  for (const NarrowedLeaf& narrowed : kNarrowedLeaves) {
+    if (narrowed.file == row.file) imageAspect = narrowed.stretch;
+  }
   const auto all = [&](auto&& meets) { return meets(adult) && meets(young) && meets(low); };
   const bool met[] = {
       all([](const TreeShape& s) { return s.looseWoodArea <= kLooseWoodShare * s.woodArea; }),
@@ -177,8 +188,9 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
         const double ratio = s.height / s.width;
         return ratio >= habit.lowest && ratio <= habit.highest;
       }),
-      row.alpha.empty() || all([](const TreeShape& s) {
-        return s.imageStretch >= kLeastImageStretch && s.imageStretch <= 1.0 / kLeastImageStretch;
+      row.alpha.empty() || all([&](const TreeShape& s) {
+        const double stretch = s.imageStretch / imageAspect;
+        return stretch >= kLeastImageStretch && stretch <= 1.0 / kLeastImageStretch;
       }),
       all([](const TreeShape& s) { return s.depthBelowFoot <= kMostDepthBelowFoot; }),
       !highCrown || all([](const TreeShape& s) { return s.cardAreaHigh >= kHighCrownFoliage * s.cardArea; }),
