@@ -17,6 +17,7 @@
 #include "address_space_threads.h"
 #include "command_line.h"
 #include "dialog_report.h"
+#include "input_file.h"
 #include "host/command_data.h"
 #include "host/console.h"
 #include "host/evaluation.h"
@@ -46,6 +47,8 @@ namespace {
 unsigned gThreads = 1;
 // The memory limit it keeps to (KeepToMemoryLimits); 0 for none.
 std::uint64_t gMemoryLimit = 0;
+// Whether a new run of the program finds the scene again: not one read from a pipe or the standard input.
+bool gSceneReadsAgain = true;
 
 // Text that did not reach the standard output whole (a full disk, a file-size limit, a pipe whose reader
 // has gone while its signal is ignored) fails a run that would otherwise succeed, with exit code 5 and the
@@ -180,10 +183,14 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::RunPluginFold
                                                                   : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
     if (loaded.Failed()) return Fail(loaded, plugins);
   }
+  // Standard input redirected from a file is read to its end: a new run would find nothing more.
+  gSceneReadsAgain = !scene.readFromStream && commandLine.sceneFile != vxhost::kStandardInputName;
   for (const std::string& warning : scene.warnings) std::fprintf(stderr, "vxhost: warning: %s\n", warning.c_str());
   host::UseSteppingTimer(scene.timer.start, scene.timer.step);
   const std::string outPath =
-      commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
+      !commandLine.outPath.empty() ? commandLine.outPath
+      : scene.readFromStream       ? vxhost::DefaultOutPath(vxhost::kStandardInputName)
+                                   : vxhost::DefaultOutPath(commandLine.sceneFile);
   if (vxhost::AppError e = vxhost::RefuseFilesTheRunWouldLose(scene, outPath, commandLine.savesFolder); e.Failed()) {
     return Fail(e, plugins);
   }
@@ -192,7 +199,7 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::RunPluginFold
   gThreads = jobs;
   host::SetEvaluationThreads(jobs);
   {
-    const bool terminal = vxhost::StandardErrorIsTerminal();
+    const bool terminal = vxhost::StandardErrorRedrawsLines();
     std::optional<vxhost::ProgressDisplay> progress;
     if (!commandLine.quiet) progress.emplace(stderr, terminal);
     std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
@@ -210,6 +217,11 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::RunPluginFold
   if (!commandLine.quiet) {
     vxhost::PrintSummary(written.last, stdout);
     for (const std::string& change : scene.commandChanges) std::printf("%s\n", change.c_str());
+  }
+  if (!commandLine.quiet) {
+    for (const std::string& line : written.last.buildLines) {
+      std::fprintf(stderr, "%s\n", plugins.InUserTerms(line).c_str());
+    }
   }
   vxhost::WarnOfEmptyGenerators(written.last, stderr);
   for (const std::string& image : written.missingImages) {
@@ -237,8 +249,11 @@ int Run(int argc, char** argv) {
     vxhost::PrintUsage(stdout);
     return CheckStandardOutput(vxhost::kExitOk);
   }
+  // What the modules print goes to stderr; a run reports the lines of their builds with the summary
+  // (RecordSummary), a refusal once, as the warning that names the generator that built nothing.
   host::SetConsoleEcho(!commandLine.quiet &&
-                       (commandLine.mode == vxhost::Mode::kList || commandLine.mode == vxhost::Mode::kScene));
+                           (commandLine.mode == vxhost::Mode::kList || commandLine.mode == vxhost::Mode::kScene),
+                       host::PassLines::kReportedByTheFrontEnd);
   // Declared before the modules, which it holds, and them before every object their modules made.
   vxhost::RunPluginFolder plugins;
   const std::string installed = ownPluginDir == VX_BUILD_PLUGIN_DIR ? "" : ownPluginDir;
@@ -275,7 +290,7 @@ int Abandon(const char* what, const char* doing, const char* name = "") {
 // again on one thread, which needs the least memory and writes the same bytes: a run that fits under a
 // limit on one thread then fits under it whatever --jobs says. Returns only when it cannot.
 void RunAgainOnOneThread(int argc, char** argv) {
-  if (gThreads < 2 || gMemoryLimit == 0 || vxhost::OutputWasWritten()) return;
+  if (gThreads < 2 || gMemoryLimit == 0 || !gSceneReadsAgain || vxhost::OutputWasWritten()) return;
   vxhost::RemoveLeftovers();
   std::vector<std::string> oneThread = vxhost::CommandLineOnOneThread(argc, argv);
   std::vector<char*> arguments;

@@ -91,6 +91,14 @@ void SignalBeforeTheHardCpuLimit();
 void RunProgramAgain(char* const* arguments);
 
 int ProcessId();
-bool StandardErrorIsTerminal();
+// Whether stderr is a terminal that takes the control codes that redraw a line in place: not where TERM
+// is "dumb" or unset (an editor's shell, a terminal that prints every byte it gets).
+bool StandardErrorRedrawsLines();
+
+// The standard input as a file to read (ReadFromFile), its bytes as they come.
+int StandardInput();
+// Makes reading the open file wait for data that has not come yet (a pipe whose writer is still at work)
+// instead of failing; false on failure.
+bool WaitForDataWhenReading(int file);
 
 }  // namespace vxhost

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -335,6 +336,16 @@ void RunProgramAgain(char* const* arguments) { ::execv("/proc/self/exe", argumen
 
 int ProcessId() { return static_cast<int>(::getpid()); }
 
-bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
+bool StandardErrorRedrawsLines() {
+  const char* term = std::getenv("TERM");
+  return ::isatty(STDERR_FILENO) != 0 && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+int StandardInput() { return STDIN_FILENO; }
+
+bool WaitForDataWhenReading(int file) {
+  const int flags = ::fcntl(file, F_GETFL);
+  return flags >= 0 && ::fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
 
 }  // namespace vxhost
