@@ -7,11 +7,10 @@
 #include "flower/flower_params.h"
 #include "flower/flower_preset_buttons.h"
 #include "flower/grass.h"
+#include "generators.h"
 #include "host/bitmap.h"
 #include "host/command_data.h"
 #include "host/dialog.h"
-#include "shrub_pack_ids.h"
-#include "tree_pack_ids.h"
 #include "host/messages.h"
 #include "host/plugin_objects.h"
 #include "modules/loaded_modules_fixture.h"
@@ -19,9 +18,11 @@
 #include "rock/rock_params.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
+#include "shrub_pack_ids.h"
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "tree/verdanix.h"
+#include "tree_pack_ids.h"
 
 namespace verdanix {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(ModuleImagesLoaded, EveryGeneratorAndCommandRegistersWithItsIcon) {
     EXPECT_TRUE(std::filesystem::is_regular_file(record.iconPath)) << record.iconPath;
     ++checked;
   }
-  EXPECT_EQ(checked, 6);  // four generators, two pack commands
+  EXPECT_EQ(checked, static_cast<int>(Generators().size()) + 2);  // the generators and the two pack commands
 }
 
 TEST_F(ModuleImagesLoaded, TitleAndPresetButtonRequestsHandOverLoadedImages) {

@@ -53,7 +53,7 @@ TEST(TreePresetTable, ImagesOfTheMaterialCommand) {
   }
   EXPECT_EQ(FindTreePresetRowByIndex(100)->bark, "bark-16");
   EXPECT_EQ(FindTreePresetRowByIndex(99), nullptr);
-  EXPECT_EQ(FindTreePresetRowByIndex(151), nullptr);
+  EXPECT_EQ(FindTreePresetRowByIndex(100 + kPackSpeciesCount), nullptr);
 }
 
 TEST(TreePresetTable, Rows0And15DifferOnlyInTheirFirstHeight) {

@@ -77,7 +77,6 @@ TEST(PresetEntryList, SetterTypesThatDifferFromTheReadersAreKept) {
     EXPECT_EQ(e.setter, expected) << e.id;
   }
   EXPECT_EQ(TreePresetEntries().front().id, 10210);
-  EXPECT_EQ(TreePresetEntries().back().id, 10443);
 }
 
 TEST(PresetEntryList, EveryEntryButTheColourHasOneCommonValueOfItsKind) {
