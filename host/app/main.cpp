@@ -219,7 +219,7 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::RunPluginFold
     for (const std::string& change : scene.commandChanges) std::printf("%s\n", change.c_str());
   }
   if (!commandLine.quiet) {
-    for (const std::string& line : written.last.buildLines) {
+    for (const std::string& line : written.buildLines) {
       std::fprintf(stderr, "%s\n", plugins.InUserTerms(line).c_str());
     }
   }

@@ -39,6 +39,8 @@ struct WriteReport {
   std::int64_t frameCount = 0;
   std::string firstPath;
   WrittenFrame last;
+  // What the builds printed over every frame, each line once, in the order first printed.
+  std::vector<std::string> buildLines;
   std::vector<std::string> missingImages;  // images materials name that are not on disk
 };
 
