@@ -86,14 +86,19 @@ constexpr TreeSetting kLombardyPoplar[] = {
     {TREE_LEAF_SIZE, kTimes, 1.8},
 };
 
-// 50-Piradona: a slender, dense cypress column, its branches held close to the stem.
+// 50-Piradona: an Italian cypress: a tight dark spire, its branches held close to the stem, the upper ones
+// ever shorter so that it narrows from its widest, low down, to a point at the top.
 constexpr TreeSetting kPiradona[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.15},
     {TREE_LEVEL1_ANGLE, kFloat, 10},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.21},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.4},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.8},
     {TREE_LEVEL2_LENGTH, kTimes, 0.4},
+    {TREE_LEVEL2_LENGTH_ORDER_FALLOFF, kFloat, 0.8},
+    {TREE_LEVEL3_LENGTH_ORDER_FALLOFF, kFloat, 0.8},
     {TREE_LEAF_SIZE, kTimes, 2.0},
-    {TREE_LEAF_WIDTH, kTimes, 0.45},
+    {TREE_LEAF_SIZE_FALLOFF, kFloat, 0.5},
+    {TREE_LEAF_WIDTH, kTimes, 0.9},
 };
 
 // 43-OldOak: its few massive arms leave the trunk below its top.
@@ -656,6 +661,12 @@ constexpr TreeSetting kNorwayMapleYoung[] = {
     {TREE_LEVEL1_CHILD_COUNT, kInteger, 8},
 };
 
+// The low-polygon cypress: its fewer cards, grown larger by the low-polygon rule, would broaden the
+// spire; they grow a little less.
+constexpr TreeSetting kPiradonaLowPoly[] = {
+    {TREE_LEAF_SIZE, kTimes, 0.85},
+};
+
 // The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
 // nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
@@ -686,6 +697,7 @@ constexpr VariantSettings kVariantSettings[] = {
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
     {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
     {"35-Gyadecia", sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
+    {"50-Piradona", sylvanset1::TreeVariant::kLowPoly, kPiradonaLowPoly},
 };
 
 }  // namespace
