@@ -453,13 +453,17 @@ constexpr TreeSetting kAcerCampestre[] = {
 };
 
 // 33-Fig: low, wide and many-stemmed: stems leave the short trunk near the ground and spread, their
-// shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps.
+// shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps; the leaves
+// held out flat to the light, not turned on edge.
 constexpr TreeSetting kFig[] = {
     {TREE_TRUNK_CHILD_START, kFloat, 0.3},
     {TREE_LEVEL1_LENGTH, kTimes, 3.754},
     {TREE_LEVEL2_LENGTH, kTimes, 2.6},
     {TREE_LEVEL3_LENGTH, kTimes, 2.5},
     {TREE_LEVEL4_LENGTH, kTimes, 2.0},
+    {TREE_LEAF_ALTERNATE_ROTATION, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 20},
+    {TREE_LEAF_SIZE, kTimes, 1.3},
 };
 
 // 34-Fraxinus: its crown narrowed to its habit; its leaves leaflets held flat in two rows along the twigs,
@@ -667,6 +671,12 @@ constexpr TreeSetting kPiradonaLowPoly[] = {
     {TREE_LEAF_SIZE, kTimes, 0.85},
 };
 
+// The low-polygon fig: its fewer leaves, grown larger by the low-polygon rule, would reach under the
+// ground from its lowest stems; they grow a little less.
+constexpr TreeSetting kFigLowPoly[] = {
+    {TREE_LEAF_SIZE, kTimes, 0.8},
+};
+
 // The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
 // nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
@@ -696,6 +706,7 @@ constexpr VariantSettings kVariantSettings[] = {
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
     {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
+    {"33-Fig", sylvanset1::TreeVariant::kLowPoly, kFigLowPoly},
     {"35-Gyadecia", sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
     {"50-Piradona", sylvanset1::TreeVariant::kLowPoly, kPiradonaLowPoly},
 };
