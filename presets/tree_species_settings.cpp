@@ -317,14 +317,30 @@ constexpr TreeSetting kCatalpa[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 2.512},
 };
 
-// 22-SlashPine: a long bare trunk holding a small rounded crown high: its limbs leave only the top of the
-// stem and rise, so the crown does not hang down round the trunk.
+// 22-SlashPine: a long bare trunk under an open, irregular, flat-topped crown: a few long limbs leave the
+// upper third of the stem and spread, the upper ones flatter, sagging and crooked, and carry the needle
+// tufts on short shoots along their outer half, so that the limbs show between the tufts.
 constexpr TreeSetting kSlashPine[] = {
-    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.82},
-    {TREE_LEVEL1_ANGLE, kFloat, 48},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.5},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.5},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.6},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.72},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
+    {TREE_LEVEL1_ANGLE, kFloat, 55},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.5},
+    {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.05},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.3},
+    {TREE_LEVEL1_RADIUS, kTimes, 1.8},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.4},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 1.6},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 4},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.4},
+    {TREE_LEVEL2_CHILD_COUNT, kInteger, 3},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.8},
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 3},
+    {TREE_LEVEL2_DROOP, kFloat, 0.5},
+    {TREE_LEVEL3_DROOP, kFloat, 0.7},
+    {TREE_LEAF_START_LEVEL, kInteger, 3},
+    {TREE_LEAF_BASE_GAP, kInteger, 6},
 };
 
 // 23-ScotsPine: a tall clear stem under a flat, irregular crown of spreading limbs.
@@ -677,6 +693,13 @@ constexpr TreeSetting kFigLowPoly[] = {
     {TREE_LEAF_SIZE, kTimes, 0.8},
 };
 
+// The low-polygon slash pine: its fewer tufts, grown larger by the low-polygon rule, and its limbs,
+// straighter on fewer points, would broaden the crown past its habit; both reach a little less.
+constexpr TreeSetting kSlashPineLowPoly[] = {
+    {TREE_LEAF_SIZE, kTimes, 0.8},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.92},
+};
+
 // The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
 // nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
@@ -705,6 +728,7 @@ constexpr VariantSettings kVariantSettings[] = {
     {"14-Pinacalma", sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
+    {"22-SlashPine", sylvanset1::TreeVariant::kLowPoly, kSlashPineLowPoly},
     {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
     {"33-Fig", sylvanset1::TreeVariant::kLowPoly, kFigLowPoly},
     {"35-Gyadecia", sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},

@@ -26,34 +26,39 @@ using testing::CrownView;
 // No figure is held where a row gives this.
 constexpr double kFree = -1.0;
 
-// A species' crown in one of its trees and the figures it is held to: the least top cover, the most width
-// at 90% of the height (against the widest), the least share of leaves facing up.
+// A species' crown in one of its trees and the figures it is held to: the least top cover, the most and
+// the least width at 90% of the height (against the widest: a spire's point, a flat top), the least share
+// of leaves facing up.
 struct CrownFigure {
   std::int32_t species;  // 0-based, as the pack's table numbers them
   TreeVariant variant;
   double leastTopCover;
   double mostWidthAt90;
+  double leastWidthAt90;
   double leastUpFacing;
   const char* why;
 };
 
 constexpr CrownFigure kCrownFigures[] = {
-    {5, TreeVariant::kAdult, 0.57, kFree, kFree, "Norway maple: one dense dome"},
-    {5, TreeVariant::kYoung, 0.57, kFree, kFree, "Norway maple: one dense dome"},
-    {5, TreeVariant::kLowPoly, 0.57, kFree, kFree, "Norway maple: one dense dome"},
-    {25, TreeVariant::kAdult, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
-    {25, TreeVariant::kYoung, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
-    {25, TreeVariant::kLowPoly, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
-    {32, TreeVariant::kAdult, 0.5, kFree, 0.5, "fig: big leaves held out flat to the light"},
-    {32, TreeVariant::kYoung, 0.4, kFree, 0.5, "fig: big leaves held out flat to the light"},
-    {32, TreeVariant::kLowPoly, 0.5, kFree, 0.5, "fig: big leaves held out flat to the light"},
-    {33, TreeVariant::kAdult, 0.42, kFree, kFree, "ash: an open crown of leaflets in sprays"},
-    {49, TreeVariant::kAdult, 0.65, 0.6, kFree, "Italian cypress: a dense spire narrowing to a point"},
-    {49, TreeVariant::kYoung, 0.6, 0.6, kFree, "Italian cypress: a dense spire narrowing to a point"},
-    {49, TreeVariant::kLowPoly, 0.65, 0.6, kFree, "Italian cypress: a dense spire narrowing to a point"},
-    {34, TreeVariant::kAdult, 0.52, kFree, kFree, "savanna tree: one flat continuous canopy"},
-    {34, TreeVariant::kYoung, 0.52, kFree, kFree, "savanna tree: one flat continuous canopy"},
-    {34, TreeVariant::kLowPoly, 0.52, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {5, TreeVariant::kAdult, 0.57, kFree, kFree, kFree, "Norway maple: one dense dome"},
+    {5, TreeVariant::kYoung, 0.57, kFree, kFree, kFree, "Norway maple: one dense dome"},
+    {5, TreeVariant::kLowPoly, 0.57, kFree, kFree, kFree, "Norway maple: one dense dome"},
+    {21, TreeVariant::kAdult, kFree, kFree, 0.85, kFree, "slash pine: an open crown, flat on top"},
+    {21, TreeVariant::kYoung, kFree, kFree, 0.85, kFree, "slash pine: an open crown, flat on top"},
+    {21, TreeVariant::kLowPoly, kFree, kFree, 0.85, kFree, "slash pine: an open crown, flat on top"},
+    {25, TreeVariant::kAdult, 0.62, kFree, kFree, kFree, "English yew: a dense dome to the ground"},
+    {25, TreeVariant::kYoung, 0.62, kFree, kFree, kFree, "English yew: a dense dome to the ground"},
+    {25, TreeVariant::kLowPoly, 0.62, kFree, kFree, kFree, "English yew: a dense dome to the ground"},
+    {32, TreeVariant::kAdult, 0.5, kFree, kFree, 0.5, "fig: big leaves held out flat to the light"},
+    {32, TreeVariant::kYoung, 0.4, kFree, kFree, 0.5, "fig: big leaves held out flat to the light"},
+    {32, TreeVariant::kLowPoly, 0.5, kFree, kFree, 0.5, "fig: big leaves held out flat to the light"},
+    {33, TreeVariant::kAdult, 0.42, kFree, kFree, kFree, "ash: an open crown of leaflets in sprays"},
+    {34, TreeVariant::kAdult, 0.52, kFree, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {34, TreeVariant::kYoung, 0.52, kFree, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {34, TreeVariant::kLowPoly, 0.52, kFree, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {49, TreeVariant::kAdult, 0.65, 0.6, kFree, kFree, "Italian cypress: a dense spire narrowing to a point"},
+    {49, TreeVariant::kYoung, 0.6, 0.6, kFree, kFree, "Italian cypress: a dense spire narrowing to a point"},
+    {49, TreeVariant::kLowPoly, 0.65, 0.6, kFree, kFree, "Italian cypress: a dense spire narrowing to a point"},
 };
 
 std::int32_t FirstButton(TreeVariant variant) {
@@ -112,6 +117,9 @@ TEST_P(TreePackCrowns, TheCrownShowsItsSpecies) {
   }
   if (figure.mostWidthAt90 != kFree) {
     EXPECT_LE(view.widthAt90, figure.mostWidthAt90) << seen.str();
+  }
+  if (figure.leastWidthAt90 != kFree) {
+    EXPECT_GE(view.widthAt90, figure.leastWidthAt90) << seen.str();
   }
   if (figure.leastUpFacing != kFree) {
     EXPECT_GE(view.upFacing, figure.leastUpFacing) << seen.str();
