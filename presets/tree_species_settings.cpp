@@ -245,10 +245,14 @@ constexpr TreeSetting kAesculusGlabra[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.45},
 };
 
-// 10-Hippocastanum: a heavy dome on a short clear stem: its crown widened to its habit, its limbs
-// branching along their length so the dome fills instead of fanning out from one point.
+// 10-Hippocastanum: a heavy dome on a short stout clear stem: its crown widened to its habit, its limbs
+// branching along their length so the dome fills instead of fanning out from one point, and its trunk
+// and limbs as thick as a tree of its height carries.
 constexpr TreeSetting kHippocastanum[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.4},
+    {TREE_TRUNK_RADIUS, kTimes, 3.8},
+    {TREE_LEVEL1_RADIUS, kTimes, 3.0},
+    {TREE_LEVEL2_RADIUS, kTimes, 2.0},
     {TREE_LEVEL1_LENGTH, kTimes, 1.7},
     {TREE_LEVEL2_LENGTH, kTimes, 1.7},
     {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
