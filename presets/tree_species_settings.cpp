@@ -86,14 +86,19 @@ constexpr TreeSetting kLombardyPoplar[] = {
     {TREE_LEAF_SIZE, kTimes, 1.8},
 };
 
-// 50-Piradona: a slender, dense cypress column, its branches held close to the stem.
+// 50-Piradona: an Italian cypress: a tight dark spire, its branches held close to the stem, the upper ones
+// ever shorter so that it narrows from its widest, low down, to a point at the top.
 constexpr TreeSetting kPiradona[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.15},
     {TREE_LEVEL1_ANGLE, kFloat, 10},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.21},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.4},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.8},
     {TREE_LEVEL2_LENGTH, kTimes, 0.4},
+    {TREE_LEVEL2_LENGTH_ORDER_FALLOFF, kFloat, 0.8},
+    {TREE_LEVEL3_LENGTH_ORDER_FALLOFF, kFloat, 0.8},
     {TREE_LEAF_SIZE, kTimes, 2.0},
-    {TREE_LEAF_WIDTH, kTimes, 0.45},
+    {TREE_LEAF_SIZE_FALLOFF, kFloat, 0.5},
+    {TREE_LEAF_WIDTH, kTimes, 0.9},
 };
 
 // 43-OldOak: its few massive arms leave the trunk below its top.
@@ -240,10 +245,14 @@ constexpr TreeSetting kAesculusGlabra[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.45},
 };
 
-// 10-Hippocastanum: a heavy dome on a short clear stem: its crown widened to its habit, its limbs
-// branching along their length so the dome fills instead of fanning out from one point.
+// 10-Hippocastanum: a heavy dome on a short stout clear stem: its crown widened to its habit, its limbs
+// branching along their length so the dome fills instead of fanning out from one point, and its trunk
+// and limbs as thick as a tree of its height carries.
 constexpr TreeSetting kHippocastanum[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.4},
+    {TREE_TRUNK_RADIUS, kTimes, 3.8},
+    {TREE_LEVEL1_RADIUS, kTimes, 3.0},
+    {TREE_LEVEL2_RADIUS, kTimes, 2.0},
     {TREE_LEVEL1_LENGTH, kTimes, 1.7},
     {TREE_LEVEL2_LENGTH, kTimes, 1.7},
     {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
@@ -312,14 +321,30 @@ constexpr TreeSetting kCatalpa[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 2.512},
 };
 
-// 22-SlashPine: a long bare trunk holding a small rounded crown high: its limbs leave only the top of the
-// stem and rise, so the crown does not hang down round the trunk.
+// 22-SlashPine: a long bare trunk under an open, irregular, flat-topped crown: a few long limbs leave the
+// upper third of the stem and spread, the upper ones flatter, sagging and crooked, and carry the needle
+// tufts on short shoots along their outer half, so that the limbs show between the tufts.
 constexpr TreeSetting kSlashPine[] = {
-    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.82},
-    {TREE_LEVEL1_ANGLE, kFloat, 48},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.5},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.5},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.6},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.72},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
+    {TREE_LEVEL1_ANGLE, kFloat, 55},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.5},
+    {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.05},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.3},
+    {TREE_LEVEL1_RADIUS, kTimes, 1.8},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.4},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 1.6},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 4},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.4},
+    {TREE_LEVEL2_CHILD_COUNT, kInteger, 3},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.8},
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 3},
+    {TREE_LEVEL2_DROOP, kFloat, 0.5},
+    {TREE_LEVEL3_DROOP, kFloat, 0.7},
+    {TREE_LEAF_START_LEVEL, kInteger, 3},
+    {TREE_LEAF_BASE_GAP, kInteger, 6},
 };
 
 // 23-ScotsPine: a tall clear stem under a flat, irregular crown of spreading limbs.
@@ -448,13 +473,17 @@ constexpr TreeSetting kAcerCampestre[] = {
 };
 
 // 33-Fig: low, wide and many-stemmed: stems leave the short trunk near the ground and spread, their
-// shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps.
+// shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps; the leaves
+// held out flat to the light, not turned on edge.
 constexpr TreeSetting kFig[] = {
     {TREE_TRUNK_CHILD_START, kFloat, 0.3},
     {TREE_LEVEL1_LENGTH, kTimes, 3.754},
     {TREE_LEVEL2_LENGTH, kTimes, 2.6},
     {TREE_LEVEL3_LENGTH, kTimes, 2.5},
     {TREE_LEVEL4_LENGTH, kTimes, 2.0},
+    {TREE_LEAF_ALTERNATE_ROTATION, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 20},
+    {TREE_LEAF_SIZE, kTimes, 1.3},
 };
 
 // 34-Fraxinus: its crown narrowed to its habit; its leaves leaflets held flat in two rows along the twigs,
@@ -656,6 +685,25 @@ constexpr TreeSetting kNorwayMapleYoung[] = {
     {TREE_LEVEL1_CHILD_COUNT, kInteger, 8},
 };
 
+// The low-polygon cypress: its fewer cards, grown larger by the low-polygon rule, would broaden the
+// spire; they grow a little less.
+constexpr TreeSetting kPiradonaLowPoly[] = {
+    {TREE_LEAF_SIZE, kTimes, 0.85},
+};
+
+// The low-polygon fig: its fewer leaves, grown larger by the low-polygon rule, would reach under the
+// ground from its lowest stems; they grow a little less.
+constexpr TreeSetting kFigLowPoly[] = {
+    {TREE_LEAF_SIZE, kTimes, 0.8},
+};
+
+// The low-polygon slash pine: its fewer tufts, grown larger by the low-polygon rule, and its limbs,
+// straighter on fewer points, would broaden the crown past its habit; both reach a little less.
+constexpr TreeSetting kSlashPineLowPoly[] = {
+    {TREE_LEAF_SIZE, kTimes, 0.8},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.92},
+};
+
 // The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
 // nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
@@ -684,8 +732,11 @@ constexpr VariantSettings kVariantSettings[] = {
     {"14-Pinacalma", sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
+    {"22-SlashPine", sylvanset1::TreeVariant::kLowPoly, kSlashPineLowPoly},
     {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
+    {"33-Fig", sylvanset1::TreeVariant::kLowPoly, kFigLowPoly},
     {"35-Gyadecia", sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
+    {"50-Piradona", sylvanset1::TreeVariant::kLowPoly, kPiradonaLowPoly},
 };
 
 }  // namespace

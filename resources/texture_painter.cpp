@@ -107,6 +107,9 @@ Rgb LeafBase(const TextureRecipe& recipe) {
     case Season::kSummer:
     case Season::kNone: break;
   }
+  if (recipe.owner == TextureOwner::kTreePack) {
+    if (const std::optional<Rgb> green = TreePackSummerGreen(recipe.number, jitter)) return *green;
+  }
   if (IsDarkLeaf(recipe.number)) return FromHsv(0.32 + 0.03 * jitter, 0.68, 0.24 + 0.06 * jitter);
   if (IsNeedleLeaf(recipe.number)) return FromHsv(0.36 + 0.04 * jitter, 0.6, 0.32 + 0.1 * jitter);
   return FromHsv(0.26 + 0.06 * jitter, 0.7, 0.38 + 0.15 * jitter);

@@ -21,6 +21,12 @@ bool IsNeedleLeaf(int number);
 // willow and the meadow oak share).
 bool IsDarkLeaf(int number);
 
+// The summer green of the tree pack's own copy of leaf image `number` where the species that share it
+// call for a green of their own (the conifers' needle sprays a glaucous blue-green, lighter than a pine
+// tuft's; the needle foliage of the Norfolk pine, the cypress, the rock pine and the old oak a dark
+// green), given the image's own shade `jitter` in [0, 1); nothing for the others.
+std::optional<Rgb> TreePackSummerGreen(int number, double jitter);
+
 // True for the leaves the pack's table gives no alpha image: needle sprays and fronds painted as foliage
 // over the whole image.
 bool LeafFillsImage(int number);

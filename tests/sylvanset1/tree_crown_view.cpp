@@ -194,6 +194,9 @@ CrownView MeasureCrownView(const host::BaseObject& cache, const LeafOpacity& opa
   const double at90 = WidthInBand(meshes, foot, height, 0.9 - 0.5 * kWidthBand, 0.9 + 0.5 * kWidthBand);
   view.widthAt90 = widest > 0.0 ? at90 / widest : 0.0;
   if (leaves != nullptr) view.upFacing = UpFacingShare(*leaves);
+  if (const host::PolygonObject* trunk = AsMesh(cache)) {
+    view.stoutness = WidthInBand({trunk}, foot, height, 0.0, kFootBand) / height;
+  }
   return view;
 }
 

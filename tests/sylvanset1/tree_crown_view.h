@@ -14,6 +14,7 @@ struct CrownView {
   double topCover = 0.0;   // share of the crown's ground disc hidden from above by leaves and wood
   double widthAt90 = 0.0;  // the tree's width at 90% of its height over its width where it is widest
   double upFacing = 0.0;   // share of the leaf area whose face is within kUpFacingAngle of the sky
+  double stoutness = 0.0;  // the trunk's width at its foot over the tree's height
 };
 
 // The cells across the crown's ground disc in which the top cover is counted.
@@ -21,6 +22,8 @@ inline constexpr int kTopCoverCells = 240;
 // The height bands the widths are taken in, as a share of the tree's height; the band centred on 90%
 // gives the width at 90%.
 inline constexpr double kWidthBand = 0.05;
+// The trunk's foot is its stretch in this share of the tree's height above its lowest point.
+inline constexpr double kFootBand = 0.02;
 // A leaf faces the sky when its face turns at most this far from straight up (degrees).
 inline constexpr double kUpFacingAngle = 60.0;
 

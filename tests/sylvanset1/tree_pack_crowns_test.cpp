@@ -1,9 +1,9 @@
 // The tree pack's crowns as a user sees them in an exported tree, for the species whose crown is the first
 // thing a gardener names them by: pressed in the pack's dialog with the real built modules, built, and
 // looked at from above (a dome is closed, a savanna tree a flat continuous layer), from the side (a spire
-// narrows to its point) and in its leaves (broad leaves face the sky). Leaf cards are cut by the species'
-// alpha image as a renderer cuts them, so a card's empty corners hide nothing. Built only where the
-// image libraries are.
+// narrows to its point), in its leaves (broad leaves face the sky) and at its foot (a big tree stands on a
+// stout trunk). Leaf cards are cut by the species' alpha image as a renderer cuts them, so a card's empty
+// corners hide nothing. Built only where the image libraries are.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,28 +26,43 @@ using testing::CrownView;
 // No figure is held where a row gives this.
 constexpr double kFree = -1.0;
 
-// A species' crown in one of its trees and the figures it is held to: the least top cover, the most width
-// at 90% of the height (against the widest), the least share of leaves facing up.
+// A species' crown in one of its trees and the figures it is held to: the least top cover, the most and
+// the least width at 90% of the height (against the widest: a spire's point, a flat top), the least share
+// of leaves facing up, and the least width of the trunk's foot over the tree's height.
 struct CrownFigure {
   std::int32_t species;  // 0-based, as the pack's table numbers them
   TreeVariant variant;
   double leastTopCover;
   double mostWidthAt90;
+  double leastWidthAt90;
   double leastUpFacing;
+  double leastStoutness;
   const char* why;
 };
 
 constexpr CrownFigure kCrownFigures[] = {
-    {5, TreeVariant::kAdult, 0.57, kFree, kFree, "Norway maple: one dense dome"},
-    {5, TreeVariant::kYoung, 0.57, kFree, kFree, "Norway maple: one dense dome"},
-    {5, TreeVariant::kLowPoly, 0.57, kFree, kFree, "Norway maple: one dense dome"},
-    {25, TreeVariant::kAdult, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
-    {25, TreeVariant::kYoung, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
-    {25, TreeVariant::kLowPoly, 0.62, kFree, kFree, "English yew: a dense dome to the ground"},
-    {33, TreeVariant::kAdult, 0.42, kFree, kFree, "ash: an open crown of leaflets in sprays"},
-    {34, TreeVariant::kAdult, 0.52, kFree, kFree, "savanna tree: one flat continuous canopy"},
-    {34, TreeVariant::kYoung, 0.52, kFree, kFree, "savanna tree: one flat continuous canopy"},
-    {34, TreeVariant::kLowPoly, 0.52, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {5, TreeVariant::kAdult, 0.57, kFree, kFree, kFree, kFree, "Norway maple: one dense dome"},
+    {5, TreeVariant::kYoung, 0.57, kFree, kFree, kFree, kFree, "Norway maple: one dense dome"},
+    {5, TreeVariant::kLowPoly, 0.57, kFree, kFree, kFree, kFree, "Norway maple: one dense dome"},
+    {9, TreeVariant::kAdult, kFree, kFree, kFree, kFree, 0.04, "common horse chestnut: a stout trunk"},
+    {9, TreeVariant::kYoung, kFree, kFree, kFree, kFree, 0.03, "common horse chestnut: a stout trunk"},
+    {9, TreeVariant::kLowPoly, kFree, kFree, kFree, kFree, 0.04, "common horse chestnut: a stout trunk"},
+    {21, TreeVariant::kAdult, kFree, kFree, 0.85, kFree, kFree, "slash pine: an open crown, flat on top"},
+    {21, TreeVariant::kYoung, kFree, kFree, 0.85, kFree, kFree, "slash pine: an open crown, flat on top"},
+    {21, TreeVariant::kLowPoly, kFree, kFree, 0.85, kFree, kFree, "slash pine: an open crown, flat on top"},
+    {25, TreeVariant::kAdult, 0.62, kFree, kFree, kFree, kFree, "English yew: a dense dome to the ground"},
+    {25, TreeVariant::kYoung, 0.62, kFree, kFree, kFree, kFree, "English yew: a dense dome to the ground"},
+    {25, TreeVariant::kLowPoly, 0.62, kFree, kFree, kFree, kFree, "English yew: a dense dome to the ground"},
+    {32, TreeVariant::kAdult, 0.5, kFree, kFree, 0.5, kFree, "fig: big leaves held out flat to the light"},
+    {32, TreeVariant::kYoung, 0.4, kFree, kFree, 0.5, kFree, "fig: big leaves held out flat to the light"},
+    {32, TreeVariant::kLowPoly, 0.5, kFree, kFree, 0.5, kFree, "fig: big leaves held out flat to the light"},
+    {33, TreeVariant::kAdult, 0.42, kFree, kFree, kFree, kFree, "ash: an open crown of leaflets in sprays"},
+    {34, TreeVariant::kAdult, 0.52, kFree, kFree, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {34, TreeVariant::kYoung, 0.52, kFree, kFree, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {34, TreeVariant::kLowPoly, 0.52, kFree, kFree, kFree, kFree, "savanna tree: one flat continuous canopy"},
+    {49, TreeVariant::kAdult, 0.65, 0.6, kFree, kFree, kFree, "Italian cypress: a dense spire narrowing to a point"},
+    {49, TreeVariant::kYoung, 0.6, 0.6, kFree, kFree, kFree, "Italian cypress: a dense spire narrowing to a point"},
+    {49, TreeVariant::kLowPoly, 0.65, 0.6, kFree, kFree, kFree, "Italian cypress: a dense spire narrowing to a point"},
 };
 
 std::int32_t FirstButton(TreeVariant variant) {
@@ -99,7 +114,8 @@ TEST_P(TreePackCrowns, TheCrownShowsItsSpecies) {
   const CrownView view = testing::MeasureCrownView(*tree->GetCache(), opaque);
   std::ostringstream seen;
   seen << row.file << " (" << VariantName(figure.variant) << ", " << figure.why << "): top cover " << view.topCover
-       << ", width at 90% " << view.widthAt90 << ", leaves facing up " << view.upFacing;
+       << ", width at 90% " << view.widthAt90 << ", leaves facing up " << view.upFacing << ", trunk foot "
+       << view.stoutness << " of the height";
   std::cout << seen.str() << "\n";
   if (figure.leastTopCover != kFree) {
     EXPECT_GE(view.topCover, figure.leastTopCover) << seen.str();
@@ -107,8 +123,14 @@ TEST_P(TreePackCrowns, TheCrownShowsItsSpecies) {
   if (figure.mostWidthAt90 != kFree) {
     EXPECT_LE(view.widthAt90, figure.mostWidthAt90) << seen.str();
   }
+  if (figure.leastWidthAt90 != kFree) {
+    EXPECT_GE(view.widthAt90, figure.leastWidthAt90) << seen.str();
+  }
   if (figure.leastUpFacing != kFree) {
     EXPECT_GE(view.upFacing, figure.leastUpFacing) << seen.str();
+  }
+  if (figure.leastStoutness != kFree) {
+    EXPECT_GE(view.stoutness, figure.leastStoutness) << seen.str();
   }
 }
 
