@@ -22,7 +22,8 @@ constexpr ShrubSetting kMopHeads[] = {
 
 // Trusses: at each shoot's tip a dome of funnel flowers, each of five petals flaring from a narrow throat
 // on a stalk of its own, the stalks crowded at the tip and spread from upright to out so that the funnels
-// make one round truss; below it the shoot set with large broad leathery leaves in pairs.
+// make one round truss; below it the shoot set with large broad leathery leaves in threes. The bush holds
+// thousands of flowers, each seen small: few segments to a petal or leaf, a few stamens to a flower.
 constexpr ShrubSetting kTrusses[] = {
     {FLOWER_LEAF_WIDTH, 4.5},                  {FLOWER_BRANCH_LEAF_WIDTH, 4.5},
     {FLOWER_BRANCH_LEAF_LENGTH, 12.0},         {FLOWER_BRANCH_LEAF_COUNT, 14},
@@ -38,7 +39,9 @@ constexpr ShrubSetting kTrusses[] = {
     {FLOWER_BRANCH_PETAL_TILT_END, 40.0},      {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_BRANCH_PETAL_CURL, 10.0},          {FLOWER_BRANCH_PETAL_TIP_CURL, -30.0},
     {FLOWER_BRANCH_PETAL_LENGTH, 5.0},         {FLOWER_BRANCH_PETAL_WIDTH, 3.0},
-    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
+    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},   {FLOWER_BRANCH_PETAL_SEGMENTS, 4},
+    {FLOWER_BRANCH_LEAF_SEGMENTS, 3},          {FLOWER_BRANCH_FILAMENT_COUNT, 8},
+    {FLOWER_BRANCH_FILAMENT_SEGMENTS, 1},
 };
 
 // Double blooms: rings of broad cupped petals, the inner ones upright, the outer ones opening out flat;
@@ -217,7 +220,7 @@ constexpr ShrubSetting kFoxgloveSpikes[] = {
 // Puffballs: a round fuzz of many long stamens at each shoot's tip over a few small petals, among many
 // broad feathery leaves.
 constexpr ShrubSetting kPuffballs[] = {
-    {FLOWER_BRANCH_LEAF_COUNT, 20},        {FLOWER_BRANCH_LEAF_WIDTH, 5.0},
+    {FLOWER_BRANCH_LEAF_COUNT, 16},        {FLOWER_BRANCH_LEAF_WIDTH, 5.0},
     {FLOWER_BRANCH_FILAMENT_COUNT, 40},    {FLOWER_BRANCH_FILAMENT_LENGTH, 6.5},
     {FLOWER_BRANCH_FILAMENT_WIDTH, 1.2},  {FLOWER_BRANCH_FILAMENT_SPREAD, 1.0},
     {FLOWER_BRANCH_FILAMENT_CURL, 0.0},    {FLOWER_BRANCH_FILAMENT_SIZE, 1.0},
