@@ -400,14 +400,16 @@ constexpr TreeSetting kStratica[] = {
     {TREE_LEVEL4_DROOP, kFloat, 0},
 };
 
-// 29-Oradycia: a fan palm: a short stem whose leaf stalks radiate from its top, each ending in a fan of
-// stiff narrow segments: leaves only on a stalk's last segment, turned out to both sides of it, the first
-// furthest and the last straight on, so that each fan is a spread of segments from its stalk's tip.
+// 29-Oradycia: a fan palm: a short stem whose long leaf stalks radiate from its top, each ending in a
+// fan: leaves only on a stalk's last, short segment, turned out to both sides of it, the first furthest
+// and the last straight on, so that they spread from one point; broad enough to close on one another,
+// tapering to their tips and folded along their middles, so that the fan reads as one pleated blade split
+// into stiff pointed segments towards its rim.
 constexpr TreeSetting kOradycia[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 0.5},
     {TREE_TRUNK_RADIUS, kTimes, 0.6},
     {TREE_TRUNK_CHILD_START, kFloat, 0.85},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.54},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.9},
     {TREE_LEVEL1_RADIUS, kTimes, 0.5},
     {TREE_LEVEL1_ANGLE, kFloat, 70},
     {TREE_LEVEL1_BEND, kFloat, 0},
@@ -415,17 +417,18 @@ constexpr TreeSetting kOradycia[] = {
     {TREE_LEVEL1_DROOP, kFloat, 0},
     {TREE_LEAF_BASE_GAP, kInteger, 11},
     {TREE_LEAF_PER_SEGMENT, kInteger, 80},
-    {TREE_LEAF_REDUCTION, kFloat, 0.25},
+    {TREE_LEAF_REDUCTION, kFloat, 0.2},
     {TREE_LEAF_ALTERNATE, kSwitch, 1},
     {TREE_LEAF_ANGLE, kFloat, 90},
     {TREE_LEAF_ANGLE_FALLOFF, kFloat, 1},
-    {TREE_LEAF_ANGLE_RANDOM, kFloat, 4},
+    {TREE_LEAF_ANGLE_RANDOM, kFloat, 2},
     {TREE_LEAF_SIZE, kTimes, 1.54},
-    {TREE_LEAF_WIDTH, kFloat, 3.6},
-    {TREE_LEAF_SHAPE_AMOUNT, kFloat, 0.4},
-    {TREE_LEAF_CURL, kFloat, 10},
-    {TREE_LEAF_FOLD, kFloat, 0},
-    {TREE_LEAF_NOISE_AMOUNT, kFloat, 1},
+    {TREE_LEAF_LENGTH, kFloat, 70},
+    {TREE_LEAF_WIDTH, kFloat, 6.0},
+    {TREE_LEAF_SHAPE_AMOUNT, kFloat, 0.9},
+    {TREE_LEAF_CURL, kFloat, 8},
+    {TREE_LEAF_FOLD, kFloat, 3},
+    {TREE_LEAF_NOISE_AMOUNT, kFloat, 0.5},
 };
 
 // 30-Cordyline: a stem forking into a few upright arms, each arm ending in short forks that carry a dense
@@ -704,6 +707,12 @@ constexpr TreeSetting kSlashPineLowPoly[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.92},
 };
 
+// The low-polygon fan palm keeps fewer segments to each fan, one flat quad each: they are broader, so the
+// fans stay closed blades.
+constexpr TreeSetting kOradyciaLowPoly[] = {
+    {TREE_LEAF_WIDTH, kTimes, 1.5},
+};
+
 // The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
 // nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
@@ -734,6 +743,7 @@ constexpr VariantSettings kVariantSettings[] = {
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
     {"22-SlashPine", sylvanset1::TreeVariant::kLowPoly, kSlashPineLowPoly},
     {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
+    {"29-Oradycia", sylvanset1::TreeVariant::kLowPoly, kOradyciaLowPoly},
     {"33-Fig", sylvanset1::TreeVariant::kLowPoly, kFigLowPoly},
     {"35-Gyadecia", sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
     {"50-Piradona", sylvanset1::TreeVariant::kLowPoly, kPiradonaLowPoly},

@@ -40,8 +40,10 @@ struct BladeRow {
 };
 
 // Blades that are a succulent's thick leaves rather than a grass's: the aloe's glaucous blue-green with
-// small pale teeth along its edges, on its flower stalks too.
+// small pale teeth along its edges, on its flower stalks too; and the image that is a grass's plume
+// rather than its blade: the fountain grass's bristly tufts, buff with a rosy tinge.
 constexpr BladeRow kBlades[] = {
+    {18, Rgb{0.8, 0.7, 0.62}, false},   // fountain grass plumes
     {125, Rgb{0.5, 0.62, 0.57}, true},  // aloe
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "host/tags.h"
@@ -135,6 +136,52 @@ double WidthInBand(const std::vector<const host::PolygonObject*>& meshes, double
   return extent.Width();
 }
 
+// Each leaf card's area over the square of its reach (the diagonal of its box), the median over the
+// cards: near 0.5 for a square card, the card's breadth over its length for a long strip.
+double MedianCardBreadth(const host::PolygonObject& leaves) {
+  const host::PointList& points = leaves.Points();
+  std::vector<std::size_t> parent(points.size());
+  for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+  const auto find = [&](std::size_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  };
+  for (const host::Polygon& q : leaves.Polygons()) {
+    for (std::int32_t corner : {q.b, q.c, q.d}) parent[find(static_cast<std::size_t>(corner))] = find(static_cast<std::size_t>(q.a));
+  }
+  struct Card {
+    double area = 0.0;
+    Extent extent;
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+  };
+  std::unordered_map<std::size_t, Card> cards;
+  for (const host::Polygon& q : leaves.Polygons()) {
+    Card& card = cards[find(static_cast<std::size_t>(q.a))];
+    const host::Vector a = points[static_cast<std::size_t>(q.a)];
+    const host::Vector b = points[static_cast<std::size_t>(q.b)];
+    const host::Vector c = points[static_cast<std::size_t>(q.c)];
+    const host::Vector d = points[static_cast<std::size_t>(q.d)];
+    card.area += 0.5 * host::Length(host::Cross(b - a, c - a)) + (q.IsTriangle() ? 0.0 : 0.5 * host::Length(host::Cross(c - a, d - a)));
+    for (const host::Vector& p : {a, b, c, d}) {
+      card.extent.Add(p);
+      card.low = std::min(card.low, p.y);
+      card.high = std::max(card.high, p.y);
+    }
+  }
+  std::vector<double> breadths;
+  for (const auto& [root, card] : cards) {
+    const double dx = card.extent.high[0] - card.extent.low[0];
+    const double dz = card.extent.high[1] - card.extent.low[1];
+    const double dy = card.high - card.low;
+    const double reach = dx * dx + dy * dy + dz * dz;
+    if (reach > 0.0) breadths.push_back(card.area / reach);
+  }
+  if (breadths.empty()) return 0.0;
+  std::nth_element(breadths.begin(), breadths.begin() + static_cast<std::ptrdiff_t>(breadths.size() / 2), breadths.end());
+  return breadths[breadths.size() / 2];
+}
+
 double UpFacingShare(const host::PolygonObject& leaves) {
   const double least = std::cos(kUpFacingAngle * std::numbers::pi / 180.0);
   const host::PointList& points = leaves.Points();
@@ -193,7 +240,10 @@ CrownView MeasureCrownView(const host::BaseObject& cache, const LeafOpacity& opa
   }
   const double at90 = WidthInBand(meshes, foot, height, 0.9 - 0.5 * kWidthBand, 0.9 + 0.5 * kWidthBand);
   view.widthAt90 = widest > 0.0 ? at90 / widest : 0.0;
-  if (leaves != nullptr) view.upFacing = UpFacingShare(*leaves);
+  if (leaves != nullptr) {
+    view.upFacing = UpFacingShare(*leaves);
+    view.cardBreadth = MedianCardBreadth(*leaves);
+  }
   if (const host::PolygonObject* trunk = AsMesh(cache)) {
     view.stoutness = WidthInBand({trunk}, foot, height, 0.0, kFootBand) / height;
   }

@@ -15,6 +15,7 @@ struct CrownView {
   double widthAt90 = 0.0;  // the tree's width at 90% of its height over its width where it is widest
   double upFacing = 0.0;   // share of the leaf area whose face is within kUpFacingAngle of the sky
   double stoutness = 0.0;  // the trunk's width at its foot over the tree's height
+  double cardBreadth = 0.0;  // median over the leaf cards of their area over the square of their reach
 };
 
 // The cells across the crown's ground disc in which the top cover is counted.

@@ -26,43 +26,70 @@ using testing::CrownView;
 // No figure is held where a row gives this.
 constexpr double kFree = -1.0;
 
-// A species' crown in one of its trees and the figures it is held to: the least top cover, the most and
-// the least width at 90% of the height (against the widest: a spire's point, a flat top), the least share
-// of leaves facing up, and the least width of the trunk's foot over the tree's height.
+// A species' crown in one of its trees and the figures it is held to (none where a figure is left at
+// kFree): the least top cover, the most and the least width at 90% of the height (against the widest: a
+// spire's point, a flat top), the least share of leaves facing up, the least width of the trunk's foot
+// over the tree's height, and the least breadth of the leaf cards (area over the square of their reach).
 struct CrownFigure {
-  std::int32_t species;  // 0-based, as the pack's table numbers them
-  TreeVariant variant;
-  double leastTopCover;
-  double mostWidthAt90;
-  double leastWidthAt90;
-  double leastUpFacing;
-  double leastStoutness;
-  const char* why;
+  std::int32_t species = 0;  // 0-based, as the pack's table numbers them
+  TreeVariant variant = TreeVariant::kAdult;
+  double leastTopCover = kFree;
+  double mostWidthAt90 = kFree;
+  double leastWidthAt90 = kFree;
+  double leastUpFacing = kFree;
+  double leastStoutness = kFree;
+  double leastCardBreadth = kFree;
+  const char* why = "";
 };
 
 constexpr CrownFigure kCrownFigures[] = {
-    {5, TreeVariant::kAdult, 0.57, kFree, kFree, kFree, kFree, "Norway maple: one dense dome"},
-    {5, TreeVariant::kYoung, 0.57, kFree, kFree, kFree, kFree, "Norway maple: one dense dome"},
-    {5, TreeVariant::kLowPoly, 0.57, kFree, kFree, kFree, kFree, "Norway maple: one dense dome"},
-    {9, TreeVariant::kAdult, kFree, kFree, kFree, kFree, 0.04, "common horse chestnut: a stout trunk"},
-    {9, TreeVariant::kYoung, kFree, kFree, kFree, kFree, 0.03, "common horse chestnut: a stout trunk"},
-    {9, TreeVariant::kLowPoly, kFree, kFree, kFree, kFree, 0.04, "common horse chestnut: a stout trunk"},
-    {21, TreeVariant::kAdult, kFree, kFree, 0.85, kFree, kFree, "slash pine: an open crown, flat on top"},
-    {21, TreeVariant::kYoung, kFree, kFree, 0.85, kFree, kFree, "slash pine: an open crown, flat on top"},
-    {21, TreeVariant::kLowPoly, kFree, kFree, 0.85, kFree, kFree, "slash pine: an open crown, flat on top"},
-    {25, TreeVariant::kAdult, 0.62, kFree, kFree, kFree, kFree, "English yew: a dense dome to the ground"},
-    {25, TreeVariant::kYoung, 0.62, kFree, kFree, kFree, kFree, "English yew: a dense dome to the ground"},
-    {25, TreeVariant::kLowPoly, 0.62, kFree, kFree, kFree, kFree, "English yew: a dense dome to the ground"},
-    {32, TreeVariant::kAdult, 0.5, kFree, kFree, 0.5, kFree, "fig: big leaves held out flat to the light"},
-    {32, TreeVariant::kYoung, 0.4, kFree, kFree, 0.5, kFree, "fig: big leaves held out flat to the light"},
-    {32, TreeVariant::kLowPoly, 0.5, kFree, kFree, 0.5, kFree, "fig: big leaves held out flat to the light"},
-    {33, TreeVariant::kAdult, 0.42, kFree, kFree, kFree, kFree, "ash: an open crown of leaflets in sprays"},
-    {34, TreeVariant::kAdult, 0.52, kFree, kFree, kFree, kFree, "savanna tree: one flat continuous canopy"},
-    {34, TreeVariant::kYoung, 0.52, kFree, kFree, kFree, kFree, "savanna tree: one flat continuous canopy"},
-    {34, TreeVariant::kLowPoly, 0.52, kFree, kFree, kFree, kFree, "savanna tree: one flat continuous canopy"},
-    {49, TreeVariant::kAdult, 0.65, 0.6, kFree, kFree, kFree, "Italian cypress: a dense spire narrowing to a point"},
-    {49, TreeVariant::kYoung, 0.6, 0.6, kFree, kFree, kFree, "Italian cypress: a dense spire narrowing to a point"},
-    {49, TreeVariant::kLowPoly, 0.65, 0.6, kFree, kFree, kFree, "Italian cypress: a dense spire narrowing to a point"},
+    {.species = 5, .variant = TreeVariant::kAdult, .leastTopCover = 0.57, .why = "Norway maple: one dense dome"},
+    {.species = 5, .variant = TreeVariant::kYoung, .leastTopCover = 0.57, .why = "Norway maple: one dense dome"},
+    {.species = 5, .variant = TreeVariant::kLowPoly, .leastTopCover = 0.57, .why = "Norway maple: one dense dome"},
+    {.species = 9, .variant = TreeVariant::kAdult, .leastStoutness = 0.04,
+      .why = "common horse chestnut: a stout trunk"},
+    {.species = 9, .variant = TreeVariant::kYoung, .leastStoutness = 0.03,
+      .why = "common horse chestnut: a stout trunk"},
+    {.species = 9, .variant = TreeVariant::kLowPoly, .leastStoutness = 0.04,
+      .why = "common horse chestnut: a stout trunk"},
+    {.species = 21, .variant = TreeVariant::kAdult, .leastWidthAt90 = 0.85,
+      .why = "slash pine: an open crown, flat on top"},
+    {.species = 21, .variant = TreeVariant::kYoung, .leastWidthAt90 = 0.85,
+      .why = "slash pine: an open crown, flat on top"},
+    {.species = 21, .variant = TreeVariant::kLowPoly, .leastWidthAt90 = 0.85,
+      .why = "slash pine: an open crown, flat on top"},
+    {.species = 25, .variant = TreeVariant::kAdult, .leastTopCover = 0.62,
+      .why = "English yew: a dense dome to the ground"},
+    {.species = 25, .variant = TreeVariant::kYoung, .leastTopCover = 0.62,
+      .why = "English yew: a dense dome to the ground"},
+    {.species = 25, .variant = TreeVariant::kLowPoly, .leastTopCover = 0.62,
+      .why = "English yew: a dense dome to the ground"},
+    {.species = 28, .variant = TreeVariant::kAdult, .leastCardBreadth = 0.06,
+      .why = "fan palm: fans of broad segments"},
+    {.species = 28, .variant = TreeVariant::kYoung, .leastCardBreadth = 0.06,
+      .why = "fan palm: fans of broad segments"},
+    {.species = 28, .variant = TreeVariant::kLowPoly, .leastCardBreadth = 0.06,
+      .why = "fan palm: fans of broad segments"},
+    {.species = 32, .variant = TreeVariant::kAdult, .leastTopCover = 0.5, .leastUpFacing = 0.5,
+      .why = "fig: big leaves held out flat to the light"},
+    {.species = 32, .variant = TreeVariant::kYoung, .leastTopCover = 0.4, .leastUpFacing = 0.5,
+      .why = "fig: big leaves held out flat to the light"},
+    {.species = 32, .variant = TreeVariant::kLowPoly, .leastTopCover = 0.5, .leastUpFacing = 0.5,
+      .why = "fig: big leaves held out flat to the light"},
+    {.species = 33, .variant = TreeVariant::kAdult, .leastTopCover = 0.42,
+      .why = "ash: an open crown of leaflets in sprays"},
+    {.species = 34, .variant = TreeVariant::kAdult, .leastTopCover = 0.52,
+      .why = "savanna tree: one flat continuous canopy"},
+    {.species = 34, .variant = TreeVariant::kYoung, .leastTopCover = 0.52,
+      .why = "savanna tree: one flat continuous canopy"},
+    {.species = 34, .variant = TreeVariant::kLowPoly, .leastTopCover = 0.52,
+      .why = "savanna tree: one flat continuous canopy"},
+    {.species = 49, .variant = TreeVariant::kAdult, .leastTopCover = 0.65, .mostWidthAt90 = 0.6,
+      .why = "Italian cypress: a dense spire narrowing to a point"},
+    {.species = 49, .variant = TreeVariant::kYoung, .leastTopCover = 0.6, .mostWidthAt90 = 0.6,
+      .why = "Italian cypress: a dense spire narrowing to a point"},
+    {.species = 49, .variant = TreeVariant::kLowPoly, .leastTopCover = 0.65, .mostWidthAt90 = 0.6,
+      .why = "Italian cypress: a dense spire narrowing to a point"},
 };
 
 std::int32_t FirstButton(TreeVariant variant) {
@@ -115,7 +142,7 @@ TEST_P(TreePackCrowns, TheCrownShowsItsSpecies) {
   std::ostringstream seen;
   seen << row.file << " (" << VariantName(figure.variant) << ", " << figure.why << "): top cover " << view.topCover
        << ", width at 90% " << view.widthAt90 << ", leaves facing up " << view.upFacing << ", trunk foot "
-       << view.stoutness << " of the height";
+       << view.stoutness << " of the height, cards " << view.cardBreadth << " as broad as long";
   std::cout << seen.str() << "\n";
   if (figure.leastTopCover != kFree) {
     EXPECT_GE(view.topCover, figure.leastTopCover) << seen.str();
@@ -131,6 +158,9 @@ TEST_P(TreePackCrowns, TheCrownShowsItsSpecies) {
   }
   if (figure.leastStoutness != kFree) {
     EXPECT_GE(view.stoutness, figure.leastStoutness) << seen.str();
+  }
+  if (figure.leastCardBreadth != kFree) {
+    EXPECT_GE(view.cardBreadth, figure.leastCardBreadth) << seen.str();
   }
 }
 

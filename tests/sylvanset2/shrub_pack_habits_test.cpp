@@ -610,6 +610,17 @@ TEST_F(ShrubPackHabits, PinkMuhlyHoldsADiffuseCloudOverFineGrass) {
   EXPECT_LT(HeightBelow(muhly, IsBlade, 0.9), HeightBelow(muhly, IsLeaf, 0.5));
 }
 
+// Plants that stood as thin stalks with a few small flowers fill their side view as full clumps: cassie
+// with its feathery leaves round the puffballs, the fountain grass's fat plumes, the tulips' broad leaves
+// under their cups, phlox's big domes, yarrow's many wide heads, the lupin's fat spikes over its leaves.
+TEST_F(ShrubPackHabits, ThinClumpsFillTheirSideView) {
+  for (std::int32_t preset : {8, 10, 15, 16, 22, 33}) {
+    BushShape clump;
+    ASSERT_TRUE(Measure(preset, clump));
+    EXPECT_GE(SideFill(clump), 0.26) << Name(preset);
+  }
+}
+
 // Yarrow's florets face the sky in flat heads: nearly all their area lies flat, where heads on shoots
 // rising at all angles turn them every way.
 TEST_F(ShrubPackHabits, YarrowHoldsItsFloretsInFlatHeads) {
