@@ -1,8 +1,10 @@
 #include "mesh_export.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "host/evaluation.h"
@@ -109,16 +111,21 @@ class Collector {
                      int depth, Place place) {
     const host::BaseObject* reference = instance.GetReferenceObject();
     if (reference == nullptr) return;
-    const std::vector<host::Matrix> placements = instance.Placements();
+    const std::span<const host::Matrix> placements = instance.Placements();
     const host::InstanceColourList& colours = instance.InstanceColors();
     const bool multi = instance.Data().GetInt32(host::HOST_INSTANCE_MODE) == host::HOST_INSTANCE_MODE_MULTI;
     std::optional<host::Vector> colour;
     if (instance.GetColorProperties().usage == host::HOST_COLOR_USAGE_OWN) colour = instance.GetColorProperties().color;
     meshes.reserve(meshes.size() + placements.size());
+    // Counts on through the clones of instances inside the reference that belong to the same object.
+    std::int64_t& cloneNumber = cloneNumbers_[&owner];
+    std::string suffix;
     for (std::size_t p = 0; p < placements.size(); ++p) {
       if (multi) colour = p < colours.size() ? std::optional<host::Vector>(colours[p]) : std::nullopt;
       // Each clone is an object of its own in the file: its meshes carry the clone's number.
-      const std::string suffix = "_" + std::to_string(++cloneNumbers_[&owner]);
+      char digits[24];
+      suffix.assign(1, '_');
+      suffix.append(digits, std::to_chars(digits, digits + sizeof digits, ++cloneNumber).ptr);
       VisitPlaced(*reference, world * placements[p], &owner, depth + 1, colour, suffix,
                   place == Place::kScene ? place : Place::kOutput);
     }

@@ -1,0 +1,31 @@
+// A set of whole numbers kept as runs of consecutive ones: numbers added in order, as clones are
+// numbered, only lengthen the last run, and the first number a run leaves free is its end.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace vxhost {
+
+class NumberRuns {
+ public:
+  // The largest number the set holds: one past every number held is a number too.
+  static constexpr std::uint64_t kLargest = UINT64_MAX - 1;
+
+  // Adds `number` (up to kLargest) unless the set holds it: then false.
+  bool Add(std::uint64_t number);
+  // The least number from `from` on that the set does not hold.
+  std::uint64_t FirstFreeFrom(std::uint64_t from) const;
+
+ private:
+  struct Run {
+    std::uint64_t first;
+    std::uint64_t last;
+  };
+  // The first run that ends at `number` or after it.
+  std::vector<Run>::const_iterator RunEndingFrom(std::uint64_t number) const;
+
+  std::vector<Run> runs_;  // in order, never touching: a gap of at least one number between two
+};
+
+}  // namespace vxhost
