@@ -2,6 +2,10 @@
 // clone colours as materials.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "host/document.h"
 #include "host/instance.h"
 #include "host/material.h"
@@ -125,6 +129,44 @@ TEST(InstanceExport, EveryCloneKeepsItsReferencesTagsAndAReferenceWithPartsIsWri
     EXPECT_EQ(meshes[i].smoothing.smooth, expected[i].smooth) << i;
     EXPECT_EQ(meshes[i].source, instances[expected[i].instance]) << i;
   }
+}
+
+// Clone names and the names of scene objects around them take one another's in the order they are
+// listed: a name a clone would take first is numbered on, and so is a later object's name that a clone
+// took; a reference whose name ends in a number numbers its clones after it.
+TEST(InstanceExport, ClonesAndSceneObjectsTakeTheirNamesInTurn) {
+  host::BaseDocument document;
+  host::BaseObject* sources = document.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  sources->SetRenderMode(host::HOST_MODE_OFF);
+  host::BaseObject* leaf = sources->InsertUnderLast(Triangle("Leaf"));
+  host::BaseObject* tile = sources->InsertUnderLast(Triangle("Tile_9"));
+  host::BaseObject* root = document.InsertObject(std::make_unique<host::BaseObject>(host::HOST_NULL_OBJECT));
+  const auto mesh = [root](const std::string& name) { root->InsertUnderLast(Triangle(name)); };
+  const auto clones = [root](host::BaseObject* reference, int count) {
+    auto multi = host::AllocInstanceObject();
+    multi->Data().SetInt32(host::HOST_INSTANCE_MODE, host::HOST_INSTANCE_MODE_MULTI);
+    multi->SetReferenceObject(reference);
+    multi->SetInstanceMatrices(host::InstanceMatrixList(static_cast<std::size_t>(count), At(1)));
+    root->InsertUnderLast(std::move(multi));
+  };
+  mesh("Leaf_2");
+  clones(leaf, 3);
+  mesh("Leaf_3");
+  mesh("Leaf_2_2");
+  clones(tile, 2);
+  mesh("Tile_9");
+  mesh("Tile_9_1");
+  clones(leaf, 2);
+  mesh("Leaf");
+  mesh("Leaf");
+
+  UniqueObjectNames namesInFile;
+  std::vector<std::string_view> names;
+  for (const ExportedMesh& written : CollectMeshes(document, namesInFile)) names.push_back(written.name);
+  const std::vector<std::string_view> expected = {
+      "Leaf_2", "Leaf_1", "Leaf_2_2", "Leaf_3",   "Leaf_3_2",   "Leaf_2_2_2", "Tile_9_1", "Tile_9_2",
+      "Tile_9", "Tile_9_1_2", "Leaf_1_2", "Leaf_2_3", "Leaf", "Leaf_4"};
+  EXPECT_EQ(names, expected);
 }
 
 TEST(InstanceExport, AnInstanceWithoutItsReferenceWritesNothing) {

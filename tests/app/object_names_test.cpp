@@ -75,5 +75,25 @@ TEST(UniqueObjectNames, ClonesNumberedInOrderAroundNamesTakenBeforeThem) {
   }
 }
 
+// A scatter's 100,000 clones, some of whose names the scene took before them in both spellings of a
+// name, and a repeat of the stem now and then, which is numbered past every clone named so far.
+TEST(UniqueObjectNames, AHundredThousandClonesAmongNamesTakenBeforeThem) {
+  UniqueObjectNames names;
+  NamesModel model;
+  for (const std::string name : {"Clones/Tile_50000", "Clones/Tile 70000", "Clones/Tile_99999_2", "Clones/Tile_2"}) {
+    ASSERT_EQ(names.Take(name), model.Take(name));
+  }
+  for (int i = 1; i <= 100000; ++i) {
+    const std::string clone = "Clones/Tile_" + std::to_string(i);
+    ASSERT_EQ(names.Take(clone), model.Take(clone)) << clone;
+    if (i % 25000 == 0) {
+      ASSERT_EQ(names.Take("Clones/Tile"), model.Take("Clones/Tile")) << i;
+    }
+  }
+  for (const std::string name : {"Clones/Tile", "Clones/Tile_99999", "Clones/Tile_50000", "Clones/Tile_100001"}) {
+    EXPECT_EQ(names.Take(name), model.Take(name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace vxhost
