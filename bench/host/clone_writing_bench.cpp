@@ -177,6 +177,22 @@ void CloneWriting(benchmark::State& state, unsigned jobs) {
   }
 }
 
+// Names a scene may hold that no scatter makes: 100,000 numbers of one stem taken every other number
+// from the top down, so that each starts a set of numbers of its own before all the others; then a
+// repeat of the stem, numbered past them.
+void BM_UniqueNames100kEveryOtherNumberDownwards(benchmark::State& state) {
+  std::vector<std::string> given;
+  for (int i = 100000; i >= 1; --i) given.push_back("Rock_" + std::to_string(2 * i));
+  for (auto _ : state) {
+    vxhost::UniqueObjectNames names;
+    for (const std::string& name : given) benchmark::DoNotOptimize(names.Take(name).data());
+    if (names.Take("Rock") != "Rock") state.SkipWithError("the stem was taken");
+    if (names.Take("Rock") != "Rock_3") state.SkipWithError("the repeat took a number held");
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(given.size()));
+}
+BENCHMARK(BM_UniqueNames100kEveryOtherNumberDownwards)->Unit(benchmark::kMillisecond);
+
 void OneRun(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 }

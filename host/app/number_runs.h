@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <map>
 
 namespace vxhost {
 
@@ -18,14 +18,10 @@ class NumberRuns {
   std::uint64_t FirstFreeFrom(std::uint64_t from) const;
 
  private:
-  struct Run {
-    std::uint64_t first;
-    std::uint64_t last;
-  };
-  // The first run that ends at `number` or after it.
-  std::vector<Run>::const_iterator RunEndingFrom(std::uint64_t number) const;
-
-  std::vector<Run> runs_;  // in order, never touching: a gap of at least one number between two
+  // Each run's last number by its first, never touching: a gap of at least one number between two. A
+  // tree rather than a list in order: numbers a scene's own names hold may come in any order, each
+  // starting a run before all the others.
+  std::map<std::uint64_t, std::uint64_t> runs_;
 };
 
 }  // namespace vxhost

@@ -24,6 +24,7 @@ TEST(NumberRuns, AnswersAsASetOfTheNumbersAddedInAnyOrder) {
       {1, 3, 5, 2, 4},                 // gaps filled, runs joined on both sides
       {10, 2, 7, 3, 8, 9, 1, 2, 10},   // numbers held already
       {4, 6, 5, 1, 100, 99, 98, 101},  // a run between two others
+      {11, 9, 7, 5, 3, 1, 2, 6, 10, 4, 8, 12},  // every other number downwards, then the gaps out of order
       {18446744073709551614u, 1, 18446744073709551613u},
   };
   for (const std::vector<std::uint64_t>& sequence : sequences) {
