@@ -1,8 +1,10 @@
 #include "mesh_export.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "host/evaluation.h"
@@ -56,21 +58,26 @@ class Collector {
   }
 
  private:
-  // The name a mesh is written under: a scene object's own name; the object a generator's output starts
-  // with takes the generator's name, the parts below it the generator's name and their own
-  // ("Oak/Branches"), so that two trees' parts stay apart; a clone's name ends in `cloneSuffix`. Made
-  // unique in the file ("_2", "_3", ... after the later ones), in the order the meshes are listed.
-  std::string_view TakeMeshName(const host::BaseObject& object, const host::BaseObject& owner, Place place,
-                                const std::string& cloneSuffix) {
+  // The name a mesh is written under, before it is made unique: a scene object's own name; the object a
+  // generator's output starts with takes the generator's name, the parts below it the generator's name
+  // and their own ("Oak/Branches"), so that two trees' parts stay apart. Goes into `name`.
+  static void MeshName(const host::BaseObject& object, const host::BaseObject& owner, Place place, std::string& name) {
     const std::string& own = object.GetName();
     const std::string& ownerName = owner.GetName();
     const bool ownersOnly = place == Place::kOutputRoot || own.empty() || own == ownerName;
     const bool both = place != Place::kScene && !ownersOnly && !ownerName.empty();
-    nameBeingMade_ = place == Place::kScene || (!ownersOnly && ownerName.empty()) ? own : ownerName;
+    name = place == Place::kScene || (!ownersOnly && ownerName.empty()) ? own : ownerName;
     if (both) {
-      nameBeingMade_ += '/';
-      nameBeingMade_ += own;
+      name += '/';
+      name += own;
     }
+  }
+
+  // The mesh's name (MeshName) ending in `cloneSuffix` for a clone, made unique in the file ("_2", "_3",
+  // ... after the later ones), in the order the meshes are listed.
+  std::string_view TakeMeshName(const host::BaseObject& object, const host::BaseObject& owner, Place place,
+                                const std::string& cloneSuffix) {
+    MeshName(object, owner, place, nameBeingMade_);
     nameBeingMade_ += cloneSuffix;
     return namesInFile_.Take(nameBeingMade_);
   }
@@ -95,10 +102,7 @@ class Collector {
       const Place named = place == Place::kOutputRoot && !cloneSuffix.empty() ? Place::kOutput : place;
       meshes.push_back(ExportPolygons(*mesh, world, TakeMeshName(object, owner, named, cloneSuffix), owner));
       AssignMaterials(meshes.back(), {&object, &owner});
-      if (cloneColor && meshes.back().material.empty()) {
-        meshes.back().cloneColor = cloneColor;
-        meshes.back().material = ColourMaterialName(*cloneColor);
-      }
+      if (cloneColor && meshes.back().material.empty()) GiveCloneColour(meshes.back(), *cloneColor);
     }
     for (const auto& child : object.Children()) {
       Visit(*child, world, source, depth, cloneColor, cloneSuffix, place == Place::kScene ? place : Place::kOutput);
@@ -109,19 +113,66 @@ class Collector {
                      int depth, Place place) {
     const host::BaseObject* reference = instance.GetReferenceObject();
     if (reference == nullptr) return;
-    const std::vector<host::Matrix> placements = instance.Placements();
+    const std::span<const host::Matrix> placements = instance.Placements();
     const host::InstanceColourList& colours = instance.InstanceColors();
     const bool multi = instance.Data().GetInt32(host::HOST_INSTANCE_MODE) == host::HOST_INSTANCE_MODE_MULTI;
     std::optional<host::Vector> colour;
     if (instance.GetColorProperties().usage == host::HOST_COLOR_USAGE_OWN) colour = instance.GetColorProperties().color;
+    const Place clonePlace = place == Place::kScene ? place : Place::kOutput;
+    const auto* single = SingleMesh(*reference, depth + 1);
     meshes.reserve(meshes.size() + placements.size());
+    // A reference that is one mesh gives every clone the same mesh but for its matrix, name and colour:
+    // it is exported once (as VisitPlaced would each time) and copied.
+    std::optional<ExportedMesh> shared;
+    std::size_t cloneNameStart = 0;  // where the clone's suffix goes in cloneName_
+    if (single != nullptr) {
+      shared = ExportPolygons(*single, host::Matrix{}, {}, owner);
+      AssignMaterials(*shared, {single, &owner});
+      MeshName(*single, owner, clonePlace, cloneName_);
+      cloneNameStart = cloneName_.size();
+    }
+    // Counts on through the clones of instances inside the reference that belong to the same object.
+    std::int64_t& cloneNumber = cloneNumbers_[&owner];
+    std::string suffix;
     for (std::size_t p = 0; p < placements.size(); ++p) {
       if (multi) colour = p < colours.size() ? std::optional<host::Vector>(colours[p]) : std::nullopt;
       // Each clone is an object of its own in the file: its meshes carry the clone's number.
-      const std::string suffix = "_" + std::to_string(++cloneNumbers_[&owner]);
-      VisitPlaced(*reference, world * placements[p], &owner, depth + 1, colour, suffix,
-                  place == Place::kScene ? place : Place::kOutput);
+      char digits[24];
+      suffix.assign(1, '_');
+      suffix.append(digits, std::to_chars(digits, digits + sizeof digits, ++cloneNumber).ptr);
+      if (!shared) {
+        VisitPlaced(*reference, world * placements[p], &owner, depth + 1, colour, suffix, clonePlace);
+        continue;
+      }
+      ExportedMesh& mesh = meshes.emplace_back(*shared);
+      mesh.world = world * placements[p];
+      cloneName_.resize(cloneNameStart);
+      cloneName_ += suffix;
+      mesh.name = namesInFile_.Take(cloneName_);
+      if (colour && mesh.material.empty()) GiveCloneColour(mesh, *colour);
     }
+  }
+
+  // The reference as the one mesh it is written as, or nullptr: what VisitPlaced makes of a polygon
+  // object at `depth` with nothing below it.
+  static const host::PolygonObject* SingleMesh(const host::BaseObject& reference, int depth) {
+    if (!reference.Children().empty() || host::IsGenerator(reference) ||
+        dynamic_cast<const host::InstanceObject*>(&reference) != nullptr) {
+      return nullptr;
+    }
+    if (depth > host::kMaxEvaluationDepth || reference.GetRenderMode() == host::HOST_MODE_OFF) return nullptr;
+    return dynamic_cast<const host::PolygonObject*>(&reference);
+  }
+
+  // Gives a clone's mesh, which no texture tag gives a material, the material of its colour.
+  void GiveCloneColour(ExportedMesh& mesh, const host::Vector& colour) {
+    // Clones in a row mostly share their colour.
+    if (!lastColour_ || !(*lastColour_ == colour)) {
+      lastColour_ = colour;
+      lastColourName_ = ColourMaterialName(colour);
+    }
+    mesh.cloneColor = colour;
+    mesh.material = lastColourName_;
   }
 
   // The export name of the material a texture tag links, or empty.
@@ -151,6 +202,9 @@ class Collector {
   const host::BaseDocument& document_;
   UniqueObjectNames& namesInFile_;
   std::string nameBeingMade_;  // kept from one mesh to the next: a scatter names each of its clones
+  std::string cloneName_;      // the same for the clones of a reference that is one mesh
+  std::optional<host::Vector> lastColour_;  // the colour last given a clone, and the name of its material
+  std::string lastColourName_;
   std::map<std::uint64_t, std::string> materialNames_;
   std::map<const host::BaseObject*, std::int64_t> cloneNumbers_;  // clones written so far per scene object
 };

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "number_runs.h"
+#include "text_index.h"
+
 namespace vxhost {
 
 class UniqueObjectNames {
@@ -22,26 +25,26 @@ class UniqueObjectNames {
   std::string_view Take(std::string_view name);
 
  private:
-  // A scatter names each of thousands of clones, so the names are kept in blocks of characters that grow
-  // as they fill and found through a small table of their hashes (open addressing, a power of two in size,
-  // at most half full): taking a name costs no allocation of its own and one look into the table, mostly.
-  struct Slot {
-    std::uint32_t hash = 0;  // its low bits
-    std::uint32_t name = 0;  // in written_, counted from 1; 0: the slot is free
-  };
+  // A name as written that ends in '_' and a number as the file writes numbers (no leading zero, up to
+  // NumberRuns::kLargest) is held as a number of its stem, the text before that '_': "Tile_12" as 12 of "Tile".
+  // A scatter names thousands of clones "Clones/Tile_1", "Clones/Tile_2", ..., each of which only
+  // lengthens a run of numbers of the stem the one before used, and the first free "_N" after a name is
+  // found at the end of a run instead of by trying every number below it.
 
-  // Adds candidate_ unless the file holds it as written already: then false.
-  bool TakeCandidate();
+  // Adds `written`, a name as written, unless the file holds it: then false. `kept` is the copy of it
+  // kept here, when one was made.
+  bool TakeWritten(std::string_view written, std::string_view& kept);
+  NumberRuns& NumbersOf(std::string_view stem);
   std::string_view Keep(std::string_view text);
-  void Grow();
 
-  // The characters of every name taken, as written and, where that differs, as given.
+  // The characters of the names answered, of the stems and of the other names as written.
   std::pmr::monotonic_buffer_resource characters_;
-  std::vector<std::string_view> written_;  // every name taken, as written, in `characters_`
-  std::vector<Slot> slots_;
-  std::string candidate_;   // the name being tried, as given
-  std::string safe_;        // it as written, where that differs
-  std::string_view taken_;  // the last name taken, as given
+  TextIndex others_;  // the names as written that are no number of a stem
+  TextIndex stems_;
+  std::vector<NumberRuns> numbers_;              // of each stem, by its number in stems_
+  std::uint32_t lastStem_ = TextIndex::kAbsent;  // clones in a row share their stem
+  std::string safe_;                             // a name as written, where that differs from it as given
+  std::string numbered_;                         // a name with its "_N", as given
 };
 
 }  // namespace vxhost

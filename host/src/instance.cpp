@@ -31,9 +31,10 @@ BaseObject* InstanceObject::GetReferenceObject() const {
   return document != nullptr ? document->ResolveLink(link) : nullptr;
 }
 
-std::vector<Matrix> InstanceObject::Placements() const {
-  if (Data().GetInt32(HOST_INSTANCE_MODE) == HOST_INSTANCE_MODE_MULTI) return {matrices_.begin(), matrices_.end()};
-  return {Matrix{}};
+std::span<const Matrix> InstanceObject::Placements() const {
+  static const Matrix kIdentity;
+  if (Data().GetInt32(HOST_INSTANCE_MODE) == HOST_INSTANCE_MODE_MULTI) return matrices_;
+  return {&kIdentity, 1};
 }
 
 std::unique_ptr<InstanceObject> AllocInstanceObject() {

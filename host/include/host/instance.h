@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "host/math.h"
@@ -55,8 +56,8 @@ class InstanceObject : public BaseObject {
   const InstanceColourList& InstanceColors() const { return colours_; }
 
   // Where the reference appears, relative to the instance's own matrix: the matrix list as a
-  // multi-instance, else once at the identity.
-  std::vector<Matrix> Placements() const;
+  // multi-instance, else once at the identity. Valid while the matrix list stays as it is.
+  std::span<const Matrix> Placements() const;
 
  private:
   InstanceMatrixList matrices_;
