@@ -197,6 +197,26 @@ void BM_ManyObjectsTrees64Jobs4BuildAhead2000VsJobs1(benchmark::State& state) {
 }
 BENCHMARK(BM_ManyObjectsTrees64Jobs4BuildAhead2000VsJobs1)->Apply(OneRun);
 
+// The program as a user runs it, no option given: its threads are the cores it may use (pin them with
+// `taskset -c`) and objects build ahead in the default budget.
+const std::vector<std::string> kDefaultOptions = {};
+
+void BM_ManyObjectsTrees64DefaultVsJobs1(benchmark::State& state) {
+  ProgramBesideOptions(state, TreeScene(64), kDefaultOptions, kOneJob);
+}
+BENCHMARK(BM_ManyObjectsTrees64DefaultVsJobs1)->Apply(OneRun);
+
+void BM_ManyObjectsTrees256DefaultVsJobs1(benchmark::State& state) {
+  ProgramBesideOptions(state, TreeScene(256), kDefaultOptions, kOneJob);
+}
+BENCHMARK(BM_ManyObjectsTrees256DefaultVsJobs1)->Apply(OneRun);
+
+// One object at a time on every core: what the default was before it built ahead.
+void BM_ManyObjectsTrees64BuildAhead0VsJobs1(benchmark::State& state) {
+  ProgramBesideOptions(state, TreeScene(64), {"--build-ahead", "0"}, kOneJob);
+}
+BENCHMARK(BM_ManyObjectsTrees64BuildAhead0VsJobs1)->Apply(OneRun);
+
 char* WriteNumber(char* at, double value) { return std::to_chars(at, at + 32, value, std::chars_format::general, 9).ptr; }
 char* WriteNumber(char* at, std::int64_t value) { return std::to_chars(at, at + 32, value).ptr; }
 char* WriteText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
