@@ -184,9 +184,10 @@ class Evaluator {
   }
 
  private:
-  // The object in turn builds on this thread unless it was queued before; while it and the objects after
-  // it link no other object, those after it build ahead on up to `threads` - 1 other threads as long as
-  // their estimates, with its own, fit the budget. An object that links others is built here once all
+  // The object in turn builds on this thread unless it was queued before or, with a budget to build ahead
+  // in, links no other object and a worker is free for it; while it and the objects after it link no other
+  // object, those after it build ahead on up to `threads` - 1 other threads as long as their estimates,
+  // with its own, fit the budget. An object that links others is built here once all
   // before it are handed on and none after it has started, so that it reads what the serial order gives it.
   void EvaluateBuildingAhead(const std::vector<BaseObject*>& objects, const ObjectEvaluated& evaluated,
                              const ObjectBuiltAhead& builtAhead, const ObjectInTurn& beforeInTurn, unsigned threads) {
@@ -222,12 +223,21 @@ class Evaluator {
         ++held;
         ++next;
       }
+      if (queued[i] == 0) {
+        if (beforeInTurn && !beforeInTurn(i)) return;
+        // While objects build ahead, one that links no other builds in its turn on a free worker too, so
+        // that the calling thread, which writes what is handed on, neither builds it nor lays it out.
+        if (independent[i] != 0 && bytes[i] != 0 && budget > 0 && held + 1 < threads && ahead.Queue(i)) {
+          queued[i] = 1;
+          heldBytes += bytes[i];
+          ++held;
+        } else {
+          EvaluateObject(*objects[i], 0);
+        }
+      }
       if (queued[i] != 0) {
         ahead.Wait(i);
         if (timings_ != nullptr) timings_->insert(timings_->end(), timings[i].begin(), timings[i].end());
-      } else {
-        if (beforeInTurn && !beforeInTurn(i)) return;
-        EvaluateObject(*objects[i], 0);
       }
       const bool goOn = evaluated(objects, i);
       if (queued[i] != 0) {
