@@ -14,15 +14,15 @@
 
 namespace packpresets {
 
-// A new tree object in `document` holding the settings of species 0..50 in `variant`; nullptr when the
+// A new tree object in `document` holding the settings of species 0 to kPackSpeciesCount - 1 in `variant`; nullptr when the
 // tree generator is not loaded or refuses the species button.
 host::BaseObject* MakeTreePreset(host::BaseDocument& document, std::int32_t species, sylvanset1::TreeVariant variant);
-// A new flower object in `document` holding the settings of bush 1..51; nullptr as above.
+// A new flower object in `document` holding the settings of bush 1 to kPackPresetCount; nullptr as above.
 host::BaseObject* MakeShrubPreset(host::BaseDocument& document, std::int32_t preset);
 
-// Writes the 153 tree presets into `treeFolder` and the 51 bush presets into `shrubFolder`, under the file
-// names the packs' buttons ask for. False, with `r_error` naming the preset, when one cannot be made or
-// written.
+// Writes the tree presets (three per species) into `treeFolder` and the bush presets into `shrubFolder`,
+// under the file names the packs' buttons ask for. False, with `r_error` naming the preset, when one
+// cannot be made or written.
 bool WriteTreePresets(const std::filesystem::path& treeFolder, std::string& r_error);
 bool WriteShrubPresets(const std::filesystem::path& shrubFolder, std::string& r_error);
 

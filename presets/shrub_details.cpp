@@ -20,16 +20,28 @@ constexpr ShrubSetting kMopHeads[] = {
     {FLOWER_SUBBRANCH_ENABLED, 0},
 };
 
-// Trusses: a dome of funnel flowers at each shoot's tip, their cards turned by the golden angle from
-// upright to half down; one truss to a shoot, set in broad leathery leaves.
+// Trusses: at each shoot's tip a dome of funnel flowers, each of five petals flaring from a narrow throat
+// on a stalk of its own, the stalks crowded at the tip and spread from upright to out so that the funnels
+// make one round truss; below it the shoot set with large broad leathery leaves in threes. The bush holds
+// thousands of flowers, each seen small: few segments to a petal or leaf, a few stamens to a flower.
 constexpr ShrubSetting kTrusses[] = {
-    {FLOWER_LEAF_WIDTH, 2.4},                {FLOWER_BRANCH_LEAF_WIDTH, 2.4},
-    {FLOWER_BRANCH_PETAL_COUNT, 24},         {FLOWER_BRANCH_PETAL_TILT, 0.0},
-    {FLOWER_BRANCH_PETAL_TILT_END, 125.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 0.0},
-    {FLOWER_BRANCH_PETAL_ANGLE_STEP, 137.5}, {FLOWER_BRANCH_PETAL_CURL, 15.0},
-    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},     {FLOWER_BRANCH_PETAL_LENGTH, 5.0},
-    {FLOWER_BRANCH_PETAL_WIDTH, 3.0},        {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},
-    {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_LEAF_WIDTH, 4.5},                  {FLOWER_BRANCH_LEAF_WIDTH, 4.5},
+    {FLOWER_BRANCH_LEAF_LENGTH, 12.0},         {FLOWER_BRANCH_LEAF_COUNT, 14},
+    {FLOWER_BRANCH_LEAF_PER_NODE, 3},          {FLOWER_BRANCH_LEAF_TILT, 60.0},
+    {FLOWER_BRANCH_LEAF_FOLD_ANGLE, 10.0},     {FLOWER_BRANCH_LEAF_CURL, 0.0},
+    {FLOWER_BRANCH_PER_NODE, 1},               {FLOWER_BRANCH_COUNT, 6},
+    {FLOWER_BRANCH_LENGTH, 40.0},              {FLOWER_BRANCH_TILT, 55.0},
+    {FLOWER_SUBBRANCH_ENABLED, 1},             {FLOWER_SUBBRANCH_COUNT, 2},
+    {FLOWER_SUBBRANCH_PER_NODE, 6},            {FLOWER_SUBBRANCH_PLACEMENT, 0.92},
+    {FLOWER_SUBBRANCH_LENGTH, 4.0},            {FLOWER_SUBBRANCH_TILT, 60.0},
+    {FLOWER_SUBBRANCH_TILT_FALLOFF, 0.8},      {FLOWER_SUBBRANCH_ANGLE_STEP, 137.5},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},            {FLOWER_BRANCH_PETAL_TILT, 40.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 40.0},      {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 10.0},          {FLOWER_BRANCH_PETAL_TIP_CURL, -30.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 5.0},         {FLOWER_BRANCH_PETAL_WIDTH, 3.0},
+    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 0.0},   {FLOWER_BRANCH_PETAL_SEGMENTS, 4},
+    {FLOWER_BRANCH_LEAF_SEGMENTS, 3},          {FLOWER_BRANCH_FILAMENT_COUNT, 8},
+    {FLOWER_BRANCH_FILAMENT_SEGMENTS, 1},
 };
 
 // Double blooms: rings of broad cupped petals, the inner ones upright, the outer ones opening out flat;
@@ -113,6 +125,74 @@ constexpr ShrubSetting kBells[] = {
     {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
 };
 
+// Bell spikes: the upper half of each straight stem set with short stalks held out and down, each with a
+// bell of five petals closed into a tube with a flared lip, hanging from it; a tuft of narrow blades at
+// the foot of the stems.
+constexpr ShrubSetting kBellSpikes[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
+    {FLOWER_BRANCH_COUNT, 12},               {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 3.0},             {FLOWER_BRANCH_TILT, 135.0},
+    {FLOWER_BRANCH_TILT_FALLOFF, 0.0},       {FLOWER_BRANCH_PLACEMENT_END, 0.5},
+    {FLOWER_SUBBRANCH_ENABLED, 0},           {FLOWER_STEM_NOISE_AMOUNT, 0.0},
+    {FLOWER_BLADES_PER_STEM, 8},             {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},       {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},                {FLOWER_BLADE_LENGTH, 22.0},
+    {FLOWER_BLADE_WIDTH, 1.6},               {FLOWER_BLADE_TILT, 40.0},
+    {FLOWER_BLADE_ANGLE_STEP, 137.5},
+};
+
+// Whorled spikes: straight upright stems whose top third carries whorls of short flower shoots, five to a
+// ring, ring above ring, each shoot with a small tubular flower of five narrow petals, so that each stem
+// ends in a dense spike of flower rings; the leaves low on the stems.
+constexpr ShrubSetting kWhorledSpikes[] = {
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},         {FLOWER_STEM_TILT_VARIATION, 2.0},
+    {FLOWER_STEM_SEGMENTS, 60},
+    {FLOWER_BRANCH_COUNT, 9},                {FLOWER_BRANCH_PER_NODE, 5},
+    {FLOWER_BRANCH_LENGTH, 1.6},             {FLOWER_BRANCH_TILT, 60.0},
+    {FLOWER_BRANCH_TILT_FALLOFF, 0.0},       {FLOWER_BRANCH_PLACEMENT_END, 0.66},
+    {FLOWER_BRANCH_ANGLE_STEP, 36.0},        {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 30.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 30.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -30.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 3.0},       {FLOWER_BRANCH_PETAL_WIDTH, 1.4},
+    {FLOWER_LEAF_ENABLED, 1},                {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 12},                 {FLOWER_LEAF_PLACEMENT_START, 0.5},
+    {FLOWER_LEAF_PLACEMENT_END, 0.05},       {FLOWER_LEAF_TILT, 40.0},
+};
+
+// A pink cloud over a mound of fine grass: the upper part of each stalk branched into an airy panicle of
+// long thin shoots spread out and up, each set along its length with many tiny flower tufts (the plume
+// image on small cards), so that together they make a diffuse haze; at the foot of the stalks a dense
+// mound of long, very narrow blades arching out.
+constexpr ShrubSetting kPinkCloud[] = {
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},         {FLOWER_STEM_LENGTH_VARIATION, 0.1},
+    {FLOWER_BRANCH_COUNT, 12},               {FLOWER_BRANCH_PER_NODE, 3},
+    {FLOWER_BRANCH_LENGTH, 28.0},            {FLOWER_BRANCH_TILT, 32.0},
+    {FLOWER_BRANCH_TILT_FALLOFF, 0.6},       {FLOWER_BRANCH_PLACEMENT_END, 0.66},
+    {FLOWER_BRANCH_ANGLE_STEP, 137.5},       {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_LEAF_COUNT, 9},           {FLOWER_BRANCH_LEAF_PER_NODE, 1},
+    {FLOWER_BRANCH_LEAF_PLACEMENT_END, 0.0}, {FLOWER_BRANCH_LEAF_LENGTH, 2.4},
+    {FLOWER_BRANCH_LEAF_WIDTH, 1.1},         {FLOWER_BRANCH_LEAF_TILT, 35.0},
+    {FLOWER_BLADES_PER_STEM, 20},            {FLOWER_BLADE_PLACEMENT_START, 0.9},
+    {FLOWER_BLADE_PLACEMENT_END, 0.0},       {FLOWER_BLADE_PLACEMENT_EXPONENT, 3.0},
+    {FLOWER_BLADE_SIZE, 1.0},                {FLOWER_BLADE_LENGTH, 80.0},
+    {FLOWER_BLADE_WIDTH, 0.9},               {FLOWER_BLADE_TILT, 38.0},
+    {FLOWER_BLADE_CURL, -50.0},              {FLOWER_BLADE_ANGLE_STEP, 137.5},
+};
+
+// Bottlebrush plumes: the top quarter of each arching stalk crowded with many short bristly tufts (the
+// plume image on small cards) held out and up all round it, so that each stalk ends in a fat fluffy
+// plume over the fountain of blades.
+constexpr ShrubSetting kBottlebrushPlumes[] = {
+    {FLOWER_LEAF_COUNT, 70},                 {FLOWER_LEAF_PLACEMENT_START, 0.0},
+    {FLOWER_LEAF_PLACEMENT_END, 0.74},       {FLOWER_LEAF_LENGTH, 5.5},
+    {FLOWER_LEAF_WIDTH, 2.5},                {FLOWER_LEAF_TILT, 40.0},
+    {FLOWER_LEAF_ANGLE_STEP, 137.5},         {FLOWER_STEM_DROOP, 0.25},
+};
+
 // Foxglove: the bells crowded on short shoots all from one side of the spike's upper half (no turn from
 // one shoot to the next, only a little scatter, so that they do not wind round the spike in a helix that
 // reads as a waving stalk), the shoots all pointing down along the spike, the top ones too, so that the
@@ -137,35 +217,49 @@ constexpr ShrubSetting kFoxgloveSpikes[] = {
     {FLOWER_LEAF_TILT, 60.0},                {FLOWER_LEAF_ANGLE_STEP, 137.5},
 };
 
-// Puffballs: a round fuzz of many long stamens at each shoot's tip over a few small petals.
+// Puffballs: a round fuzz of many long stamens at each shoot's tip over a few small petals, among many
+// broad feathery leaves.
 constexpr ShrubSetting kPuffballs[] = {
-    {FLOWER_BRANCH_FILAMENT_COUNT, 40},    {FLOWER_BRANCH_FILAMENT_LENGTH, 5.0},
+    {FLOWER_BRANCH_LEAF_COUNT, 16},        {FLOWER_BRANCH_LEAF_WIDTH, 5.0},
+    {FLOWER_BRANCH_FILAMENT_COUNT, 40},    {FLOWER_BRANCH_FILAMENT_LENGTH, 6.5},
     {FLOWER_BRANCH_FILAMENT_WIDTH, 1.2},  {FLOWER_BRANCH_FILAMENT_SPREAD, 1.0},
     {FLOWER_BRANCH_FILAMENT_CURL, 0.0},    {FLOWER_BRANCH_FILAMENT_SIZE, 1.0},
     {FLOWER_BRANCH_PETAL_SIZE, 0.6},       {FLOWER_BRANCH_FILAMENT_ENABLED, 1},
 };
 
 // Cups: six broad smooth petals held upright round the top of each straight stem (their own quadrant of
-// the image they share with the peonies' ruffled petals: the lower right), four long broad leaves at the
-// foot of the stem.
+// the image they share with the peonies' ruffled petals: the lower right), six long broad leaves rising
+// from the foot of the stem.
 constexpr ShrubSetting kTulipCups[] = {
     {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, -72.0},
     {FLOWER_PETAL_TILT_END, -72.0},       {FLOWER_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_PETAL_CURL, -20.0},           {FLOWER_PETAL_TIP_CURL, 0.0},
-    {FLOWER_PETAL_LENGTH, 6.0},           {FLOWER_PETAL_WIDTH, 4.0},
+    {FLOWER_PETAL_LENGTH, 7.0},           {FLOWER_PETAL_WIDTH, 4.6},
     {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.85},
     {FLOWER_LEAF_PLACEMENT_END, 0.0},     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
-    {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 4},
-    {FLOWER_LEAF_LENGTH, 22.0},           {FLOWER_LEAF_WIDTH, 7.0},
-    {FLOWER_LEAF_TILT, 30.0},
+    {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 6},
+    {FLOWER_LEAF_LENGTH, 28.0},           {FLOWER_LEAF_WIDTH, 9.0},
+    {FLOWER_LEAF_TILT, 18.0},
     {FLOWER_PETAL_UV_WIDTH, 0.5},         {FLOWER_PETAL_UV_LENGTH, 0.5},
     {FLOWER_PETAL_UV_SIGN_A, 1},          {FLOWER_PETAL_UV_SIGN_B, 0},
 };
 
-// A dense spike: many short side shoots close up the stalk's top, their flowers broad and overlapping.
+// A fat conical spike: the stalk's upper half crowded with whorls of short shoots, the lower ones longest
+// and shortening to the tip, their flowers broad and overlapping; at the foot of the stalks a rosette of
+// narrow leaflets spread nearly flat, radiating as a lupin's hand-shaped leaves do.
 constexpr ShrubSetting kLupinSpikes[] = {
-    {FLOWER_BRANCH_COUNT, 30},          {FLOWER_BRANCH_LENGTH, 2.0},
-    {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},        {FLOWER_STEM_SEGMENTS, 60},
+    {FLOWER_BRANCH_COUNT, 16},              {FLOWER_BRANCH_PER_NODE, 4},
+    {FLOWER_BRANCH_LENGTH, 4.5},            {FLOWER_BRANCH_LENGTH_FALLOFF, 0.85},
+    {FLOWER_BRANCH_TILT, 60.0},             {FLOWER_BRANCH_TILT_FALLOFF, 0.3},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.5},     {FLOWER_BRANCH_ANGLE_STEP, 45.0},
+    {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.8},
+    {FLOWER_LEAF_ENABLED, 1},               {FLOWER_BRANCH_LEAF_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 4},                 {FLOWER_LEAF_PER_NODE, 7},
+    {FLOWER_LEAF_PLACEMENT_START, 0.92},    {FLOWER_LEAF_PLACEMENT_END, 0.0},
+    {FLOWER_LEAF_LENGTH, 11.0},             {FLOWER_LEAF_WIDTH, 2.2},
+    {FLOWER_LEAF_TILT, 70.0},               {FLOWER_LEAF_ANGLE_STEP, 20.0},
 };
 
 // Spires: straight stalks (no spine noise), their upper half crowded with short flower shoots held out
@@ -206,22 +300,23 @@ constexpr ShrubSetting kPanicles[] = {
 constexpr ShrubSetting kFlatHeads[] = {
     {FLOWER_STEM_NOISE_AMOUNT, 0.0},        {FLOWER_BRANCH_TILT_FALLOFF, 0.0},
     {FLOWER_BRANCH_FLOWER_UP_ALIGN, 1.0},   {FLOWER_STEM_RADIUS, 0.3},
-    {FLOWER_BRANCH_COUNT, 20},              {FLOWER_BRANCH_PER_NODE, 1},
-    {FLOWER_BRANCH_LENGTH, 4.0},            {FLOWER_BRANCH_TILT, 60.0},
-    {FLOWER_BRANCH_PLACEMENT_END, 0.94},    {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_COUNT, 28},              {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 6.0},            {FLOWER_BRANCH_TILT, 60.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.93},    {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_BRANCH_PETAL_COUNT, 12},        {FLOWER_BRANCH_PETAL_TILT, 85.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 85.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_BRANCH_PETAL_CURL, 0.0},        {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
-    {FLOWER_BRANCH_PETAL_LENGTH, 2.4},      {FLOWER_BRANCH_PETAL_WIDTH, 1.8},
+    {FLOWER_BRANCH_PETAL_LENGTH, 3.8},      {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
     {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
 };
 
 // Domed clusters: many short shoots close together round the stem's top, each with its flower, so that
 // they make a rounded head of flowers.
 constexpr ShrubSetting kDomedClusters[] = {
-    {FLOWER_BRANCH_COUNT, 14},              {FLOWER_BRANCH_PER_NODE, 1},
-    {FLOWER_BRANCH_LENGTH, 5.0},            {FLOWER_BRANCH_TILT, 60.0},
-    {FLOWER_BRANCH_PLACEMENT_END, 0.82},    {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_BRANCH_COUNT, 24},              {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_LENGTH, 7.0},            {FLOWER_BRANCH_TILT, 60.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.8},     {FLOWER_SUBBRANCH_ENABLED, 0},
+    {FLOWER_LEAF_COUNT, 16},                {FLOWER_LEAF_WIDTH, 2.6},
 };
 
 // A rosette: many broad thick blades crowded at the foot of the few stalks (the rest of each stalk left bare
@@ -262,13 +357,14 @@ constexpr ShrubSetting kLowMat[] = {
 };
 
 constexpr ShrubDetailRow kDetails[] = {
-    {"08-Cassie", kPuffballs},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},
+    {"08-Cassie", kPuffballs},         {"10-Pennisetum", kBottlebrushPlumes},         {"11-Hydrangea", kMopHeads},       {"12-Peonies", kPeonyBlooms},      {"13-Salvia", kWhorledSpikes},
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
-    {"23-Delphinium", kDelphiniumSpires}, {"26-Alyssum", kLowMat},          {"31-Hydrangea", kMopHeads},
+    {"23-Delphinium", kDelphiniumSpires}, {"25-Campanula", kBellSpikes},   {"26-Alyssum", kLowMat},
+    {"28-Bellflower", kBellSpikes},          {"31-Hydrangea", kMopHeads},
     {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},
     {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},
-    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes},
+    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes}, {"49-Muhlenbergia", kPinkCloud},
     {"51-Lavender", kLavenderSpikes},
 };
 

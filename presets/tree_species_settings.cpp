@@ -86,14 +86,19 @@ constexpr TreeSetting kLombardyPoplar[] = {
     {TREE_LEAF_SIZE, kTimes, 1.8},
 };
 
-// 50-Piradona: a slender, dense cypress column, its branches held close to the stem.
+// 50-Piradona: an Italian cypress: a tight dark spire, its branches held close to the stem, the upper ones
+// ever shorter so that it narrows from its widest, low down, to a point at the top.
 constexpr TreeSetting kPiradona[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.15},
     {TREE_LEVEL1_ANGLE, kFloat, 10},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.21},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.4},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.8},
     {TREE_LEVEL2_LENGTH, kTimes, 0.4},
+    {TREE_LEVEL2_LENGTH_ORDER_FALLOFF, kFloat, 0.8},
+    {TREE_LEVEL3_LENGTH_ORDER_FALLOFF, kFloat, 0.8},
     {TREE_LEAF_SIZE, kTimes, 2.0},
-    {TREE_LEAF_WIDTH, kTimes, 0.45},
+    {TREE_LEAF_SIZE_FALLOFF, kFloat, 0.5},
+    {TREE_LEAF_WIDTH, kTimes, 0.9},
 };
 
 // 43-OldOak: its few massive arms leave the trunk below its top.
@@ -152,12 +157,40 @@ constexpr TreeSetting kWhitePine[] = {
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.5},
 };
 
-// 26-EnglishYew: a short thick trunk under a broad dome of dense dark foliage.
+// 26-EnglishYew: a broad dense dome of dark foliage down to the ground on a few fluted stems: the stems
+// part from a short trunk and lean out, their branches leave them from low down and spread wide, sagging
+// a little, and the needles stand in flat two-ranked sprays along the branches as well as the twigs, so
+// that no sky shows through.
 constexpr TreeSetting kEnglishYew[] = {
+    {TREE_TRUNK_RIB_COUNT, kInteger, 7},
+    {TREE_TRUNK_RIB_DEPTH, kTimes, 3},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 6},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.8},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.6},
+    {TREE_LEVEL1_ANGLE, kFloat, 28},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0.5},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.25},
     {TREE_LEVEL2_NOISE_AMOUNT, kTimes, 0.4},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 16},
-    {TREE_LEAF_SIZE, kTimes, 1.1},
+    {TREE_LEVEL3_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 14},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL2_ANGLE, kFloat, 42},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.8},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL3_ANGLE, kFloat, 50},
+    {TREE_LEVEL2_GRAVITY, kFloat, -0.3},
+    {TREE_LEVEL3_GRAVITY, kFloat, -0.5},
+    {TREE_LEVEL4_GRAVITY, kFloat, -0.3},
+    {TREE_LEAF_START_LEVEL, kInteger, 3},
+    {TREE_LEAF_PER_SEGMENT, kInteger, 6},
+    {TREE_LEAF_ALTERNATE, kSwitch, 1},
+    {TREE_LEAF_ROTATION_STEP, kFloat, 0},
+    {TREE_LEAF_ROTATION_OFFSET, kFloat, 30},
+    {TREE_LEAF_ANGLE, kFloat, 70},
+    {TREE_LEAF_ANGLE_FALLOFF, kFloat, 0.3},
+    {TREE_LEAF_PITCH, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 15},
+    {TREE_LEAF_SIZE, kTimes, 1.45},
 };
 
 // 44-OldSpar: a storm-worn conifer: a leaning, thinner stem ending in a bare dead spike above a thin
@@ -185,15 +218,22 @@ constexpr TreeSetting kFieldMaple[] = {
     {TREE_LEVEL2_CHILD_START, kFloat, 0.3},
 };
 
-// 06-NorwayMaple: a broad dome: its limbs branch along their length, not only at their ends, so the
-// crown fills instead of fanning out as bare rods with leaf clumps at their tips.
+// 06-NorwayMaple: one broad dense dome: fewer limbs rising at a moderate angle, the upper ones no longer
+// than the lower, each branching again and again along its length, not only at its end, so that the
+// crown fills between them instead of fanning out as bare-tipped arms with leaf clumps along them.
 constexpr TreeSetting kNorwayMaple[] = {
-    {TREE_LEVEL1_LENGTH, kTimes, 2.0},
-    {TREE_LEVEL2_LENGTH, kTimes, 2.505},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 7},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
-    {TREE_LEVEL2_CHILD_START, kFloat, 0.25},
-    {TREE_LEVEL2_CHILD_COUNT, kInteger, 4},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 12},
+    {TREE_LEVEL1_ANGLE, kFloat, 55},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.25},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.35},
+    {TREE_LEVEL2_LENGTH, kTimes, 4.2},
+    {TREE_LEVEL3_LENGTH, kTimes, 1.8},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 9},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.15},
+    {TREE_LEVEL2_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL2_CHILD_COUNT, kInteger, 5},
+    {TREE_LEVEL2_ANGLE, kFloat, 55},
     {TREE_LEVEL3_CHILD_START, kFloat, 0.3},
     {TREE_ALL_LEVELS_ANGLE_OFFSET, kFloat, 0},
     {TREE_LEVEL1_GRAVITY, kFloat, 0.3},
@@ -205,10 +245,14 @@ constexpr TreeSetting kAesculusGlabra[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.45},
 };
 
-// 10-Hippocastanum: a heavy dome on a short clear stem: its crown widened to its habit, its limbs
-// branching along their length so the dome fills instead of fanning out from one point.
+// 10-Hippocastanum: a heavy dome on a short stout clear stem: its crown widened to its habit, its limbs
+// branching along their length so the dome fills instead of fanning out from one point, and its trunk
+// and limbs as thick as a tree of its height carries.
 constexpr TreeSetting kHippocastanum[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.4},
+    {TREE_TRUNK_RADIUS, kTimes, 3.8},
+    {TREE_LEVEL1_RADIUS, kTimes, 3.0},
+    {TREE_LEVEL2_RADIUS, kTimes, 2.0},
     {TREE_LEVEL1_LENGTH, kTimes, 1.7},
     {TREE_LEVEL2_LENGTH, kTimes, 1.7},
     {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
@@ -277,14 +321,30 @@ constexpr TreeSetting kCatalpa[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 2.512},
 };
 
-// 22-SlashPine: a long bare trunk holding a small rounded crown high: its limbs leave only the top of the
-// stem and rise, so the crown does not hang down round the trunk.
+// 22-SlashPine: a long bare trunk under an open, irregular, flat-topped crown: a few long limbs leave the
+// upper third of the stem and spread, the upper ones flatter, sagging and crooked, and carry the needle
+// tufts on short shoots along their outer half, so that the limbs show between the tufts.
 constexpr TreeSetting kSlashPine[] = {
-    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.82},
-    {TREE_LEVEL1_ANGLE, kFloat, 48},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.5},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.5},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.6},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.72},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
+    {TREE_LEVEL1_ANGLE, kFloat, 55},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.5},
+    {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.05},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.3},
+    {TREE_LEVEL1_RADIUS, kTimes, 1.8},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.4},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 1.6},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 4},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.4},
+    {TREE_LEVEL2_CHILD_COUNT, kInteger, 3},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.8},
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 3},
+    {TREE_LEVEL2_DROOP, kFloat, 0.5},
+    {TREE_LEVEL3_DROOP, kFloat, 0.7},
+    {TREE_LEAF_START_LEVEL, kInteger, 3},
+    {TREE_LEAF_BASE_GAP, kInteger, 6},
 };
 
 // 23-ScotsPine: a tall clear stem under a flat, irregular crown of spreading limbs.
@@ -297,7 +357,7 @@ constexpr TreeSetting kScotsPine[] = {
 };
 
 // 25-CrackWillow: its crown widened to its habit, its stem leaning, its shoots hanging; its leafy shoots
-// spread along the branches rather than tufted at their tips.
+// spread along the branches rather than tufted at their tips, long enough to close the crown.
 constexpr TreeSetting kCrackWillow[] = {
     {TREE_LEVEL3_CHILD_COUNT, kInteger, 4},
     {TREE_LEVEL3_CHILD_START, kFloat, 0.2},
@@ -311,6 +371,7 @@ constexpr TreeSetting kCrackWillow[] = {
     {TREE_LEVEL2_GRAVITY, kFloat, 0.3},
     {TREE_LEVEL3_GRAVITY, kFloat, 0.35},
     {TREE_LEVEL4_GRAVITY, kFloat, 3},
+    {TREE_LEAF_SIZE, kTimes, 1.3},
 };
 
 // 27-Stratica: a layered crown in flat tiers: a straight stem of few segments, so that its branches leave it
@@ -339,14 +400,16 @@ constexpr TreeSetting kStratica[] = {
     {TREE_LEVEL4_DROOP, kFloat, 0},
 };
 
-// 29-Oradycia: a fan palm: a short stem whose leaf stalks radiate from its top, each ending in a fan of
-// stiff narrow segments: leaves only on a stalk's last segment, turned out to both sides of it, the first
-// furthest and the last straight on, so that each fan is a spread of segments from its stalk's tip.
+// 29-Oradycia: a fan palm: a short stem whose long leaf stalks radiate from its top, each ending in a
+// fan: leaves only on a stalk's last, short segment, turned out to both sides of it, the first furthest
+// and the last straight on, so that they spread from one point; broad enough to close on one another,
+// tapering to their tips and folded along their middles, so that the fan reads as one pleated blade split
+// into stiff pointed segments towards its rim.
 constexpr TreeSetting kOradycia[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 0.5},
     {TREE_TRUNK_RADIUS, kTimes, 0.6},
     {TREE_TRUNK_CHILD_START, kFloat, 0.85},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.54},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.9},
     {TREE_LEVEL1_RADIUS, kTimes, 0.5},
     {TREE_LEVEL1_ANGLE, kFloat, 70},
     {TREE_LEVEL1_BEND, kFloat, 0},
@@ -354,17 +417,18 @@ constexpr TreeSetting kOradycia[] = {
     {TREE_LEVEL1_DROOP, kFloat, 0},
     {TREE_LEAF_BASE_GAP, kInteger, 11},
     {TREE_LEAF_PER_SEGMENT, kInteger, 80},
-    {TREE_LEAF_REDUCTION, kFloat, 0.25},
+    {TREE_LEAF_REDUCTION, kFloat, 0.2},
     {TREE_LEAF_ALTERNATE, kSwitch, 1},
     {TREE_LEAF_ANGLE, kFloat, 90},
     {TREE_LEAF_ANGLE_FALLOFF, kFloat, 1},
-    {TREE_LEAF_ANGLE_RANDOM, kFloat, 4},
+    {TREE_LEAF_ANGLE_RANDOM, kFloat, 2},
     {TREE_LEAF_SIZE, kTimes, 1.54},
-    {TREE_LEAF_WIDTH, kFloat, 3.6},
-    {TREE_LEAF_SHAPE_AMOUNT, kFloat, 0.4},
-    {TREE_LEAF_CURL, kFloat, 10},
-    {TREE_LEAF_FOLD, kFloat, 0},
-    {TREE_LEAF_NOISE_AMOUNT, kFloat, 1},
+    {TREE_LEAF_LENGTH, kFloat, 70},
+    {TREE_LEAF_WIDTH, kFloat, 6.0},
+    {TREE_LEAF_SHAPE_AMOUNT, kFloat, 0.9},
+    {TREE_LEAF_CURL, kFloat, 8},
+    {TREE_LEAF_FOLD, kFloat, 3},
+    {TREE_LEAF_NOISE_AMOUNT, kFloat, 0.5},
 };
 
 // 30-Cordyline: a stem forking into a few upright arms, each arm ending in short forks that carry a dense
@@ -412,46 +476,78 @@ constexpr TreeSetting kAcerCampestre[] = {
 };
 
 // 33-Fig: low, wide and many-stemmed: stems leave the short trunk near the ground and spread, their
-// shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps.
+// shoots long enough to hold the big leaves apart in a full, broad crown instead of clumps; the leaves
+// held out flat to the light, not turned on edge.
 constexpr TreeSetting kFig[] = {
     {TREE_TRUNK_CHILD_START, kFloat, 0.3},
     {TREE_LEVEL1_LENGTH, kTimes, 3.754},
     {TREE_LEVEL2_LENGTH, kTimes, 2.6},
     {TREE_LEVEL3_LENGTH, kTimes, 2.5},
     {TREE_LEVEL4_LENGTH, kTimes, 2.0},
+    {TREE_LEAF_ALTERNATE_ROTATION, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 20},
+    {TREE_LEAF_SIZE, kTimes, 1.3},
 };
 
-// 34-Fraxinus: its crown narrowed to its habit.
+// 34-Fraxinus: its crown narrowed to its habit; its leaves leaflets held flat in two rows along the twigs,
+// opposite one another, so that each twig reads as one long pinnate leaf.
 constexpr TreeSetting kFraxinus[] = {
     {TREE_LEVEL1_LENGTH, kTimes, 0.699},
     {TREE_LEVEL2_LENGTH, kTimes, 0.699},
+    {TREE_LEAF_ALTERNATE, kSwitch, 1},
+    {TREE_LEAF_ROTATION_STEP, kFloat, 0},
+    {TREE_LEAF_ANGLE, kFloat, 62},
+    {TREE_LEAF_ANGLE_FALLOFF, kFloat, 0.6},
+    {TREE_LEAF_PITCH, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 20},
+    {TREE_LEAF_ROTATION_OFFSET, kFloat, 40},
+    {TREE_LEAF_SIZE, kTimes, 0.9},
+    {TREE_LEAF_WIDTH, kTimes, 0.42},
+    {TREE_LEAF_REDUCTION, kFloat, 0.0},
+    {TREE_LEAF_PER_SEGMENT, kInteger, 5},
+    {TREE_LEAF_START_LEVEL, kInteger, 3},
+    {TREE_LEVEL3_CHILD_START, kFloat, 0.25},
 };
 
-// 35-Gyadecia: a savanna tree: a tall clear stem that divides at its top into many long limbs rising in a
-// vase, turned by the golden angle so they fan out all round it, bowed out by their weight, their twigs
-// only on the limbs' outer part and spread level, so that the crown is a wide flat layer held high with no
-// leader or lump through it.
+// 35-Gyadecia: a savanna thorn tree: a clear stem that divides over its upper half into limbs rising in a
+// vase, the upper ones spreading wider, turned by the golden angle so they fan out all round and bowed out
+// by their weight; each limb forks along its outer two thirds, and the last shoots are pressed flat and
+// level, their leaves facing the sky, so that the crown is one continuous flat canopy, wider than it is
+// tall, with no leader or lump through it.
 constexpr TreeSetting kGyadecia[] = {
-    {TREE_TRUNK_CHILD_COUNT, kInteger, 15},
-    {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
-    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.5},
     {TREE_TRUNK_RADIUS, kTimes, 1.4},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.88},
-    {TREE_LEVEL1_ANGLE, kFloat, 42},
-    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.5},
+    {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
+    {TREE_LEVEL1_ANGLE, kFloat, 38},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.6},
+    {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
     {TREE_LEVEL1_GRAVITY, kFloat, 1.6},
     {TREE_LEVEL1_ORDER_WEIGHT, kFloat, 0},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.3},
     {TREE_LEVEL1_LENGTH, kTimes, 6.0},
-    {TREE_LEVEL1_RADIUS, kTimes, 2.0},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.55},
-    {TREE_LEVEL2_LENGTH, kTimes, 1.5},
-    {TREE_LEVEL2_ANGLE, kFloat, 90},
-    {TREE_LEVEL2_GRAVITY, kFloat, 0},
-    {TREE_LEVEL3_GRAVITY, kFloat, 0},
-    {TREE_LEVEL2_UP_ALIGN, kFloat, 1},
-    {TREE_LEVEL3_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL1_RADIUS, kTimes, 2.5},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 9},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.35},
     {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.3},
-    {TREE_LEAF_SIZE, kTimes, 0.6},
+    {TREE_LEVEL2_LENGTH, kTimes, 4.0},
+    {TREE_LEVEL2_ANGLE, kFloat, 60},
+    {TREE_LEVEL3_LENGTH, kTimes, 4.0},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
+    {TREE_LEVEL2_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL2_DROOP, kFloat, 0.4},
+    {TREE_LEVEL3_ANGLE, kFloat, 85},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0},
+    {TREE_LEVEL3_UP_ALIGN, kFloat, 1},
+    {TREE_LEVEL3_DROOP, kFloat, 1},
+    {TREE_LEVEL4_DROOP, kFloat, 1},
+    {TREE_LEAF_ALTERNATE, kSwitch, 1},
+    {TREE_LEAF_ROTATION_STEP, kFloat, 0},
+    {TREE_LEAF_ANGLE, kFloat, 60},
+    {TREE_LEAF_PITCH, kFloat, 0},
+    {TREE_LEAF_PITCH_RANDOM, kFloat, 15},
+    {TREE_LEAF_SIZE, kTimes, 0.95},
 };
 
 // 36-HornBeam: its crown narrowed to its habit.
@@ -485,7 +581,7 @@ constexpr TreeSetting kLiquidambar[] = {
 };
 
 // 40-Meadow: a lone oak, broad and low-branched: heavy limbs leave a short trunk low down and spread
-// wide, their branches short and thickly twigged so the crown is a dense broad dome.
+// wide, their branches short and thickly twigged, their sprays large, so the crown is a dense broad dome.
 constexpr TreeSetting kMeadow[] = {
     {TREE_TRUNK_CHILD_START, kFloat, 0.35},
     {TREE_LEVEL1_ANGLE, kFloat, 55},
@@ -494,6 +590,7 @@ constexpr TreeSetting kMeadow[] = {
     {TREE_LEVEL3_LENGTH, kTimes, 2.2},
     {TREE_LEVEL4_LENGTH, kTimes, 1.6},
     {TREE_LEVEL3_CHILD_COUNT, kInteger, 6},
+    {TREE_LEAF_SIZE, kTimes, 1.35},
 };
 
 // 46-PlatanusHispanica: a tall broad crown on a tall clear stem, where its mottled bark shows.
@@ -577,14 +674,50 @@ constexpr SpeciesSettings kSpeciesSettings[] = {
     {"51-Filamentia", kFilamentia},
 };
 
-// The young savanna tree: the pull that bows its limbs is no length, so the young's shorter limbs take it
-// in the share of their size and bow as the adult's, and their twigs keep to the outer part, a few more
-// of them than the young rule leaves, so the crown is a flat layer at the top of the vase, closed from
-// above, rather than leaves down its limbs.
+// The low-polygon yew: its wood is most of its polygons, so its stems carry a few branches fewer, and
+// its branches a few sprays fewer.
+constexpr TreeSetting kEnglishYewLowPoly[] = {
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 12},
+    {TREE_LEAF_REDUCTION, kFloat, 0.77},
+};
+
+// The young Norway maple: the young rule leaves its few limbs too bare between them; it keeps nearly the
+// grown tree's, so that its smaller crown is as closed a dome.
+constexpr TreeSetting kNorwayMapleYoung[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 11},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 8},
+};
+
+// The low-polygon cypress: its fewer cards, grown larger by the low-polygon rule, would broaden the
+// spire; they grow a little less.
+constexpr TreeSetting kPiradonaLowPoly[] = {
+    {TREE_LEAF_SIZE, kTimes, 0.85},
+};
+
+// The low-polygon fig: its fewer leaves, grown larger by the low-polygon rule, would reach under the
+// ground from its lowest stems; they grow a little less.
+constexpr TreeSetting kFigLowPoly[] = {
+    {TREE_LEAF_SIZE, kTimes, 0.8},
+};
+
+// The low-polygon slash pine: its fewer tufts, grown larger by the low-polygon rule, and its limbs,
+// straighter on fewer points, would broaden the crown past its habit; both reach a little less.
+constexpr TreeSetting kSlashPineLowPoly[] = {
+    {TREE_LEAF_SIZE, kTimes, 0.8},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.92},
+};
+
+// The low-polygon fan palm keeps fewer segments to each fan, one flat quad each: they are broader, so the
+// fans stay closed blades.
+constexpr TreeSetting kOradyciaLowPoly[] = {
+    {TREE_LEAF_WIDTH, kTimes, 1.5},
+};
+
+// The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
+// nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
-    {TREE_LEVEL1_GRAVITY, kTimes, 0.55},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.65},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 6},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 7},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 8},
 };
 
 // The young umbrella pine: the pull that bows its limbs is no length, so the young's take it in the share
@@ -604,10 +737,16 @@ struct VariantSettings {
 };
 
 constexpr VariantSettings kVariantSettings[] = {
+    {"06-NorwayMaple", sylvanset1::TreeVariant::kYoung, kNorwayMapleYoung},
     {"14-Pinacalma", sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
+    {"22-SlashPine", sylvanset1::TreeVariant::kLowPoly, kSlashPineLowPoly},
+    {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
+    {"29-Oradycia", sylvanset1::TreeVariant::kLowPoly, kOradyciaLowPoly},
+    {"33-Fig", sylvanset1::TreeVariant::kLowPoly, kFigLowPoly},
     {"35-Gyadecia", sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
+    {"50-Piradona", sylvanset1::TreeVariant::kLowPoly, kPiradonaLowPoly},
 };
 
 }  // namespace

@@ -178,25 +178,30 @@ bool InPalmateCompound(double u, double v) {
   return false;
 }
 
-// A shoot up the middle with narrow pointed leaves in two rows, alternate, held forwards; one at its tip.
+// A shoot up the middle with narrow leaves of even width in two flat rows, pairs close along it, held out
+// well off the shoot and a little forwards, shortening to its tip: a yew's flat spray of needles, a
+// willow's shoot of narrow leaves seen small.
 bool InNarrowSpray(double u, double v) {
-  constexpr double kShootTop = 0.8;
-  if (std::abs(u - 0.5) < 0.012 && v > 0.0 && v < kShootTop) return true;
-  constexpr int kSideLeaves = 11;
-  constexpr double kLeafAngle = 0.85;  // off the shoot, in radians
-  for (int i = 0; i <= kSideLeaves; ++i) {
-    const bool tip = i == kSideLeaves;
-    const double side = tip ? 0.0 : (i % 2 == 0 ? 1.0 : -1.0);
-    const double baseY = tip ? kShootTop - 0.02 : 0.06 + 0.7 * i / kSideLeaves;
-    const double length = tip ? 0.2 : 0.56 - 0.3 * baseY;
-    const double angle = side * kLeafAngle;
-    const double dx = u - 0.5;
-    const double dy = v - baseY;
-    const double along = dx * std::sin(angle) + dy * std::cos(angle);
-    const double across = dx * std::cos(angle) - dy * std::sin(angle);
-    const double s = along / length;
-    if (s <= 0.0 || s >= 1.0) continue;
-    if (std::abs(across) < 0.055 * std::pow(std::sin(kPi * s), 0.7) * (1.15 - 0.4 * s)) return true;
+  constexpr double kShootTop = 0.9;
+  if (std::abs(u - 0.5) < 0.011 && v > 0.0 && v < kShootTop) return true;
+  constexpr int kPairs = 17;
+  constexpr double kLeafAngle = 1.15;  // off the shoot, in radians
+  for (int i = 0; i < kPairs; ++i) {
+    const double baseY = 0.05 + 0.82 * i / (kPairs - 1);
+    const double length = 0.4 * (1.0 - 0.55 * baseY);
+    for (double side : {-1.0, 1.0}) {
+      // Neighbouring leaves part a little in angle, as real ones do.
+      const double angle = side * (kLeafAngle + (i % 2 == 0 ? 0.06 : -0.06));
+      const double dx = u - 0.5;
+      const double dy = v - baseY;
+      const double along = dx * std::sin(angle) + dy * std::cos(angle);
+      const double across = dx * std::cos(angle) - dy * std::sin(angle);
+      const double s = along / length;
+      if (s <= 0.0 || s >= 1.0) continue;
+      // Even width with a short rounded base and a pointed tip.
+      const double halfWidth = 0.025 * std::min(1.0, 6.0 * s) * std::min(1.0, 3.0 * (1.0 - s));
+      if (std::abs(across) < halfWidth) return true;
+    }
   }
   return false;
 }

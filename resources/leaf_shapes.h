@@ -15,7 +15,7 @@ enum class LeafKind {
   kNeedleCluster,
   kFrond,
   kPalmateCompound, // separate leaflets spread from the stalk's tip (horse chestnuts)
-  kNarrowSpray,     // a shoot with narrow leaves in two rows (willow, yew)
+  kNarrowSpray,     // a shoot with narrow leaves in two flat rows (yew, willow)
   kCordate,         // a broad heart with a pointed tip (catalpa)
   kNeedleSpray,     // a twig with needles along both sides (firs, pines, larch)
   // Hand-shaped blades (lobes spread from one point, the blade whole between them):

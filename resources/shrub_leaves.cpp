@@ -11,10 +11,11 @@ struct LeafRow {
 
 // Silver and grey-green felted leaves, and the dark glossy or leathery ones of gardenia and rhododendron.
 // Outlines where the number's own kind (a tree's, or one by turn) is not its shrub's leaf: plain oval
-// blades for weigela, sage, hydrangea, coneflower, butterfly bush, the silver shrubs and the rhododendron,
+// blades for Brunfelsia, weigela, sage, hydrangea, coneflower, butterfly bush, the silver shrubs and the rhododendron,
 // pinnate fronds for the roses and the acacia, narrow sprays for lavender, broad soft blades for the
 // foxglove (whose image the lupin shares) instead of a needle cluster.
 constexpr LeafRow kLeaves[] = {
+    {4, std::nullopt, LeafKind::kOvate},                     // Brunfelsia, not the yew's spray
     {6, std::nullopt, LeafKind::kOvate},                     // Weigela
     {8, std::nullopt, LeafKind::kFrond},                     // cassie: feathery, bipinnate
     {13, std::nullopt, LeafKind::kOvate},                    // Salvia
@@ -39,8 +40,10 @@ struct BladeRow {
 };
 
 // Blades that are a succulent's thick leaves rather than a grass's: the aloe's glaucous blue-green with
-// small pale teeth along its edges, on its flower stalks too.
+// small pale teeth along its edges, on its flower stalks too; and the image that is a grass's plume
+// rather than its blade: the fountain grass's bristly tufts, buff with a rosy tinge.
 constexpr BladeRow kBlades[] = {
+    {18, Rgb{0.8, 0.7, 0.62}, false},   // fountain grass plumes
     {125, Rgb{0.5, 0.62, 0.57}, true},  // aloe
 };
 

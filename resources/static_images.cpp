@@ -11,6 +11,7 @@
 #include "emblem_painter.h"
 #include "module_catalogue.h"
 #include "shrub_pack_ids.h"
+#include "tree_pack_ids.h"
 #include "texture_painter.h"
 #include "texture_recipe.h"
 
@@ -44,6 +45,7 @@ bool PaintStaticImage(const sdk::ModuleImage& entry, image_files::Image& image, 
         error = "no recipe for the texture '" + entry.path + "'";
         return false;
       }
+      if (entry.plugin == sylvanset1::ID_TREE_PACK_COMMAND) recipe->owner = TextureOwner::kTreePack;
       if (entry.plugin == sylvanset2::ID_SHRUB_PACK_COMMAND) recipe->owner = TextureOwner::kShrubPack;
       image = PaintTexture(*recipe);
       return true;

@@ -11,6 +11,7 @@
 #include "noise.h"
 #include "shrub_leaves.h"
 #include "shrub_petals.h"
+#include "tree_pack_barks.h"
 #include "tree_species_textures.h"
 
 namespace resources {
@@ -35,6 +36,9 @@ BarkKind BarkKindOf(const TextureRecipe& recipe) {
 }
 
 Rgb BarkColour(const TextureRecipe& recipe, double u, double v) {
+  if (recipe.family == TextureFamily::kBark && recipe.owner == TextureOwner::kTreePack) {
+    if (const std::optional<Rgb> pack = TreePackBarkColour(recipe.number, u, v)) return *pack;
+  }
   if (recipe.family == TextureFamily::kBark) {
     if (const std::optional<Rgb> species = TreeSpeciesBarkColour(recipe.number, u, v)) return *species;
   }
@@ -103,6 +107,10 @@ Rgb LeafBase(const TextureRecipe& recipe) {
     case Season::kSummer:
     case Season::kNone: break;
   }
+  if (recipe.owner == TextureOwner::kTreePack) {
+    if (const std::optional<Rgb> green = TreePackSummerGreen(recipe.number, jitter)) return *green;
+  }
+  if (IsDarkLeaf(recipe.number)) return FromHsv(0.32 + 0.03 * jitter, 0.68, 0.24 + 0.06 * jitter);
   if (IsNeedleLeaf(recipe.number)) return FromHsv(0.36 + 0.04 * jitter, 0.6, 0.32 + 0.1 * jitter);
   return FromHsv(0.26 + 0.06 * jitter, 0.7, 0.38 + 0.15 * jitter);
 }

@@ -13,8 +13,9 @@ enum class TextureFamily { kBark, kPalmBark, kLeaf, kGrass, kPetal, kRock };
 enum class Season { kNone, kSpring, kSummer, kFall };
 enum class TextureLayer { kColour, kAlpha, kBump };
 // Whose plants an image dresses. Modules name their images alike ("leaf-38" is a generator tree's leaf and
-// a shrub's), but each module has its own copy, so the shrub pack's may show its own plant's leaf.
-enum class TextureOwner { kAnyModule, kShrubPack };
+// a shrub's, "bark-11" a generator tree's and the ash's), but each module has its own copy, so a pack's may
+// show its own plant's leaf or bark.
+enum class TextureOwner { kAnyModule, kTreePack, kShrubPack };
 
 struct TextureRecipe {
   TextureFamily family = TextureFamily::kBark;

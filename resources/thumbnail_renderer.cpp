@@ -12,6 +12,7 @@
 #include "host/objects.h"
 #include "texture_painter.h"
 #include "texture_recipe.h"
+#include "tree_species_textures.h"
 
 namespace resources {
 namespace {
@@ -105,12 +106,15 @@ std::vector<const std::string*> PolygonMaterials(const vxhost::ExportedMesh& mes
   return names;
 }
 
-// The alpha of a texture: its material's alpha image, or for a leaf image without one its outline.
+// The alpha of a texture: its material's alpha image, or for a leaf image without one its outline. A leaf
+// image that is foliage over the whole image (needle foliage, fronds) has no outline: its cards show
+// whole, as a renderer shows them without an alpha image.
 bool ReadAlpha(const vxhost::ExportedMaterial& material, image_files::Image& alpha) {
   std::string error;
   if (!material.alpha.empty()) return image_files::ReadImage(material.alpha, alpha, error);
   std::optional<TextureRecipe> recipe = ReadTextureRecipe(material.texture);
   if (!recipe || recipe->family != TextureFamily::kLeaf || recipe->layer != TextureLayer::kColour) return false;
+  if (LeafFillsImage(recipe->number)) return false;
   recipe->layer = TextureLayer::kAlpha;
   alpha = PaintTexture(*recipe);
   return true;

@@ -15,8 +15,9 @@
 namespace resources {
 
 inline constexpr int kThumbnailSize = 256;
-// The background every thumbnail shows where no plant is.
-inline constexpr std::uint8_t kBackground[3] = {236, 238, 232};
+// The background every thumbnail shows where no plant is: a mid sky blue-grey, from which white flowers
+// and dark conifers alike stand out.
+inline constexpr std::uint8_t kBackground[3] = {170, 187, 204};
 
 class ThumbnailRenderer {
  public:

@@ -45,6 +45,7 @@ constexpr std::array<LeafKindRow, 25> kSpeciesLeaves{{
 }};
 
 constexpr std::array<int, 3> kFillingLeaves{24, 26, 27};
+constexpr std::array<int, 1> kDarkLeaves{4};
 
 enum class SpeciesBark { kBirch, kBeech, kScotsPine, kPlane, kPalm, kGreyFissured };
 
@@ -178,6 +179,16 @@ bool IsNeedleLeaf(int number) {
   return kind == LeafKind::kNeedleCluster || kind == LeafKind::kNeedleSpray;
 }
 
+bool IsDarkLeaf(int number) { return std::find(kDarkLeaves.begin(), kDarkLeaves.end(), number) != kDarkLeaves.end(); }
+
+std::optional<Rgb> TreePackSummerGreen(int number, double jitter) {
+  constexpr int kNeedleSpray = 28;
+  constexpr int kNeedleFoliage = 26;
+  if (number == kNeedleSpray) return FromHsv(0.41 + 0.03 * jitter, 0.42, 0.38 + 0.08 * jitter);
+  if (number == kNeedleFoliage) return FromHsv(0.31 + 0.03 * jitter, 0.62, 0.27 + 0.07 * jitter);
+  return std::nullopt;
+}
+
 bool LeafFillsImage(int number) {
   return std::find(kFillingLeaves.begin(), kFillingLeaves.end(), number) != kFillingLeaves.end();
 }
@@ -185,15 +196,16 @@ bool LeafFillsImage(int number) {
 Rgb FoliageColour(int number, const Rgb& base, double u, double v) {
   if (number == kFanPalmSegment || number == kCabbageTreeLeaf) return StrapColour(number, base, u, v);
   const std::uint32_t seed = Seed(number);
-  // The other filling leaf is needle foliage (leaf-26): needles along the card crossing at slight
-  // angles, with shade between them.
-  const double bend = 0.6 * TiledFractal(u, v, 2, 2, seed);
-  constexpr double strands = 28.0;
-  const double a = std::abs(std::sin(kPi * (strands * u + bend + 3.0 * v)));
-  const double b = std::abs(std::sin(kPi * (strands * u - bend - 3.0 * v)));
-  const double strand = std::max(std::pow(a, 8.0), std::pow(b, 8.0));
+  // The other filling leaf is needle foliage (leaf-26): short needles crossing at many angles, gathered
+  // in lit clumps with shade between them, so that a card reads as a mass of foliage, not as a weave.
+  const double bend = 1.6 * TiledFractal(u, v, 3, 3, seed);
+  constexpr double strands = 40.0;
+  const double a = std::abs(std::sin(kPi * (strands * u + bend + 4.0 * v)));
+  const double b = std::abs(std::sin(kPi * (strands * u - bend - 4.0 * v)));
+  const double strand = std::max(std::pow(a, 10.0), std::pow(b, 10.0));
+  const double clump = TiledFractal(u, v, 6, 3, seed + 2);
   const double light = TiledFractal(u, v, 4, 3, seed + 1);
-  return Scale(base, 0.45 + 0.55 * strand + 0.25 * light);
+  return Scale(base, 0.3 + 0.45 * strand + 0.7 * clump * clump + 0.2 * light);
 }
 
 std::optional<Rgb> TreeSpeciesBarkColour(int number, double u, double v) {

@@ -17,6 +17,16 @@ std::optional<LeafKind> TreeSpeciesLeafKind(int number);
 // outline): conifers' summer foliage is a darker, bluer green than broad leaves'.
 bool IsNeedleLeaf(int number);
 
+// True for the leaves whose species' summer foliage is a dark, blackish green (the yew's, which the
+// willow and the meadow oak share).
+bool IsDarkLeaf(int number);
+
+// The summer green of the tree pack's own copy of leaf image `number` where the species that share it
+// call for a green of their own (the conifers' needle sprays a glaucous blue-green, lighter than a pine
+// tuft's; the needle foliage of the Norfolk pine, the cypress, the rock pine and the old oak a dark
+// green), given the image's own shade `jitter` in [0, 1); nothing for the others.
+std::optional<Rgb> TreePackSummerGreen(int number, double jitter);
+
 // True for the leaves the pack's table gives no alpha image: needle sprays and fronds painted as foliage
 // over the whole image.
 bool LeafFillsImage(int number);

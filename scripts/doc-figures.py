@@ -31,9 +31,10 @@ A figure follows a marker that says what it measures and how it is rounded:
   %M` gives it) of BUILD/vxhost writing NAME on JOBS threads, in MB or GB (1 MB = 1,000,000 bytes) to two
   significant digits (27, 170, 0.88). NAME is `default`, an example scene, or `forest-KIND-N`: N trees on
   a grid in one scene, each with its own seed, the default tree or (KIND `oak`) the Oak preset, as the
-  host program's forest benchmark makes them. A peak varies a little from run to run (PEAK_SPREAD, below),
-  so a figure passes when a peak within that spread of the measured one reads as the figure to two
-  digits, and every figure of the same NAME and JOBS reads the same; --write writes the measured peak.
+  host program's forest benchmark makes them. A peak varies a little from run to run (PEAK_SPREAD, below;
+  on several threads PEAK_SPREAD_THREADS), so a figure passes when a peak within that spread of the
+  measured one reads as the figure to two digits, and every figure of the same NAME and JOBS reads the
+  same; --write writes the measured peak.
 - `address NAME needs|fails`: the address-space limit, in MB, under which BUILD/vxhost writes NAME on one
   thread (`--jobs 1`, which is what a limit needs whatever the jobs) or runs out of memory (exit code 6).
   A `needs` figure passes when the run succeeds under it and runs out of memory under four fifths of it
@@ -214,6 +215,11 @@ def partner(thumbnail, other):
 # 16-core machine of docs/speed.md): the widest, scenes/tree_pack.json on 16 threads, 180.7 to 183.8 MB, is
 # 1.76% from its lowest to its highest; the Oak scenes stay within 0.15%.
 PEAK_SPREAD = 0.018
+# On several threads a peak also depends on how far the threads build ahead of the writing thread, which
+# the machine's load decides: 64 default trees on 16 threads peaked at 65 MB on an idle machine
+# (2026-12-19) and at 74 to 77 MB at loads of 20 to 40, as the test suite runs beside the check. A figure
+# of several threads holds within this fraction.
+PEAK_SPREAD_THREADS = 0.10
 MEMORY_KINDS = ("peak", "address")
 MEMORY_UNITS = {"MB": 1e6, "GB": 1e9}
 # The rungs of address-space limits tried, in MB: about 12% apart, two significant digits.
@@ -305,7 +311,8 @@ def judge_memory(build, key, given, scratch, runs, readings, write):
         unit = MEMORY_UNITS[key.split()[3]]
         peak = runs[("peak", name, int(what))]
         low, high = (value * unit for value in two_digit_range(float(given)))
-        within_spread = low <= peak * (1 + PEAK_SPREAD) and high >= peak * (1 - PEAK_SPREAD)
+        spread = PEAK_SPREAD if int(what) == 1 else PEAK_SPREAD_THREADS
+        within_spread = low <= peak * (1 + spread) and high >= peak * (1 - spread)
         agreed = len(readings[("peak", name, int(what))]) == 1
         if not write and two_digits(float(given)).replace(",", "") == given and within_spread and agreed:
             return given

@@ -21,8 +21,9 @@ cmake -S "$top" -B "$top/build" >>"$log" 2>&1 || fail "configuring the build"
 # images", "drawing 330 preset thumbnails in 16 parts"); on a terminal also one progress line, redrawn:
 # CMake's percentage while it compiles (at most 99% until the build has ended, as CMake reaches 100% for
 # its targets while the last steps still run), then the parts of the thumbnails drawn.
+# A terminal that cannot move the cursor (TERM dumb or unset) gets no redrawn line.
 tty=false
-[ -t 1 ] && tty=true
+[ -t 1 ] && [ -n "${TERM:-}" ] && [ "$TERM" != dumb ] && tty=true
 progress() { if $tty; then printf '\r\033[K%s' "$1"; fi; }
 echo "building the program and its modules"
 if ! cmake --build "$top/build" --target vx_program -j"$(nproc)" 2>&1 | tee -a "$log" | {

@@ -9,6 +9,8 @@
 #include <set>
 #include <string_view>
 
+#include "input_file.h"
+#include "nearest_names.h"
 #include "quoted_input.h"
 #include "usable_cores.h"
 
@@ -65,11 +67,40 @@ SplitArgument Split(const std::string& arg) {
       return {&option, std::nullopt};
     }
     if (option.takesValue && !shortName.empty() && arg.size() > shortName.size() && arg.starts_with(shortName)) {
-      return {&option, arg.substr(shortName.size())};
+      // Joined ("-j4") or after '=' ("-j=4"), as a long option takes it.
+      const std::size_t from = arg[shortName.size()] == '=' ? shortName.size() + 1 : shortName.size();
+      return {&option, arg.substr(from)};
     }
   }
   return {};
 }
+
+// "unknown argument '--jbos' (did you mean --jobs?)": the option it is most likely a slip for, by its name
+// without its dashes and value, whichever dashes it was typed with.
+std::string UnknownArgument(const std::string& arg) {
+  const auto bare = [](const std::string& name) { return name.substr(name.find_first_not_of('-')); };
+  std::string typed = arg.substr(0, arg.find('='));
+  const std::size_t nameStart = typed.find_first_not_of('-');
+  typed = nameStart == std::string::npos ? "" : typed.substr(nameStart);
+  std::vector<std::string> names;
+  std::vector<std::string> spellings;
+  for (const OptionSpelling& option : kOptions) {
+    for (const std::string spelling : {option.longName, option.shortName}) {
+      if (spelling.empty()) continue;
+      names.push_back(bare(spelling));
+      spellings.push_back(spelling);
+    }
+  }
+  const std::string meant = typed.empty() ? "" : LikelyMeant(typed, names);
+  std::string text = "unknown argument " + QuotedInput(arg);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!meant.empty() && names[i] == meant) return text + " (did you mean " + spellings[i] + "?)";
+  }
+  return text;
+}
+
+// Every refusal of the command line ends the same way, pointing to where the options are told.
+AppError Refuse(const std::string& message) { return Fail(kExitUsage, message + " (try --help)"); }
 
 // The options that choose what the program does instead of building a scene; --help wins over them all.
 bool SetsMode(OptionId id) {
@@ -156,35 +187,31 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
     }
     const SplitArgument split = optionsEnded ? SplitArgument{} : Split(arg);
     if (split.option == nullptr) {
-      if (!optionsEnded && (arg.empty() || arg[0] == '-')) {
-        return Fail(kExitUsage, "unknown argument " + QuotedInput(arg) + " (try --help)");
+      if (!optionsEnded && arg != kStandardInputName && (arg.empty() || arg[0] == '-')) {
+        return Refuse(UnknownArgument(arg));
       }
       if (!out.sceneFile.empty()) {
-        return Fail(kExitUsage, "one scene file at a time: " + QuotedInput(out.sceneFile) + " and " +
-                                    QuotedInput(arg) + " (try --help)");
+        return Refuse("one scene file at a time: " + QuotedInput(out.sceneFile) + " and " + QuotedInput(arg));
       }
       out.sceneFile = arg;
       continue;
     }
     const OptionSpelling& option = *split.option;
-    if (!given.insert(option.id).second) {
-      return Fail(kExitUsage, std::string(option.longName) + " is given twice (try --help)");
-    }
+    if (!given.insert(option.id).second) return Refuse(std::string(option.longName) + " is given twice");
     if (SetsMode(option.id)) {
       if (modeOption != nullptr) {
-        return Fail(kExitUsage, std::string(modeOption->longName) + " and " + option.longName +
-                                    " cannot be combined (try --help)");
+        return Refuse(std::string(modeOption->longName) + " and " + option.longName + " cannot be combined");
       }
       modeOption = &option;
     }
     if (!option.takesValue) {
-      if (split.joinedValue) return Fail(kExitUsage, std::string(option.longName) + " takes no value (try --help)");
+      if (split.joinedValue) return Refuse(std::string(option.longName) + " takes no value");
       ApplyFlag(option.id, out);
       continue;
     }
-    if (!split.joinedValue && i + 1 >= argc) return Fail(kExitUsage, arg + " needs a value (try --help)");
+    if (!split.joinedValue && i + 1 >= argc) return Refuse(arg + " needs a value");
     const std::string value = split.joinedValue ? *split.joinedValue : argv[++i];
-    if (AppError e = ApplyValue(option.id, value, out); e.Failed()) return e;
+    if (AppError e = ApplyValue(option.id, value, out); e.Failed()) return Refuse(e.message);
   }
   return {};
 }
@@ -208,28 +235,33 @@ std::vector<std::string> CommandLineOnOneThread(int argc, const char* const* arg
 }
 
 std::string DefaultOutPath(const std::string& sceneFile) {
-  const std::string stem = sceneFile.empty() ? "default" : std::filesystem::path(sceneFile).stem().string();
+  const std::string stem = sceneFile.empty()                   ? "default"
+                           : sceneFile == kStandardInputName ? "stdin"
+                                                             : std::filesystem::path(sceneFile).stem().string();
   return (std::filesystem::path("out") / (stem + ".obj")).string();
 }
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: vxhost [SCENE.json] [--out FILE.obj] [--scale F] [--plugins DIR] [--jobs N | -j N] [--quiet]\n"
+               "usage: vxhost [SCENE.json | -] [--out FILE.obj] [--scale F] [--plugins DIR] [--jobs N | -j N] [--quiet]\n"
                "              [--build-ahead MB] [--fresh-state] [--saves-in DIR] [-- SCENE.json]\n"
                "       vxhost --list | --describe OBJECT|COMMAND | --dump-defaults OBJECT | --version | --help\n"
                "\n"
                "Builds a scene, evaluates it and writes the result as OBJ with an MTL file beside it.\n"
-               "With no scene file it builds the default scene: one tree with its default settings.\n"
+               "With no scene file it builds the default scene: one tree with its default settings; with '-'\n"
+               "(or a pipe, such as /dev/stdin) it reads the scene from the standard input.\n"
                "\n"
-               "An option's value is the next argument or follows '=' (--out=tree.obj, --jobs=4); -j takes\n"
-               "it as the next argument or joined (-j 4, -j4). Each option is given at most once, and only\n"
+               "An option's value is the next argument or follows '=' (--out=tree.obj, --jobs=4, -j=4); -j\n"
+               "also takes it joined (-j4). Each option is given at most once, and only\n"
                "one of --list, --version, --describe and --dump-defaults. '--' ends the options: what follows\n"
                "is the scene file, also one whose name begins with '-' (-- -x.json, or ./-x.json); any other\n"
                "argument that begins with '-' and is no option is refused.\n"
                "\n"
-               "  SCENE.json               the scene to build (see scenes/ for examples)\n"
+               "  SCENE.json               the scene to build (see scenes/ for examples); '-' reads it from\n"
+               "                           the standard input, its files relative to the current folder\n"
                "  --out FILE.obj           where to write (default out/<scene name>.obj, out/default.obj\n"
-               "                           for the default scene); a frame range writes FILE_<frame>.obj\n"
+               "                           for the default scene, out/stdin.obj for one from the standard\n"
+               "                           input); a frame range writes FILE_<frame>.obj\n"
                "  --scale F                multiply every written position by F (the host works in\n"
                "                           centimetres: 0.01 writes metres)\n"
                "  --plugins DIR            load modules from DIR (default: the program's own plug-in folder,\n"
@@ -247,7 +279,8 @@ void PrintUsage(std::FILE* out) {
                "                           keep in their plug-in folder (the last render engine, the creation\n"
                "                           mode) is neither read nor changed\n"
                "  --saves-in DIR           a scene's commands may also save (a pack's user presets) inside DIR;\n"
-               "                           without it they save only inside the scene file's own folder\n"
+               "                           without it they save only inside the scene file's own folder (the\n"
+               "                           current folder for a scene from the standard input)\n"
                "  --quiet, -q              print no progress, no summary and no lines of what the actions did\n"
                "                           or where the output went; warnings and errors still go to stderr\n"
                "  --list                   list the loaded modules and the plug-ins each registered\n"

@@ -15,7 +15,7 @@ enum class Mode { kScene, kList, kDescribe, kDumpDefaults, kHelp, kVersion };
 struct CommandLine {
   Mode mode = Mode::kScene;
   std::string pluginDir;
-  std::string sceneFile;    // empty: the built-in default scene
+  std::string sceneFile;    // empty: the built-in default scene; "-": the standard input
   std::string outPath;      // empty: out/<scene name>.obj
   std::string objectName;   // for --describe and --dump-defaults
   std::string savesFolder;  // where a scene may save besides its own folder (--saves-in); empty: nowhere else
@@ -32,7 +32,8 @@ AppError ParseCommandLine(int argc, const char* const* argv, const std::string& 
 // The same command line with `--jobs 1` in place of any jobs option it gives (argv[0] first), for running
 // the program again on one thread. Only for a command line ParseCommandLine took.
 std::vector<std::string> CommandLineOnOneThread(int argc, const char* const* argv);
-// The output file when none is given: out/default.obj, or out/<scene file stem>.obj.
+// The output file when none is given: out/default.obj, out/stdin.obj for a scene from the standard input,
+// or out/<scene file stem>.obj.
 std::string DefaultOutPath(const std::string& sceneFile);
 void PrintUsage(std::FILE* out);
 

@@ -11,6 +11,7 @@
 #include "own_names.h"
 #include "owned_files.h"
 #include "record_file.h"
+#include "stand_in_folder.h"
 #include "system_io.h"
 
 namespace vxhost {
@@ -24,42 +25,6 @@ constexpr std::string_view kScratchPrefix = "vxhost-fresh-state-";
 constexpr const char* kClaimFile = "vxhost-run.lock";
 constexpr std::string_view kClaimPurpose = "scratch plug-in folder";
 constexpr std::size_t kMaxClaimBytes = 4096;
-constexpr const char* kPresetsFolder = "Presets";
-constexpr const char* kStateFiles[] = {"engine.txt", "creation.txt"};
-
-// `link` stands for `target`: a symbolic link, or a copy where the system makes none.
-void LinkOrCopy(const fs::path& target, const fs::path& link, std::error_code& ec) {
-  const fs::path absolute = fs::absolute(target, ec);
-  if (ec) return;
-  if (fs::is_directory(absolute, ec)) {
-    fs::create_directory_symlink(absolute, link, ec);
-    if (ec) fs::copy(absolute, link, fs::copy_options::recursive, ec);
-  } else {
-    fs::create_symlink(absolute, link, ec);
-    if (ec) fs::copy_file(absolute, link, ec);
-  }
-}
-
-// Every entry of `from` stands in `to`; a "Presets" folder gets a folder of its own whose entries, but
-// the state files, stand in it.
-void LinkEntries(const fs::path& from, const fs::path& to, std::error_code& ec) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(from, ec)) {
-    const fs::path target = to / entry.path().filename();
-    if (entry.path().filename() == kPresetsFolder && entry.is_directory(ec)) {
-      fs::create_directory(target, ec);
-      if (ec) return;
-      for (const fs::directory_entry& preset : fs::directory_iterator(entry.path(), ec)) {
-        if (IsPackStateFile(preset.path())) continue;
-        LinkOrCopy(preset.path(), target / preset.path().filename(), ec);
-        if (ec) return;
-      }
-    } else {
-      LinkOrCopy(entry.path(), target, ec);
-    }
-    if (ec) return;
-  }
-}
-
 // Whether `folder` is the scratch folder of a run that has ended: a folder (not a link) of the running
 // user's, named with a token, whose claim file is the running user's, names the same token and is held by
 // no one. A folder whose claim file is not there yet, or not yet written, is being made, or was made by a
@@ -92,13 +57,6 @@ void RemoveAbandonedScratchFolders(const fs::path& temporary) {
 
 }  // namespace
 
-bool IsPackStateFile(const fs::path& file) {
-  for (const char* name : kStateFiles) {
-    if (file.filename() == name) return true;
-  }
-  return false;
-}
-
 // Allocates nothing: it also runs while the stack unwinds from an allocation failure. The claim goes
 // first: on some systems a folder holding an open file cannot be removed.
 FreshPluginFolder::~FreshPluginFolder() {
@@ -129,21 +87,11 @@ AppError FreshPluginFolder::Make(const std::string& pluginDir) {
   if (!claim_.Write(FormatHeader(kClaimPurpose, token))) {
     return Fail(kExitRuntime, "--fresh-state: cannot write '" + claimFile + "': " + std::strerror(errno));
   }
-  for (const fs::directory_entry& module : fs::directory_iterator(pluginDir, ec)) {
-    const fs::path target = scratch / module.path().filename();
-    if (module.is_directory(ec)) {
-      fs::create_directory(target, ec);
-      if (!ec) LinkEntries(module.path(), target, ec);
-    } else {
-      LinkOrCopy(module.path(), target, ec);
-    }
-    if (ec) {
-      return Fail(kExitRuntime, "--fresh-state: cannot link '" + module.path().string() +
-                                    "' into the scratch folder '" + scratch.string() + "': " + ec.message());
-    }
-  }
+  fs::path failed;
+  StandFor(pluginDir, scratch, failed, ec);
   if (ec) {
-    return Fail(kExitRuntime, "--fresh-state: cannot read the plug-in folder '" + pluginDir + "': " + ec.message());
+    return Fail(kExitRuntime, "--fresh-state: cannot make the scratch folder '" + scratch.string() +
+                                  "' stand for '" + pluginDir + "': '" + failed.string() + "': " + ec.message());
   }
   return {};
 }

@@ -13,6 +13,7 @@
 
 #include "app_error.h"
 #include "file_claim.h"
+#include "stand_in_folder.h"
 
 namespace vxhost {
 
@@ -39,8 +40,5 @@ class FreshPluginFolder {
 
 // `message` with every `scratch` in it replaced by `pluginDir`.
 std::string NamedAsGiven(std::string message, const std::string& scratch, const std::string& pluginDir);
-
-// Whether `file`, found in a module's "Presets" folder, is a state file of its pack.
-bool IsPackStateFile(const std::filesystem::path& file);
 
 }  // namespace vxhost

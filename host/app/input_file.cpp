@@ -44,25 +44,27 @@ std::size_t Utf8Length(const std::string& text, std::size_t i) {
   return length;
 }
 
-}  // namespace
+enum class Streams { kRefused, kRead };
 
 // A file that says it holds more than `maxBytes` is not read at all; of any other, no more than one byte
 // past the limit is read.
-AppError ReadInputBytes(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text,
-                        bool& r_overLimit) {
+AppError ReadOpenFile(int file, const std::string& path, const std::string& what, std::int64_t maxBytes,
+                      Streams streams, std::string& text, bool& r_overLimit, bool& r_stream) {
   auto failure = [&](const std::string& reason) {
     return Fail(kExitInput, "cannot read " + what + " '" + path + "': " + reason);
   };
   r_overLimit = false;
+  r_stream = false;
   text.clear();
-  // Not blocking: opening a pipe must not wait for a writer.
-  const FileDescriptor file(OpenFileToRead(path));
-  if (file.Get() < 0) return failure(std::strerror(errno));
   FileKind kind = FileKind::kOther;
   std::int64_t bytes = 0;
-  if (!DescribeOpenFile(file.Get(), kind, bytes)) return failure(std::strerror(errno));
+  if (!DescribeOpenFile(file, kind, bytes)) return failure(std::strerror(errno));
   if (kind == FileKind::kFolder) return failure("it is a folder");
-  if (kind != FileKind::kRegular) return failure("it is not a regular file");
+  if (kind != FileKind::kRegular) {
+    if (streams == Streams::kRefused) return failure("it is not a regular file");
+    if (!WaitForDataWhenReading(file)) return failure(std::strerror(errno));
+    r_stream = true;
+  }
   const std::size_t pastLimit = static_cast<std::size_t>(maxBytes) + 1;
   if (bytes > maxBytes) {
     r_overLimit = true;
@@ -80,7 +82,7 @@ AppError ReadInputBytes(const std::string& path, const std::string& what, std::i
       }
       text.resize(std::min(std::max(2 * done, kLeastReadStep), pastLimit));
     }
-    const std::int64_t got = ReadFromFile(file.Get(), text.data() + done, text.size() - done);
+    const std::int64_t got = ReadFromFile(file, text.data() + done, text.size() - done);
     if (got < 0) return failure(std::strerror(errno));
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
@@ -89,15 +91,48 @@ AppError ReadInputBytes(const std::string& path, const std::string& what, std::i
   return {};
 }
 
-AppError ReadInputFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text) {
+AppError ReadPath(const std::string& path, const std::string& what, std::int64_t maxBytes, Streams streams,
+                  std::string& text, bool& r_overLimit, bool& r_stream) {
+  r_overLimit = false;
+  r_stream = false;
+  text.clear();
+  if (streams == Streams::kRead && path == kStandardInputName) {
+    return ReadOpenFile(StandardInput(), path, what, maxBytes, streams, text, r_overLimit, r_stream);
+  }
+  // Not blocking: opening a pipe must not wait for a writer.
+  const FileDescriptor file(OpenFileToRead(path));
+  if (file.Get() < 0) return Fail(kExitInput, "cannot read " + what + " '" + path + "': " + std::strerror(errno));
+  return ReadOpenFile(file.Get(), path, what, maxBytes, streams, text, r_overLimit, r_stream);
+}
+
+AppError ReadWhole(const std::string& path, const std::string& what, std::int64_t maxBytes, Streams streams,
+                   std::string& text, bool& r_stream) {
   bool overLimit = false;
-  if (AppError e = ReadInputBytes(path, what, maxBytes, text, overLimit); e.Failed()) return e;
+  if (AppError e = ReadPath(path, what, maxBytes, streams, text, overLimit, r_stream); e.Failed()) return e;
   if (overLimit) {
     return Fail(kExitInput, "cannot read " + what + " '" + path + "': it is larger than the limit of " +
                                 std::to_string(maxBytes >> 20) + " MB");
   }
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return {};
+}
+
+}  // namespace
+
+AppError ReadInputBytes(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& r_bytes,
+                        bool& r_overLimit) {
+  bool stream = false;
+  return ReadPath(path, what, maxBytes, Streams::kRefused, r_bytes, r_overLimit, stream);
+}
+
+AppError ReadInputFile(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text) {
+  bool stream = false;
+  return ReadWhole(path, what, maxBytes, Streams::kRefused, text, stream);
+}
+
+AppError ReadInputStream(const std::string& path, const std::string& what, std::int64_t maxBytes, std::string& text,
+                         bool& r_stream) {
+  return ReadWhole(path, what, maxBytes, Streams::kRead, text, r_stream);
 }
 
 std::string Readable(const std::string& text, std::size_t maxChars) {

@@ -17,7 +17,7 @@
 #include "build_ahead_budget.h"
 #include "command_line.h"
 #include "dialog_report.h"
-#include "fresh_state.h"
+#include "input_file.h"
 #include "host/command_data.h"
 #include "host/console.h"
 #include "host/evaluation.h"
@@ -32,6 +32,7 @@
 #include "plugin_folder.h"
 #include "progress_display.h"
 #include "run_inputs.h"
+#include "run_plugin_folder.h"
 #include "quoted_input.h"
 #include "scene_loader.h"
 #include "scene_runner.h"
@@ -46,6 +47,8 @@ namespace {
 unsigned gThreads = 1;
 // The memory limit it keeps to (KeepToMemoryLimits); 0 for none.
 std::uint64_t gMemoryLimit = 0;
+// Whether a new run of the program finds the scene again: not one read from a pipe or the standard input.
+bool gSceneReadsAgain = true;
 
 // Text that did not reach the standard output whole (a full disk, a file-size limit, a pipe whose reader
 // has gone while its signal is ignored) fails a run that would otherwise succeed, with exit code 5 and the
@@ -78,9 +81,10 @@ const char* PluginTypeName(std::int32_t type) {
   }
 }
 
-void ListModules(const host::ModuleSet& modules) {
+void ListModules(const host::ModuleSet& modules, const vxhost::RunPluginFolder& plugins) {
   for (const host::LoadedModule& m : modules.Modules()) {
-    std::printf("module %s (%s)%s\n", m.name.c_str(), m.file.c_str(), m.started ? "" : " [not started]");
+    std::printf("module %s (%s)%s\n", m.name.c_str(), plugins.InUserTerms(m.file).c_str(),
+                m.started ? "" : " [not started]");
     for (const host::PluginRecord& p : host::RegisteredPlugins()) {
       if (p.module != m.name) continue;
       std::printf("  %-8s %10d  %s\n", PluginTypeName(p.type), p.id, p.name.c_str());
@@ -116,11 +120,13 @@ int DescribeCommand(std::int32_t id, const std::string& which) {
   return vxhost::kExitOk;
 }
 
-void PrintVersion(const host::ModuleSet& modules, const std::string& pluginDir) {
+void PrintVersion(const host::ModuleSet& modules, const std::string& pluginDir,
+                  const vxhost::RunPluginFolder& plugins) {
   std::printf("vxhost %s\n", VX_SUITE_VERSION);
   std::printf("plug-in folder %s\n", pluginDir.c_str());
   for (const host::LoadedModule& m : modules.Modules()) {
-    std::printf("module %s (%s)%s\n", m.name.c_str(), m.file.c_str(), m.started ? "" : " [not started]");
+    std::printf("module %s (%s)%s\n", m.name.c_str(), plugins.InUserTerms(m.file).c_str(),
+                m.started ? "" : " [not started]");
   }
 }
 
@@ -161,12 +167,12 @@ int Fail(const vxhost::AppError& error) {
   return error.exitCode;
 }
 
-// The messages of a run on a fresh plug-in folder name the user's folder, not the scratch copy.
-int Fail(const vxhost::AppError& error, const vxhost::FreshPluginFolder& fresh) {
-  return Fail({error.exitCode, fresh.InUserTerms(error.message)});
+// The messages of a run on a plug-in folder the host made name the user's folder, not the one made.
+int Fail(const vxhost::AppError& error, const vxhost::RunPluginFolder& plugins) {
+  return Fail({error.exitCode, plugins.InUserTerms(error.message)});
 }
 
-int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFolder& fresh) {
+int RunScene(const vxhost::CommandLine& commandLine, const vxhost::RunPluginFolder& plugins) {
   vxhost::InstallInterruptCleanup();
   gMemoryLimit = vxhost::KeepToMemoryLimits();
   vxhost::Scene scene;
@@ -175,40 +181,49 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::FreshPluginFo
                                                                  : "reading the scene '" + commandLine.sceneFile + "'");
     const vxhost::AppError loaded = commandLine.sceneFile.empty() ? vxhost::MakeDefaultScene(scene)
                                                                   : vxhost::LoadSceneFile(commandLine.sceneFile, scene);
-    if (loaded.Failed()) return Fail(loaded, fresh);
+    if (loaded.Failed()) return Fail(loaded, plugins);
   }
+  // Standard input redirected from a file is read to its end: a new run would find nothing more.
+  gSceneReadsAgain = !scene.readFromStream && commandLine.sceneFile != vxhost::kStandardInputName;
   for (const std::string& warning : scene.warnings) std::fprintf(stderr, "vxhost: warning: %s\n", warning.c_str());
   host::UseSteppingTimer(scene.timer.start, scene.timer.step);
   const std::string outPath =
-      commandLine.outPath.empty() ? vxhost::DefaultOutPath(commandLine.sceneFile) : commandLine.outPath;
+      !commandLine.outPath.empty() ? commandLine.outPath
+      : scene.readFromStream       ? vxhost::DefaultOutPath(vxhost::kStandardInputName)
+                                   : vxhost::DefaultOutPath(commandLine.sceneFile);
   if (vxhost::AppError e = vxhost::RefuseFilesTheRunWouldLose(scene, outPath, commandLine.savesFolder); e.Failed()) {
-    return Fail(e, fresh);
+    return Fail(e, plugins);
   }
   vxhost::WriteReport written;
   const unsigned jobs = vxhost::ThreadsThatFit(commandLine.jobs, gMemoryLimit);
   gThreads = jobs;
   host::SetEvaluationThreads(jobs);
   {
-    const bool terminal = vxhost::StandardErrorIsTerminal();
+    const bool terminal = vxhost::StandardErrorRedrawsLines();
     std::optional<vxhost::ProgressDisplay> progress;
     if (!commandLine.quiet) progress.emplace(stderr, terminal);
     std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
     if (terminal && progress) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress->Refresh(); });
-    if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e, fresh);
+    if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e, plugins);
     host::SetEvaluationMemoryBudget(
         vxhost::BuildAheadBudget(commandLine.buildAheadMegabytes, vxhost::MemoryLeftForTheProcess(jobs)));
     if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, jobs, written, commandLine.scale); e.Failed()) {
-      return Fail(e, fresh);
+      return Fail(e, plugins);
     }
   }
   if (!commandLine.quiet) {
     vxhost::PrintSummary(written.last, stdout);
     for (const std::string& change : scene.commandChanges) std::printf("%s\n", change.c_str());
   }
+  if (!commandLine.quiet) {
+    for (const std::string& line : written.buildLines) {
+      std::fprintf(stderr, "%s\n", plugins.InUserTerms(line).c_str());
+    }
+  }
   vxhost::WarnOfEmptyGenerators(written.last, stderr);
   for (const std::string& image : written.missingImages) {
     std::fprintf(stderr, "vxhost: warning: the image '%s' that a material names is missing; the MTL keeps its path\n",
-                 fresh.InUserTerms(image).c_str());
+                 plugins.InUserTerms(image).c_str());
   }
   if (commandLine.quiet) return vxhost::kExitOk;
   if (written.frameCount == 1) {
@@ -231,35 +246,33 @@ int Run(int argc, char** argv) {
     vxhost::PrintUsage(stdout);
     return CheckStandardOutput(vxhost::kExitOk);
   }
+  // What the modules print goes to stderr; a run reports the lines of their builds with the summary
+  // (RecordSummary), a refusal once, as the warning that names the generator that built nothing.
   host::SetConsoleEcho(!commandLine.quiet &&
-                       (commandLine.mode == vxhost::Mode::kList || commandLine.mode == vxhost::Mode::kScene));
+                           (commandLine.mode == vxhost::Mode::kList || commandLine.mode == vxhost::Mode::kScene),
+                       host::PassLines::kReportedByTheFrontEnd);
   // Declared before the modules, which it holds, and them before every object their modules made.
-  vxhost::FreshPluginFolder fresh;
-  if (commandLine.freshState) {
-    vxhost::InstallInterruptCleanup();  // an interrupt from here on removes the scratch folder
-    if (vxhost::AppError e = fresh.Make(commandLine.pluginDir); e.Failed()) return Fail(e);
+  vxhost::RunPluginFolder plugins;
+  const std::string installed = ownPluginDir == VX_BUILD_PLUGIN_DIR ? "" : ownPluginDir;
+  if (vxhost::AppError e = plugins.Make(commandLine.pluginDir, installed, commandLine.freshState); e.Failed()) {
+    return Fail(e);
   }
-  if (!fresh.Path().empty()) {
-    host::SetConsoleEchoShown([scratch = fresh.Path(), given = commandLine.pluginDir](const std::string& line) {
-      return vxhost::NamedAsGiven(line, scratch, given);
-    });
-  }
-  const std::string pluginDir = fresh.Path().empty() ? commandLine.pluginDir : fresh.Path();
+  if (plugins.Path() != commandLine.pluginDir) host::SetConsoleEchoShown(plugins.Naming());
   host::ModuleSet modules;
-  for (const std::string& error : modules.LoadFolder(pluginDir)) {
-    std::fprintf(stderr, "vxhost: %s\n", fresh.InUserTerms(error).c_str());
+  for (const std::string& error : modules.LoadFolder(plugins.Path())) {
+    std::fprintf(stderr, "vxhost: %s\n", plugins.InUserTerms(error).c_str());
   }
   switch (commandLine.mode) {
-    case vxhost::Mode::kList: ListModules(modules); return CheckStandardOutput(vxhost::kExitOk);
+    case vxhost::Mode::kList: ListModules(modules, plugins); return CheckStandardOutput(vxhost::kExitOk);
     case vxhost::Mode::kVersion:
-      PrintVersion(modules, commandLine.pluginDir);
+      PrintVersion(modules, commandLine.pluginDir, plugins);
       return CheckStandardOutput(vxhost::kExitOk);
     case vxhost::Mode::kDescribe:
     case vxhost::Mode::kDumpDefaults: return CheckStandardOutput(Report(commandLine));
     case vxhost::Mode::kScene:
     case vxhost::Mode::kHelp: break;
   }
-  return CheckStandardOutput(RunScene(commandLine, fresh));
+  return CheckStandardOutput(RunScene(commandLine, plugins));
 }
 
 // The run cannot go on (memory ran out, no thread could be started): what it made is removed, as after an
@@ -274,7 +287,7 @@ int Abandon(const char* what, const char* doing, const char* name = "") {
 // again on one thread, which needs the least memory and writes the same bytes: a run that fits under a
 // limit on one thread then fits under it whatever --jobs says. Returns only when it cannot.
 void RunAgainOnOneThread(int argc, char** argv) {
-  if (gThreads < 2 || gMemoryLimit == 0 || vxhost::OutputWasWritten()) return;
+  if (gThreads < 2 || gMemoryLimit == 0 || !gSceneReadsAgain || vxhost::OutputWasWritten()) return;
   vxhost::RemoveLeftovers();
   std::vector<std::string> oneThread = vxhost::CommandLineOnOneThread(argc, argv);
   std::vector<char*> arguments;
@@ -302,6 +315,7 @@ int RunToTheEnd(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vxhost::HoldClosedStandardStreams();
   vxhost::FailWritesPastTheFileSizeLimit();
   vxhost::SignalBeforeTheHardCpuLimit();
   vxhost::InstallTerminateCleanup();

@@ -58,4 +58,24 @@ std::string NearestNames(const std::string& name, const std::vector<std::string>
   return text;
 }
 
+std::string LikelyMeant(const std::string& name, const std::vector<std::string>& known) {
+  const std::string* nearest = nullptr;
+  std::size_t nearestDistance = 0;
+  for (const std::string& k : known) {
+    const std::size_t distance = EditDistance(name, k);
+    if (nearest == nullptr || distance < nearestDistance) {
+      nearest = &k;
+      nearestDistance = distance;
+    }
+  }
+  if (nearest != nullptr && 2 * nearestDistance <= name.size()) return *nearest;
+  constexpr std::size_t kShortestPart = 2;
+  for (const std::string& k : known) {
+    const std::string shorter = Lower(name.size() < k.size() ? name : k);
+    const std::string longer = Lower(name.size() < k.size() ? k : name);
+    if (shorter.size() >= kShortestPart && longer.starts_with(shorter)) return k;
+  }
+  return {};
+}
+
 }  // namespace vxhost

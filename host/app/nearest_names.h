@@ -11,4 +11,9 @@ namespace vxhost {
 // than every known name only as many characters as the longest has are compared.
 std::string NearestNames(const std::string& name, const std::vector<std::string>& known, std::size_t count = 3);
 
+// The one of `known` that `name` is most likely a slip for, unquoted: the nearest by edit distance
+// (ignoring case) when it is at most half of `name`'s length away, else the first that `name` begins or
+// that begins with `name`, of two characters or more; empty when none is near.
+std::string LikelyMeant(const std::string& name, const std::vector<std::string>& known);
+
 }  // namespace vxhost

@@ -41,6 +41,10 @@ EntryFacts InspectOpenFile(int file);
 // writable by its group or by everyone, or sticky (as /tmp is).
 bool FolderIsShared(const std::string& path);
 
+// Whether the running user may add files to the folder `path`; false (with errno set) when not, for
+// instance on a file system mounted read-only.
+bool FolderIsWritable(const std::string& path);
+
 // Creates the folder `path` that only the running user may enter; false when it cannot (EEXIST when
 // something is there).
 bool MakePrivateFolder(const std::string& path);

@@ -58,6 +58,8 @@ bool FolderIsShared(const std::string& path) {
   return (info.st_mode & (S_IWGRP | S_IWOTH | S_ISVTX)) != 0;
 }
 
+bool FolderIsWritable(const std::string& path) { return ::access(path.c_str(), W_OK) == 0; }
+
 bool MakePrivateFolder(const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0; }
 
 }  // namespace vxhost

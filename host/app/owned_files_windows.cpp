@@ -60,6 +60,11 @@ EntryFacts InspectOpenFile(int file) {
 
 bool FolderIsShared(const std::string&) { return false; }
 
+bool FolderIsWritable(const std::string& path) {
+  constexpr int kWriteAccess = 2;
+  return _access(path.c_str(), kWriteAccess) == 0;
+}
+
 bool MakePrivateFolder(const std::string& path) {
   if (CreateDirectoryA(path.c_str(), nullptr)) return true;
   SetErrnoFromSystem();

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void AddImage(const std::string& path, std::set<std::string>& seen, std::vector<SceneInput>& r_inputs) {
-  if (!path.empty() && seen.insert(path).second) r_inputs.push_back({path, "the image"});
+  if (!path.empty() && seen.insert(path).second) r_inputs.push_back({path, "the image", std::nullopt});
 }
 
 }  // namespace
@@ -66,7 +66,11 @@ AppError RefuseOutputsOverInputs(const std::vector<SceneInput>& inputs, const st
   std::map<FileIdentity, const SceneInput*> read;
   for (const SceneInput& input : inputs) {
     FileIdentity identity;
-    if (IdentifyFile(input.path, identity)) read.emplace(identity, &input);
+    if (input.identity) {
+      read.emplace(*input.identity, &input);
+    } else if (IdentifyFile(input.path, identity)) {
+      read.emplace(identity, &input);
+    }
   }
   if (read.empty()) return {};
   for (const std::string& output : outputs) {

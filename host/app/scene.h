@@ -13,6 +13,7 @@
 #include "host/document.h"
 #include "host/render_engines.h"
 #include "host/objects.h"
+#include "system_io.h"
 
 namespace vxhost {
 
@@ -41,6 +42,8 @@ struct SceneAction {
 struct SceneInput {
   std::string path;
   std::string what;
+  // The file it is, for an input its path does not name (the standard input redirected from a file).
+  std::optional<FileIdentity> identity;
 };
 
 // A file a command's action saves (a pack's user preset): where it goes, as the scene wrote it, the folder
@@ -83,6 +86,8 @@ struct Scene {
   std::vector<SceneInput> inputs;
   // The files its commands save, in the order of its actions.
   std::vector<SaveDestination> saves;
+  // Read from the standard input or a pipe, which has no folder: its files are found from the current one.
+  bool readFromStream = false;
 };
 
 }  // namespace vxhost

@@ -20,6 +20,7 @@
 #include "named_ids.h"
 #include "nearest_names.h"
 #include "quoted_input.h"
+#include "system_io.h"
 #include "save_destinations.h"
 #include "scene_materials.h"
 #include "scene_parameters.h"
@@ -38,6 +39,8 @@ constexpr std::int64_t kMaxFrames = 10000;
 // Deeper JSON is refused before it is parsed: parsing, and creating nested children, recurse.
 constexpr int kMaxNesting = 100;
 constexpr std::int64_t kMaxSceneFileBytes = std::int64_t{64} << 20;
+// How messages name a scene read from the standard input ("stdin.objects[0].type: ...").
+constexpr const char* kStandardInputOrigin = "stdin";
 
 // Object types the host itself provides, by the name a scene uses.
 constexpr NamedId kHostTypes[] = {
@@ -442,7 +445,7 @@ class SceneBuilder {
       if (std::filesystem::equivalent(file, origin_, ec)) {
         return Fail(kExitScene, at + ".obj: '" + file.string() + "' is this scene file, not an OBJ mesh");
       }
-      scene_.inputs.push_back({file.string(), "the mesh file"});
+      scene_.inputs.push_back({file.string(), "the mesh file", std::nullopt});
       AppError error;
       out = ReadObjMesh(file.string(), error, scene_.warnings);
       return error;
@@ -646,7 +649,7 @@ class SceneBuilder {
     const bool saved = std::any_of(scene_.saves.begin(), scene_.saves.end(), [&action](const SaveDestination& save) {
       return NameOneFile(save.path, *action.dialogFile);
     });
-    if (!saved) scene_.inputs.push_back({*action.dialogFile, "the user preset file"});
+    if (!saved) scene_.inputs.push_back({*action.dialogFile, "the user preset file", std::nullopt});
     return {};
   }
 
@@ -752,9 +755,27 @@ AppError LoadSceneText(const std::string& text, const std::string& origin, const
 
 AppError LoadSceneFile(const std::string& path, Scene& scene) {
   std::string text;
-  if (AppError e = ReadInputFile(path, "the scene file", kMaxSceneFileBytes, text); e.Failed()) return e;
+  if (AppError e = ReadInputStream(path, "the scene file", kMaxSceneFileBytes, text, scene.readFromStream);
+      e.Failed()) {
+    return e;
+  }
+  const std::string origin = path == kStandardInputName ? kStandardInputOrigin : path;
+  // A pipe has no folder of its own files: those it names are found from the current folder.
+  if (scene.readFromStream) return LoadSceneText(text, origin, ".", scene);
+  if (path == kStandardInputName) {
+    // Standard input redirected from a file is that file, which the run must not write over; a pipe or a
+    // terminal is no file an output could be.
+    FileKind kind = FileKind::kOther;
+    std::int64_t bytes = 0;
+    FileIdentity identity;
+    if (DescribeOpenFile(StandardInput(), kind, bytes) && kind == FileKind::kRegular &&
+        IdentifyOpenFile(StandardInput(), identity)) {
+      scene.inputs.push_back({path, "the scene file", identity});
+    }
+    return LoadSceneText(text, origin, ".", scene);
+  }
   const std::string folder = std::filesystem::path(path).parent_path().string();
-  scene.inputs.push_back({path, "the scene file"});
+  scene.inputs.push_back({path, "the scene file", std::nullopt});
   return LoadSceneText(text, path, folder.empty() ? "." : folder, scene);
 }
 

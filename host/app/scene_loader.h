@@ -22,7 +22,7 @@
 // Polygon objects take "tags" (scene_tags.h); the document's view looks through the named or the first
 // camera; one object is selected. Parameters are named by their description name or id and checked against the declared type, cycle
 // entries and limits; links and lists name other objects of the scene. Files are found relative to the
-// scene file's folder.
+// scene file's folder, or the current folder for a scene from the standard input.
 #pragma once
 
 #include <string>
@@ -32,7 +32,8 @@
 
 namespace vxhost {
 
-// Builds `scene` from the file at `path`; on failure the error says what and where.
+// Builds `scene` from the file at `path`, which may be a pipe, or "-" for the standard input; on failure
+// the error says what and where.
 AppError LoadSceneFile(const std::string& path, Scene& scene);
 // The same from JSON text; `origin` names it in messages and `folder` is where relative files are found.
 AppError LoadSceneText(const std::string& text, const std::string& origin, const std::string& folder, Scene& scene);

@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "activity.h"
 #include "command_actions.h"
@@ -93,6 +94,15 @@ void PrintNotices(const SceneAction& action, const std::string& source, const No
   }
 }
 
+// Adds the lines `frame`'s builds printed that the run's report does not hold yet: a line every frame
+// prints (a wind bake's) shows once, and one only an early frame printed is not lost.
+// `r_kept` holds the lines the report has.
+void KeepBuildLines(const WrittenFrame& frame, std::unordered_set<std::string>& r_kept, WriteReport& r_report) {
+  for (const std::string& line : frame.buildLines) {
+    if (r_kept.insert(line).second) r_report.buildLines.push_back(line);
+  }
+}
+
 }  // namespace
 
 AppError RunActions(Scene& scene) {
@@ -160,6 +170,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
   std::vector<ExportedMaterial> cloneMaterials;  // colour materials of instance clones, over all frames
   // With several frames, frame N is written from a copy while frame N + 1 is built.
   std::unique_ptr<FrameWrite> writing;
+  std::unordered_set<std::string> keptLines;
   auto finishWriting = [&writing]() {
     if (!writing) return AppError{};
     const AppError e = writing->done.get();
@@ -177,6 +188,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     if (count == 1) {
       scene.document->SetTime(host::BaseTime::FromFrame(frame, scene.document->GetFps()));
       if (AppError e = WriteOnlyFrame(scene, files, mtlName, scale, jobs, out, cloneMaterials); e.Failed()) return e;
+      KeepBuildLines(out, keptLines, report);
       break;
     }
     if (AppError e = EvaluateAt(scene, frame, &out.timings); e.Failed()) return e;
@@ -184,6 +196,7 @@ AppError WriteFrames(Scene& scene, const std::string& objPath, unsigned jobs, Wr
     const std::vector<ExportedMesh> meshes = CollectMeshes(*scene.document, names);
     RecordMeshes(meshes, out, cloneMaterials);
     for (const auto& object : scene.document->Objects()) RecordSummary(*object, out);
+    KeepBuildLines(out, keptLines, report);
     const Activity writingFrame("writing '" + out.objPath + "'");
     auto next = std::make_unique<FrameWrite>(meshes);
     if (AppError e = files.Open(out.objPath, next->sink); e.Failed()) return e;

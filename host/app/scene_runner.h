@@ -31,6 +31,7 @@ struct WrittenFrame {
   std::vector<host::OutputTiming> timings;
   std::vector<std::string> summaryRows;  // the summary table's rows (summary_table.h)
   std::vector<std::string> warnings;     // generators that put no geometry in the file, and why
+  std::vector<std::string> buildLines;   // what the other builds printed (summary_table.h)
 };
 
 // What a run wrote: how many frames, the first and last file, and the last frame's contents.
@@ -38,6 +39,8 @@ struct WriteReport {
   std::int64_t frameCount = 0;
   std::string firstPath;
   WrittenFrame last;
+  // What the builds printed over every frame, each line once, in the order first printed.
+  std::vector<std::string> buildLines;
   std::vector<std::string> missingImages;  // images materials name that are not on disk
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "host/description.h"
@@ -95,8 +96,21 @@ std::string Row(const host::BaseObject& object, const WrittenFrame& frame) {
   return row;
 }
 
+// Calls `visit` for `object`, every object below it and every object in the outputs they keep (a
+// generator that builds children of its inputs, copies placed by a scatter), which build as well.
+template <typename Visit>
+void VisitBuiltObjects(const host::BaseObject& object, const Visit& visit) {
+  visit(object);
+  for (const auto& child : object.Children()) VisitBuiltObjects(*child, visit);
+  if (object.GetCache() != nullptr) VisitBuiltObjects(*object.GetCache(), visit);
+}
+
+bool BuiltNothing(const host::BaseObject& object, const WrittenFrame& frame) {
+  return host::IsGenerator(object) && object.IsEnabled() && CountOf(object, frame).points == 0;
+}
+
 void AddWarnings(const host::BaseObject& object, WrittenFrame& frame) {
-  if (!host::IsGenerator(object) || !object.IsEnabled() || CountOf(object, frame).points > 0) return;
+  if (!BuiltNothing(object, frame)) return;
   const std::string named = "'" + object.GetName() + "' (" + TypeName(object) + ") built no geometry";
   bool said = false;
   for (const std::string& line : object.BuildMessages()) {
@@ -110,9 +124,15 @@ void AddWarnings(const host::BaseObject& object, WrittenFrame& frame) {
 }  // namespace
 
 void RecordSummary(const host::BaseObject& object, WrittenFrame& frame) {
-  VisitSceneObjects(object, [&frame](const host::BaseObject& o) {
+  std::set<const host::BaseObject*> warned;
+  VisitSceneObjects(object, [&frame, &warned](const host::BaseObject& o) {
     if (host::IsGenerator(o) || o.GetType() == host::HOST_POLYGON_OBJECT) frame.summaryRows.push_back(Row(o, frame));
     AddWarnings(o, frame);
+    if (BuiltNothing(o, frame)) warned.insert(&o);
+  });
+  VisitBuiltObjects(object, [&frame, &warned](const host::BaseObject& o) {
+    if (warned.contains(&o)) return;
+    for (const std::string& line : o.BuildMessages()) frame.buildLines.push_back(line);
   });
 }
 

@@ -16,7 +16,8 @@ namespace vxhost {
 // took ("cached" when the output was kept). Also adds a warning for every enabled generator among them
 // that put no geometry in `frame`: the console lines its build printed (a refusal says why); when it
 // printed none, the library it looked up that no loaded module provides, or else what it lacks that a
-// build may need (child objects, linked objects). Call it once
+// build may need (child objects, linked objects); and, as `buildLines`, the console lines that the builds
+// of every other object below it and in its output printed (BuildMessages). Call it once
 // the object's meshes and output passes are in `frame`, while the object and its output still exist.
 void RecordSummary(const host::BaseObject& object, WrittenFrame& frame);
 

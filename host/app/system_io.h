@@ -71,6 +71,11 @@ unsigned CoresTheProcessMayRunOn();
 // 0 when none is set.
 unsigned CoresOfCpuLimit();
 
+// Takes the place of a standard stream the program was started without (`>&-`) with one that fails every
+// use as a closed one does: otherwise the next file the run opens gets its number, and text meant for the
+// stream (a summary, a console line) would be written into an output file.
+void HoldClosedStandardStreams();
+
 // Makes a write past the process's file-size limit (`ulimit -f`, `prlimit --fsize`) fail with its
 // error (EFBIG), as a full disk does, instead of ending the process with SIGXFSZ: the run then says so and
 // removes what it wrote. Stays so for a new run of the program.
@@ -86,6 +91,14 @@ void SignalBeforeTheHardCpuLimit();
 void RunProgramAgain(char* const* arguments);
 
 int ProcessId();
-bool StandardErrorIsTerminal();
+// Whether stderr is a terminal that takes the control codes that redraw a line in place: not where TERM
+// is "dumb" or unset (an editor's shell, a terminal that prints every byte it gets).
+bool StandardErrorRedrawsLines();
+
+// The standard input as a file to read (ReadFromFile), its bytes as they come.
+int StandardInput();
+// Makes reading the open file wait for data that has not come yet (a pipe whose writer is still at work)
+// instead of failing; false on failure.
+bool WaitForDataWhenReading(int file);
 
 }  // namespace vxhost

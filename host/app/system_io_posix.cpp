@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -306,6 +307,18 @@ unsigned CoresOfCpuLimit() {
   return fewest;
 }
 
+void HoldClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // Opened the other way round from its use, so that a read of the input or a write of an output fails
+    // with EBADF, as on the closed stream.
+    const int held = ::open("/dev/null", (stream == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    if (held < 0 || held == stream) continue;
+    ::dup2(held, stream);
+    ::close(held);
+  }
+}
+
 void FailWritesPastTheFileSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
 
 void SignalBeforeTheHardCpuLimit() {
@@ -323,6 +336,16 @@ void RunProgramAgain(char* const* arguments) { ::execv("/proc/self/exe", argumen
 
 int ProcessId() { return static_cast<int>(::getpid()); }
 
-bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
+bool StandardErrorRedrawsLines() {
+  const char* term = std::getenv("TERM");
+  return ::isatty(STDERR_FILENO) != 0 && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+int StandardInput() { return STDIN_FILENO; }
+
+bool WaitForDataWhenReading(int file) {
+  const int flags = ::fcntl(file, F_GETFL);
+  return flags >= 0 && ::fcntl(file, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
 
 }  // namespace vxhost

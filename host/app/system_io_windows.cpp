@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "system_io.h"
@@ -220,6 +221,9 @@ unsigned CoresTheProcessMayRunOn() {
 unsigned CoresOfCpuLimit() { return 0; }
 
 // The system has no file-size limit of a process.
+// A process started without a standard stream has none of its numbers reused by the files it opens.
+void HoldClosedStandardStreams() {}
+
 void FailWritesPastTheFileSizeLimit() {}
 
 // The system has no CPU time limit of a process.
@@ -230,9 +234,19 @@ void RunProgramAgain(char* const*) {}
 
 int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }
 
-bool StandardErrorIsTerminal() {
+bool StandardErrorRedrawsLines() {
+  const char* term = std::getenv("TERM");
   DWORD mode = 0;
-  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0 && term != nullptr && *term != '\0' &&
+         std::strcmp(term, "dumb") != 0;
 }
+
+int StandardInput() {
+  _setmode(_fileno(stdin), _O_BINARY);  // the bytes as they are, no line ends translated
+  return _fileno(stdin);
+}
+
+// Reads of a handle wait for their data already.
+bool WaitForDataWhenReading(int) { return true; }
 
 }  // namespace vxhost

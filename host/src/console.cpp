@@ -13,19 +13,27 @@ namespace {
 RecordedList<std::string> gLines;
 RecordedList<ApplicationOutputLine> gAppLines;
 std::atomic<bool> gEcho = false;
+std::atomic<PassLines> gPassLines = PassLines::kEchoed;
 thread_local ConsoleSource* tSource = nullptr;
 std::function<std::string(const std::string&)> gEchoShown;
 
+// Console lines are diagnostics, not results: they go to stderr, where they cannot mix with what a
+// front end prints for its user to read or a script to parse.
 void Echo(const std::string& line) {
   if (!gEcho) return;
-  std::printf("%s\n", gEchoShown ? gEchoShown(line).c_str() : line.c_str());
+  std::fprintf(stderr, "%s\n", gEchoShown ? gEchoShown(line).c_str() : line.c_str());
 }
+
+bool HoldsPassLines() { return gPassLines == PassLines::kReportedByTheFrontEnd; }
 
 }  // namespace
 
 void ConsolePrint(const std::string& line) {
-  if (tSource != nullptr) tSource->Record(line);
   gLines.Add(line);
+  if (tSource != nullptr) {
+    tSource->Record(line);
+    if (HoldsPassLines()) return;
+  }
   Echo(line);
 }
 
@@ -38,7 +46,15 @@ std::vector<std::string> ConsoleLines() { return gLines.Copy(); }
 
 ConsoleSource::ConsoleSource() : outer_(tSource) { tSource = this; }
 
-ConsoleSource::~ConsoleSource() { tSource = outer_; }
+ConsoleSource::~ConsoleSource() {
+  tSource = outer_;
+  // Lines held back for a front end that nobody took (the pass ended by an exception) are shown now.
+  if (HoldsPassLines()) {
+    for (const std::string& line : lines_) Echo(line);
+  }
+}
+
+std::vector<std::string> ConsoleSource::Take() { return std::exchange(lines_, {}); }
 
 std::vector<ApplicationOutputLine> ApplicationOutputLines() { return gAppLines.Copy(); }
 
@@ -47,7 +63,10 @@ void ClearConsole() {
   gAppLines.Clear();
 }
 
-void SetConsoleEcho(bool on) { gEcho = on; }
+void SetConsoleEcho(bool on, PassLines passLines) {
+  gEcho = on;
+  gPassLines = passLines;
+}
 
 void SetConsoleEchoShown(std::function<std::string(const std::string&)> shown) { gEchoShown = std::move(shown); }
 

@@ -315,9 +315,9 @@ class Evaluator {
     try {
       const BuildingMark building(object);
       const BuildProgressScope progress(object);
-      const ConsoleSource console;
+      ConsoleSource console;
       output = generator->GenerateOutput(&object, context_);
-      printed = console.Lines();
+      printed = console.Take();
     } catch (const BuildOutOfMemory&) {
       throw;
     } catch (const std::bad_alloc&) {

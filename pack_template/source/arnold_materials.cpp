@@ -150,7 +150,7 @@ bool BuildGraph(host::BaseMaterial& material, const PassImages& images, bool wei
 void BuildArnoldMaterials(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                           const std::string& alphaName, const std::string& partName, bool weights, bool secondInput,
                           const ArnoldLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::ID_ARNOLD_PLUGIN, "Arnold");
+  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kArnold);
   if (document == nullptr) return;
   const bool leaf = IsLeafPart(partName);
   for (std::int32_t pass = 1; pass <= count; ++pass) {

@@ -43,7 +43,7 @@ std::string BumpFile(const BumpImage& bump, const std::string& texture) {
 void BuildCoronaMaterials(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                           const std::string& alphaName, const std::string& partName, bool weights, bool secondInput,
                           const CoronaLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::ID_CORONA_PLUGIN, "Corona");
+  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kCorona);
   if (document == nullptr) return;
   const bool leaf = IsLeafPart(partName);
   for (std::int32_t pass = 1; pass <= count; ++pass) {

@@ -28,14 +28,12 @@ std::string PassImageName(const std::string& imageName, std::int32_t count, std:
   return count > 1 ? imageName + "-" + std::to_string(pass) : imageName;
 }
 
-bool FindEngine(std::int32_t pluginId, const std::string& engineName) {
-  if (host::FindPlugin(pluginId, host::HOST_PLUGIN_TYPE_ANY) != nullptr) return true;
-  host::SetStatusText(engineName + " for Cinema 4D is not found");
-  return false;
-}
-
-host::BaseDocument* StartMaterialBuild(host::BaseObject* object, std::int32_t pluginId, const std::string& engineName) {
-  if (pluginId != 0 && !FindEngine(pluginId, engineName)) return nullptr;
+host::BaseDocument* StartMaterialBuild(host::BaseObject* object, host::RenderEngine engine) {
+  const host::RenderEngineRecord& record = host::EngineRecord(engine);
+  if (record.plugin != 0 && host::FindPlugin(record.plugin, host::HOST_PLUGIN_TYPE_ANY) == nullptr) {
+    host::SetStatusText(std::string(record.name) + " for Cinema 4D is not found");
+    return nullptr;
+  }
   host::BaseDocument* document = object != nullptr ? object->GetDocument() : nullptr;
   if (document != nullptr) host::StartUndo(*document);
   return document;

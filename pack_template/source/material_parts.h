@@ -9,6 +9,7 @@
 #include "host/document.h"
 #include "host/material.h"
 #include "host/objects.h"
+#include "host/render_engines.h"
 #include "host/tags.h"
 
 namespace sylvanset {
@@ -19,12 +20,10 @@ using MaterialBuilder = void (*)(host::BaseObject* object, std::int32_t count, s
                                  std::string alphaName, std::string partName, bool weights, bool secondInput,
                                  std::string& outName);
 
-// True when the engine's plug-in is installed; otherwise shows "<engine> for Cinema 4D is not found" in
-// the status bar and answers false.
-bool FindEngine(std::int32_t pluginId, const std::string& engineName);
-// The start every builder makes: the engine's plug-in is installed (no check for `pluginId` 0), the
-// object is in a document, and an undo step is opened there. The document, or nullptr (nothing opened).
-host::BaseDocument* StartMaterialBuild(host::BaseObject* object, std::int32_t pluginId, const std::string& engineName);
+// The start every builder makes: the plug-in of `engine`'s row in the engine table is installed (the host's
+// own materials need none; otherwise the status bar says "<engine's name> for Cinema 4D is not found"),
+// the object is in a document, and an undo step is opened there. The document, or nullptr (nothing opened).
+host::BaseDocument* StartMaterialBuild(host::BaseObject* object, host::RenderEngine engine);
 // "leaf" and "l" name a leaf part: no time stamp in its names, the pass number in its restrictions.
 bool IsLeafPart(const std::string& partName);
 // The file of image `name` in the textures folder: <name>.jpg.

@@ -54,7 +54,7 @@ void Refresh(const std::vector<host::BaseMaterial*>& made) {
 void BuildOctanePasses(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                        const std::string& alphaName, const std::string& partName, bool weights,
                        const OctaneMaterialLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::ID_OCTANE_PLUGIN, "Octane");
+  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kOctane);
   if (document == nullptr) return;
   const bool leaf = IsLeafPart(partName);
   for (std::int32_t pass = 1; pass <= count; ++pass) {

@@ -28,6 +28,14 @@ class PackCommand : public host::CommandData {
   MainDialog dialog_;
 };
 
+// A pack's command class over its definition, as the host makes it: the pack names its class after it
+// (class Verdanix1SylvanSet1Dialog : public PackCommandOf<TreePack> {}).
+template <const PackDefinition& (*kDefinition)()>
+class PackCommandOf : public PackCommand {
+ public:
+  PackCommandOf() : PackCommand(kDefinition()) {}
+};
+
 // Registers the command, already made in host memory, with the module's name string, the pack's icon and
 // its id. False when the registration fails.
 bool RegisterPackCommand(PackCommand& command);

@@ -6,6 +6,9 @@
 
 namespace sylvanset::pack_ids {
 
+// The version stamp every generator object carries, which the packs check.
+inline constexpr std::int32_t ID_DATA_VERSION = 974518;
+
 // The command.
 inline constexpr std::int32_t PACK_STR_COMMAND_NAME = 10100;
 inline constexpr std::int32_t kPackDialogWidth = 400;

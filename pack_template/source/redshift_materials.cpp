@@ -89,7 +89,7 @@ void BuildGraph(RedshiftGraphBuilder& graph, const PassInput& in, const Redshift
 void BuildRedshiftMaterials(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                             const std::string& alphaName, const std::string& partName, bool weights, bool secondInput,
                             const RedshiftLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::ID_REDSHIFT_PLUGIN, "Redshift");
+  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kRedshift);
   if (document == nullptr) return;
   const bool leaf = IsLeafPart(partName);
   for (std::int32_t pass = 1; pass <= count; ++pass) {

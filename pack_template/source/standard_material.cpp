@@ -51,7 +51,7 @@ void SetShading(host::BaseMaterial& material, bool weights, double reflection) {
 void BuildStandardPasses(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                          const std::string& alphaName, const std::string& partName, bool weights,
                          const StandardMaterialLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, 0, "");
+  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kStandard);
   if (document == nullptr) return;
   const bool leaf = IsLeafPart(partName);
   for (std::int32_t pass = 1; pass <= count; ++pass) {

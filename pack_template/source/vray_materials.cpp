@@ -52,7 +52,7 @@ host::BaseShader* InsertThirdBitmap(host::BaseMaterial& material, std::unique_pt
 void BuildVRayMaterials(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                         const std::string& alphaName, const std::string& partName, bool weights, bool secondInput,
                         const VRayLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::ID_VRAY_PLUGIN, "VRay");
+  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kVRay);
   if (document == nullptr) return;
   const bool leaf = IsLeafPart(partName);
   for (std::int32_t pass = 1; pass <= count; ++pass) {

@@ -29,7 +29,7 @@ constexpr Jump EightSteps() {
 constexpr Jump kEightSteps = EightSteps();
 constexpr std::size_t kLanes = 8;
 
-static_assert(std::bit_cast<std::uint64_t>(SeededRandom::SEEDED_RANDOM_SCALE) == 0x3DFFFFFFFFC00000ULL);
+static_assert(std::bit_cast<std::uint64_t>(SeededRandom::kScale) == 0x3DFFFFFFFFC00000ULL);
 
 // `rows` whole rows of kLanes draws into r_out, each lane stepping its state eight draws at a time; the
 // lanes do not depend on each other, so the loop runs in vector lanes with the same integer steps and the
@@ -38,7 +38,7 @@ static_assert(std::bit_cast<std::uint64_t>(SeededRandom::SEEDED_RANDOM_SCALE) ==
   for (std::size_t row = 0; row < rows; ++row) {
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
       r_states[lane] = (r_states[lane] * kEightSteps.multiplier + kEightSteps.increment) & kStateMask;
-      r_out[row * kLanes + lane] = static_cast<double>(r_states[lane]) * SeededRandom::SEEDED_RANDOM_SCALE;
+      r_out[row * kLanes + lane] = static_cast<double>(r_states[lane]) * SeededRandom::kScale;
     }
   }
 }
@@ -58,7 +58,7 @@ void SeededRandom::Seed(std::int32_t value) {
 double SeededRandom::Step() {
   const std::uint32_t next = ((static_cast<std::uint32_t>(seed) + 1u) * kMultiplier) & kStateMask;
   seed = static_cast<std::int32_t>(next);
-  return static_cast<double>(next) * SEEDED_RANDOM_SCALE;
+  return static_cast<double>(next) * kScale;
 }
 
 double SeededRandom::Uniform() { return Step(); }
@@ -84,7 +84,7 @@ void SeededRandom::UniformMany(std::span<double> r_values) {
       states[lane] = (states[lane] * kEightSteps.multiplier + kEightSteps.increment) & kStateMask;
     }
     for (std::size_t lane = 0; lane < lanes; ++lane) {
-      r_values[filled + lane] = static_cast<double>(states[lane]) * SEEDED_RANDOM_SCALE;
+      r_values[filled + lane] = static_cast<double>(states[lane]) * kScale;
     }
     seed = static_cast<std::int32_t>(states[lanes - 1]);
     filled += lanes;

@@ -27,7 +27,7 @@ class SeededRandom {
   bool HasSpare() const { return hasSpare != 0; }
 
   // (2^31 - 1) * 2^-62, bit pattern 0x3DFFFFFFFFC00000.
-  static constexpr double SEEDED_RANDOM_SCALE = 4.656612870908988e-10;
+  static constexpr double kScale = 4.656612870908988e-10;
 
  private:
   double Step();

@@ -35,6 +35,31 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // The frames ArcSweeps makes side by side, at most.
 constexpr std::int64_t kFramesPerGroup = 256;
 
+// The working arrays the sweeps make their frames in, which each thread keeps from one sweep to the next:
+// the paths' segments, the directions and side vectors the frames are made from, and the frames.
+struct FrameArrays {
+  std::vector<Vector> segments;
+  std::vector<Vector> directions;
+  std::vector<Vector> sides;
+  std::vector<Matrix> frames;
+};
+
+// This thread's frame arrays, sized for `segmentCount` segments and `frameCount` frames. Throws
+// std::bad_alloc, which the table's guard answers, when memory runs out.
+FrameArrays& ThreadFrameArrays(std::size_t segmentCount, std::size_t frameCount) {
+  FrameArrays& arrays = detail::ThreadScratch<FrameArrays>();
+  arrays.segments.resize(segmentCount);
+  arrays.directions.resize(frameCount);
+  arrays.sides.resize(frameCount);
+  arrays.frames.resize(frameCount);
+  return arrays;
+}
+
+// The frames of many paths side by side, one per point, which RingSweepsB makes from the frame arrays.
+struct PathFrames {
+  std::vector<Matrix> frames;
+};
+
 double Rad(double degrees) {
   return shapeworks::DegreesToRadians(degrees);
 }
@@ -611,15 +636,9 @@ VectorArray RingSweepB(const VectorArray& path, std::int32_t N, double radius, d
   // made side by side in storage each thread keeps for its sweeps. The last direction repeats the one
   // before it: a direction that is bit for bit the one before it takes that one's frame, which is the
   // frame it would get.
-  struct Kept {
-    std::vector<Vector> sides;
-    std::vector<Matrix> frames;
-  };
-  Kept& stored = detail::ThreadScratch<Kept>();
-  std::vector<Vector>& sides = stored.sides;
-  std::vector<Matrix>& frames = stored.frames;
-  sides.resize(static_cast<std::size_t>(n));
-  frames.resize(static_cast<std::size_t>(n));
+  FrameArrays& work = ThreadFrameArrays(0, static_cast<std::size_t>(n));
+  std::vector<Vector>& sides = work.sides;
+  std::vector<Matrix>& frames = work.frames;
   const std::int64_t made = std::memcmp(&D[n - 1], &D[n - 2], sizeof(Vector)) == 0 ? n - 1 : n;
   for (std::int64_t j = 0; j < made; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], turnedUp);
   detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(made)), sides, frames);
@@ -653,29 +672,14 @@ bool RingSweepsB(const Vector* paths, std::int64_t n, std::int64_t count, std::i
   // path take a frame, all paths' side by side in one call; each frame is the one RingSweepB makes.
   const std::int64_t points = n * count;
   const std::int64_t made = (n - 1) * count;
-  struct Kept {
-    std::vector<Vector> directions;
-    std::vector<Vector> madeDirections;
-    std::vector<Vector> sides;
-    std::vector<Matrix> madeFrames;
-    std::vector<Matrix> frames;
-  };
-  Kept& stored = detail::ThreadScratch<Kept>();
-  std::vector<Vector>& directions = stored.directions;
-  std::vector<Vector>& madeDirections = stored.madeDirections;
-  std::vector<Vector>& sides = stored.sides;
-  std::vector<Matrix>& madeFrames = stored.madeFrames;
-  std::vector<Matrix>& frames = stored.frames;
-  try {
-    directions.resize(static_cast<std::size_t>(points));
-    madeDirections.resize(static_cast<std::size_t>(made));
-    sides.resize(static_cast<std::size_t>(made));
-    madeFrames.resize(static_cast<std::size_t>(made));
-    frames.resize(static_cast<std::size_t>(points));
-  } catch (const std::bad_alloc&) {
-    host::ReportAllocationFailure();
-    return false;
-  }
+  FrameArrays& work = ThreadFrameArrays(static_cast<std::size_t>(points), static_cast<std::size_t>(made));
+  std::vector<Vector>& directions = work.segments;
+  std::vector<Vector>& madeDirections = work.directions;
+  std::vector<Vector>& sides = work.sides;
+  std::vector<Matrix>& madeFrames = work.frames;
+  // Each path's frames side by side, its last repeating the one before it.
+  std::vector<Matrix>& frames = detail::ThreadScratch<PathFrames>().frames;
+  frames.resize(static_cast<std::size_t>(points));
   detail::SegmentDirections(paths, points, directions.data());
   for (std::int64_t t = 0; t < count; ++t) {
     for (std::int64_t j = 0; j + 1 < n; ++j) {
@@ -718,15 +722,9 @@ VectorArray ArcSweep(const VectorArray& spine, std::int32_t N, double width, con
   if (D.Count() != spineCount) return result;
   const Vector up0 = frame * Vector{1.0, 0.0, 0.0};
   const std::int32_t framed = std::memcmp(&D[R - 1], &D[R - 2], sizeof(Vector)) == 0 ? R - 1 : R;
-  struct Kept {
-    std::vector<Vector> sides;
-    std::vector<Matrix> frames;
-  };
-  Kept& stored = detail::ThreadScratch<Kept>();
-  std::vector<Vector>& sides = stored.sides;
-  std::vector<Matrix>& frames = stored.frames;
-  sides.resize(static_cast<std::size_t>(framed));
-  frames.resize(static_cast<std::size_t>(framed));
+  FrameArrays& work = ThreadFrameArrays(0, static_cast<std::size_t>(framed));
+  std::vector<Vector>& sides = work.sides;
+  std::vector<Matrix>& frames = work.frames;
   for (std::int32_t j = 0; j < framed; ++j) sides[static_cast<std::size_t>(j)] = host::Cross(D[j], up0);
   detail::FramesOfDirections(D.Span().first(static_cast<std::size_t>(framed)), sides, frames);
 
@@ -765,23 +763,13 @@ bool ArcSweeps(const ArcStripArguments& shared, const Vector* spines, const doub
   // The segments of a group's spines are normalised in one call, their chains of square roots and
   // divisions side by side; the segment from one strip's last point to the next strip's first belongs to
   // neither and is left out.
-  struct Kept {
-    std::vector<Vector> segments;
-    std::vector<Vector> directions;
-    std::vector<Vector> sides;
-    std::vector<Matrix> groupFrames;
-  };
-  Kept& stored = detail::ThreadScratch<Kept>();
-  std::vector<Vector>& segments = stored.segments;
-  std::vector<Vector>& directions = stored.directions;
-  std::vector<Vector>& sides = stored.sides;
-  std::vector<Matrix>& groupFrames = stored.groupFrames;
   const std::int64_t groupStrips = std::min(group, count);
-  const auto groupFramed = static_cast<std::size_t>(groupStrips * framed);
-  segments.resize(static_cast<std::size_t>(groupStrips * R));
-  directions.resize(groupFramed);
-  sides.resize(groupFramed);
-  groupFrames.resize(groupFramed);
+  FrameArrays& work =
+      ThreadFrameArrays(static_cast<std::size_t>(groupStrips * R), static_cast<std::size_t>(groupStrips * framed));
+  std::vector<Vector>& segments = work.segments;
+  std::vector<Vector>& directions = work.directions;
+  std::vector<Vector>& sides = work.sides;
+  std::vector<Matrix>& groupFrames = work.frames;
   const std::int64_t pointsPerStrip = static_cast<std::int64_t>(R) * N;
   for (std::int64_t first = 0; first < count; first += group) {
     const std::int64_t end = std::min(count, first + group);

@@ -5,7 +5,7 @@
 
 std::int32_t PluginMinimumHostVersion() { return sylvanset::kPackMinimumHostVersion; }
 
-bool PluginStart() { return sylvanset::StartPack(sylvanset1::RegisterTreePackCommand()); }
+bool PluginStart() { return sylvanset::StartPack(sylvanset::RegisterPackCommand<sylvanset1::Verdanix1SylvanSet1Dialog>()); }
 
 void PluginEnd() {}
 

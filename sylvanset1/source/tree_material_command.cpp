@@ -19,7 +19,7 @@
 #include "pack_paths.h"
 #include "pack_state_file.h"
 #include "tree_materials.h"
-#include "tree_pack_checks.h"
+#include "tree_pack_command.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_table.h"
 
@@ -56,7 +56,7 @@ void BuildTreeMaterials(sylvanset::MaterialBuilder builder, host::BaseDocument& 
 bool DressSelectedTree(host::BaseDocument& document, std::int32_t engineValue, std::int32_t leafCount,
                        const std::string& season) {
   host::BaseObject* tree = document.GetActiveObject();
-  if (!IsTree(tree) || !CheckTreeVersion(*tree)) return false;
+  if (!sylvanset::IsCurrentGenerator(tree, TreePack().generator)) return false;
   const TreePresetRow* row = FindTreePresetRowByIndex(tree->Data().GetInt32(TREE_PACK_PRESET_INDEX));
   if (row == nullptr) {
     host::SetStatusText(kNotPackTreeText);

@@ -5,7 +5,6 @@
 #include "host/objects.h"
 #include "host/plugin_objects.h"
 #include "tree_material_command.h"
-#include "tree_pack_checks.h"
 #include "tree_pack_command.h"
 #include "tree_pack_ids.h"
 #include "tree_preset_order.h"
@@ -82,8 +81,8 @@ constexpr sylvanset::PackDefinition kTreePack{
     &SpeciesLabel,
     &AddSeasonAndLeafCount,
     kMaterialButtons,
-    kTreeGenerator,
-    kSelectTreeText,
+    {ID_TREE_OBJECT, TREE_PACK_MIN_DATA_VERSION, "Sylvan Set 1"},
+    "Please select a Verdanix tree to modify",
     &TreePresetFormat,
     &PresetFile,
     &WritePresetValues,
@@ -93,7 +92,5 @@ constexpr sylvanset::PackDefinition kTreePack{
 }  // namespace
 
 const sylvanset::PackDefinition& TreePack() { return kTreePack; }
-
-bool RegisterTreePackCommand() { return sylvanset::RegisterPackCommand<Verdanix1SylvanSet1Dialog>(); }
 
 }  // namespace sylvanset1

@@ -15,7 +15,6 @@ inline constexpr const char* PACK_ICON_FILE = "SylvanSet1Icon.tif";
 
 // The tree generator, as the pack reaches it through the host.
 inline constexpr std::int32_t ID_TREE_OBJECT = 1035497;
-inline constexpr std::int32_t ID_DATA_VERSION = 974518;
 inline constexpr std::int32_t TREE_PACK_MIN_DATA_VERSION = 130;
 inline constexpr std::int32_t TREE_SEED = 10022;
 inline constexpr std::int32_t TREE_PROFILE_SPLINE = 10284;
@@ -44,7 +43,7 @@ inline constexpr std::int32_t PACK_LEAF_COUNT_ROW = 10800;
 inline constexpr std::int32_t PACK_LEAF_COUNT_LABEL = 10820;
 inline constexpr std::int32_t PACK_LEAF_COUNT = 10810;
 
-// The number of species: buttons and labels 0 to 50 on each page.
+// The number of species: buttons and labels 0 to kPackSpeciesCount - 1 on each page.
 inline constexpr std::int32_t kPackSpeciesCount = 51;
 
 // Values of the season combo.

@@ -1,5 +1,8 @@
 #include "tree_preset_order.h"
 
+#include "tree_pack_ids.h"
+#include "tree_preset_order_rows.h"
+
 namespace sylvanset1 {
 namespace {
 

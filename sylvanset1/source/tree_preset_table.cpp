@@ -59,7 +59,7 @@ constexpr std::string_view kWhiteBirch = "TREE_PRESET_WHITE_BIRCH";
 constexpr std::string_view kWillow = "TREE_PRESET_WILLOW";
 constexpr std::string_view kEucalyptus = "TREE_PRESET_EUCALYPTUS";
 
-// One row per species i = 0 to 50: adult file, label, first, middle and last spline height, size factor,
+// One row per species i = 0 to kPackSpeciesCount - 1: adult file, label, first, middle and last spline height, size factor,
 // bark, leaf and alpha image ("" for none); then the recipe: species preset, habit, seed, scale, levels,
 // trunk branches, branch children, twig children, crown start, branch angle, leaf scale, leaves per
 // segment, bark noise. Scales bring each tree to about its habit's height once the click applies the

@@ -1,4 +1,4 @@
-// The 51 tree species of the pack, one row each, keyed by the adult preset's file name: its label, the
+// The tree species of the pack, one row each, keyed by the adult preset's file name: its label, the
 // profile spline, size factor and index a click writes, the images the material command uses, and the
 // recipe the preset maker authors its adult, young and low-polygon presets from.
 #pragma once
@@ -37,9 +37,9 @@ struct TreePreset {
   std::int32_t index;  // 100 + species
 };
 
-// The row of species 0 to 50, or nullptr.
+// The row of species 0 to kPackSpeciesCount - 1, or nullptr.
 const TreePresetRow* FindTreePresetRow(std::int32_t species);
-// The label of species 0 to 50 ("01-Abies Grandis" ... "51-Filamentia"); empty for any other number.
+// The label of species 0 to kPackSpeciesCount - 1 ("01-Abies Grandis" ...); empty for any other number.
 std::string_view SpeciesLabel(std::int32_t species);
 // The row of a preset index 100 to 150, or nullptr.
 const TreePresetRow* FindTreePresetRowByIndex(std::int32_t index);

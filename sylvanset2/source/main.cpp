@@ -5,7 +5,7 @@
 
 std::int32_t PluginMinimumHostVersion() { return sylvanset::kPackMinimumHostVersion; }
 
-bool PluginStart() { return sylvanset::StartPack(sylvanset2::RegisterShrubPackCommand()); }
+bool PluginStart() { return sylvanset::StartPack(sylvanset::RegisterPackCommand<sylvanset2::Verdanix1SylvanSet2Dialog>()); }
 
 void PluginEnd() {}
 

@@ -16,7 +16,7 @@
 #include "pack_ids.h"
 #include "part_material_applier.h"
 #include "part_sharing.h"
-#include "shrub_pack_checks.h"
+#include "shrub_pack_command.h"
 #include "shrub_pack_ids.h"
 #include "shrub_preset_table.h"
 
@@ -51,7 +51,7 @@ void RefreshTextureTags(const host::BaseDocument& document, host::BaseObject& pl
 
 bool DressSelectedPlant(host::BaseDocument& document, std::int32_t engine) {
   host::BaseObject* plant = document.GetActiveObject();
-  if (!IsFlower(plant) || !CheckFlowerVersion(*plant)) return false;
+  if (!sylvanset::IsCurrentGenerator(plant, ShrubPack().generator)) return false;
   const std::int32_t index = plant->Data().GetInt32(FLOWER_PACK_PRESET_INDEX);
   // Only indexes the pack writes (100 + 1 to 100 + 51) name textures; for any other the plant would lose
   // its texture tags and get nothing in their place, so it is treated as a plant the pack did not make.
@@ -97,7 +97,7 @@ bool AddPlantMaterials(host::BaseDocument* document, std::int32_t engine) {
 bool UpdatePlantMaterials(host::BaseDocument* document) {
   host::BaseObject* plant = document != nullptr ? document->GetActiveObject() : nullptr;
   if (plant == nullptr) return true;
-  if (!IsFlower(plant)) return false;
+  if (!sylvanset::IsGenerator(plant, ShrubPack().generator)) return false;
   host::StartUndo(*document);
   for (const auto& tag : plant->Tags()) {
     host::BaseMaterial* material = MaterialOf(*document, *tag);

@@ -3,7 +3,6 @@
 
 #include "host/dialog.h"
 #include "host/objects.h"
-#include "shrub_pack_checks.h"
 #include "shrub_pack_command.h"
 #include "shrub_material_commands.h"
 #include "shrub_pack_ids.h"
@@ -53,8 +52,8 @@ constexpr sylvanset::PackDefinition kShrubPack{
     &ShrubPresetLabel,
     nullptr,
     kMaterialButtons,
-    kFlowerGenerator,
-    kSelectPlantText,
+    {ID_FLOWER_OBJECT, SHRUB_PACK_MIN_DATA_VERSION, "Sylvan Set 2"},
+    "Please select a Verdanix Bloomweave to modify",
     &ShrubPresetFormat,
     &PresetFile,
     &WritePresetValues,
@@ -64,7 +63,5 @@ constexpr sylvanset::PackDefinition kShrubPack{
 }  // namespace
 
 const sylvanset::PackDefinition& ShrubPack() { return kShrubPack; }
-
-bool RegisterShrubPackCommand() { return sylvanset::RegisterPackCommand<Verdanix1SylvanSet2Dialog>(); }
 
 }  // namespace sylvanset2

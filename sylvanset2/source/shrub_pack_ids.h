@@ -15,7 +15,6 @@ inline constexpr const char* PACK_ICON_FILE = "SylvanSet2Icon.tif";
 
 // The flower generator, as the pack reaches it through the host.
 inline constexpr std::int32_t ID_FLOWER_OBJECT = 1034620;
-inline constexpr std::int32_t ID_DATA_VERSION = 974518;
 inline constexpr std::int32_t SHRUB_PACK_MIN_DATA_VERSION = 150;
 inline constexpr std::int32_t FLOWER_PACK_PRESET_INDEX = 10021;
 inline constexpr std::int32_t FLOWER_PETAL_PROFILE = 10113;

@@ -56,6 +56,7 @@ TEST(CommandLine, EveryValueSpellingSetsTheSameOption) {
       {{"vxhost", "--jobs=4"}, "", 4, 1.0, "plugins"},
       {{"vxhost", "-j", "4"}, "", 4, 1.0, "plugins"},
       {{"vxhost", "-j4"}, "", 4, 1.0, "plugins"},
+      {{"vxhost", "-j=4"}, "", 4, 1.0, "plugins"},
       {{"vxhost", "--scale=0.01"}, "", 0, 0.01, "plugins"},
       {{"vxhost", "--plugins=/opt/p", "s.json"}, "", 0, 1.0, "/opt/p"},
   };
@@ -116,6 +117,51 @@ TEST(CommandLine, RepeatedOrMalformedOptionsAreRefusedByName) {
     EXPECT_EQ(e.exitCode, kExitUsage) << c.message;
     EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
   }
+}
+
+// An unknown option is told the one it is most likely a slip for (a misspelling, a cut-short or
+// lengthened name, a single dash), and no guess is made for one near none; every refusal of the command
+// line, a bad value too, ends by pointing to --help.
+TEST(CommandLine, AnUnknownOptionIsToldTheNearestAndEveryRefusalPointsToHelp) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"vxhost", "--jbos", "2"}, "unknown argument '--jbos' (did you mean --jobs?) (try --help)"},
+      {{"vxhost", "--sclae=2"}, "unknown argument '--sclae=2' (did you mean --scale?) (try --help)"},
+      {{"vxhost", "--sca", "2"}, "unknown argument '--sca' (did you mean --scale?) (try --help)"},
+      {{"vxhost", "--outfile=a.obj"}, "unknown argument '--outfile=a.obj' (did you mean --out?) (try --help)"},
+      {{"vxhost", "-quiet"}, "unknown argument '-quiet' (did you mean --quiet?) (try --help)"},
+      {{"vxhost", "--Fresh-Stat"}, "unknown argument '--Fresh-Stat' (did you mean --fresh-state?) (try --help)"},
+      {{"vxhost", "-J4"}, "unknown argument '-J4' (did you mean -j?) (try --help)"},
+      {{"vxhost", "-x"}, "unknown argument '-x' (try --help)"},
+      {{"vxhost", "--frobnicate"}, "unknown argument '--frobnicate' (try --help)"},
+      {{"vxhost", "---"}, "unknown argument '---' (try --help)"},
+      {{"vxhost", "-j=0"}, "--jobs needs a whole number from 1 to 1024, not '0' (try --help)"},
+      {{"vxhost", "-j="}, "--jobs needs a whole number from 1 to 1024, not '' (try --help)"},
+      {{"vxhost", "--scale", "0"}, "--scale needs a number greater than 0, not '0' (try --help)"},
+      {{"vxhost", "--out=a.txt"}, "--out needs a file name ending in .obj, not 'a.txt' (try --help)"},
+      {{"vxhost", "--saves-in="}, "--saves-in needs a folder (try --help)"},
+      {{"vxhost", "--build-ahead", "8GB"},
+       "--build-ahead needs a whole number of megabytes from 0 to 1000000, not '8GB' (try --help)"},
+      {{"vxhost", "-", "a.json"}, "one scene file at a time: '-' and 'a.json' (try --help)"},
+  };
+  for (const Case& c : cases) {
+    CommandLine parsed;
+    const AppError e = ParseCommandLine(static_cast<int>(c.arguments.size()), c.arguments.data(), "plugins", parsed);
+    EXPECT_EQ(e.exitCode, kExitUsage) << c.message;
+    EXPECT_EQ(e.message, c.message);
+  }
+}
+
+// "-" is the scene from the standard input, written by default as out/stdin.obj.
+TEST(CommandLine, ADashIsTheSceneFromTheStandardInput) {
+  const std::vector<const char*> arguments = {"vxhost", "-", "-q"};
+  CommandLine parsed;
+  ASSERT_FALSE(ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), "plugins", parsed).Failed());
+  EXPECT_EQ(parsed.sceneFile, "-");
+  EXPECT_EQ(DefaultOutPath(parsed.sceneFile), (std::filesystem::path("out") / "stdin.obj").string());
 }
 
 TEST(CommandLine, TheProgramRefusesARepeatedOptionWithExitCode2) {

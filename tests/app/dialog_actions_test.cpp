@@ -40,9 +40,9 @@ TEST(DialogActions, MistakesAreBadScenesNamingTheGadgetAndItsNeighbours) {
     std::string message;
   };
   const Case cases[] = {
-      {"a press of a gadget the dialog lacks", TreePackScene(R"({"command": 1041067, "press": 20099})"), kExitScene,
-       "the dialog of '1041067' has no gadget 20099 to press (nearest: bitmap button 20050 '51-Filamentia', "
-       "bitmap button 20049 '50-Piradona' or bitmap button 20048 '49-Lauri Oak')"},
+      {"a press of a gadget the dialog lacks", TreePackScene(R"({"command": 1041067, "press": 19999})"), kExitScene,
+       "the dialog of '1041067' has no gadget 19999 to press (nearest: bitmap button 20000 '01-Abies Grandis', "
+       "bitmap button 20001 '02-Abies Procrea' or bitmap button 20002 '03-Noble Fir')"},
       {"a press of a label", TreePackScene(R"({"command": 1041067, "press": 30000})"), kExitScene,
        "the dialog of '1041067': text 30000 '01-Abies Grandis' cannot be pressed"},
       {"a number set outside its range", TreePackScene(R"({"command": 1041067, "set": {"10810": 7}})"), kExitScene,

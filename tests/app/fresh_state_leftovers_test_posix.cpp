@@ -216,9 +216,8 @@ TEST(FreshStateLeftovers, MessagesNameTheUsersPluginFolder) {
   const std::string named = "The preset file \"" + preset.string() + "\" cannot be opened";
   EXPECT_NE(err.find(named), std::string::npos) << err;
   EXPECT_EQ(err.find(kScratchPrefix), std::string::npos) << err;
-  const std::string out = ReadWholeFile(folder.Path() / "out.txt");  // the console the pack printed on
-  EXPECT_NE(out.find(named), std::string::npos) << out;
-  EXPECT_EQ(out.find(kScratchPrefix), std::string::npos) << out;
+  // The console the pack printed on is stderr, which the message's own line is checked on above.
+  EXPECT_EQ(ReadWholeFile(folder.Path() / "out.txt"), "");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct LimitedRunSetup {
   std::vector<ResourceLimit> limits;
   std::filesystem::path standardOutput = "/dev/null";  // a file, created or emptied, or a device
   std::filesystem::path temporaryFolder;               // TMPDIR of the run, when not empty
+  bool standardOutputClosed = false;  // started without a standard output (`>&-`)
   bool errorReaderGone = false;  // its standard error is a pipe no one reads (`2>&1 | head -c 1` gone)
   // The system starts the main thread's stack up to 8 KB below its top, at random, below the environment:
   // under a stack limit of 16 KB the C library's loader, which runs before the program, then finds too
@@ -91,6 +92,7 @@ inline LimitedRun RunHostProgramUnder(const LimitedRunSetup& setup, const std::v
         ::chdir(where.c_str()) != 0) {
       ::_exit(127);
     }
+    if (setup.standardOutputClosed) ::close(STDOUT_FILENO);
     for (std::size_t i = 0; i < limits.size(); ++i) {
       if (::setrlimit(setup.limits[i].resource, &limits[i]) != 0) ::_exit(127);
     }

@@ -13,6 +13,7 @@
 #include "interrupt_cleanup.h"
 #include "program_runner.h"
 #include "resource_limits_fixture.h"
+#include "started_run_posix.h"
 
 namespace vxhost {
 namespace {
@@ -102,6 +103,55 @@ TEST(StandardOutput, ASummaryIntoAFullDeviceIsExit5AndTheWrittenFilesStay) {
       RunHostProgramUnder(setup, OnPlugins(plugins.Path(), {"--quiet", "--out", "made/t.obj"}), quietFolder.Path());
   EXPECT_EQ(quiet.exitCode, kExitOk) << quiet.err;
   EXPECT_EQ(EverythingIn(quietFolder.Path()), (std::set<std::string>{"made/", "made/t.mtl", "made/t.obj"}));
+}
+
+// Started without a standard output (`>&-`): the files the run opens never take its number, so the summary
+// meant for it lands in none of them; the run says it could not be printed, and the files stay whole.
+TEST(StandardOutput, WithoutAStandardOutputTheSummaryGoesIntoNoFile) {
+  const PrivatePlugins plugins;
+  ScratchFolder reference;
+  const LimitedRun whole =
+      RunHostProgramUnder(LimitedRunSetup{}, OnPlugins(plugins.Path(), {"--out", "made/t.obj"}), reference.Path());
+  ASSERT_EQ(whole.exitCode, kExitOk) << whole.err;
+  LimitedRunSetup setup;
+  setup.standardOutputClosed = true;
+  ScratchFolder folder;
+  const LimitedRun run = RunHostProgramUnder(setup, OnPlugins(plugins.Path(), {"--out", "made/t.obj"}), folder.Path());
+  EXPECT_EQ(run.exitCode, kExitOutput) << run.err;
+  EXPECT_NE(run.err.find("vxhost: cannot write the standard output: Bad file descriptor; the output was written"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(EverythingIn(folder.Path()), (std::set<std::string>{"made/", "made/t.mtl", "made/t.obj"}));
+  for (const char* file : {"made/t.obj", "made/t.mtl"}) {
+    EXPECT_EQ(ReadWholeFile(folder.Path() / file), ReadWholeFile(reference.Path() / file)) << file;
+  }
+}
+
+// Stopped just before its commit, with its journal and every new file open, a run started without a
+// standard output holds none of them under the standard output's number.
+TEST(StandardOutput, WithoutAStandardOutputNoFileTheRunOpensTakesItsNumber) {
+  ScratchFolder folder;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(folder.Path().c_str()) != 0) ::_exit(127);
+    ::setenv(kCommitStepSignal, ("1:" + std::to_string(SIGSTOP)).c_str(), 1);
+    ::close(STDOUT_FILENO);
+    std::freopen("/dev/null", "w", stderr);
+    std::vector<std::string> words = {VX_HOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "--out", "t.obj"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ::execv(VX_HOST_PROGRAM, argv.data());
+    ::_exit(127);
+  }
+  ASSERT_GT(child, 0);
+  ASSERT_TRUE(WaitUntil([&] { return ProcessState(child) == 'T' || ProcessState(child) == 'Z'; }));
+  std::error_code ec;
+  const fs::path held = fs::read_symlink("/proc/" + std::to_string(child) + "/fd/1", ec);
+  ::kill(child, SIGKILL);
+  WaitForExit(child);
+  ASSERT_FALSE(ec) << ec.message();
+  EXPECT_EQ(held, "/dev/null");
 }
 
 // `vxhost scene.json 2>&1 | head -c 10`: the progress line the large scene prints after a second of work

@@ -60,7 +60,10 @@ TEST(UnsoundObjectScene, TheBadObjectIsNamedAndLeftEmptyAndTheOtherIsWritten) {
     }
     const ProgramRun run = RunHostProgram("scene.json --out out/scene.obj", folder.Path());
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
+    const std::size_t said = run.err.find(c.line);
+    EXPECT_NE(said, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(c.line, said + 1), std::string::npos) << "said twice:\n" << run.err;
+    EXPECT_EQ(run.out.find(c.line), std::string::npos) << run.out;
     EXPECT_EQ(ObjLinesAfter(ReadWholeFile(folder.Path() / "out" / "scene.obj"), "o "), c.written);
   }
 }

@@ -7,6 +7,7 @@
 #include "flower/flower_params.h"
 #include "flower/flower_preset_buttons.h"
 #include "flower/grass.h"
+#include "generators.h"
 #include "host/bitmap.h"
 #include "host/command_data.h"
 #include "host/dialog.h"
@@ -17,9 +18,11 @@
 #include "rock/rock_params.h"
 #include "scatter/qv_scatter.h"
 #include "scatter/scatter_params.h"
+#include "shrub_pack_ids.h"
 #include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 #include "tree/verdanix.h"
+#include "tree_pack_ids.h"
 
 namespace verdanix {
 namespace {
@@ -40,7 +43,7 @@ TEST_F(ModuleImagesLoaded, EveryGeneratorAndCommandRegistersWithItsIcon) {
     EXPECT_TRUE(std::filesystem::is_regular_file(record.iconPath)) << record.iconPath;
     ++checked;
   }
-  EXPECT_EQ(checked, 6);  // four generators, two pack commands
+  EXPECT_EQ(checked, static_cast<int>(Generators().size()) + 2);  // the generators and the two pack commands
 }
 
 TEST_F(ModuleImagesLoaded, TitleAndPresetButtonRequestsHandOverLoadedImages) {
@@ -76,7 +79,10 @@ TEST_F(ModuleImagesLoaded, EveryPackDialogButtonShowsItsPicture) {
       EXPECT_TRUE(gadget->hasImage) << command << " " << gadget->id << " " << gadget->imagePath;
       ++pictures;
     }
-    EXPECT_EQ(pictures, command == 1041067 ? 1 + 153 : 1 + 51) << command;  // the title and the thumbnails
+    // the title and the thumbnails: three per tree species, one per shrub
+    EXPECT_EQ(pictures, 1 + (command == sylvanset1::ID_TREE_PACK_COMMAND ? 3 * sylvanset1::kPackSpeciesCount
+                                                                         : sylvanset2::kPackPresetCount))
+        << command;
   }
 }
 

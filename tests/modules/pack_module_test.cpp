@@ -10,7 +10,9 @@
 #include "host/dialog.h"
 #include "host/modules.h"
 #include "host/registry.h"
+#include "shrub_pack_ids.h"
 #include "support/test_system.h"
+#include "tree_pack_ids.h"
 
 namespace {
 
@@ -24,8 +26,10 @@ struct Pack {
 };
 
 const Pack kPacks[] = {
-    {"sylvanset1", 1041067, "Verdanix Sylvan Set 1", 22050, 20051, "SylvanSet1Icon.tif"},
-    {"sylvanset2", 1050372, "Verdanix Sylvan Set 2", 20051, 20000, "SylvanSet2Icon.tif"},
+    {"sylvanset1", 1041067, "Verdanix Sylvan Set 1", sylvanset1::PACK_LOWPOLY_BUTTONS + sylvanset1::kPackSpeciesCount - 1,
+     sylvanset1::PACK_PRESET_BUTTONS + sylvanset1::kPackSpeciesCount, "SylvanSet1Icon.tif"},
+    {"sylvanset2", 1050372, "Verdanix Sylvan Set 2", sylvanset2::PACK_PRESET_BUTTONS + sylvanset2::kPackPresetCount - 1,
+     20000, "SylvanSet2Icon.tif"},
 };
 
 // The built module, copied with its folders into a folder of this test's own, so that the state file the

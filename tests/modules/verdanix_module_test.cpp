@@ -1,11 +1,13 @@
 // The real built verdanix module: what it registers, in which order, and a tree made through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program_runner.h"
+#include "generators.h"
 #include "host/description.h"
 #include "host/modules.h"
 #include "host/plugin_objects.h"
@@ -28,6 +30,7 @@ struct Registered {
   std::string description;
 };
 
+// The four generators as they register, by id.
 const Registered kGenerators[] = {
     {1035497, "Verdanix", 4, "oVerdanix"},
     {1034620, "Bloomweave", 4, "ograss"},
@@ -57,33 +60,44 @@ class VerdanixModule : public ::testing::Test {
   host::ModuleSet modules_;
 };
 
-TEST_F(VerdanixModule, StartRegistersTheFourGeneratorsInOrder) {
+// The module registers the generators of its list, in the list's order, the four known ones as they are
+// known.
+TEST_F(VerdanixModule, StartRegistersTheGeneratorsOfItsListInOrder) {
   std::string error;
   ASSERT_TRUE(modules_.Load(kVerdanix, error)) << error;
   EXPECT_TRUE(modules_.Find("verdanix")->started);
   const std::vector<host::PluginRecord> objects = Objects();
-  ASSERT_EQ(objects.size(), std::size(kGenerators));
+  ASSERT_EQ(objects.size(), Generators().size());
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    EXPECT_EQ(objects[i].id, kGenerators[i].id);
-    EXPECT_EQ(objects[i].name, kGenerators[i].name);
-    EXPECT_EQ(objects[i].info, kGenerators[i].info);
-    EXPECT_EQ(objects[i].descriptionName, kGenerators[i].description);
+    const GeneratorRegistration& listed = Generators()[i]->registration;
+    EXPECT_EQ(objects[i].id, listed.pluginId);
+    EXPECT_EQ(objects[i].name, listed.displayName);
+    EXPECT_EQ(objects[i].info, listed.infoFlags);
+    EXPECT_EQ(objects[i].descriptionName, listed.descriptionName);
     EXPECT_EQ(objects[i].level, 0);
     EXPECT_NE(objects[i].allocator, nullptr);
+  }
+  for (const Registered& known : kGenerators) {
+    const auto found = std::find_if(objects.begin(), objects.end(),
+                                    [&](const host::PluginRecord& p) { return p.id == known.id; });
+    ASSERT_NE(found, objects.end()) << known.name;
+    EXPECT_EQ(found->name, known.name);
+    EXPECT_EQ(found->info, known.info);
+    EXPECT_EQ(found->descriptionName, known.description);
   }
 }
 
 TEST_F(VerdanixModule, NothingIsRegisteredAfterARefusedRegistration) {
-  for (std::size_t refused = 0; refused < std::size(kGenerators); ++refused) {
+  for (std::size_t refused = 0; refused < Generators().size(); ++refused) {
     host::ResetRegistry();
-    host::RefuseRegistrationOf(kGenerators[refused].id);
+    host::RefuseRegistrationOf(Generators()[refused]->registration.pluginId);
     host::ModuleSet modules;
     std::string error;
     EXPECT_FALSE(modules.Load(kVerdanix, error)) << refused;
     EXPECT_NE(error.find("failed to start"), std::string::npos) << error;
     const std::vector<host::PluginRecord> objects = Objects();
     ASSERT_EQ(objects.size(), refused);
-    for (std::size_t i = 0; i < refused; ++i) EXPECT_EQ(objects[i].id, kGenerators[i].id);
+    for (std::size_t i = 0; i < refused; ++i) EXPECT_EQ(objects[i].id, Generators()[i]->registration.pluginId);
     modules.UnloadAll();
   }
   host::RefuseRegistrationOf(0);

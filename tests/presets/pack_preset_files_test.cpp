@@ -32,7 +32,7 @@ std::string ReadBytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The names the packs' buttons ask for: 153 trees, then 51 bushes.
+// The names the packs' buttons ask for: three per tree species, then one per bush.
 std::vector<std::string> TreeFiles() {
   std::vector<std::string> files;
   for (std::int32_t first : {sylvanset1::PACK_PRESET_BUTTONS, sylvanset1::PACK_YOUNG_BUTTONS, sylvanset1::PACK_LOWPOLY_BUTTONS}) {
@@ -44,7 +44,9 @@ std::vector<std::string> TreeFiles() {
 }
 std::vector<std::string> ShrubFiles() {
   std::vector<std::string> files;
-  for (std::int32_t n = 1; n <= 51; ++n) files.emplace_back(sylvanset2::FindShrubPresetByButton(20000 + n)->file);
+  for (std::int32_t n = 1; n <= sylvanset2::kPackPresetCount; ++n) {
+    files.emplace_back(sylvanset2::FindShrubPresetByButton(20000 + n)->file);
+  }
   return files;
 }
 
@@ -70,8 +72,8 @@ TEST_F(PackPresetFiles, WrittenAgainTheFilesAreByteForByteTheShippedOnes) {
   };
   for (const std::string& file : TreeFiles()) expectSame(plugins / "sylvanset1/Presets" / file, scratch_ / "trees" / file);
   for (const std::string& file : ShrubFiles()) expectSame(plugins / "sylvanset2/Presets" / file, scratch_ / "shrubs" / file);
-  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_ / "trees"), {}), 153);
-  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_ / "shrubs"), {}), 51);
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_ / "trees"), {}), std::ssize(TreeFiles()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_ / "shrubs"), {}), std::ssize(ShrubFiles()));
 }
 
 // Compares every value of a preset file with the object's container, position by position.

@@ -7,11 +7,16 @@
 #include <map>
 #include <set>
 
+#include "flower/flower_preset_buttons.h"
+#include "generators.h"
 #include "image_files/image.h"
 #include "leaf_shapes.h"
 #include "module_catalogue.h"
 #include "texture_painter.h"
 #include "texture_recipe.h"
+#include "tree/tree_preset_table.h"
+#include "tree_pack_ids.h"
+#include "shrub_pack_ids.h"
 
 namespace resources {
 namespace {
@@ -39,12 +44,15 @@ TEST(ModuleImages, EveryModuleNamesItsIconsTitlesTexturesAndThumbnails) {
       ++counts[catalogue.module][entry.use];
     }
   }
-  // Four generators and two pack commands; 72 tree and 54 flower buttons, 153 and 51 pack thumbnails.
-  EXPECT_EQ(counts["verdanix"][sdk::ImageUse::kIcon], 4);
-  EXPECT_EQ(counts["verdanix"][sdk::ImageUse::kTitle], 4);
-  EXPECT_EQ(counts["verdanix"][sdk::ImageUse::kThumbnail], 72 + 54);
-  EXPECT_EQ(counts["sylvanset1"][sdk::ImageUse::kThumbnail], 153);
-  EXPECT_EQ(counts["sylvanset2"][sdk::ImageUse::kThumbnail], 51);
+  // The generators and the two pack commands; a thumbnail per preset button of the tree and the flower
+  // generator, and per pack preset: three per tree species, one per shrub.
+  const int generators = static_cast<int>(verdanix::Generators().size());
+  EXPECT_EQ(counts["verdanix"][sdk::ImageUse::kIcon], generators);
+  EXPECT_EQ(counts["verdanix"][sdk::ImageUse::kTitle], generators);
+  EXPECT_EQ(counts["verdanix"][sdk::ImageUse::kThumbnail],
+            static_cast<int>(verdanix::TreePresetRows().size() + verdanix::FlowerPresetButtons().size()));
+  EXPECT_EQ(counts["sylvanset1"][sdk::ImageUse::kThumbnail], 3 * sylvanset1::kPackSpeciesCount);
+  EXPECT_EQ(counts["sylvanset2"][sdk::ImageUse::kThumbnail], sylvanset2::kPackPresetCount);
   for (const char* module : {"sylvanset1", "sylvanset2"}) {
     EXPECT_EQ(counts[module][sdk::ImageUse::kIcon], 1) << module;
     EXPECT_EQ(counts[module][sdk::ImageUse::kTitle], 1) << module;

@@ -150,5 +150,43 @@ TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
   EXPECT_LT(shown, 0.7);
 }
 
+// A leaf image that is foliage over all of it (the needle foliage without an alpha image) shows whole on
+// its card, as a renderer without an alpha image shows it, where a leaf image with an outline of its own
+// is cut by that outline.
+TEST(ThumbnailRenderer, FoliageWithoutAnAlphaImageShowsWholeOnItsCard) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "thumbnail_renderer_foliage";
+  std::filesystem::create_directories(folder);
+  image_files::Image colour(64, 64, 3);
+  for (std::uint8_t& value : colour.pixels) value = 60;
+  std::string error;
+  for (const char* name : {"leaf-26-summer-1.png", "leaf-10-summer-1.png"}) {
+    ASSERT_TRUE(image_files::WriteImage((folder / name).string(), colour, error)) << error;
+  }
+  ThumbnailRenderer renderer;
+  ASSERT_TRUE(renderer.Ready(error)) << error;
+  // The frame is fitted to what shows of the card: the whole card fills it, a leaf cut by its outline
+  // leaves the frame's corners empty.
+  const auto shown = [&](const char* name) {
+    QuadFixture card(2.5, 2.5, 7.5, 7.5);
+    const std::vector<vxhost::ExportedMaterial> materials = {
+        {"leaf", {1.0, 1.0, 1.0}, (folder / name).string(), "", "", std::nullopt}};
+    const image_files::Image picture = renderer.Render(card.Meshes("leaf"), materials);
+    int plant = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) plant += IsBackground(picture.At(x, y)) ? 0 : 1;
+    }
+    return static_cast<double>(plant) / (picture.width * picture.height);
+  };
+  EXPECT_GT(shown("leaf-26-summer-1.png"), 0.8);
+  EXPECT_LT(shown("leaf-10-summer-1.png"), 0.8);
+}
+
+// The background is a middle tone: a white flower and a dark conifer both stand out from it.
+TEST(ThumbnailRenderer, WhiteFlowersAndDarkConifersBothStandOutFromTheBackground) {
+  const double lightness = (0.299 * kBackground[0] + 0.587 * kBackground[1] + 0.114 * kBackground[2]) / 255.0;
+  EXPECT_LT(lightness, 0.8) << "white petals would vanish";
+  EXPECT_GT(lightness, 0.5) << "dark needles would vanish";
+}
+
 }  // namespace
 }  // namespace resources

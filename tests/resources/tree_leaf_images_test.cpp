@@ -24,10 +24,29 @@ constexpr double kLeafOverBackground = 1.35;
 constexpr double kMostFlatShare = 0.05;  // of a foliage image in its single most common colour
 constexpr const char* kSeasons[] = {"spring", "summer", "fall"};
 
+// The tree pack's own copy of the image `name`.
 image_files::Image Painted(const std::string& name) {
-  const std::optional<TextureRecipe> recipe = ReadTextureRecipe(name);
+  std::optional<TextureRecipe> recipe = ReadTextureRecipe(name);
   EXPECT_TRUE(recipe.has_value()) << name;
-  return recipe ? PaintTexture(*recipe) : image_files::Image();
+  if (!recipe) return image_files::Image();
+  recipe->owner = TextureOwner::kTreePack;
+  return PaintTexture(*recipe);
+}
+
+// The mean of channel `channel` (or the luminance for -1) of `colour` where `alpha` is opaque, weighted by
+// its opacity; all of it without an alpha image.
+double MeanUnder(const image_files::Image& colour, const image_files::Image* alpha, int channel) {
+  double sum = 0.0;
+  double weight = 0.0;
+  for (int y = 0; y < colour.height; ++y) {
+    for (int x = 0; x < colour.width; ++x) {
+      const double w = alpha != nullptr ? alpha->At(x, y)[0] / 255.0 : 1.0;
+      sum += w * (channel < 0 ? 0.299 * colour.At(x, y)[0] + 0.587 * colour.At(x, y)[1] + 0.114 * colour.At(x, y)[2]
+                              : colour.At(x, y)[channel]);
+      weight += w;
+    }
+  }
+  return sum / std::max(weight, 1.0);
 }
 
 double Luminance(const image_files::Image& image, int x, int y) {
@@ -80,6 +99,31 @@ TEST(TreeLeafImages, EachSpeciesLeafIsPaintedInItsAlphaOutlineOrFillsItsImage) {
       }
     }
   }
+}
+
+// The yew's flat sprays of needles (which the crack willow and the meadow oak share) are a dark green in
+// summer, where a broad leaf's green is half as light again.
+TEST(TreeLeafImages, TheYewsSpraysAreDarkGreen) {
+  const image_files::Image colour = Painted("leaf-4-summer-1");
+  const image_files::Image alpha = Painted("leaf-4-alpha");
+  const image_files::Image broad = Painted("leaf-10-summer-1");
+  const image_files::Image broadAlpha = Painted("leaf-10-alpha");
+  const double yew = MeanUnder(colour, &alpha, -1);
+  EXPECT_LT(yew, 60.0);
+  EXPECT_LT(1.5 * yew, MeanUnder(broad, &broadAlpha, -1));
+  EXPECT_GT(MeanUnder(colour, &alpha, 1), MeanUnder(colour, &alpha, 0) * 1.3) << "green, not grey";
+}
+
+// The conifers' needle sprays (the firs', pines', larch's and monkey puzzle's, which share them) are a
+// glaucous blue-green, their blue near their green; the needle foliage that the Norfolk pine, the cypress,
+// the rock pine and the old oak share is a dark green, well short of blue.
+TEST(TreeLeafImages, TheConifersNeedlesAreBlueGreenAndTheNeedleFoliageDarkGreen) {
+  const image_files::Image spray = Painted("leaf-28-summer-1");
+  const image_files::Image sprayAlpha = Painted("leaf-28-alpha");
+  EXPECT_GT(MeanUnder(spray, &sprayAlpha, 2), 0.7 * MeanUnder(spray, &sprayAlpha, 1));
+  const image_files::Image foliage = Painted("leaf-26-summer-1");
+  EXPECT_LT(MeanUnder(foliage, nullptr, 2), 0.6 * MeanUnder(foliage, nullptr, 1));
+  EXPECT_LT(MeanUnder(foliage, nullptr, -1), 60.0);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(SeededRandom, StatesThatWrapToZero) {
 }
 
 TEST(SeededRandom, LargestStateGivesTheLargestValue) {
-  EXPECT_EQ(2147483647.0 * SeededRandom::SEEDED_RANDOM_SCALE, 0.9999999990686774);
+  EXPECT_EQ(2147483647.0 * SeededRandom::kScale, 0.9999999990686774);
 }
 
 TEST(SeededRandom, ReseedingDropsTheWaitingSpare) {

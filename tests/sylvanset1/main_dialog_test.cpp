@@ -46,8 +46,8 @@ TEST_F(TreePackDialog, EveryImageMissingStillGivesEveryButtonAndLabel) {
     }
     if (g->kind == host::GadgetKind::kStaticText && g->id >= PACK_PRESET_LABELS) ++labels;
   }
-  EXPECT_EQ(buttons, 154);
-  EXPECT_EQ(labels, 153);
+  EXPECT_EQ(buttons, 1 + 3 * kPackSpeciesCount);  // the title image and the three pages' buttons
+  EXPECT_EQ(labels, 3 * kPackSpeciesCount);
   EXPECT_FALSE(dialog.FindGadget(PACK_TITLE_IMAGE)->settings.GetBool(host::ID_HOST_BITMAP_BUTTON_BORDER));
   EXPECT_TRUE(dialog.FindGadget(PACK_PRESET_BUTTONS)->settings.GetBool(host::ID_HOST_BITMAP_BUTTON_BORDER));
 }
@@ -70,7 +70,7 @@ TEST_F(TreePackDialog, ButtonsShowTheirThumbnailsUnderTheirLabels) {
   for (std::size_t page = 0; page < 3; ++page) {
     EXPECT_EQ(tabs.children[page]->text, titles[page]);
     const host::DialogGadget& grid = *tabs.children[page]->children[0]->children[0];
-    ASSERT_EQ(grid.children.size(), 51u);
+    ASSERT_EQ(grid.children.size(), static_cast<std::size_t>(kPackSpeciesCount));
     const host::DialogGadget& cell = *grid.children[50];
     EXPECT_EQ(cell.children[0]->id, std::int32_t(20050 + 1000 * page));
     EXPECT_EQ(cell.children[1]->id, 30050);

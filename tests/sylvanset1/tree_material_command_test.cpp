@@ -97,7 +97,8 @@ TEST_F(TreeMaterialCommand, ObjectsThePackCannotDress) {
       {"stamped too low", [&] { tree->Data().SetInt32(ID_DATA_VERSION, 129); }, false, ""},
       {"made by the generator's presets", [&] { tree->Data().SetInt32(verdanix::TREE_PACK_PRESET_INDEX, 0); }, true,
        "For regular Verdanix trees, create the materials and assign them manually"},
-      {"an index above the table", [&] { tree->Data().SetInt32(verdanix::TREE_PACK_PRESET_INDEX, 151); }, true,
+      {"an index above the table",
+       [&] { tree->Data().SetInt32(verdanix::TREE_PACK_PRESET_INDEX, 100 + kPackSpeciesCount); }, true,
        "For regular Verdanix trees, create the materials and assign them manually"},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-// The tree pack's 153 presets measured as a user would measure the exported trees: pressed in the pack's
+// The tree pack's presets measured as a user would measure the exported trees: pressed in the pack's
 // dialog with the real built modules, built, and their meshes read for sound wood, leaf cover, the
 // variants' sizes against the adult and the species' habit, nothing reaching under the ground, the
 // crowns held high carrying their foliage at the top; and the leaf material of every species whose
@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "host/evaluation.h"
 #include "host/material.h"
@@ -38,26 +40,83 @@ constexpr std::int64_t kLowPolygonLimit = 50000;
 // A leaf image with its own outline (an alpha image) shows on its cards at its own aspect, within this
 // factor: not squeezed into a sliver.
 constexpr double kLeastImageStretch = 0.8;
+// The species whose cards narrow their leaf image on purpose, by the species' file, and how much: the ash
+// shows the lime's broad leaf, which it shares, as its own narrow leaflets.
+struct NarrowedLeaf {
+  std::string_view file;
+  double stretch;
+};
+constexpr NarrowedLeaf kNarrowedLeaves[] = {{"34-Fraxinus", 0.42}};
 
-// Height over width of each species' habit, species 1 first.
+// Height over width of each species' habit, by the species' file.
 struct Habit {
+  std::string_view file;
   double lowest;
   double highest;
 };
 constexpr Habit kHabits[] = {
-    {2, 5},     {1.8, 4.5}, {1.8, 4.5}, {0.8, 1.6}, {0.8, 1.6}, {0.8, 1.6}, {0.8, 1.6}, {0.9, 1.8}, {0.9, 1.8},
-    {0.9, 1.8}, {1, 2},     {0.8, 1.6}, {1.2, 3},   {0.4, 1},   {1, 2},     {1.8, 5},   {1, 2.2},   {1.4, 2.6},
-    {1.2, 2.4}, {1.5, 3},   {0.7, 1.3}, {1.5, 4},   {1.2, 3},   {1.4, 3},   {0.6, 1.3}, {0.7, 1.5}, {0.6, 1.4},
-    {0.8, 1.5}, {0.8, 2.5}, {1, 2.5},   {0.8, 1.5}, {0.8, 1.5}, {0.5, 1.1}, {1.2, 2.2}, {0.3, 0.9}, {1, 2},
-    {2, 5},     {1.3, 2.5}, {3, 8},     {0.5, 1.1}, {0.8, 1.5}, {0.7, 1.4}, {0.5, 1.2}, {1.2, 3},   {0.6, 1.8},
-    {0.9, 1.8}, {0.8, 1.6}, {1.1, 2},   {0.8, 1.6}, {3, 8},     {1.2, 2.5},
+    {"01-AbiesGrandis", 2, 5},
+    {"02-AbiesProcrea", 1.8, 4.5},
+    {"03-NobleFir", 1.8, 4.5},
+    {"04-AcerPlatanoides", 0.8, 1.6},
+    {"05-FieldMaple", 0.8, 1.6},
+    {"06-NorwayMaple", 0.8, 1.6},
+    {"07-Pseudoplatanus", 0.8, 1.6},
+    {"08-Aesculus", 0.9, 1.8},
+    {"09-AesculusGlabra", 0.9, 1.8},
+    {"10-Hippocastanum", 0.9, 1.8},
+    {"11-Turbinata", 1, 2},
+    {"12-Altissima", 0.8, 1.6},
+    {"13-Pinasaka", 1.2, 3},
+    {"14-Pinacalma", 0.4, 1},
+    {"15-Cordata", 1, 2},
+    {"16-Araucaria", 1.8, 5},
+    {"17-MonkeyPuzzle", 1, 2.2},
+    {"18-Betula", 1.4, 2.6},
+    {"19-BetulaUtilis", 1.2, 2.4},
+    {"20-BlackAlder", 1.5, 3},
+    {"21-Catalpa", 0.7, 1.3},
+    {"22-SlashPine", 1.5, 4},
+    {"23-ScotsPine", 1.2, 3},
+    {"24-WhitePine", 1.4, 3},
+    {"25-CrackWillow", 0.6, 1.3},
+    {"26-EnglishYew", 0.7, 1.5},
+    {"27-Stratica", 0.6, 1.4},
+    {"28-Dyamona", 0.8, 1.5},
+    {"29-Oradycia", 0.8, 2.5},
+    {"30-Cordyline", 1, 2.5},
+    {"31-FagusSylvatica", 0.8, 1.5},
+    {"32-AcerCampestre", 0.8, 1.5},
+    {"33-Fig", 0.5, 1.1},
+    {"34-Fraxinus", 1.2, 2.2},
+    {"35-Gyadecia", 0.3, 0.9},
+    {"36-HornBeam", 1, 2},
+    {"37-LarixDecidua", 2, 5},
+    {"38-Liquidambar", 1.3, 2.5},
+    {"39-LombardyPoplar", 3, 8},
+    {"40-Meadow", 0.5, 1.1},
+    {"41-MontpellierMaple", 0.8, 1.5},
+    {"42-Medlar", 0.7, 1.4},
+    {"43-OldOak", 0.5, 1.2},
+    {"44-OldSpar", 1.2, 3},
+    {"45-Pineroca", 0.6, 1.8},
+    {"46-PlatanusHispanica", 0.9, 1.8},
+    {"47-Acerifolia", 0.8, 1.6},
+    {"48-SessileOak", 1.1, 2},
+    {"49-LauriOak", 0.8, 1.6},
+    {"50-Piradona", 3, 8},
+    {"51-Filamentia", 1.2, 2.5},
 };
-static_assert(std::size(kHabits) == kPackSpeciesCount);
 
-// The species whose crown is held high on a bare trunk (species 1 first: 13, 14, 22, 35), and the least
-// share of their card area in the top of their height, in all three trees: the young one holds its crown
-// as high as the grown one.
-constexpr std::int32_t kHighCrowns[] = {12, 13, 21, 34};
+// The habit of the species whose adult preset is `file`, or nothing.
+const Habit* HabitOf(std::string_view file) {
+  const auto found = std::find_if(std::begin(kHabits), std::end(kHabits), [&](const Habit& h) { return h.file == file; });
+  return found != std::end(kHabits) ? found : nullptr;
+}
+
+// The species whose crown is held high on a bare trunk, and the least share of their card area in the top
+// of their height, in all three trees: the young one holds its crown as high as the grown one.
+constexpr std::string_view kHighCrowns[] = {"13-Pinasaka", "14-Pinacalma", "22-SlashPine", "35-Gyadecia"};
 constexpr double kHighCrownFoliage = 0.8;
 
 // The measures each species meets, in the order the test takes them.
@@ -77,12 +136,27 @@ std::string Describe(const TreeShape& s) {
   return out.str();
 }
 
+TEST(TreePackHabits, EachNamesASpeciesOnce) {
+  std::set<std::string_view> files;
+  for (const Habit& h : kHabits) {
+    EXPECT_TRUE(files.insert(h.file).second) << h.file;
+    bool isSpecies = false;
+    for (std::int32_t species = 0; species < kPackSpeciesCount; ++species) {
+      isSpecies = isSpecies || FindTreePresetRow(species)->file == h.file;
+    }
+    EXPECT_TRUE(isSpecies) << h.file << " is no species";
+  }
+}
+
 using TreePackMeasures =
     sylvanset::testing::PackDialogFixture<ID_TREE_PACK_COMMAND, ::testing::TestWithParam<std::int32_t>>;
 
 TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
   const std::int32_t species = GetParam();
   const TreePresetRow& row = *FindTreePresetRow(species);
+  const Habit* habitGiven = HabitOf(row.file);
+  ASSERT_NE(habitGiven, nullptr) << row.file << " has no habit here";
+  const Habit habit = *habitGiven;
   TreeShape shapes[3];
   const std::int32_t firstButtons[3] = {PACK_PRESET_BUTTONS, PACK_YOUNG_BUTTONS, PACK_LOWPOLY_BUTTONS};
   for (int v = 0; v < 3; ++v) {
@@ -96,8 +170,11 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
   const TreeShape& adult = shapes[0];
   const TreeShape& young = shapes[1];
   const TreeShape& low = shapes[2];
-  const Habit habit = kHabits[species];
-  const bool highCrown = std::find(std::begin(kHighCrowns), std::end(kHighCrowns), species) != std::end(kHighCrowns);
+  const bool highCrown = std::find(std::begin(kHighCrowns), std::end(kHighCrowns), row.file) != std::end(kHighCrowns);
+  double imageAspect = 1.0;
+  for (const NarrowedLeaf& narrowed : kNarrowedLeaves) {
+    if (narrowed.file == row.file) imageAspect = narrowed.stretch;
+  }
   const auto all = [&](auto&& meets) { return meets(adult) && meets(young) && meets(low); };
   const bool met[] = {
       all([](const TreeShape& s) { return s.looseWoodArea <= kLooseWoodShare * s.woodArea; }),
@@ -111,8 +188,9 @@ TEST_P(TreePackMeasures, TheSpeciesMeetsEveryMeasure) {
         const double ratio = s.height / s.width;
         return ratio >= habit.lowest && ratio <= habit.highest;
       }),
-      row.alpha.empty() || all([](const TreeShape& s) {
-        return s.imageStretch >= kLeastImageStretch && s.imageStretch <= 1.0 / kLeastImageStretch;
+      row.alpha.empty() || all([&](const TreeShape& s) {
+        const double stretch = s.imageStretch / imageAspect;
+        return stretch >= kLeastImageStretch && stretch <= 1.0 / kLeastImageStretch;
       }),
       all([](const TreeShape& s) { return s.depthBelowFoot <= kMostDepthBelowFoot; }),
       !highCrown || all([](const TreeShape& s) { return s.cardAreaHigh >= kHighCrownFoliage * s.cardArea; }),

@@ -27,6 +27,8 @@ constexpr DamagedValue kDamagedValues[] = {
     {"TREE_GROWTH_TRUNK_PHASE", verdanix::TREE_GROWTH_TRUNK_PHASE, true, -std::numeric_limits<double>::infinity(),
      "is not a number"},
     {"TREE_NOISE_TYPE", verdanix::TREE_NOISE_TYPE, false, 7, "is not one of the entries (10289, "},
+    // a setting the refusal names as the tree generator names it
+    {"TREE_SNOW_OFFSET", verdanix::TREE_SNOW_OFFSET, true, std::numeric_limits<double>::quiet_NaN(), "is not a number"},
 };
 
 class TreePresetHolds : public TreePackFixture {

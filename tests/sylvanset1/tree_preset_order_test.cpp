@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tree/tree_param_table.h"
+#include "tree_pack_ids.h"
 
 namespace sylvanset1 {
 namespace {
@@ -27,15 +28,18 @@ bool Compatible(PresetValueType file, ParamType tree, std::int32_t id) {
   return false;
 }
 
-TEST(TreePresetOrder, EveryIdIsATreeParameterOfACompatibleType) {
+// Each entry carries the register's name, which the refusals show the user (10775 is the wind's keep-child-
+// orientation switch there, whatever the pack's own tables call it), and a type of the register's.
+TEST(TreePresetOrder, EveryIdIsATreeParameterOfACompatibleTypeUnderItsName) {
   std::set<std::int32_t> seen;
   for (const sylvanset::PresetOrderEntry& entry : TreePresetOrder()) {
     const verdanix::TreeParam* param = verdanix::FindTreeParam(entry.id);
     ASSERT_NE(param, nullptr) << entry.name << " " << entry.id;
+    EXPECT_EQ(entry.name, param->name) << entry.id;
     EXPECT_TRUE(Compatible(entry.type, param->type, entry.id)) << entry.name << " " << entry.id;
     EXPECT_TRUE(seen.insert(entry.id).second) << "twice: " << entry.id;
   }
-  EXPECT_EQ(seen.size(), kTreePresetOrderSize);
+  EXPECT_EQ(seen.size(), TreePresetOrder().size());
 }
 
 TEST(TreePresetOrder, LeavesOutWhatThePackWritesItself) {

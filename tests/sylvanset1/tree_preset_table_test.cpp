@@ -35,7 +35,10 @@ TEST(TreePresetTable, ButtonsOfAllThreePagesMapToTheirSpecies) {
     EXPECT_EQ(preset->sizeFactor, c.sizeFactor) << c.button;
     EXPECT_EQ(preset->index, c.index) << c.button;
   }
-  for (std::int32_t id : {19999, 20051, 20999, 21051, 22051, 10780}) EXPECT_FALSE(FindTreePresetByButton(id)) << id;
+  for (std::int32_t id : {19999, PACK_PRESET_BUTTONS + kPackSpeciesCount, 20999, PACK_YOUNG_BUTTONS + kPackSpeciesCount,
+                          PACK_LOWPOLY_BUTTONS + kPackSpeciesCount, 10780}) {
+    EXPECT_FALSE(FindTreePresetByButton(id)) << id;
+  }
 }
 
 TEST(TreePresetTable, ImagesOfTheMaterialCommand) {
@@ -50,7 +53,7 @@ TEST(TreePresetTable, ImagesOfTheMaterialCommand) {
   }
   EXPECT_EQ(FindTreePresetRowByIndex(100)->bark, "bark-16");
   EXPECT_EQ(FindTreePresetRowByIndex(99), nullptr);
-  EXPECT_EQ(FindTreePresetRowByIndex(151), nullptr);
+  EXPECT_EQ(FindTreePresetRowByIndex(100 + kPackSpeciesCount), nullptr);
 }
 
 TEST(TreePresetTable, Rows0And15DifferOnlyInTheirFirstHeight) {

@@ -2,6 +2,7 @@
 // wording, no season or leaf count, and "Update Materials".
 #include <gtest/gtest.h>
 
+#include "shrub_pack_ids.h"
 #include "sylvanset2/shrub_pack_fixture.h"
 #include "support/module_file.h"
 
@@ -25,7 +26,7 @@ TEST_F(ShrubDialog, OnePageOfFiftyOneNamedThumbnails) {
   EXPECT_EQ(tabs.children[0]->text, "Blossom Bushes");
   const host::DialogGadget& grid = *tabs.children[0]->children[0]->children[0];
   EXPECT_EQ(grid.width, 200);
-  ASSERT_EQ(grid.children.size(), 51u);
+  ASSERT_EQ(grid.children.size(), static_cast<std::size_t>(kPackPresetCount));
 
   struct Case {
     std::size_t entry;
@@ -53,12 +54,12 @@ TEST_F(ShrubDialog, OnePageOfFiftyOneNamedThumbnails) {
 
   std::int32_t buttons = 0;
   for (const host::DialogGadget* g : dialog.Gadgets()) buttons += g->kind == host::GadgetKind::kCustomGui ? 1 : 0;
-  EXPECT_EQ(buttons, 52);  // the title image and 51 thumbnails
+  EXPECT_EQ(buttons, 1 + kPackPresetCount);  // the title image and a thumbnail per preset
 }
 
 TEST_F(ShrubDialog, NoSeasonNoLeafCountAndNoTreeButtons) {
   OpenDialog();
-  for (std::int32_t id : {20000, 20052, 21000, 22000, 11052, 10800, 10810}) {
+  for (std::int32_t id : {20000, PACK_PRESET_BUTTONS + kPackPresetCount, 21000, 22000, 11052, 10800, 10810}) {
     EXPECT_EQ(dialog.FindGadget(id), nullptr) << id;
   }
 }

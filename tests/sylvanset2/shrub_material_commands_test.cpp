@@ -5,11 +5,12 @@
 
 #include <filesystem>
 
+#include "generator_checks.h"
 #include "host/shader.h"
 #include "host/undo.h"
 #include "material_parts.h"
 #include "pack_ids.h"
-#include "shrub_pack_checks.h"
+#include "shrub_pack_command.h"
 #include "shrub_pack_ids.h"
 #include "sylvanset2/plant_materials_fixture.h"
 
@@ -53,7 +54,7 @@ TEST_F(PlantMaterialCommands, RefusedSelectionsChangeNothing) {
   plant->Data().SetInt32(ID_DATA_VERSION, 149);
   EXPECT_FALSE(AddPlantMaterials(document.get(), kStandard));
   ASSERT_EQ(host::ShownMessageDialogs().size(), 1u);
-  EXPECT_EQ(host::ShownMessageDialogs()[0].text, kVersionMismatchText);
+  EXPECT_EQ(host::ShownMessageDialogs()[0].text, sylvanset::VersionMismatchText(ShrubPack().generator));
   EXPECT_TRUE(host::GetStatus().text.empty());
   plant->Data().SetInt32(ID_DATA_VERSION, 150);
   plant->Data().SetInt32(FLOWER_PACK_PRESET_INDEX, 0);  // a plant the pack did not make

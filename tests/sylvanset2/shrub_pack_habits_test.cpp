@@ -1,4 +1,4 @@
-// The shrub pack's 51 bushes, pressed in the pack's dialog, measured from the geometry they build: each
+// The shrub pack's bushes, pressed in the pack's dialog, measured from the geometry they build: each
 // its own plant, the flowering bushes dense and rounded with flowers all over the crown, the herbaceous
 // plants clumps with their flowers held up, the grasses plumed clumps; and the forms a few species are
 // known by.
@@ -11,8 +11,11 @@
 #include <iostream>
 #include <map>
 #include <numbers>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,24 +30,42 @@
 namespace sylvanset2 {
 namespace {
 
-constexpr std::int32_t kPresetCount = 51;
+constexpr std::int32_t kPresetCount = kPackPresetCount;
 constexpr std::int32_t kFirstButton = 20000;  // + preset number
 // A leaf may rest on the ground; nothing reaches further below the foot of the stems than this (cm).
 constexpr double kDeepestBelowFoot = 5.0;
 
 enum class Habit { kBush, kClump, kGrass };
 
-// The habit each preset grows, by its plant.
-constexpr Habit kHabits[kPresetCount] = {
-    Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kBush,   // 01-07
-    Habit::kBush,  Habit::kClump, Habit::kGrass, Habit::kBush,  Habit::kBush,  Habit::kClump, Habit::kBush,   // 08-14
-    Habit::kClump, Habit::kClump, Habit::kBush,  Habit::kGrass, Habit::kClump, Habit::kClump, Habit::kClump,  // 15-21
-    Habit::kClump, Habit::kClump, Habit::kBush,  Habit::kClump, Habit::kClump, Habit::kBush,  Habit::kClump,  // 22-28
-    Habit::kBush,  Habit::kClump, Habit::kBush,  Habit::kClump, Habit::kClump, Habit::kClump, Habit::kClump,  // 29-35
-    Habit::kBush,  Habit::kClump, Habit::kBush,  Habit::kBush,  Habit::kClump, Habit::kClump, Habit::kBush,   // 36-42
-    Habit::kBush,  Habit::kBush,  Habit::kBush,  Habit::kClump, Habit::kBush,  Habit::kBush,  Habit::kGrass,  // 43-49
-    Habit::kClump, Habit::kBush,                                                                               // 50-51
+// The habit each preset grows, by its plant's file.
+struct PresetHabit {
+  std::string_view file;
+  Habit habit;
 };
+using enum Habit;
+constexpr PresetHabit kHabits[] = {
+    {"01-Baccharis", kBush},     {"02-Allamanda", kBush},   {"03-Bauhinia", kBush},     {"04-Brunfelsia", kBush},
+    {"05-Schotti", kBush},       {"06-Weigela", kBush},     {"07-SpiderBush", kBush},   {"08-Cassie", kBush},
+    {"09-Ornithogalum", kClump}, {"10-Pennisetum", kGrass}, {"11-Hydrangea", kBush},    {"12-Peonies", kBush},
+    {"13-Salvia", kClump},       {"14-Oleander", kBush},    {"15-Tulip", kClump},       {"16-Phlox", kClump},
+    {"17-Rhododendron", kBush},  {"18-Selloana", kGrass},   {"19-Tagetes", kClump},     {"20-Aloe", kClump},
+    {"21-Pisacan", kClump},      {"22-Archillea", kClump},  {"23-Delphinium", kClump},  {"24-Decora", kBush},
+    {"25-Campanula", kClump},    {"26-Alyssum", kClump},    {"27-Feinlaubige", kBush},  {"28-Bellflower", kClump},
+    {"29-Roses", kBush},         {"30-Chamomile", kClump},  {"31-Hydrangea", kBush},    {"32-Allium", kClump},
+    {"33-Lapinus", kClump},      {"34-Thimble", kClump},    {"35-Dietes", kClump},      {"36-Alpine", kBush},
+    {"37-Echinacea", kClump},    {"38-Cenizo", kBush},      {"39-Rosales", kBush},      {"40-Lily", kClump},
+    {"41-Harebell", kClump},     {"42-Sakura", kBush},      {"43-Rosalita", kBush},     {"44-Buddleia", kBush},
+    {"45-Gardenia", kBush},      {"46-Montbretia", kClump}, {"47-Leucophyllum", kBush}, {"48-Lavandula", kBush},
+    {"49-Muhlenbergia", kGrass}, {"50-Lilium", kClump},     {"51-Lavender", kBush},
+};
+
+// The habit of the preset whose file is `file`, or nothing.
+std::optional<Habit> HabitOf(std::string_view file) {
+  for (const PresetHabit& h : kHabits) {
+    if (h.file == file) return h.habit;
+  }
+  return std::nullopt;
+}
 
 // The parts that are flowers, and the parts that clothe the plant (leaves, blades and flowers).
 bool IsFlower(const std::string& selection) {
@@ -60,6 +81,7 @@ struct PolygonSample {
   host::Vector centre;
   double area;
   double upness;  // |y| of the unit normal: 1 for a polygon lying flat, 0 for one standing upright
+  double rise = 0.0;  // y of the unit direction its texture's v runs in: a petal's from its tip to its base
 };
 
 // What the bush is made of, in world units (cm): its box, and its polygons by part.
@@ -80,12 +102,17 @@ struct UvBox {
   }
 };
 
+struct Triangle {
+  host::Vector a, b, c;
+};
+
 struct BushShape {
   double foot = 0.0;  // the height of the foot of the stems: where the generator stands
   host::Vector low{1e30, 1e30, 1e30};
   host::Vector high{-1e30, -1e30, -1e30};
   std::map<std::string, std::vector<PolygonSample>> parts;
   std::map<std::string, UvBox> uvs;
+  std::vector<Triangle> triangles;  // every polygon of the bush, quads split in two
 
   double Height() const { return high.y - low.y; }
   double Width() const { return std::max(high.x - low.x, high.z - low.z); }
@@ -134,6 +161,7 @@ void AddShape(const host::BaseObject& object, const host::Matrix& parent, BushSh
     }
     const host::Polygon* polygons = mesh.GetPolygonR();
     for (std::int32_t i = 0; i < mesh.GetPolygonCount(); ++i) {
+      double rise = 0.0;
       if (uvw != nullptr) {
         UvBox& box = r_shape.uvs[owner[static_cast<std::size_t>(i)]];
         const host::UVWPolygon uv = uvw->Get(i);
@@ -153,12 +181,70 @@ void AddShape(const host::BaseObject& object, const host::Matrix& parent, BushSh
       const host::Vector normal = q.IsTriangle() ? host::Cross(b - a, c - a) : host::Cross(c - a, d - b);
       const double length = host::Length(normal);
       const double upness = length > 0.0 ? std::abs(normal.y) / length : 0.0;
+      if (uvw != nullptr) {
+        // The direction v runs in: the edges from a, to b and to the last corner, solved for their texture
+        // offsets.
+        const host::UVWPolygon uv = uvw->Get(i);
+        const host::Vector e1 = b - a;
+        const host::Vector e2 = (q.IsTriangle() ? c : d) - a;
+        const host::Vector t1 = uv.b - uv.a;
+        const host::Vector t2 = (q.IsTriangle() ? uv.c : uv.d) - uv.a;
+        const double det = t1.x * t2.y - t2.x * t1.y;
+        if (std::abs(det) > 1e-12) {
+          const host::Vector along = (e2 * t1.x - e1 * t2.x) * (1.0 / det);
+          const double alongLength = host::Length(along);
+          if (alongLength > 0.0) rise = along.y / alongLength;
+        }
+      }
       r_shape.parts[owner[static_cast<std::size_t>(i)]].push_back(
-          {centre, PolygonArea(a, b, c, d, q.IsTriangle()), upness});
+          {centre, PolygonArea(a, b, c, d, q.IsTriangle()), upness, rise});
+      r_shape.triangles.push_back({a, b, c});
+      if (!q.IsTriangle()) r_shape.triangles.push_back({a, c, d});
     }
   }
   for (const auto& child : object.Children()) AddShape(*child, world, r_shape);
 }
+
+// How much of its side view the bush fills: the share of the cells of its box, seen along each level axis
+// in turn, that its polygons cover, the mean of the two views. A clump of bare stalks with a few small
+// flowers fills little of it; a full clump of leaves and flowers most.
+constexpr int kSideCells = 96;
+
+double SideFillAlong(const BushShape& shape, bool alongX) {
+  const double left = alongX ? shape.low.z : shape.low.x;
+  const double width = alongX ? shape.high.z - shape.low.z : shape.high.x - shape.low.x;
+  const double height = shape.Height();
+  if (width <= 0.0 || height <= 0.0) return 0.0;
+  std::vector<bool> covered(static_cast<std::size_t>(kSideCells) * kSideCells, false);
+  const auto across = [&](const host::Vector& p) { return ((alongX ? p.z : p.x) - left) / width * kSideCells; };
+  const auto up = [&](const host::Vector& p) { return (p.y - shape.low.y) / height * kSideCells; };
+  for (const Triangle& t : shape.triangles) {
+    const double ax = across(t.a), ay = up(t.a), bx = across(t.b), by = up(t.b), cx = across(t.c), cy = up(t.c);
+    const double det = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({ax, bx, cx}))));
+    const int x1 = std::min(kSideCells - 1, static_cast<int>(std::floor(std::max({ax, bx, cx}))));
+    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({ay, by, cy}))));
+    const int y1 = std::min(kSideCells - 1, static_cast<int>(std::floor(std::max({ay, by, cy}))));
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        std::vector<bool>::reference cell = covered[static_cast<std::size_t>(y) * kSideCells + x];
+        if (cell) continue;
+        const double px = x + 0.5, py = y + 0.5;
+        // A triangle seen edge-on covers the cells its edges pass through.
+        if (std::abs(det) < 1e-9) {
+          cell = x0 == x1 || y0 == y1;
+          continue;
+        }
+        const double wb = ((px - ax) * (cy - ay) - (cx - ax) * (py - ay)) / det;
+        const double wc = ((bx - ax) * (py - ay) - (px - ax) * (by - ay)) / det;
+        if (wb >= 0.0 && wc >= 0.0 && wb + wc <= 1.0) cell = true;
+      }
+    }
+  }
+  return static_cast<double>(std::count(covered.begin(), covered.end(), true)) / static_cast<double>(covered.size());
+}
+
+double SideFill(const BushShape& shape) { return 0.5 * (SideFillAlong(shape, true) + SideFillAlong(shape, false)); }
 
 // How far the plant reaches below the foot of its stems, and the share of its area that lies below it.
 double DepthBelowFoot(const BushShape& shape) { return std::max(0.0, shape.foot - shape.low.y); }
@@ -241,6 +327,20 @@ double Flatness(const BushShape& shape, const std::string& part) {
     all += p.area;
   }
   return all > 0.0 ? flat / all : 0.0;
+}
+
+// The area-weighted share of a part's petals that hang, their tips below their bases (their texture runs
+// from tip to base): a nodding bell's, where an upturned cup's or a spiky tuft's point up.
+double HangingShare(const BushShape& shape, const std::string& part) {
+  double down = 0.0;
+  double all = 0.0;
+  const auto found = shape.parts.find(part);
+  if (found == shape.parts.end()) return 0.0;
+  for (const PolygonSample& p : found->second) {
+    all += p.area;
+    if (p.rise > 0.3) down += p.area;
+  }
+  return all > 0.0 ? down / all : 0.0;
 }
 
 // The height, as a share of the plant's, below which `share` of the area of the parts `which` picks lies.
@@ -363,14 +463,28 @@ bool SamePlant(const BushShape& a, const BushShape& b) {
   return true;
 }
 
+TEST(ShrubPackHabitTable, EachNamesAPresetOnce) {
+  std::set<std::string_view> files;
+  for (const PresetHabit& h : kHabits) {
+    EXPECT_TRUE(files.insert(h.file).second) << h.file;
+    bool isPreset = false;
+    for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
+      isPreset = isPreset || FindShrubPresetByButton(kFirstButton + preset)->file == h.file;
+    }
+    EXPECT_TRUE(isPreset) << h.file << " is no preset";
+  }
+}
+
 TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
   const std::vector<BushShape> shapes = MeasureAll();
   ASSERT_EQ(shapes.size(), static_cast<std::size_t>(kPresetCount));
   std::ostringstream table;
-  table << "preset               height  width  cover  below  depth  lowest part\n";
+  table << "preset               height  width  cover   fill  below  depth  lowest part\n";
   for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
     const BushShape& shape = shapes[static_cast<std::size_t>(preset - 1)];
-    const Habit habit = kHabits[preset - 1];
+    const std::optional<Habit> habitGiven = HabitOf(FindShrubPresetByButton(kFirstButton + preset)->file);
+    ASSERT_TRUE(habitGiven) << Name(preset) << " has no habit here";
+    const Habit habit = *habitGiven;
     const double height = shape.Height();
     const double width = shape.Width();
     const double disc = std::numbers::pi * 0.25 * width * width;
@@ -378,7 +492,7 @@ TEST_F(ShrubPackHabits, EachBushGrowsItsHabit) {
     const double depth = DepthBelowFoot(shape);
     table << std::left << std::setw(20) << Name(preset) << std::right << std::fixed << std::setprecision(0)
           << std::setw(7) << height << std::setw(7) << width << std::setprecision(2) << std::setw(7) << cloth
-          << std::setw(7) << ShareBelowFoot(shape) << std::setprecision(1) << std::setw(7) << depth << "  "
+          << std::setw(7) << SideFill(shape) << std::setw(7) << ShareBelowFoot(shape) << std::setprecision(1) << std::setw(7) << depth << "  "
           << LowestPart(shape) << "\n";
     ASSERT_GT(height, 0.0) << Name(preset);
     EXPECT_LE(depth, kDeepestBelowFoot) << Name(preset) << ": nothing pierces the ground";
@@ -450,6 +564,61 @@ TEST_F(ShrubPackHabits, FoxgloveHangsItsBellsFromOneSideOverALowRosette) {
   EXPECT_GT(LeastOneSidedness(foxglove, kStalks), 0.6);
   EXPECT_LT(HeightBelow(foxglove, IsLeaf, 1.0), 0.15);
   EXPECT_GT(Flatness(foxglove, "leaf"), 0.6);
+}
+
+// The bellflowers hang their bells along the upper part of their stems: the flowers spread over a good
+// part of the plant's height instead of sitting in a tuft at each stalk's tip, and most of their petals
+// hang from their bases, as a nodding bell's do, where the tufts' pointed up.
+TEST_F(ShrubPackHabits, BellflowersHangBellsAlongTheirStems) {
+  for (std::int32_t preset : {25, 28}) {
+    BushShape bellflower;
+    ASSERT_TRUE(Measure(preset, bellflower));
+    const double spread = HeightBelow(bellflower, IsFlower, 0.9) - HeightBelow(bellflower, IsFlower, 0.1);
+    EXPECT_GE(spread, 0.25) << Name(preset);
+    EXPECT_GE(HangingShare(bellflower, "branchPetal"), 0.5) << Name(preset);
+  }
+}
+
+// The rhododendron is a dense mound of large leaves under its trusses: its side view well filled, and the
+// leaves near the flowers' area, where single blooms on thin stems showed a third of it.
+TEST_F(ShrubPackHabits, RhododendronHoldsItsTrussesOverADenseMoundOfLeaves) {
+  BushShape rhododendron;
+  ASSERT_TRUE(Measure(17, rhododendron));
+  EXPECT_GE(SideFill(rhododendron), 0.55);
+  EXPECT_GE(rhododendron.Area(IsLeaf), 0.7 * rhododendron.Area(IsFlower));
+}
+
+// Salvia's flowers stand in whorls along the top third of its upright stems (of uneven lengths): nine in
+// ten of them in the upper half or so of the plant, spread down the spikes rather than at the shoots'
+// tips, and its stems upright, the clump no wider than tall.
+TEST_F(ShrubPackHabits, SalviaCarriesWhorlsOfFlowersAlongTheTopOfItsStems) {
+  BushShape salvia;
+  ASSERT_TRUE(Measure(13, salvia));
+  const double lowest = HeightBelow(salvia, IsFlower, 0.1);
+  const double spread = HeightBelow(salvia, IsFlower, 0.9) - lowest;
+  EXPECT_GE(lowest, 0.45);
+  EXPECT_GE(spread, 0.2);
+  EXPECT_LE(salvia.Width(), salvia.Height());
+}
+
+// Pink muhly is a cloud of tiny flowers over a mound of fine blades: the flower tufts fill its side view,
+// where separate plumes on leafy stalks left it mostly empty, and the blades stay below the cloud.
+TEST_F(ShrubPackHabits, PinkMuhlyHoldsADiffuseCloudOverFineGrass) {
+  BushShape muhly;
+  ASSERT_TRUE(Measure(49, muhly));
+  EXPECT_GE(SideFill(muhly), 0.4);
+  EXPECT_LT(HeightBelow(muhly, IsBlade, 0.9), HeightBelow(muhly, IsLeaf, 0.5));
+}
+
+// Plants that stood as thin stalks with a few small flowers fill their side view as full clumps: cassie
+// with its feathery leaves round the puffballs, the fountain grass's fat plumes, the tulips' broad leaves
+// under their cups, phlox's big domes, yarrow's many wide heads, the lupin's fat spikes over its leaves.
+TEST_F(ShrubPackHabits, ThinClumpsFillTheirSideView) {
+  for (std::int32_t preset : {8, 10, 15, 16, 22, 33}) {
+    BushShape clump;
+    ASSERT_TRUE(Measure(preset, clump));
+    EXPECT_GE(SideFill(clump), 0.26) << Name(preset);
+  }
 }
 
 // Yarrow's florets face the sky in flat heads: nearly all their area lies flat, where heads on shoots

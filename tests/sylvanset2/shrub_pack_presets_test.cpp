@@ -1,4 +1,4 @@
-// The shrub pack's 51 shipped presets, pressed in the pack's dialog with the real built modules as a user
+// The shrub pack's shipped presets, pressed in the pack's dialog with the real built modules as a user
 // presses them, and the bushes they grow.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ namespace {
 using sylvanset::OutputOf;
 using sylvanset::PresetOutput;
 
-constexpr std::int32_t kPresetCount = 51;
+constexpr std::int32_t kPresetCount = kPackPresetCount;
 constexpr std::int32_t kFirstButton = 20000;  // + preset number
 constexpr std::int32_t kFirstIndex = 100;     // + preset number
 

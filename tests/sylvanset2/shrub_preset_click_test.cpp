@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "flower/flower_params.h"
+#include "generator_checks.h"
 #include "host/registry.h"
 #include "host/spline_data.h"
 #include "host/undo.h"
-#include "shrub_pack_checks.h"
+#include "shrub_pack_command.h"
+#include "shrub_pack_ids.h"
 #include "sylvanset2/shrub_pack_fixture.h"
 
 namespace sylvanset2 {
@@ -33,7 +35,7 @@ TEST_F(ShrubPresetClick, CreateModeInsertsOneSelectedPlantPerClickAndUndoRemoves
   ASSERT_TRUE(Press(20001));
   host::BaseObject* first = document->GetFirstObject();
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(IsFlower(first));
+  EXPECT_TRUE(sylvanset::IsGenerator(first, ShrubPack().generator));
   EXPECT_EQ(document->GetActiveObject(), first);
   EXPECT_EQ(first->Data().GetInt32(FLOWER_PACK_PRESET_INDEX), 101);
   ASSERT_TRUE(Press(20051));
@@ -153,7 +155,7 @@ TEST_F(ShrubPresetClick, ModifyModeWithoutAPlantRefusesEveryCommand) {
     for (std::int32_t id : {20001, PACK_RENDER_ENGINE, PACK_CREATION_MODE}) {
       host::ClearStatus();
       EXPECT_FALSE(Press(id)) << id;
-      EXPECT_EQ(host::GetStatus().text, kSelectPlantText) << id;
+      EXPECT_EQ(host::GetStatus().text, "Please select a Verdanix Bloomweave to modify") << id;
       EXPECT_EQ(CreationFile(), "1");
     }
   }
@@ -168,7 +170,7 @@ TEST_F(ShrubPresetClick, AStampOf150PassesAnd149IsRefused) {
   flower->Data().SetInt32(ID_DATA_VERSION, 149);
   EXPECT_FALSE(Press(20005));
   ASSERT_EQ(host::ShownMessageDialogs().size(), 1u);
-  EXPECT_EQ(host::ShownMessageDialogs()[0].text, kVersionMismatchText);
+  EXPECT_EQ(host::ShownMessageDialogs()[0].text, sylvanset::VersionMismatchText(ShrubPack().generator));
   EXPECT_EQ(host::ShownMessageDialogs()[0].flags, host::HOST_MESSAGE_DIALOG_OK_EXCLAMATION);
   EXPECT_EQ(flower->Data().GetInt32(FLOWER_PACK_PRESET_INDEX), 0);
   flower->Data().SetInt32(ID_DATA_VERSION, 150);
@@ -216,7 +218,8 @@ TEST_F(ShrubPresetClick, APlantThatCannotBeMadeFailsTheClickCleanly) {
 }
 
 TEST_F(ShrubPresetClick, OtherGadgetsRunOnlyThePrologue) {
-  for (std::int32_t id : {PACK_RENDER_ENGINE, PACK_CREATION_MODE, PACK_TITLE_IMAGE, 20000, 20052}) {
+  for (std::int32_t id :
+       {PACK_RENDER_ENGINE, PACK_CREATION_MODE, PACK_TITLE_IMAGE, 20000, PACK_PRESET_BUTTONS + kPackPresetCount}) {
     EXPECT_TRUE(Press(id)) << id;
   }
   EXPECT_TRUE(document->Objects().empty());

@@ -38,6 +38,8 @@ constexpr DamagedValue kDamagedValues[] = {
     {"FLOWER_STEM_LENGTH", verdanix::FLOWER_STEM_LENGTH, true, -1e30, false},
     {"FLOWER_LEAF_COUNT", verdanix::FLOWER_LEAF_COUNT, false, -5, false},
     {"FLOWER_PETAL_COUNT", verdanix::FLOWER_PETAL_COUNT, false, -2147483648.0, false},
+    // a setting the refusal names as the flower generator names it
+    {"FLOWER_GRASS1_DISC_RADIUS", verdanix::FLOWER_GRASS1_DISC_RADIUS, true, kNaN, true},
 };
 
 class ShrubPresetHolds : public ShrubPackFixture {

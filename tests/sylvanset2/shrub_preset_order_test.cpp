@@ -1,5 +1,5 @@
-// The file order checked two ways: against the flower generator's own parameter register, and against
-// the rows of the order read from text.
+// The file order checked two ways: against the flower generator's own parameter register, whose names it
+// takes, and against the ids and types of the order read from text.
 #include "shrub_preset_order.h"
 
 #include <gtest/gtest.h>
@@ -29,22 +29,24 @@ bool Compatible(PresetValueType file, ParamType flower) {
   return false;
 }
 
-// Only ids and types are compared: the register names some of these parameters differently (for example
-// 10243 is the disc radius there, the disc scale here), and the id is what the file relies on.
-TEST(ShrubPresetOrder, EveryIdIsAFlowerParameterOfACompatibleType) {
+// Each entry carries the register's name, which the refusals show the user, and a type of the register's.
+TEST(ShrubPresetOrder, EveryIdIsAFlowerParameterOfACompatibleTypeUnderItsName) {
   std::set<std::int32_t> seen;
   for (const PresetOrderEntry& entry : ShrubPresetOrder()) {
     const verdanix::FlowerParam* param = verdanix::FindFlowerParam(entry.id);
     ASSERT_NE(param, nullptr) << entry.name << " " << entry.id;
+    EXPECT_EQ(entry.name, param->name) << entry.id;
     EXPECT_TRUE(Compatible(entry.type, param->type)) << entry.name << " " << entry.id;
     EXPECT_TRUE(seen.insert(entry.id).second) << "twice: " << entry.id;
   }
-  EXPECT_EQ(seen.size(), kShrubPresetOrderSize);
+  EXPECT_EQ(seen.size(), ShrubPresetOrder().size());
 }
 
-TEST(ShrubPresetOrder, MatchesTheOrderReadFromText) {
+// The text's names are the pack's own for some ids (10243 is the disc scale there, the disc radius in the
+// register); the file relies on the ids alone.
+TEST(ShrubPresetOrder, MatchesTheIdsAndTypesOfTheOrderReadFromText) {
   const auto rows = ReadTableRows(ShrubTestData("shrub_preset_order.txt"));
-  ASSERT_EQ(rows.size(), kShrubPresetOrderSize);
+  ASSERT_EQ(rows.size(), ShrubPresetOrder().size());
   const auto order = ShrubPresetOrder();
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 4u) << i;
@@ -54,7 +56,6 @@ TEST(ShrubPresetOrder, MatchesTheOrderReadFromText) {
                        : order[i].type == PresetValueType::kInt32 ? "int32"
                                                                   : "float32";
     EXPECT_EQ(type, rows[i][2]) << "position " << i + 1;
-    EXPECT_EQ(order[i].name, rows[i][3]) << "position " << i + 1;
   }
 }
 

@@ -29,7 +29,9 @@ TEST(ShrubPresetTable, FilesAndProfileNumbersMatchTheRowsReadFromText) {
     EXPECT_EQ(preset->profile.e, std::stod(row[7])) << n;
     EXPECT_EQ(preset->index, 100 + n);
   }
-  for (std::int32_t id : {20000, 20052, 21000, 10780}) EXPECT_FALSE(FindShrubPresetByButton(id)) << id;
+  for (std::int32_t id : {20000, PACK_PRESET_BUTTONS + kPackPresetCount, 21000, 10780}) {
+    EXPECT_FALSE(FindShrubPresetByButton(id)) << id;
+  }
 }
 
 TEST(ShrubPresetTable, TexturesMatchTheRowsReadFromText) {
@@ -85,13 +87,13 @@ TEST(ShrubPresetTable, LeafAlphaAndBumpFollowTheLeafImage) {
 TEST(ShrubPresetTable, DeliberateOdditiesStayAsTheyAre) {
   EXPECT_EQ(FindShrubPresetByButton(20022)->file, "22-Archillea");
   EXPECT_EQ(ShrubPresetLabel(21), "22-Achillea");
-  for (std::int32_t i = 0; i < 51; ++i) {
+  for (std::int32_t i = 0; i < kPackPresetCount; ++i) {
     if (i == 21) continue;
     EXPECT_EQ(ShrubPresetLabel(i), FindShrubPresetByButton(20001 + i)->file) << i;
   }
   EXPECT_EQ(ShrubPresetLabel(0), "01-Baccharis");
   EXPECT_EQ(ShrubPresetLabel(50), "51-Lavender");
-  EXPECT_TRUE(ShrubPresetLabel(51).empty());
+  EXPECT_TRUE(ShrubPresetLabel(kPackPresetCount).empty());
   EXPECT_EQ(ShrubTexturesByIndex(133)[kLeafTexture], "leaf-33");
   EXPECT_EQ(ShrubTexturesByIndex(134)[kLeafTexture], "leaf-33");
   EXPECT_EQ(ShrubTexturesByIndex(148)[kLeafTexture], "leaf-148");

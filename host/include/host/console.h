@@ -35,6 +35,10 @@ class ConsoleSource {
 
   // The console lines printed on this thread since the scope began, in order.
   const std::vector<std::string>& Lines() const { return lines_; }
+  // The lines, for the caller to keep with the object: an echo that holds them back for the front end
+  // (PassLines::kReportedByTheFrontEnd) then leaves them to it. Lines not taken are echoed when the scope
+  // ends.
+  std::vector<std::string> Take();
 
  private:
   friend void ConsolePrint(const std::string& line);
@@ -45,8 +49,14 @@ class ConsoleSource {
 };
 std::vector<ApplicationOutputLine> ApplicationOutputLines();
 void ClearConsole();
-// When on, console and application-output lines are also written to stdout as they arrive.
-void SetConsoleEcho(bool on);
+enum class PassLines {
+  kEchoed,                // echoed as they arrive, like every other line
+  kReportedByTheFrontEnd  // kept with their object only (BuildMessages): the front end reports them
+};
+// When on, console and application-output lines are also written to stderr as they arrive, except, with
+// PassLines::kReportedByTheFrontEnd, the lines an output pass prints: a front end that reports them
+// with their object (a generator that built nothing and why) shows each once.
+void SetConsoleEcho(bool on, PassLines passLines = PassLines::kEchoed);
 // The echo writes what `shown` makes of each line (none: the line as it is): a front end that runs the
 // modules from a copy of their folder names the folder its user gave. Set it before modules print.
 void SetConsoleEchoShown(std::function<std::string(const std::string&)> shown);

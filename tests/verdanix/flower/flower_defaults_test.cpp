@@ -8,6 +8,7 @@
 
 #include "host/data_types.h"
 #include "host/spline_data.h"
+#include "flower/flower_param_table.h"
 #include "host/tags.h"
 #include "verdanix/flower/flower_expected_defaults.h"
 #include "verdanix/flower/flower_fixture.h"
@@ -119,13 +120,27 @@ TEST_F(FlowerDefaults, ANewObjectHoldsEveryTabledDefaultWithItsType) {
       case expected::kCurve: FAIL() << e.id;
     }
   }
-  EXPECT_EQ(ids.size(), 526u);
   EXPECT_EQ(data.TypeOf(kPreviewColour), host::ValueType::Vector);
   EXPECT_EQ(data.GetVector(kPreviewColour), (host::Vector{0.8, 1.0, 0.3}));
   for (const CurveSetting& c : kCurveSettings) ExpectCurve(data, c);
-  // Nothing else: the scalars, the colour, the eleven curves and the version stamp.
-  EXPECT_EQ(data.Size(), 526u + 1u + std::size(kCurveSettings) + 1u);
   for (std::int32_t id : kAbsent) EXPECT_FALSE(data.Contains(id)) << id;
+}
+
+// Nothing else: a new object holds the rows the register says someone writes, and only those.
+TEST_F(FlowerDefaults, ANewObjectHoldsExactlyTheRegistersWrittenRows) {
+  auto flower = NewFlower();
+  ASSERT_NE(flower, nullptr);
+  std::set<std::int32_t> written = {kVersionId};  // the version stamp, which no flower row holds
+  for (std::span<const FlowerParam> table : {FlowerGlobalParams(), FlowerPartParams()}) {
+    for (const FlowerParam& row : table) {
+      if (WritesValue(row.source)) {
+        EXPECT_TRUE(written.insert(row.id).second) << "two rows of " << row.id;
+      }
+    }
+  }
+  const std::vector<std::int32_t> held = flower->Data().Ids();
+  EXPECT_EQ(std::set<std::int32_t>(held.begin(), held.end()), written);
+  EXPECT_EQ(held.size(), written.size());
 }
 
 TEST_F(FlowerDefaults, ANewObjectIsOneTuftOfThirtyBladesInDiscModeWithoutWind) {

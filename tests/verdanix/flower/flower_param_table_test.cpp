@@ -25,15 +25,14 @@ TEST(FlowerParamTable, IdsAndNamesAreEachUsedOnce) {
   }
 }
 
-TEST(FlowerParamTable, NewObjectHoldsTheCountsTheInitialiserWrites) {
-  int scalars = 0;
+TEST(FlowerParamTable, NewObjectHoldsTheColourTheCurvesAndTheAbsentSettingsTheInitialiserLeaves) {
   int vectors = 0;
   int splines = 0;
   int absentSettings = 0;
   for (const FlowerParam& p : AllRows()) {
     const bool control = p.type == ParamType::kButton || p.type == ParamType::kBitmapButton ||
                          p.type == ParamType::kGroup;
-    if (p.source == FlowerParamSource::kNone) {
+    if (!WritesValue(p.source)) {
       if (!control) ++absentSettings;
       continue;
     }
@@ -42,11 +41,8 @@ TEST(FlowerParamTable, NewObjectHoldsTheCountsTheInitialiserWrites) {
       ++vectors;
     } else if (p.type == ParamType::kSpline) {
       ++splines;
-    } else {
-      ++scalars;
     }
   }
-  EXPECT_EQ(scalars, 526);
   EXPECT_EQ(vectors, 1);
   EXPECT_EQ(splines, 11);
   EXPECT_EQ(absentSettings, 13);

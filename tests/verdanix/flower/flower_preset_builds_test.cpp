@@ -40,7 +40,7 @@ TEST_P(FlowerPresetBuild, GivesFinitePolygonsWithCornersAmongThePoints) {
   testing::ExpectSoundPolygons(mesh, name);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPreset, FlowerPresetBuild, ::testing::Range(1, 55));
+INSTANTIATE_TEST_SUITE_P(EveryPreset, FlowerPresetBuild, ::testing::Range(1, static_cast<int>(FlowerPresetButtons().size()) + 1));
 
 }  // namespace
 }  // namespace verdanix

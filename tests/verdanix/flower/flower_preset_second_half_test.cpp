@@ -51,8 +51,8 @@ TEST_P(SecondHalfPresetValues, WritesEveryValueItsDescriptionGivesAndTheSharedOn
   const int number = GetParam();
   const auto object = AppliedPreset(number);
   const host::BaseContainer& data = object->Data();
-  // The writes and the petal profile; the roses stop before FLOWER_GRASS1_FLATTEN.
-  EXPECT_EQ(data.Size(), IsRose(number) ? 383u : 384u) << Preset(number).name;
+  // The writes and the petal profile; the roses leave out FLOWER_GRASS1_FLATTEN.
+  EXPECT_EQ(data.Size(), FlowerPresetWrites().size() + (IsRose(number) ? 0u : 1u)) << Preset(number).name;
   EXPECT_EQ(data.Contains(FLOWER_GRASS1_FLATTEN), !IsRose(number)) << Preset(number).name;
   for (const int listed : {0, number}) {
     for (const ExpectedSetting& s : Expected().at(listed)) {
@@ -60,7 +60,8 @@ TEST_P(SecondHalfPresetValues, WritesEveryValueItsDescriptionGivesAndTheSharedOn
       EXPECT_EQ(testing::ReadSetting(data, s.id, s.type), s.value) << Preset(number).name << " " << s.id;
     }
   }
-  for (const FlowerPresetWrite& w : FlowerPresetWrites().first(382)) {
+  for (const FlowerPresetWrite& w : FlowerPresetWrites()) {
+    if (w.id == FLOWER_GRASS1_FLATTEN) continue;  // the roses leave it out
     EXPECT_EQ(data.TypeOf(w.id), StoredType(w.type)) << Preset(number).name << " " << w.id;
   }
 }
@@ -193,7 +194,8 @@ TEST(SecondHalfPresets, ShareExactlyTheSharedValuesAndDifferInEveryOther) {
   std::vector<std::unique_ptr<host::BaseObject>> presets;
   for (int n = kFirst; n <= kLast; ++n) presets.push_back(AppliedPreset(n));
   std::set<std::int32_t> alike;
-  for (const FlowerPresetWrite& w : FlowerPresetWrites().first(382)) {
+  for (const FlowerPresetWrite& w : FlowerPresetWrites()) {
+    if (w.id == FLOWER_GRASS1_FLATTEN) continue;  // the roses leave it out
     const double first = testing::ReadSetting(*presets.front(), w);
     if (std::all_of(presets.begin(), presets.end(),
                     [&](const auto& p) { return testing::ReadSetting(*p, w) == first; })) {

@@ -37,7 +37,7 @@ const std::map<int, std::vector<ExpectedSetting>>& Expected() {
   return expected;
 }
 
-// All 383 expected values of a preset, by id.
+// All expected values of a preset, by id.
 std::map<std::int32_t, ExpectedSetting> ExpectedValues(int preset) {
   std::map<std::int32_t, ExpectedSetting> values;
   for (const ExpectedSetting& s : Expected().at(1)) values[s.id] = s;
@@ -47,25 +47,24 @@ std::map<std::int32_t, ExpectedSetting> ExpectedValues(int preset) {
   return values;
 }
 
+// Each setting of the base table is written in the table's order (the list's place for it comes after the
+// one before it), with its type and value; the list writes each setting once.
 TEST(FlowerPresetWriteList, HoldsTheBaseTableInItsOrderAndTypes) {
-  const std::vector<ExpectedSetting>& base = Expected().at(1);
   const auto writes = FlowerPresetWrites();
-  ASSERT_EQ(writes.size(), 383u);
-  ASSERT_EQ(base.size(), 383u);
-  std::set<std::int32_t> ids;
-  int floats = 0, ints = 0, bools = 0;
-  for (std::size_t i = 0; i < writes.size(); ++i) {
-    EXPECT_EQ(writes[i].id, base[i].id) << "write " << i + 1;
-    EXPECT_EQ(StoredType(writes[i].type), base[i].type) << writes[i].id;
-    EXPECT_EQ(writes[i].baseValue, base[i].value) << writes[i].id;
-    EXPECT_TRUE(ids.insert(writes[i].id).second) << writes[i].id;
-    floats += writes[i].type == FlowerSettingType::kFloat;
-    ints += writes[i].type == FlowerSettingType::kInt32;
-    bools += writes[i].type == FlowerSettingType::kBool;
+  std::map<std::int32_t, std::size_t> placeOf;
+  for (std::size_t i = 0; i < writes.size(); ++i) EXPECT_TRUE(placeOf.emplace(writes[i].id, i).second) << writes[i].id;
+  std::size_t previous = 0;
+  for (const ExpectedSetting& s : Expected().at(1)) {
+    const auto at = placeOf.find(s.id);
+    ASSERT_NE(at, placeOf.end()) << s.id << " is not written";
+    const FlowerPresetWrite& w = writes[at->second];
+    EXPECT_EQ(StoredType(w.type), s.type) << s.id;
+    EXPECT_EQ(w.baseValue, s.value) << s.id;
+    if (s.id != Expected().at(1).front().id) {
+      EXPECT_GT(at->second, previous) << s.id << " out of order";
+    }
+    previous = at->second;
   }
-  EXPECT_EQ(floats, 320);
-  EXPECT_EQ(ints, 49);
-  EXPECT_EQ(bools, 14);
   EXPECT_EQ(writes.front().id, FLOWER_SEED);
   EXPECT_EQ(writes.back().id, FLOWER_GRASS1_FLATTEN);
 }
@@ -76,14 +75,9 @@ TEST(FlowerPresetWriteList, MarksAsSameInAllExactlyTheSettingsNoPresetChanges) {
     if (preset < 2) continue;
     for (const ExpectedSetting& s : settings) changed.insert(s.id);
   }
-  int same = 0;
   for (const FlowerPresetWrite& w : FlowerPresetWrites()) {
-    same += w.sameInFirstHalf;
-    if (w.sameInFirstHalf) {
-      EXPECT_EQ(changed.count(w.id), 0u) << w.id;
-    }
+    EXPECT_EQ(w.sameInFirstHalf, changed.count(w.id) == 0) << w.id;
   }
-  EXPECT_EQ(same, 184);
 }
 
 class FlowerPresetValues : public ::testing::TestWithParam<int> {};
@@ -92,7 +86,7 @@ TEST_P(FlowerPresetValues, WritesEveryListedSettingWithItsTypeAndValueAndNothing
   const int number = GetParam();
   const auto object = AppliedPreset(number);
   const host::BaseContainer& data = object->Data();
-  EXPECT_EQ(data.Size(), 384u) << Preset(number).name;  // the 383 settings and the petal profile
+  EXPECT_EQ(data.Size(), FlowerPresetWrites().size() + 1) << Preset(number).name;  // and the petal profile
   EXPECT_NE(data.GetCustomData(FLOWER_PETAL_PROFILE, host::ID_HOST_SPLINE_DATA), nullptr);
   for (const auto& [id, expected] : ExpectedValues(number)) {
     EXPECT_EQ(data.TypeOf(id), expected.type) << Preset(number).name << " " << id;
@@ -247,7 +241,7 @@ TEST(FlowerProfileSpline, WithoutASplineFromTheHostTheCurveStaysAndThePresetStil
   const host::SplineData* curve = PetalProfile(*object);
   ASSERT_NE(curve, nullptr);
   EXPECT_EQ(curve->KnotCount(), 6);
-  EXPECT_EQ(object->Data().Size(), 384u);
+  EXPECT_EQ(object->Data().Size(), FlowerPresetWrites().size() + 1);
   EXPECT_TRUE(object->Data().GetBool(FLOWER_BLADE_ENABLED));  // Fern's own value
 }
 

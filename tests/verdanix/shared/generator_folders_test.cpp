@@ -108,4 +108,23 @@ TEST(GeneratorFolders, EveryTestFolderMirrorsASourceFolder) {
   EXPECT_GE(folders, 5);
 }
 
+// The tests of a generator are found by its folder's name: every generator folder has a test folder of the
+// same name under tests/verdanix/ holding at least one test.
+TEST(GeneratorFolders, EveryGeneratorHasATestFolderOfItsName) {
+  const fs::path sourceDir = VX_MODULE_SOURCE_DIR;
+  const fs::path testDir = fs::path(VX_TEST_DATA_DIR).parent_path();
+  const std::set<std::string> generators = GeneratorFolders(sourceDir);
+  ASSERT_TRUE(generators.contains("tree")) << sourceDir;
+  for (const std::string& generator : generators) {
+    const fs::path folder = testDir / generator;
+    int tests = 0;
+    if (fs::is_directory(folder)) {
+      for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        tests += entry.is_regular_file() && entry.path().filename().string().ends_with("_test.cpp") ? 1 : 0;
+      }
+    }
+    EXPECT_GT(tests, 0) << "verdanix/source/" << generator << "/ has no tests in tests/verdanix/" << generator << "/";
+  }
+}
+
 }  // namespace

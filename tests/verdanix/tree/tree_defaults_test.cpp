@@ -24,7 +24,7 @@ std::vector<const TreeParam*> MarkedParams() {
   std::vector<const TreeParam*> marked;
   for (std::span<const TreeParam> table : {TreeGlobalParams(), TreeLevelParams()}) {
     for (const TreeParam& p : table) {
-      if (p.source != TreeParamSource::kNone) marked.push_back(&p);
+      if (WritesValue(p.source)) marked.push_back(&p);
     }
   }
   return marked;
@@ -71,7 +71,7 @@ TEST_F(TreeDefaults, ANewTreeHoldsExactlyTheMarkedEntries) {
   for (const TreeParam* p : marked) expected.insert(p->id);
   const std::vector<std::int32_t> ids = tree->Data().Ids();
   EXPECT_EQ(std::set<std::int32_t>(ids.begin(), ids.end()), expected);
-  EXPECT_EQ(marked.size(), 438u + 47u);
+  EXPECT_EQ(expected.size(), marked.size()) << "a marked id has two rows";
 }
 
 TEST_F(TreeDefaults, EveryMarkedEntryHoldsItsValueAndType) {
@@ -226,12 +226,11 @@ TEST_F(TreeDefaults, WithoutASplineValueTheInitialiserStopsAtThatCurve) {
 
 TEST_F(TreeDefaults, TheDefaultPresetPlacesTheWindEntriesAmongTheSharedOnes) {
   const std::span<const PresetEntry> entries = TreeDefaultPresetEntries();
-  ASSERT_EQ(entries.size(), 438u);
   std::set<std::int32_t> ids;
-  for (const PresetEntry& e : entries) ids.insert(e.id);
+  for (const PresetEntry& e : entries) EXPECT_TRUE(ids.insert(e.id).second) << "twice: " << e.id;
   std::set<std::int32_t> presetMarked;
   for (const TreeParam* p : MarkedParams()) {
-    if (p->source == TreeParamSource::kPreset) presetMarked.insert(p->id);
+    if (p->source.writer == TreeParamWriter::kPreset) presetMarked.insert(p->id);
   }
   EXPECT_EQ(ids, presetMarked);
   EXPECT_EQ(entries.front().id, TREE_SKELETON_COLOR);
@@ -285,7 +284,7 @@ TEST_F(TreeDefaults, TheInitialiserWritesEveryInitialiserMarkedSettingButTheCurv
   for (const PresetEntry& e : TreeInitialiserEntries()) EXPECT_TRUE(written.insert(e.id).second) << e.id;
   std::set<std::int32_t> marked;
   for (const TreeParam* p : MarkedParams()) {
-    if (p->source == TreeParamSource::kInitialiser && p->type != ParamType::kSpline) marked.insert(p->id);
+    if (p->source.writer == TreeParamWriter::kInitialiser && p->type != ParamType::kSpline) marked.insert(p->id);
   }
   for (std::int32_t stamp : {ID_DATA_VERSION, TREE_PRESET_SCALE, TREE_PACK_PRESET_INDEX}) marked.erase(stamp);
   EXPECT_EQ(written, marked);

@@ -24,7 +24,7 @@ TEST_F(TreeDescription, SeventyTwoPresetButtonsInAscendingOrderWithoutTheGap) {
   ASSERT_TRUE(host::GetObjectDescription(*tree, description));
   const std::vector<std::int32_t> buttons =
       testing::PresetButtonIds(description, TREE_PRESET_BUTTON_GROUP, "TREE_PRESET_");
-  ASSERT_EQ(buttons.size(), 72u);
+  ASSERT_EQ(buttons.size(), TreePresetRows().size());
   EXPECT_EQ(description.Find(10720)->name, "TREE_PRESET_OAK");
   EXPECT_EQ(buttons.front(), 10684);
   EXPECT_EQ(buttons[2], 10686);
@@ -124,7 +124,7 @@ TEST_F(TreeDescription, TheResourceDeclaresEveryParameterWithItsType) {
   const host::Description* resource = host::FindDescriptionResource("oVerdanix");
   ASSERT_NE(resource, nullptr);
   testing::ExpectResourceDeclaresEveryRow(*resource, {TreeGlobalParams(), TreeLevelParams()},
-                                          [](const TreeParam& p) { return p.source != TreeParamSource::kNone; });
+                                          [](const TreeParam& p) { return WritesValue(p.source); });
   EXPECT_EQ(resource->Find(TREE_NOISE_TYPE)->cycleEntries.size(), 17u);
   for (std::int32_t group : kLevelGroups) EXPECT_EQ(resource->Find(group)->type, host::DescType::Group);
   EXPECT_EQ(resource->Find(TREE_LEVEL5_ANGLE)->parent, TREE_LEVEL5_GROUP);

@@ -56,7 +56,7 @@ TEST_P(PresetBuild, GivesFiniteGeometryWithinTheBranchCeiling) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPresetButton, PresetBuild, ::testing::Range(0, 72),
+INSTANTIATE_TEST_SUITE_P(EveryPresetButton, PresetBuild, ::testing::Range(0, static_cast<int>(TreePresetRows().size())),
                          [](const ::testing::TestParamInfo<int>& info) { return TreePresetTestName(info.param); });
 
 }  // namespace

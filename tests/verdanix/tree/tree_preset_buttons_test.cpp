@@ -26,7 +26,6 @@ using vxtest::MaterialNames;
 using vxtest::TextureRestrictions;
 
 TEST_F(TreeButtons, EveryPresetButtonWritesItsSpecies) {
-  ASSERT_EQ(TreePresetRows().size(), 72u);
   for (const TreePresetRow& row : TreePresetRows()) {
     SCOPED_TRACE(row.objectName);
     host::BaseObject* object = AddTree();

@@ -24,7 +24,7 @@ void RemakePhongTag(host::BaseObject& op) {
 
 void WriteDefaults(host::BaseContainer& data, std::span<const FlowerParam> params) {
   for (const FlowerParam& p : params) {
-    if (p.source != FlowerParamSource::kInitialiser) continue;
+    if (p.source.writer != FlowerParamWriter::kInitialiser) continue;
     switch (p.type) {
       case ParamType::kBool: data.SetBool(p.id, p.value.x != 0.0); break;
       case ParamType::kInt32: data.SetInt32(p.id, static_cast<std::int32_t>(p.value.x)); break;

@@ -1,13 +1,17 @@
 #include "flower/flower_param_table.h"
 
+#include "flower/flower_param_sources.h"
+
 namespace verdanix {
 namespace {
 
 using enum ParamType;
-using enum FlowerParamSource;
+using namespace flower_param_sources;
 
-// One row per parameter of the whole object: id, name, type (the reader's), who writes the default and
-// that default (a number or switch in x, a colour in x, y, z).
+// One row per parameter of the whole object: id, name, type (the reader's), who writes the default (the
+// initialiser, or nobody) with how the presets write the setting (Preset(rank, the base preset's value,
+// whether the first half all write it): flower_param_sources.h), and that default (a number or switch in x,
+// a colour in x, y, z).
 constexpr FlowerParam kGlobalParams[] = {
     // Written by the defaults initialiser, in its order.
     {10327, "FLOWER_AXIS_MODE", kInt32, kInitialiser, {}},
@@ -37,20 +41,20 @@ constexpr FlowerParam kGlobalParams[] = {
     {10707, "FLOWER_WIND_GUST_OFFSET", kFloat, kInitialiser, {}},
     {10712, "FLOWER_WIND_GUST_SCALE", kFloat, kInitialiser, {100.0, 0.0, 0.0}},
     {10717, "FLOWER_DISTRIBUTION_BY_COUNT", kBool, kInitialiser, {1.0, 0.0, 0.0}},
-    {10285, "FLOWER_SEED", kInt32, kInitialiser, {1234.0, 0.0, 0.0}},
-    {10242, "FLOWER_COUNT_MULTIPLIER", kInt32, kInitialiser, {1.0, 0.0, 0.0}},
-    {10275, "FLOWER_COUNT", kInt32, kInitialiser, {30.0, 0.0, 0.0}},
-    {10243, "FLOWER_GRASS1_DISC_RADIUS", kFloat, kInitialiser, {}},
-    {10244, "FLOWER_GRASS1_DISC_ANGLE", kFloat, kInitialiser, {}, "degrees"},
-    {10273, "FLOWER_RENDER_COUNT_MULTIPLIER", kInt32, kInitialiser, {1.0, 0.0, 0.0}},
-    {10289, "FLOWER_GRASS1_SHARE", kFloat, kInitialiser, {0.5, 0.0, 0.0}},
-    {10290, "FLOWER_GRASS_SELECTION_MODE", kInt32, kInitialiser, {1.0, 0.0, 0.0}},
-    {10237, "FLOWER_STEM_PLANT_COUNT", kInt32, kInitialiser, {3.0, 0.0, 0.0}},
-    {10274, "FLOWER_RENDER_STEM_PLANT_MULTIPLIER", kInt32, kInitialiser, {1.0, 0.0, 0.0}},
-    {10238, "FLOWER_STEM_DISC_RADIUS", kFloat, kInitialiser, {0.25, 0.0, 0.0}},
-    {10239, "FLOWER_STEM_DISC_ANGLE", kFloat, kInitialiser, {}, "degrees"},
-    {10043, "FLOWER_BLADES_PER_STEM", kInt32, kInitialiser, {5.0, 0.0, 0.0}},
-    {10016, "FLOWER_BLADE_RESERVED", kInt32, kInitialiser, {2110.0, 0.0, 0.0}},
+    {10285, "FLOWER_SEED", kInt32, Preset(1, 1235), {1234.0, 0.0, 0.0}},
+    {10242, "FLOWER_COUNT_MULTIPLIER", kInt32, Preset(3, 85), {1.0, 0.0, 0.0}},
+    {10275, "FLOWER_COUNT", kInt32, Preset(4, 8), {30.0, 0.0, 0.0}},
+    {10243, "FLOWER_GRASS1_DISC_RADIUS", kFloat, Preset(5, 2.65), {}},
+    {10244, "FLOWER_GRASS1_DISC_ANGLE", kFloat, Preset(6, 0, kSameInFirstHalf), {}, "degrees"},
+    {10273, "FLOWER_RENDER_COUNT_MULTIPLIER", kInt32, Preset(31, 1, kSameInFirstHalf), {1.0, 0.0, 0.0}},
+    {10289, "FLOWER_GRASS1_SHARE", kFloat, Preset(33, 0.5, kSameInFirstHalf), {0.5, 0.0, 0.0}},
+    {10290, "FLOWER_GRASS_SELECTION_MODE", kInt32, Preset(34, 1, kSameInFirstHalf), {1.0, 0.0, 0.0}},
+    {10237, "FLOWER_STEM_PLANT_COUNT", kInt32, Preset(44, 3), {3.0, 0.0, 0.0}},
+    {10274, "FLOWER_RENDER_STEM_PLANT_MULTIPLIER", kInt32, Preset(45, 1, kSameInFirstHalf), {1.0, 0.0, 0.0}},
+    {10238, "FLOWER_STEM_DISC_RADIUS", kFloat, Preset(61, 0.25), {0.25, 0.0, 0.0}},
+    {10239, "FLOWER_STEM_DISC_ANGLE", kFloat, Preset(62, 0), {}, "degrees"},
+    {10043, "FLOWER_BLADES_PER_STEM", kInt32, Preset(66, 5), {5.0, 0.0, 0.0}},
+    {10016, "FLOWER_BLADE_RESERVED", kInt32, Preset(98, 2110, kSameInFirstHalf), {2110.0, 0.0, 0.0}},
     {10047, "FLOWER_WIND_ANIMATE", kBool, kInitialiser, {}},
     {10048, "FLOWER_WIND_SPEED", kFloat, kInitialiser, {0.35, 0.0, 0.0}},
     {10049, "FLOWER_WIND_STRENGTH", kFloat, kInitialiser, {1.0, 0.0, 0.0}},

@@ -33,11 +33,11 @@ struct DescriptionLine {
 // `line` as the resource's text, without the line break.
 std::string DescriptionLineText(const DescriptionLine& line);
 
-// The description line of `row`: its value is the default unless nobody writes one (`source == kNone`).
+// The description line of `row`: its value is the default unless nobody writes one.
 template <typename Source>
 DescriptionLine DescriptionLineOf(const ParamRow<Source>& row) {
   DescriptionLine line{.id = row.id, .name = row.name, .type = row.type, .unit = row.unit, .limits = row.limits};
-  if (row.source != Source::kNone) line.value = row.value;
+  if (WritesValue(row.source)) line.value = row.value;
   return line;
 }
 

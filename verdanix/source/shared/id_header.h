@@ -34,18 +34,23 @@ std::string IdBlock(std::string_view comment, std::span<const Row> rows, std::st
   return IdBlockOf(comment, rows, [prefix](const Row& row) { return row.name.starts_with(prefix); });
 }
 
-// The whole run of `program <header>`: writes the header of `blocks` in namespace verdanix, first saying
-// which files it is made from (`madeFrom`, with what to edit), unless the file holds that text already.
+// The whole run of `program <header> [<source>...]` (the sources it is made from, which only messages
+// name): writes the header of `blocks` in namespace `nameSpace`, first saying
+// which files it is made from (`madeFrom`, with what to edit) and including `includes`, unless the file
+// holds that text already.
 inline int WriteIdHeader(int argc, char** argv, const char* program, std::string_view madeFrom,
-                         std::initializer_list<std::string> blocks) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <header>\n", program);
+                         std::initializer_list<std::string> blocks,
+                         std::initializer_list<std::string_view> includes = {"<cstdint>"},
+                         std::string_view nameSpace = "verdanix") {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <header> [<source>...]\n", program);
     return 2;
   }
-  std::string text = "// Made by the build from " + std::string(madeFrom) +
-                     ".\n#pragma once\n\n#include <cstdint>\n\nnamespace verdanix {\n";
+  std::string text = "// Made by the build from " + std::string(madeFrom) + ".\n#pragma once\n\n";
+  for (std::string_view include : includes) text += "#include " + std::string(include) + "\n";
+  text += "\nnamespace " + std::string(nameSpace) + " {\n";
   for (const std::string& block : blocks) text += "\n" + block;
-  text += "\n}  // namespace verdanix\n";
+  text += "\n}  // namespace " + std::string(nameSpace) + "\n";
   std::ifstream old(argv[1], std::ios::binary);
   const std::string previous((std::istreambuf_iterator<char>(old)), std::istreambuf_iterator<char>());
   if (previous == text) return 0;

@@ -56,6 +56,13 @@ struct ParamRow {
   std::optional<ParamLimits> limits = {};
 };
 
+// True when someone writes a row's value into a new object: a source of kNone leaves the entry absent. A
+// generator whose source is more than who writes gives its own.
+template <typename Source>
+constexpr bool WritesValue(Source source) {
+  return source != Source::kNone;
+}
+
 // Writes the value of `row` into `data` in the type its readers take: a switch for a bool (and for a
 // button that keeps one), a whole number for an int32 or a drop-down's entry, a float, a vector. Rows of
 // other types hold no value of their own.

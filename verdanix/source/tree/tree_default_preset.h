@@ -12,7 +12,7 @@ namespace verdanix {
 class Verdanix;
 
 // The default tree's writes in order: every species preset's unconditional entries with the wind
-// settings only the default tree writes placed among them (438 entries).
+// settings only the default tree writes placed among them.
 std::span<const PresetEntry> TreeDefaultPresetEntries();
 
 // Writes the default tree's values; then, while TREE_PRESET_RESETS_EXTRAS is on, resets the trunk and

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/id_header.h"
+#include "shared/repeated_ids.h"
 #include "tree/tree_param_table.h"
 
 namespace {
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   // The data version is every generator's own and is declared in shared/data_version.h.
   return descriptions::WriteIdHeader(
       argc, argv, "vx_tree_param_ids", "tree/tree_global_param_table.cpp and tree_level_param_table.cpp: edit those",
+      {descriptions::NamedIds(verdanix::TreeGlobalParams()), descriptions::NamedIds(verdanix::TreeLevelParams())},
       {descriptions::IdBlock("Settings of the whole tree, by id.", verdanix::TreeGlobalParams(), "TREE_"),
        descriptions::IdBlock("Per-level settings: one family per role, one id per branch level 1 to 7.",
                              verdanix::TreeLevelParams(), "TREE_"),

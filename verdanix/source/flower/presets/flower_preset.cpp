@@ -30,8 +30,8 @@ void Write(host::BaseContainer& data, const FlowerPresetWrite& write, double val
 void ApplyFlowerPreset(const FlowerPreset& preset, host::BaseObject& object) {
   SetFlowerProfileSpline(object, preset.profileStart, preset.profileTipTangent);
   host::BaseContainer& data = object.Data();
-  for (const FlowerPresetWrite& write : FlowerPresetWrites().first(preset.writeCount)) {
-    Write(data, write, ValueOf(preset, write));
+  for (const FlowerPresetWrite& write : FlowerPresetWrites()) {
+    if (write.id != preset.notWritten) Write(data, write, ValueOf(preset, write));
   }
 }
 

@@ -26,9 +26,9 @@ struct FlowerPreset {
   std::span<const FlowerPresetValue> values;
   // The preset whose values the others take; none: the base preset's values of the write list.
   const FlowerPreset* basis = nullptr;
-  // How many writes of the list the preset makes, from the first: all, or all but the closing
+  // A setting of the list the preset leaves as it was, or 0: the rose presets do not write the closing
   // FLOWER_GRASS1_FLATTEN.
-  std::size_t writeCount = 383;
+  std::int32_t notWritten = 0;
 };
 
 // Rewrites the petal profile, then makes the preset's writes in list order: its own value, else its

@@ -1,5 +1,7 @@
 // The ordered list of settings that every flower preset writes, each with its type and the value of the
-// base preset Short Cut Grass, which every other preset starts from.
+// base preset Short Cut Grass, which every other preset starts from. The build makes it from the parameter
+// rows (flower_param_table.h): a setting's rank in the write order and its base value are columns of its
+// row.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +24,7 @@ struct FlowerPresetWrite {
   bool sameInFirstHalf;
 };
 
-// The 383 writes, in write order: FLOWER_SEED first, FLOWER_GRASS1_FLATTEN last.
+// The writes, in write order: FLOWER_SEED first, FLOWER_GRASS1_FLATTEN last.
 std::span<const FlowerPresetWrite> FlowerPresetWrites();
 
 }  // namespace verdanix

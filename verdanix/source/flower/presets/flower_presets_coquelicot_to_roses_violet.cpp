@@ -97,7 +97,7 @@ constexpr FlowerPresetValue kCoquelicotValues[] = {
     {FLOWER_PETAL_NOISE_SCALE, 146.61},
     {FLOWER_PETAL_NOISE_AMOUNT, 0.25},
 };
-constexpr FlowerPreset kCoquelicot{0.07, 0.0, kCoquelicotValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kCoquelicot{0.07, 0.0, kCoquelicotValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kLeafGrassValues[] = {
     // seed
@@ -169,7 +169,7 @@ constexpr FlowerPresetValue kLeafGrassValues[] = {
     {FLOWER_GRASS1_FOLD_FADE_START, 0.0},
     {FLOWER_LEAF_NOISE_STEP, 50.0},
 };
-constexpr FlowerPreset kLeafGrass{0.07, 0.0, kLeafGrassValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kLeafGrass{0.07, 0.0, kLeafGrassValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kSunflowerValues[] = {
     // seed
@@ -264,7 +264,7 @@ constexpr FlowerPresetValue kSunflowerValues[] = {
     {FLOWER_BRANCH_LEAF_FOLD_FADE_START, 0.5},
     {FLOWER_BRANCH_LEAF_NOISE_SCALE, 146.61},
 };
-constexpr FlowerPreset kSunflower{0.5, 0.0, kSunflowerValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kSunflower{0.5, 0.0, kSunflowerValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kRosesRedValues[] = {
     // seed
@@ -353,7 +353,7 @@ constexpr FlowerPresetValue kRosesRedValues[] = {
     // chosen
     {FLOWER_GRASS1_FOLD_FADE_START, 0.0},
 };
-constexpr FlowerPreset kRosesRed{0.07, 0.0, kRosesRedValues, &kSecondHalfCommon, 382};
+constexpr FlowerPreset kRosesRed{0.07, 0.0, kRosesRedValues, &kSecondHalfCommon, FLOWER_GRASS1_FLATTEN};
 
 constexpr FlowerPresetValue kRosesYellowValues[] = {
     // seed
@@ -378,7 +378,7 @@ constexpr FlowerPresetValue kRosesYellowValues[] = {
     {FLOWER_PETAL_TIP_CURL, -70.05},
     {FLOWER_PETAL_TIP_CURL_RAMP, 3.0},
 };
-constexpr FlowerPreset kRosesYellow{0.07, 0.0, kRosesYellowValues, &kRosesRed, 382};
+constexpr FlowerPreset kRosesYellow{0.07, 0.0, kRosesYellowValues, &kRosesRed, FLOWER_GRASS1_FLATTEN};
 
 constexpr FlowerPresetValue kRosesVioletValues[] = {
     // seed
@@ -387,5 +387,5 @@ constexpr FlowerPresetValue kRosesVioletValues[] = {
     {FLOWER_SEPAL_CURL, 38.41},
     {FLOWER_PETAL_ALTERNATE_OFFSET, 0.0},
 };
-constexpr FlowerPreset kRosesViolet{0.07, 0.0, kRosesVioletValues, &kRosesYellow, 382};
+constexpr FlowerPreset kRosesViolet{0.07, 0.0, kRosesVioletValues, &kRosesYellow, FLOWER_GRASS1_FLATTEN};
 }  // namespace verdanix::flower_presets

@@ -47,7 +47,7 @@ constexpr FlowerPresetValue kDandelionWhiteValues[] = {
     {FLOWER_PETAL_FOLD_FADE_START, 0.0},
     {FLOWER_PETAL_FOLD_TIP, 0.0},
 };
-constexpr FlowerPreset kDandelionWhite{0.07, 0.0, kDandelionWhiteValues, &kDandelionYellow, 383};
+constexpr FlowerPreset kDandelionWhite{0.07, 0.0, kDandelionWhiteValues, &kDandelionYellow};
 
 constexpr FlowerPresetValue kAsterValues[] = {
     // seed
@@ -123,7 +123,7 @@ constexpr FlowerPresetValue kAsterValues[] = {
     // chosen
     {FLOWER_GRASS1_FOLD_FADE_START, 0.0},
 };
-constexpr FlowerPreset kAster{0.07, 0.0, kAsterValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kAster{0.07, 0.0, kAsterValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kCloverValues[] = {
     // seed
@@ -192,7 +192,7 @@ constexpr FlowerPresetValue kCloverValues[] = {
     // chosen
     {FLOWER_GRASS1_FOLD_FADE_START, 0.0},
 };
-constexpr FlowerPreset kClover{0.07, 0.0, kCloverValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kClover{0.07, 0.0, kCloverValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kWhiteAsterValues[] = {
     // seed
@@ -208,7 +208,7 @@ constexpr FlowerPresetValue kWhiteAsterValues[] = {
     // further values
     {FLOWER_STIGMA_SIZE, 0.25},
 };
-constexpr FlowerPreset kWhiteAster{0.07, 0.0, kWhiteAsterValues, &kAster, 383};
+constexpr FlowerPreset kWhiteAster{0.07, 0.0, kWhiteAsterValues, &kAster};
 
 constexpr FlowerPresetValue kPisacanValues[] = {
     // seed
@@ -288,7 +288,7 @@ constexpr FlowerPresetValue kPisacanValues[] = {
     // chosen
     {FLOWER_PETAL_SIZE_RAMP, 0.34},
 };
-constexpr FlowerPreset kPisacan{0.07, 0.0, kPisacanValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kPisacan{0.07, 0.0, kPisacanValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kCallunaValues[] = {
     // seed
@@ -376,7 +376,7 @@ constexpr FlowerPresetValue kCallunaValues[] = {
     {FLOWER_LEAF_DETAIL_GAIN, 0.5},
     {FLOWER_LEAF_NOISE_AMOUNT, 0.29},
 };
-constexpr FlowerPreset kCalluna{0.07, 0.0, kCallunaValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kCalluna{0.07, 0.0, kCallunaValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kKnotweedValues[] = {
     // seed
@@ -454,5 +454,5 @@ constexpr FlowerPresetValue kKnotweedValues[] = {
     {FLOWER_GRASS1_FOLD_FADE_START, 0.0},
     {FLOWER_LEAF_ALTERNATE_OFFSET, 0.5},
 };
-constexpr FlowerPreset kKnotweed{0.07, 0.0, kKnotweedValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kKnotweed{0.07, 0.0, kKnotweedValues, &kSecondHalfCommon};
 }  // namespace verdanix::flower_presets

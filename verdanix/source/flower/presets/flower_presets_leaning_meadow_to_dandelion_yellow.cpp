@@ -79,7 +79,7 @@ constexpr FlowerPresetValue kLeaningMeadowValues[] = {
     {FLOWER_BRANCH_PLACEMENT_END, 0.78},
     {FLOWER_BRANCH_PETAL_ALTERNATE_OFFSET, 0.5},
 };
-constexpr FlowerPreset kLeaningMeadow{0.07, 0.0, kLeaningMeadowValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kLeaningMeadow{0.07, 0.0, kLeaningMeadowValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kAtkinsianaValues[] = {
     // seed
@@ -141,7 +141,7 @@ constexpr FlowerPresetValue kAtkinsianaValues[] = {
     {FLOWER_BRANCH_LEAF_PLACEMENT_END, 0.44},
     {FLOWER_BRANCH_PETAL_RING_RISE, 2.2},
 };
-constexpr FlowerPreset kAtkinsiana{0.07, 0.0, kAtkinsianaValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kAtkinsiana{0.07, 0.0, kAtkinsianaValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kCapitatusValues[] = {
     // seed
@@ -207,7 +207,7 @@ constexpr FlowerPresetValue kCapitatusValues[] = {
     {FLOWER_LEAF_PLACEMENT_END, 0.05},
     {FLOWER_BRANCH_LENGTH_FALLOFF_BY_STEM, 0.32},
 };
-constexpr FlowerPreset kCapitatus{0.07, 0.0, kCapitatusValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kCapitatus{0.07, 0.0, kCapitatusValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kWhiteFlowersValues[] = {
     // seed
@@ -274,7 +274,7 @@ constexpr FlowerPresetValue kWhiteFlowersValues[] = {
     {FLOWER_SUBBRANCH_TILT, -10.0},
     {FLOWER_SUBBRANCH_RADIUS, 1.0},
 };
-constexpr FlowerPreset kWhiteFlowers{0.07, 0.0, kWhiteFlowersValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kWhiteFlowers{0.07, 0.0, kWhiteFlowersValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kWildFlowerValues[] = {
     // seed
@@ -333,7 +333,7 @@ constexpr FlowerPresetValue kWildFlowerValues[] = {
     {FLOWER_GRASS1_FOLD_FADE_START, 0.0},
     {FLOWER_PETAL_TILT_VARIATION, 25.68},
 };
-constexpr FlowerPreset kWildFlower{0.07, 0.0, kWildFlowerValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kWildFlower{0.07, 0.0, kWildFlowerValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kSusansValues[] = {
     // seed
@@ -407,7 +407,7 @@ constexpr FlowerPresetValue kSusansValues[] = {
     {FLOWER_SUBBRANCH_CURL_FALLOFF, 1.0},
     {FLOWER_BRANCH_PETAL_CURL_VARIATION, 24.91},
 };
-constexpr FlowerPreset kSusans{0.07, 0.0, kSusansValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kSusans{0.07, 0.0, kSusansValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kDandelionYellowValues[] = {
     // seed
@@ -490,5 +490,5 @@ constexpr FlowerPresetValue kDandelionYellowValues[] = {
     {FLOWER_PETAL_FOLD_TIP, 0.65},
 };
 
-constexpr FlowerPreset kDandelionYellow{0.07, 0.0, kDandelionYellowValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kDandelionYellow{0.07, 0.0, kDandelionYellowValues, &kSecondHalfCommon};
 }  // namespace verdanix::flower_presets

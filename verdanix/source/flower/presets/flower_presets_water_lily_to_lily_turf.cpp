@@ -99,7 +99,7 @@ constexpr FlowerPresetValue kWaterLilyValues[] = {
     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
     {FLOWER_FILAMENT_OFFSET, 0.68},
 };
-constexpr FlowerPreset kWaterLily{0.07, -0.15, kWaterLilyValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kWaterLily{0.07, -0.15, kWaterLilyValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kBellflowerValues[] = {
     // seed
@@ -183,7 +183,7 @@ constexpr FlowerPresetValue kBellflowerValues[] = {
     {FLOWER_BRANCH_PETAL_WIDTH_SEGMENTS, 3},
     {FLOWER_BRANCH_PETAL_FOLD_FADE_START, 1.0},
 };
-constexpr FlowerPreset kBellflower{0.07, 0.0, kBellflowerValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kBellflower{0.07, 0.0, kBellflowerValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kWideLeafValues[] = {
     // seed
@@ -269,7 +269,7 @@ constexpr FlowerPresetValue kWideLeafValues[] = {
     {FLOWER_LEAF_WIDTH_SEGMENTS, 2},
     {FLOWER_PETAL_ALTERNATE_TILT, 3.0},
 };
-constexpr FlowerPreset kWideLeaf{0.07, 0.0, kWideLeafValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kWideLeaf{0.07, 0.0, kWideLeafValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kFlowerPatchValues[] = {
     // seed
@@ -348,7 +348,7 @@ constexpr FlowerPresetValue kFlowerPatchValues[] = {
     {FLOWER_GRASS1_FOLD_FADE_START, 0.0},
     {FLOWER_PETAL_SIZE, 0.7},
 };
-constexpr FlowerPreset kFlowerPatch{0.07, 0.0, kFlowerPatchValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kFlowerPatch{0.07, 0.0, kFlowerPatchValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kPetuniaValues[] = {
     // seed
@@ -438,7 +438,7 @@ constexpr FlowerPresetValue kPetuniaValues[] = {
     {FLOWER_BRANCH_LEAF_TILT_FALLOFF, 0.61},
     {FLOWER_BRANCH_LEAF_ANGLE_STEP, 159.0},
 };
-constexpr FlowerPreset kPetunia{0.07, 0.0, kPetuniaValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kPetunia{0.07, 0.0, kPetuniaValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kDittanderValues[] = {
     // seed
@@ -531,7 +531,7 @@ constexpr FlowerPresetValue kDittanderValues[] = {
     {FLOWER_SUBBRANCH_SEGMENTS, 1},
     {FLOWER_SUBBRANCH_TILT_FALLOFF, 0.0},
 };
-constexpr FlowerPreset kDittander{0.07, 0.0, kDittanderValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kDittander{0.07, 0.0, kDittanderValues, &kSecondHalfCommon};
 
 constexpr FlowerPresetValue kLilyTurfValues[] = {
     // seed
@@ -611,5 +611,5 @@ constexpr FlowerPresetValue kLilyTurfValues[] = {
     {FLOWER_GRASS1_FOLD_FADE_START, 0.0},
     {FLOWER_LEAF_NOISE_SCALE, 25.0},
 };
-constexpr FlowerPreset kLilyTurf{0.07, 0.0, kLilyTurfValues, &kSecondHalfCommon, 383};
+constexpr FlowerPreset kLilyTurf{0.07, 0.0, kLilyTurfValues, &kSecondHalfCommon};
 }  // namespace verdanix::flower_presets

@@ -14,16 +14,6 @@ class BaseObject;
 
 namespace verdanix {
 
-// A preset value keyed by parameter id. Its setter type is the one the entry list gives the id: int32
-// values are whole numbers, bools are kOn or kOff, floats are the nearest double to the decimal written.
-struct PresetValue {
-  std::int32_t id;
-  double value;
-};
-
-constexpr double kOn = 1.0;
-constexpr double kOff = 0.0;
-
 // A write outside the entry list, made after the unconditional entries on every application.
 struct PresetExtraWrite {
   std::int32_t id;
@@ -37,10 +27,6 @@ struct TreeSpeciesPreset {
   std::span<const PresetValue> values;
   std::span<const PresetExtraWrite> extraWrites;
 };
-
-// One value for every entry of the shared list but the skeleton colour, the conditional UV entries
-// included.
-std::span<const PresetValue> TreePresetCommonValues();
 
 // Writes the unconditional entries in list order (the species' value, else the common one), then the
 // species' extra writes, and then, only while TREE_PRESET_RESETS_EXTRAS is on, the conditional UV entries.

@@ -1,0 +1,37 @@
+# `cmake --build build --target uninstall`: removes what the build's last `cmake --install` put in place,
+# the files install_manifest.txt lists and the folders install_folders.txt lists as made by it (deepest
+# first), and then those two lists. A folder that holds anything else stays, and is named. The users' kept
+# state (the packs' dialog state, under XDG_STATE_HOME) is theirs and is not touched.
+#   cmake -DBUILD=<build folder> -P uninstall.cmake
+set(manifest ${BUILD}/install_manifest.txt)
+set(record ${BUILD}/install_folders.txt)
+if(NOT EXISTS ${manifest})
+  message(FATAL_ERROR "nothing to uninstall: ${manifest} is not there (cmake --install writes it)")
+endif()
+file(STRINGS ${manifest} files)
+foreach(file IN LISTS files)
+  if(EXISTS ${file} OR IS_SYMLINK ${file})
+    message(STATUS "Removing ${file}")
+    file(REMOVE ${file})
+  endif()
+endforeach()
+set(folders)
+if(EXISTS ${record})
+  file(STRINGS ${record} folders)
+endif()
+# A folder sorts before every folder in it: reversed, the deepest come first.
+list(SORT folders)
+list(REVERSE folders)
+foreach(folder IN LISTS folders)
+  if(NOT IS_DIRECTORY ${folder})
+    continue()
+  endif()
+  file(GLOB left LIST_DIRECTORIES true ${folder}/*)
+  if(left)
+    message(WARNING "${folder} stays: it holds what the install did not put there")
+  else()
+    message(STATUS "Removing ${folder}")
+    file(REMOVE_RECURSE ${folder})
+  endif()
+endforeach()
+file(REMOVE ${manifest} ${record})
