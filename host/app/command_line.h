@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct CommandLine {
   std::string savesFolder;  // where a scene may save besides its own folder (--saves-in); empty: nowhere else
   unsigned jobs = 1;        // threads that format output; the files do not depend on it
   double scale = 1.0;       // multiplies every written position (the host works in centimetres)
-  std::uint64_t buildAheadMegabytes = 0;  // memory objects building ahead of their turn may hold
+  // Memory objects building ahead of their turn may hold; nullopt: the default (BuildAheadBudget).
+  std::optional<std::uint64_t> buildAheadMegabytes;
   bool quiet = false;       // no progress, summary or lines of what was done; warnings and errors stay
   bool freshState = false;  // the packs start from their defaults; their state files go to a scratch copy
 };

@@ -20,6 +20,11 @@ constexpr std::int64_t kLeastStretchBytes = std::int64_t{1} << 20;
 constexpr std::int64_t kMostStretchBytes = std::int64_t{16} << 20;
 constexpr std::uint64_t kStretchesPerBudget = 64;
 
+// The disk blocks a large file is given ahead of its writing, at a time: one call of the file system for
+// each stretch rather than its block allocation for each page. A file that never writes more than the
+// buffer at once (an MTL, a small OBJ) reserves none.
+constexpr std::int64_t kReservedAheadBytes = std::int64_t{64} << 20;
+
 std::int64_t StretchBytes() {
   const std::uint64_t budget = host::ResidentMemoryBudget();
   if (budget == 0) return 0;
@@ -52,6 +57,10 @@ void FileSink::OpenOn(int file, const std::string& shownAs) {
   fd_ = file;
   buffer_.reserve(kBufferBytes);
   stretchBytes_ = StretchBytes();
+  // Only a file begun here: what a file held before, or another writer appends, is never cut.
+  FileKind kind = FileKind::kOther;
+  std::int64_t bytes = 0;
+  reserving_ = DescribeOpenFile(file, kind, bytes) && kind == FileKind::kRegular && bytes == 0;
 }
 
 // The stretch written out before is waited for and dropped, and the one written since starts out.
@@ -64,6 +73,11 @@ void FileSink::LetGoOfWritten() {
 }
 
 AppError FileSink::WriteThrough(std::string_view text) {
+  const auto end = written_ + static_cast<std::int64_t>(text.size());
+  if (reserving_ && written_ > 0 && end > reservedTo_) {
+    ReserveFileSpace(fd_, written_, end - written_ + kReservedAheadBytes);
+    reservedTo_ = end + kReservedAheadBytes;
+  }
   while (!text.empty()) {
     const std::int64_t written = WriteToFile(fd_, text.data(), text.size());
     if (written <= 0) {
@@ -101,6 +115,7 @@ AppError FileSink::Close() {
   AppError e = Flush();
   const int fd = fd_;
   fd_ = -1;
+  if (reservedTo_ > written_) GiveBackFileSpace(fd);
   if (!CloseFile(fd) && !e.Failed()) e = Failed("write");
   return e;
 }

@@ -42,6 +42,9 @@ class FileSink {
   // The stretch being written out: what lies before it is dropped, what follows it is being written.
   std::int64_t writingOutFrom_ = 0;
   std::int64_t writingOutTo_ = 0;
+  // A file opened empty has its disk blocks reserved ahead of the writing, up to here (ReserveFileSpace).
+  bool reserving_ = false;
+  std::int64_t reservedTo_ = 0;
 };
 
 }  // namespace vxhost

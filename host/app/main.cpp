@@ -1,6 +1,5 @@
 // vxhost: the headless host. It loads the modules from the plug-in folder, builds a scene (a scene file
 // or the built-in default), evaluates it and writes the result; it also lists and describes plug-ins.
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -15,6 +14,7 @@
 
 #include "activity.h"
 #include "address_space_threads.h"
+#include "build_ahead_budget.h"
 #include "command_line.h"
 #include "dialog_report.h"
 #include "input_file.h"
@@ -205,11 +205,8 @@ int RunScene(const vxhost::CommandLine& commandLine, const vxhost::RunPluginFold
     std::optional<vxhost::Ticker> redraw;  // draws a build that has run long between its reports
     if (terminal && progress) redraw.emplace(vxhost::kRedrawInterval, [&progress] { progress->Refresh(); });
     if (vxhost::AppError e = vxhost::RunActions(scene); e.Failed()) return Fail(e, plugins);
-    // Objects build ahead of their turn only in the memory the user gives them, and never in more than
-    // half of what is left: the other half stays for the object being written and the rest of the machine.
-    constexpr std::uint64_t kMegabyte = 1024 * 1024;
-    host::SetEvaluationMemoryBudget(std::min(commandLine.buildAheadMegabytes * kMegabyte,
-                                             vxhost::MemoryLeftForTheProcess(jobs) / 2));
+    host::SetEvaluationMemoryBudget(
+        vxhost::BuildAheadBudget(commandLine.buildAheadMegabytes, vxhost::MemoryLeftForTheProcess(jobs)));
     if (vxhost::AppError e = vxhost::WriteFrames(scene, outPath, jobs, written, commandLine.scale); e.Failed()) {
       return Fail(e, plugins);
     }

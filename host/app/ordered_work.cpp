@@ -202,24 +202,9 @@ class OrderedWork::Threads {
     for (std::size_t index = run.first; index < run.first + run.count; ++index) {
       Slot& slot = slots_[index % held_];
       {
+        // This thread only uses the pieces: while it writes one, the workers make those after it.
         std::unique_lock lock(mutex_);
-        if (next_ == index) {
-          // No worker has taken the piece in turn (all busy, or not given a core): this thread makes it
-          // rather than wait.
-          ++next_;
-          lock.unlock();
-          Produce(run, index, slot);
-        } else {
-          // While a worker makes the piece in turn, this thread makes one further on rather than wait:
-          // it is one of the threads the work was given.
-          while (!slot.ready) {
-            if (HasRoomAhead()) {
-              ProduceNext(lock);
-            } else {
-              pieceReady_.wait(lock);
-            }
-          }
-        }
+        pieceReady_.wait(lock, [&slot] { return slot.ready; });
       }
       if (slot.thrown) std::rethrow_exception(slot.thrown);
       const AppError result = slot.error.Failed() ? slot.error : run.consume(index - run.first, slot.text);
@@ -264,8 +249,7 @@ class OrderedWork::Threads {
 };
 
 OrderedWork::OrderedWork(unsigned jobs)
-    // The calling thread makes the pieces no worker has taken: with it, `jobs` threads make pieces.
-    : workersToStart_(jobs > 1 ? jobs - 1 : 0), own_(std::make_unique<OnThisThread>()) {}
+    : workersToStart_(jobs > 1 ? jobs : 0), own_(std::make_unique<OnThisThread>()) {}
 
 OrderedWork::~OrderedWork() = default;
 

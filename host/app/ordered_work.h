@@ -20,10 +20,11 @@ using ConsumePiece = std::function<AppError(std::size_t index, const TextChunk& 
 // calling thread still uses those of the one before.
 class OrderedWork {
  public:
-  // The calling thread and up to `jobs` - 1 workers, which take no interrupt signals: those reach the
-  // calling thread. The workers start with the first run of more than one piece, so work that never has
-  // two pieces to share stays on one thread (a process of one thread also allocates without locking).
-  // With one job, or when no worker can be started, everything runs on the calling thread.
+  // Up to `jobs` workers make the pieces, and the calling thread only uses them, so that writing a file
+  // waits for no formatting; the workers take no interrupt signals: those reach the calling thread. The
+  // workers start with the first run of more than one piece, so work that never has two pieces to share
+  // stays on one thread (a process of one thread also allocates without locking). With one job, or when
+  // no worker can be started, everything runs on the calling thread.
   explicit OrderedWork(unsigned jobs);
   ~OrderedWork();
   OrderedWork(const OrderedWork&) = delete;

@@ -61,8 +61,9 @@ AppError WriteFrameObjectByObject(Scene& scene, ObjStream& obj, WrittenFrame& fr
   std::optional<WriteOrder> order;
   std::size_t written = 0;
   UniqueObjectNames namesInFile;  // the objects' names so far, which later runs' names must not repeat
-  // The shapes of the meshes of each object built ahead, made on the thread that built it: laying out a
-  // mesh's text then costs the writing thread little. Each is written by its builder before the object
+  // The shapes of the meshes of each object built on another thread (ahead of its turn, or in it while
+  // objects build ahead), made on the thread that built it: laying out a mesh's text then costs the
+  // writing thread little. Each is written by its builder before the object
   // is handed on, and read here after.
   std::vector<std::vector<MeshShape>> shapesAhead;
   // Where objects build ahead, an object's text is left to the threads while the next one, built ahead,

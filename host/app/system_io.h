@@ -29,6 +29,12 @@ bool CloseFile(int file);
 // them from its cache. Neither fails: a system that cannot keeps them cached as before.
 void StartWritingOut(int file, std::int64_t from, std::int64_t bytes);
 void DropWrittenOut(int file, std::int64_t from, std::int64_t bytes);
+// Writing a large file through the file cache costs the writer the file system's block allocation for
+// every page written; ReserveFileSpace gives the open file its disk blocks for the `bytes` from `from`
+// beforehand, in one call, without changing its size, and GiveBackFileSpace gives back whatever of those
+// lies beyond its end once written. Neither fails: a system that cannot reserves nothing.
+void ReserveFileSpace(int file, std::int64_t from, std::int64_t bytes);
+void GiveBackFileSpace(int file);
 
 // Which file a path names whatever its spelling (links, "..", hard links): its device and its number there.
 struct FileIdentity {

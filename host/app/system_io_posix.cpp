@@ -75,6 +75,20 @@ void DropWrittenOut(int file, std::int64_t from, std::int64_t bytes) {
   ::posix_fadvise(file, from, bytes, POSIX_FADV_DONTNEED);
 }
 
+void ReserveFileSpace(int file, std::int64_t from, std::int64_t bytes) {
+#ifdef __linux__
+  if (bytes > 0) ::fallocate(file, FALLOC_FL_KEEP_SIZE, from, bytes);
+#else
+  (void)file, (void)from, (void)bytes;
+#endif
+}
+
+// Cutting a file to its own size frees the blocks reserved beyond it.
+void GiveBackFileSpace(int file) {
+  struct stat info {};
+  if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode)) (void)::ftruncate(file, info.st_size);
+}
+
 namespace {
 
 FileIdentity IdentityOf(const struct stat& info) {

@@ -96,6 +96,8 @@ bool CloseFile(int file) { return _close(file) == 0; }
 // No memory group counts the file cache here.
 void StartWritingOut(int, std::int64_t, std::int64_t) {}
 void DropWrittenOut(int, std::int64_t, std::int64_t) {}
+void ReserveFileSpace(int, std::int64_t, std::int64_t) {}
+void GiveBackFileSpace(int) {}
 
 namespace {
 

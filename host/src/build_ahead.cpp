@@ -1,5 +1,6 @@
 #include "build_ahead.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -59,8 +60,9 @@ void BuildAhead::Work() {
     changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
     --idle_;
     if (stopping_) return;
-    const std::size_t item = queue_.front();
-    queue_.pop_front();
+    const auto earliest = std::min_element(queue_.begin(), queue_.end());
+    const std::size_t item = *earliest;
+    queue_.erase(earliest);
     lock.unlock();
     std::exception_ptr failure;
     try {

@@ -1,6 +1,6 @@
-// Items built ahead of their turn on worker threads: the caller queues items, a few threads take them in
-// the order queued, and the caller waits for each in its own order. The threads start as items need them
-// and end with the pool.
+// Items built ahead of their turn on worker threads: the caller queues items, a few threads take them,
+// the earliest item queued first (an item queued in its turn goes before those queued ahead of it), and
+// the caller waits for each in its own order. The threads start as items need them and end with the pool.
 #pragma once
 
 #include <condition_variable>

@@ -184,9 +184,11 @@ class Evaluator {
   }
 
  private:
-  // The object in turn builds on this thread unless it was queued before; while it and the objects after
-  // it link no other object, those after it build ahead on up to `threads` - 1 other threads as long as
-  // their estimates, with its own, fit the budget. An object that links others is built here once all
+  // The object in turn builds on this thread unless it was queued before or, with a budget to build ahead
+  // in, links no other object and one of the `threads` workers is free for it; while it and the objects
+  // after it link no other object, those after it build ahead on the other workers (up to `threads`
+  // objects build at a time, the one in turn among them) as long as their estimates, with its own, fit the
+  // budget. An object that links others is built here once all
   // before it are handed on and none after it has started, so that it reads what the serial order gives it.
   void EvaluateBuildingAhead(const std::vector<BaseObject*>& objects, const ObjectEvaluated& evaluated,
                              const ObjectBuiltAhead& builtAhead, const ObjectInTurn& beforeInTurn, unsigned threads) {
@@ -201,7 +203,7 @@ class Evaluator {
     const std::uint64_t budget = EvaluationMemoryBudget();
     std::vector<std::vector<OutputTiming>> timings(count);
     std::vector<char> queued(count, 0);
-    BuildAhead ahead(count, threads - 1, [&](std::size_t k) {
+    BuildAhead ahead(count, threads, [&](std::size_t k) {
       const ParallelRunMark mark;
       Evaluator(*context_.GetDocument(), context_.Depth(), timings_ != nullptr ? &timings[k] : nullptr)
           .EvaluateObject(*objects[k], 0);
@@ -212,22 +214,34 @@ class Evaluator {
     std::uint64_t heldBytes = 0;  // their estimates
     for (std::size_t i = 0; i < count; ++i) {
       next = std::max(next, i + 1);
-      const std::uint64_t inTurn = queued[i] != 0 ? 0 : bytes[i];
+      bool buildHere = false;
+      if (queued[i] == 0) {
+        if (beforeInTurn && !beforeInTurn(i)) return;
+        // With a budget to build ahead in, one that links no other builds in its turn on a worker too,
+        // taken before any after it, so that the calling thread, which writes what is handed on, neither
+        // builds it nor lays it out.
+        if (independent[i] != 0 && bytes[i] != 0 && budget > 0 && held < threads && ahead.Queue(i)) {
+          queued[i] = 1;
+          heldBytes += bytes[i];
+          ++held;
+        } else {
+          buildHere = true;
+        }
+      }
+      const std::uint64_t inTurn = buildHere ? bytes[i] : 0;
       // An object estimated to build nothing (a null, an empty generator) is not worth a hand-off.
       while (independent[i] != 0 && next < count && independent[next] != 0 && bytes[next] != 0 &&
-             held + 1 < threads && Fits(budget, {heldBytes, inTurn, bytes[next]})) {
+             held + (buildHere ? 1 : 0) < threads && Fits(budget, {heldBytes, inTurn, bytes[next]})) {
         if (!ahead.Queue(next)) break;
         queued[next] = 1;
         heldBytes += bytes[next];
         ++held;
         ++next;
       }
+      if (buildHere) EvaluateObject(*objects[i], 0);
       if (queued[i] != 0) {
         ahead.Wait(i);
         if (timings_ != nullptr) timings_->insert(timings_->end(), timings[i].begin(), timings[i].end());
-      } else {
-        if (beforeInTurn && !beforeInTurn(i)) return;
-        EvaluateObject(*objects[i], 0);
       }
       const bool goOn = evaluated(objects, i);
       if (queued[i] != 0) {

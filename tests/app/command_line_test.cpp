@@ -257,17 +257,21 @@ TEST(CommandLine, ASceneFileNamedLikeAnOptionIsReachedAfterDoubleDash) {
   }
 }
 
-// Objects build ahead of their turn only in the memory given them: none by default, so a forest holds
-// about one tree at a time.
-TEST(CommandLine, BuildAheadMemoryIsNoneUnlessGiven) {
+// Objects build ahead of their turn in the memory given them, or in the default budget when none is given
+// (BuildAheadBudget); 0 is given, and builds one object at a time.
+TEST(CommandLine, BuildAheadMemoryIsTheDefaultUnlessGiven) {
   const std::vector<const char*> plain = {"vxhost", "s.json"};
   const std::vector<const char*> given = {"vxhost", "s.json", "--build-ahead", "8000"};
+  const std::vector<const char*> none = {"vxhost", "s.json", "--build-ahead", "0"};
   CommandLine byDefault;
   ASSERT_FALSE(ParseCommandLine(static_cast<int>(plain.size()), plain.data(), "plugins", byDefault).Failed());
-  EXPECT_EQ(byDefault.buildAheadMegabytes, 0u);
+  EXPECT_EQ(byDefault.buildAheadMegabytes, std::nullopt);
   CommandLine withRoom;
   ASSERT_FALSE(ParseCommandLine(static_cast<int>(given.size()), given.data(), "plugins", withRoom).Failed());
   EXPECT_EQ(withRoom.buildAheadMegabytes, 8000u);
+  CommandLine oneAtATime;
+  ASSERT_FALSE(ParseCommandLine(static_cast<int>(none.size()), none.data(), "plugins", oneAtATime).Failed());
+  EXPECT_EQ(oneAtATime.buildAheadMegabytes, 0u);
 }
 
 TEST(CommandLine, VersionNamesTheSuiteAndEveryModuleLoaded) {

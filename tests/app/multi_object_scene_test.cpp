@@ -78,7 +78,8 @@ TEST(MultiObjectScene, SixteenThreadsWriteTheBytesOfOne) {
   "output": {"frames": [0, 1]})";
   frame.erase(frame.find(range), range.size());
   for (const std::string& scene : {std::string(kScene), frame}) {
-    const std::string options[] = {"--jobs 1", "--jobs 16", "--jobs 16 --build-ahead 2000"};
+    const std::string options[] = {"--jobs 1", "--jobs 16", "--jobs 16 --build-ahead 0",
+                                   "--jobs 16 --build-ahead 2000"};
     std::map<std::string, std::pair<std::uintmax_t, std::uint64_t>> written[std::size(options)];
     for (std::size_t run = 0; run < std::size(options); ++run) {
       ScratchFolder folder;

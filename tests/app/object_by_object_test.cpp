@@ -62,10 +62,11 @@ TEST(ObjectByObject, ObjectsThatNameOthersAreWrittenAsWhenTheWholeDocumentIsBuil
     const std::string obj = ReadWholeFile(folder.Path() / "whole/scene_0000.obj");
     const std::string mtl = ReadWholeFile(folder.Path() / "whole/scene.mtl");
     EXPECT_GT(CountObjects(obj), 80) << "the tree's fruits and attachments, the scatter's clones";
-    // With objects building ahead, those that name no other are written overlapped, the objects that
-    // name others built in their turn between them.
+    // With objects building ahead (by default, and in a budget given), those that name no other are
+    // written overlapped, the objects that name others built in their turn between them; with none given,
+    // each builds in its turn.
     int run = 0;
-    for (const char* jobs : {"1", "4", "4 --build-ahead 2000"}) {
+    for (const char* jobs : {"1", "4", "4 --build-ahead 0", "4 --build-ahead 2000"}) {
       const std::string out = "streamed_" + std::to_string(++run);
       const ProgramRun streamed =
           RunHostProgram("frame.json --jobs " + std::string(jobs) + " --out " + out + "/scene.obj", folder.Path());

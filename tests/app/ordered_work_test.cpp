@@ -11,6 +11,7 @@
 #include <mutex>
 #include <new>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -67,20 +68,23 @@ TEST(OrderedWork, EveryRunOfKeptThreadsStartsAfresh) {
   }
 }
 
-// The calling thread is one of the threads the work was given: while the one worker of two jobs makes the
-// piece in turn, the calling thread makes those after it rather than wait. Here the worker has taken piece
-// 0, which cannot be finished before piece 1 is made, so only the calling thread can go on.
-TEST(OrderedWork, TheCallingThreadMakesPiecesFurtherOnWhileAWorkerMakesTheOneInTurn) {
+// The calling thread only uses the pieces: the work's jobs are all workers, so that writing waits for no
+// formatting. Here the worker that took piece 0 cannot finish it before piece 1 is made, which only the
+// second worker of two jobs can do, and no piece is made on the calling thread.
+TEST(OrderedWork, TheWorkersMakeEveryPieceAndTheCallingThreadOnlyUsesThem) {
   OrderedWork work(2);
   std::mutex mutex;
   std::condition_variable changed;
   bool firstTaken = false;
   bool secondMade = false;
+  bool madeByTheCaller = false;
+  const std::thread::id caller = std::this_thread::get_id();
   std::string used;
   work.Queue(
-      4,
+      8,
       [&](std::size_t index, TextChunk& out) {
         std::unique_lock lock(mutex);
+        if (std::this_thread::get_id() == caller) madeByTheCaller = true;
         if (index == 0) {
           firstTaken = true;
           changed.notify_all();
@@ -100,12 +104,13 @@ TEST(OrderedWork, TheCallingThreadMakesPiecesFurtherOnWhileAWorkerMakesTheOneInT
         return AppError{};
       });
   {
-    // Only the worker takes pieces before the calling thread drains.
+    // Only the workers take pieces before the calling thread drains.
     std::unique_lock lock(mutex);
     ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return firstTaken; }));
   }
   EXPECT_EQ(work.Drain(0).message, "");
-  EXPECT_EQ(used, "0,1,2,3,");
+  EXPECT_EQ(used, "0,1,2,3,4,5,6,7,");
+  EXPECT_FALSE(madeByTheCaller);
 }
 
 #ifdef __linux__
@@ -131,8 +136,8 @@ TEST(OrderedWork, ThreadsStartWithTheFirstRunOfSeveralPieces) {
   for (int run = 0; run < 100; ++run) ASSERT_FALSE(work.Run(1, produce, consume).Failed());
   EXPECT_EQ(ThreadsOfThisProcess(), before);
   ASSERT_FALSE(work.Run(3, produce, consume).Failed());
-  // At least the three workers: a thread sanitizer starts a thread of its own beside the first one made.
-  EXPECT_GE(ThreadsOfThisProcess(), before + 3);
+  // At least the four workers: a thread sanitizer starts a thread of its own beside the first one made.
+  EXPECT_GE(ThreadsOfThisProcess(), before + 4);
   std::string expected;
   for (int run = 0; run < 100; ++run) expected += "0,";
   EXPECT_EQ(used, expected + "0,1,2,");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <mutex>
 #include <new>
@@ -250,52 +251,66 @@ TEST_F(BuildingAhead, AnObjectBuiltAheadIsShownToItsBuilderFirst) {
   EXPECT_GE(ahead, 1u);
 }
 
-// Each object built on the calling thread in its turn goes to `beforeInTurn` first, once every object before
-// it is handed on and before its pass starts, and the objects built ahead do not: between them they are
-// every object once. Its answer false stops the evaluation there, the object unbuilt.
+// Each object built in its turn goes to `beforeInTurn` first, once every object before it is handed on and
+// before its pass starts, and the objects built ahead of their turn do not: between them they are every
+// object once. While objects build ahead (a budget above 0), one in its turn that links none builds on
+// another thread and is shown to `builtAhead` too: the object after the one that links another; with no
+// budget every object builds on the calling thread. Its answer false stops the evaluation there, the
+// object unbuilt.
 TEST_F(BuildingAhead, AnObjectBuiltInItsTurnIsAnnouncedBeforeItsPass) {
-  for (const unsigned threads : {1u, 4u}) {
-    for (const std::size_t stopAt : {SIZE_MAX, std::size_t{5}}) {
-      document_ = std::make_unique<BaseDocument>();
-      log_.started.clear();
-      log_.handedOn = 0;
-      const std::vector<BaseObject*> objects = Plant(8, 1000.0);
-      objects[5]->Data().SetLink(kLinkId, objects[1]->AsLink());  // built in its turn at any thread count
-      SetEvaluationThreads(threads);
-      std::mutex mutex;
-      std::vector<std::size_t> inTurn;
-      std::vector<std::size_t> ahead;
-      bool early = false;  // announced before the objects before it were handed on, or after its pass began
-      const bool evaluated = EvaluateDocumentObjectByObject(
-          *document_, nullptr,
-          [&](const std::vector<BaseObject*>&, std::size_t) {
-            ++log_.handedOn;
-            return true;
-          },
-          {},
-          [&](const BaseObject&, std::size_t index) {
-            const std::lock_guard<std::mutex> lock(mutex);
-            ahead.push_back(index);
-          },
-          [&](std::size_t index) {
-            early = early || log_.handedOn != index || log_.HasStarted(index);
-            inTurn.push_back(index);
-            return index != stopAt;
-          });
-      EXPECT_TRUE(evaluated);
-      EXPECT_FALSE(early) << threads << " threads";
-      EXPECT_NE(std::find(inTurn.begin(), inTurn.end(), 5), inTurn.end()) << threads << " threads";
-      std::vector<std::size_t> all = inTurn;
-      all.insert(all.end(), ahead.begin(), ahead.end());
-      std::sort(all.begin(), all.end());
-      if (stopAt == SIZE_MAX) {
-        EXPECT_EQ(all, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7})) << threads << " threads";
-        if (threads == 1) {
-          EXPECT_TRUE(ahead.empty());
+  for (const std::uint64_t budget : {std::uint64_t{UINT64_MAX}, std::uint64_t{0}}) {
+    for (const unsigned threads : {1u, 4u}) {
+      for (const std::size_t stopAt : {SIZE_MAX, std::size_t{5}}) {
+        SCOPED_TRACE(::testing::Message() << threads << " threads, budget " << budget << ", stop at " << stopAt);
+        document_ = std::make_unique<BaseDocument>();
+        log_.started.clear();
+        log_.handedOn = 0;
+        const std::vector<BaseObject*> objects = Plant(8, 1000.0);
+        objects[5]->Data().SetLink(kLinkId, objects[1]->AsLink());  // built in its turn at any thread count
+        SetEvaluationThreads(threads);
+        SetEvaluationMemoryBudget(budget);
+        std::mutex mutex;
+        std::vector<std::size_t> inTurn;
+        std::vector<std::size_t> ahead;
+        bool early = false;  // announced before the objects before it were handed on, or after its pass began
+        const bool evaluated = EvaluateDocumentObjectByObject(
+            *document_, nullptr,
+            [&](const std::vector<BaseObject*>&, std::size_t) {
+              ++log_.handedOn;
+              return true;
+            },
+            {},
+            [&](const BaseObject&, std::size_t index) {
+              const std::lock_guard<std::mutex> lock(mutex);
+              ahead.push_back(index);
+            },
+            [&](std::size_t index) {
+              early = early || log_.handedOn != index || log_.HasStarted(index);
+              inTurn.push_back(index);
+              return index != stopAt;
+            });
+        EXPECT_TRUE(evaluated);
+        EXPECT_FALSE(early);
+        EXPECT_NE(std::find(inTurn.begin(), inTurn.end(), 5), inTurn.end());
+        EXPECT_EQ(std::find(ahead.begin(), ahead.end(), 5), ahead.end()) << "it links another";
+        std::vector<std::size_t> all = inTurn;
+        for (const std::size_t index : ahead) {
+          if (std::find(inTurn.begin(), inTurn.end(), index) == inTurn.end()) all.push_back(index);
         }
-      } else {
-        EXPECT_EQ(log_.handedOn.load(), 5u) << threads << " threads";
-        EXPECT_EQ(objects[5]->GetCache(), nullptr) << threads << " threads";
+        std::sort(all.begin(), all.end());
+        std::sort(ahead.begin(), ahead.end());
+        EXPECT_EQ(std::adjacent_find(ahead.begin(), ahead.end()), ahead.end()) << "an object built twice";
+        if (stopAt == SIZE_MAX) {
+          EXPECT_EQ(all, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+          const bool sixOnAnotherThread = std::find(ahead.begin(), ahead.end(), 6) != ahead.end();
+          EXPECT_EQ(sixOnAnotherThread, threads > 1 && budget > 0);
+          if (threads == 1 || budget == 0) {
+            EXPECT_TRUE(ahead.empty());
+          }
+        } else {
+          EXPECT_EQ(log_.handedOn.load(), 5u);
+          EXPECT_EQ(objects[5]->GetCache(), nullptr);
+        }
       }
     }
   }

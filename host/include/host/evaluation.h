@@ -75,25 +75,24 @@ struct OutputTiming {
 // given, receives one entry per output pass.
 bool EvaluateDocument(BaseDocument& document, std::vector<OutputTiming>* timings = nullptr);
 
-// EvaluateDocument with its top-level objects handed on one at a time, in their order, for a caller that
-// uses each object's output (and may let go of it) before the next one is handed on: `starting` (when
-// given) is called once on the calling thread before any object builds, then, once the top-level object
-// `objects[index]`, everything below it and the generators inside its output are evaluated, `evaluated`
-// is called on the calling thread and answers whether to go on (`objects`: the top-level objects as they
-// were when the evaluation came to them). The outputs and the timings' order are those of
-// EvaluateDocument. With EvaluationThreads above 1, objects that link or list no other object (nor does
-// anything below them) build ahead of their turn on other threads, up to that many at a time and while
-// their estimated bytes together (EstimatedBuildBytes) stay within EvaluationMemoryBudget (the object next
-// in turn builds whatever its estimate); an object that links another builds on the calling thread in its
-// turn, with every object before it handed on and none after it built, as in the serial order. While
-// objects build ahead, `evaluated` may take objects it is done with out of the document (RemoveObject),
-// but not insert any. An object built ahead is handed to `builtAhead` (when given) on the thread that built
-// it, right after its build and before `evaluated` sees it, so that work on its output can leave the calling
-// thread too; it may read the object and what it built, and must change nothing. `beforeInTurn` (when given) is
-// called on the calling thread right before a top-level object builds there in its turn (every object
-// before it handed on), and answers whether to go on: a caller still reading the objects handed on, on
-// other threads, finishes with them there, as the object may read and change them. False, with nothing
-// done, when evaluations already nest kMaxEvaluationDepth deep.
+// EvaluateDocument with its top-level objects handed on one at a time, in their order, for a caller that uses each
+// object's output (and may let go of it) before the next one is handed on: `starting` (when given) is called once on
+// the calling thread before any object builds, then, once the top-level object `objects[index]`, everything below it
+// and the generators inside its output are evaluated, `evaluated` is called on the calling thread and answers whether
+// to go on (`objects`: the top-level objects as they were when the evaluation came to them). The outputs and the
+// timings' order are those of EvaluateDocument. With EvaluationThreads above 1, objects that link or list no other
+// object (nor does anything below them) build ahead of their turn on other threads, up to that many at a time and while
+// their estimated bytes together (EstimatedBuildBytes) stay within EvaluationMemoryBudget (the object next in turn
+// builds whatever its estimate); an object that links another builds on the calling thread in its turn, with every
+// object before it handed on and none after it built, as in the serial order; with a budget above 0, an object that
+// links none builds on a free other thread in its turn too. While objects build ahead, `evaluated` may take objects it
+// is done with out of the document (RemoveObject), but not insert any. An object built on another thread is handed to
+// `builtAhead` (when given) on the thread that built it, right after its build and before `evaluated` sees it, so that
+// work on its output can leave the calling thread too; it may read the object and what it built, and must change
+// nothing. `beforeInTurn` (when given) is called on the calling thread right before a top-level object builds in its
+// turn, there or on another thread (every object before it handed on), and answers whether to go on: a caller still
+// reading the objects handed on, on other threads, finishes with them there, as the object may read and change them.
+// False, with nothing done, when evaluations already nest kMaxEvaluationDepth deep.
 using ObjectEvaluated = std::function<bool(const std::vector<BaseObject*>& objects, std::size_t index)>;
 using ObjectsStarting = std::function<void(const std::vector<BaseObject*>& objects)>;
 using ObjectBuiltAhead = std::function<void(const BaseObject& object, std::size_t index)>;
@@ -103,8 +102,8 @@ bool EvaluateDocumentObjectByObject(BaseDocument& document, std::vector<OutputTi
                                     const ObjectBuiltAhead& builtAhead = {}, const ObjectInTurn& beforeInTurn = {});
 
 // How many bytes the objects that build ahead of their turn may take together, by their estimates (no
-// bound by default). The host program sets it from its --build-ahead megabytes (none unless given), at
-// most half the memory the machine has free.
+// bound by default). The host program sets it from its --build-ahead megabytes, or a default of its own,
+// within the memory the machine has free (vxhost::BuildAheadBudget).
 void SetEvaluationMemoryBudget(std::uint64_t bytes);
 std::uint64_t EvaluationMemoryBudget();
 
