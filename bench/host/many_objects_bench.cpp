@@ -1,6 +1,6 @@
 // Scenes of many objects through the host program, each case timed beside its reference in the same run,
 // so that a loaded machine moves both: a case at --jobs 4 beside itself at --jobs 1, 400,000 nulls beside
-// 50,000, and the writing of 100,000 clones beside a plain std::to_chars writer of the same bytes. Each
+// 50,000 (the writing of 100,000 clones beside a plain writer is clone_writing_bench.cpp's). Each
 // side is run a few times, alternating, and its fastest run counts; "ratio" is the case over its reference
 // (below 1: the case is faster). Pin the cores to compare with the figures in docs:
 //
@@ -20,7 +20,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -31,11 +30,6 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "file_sink.h"
-#include "host/evaluation.h"
-#include "mesh_export.h"
-#include "obj_stream.h"
-#include "scene_loader.h"
 
 namespace {
 
@@ -274,128 +268,5 @@ void BM_ManyObjectsTrees64BuildAhead0VsJobs1(benchmark::State& state) {
   ProgramBesideOptions(state, TreeScene(64), {"--build-ahead", "0"}, kOneJob);
 }
 BENCHMARK(BM_ManyObjectsTrees64BuildAhead0VsJobs1)->Apply(OneRun);
-
-char* WriteNumber(char* at, double value) { return std::to_chars(at, at + 32, value, std::chars_format::general, 9).ptr; }
-char* WriteNumber(char* at, std::int64_t value) { return std::to_chars(at, at + 32, value).ptr; }
-char* WriteText(char* at, std::string_view text) { return std::copy(text.begin(), text.end(), at); }
-
-// What a writer with none of the program's generality does for flat, untextured meshes of one group
-// each (the clones): every line formatted with std::to_chars into one buffer, the buffer written at the end.
-std::size_t WritePlainly(const std::vector<vxhost::ExportedMesh>& meshes, std::int64_t firstPoint,
-                         std::vector<char>& buffer, const fs::path& path) {
-  std::size_t bytes = 0;
-  for (const vxhost::ExportedMesh& mesh : meshes) {
-    bytes += 64 + 3 * mesh.name.size() + mesh.material.size() + 80 * static_cast<std::size_t>(mesh.PointCount()) +
-             60 * static_cast<std::size_t>(mesh.PolygonCount());
-  }
-  buffer.resize(bytes);
-  char* at = buffer.data();
-  for (const vxhost::ExportedMesh& mesh : meshes) {
-    at = WriteText(at, "o ");
-    at = WriteText(at, mesh.name);
-    at = WriteText(at, "\ns off\n");
-    const host::Vector* points = mesh.geometry->GetPointR();
-    for (std::int64_t i = 0; i < mesh.PointCount(); ++i) {
-      const host::Vector p = mesh.world * points[i];
-      at = WriteText(at, "v ");
-      at = WriteNumber(at, p.x);
-      *at++ = ' ';
-      at = WriteNumber(at, p.y);
-      *at++ = ' ';
-      at = WriteNumber(at, p.z);
-      *at++ = '\n';
-    }
-    at = WriteText(at, "g ");
-    at = WriteText(at, mesh.name);
-    at = WriteText(at, "\nusemtl ");
-    at = WriteText(at, mesh.material);
-    *at++ = '\n';
-    const host::Polygon* polygons = mesh.geometry->GetPolygonR();
-    for (std::int64_t i = 0; i < mesh.PolygonCount(); ++i) {
-      const host::Polygon& q = polygons[i];
-      at = WriteText(at, "f");
-      for (const std::int32_t corner : {q.a, q.b, q.c, q.d}) {
-        *at++ = ' ';
-        at = WriteNumber(at, firstPoint + corner);
-      }
-      *at++ = '\n';
-    }
-    firstPoint += mesh.PointCount();
-  }
-  const auto size = static_cast<std::size_t>(at - buffer.data());
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  std::fwrite(buffer.data(), 1, size, file);
-  std::fclose(file);
-  return size;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The program's writing of the scatter's 100,000 clones (collecting their meshes, formatting them and
-// writing the file), at `jobs`, beside the plain writer of the same bytes from the collected meshes.
-void CloneWriting(benchmark::State& state, unsigned jobs) {
-  Modules();
-  ScratchFolder scratch;
-  vxhost::Scene scene;
-  if (vxhost::LoadSceneText(ScatterScene(), "scatter.json", scratch.path.string(), scene).Failed() ||
-      !host::EvaluateDocument(*scene.document)) {
-    state.SkipWithError("the scatter could not be built");
-    return;
-  }
-  const host::BaseObject& ground = *scene.document->Objects().front();
-  const host::BaseObject& clones = **std::next(scene.document->Objects().begin());
-  vxhost::UniqueObjectNames groundNames;
-  const std::int64_t firstPoint = 1 + vxhost::CollectMeshes(*scene.document, groundNames).front().PointCount();
-  const fs::path programPath = scratch.path / "program.obj";
-  const fs::path plainPath = scratch.path / "plain.obj";
-  // The ground is written first and not timed: the clones' part of the file is what both sides write.
-  const auto writeByProgram = [&]() {
-    vxhost::FileSink sink;
-    vxhost::UniqueObjectNames names;
-    if (sink.Open(programPath.string(), "program.obj").Failed()) return -1.0;
-    vxhost::ObjStream stream(sink, programPath.string(), "scene.mtl", 1.0, jobs, false);
-    if (stream.Write(vxhost::CollectMeshes(*scene.document, ground, names)).Failed()) return -1.0;
-    const auto start = std::chrono::steady_clock::now();
-    if (stream.Write(vxhost::CollectMeshes(*scene.document, clones, names)).Failed()) return -1.0;
-    if (sink.Close().Failed()) return -1.0;
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return seconds.count();
-  };
-  vxhost::UniqueObjectNames names;
-  vxhost::CollectMeshes(*scene.document, ground, names);
-  const std::vector<vxhost::ExportedMesh> cloneMeshes = vxhost::CollectMeshes(*scene.document, clones, names);
-  std::vector<char> buffer;
-  const auto writePlainly = [&]() {
-    const auto start = std::chrono::steady_clock::now();
-    WritePlainly(cloneMeshes, firstPoint, buffer, plainPath);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
-    return seconds.count();
-  };
-  for (auto _ : state) {
-    double caseSeconds = 0;
-    double referenceSeconds = 0;
-    if (!TimeBesideReference(writeByProgram, writePlainly, caseSeconds, referenceSeconds)) {
-      state.SkipWithError("the program's writer failed");
-      return;
-    }
-    const std::string program = ReadFile(programPath);
-    const std::string plain = ReadFile(plainPath);
-    if (!program.ends_with(plain) || program.find("\no Clones/") + 1 != program.size() - plain.size()) {
-      state.SkipWithError("the plain writer wrote other bytes than the program");
-      return;
-    }
-    Report(state, caseSeconds, referenceSeconds);
-    state.counters["clone_MB"] = static_cast<double>(plain.size()) / 1e6;
-  }
-}
-
-void BM_ManyObjectsCloneWritingJobs1VsPlainWriter(benchmark::State& state) { CloneWriting(state, 1); }
-BENCHMARK(BM_ManyObjectsCloneWritingJobs1VsPlainWriter)->Apply(OneRun);
-
-void BM_ManyObjectsCloneWritingJobs4VsPlainWriter(benchmark::State& state) { CloneWriting(state, 4); }
-BENCHMARK(BM_ManyObjectsCloneWritingJobs4VsPlainWriter)->Apply(OneRun);
 
 }  // namespace
