@@ -688,6 +688,29 @@ constexpr TreeSetting kNorwayMapleYoung[] = {
     {TREE_LEVEL1_CHILD_COUNT, kInteger, 8},
 };
 
+// The young Scots pine is a cone: whorls of limbs from low on a straight stem, held out nearly level and
+// hardly wandering, the lowest longest and shortening up to the leader, with short side shoots so that
+// its needles stay in tufts along the limbs; fewer limbs than the grown tree's children, so that it stays
+// the smaller build. The flat crown of spreading limbs comes with age.
+constexpr TreeSetting kScotsPineYoung[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 12},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 3},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.15},
+    {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.3},
+    {TREE_LEVEL1_ANGLE, kFloat, 85},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, 0},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 1.0},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.0},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.45},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 0.25},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.1},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0},
+    {TREE_LEVEL3_GRAVITY, kFloat, 0},
+    {TREE_LEAF_SIZE, kTimes, 1.0},
+};
+
 // The low-polygon cypress: its fewer cards, grown larger by the low-polygon rule, would broaden the
 // spire; they grow a little less.
 constexpr TreeSetting kPiradonaLowPoly[] = {
@@ -742,6 +765,7 @@ constexpr VariantSettings kVariantSettings[] = {
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
     {"22-SlashPine", sylvanset1::TreeVariant::kLowPoly, kSlashPineLowPoly},
+    {"23-ScotsPine", sylvanset1::TreeVariant::kYoung, kScotsPineYoung},
     {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
     {"29-Oradycia", sylvanset1::TreeVariant::kLowPoly, kOradyciaLowPoly},
     {"33-Fig", sylvanset1::TreeVariant::kLowPoly, kFigLowPoly},

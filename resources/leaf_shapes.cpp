@@ -219,6 +219,19 @@ bool InCordate(double u, double v) {
   return x >= notch && x < halfWidth;
 }
 
+// Widest a third of the way up, rounded at the base and drawn out to a long point, its edge finely
+// saw-toothed with the teeth turned to the tip: a lime's leaf (whose heart-shaped base hardly shows at a
+// tree's scale) and an ash's leaflet alike.
+bool InPointedToothed(double u, double v) {
+  const double s = (v - 0.06) / 0.92;
+  if (s <= 0.0 || s >= 1.0) return false;
+  constexpr double kTeeth = 13.0;
+  constexpr double kToothDepth = 0.12;
+  const double tooth = kTeeth * s - std::floor(kTeeth * s);  // rises to each tooth's point
+  const double halfWidth = 0.32 * std::sin(kPi * std::pow(s, 0.55)) * (1.0 - kToothDepth * (1.0 - tooth));
+  return std::abs(u - 0.5) < halfWidth;
+}
+
 }  // namespace
 
 std::optional<LeafKind> FindLeafKind(std::span<const LeafKindRow> rows, int number) {
@@ -245,6 +258,7 @@ bool InsideLeaf(LeafKind kind, double u, double v) {
     case LeafKind::kPalmateCompound: return InPalmateCompound(u, v);
     case LeafKind::kNarrowSpray: return InNarrowSpray(u, v);
     case LeafKind::kCordate: return InStalk(u, v) || InCordate(u, v);
+    case LeafKind::kPointedToothed: return InStalk(u, v) || InPointedToothed(u, v);
     case LeafKind::kStarLobed: return InHand(kStarHand, u, v);
     case LeafKind::kPlaneLobed: return InHand(kPlaneHand, u, v);
     case LeafKind::kThreeLobed: return InHand(kThreeLobedHand, u, v);

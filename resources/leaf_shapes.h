@@ -23,8 +23,9 @@ enum class LeafKind {
   kPlaneLobed,      // broad, as a plane's
   kThreeLobed,      // three rounded lobes, as Montpellier maple's
   kFigLobed,        // deep and rounded, as a fig's
+  kPointedToothed,  // a broad oval drawn out to a point, finely toothed (a lime's leaf, an ash's leaflet)
 };
-inline constexpr std::size_t kLeafKindCount = static_cast<std::size_t>(LeafKind::kFigLobed) + 1;
+inline constexpr std::size_t kLeafKindCount = static_cast<std::size_t>(LeafKind::kPointedToothed) + 1;
 
 // A leaf number and the kind its images show, as the tables that decide kinds hold them.
 struct LeafKindRow {

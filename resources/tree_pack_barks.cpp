@@ -32,14 +32,15 @@ struct BarkRow {
   int along;     // cells down the image (along the stem)
   double cleftWidth;  // how wide the ridges (of a net) or the fissures and cracks are, in cell units
   double flaking;     // share of a scaly bark's plates that show the flake colour; a smooth bark's wrinkles
+  double rugged = 0.0;  // how far a net's ridges wander from a regular net and break across, 0 to 1
 };
 
 // The pack's barks by image number and the species that share each.
 constexpr std::array<BarkRow, 12> kBarks{{
     // grey-brown ridges round deep furrows: crack willow, Lombardy poplar, catalpa, noble fir
-    {1, BarkForm::kRidgedNet, {0.44, 0.41, 0.37}, {0.16, 0.14, 0.12}, {}, 9, 2, 0.3, 0.0},
+    {1, BarkForm::kRidgedNet, {0.44, 0.41, 0.37}, {0.16, 0.14, 0.12}, {}, 9, 2, 0.3, 0.0, 1.0},
     // small plates flaking to a paler pinkish layer: sycamore, field maple, medlar, the hybrid plane
-    {7, BarkForm::kScalyPlates, {0.47, 0.44, 0.4}, {0.3, 0.27, 0.24}, {0.6, 0.53, 0.45}, 12, 10, 0.035, 0.3},
+    {7, BarkForm::kScalyPlates, {0.47, 0.44, 0.4}, {0.3, 0.27, 0.24}, {0.6, 0.53, 0.45}, 12, 8, 0.035, 0.3},
     // smooth pale grey, faintly wrinkled across: fig
     {8, BarkForm::kSmooth, {0.58, 0.57, 0.53}, {0.42, 0.41, 0.38}, {0.5, 0.49, 0.46}, 0, 0, 0.0, 1.0},
     // rugged dark grey-brown blocks: sweetgum, savanna thorn tree
@@ -47,19 +48,19 @@ constexpr std::array<BarkRow, 12> kBarks{{
     // a grey net of ridges round long diamond furrows: ash, and the slash pine's grey plated stem
     {11, BarkForm::kRidgedNet, {0.46, 0.45, 0.42}, {0.2, 0.19, 0.18}, {}, 12, 3, 0.24, 0.0},
     // fine shallow ridges, grey-brown: Norway maple, umbrella pine
-    {13, BarkForm::kRidgedNet, {0.44, 0.4, 0.36}, {0.24, 0.22, 0.2}, {}, 16, 3, 0.32, 0.0},
+    {13, BarkForm::kRidgedNet, {0.44, 0.4, 0.36}, {0.2, 0.18, 0.16}, {}, 12, 3, 0.3, 0.0, 0.8},
     // smooth grey, fluted, with faint pale streaks: hornbeam, field maple
     {14, BarkForm::kSmooth, {0.5, 0.5, 0.47}, {0.34, 0.34, 0.32}, {0.62, 0.62, 0.58}, 0, 0, 0.0, 0.0},
     // red-brown scales flaking orange: Scots pine, yew, grand fir, rock pine
-    {16, BarkForm::kScalyPlates, {0.4, 0.22, 0.15}, {0.2, 0.1, 0.07}, {0.66, 0.36, 0.21}, 10, 12, 0.04, 0.35},
+    {16, BarkForm::kScalyPlates, {0.4, 0.22, 0.15}, {0.16, 0.08, 0.06}, {0.66, 0.36, 0.21}, 9, 5, 0.05, 0.35},
     // rugged dark grey-brown blocks between deep fissures: sessile oak, meadow oak
     {17, BarkForm::kFissuredBlocks, {0.37, 0.34, 0.31}, {0.08, 0.07, 0.06}, {}, 8, 2, 0.34, 0.0},
     // dark grey-brown scales, flaking reddish: horse chestnuts, buckeye, larch, Norway maple, monkey puzzle
-    {22, BarkForm::kScalyPlates, {0.4, 0.36, 0.32}, {0.17, 0.15, 0.13}, {0.5, 0.38, 0.31}, 11, 10, 0.045, 0.3},
+    {22, BarkForm::kScalyPlates, {0.4, 0.36, 0.32}, {0.15, 0.13, 0.11}, {0.5, 0.38, 0.31}, 7, 4, 0.045, 0.3},
     // stringy red-brown strips: Italian cypress
     {23, BarkForm::kFibrous, {0.46, 0.33, 0.25}, {0.16, 0.11, 0.08}, {}, 24, 1, 0.0, 0.0},
     // weathered grey scales: old storm-worn spruce
-    {28, BarkForm::kScalyPlates, {0.48, 0.46, 0.43}, {0.22, 0.21, 0.2}, {0.58, 0.54, 0.5}, 10, 9, 0.045, 0.2},
+    {28, BarkForm::kScalyPlates, {0.48, 0.46, 0.43}, {0.2, 0.19, 0.18}, {0.58, 0.54, 0.5}, 7, 5, 0.045, 0.2},
 }};
 
 std::uint32_t Seed(int number) { return static_cast<std::uint32_t>(number) * 2654435761U + 4099U; }
@@ -80,6 +81,8 @@ struct Cells {
   double nearest = 1e9;
   double second = 1e9;
   double own = 0.0;
+  double above = 0.0;  // how far the point lies up the stem from the nearest cell's point, in cell units
+  double beside = 0.0;  // 1 where the second-nearest cell lies beside the nearest (their split runs down the stem), 0 above it
 };
 
 Cells NearestCells(double u, double v, int around, int along, std::uint32_t seed) {
@@ -89,6 +92,10 @@ Cells NearestCells(double u, double v, int around, int along, std::uint32_t seed
   const auto ix = static_cast<std::int64_t>(std::floor(x));
   const auto iy = static_cast<std::int64_t>(std::floor(y));
   Cells cells;
+  double nearestX = 0.0;
+  double nearestY = 0.0;
+  double secondX = 0.0;
+  double secondY = 0.0;
   for (std::int64_t dy = -1; dy <= 1; ++dy) {
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
       const std::int64_t cx = Wrap(ix + dx, around);
@@ -98,13 +105,22 @@ Cells NearestCells(double u, double v, int around, int along, std::uint32_t seed
       const double d = std::hypot(x - px, y - py);
       if (d < cells.nearest) {
         cells.second = cells.nearest;
+        secondX = nearestX;
+        secondY = nearestY;
         cells.nearest = d;
+        nearestX = px;
+        nearestY = py;
         cells.own = LatticeValue(cx, cy, seed + 2);
+        cells.above = y - py;
       } else if (d < cells.second) {
         cells.second = d;
+        secondX = px;
+        secondY = py;
       }
     }
   }
+  const double apart = std::hypot(secondX - nearestX, secondY - nearestY);
+  if (apart > 0.0) cells.beside = std::abs(secondX - nearestX) / apart;
   return cells;
 }
 
@@ -115,12 +131,20 @@ double Middle(double x) { return 1.0 - 2.0 * std::abs(x - std::floor(x) - 0.5); 
 // and part round long diamond furrows; rounded and lit on their crests, crossed by fine grain.
 Rgb RidgedNet(const BarkRow& row, double u, double v) {
   const std::uint32_t seed = Seed(row.number);
-  const double bendA = 1.2 * (TiledFractal(u, v, 3, 3, seed) - 0.5);
-  const double bendB = 1.2 * (TiledFractal(u, v, 3, 3, seed + 1) - 0.5);
+  // A rugged net's ridges wander further, at two scales, so that no two diamonds match.
+  const double wander = row.rugged * 1.6 * (TiledFractal(u, v, 2, 3, seed + 21) - 0.5);
+  const double bendA = 1.2 * (TiledFractal(u, v, 3, 3, seed) - 0.5) + wander;
+  const double bendB = 1.2 * (TiledFractal(u, v, 3, 3, seed + 1) - 0.5) - wander;
   const double left = Middle(row.around * u + row.along * v + bendA);
   const double right = Middle(row.around * u - row.along * v + bendB);
-  const double crest = std::max(left, right);  // 1 on a ridge's crest
-  const double width = row.cleftWidth * (0.7 + 0.6 * TiledFractal(u, v, 4, 2, seed + 2));
+  double crest = std::max(left, right);  // 1 on a ridge's crest
+  double width = row.cleftWidth * (0.7 + 0.6 * TiledFractal(u, v, 4, 2, seed + 2));
+  if (row.rugged > 0.0) {
+    // Ridges of uneven breadth, broken across here and there by short dark checks.
+    width *= 1.0 + row.rugged * (TiledFractal(u, v, 8, 2, seed + 23) - 0.5);
+    const double check = TiledNoise(u * 48.0, v * 24.0, 24, seed + 25);
+    crest *= 1.0 - row.rugged * 0.5 * SmoothStep(0.72, 0.82, check);
+  }
   const double grain = TiledFractal(u, v, 16, 3, seed + 3);
   const double streak = TiledNoise(u * 64.0, v * 4.0, 4, seed + 5);
   const double ridge = SmoothStep(1.0 - 2.0 * width, 1.0 - 0.5 * width, crest);
@@ -149,16 +173,34 @@ Rgb FissuredBlocks(const BarkRow& row, double u, double v) {
   return Mix(surface, row.cleft, SmoothStep(1.0 - width, 1.0 - 0.35 * width, fissure));
 }
 
-// Plates of their own tone split by fine cracks; some plates flake off to a paler or redder layer.
+// Plates of their own tone split by cracks of uneven width with ragged edges, each a scale lifting from
+// the stem: lit where its upper edge curls out and shaded under its lower edge, its surface streaked with
+// fibres down the stem and pitted, so that it reads as bark rather than paving; some plates flake off to
+// a paler or redder layer, a darker rim left round the flake.
 Rgb ScalyPlates(const BarkRow& row, double u, double v) {
   const std::uint32_t seed = Seed(row.number);
   const Cells cells = NearestCells(u, v, row.around, row.along, seed);
-  const double border = cells.second - cells.nearest;
+  const double ragged = 0.12 * (TiledFractal(u, v, 32, 3, seed + 15) - 0.5);
+  const double border = cells.second - cells.nearest + ragged;
   const double grain = TiledFractal(u, v, 16, 3, seed + 3);
   const double patch = TiledFractal(u, v, 8, 3, seed + 7);
-  Rgb plate = Scale(row.surface, 0.85 + 0.3 * cells.own + 0.14 * (grain - 0.5));
-  if (cells.own < row.flaking) plate = Mix(plate, row.flake, SmoothStep(0.35, 0.65, patch + 0.4 * (row.flaking - cells.own)));
-  return Mix(row.cleft, plate, SmoothStep(0.0, row.cleftWidth, border));
+  const double fibre = TiledNoise(u * 96.0, v * 8.0, 8, seed + 9);
+  const double pit = TiledNoise(u * 64.0, v * 64.0, 64, seed + 17);
+  // Cracks down the stem open wide and deep; those across it, where the stem grew in girth less, stay fine.
+  const double crack = row.cleftWidth * (0.15 + 1.8 * cells.beside * cells.beside) *
+                       (0.5 + 1.0 * TiledFractal(u, v, 6, 2, seed + 19));
+  const double relief = 0.8 + 0.2 * SmoothStep(0.0, 0.25, border);
+  const double curl = std::clamp(0.5 + 0.6 * cells.above, 0.0, 1.0);  // 0 under the plate's lower edge, 1 at its upper
+  Rgb plate = Scale(row.surface, relief * (0.72 + 0.3 * curl + 0.26 * cells.own + 0.14 * (grain - 0.5) +
+                                           0.3 * (fibre - 0.5) - 0.12 * SmoothStep(0.75, 0.95, pit)));
+  if (cells.own < row.flaking) {
+    const double flaked = patch + 0.4 * (row.flaking - cells.own);
+    const double rim = SmoothStep(0.3, 0.35, flaked) * (1.0 - SmoothStep(0.38, 0.45, flaked));
+    plate = Mix(plate, Scale(row.flake, 0.9 + 0.2 * (fibre - 0.5)), SmoothStep(0.38, 0.45, flaked));
+    plate = Mix(plate, row.cleft, 0.6 * rim);
+  }
+  const Rgb cleft = Scale(row.cleft, 0.7 + 0.6 * grain);
+  return Mix(cleft, plate, SmoothStep(0.0, 1.6 * crack, border));
 }
 
 // Smooth bark: broad soft mottling, flutes down the stem (light and shade in turn round it), fine pale

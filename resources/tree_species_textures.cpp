@@ -26,7 +26,7 @@ constexpr std::array<LeafKindRow, 25> kSpeciesLeaves{{
     {8, LeafKind::kPalmateCompound},   // horse chestnut, cut by leaf-29's outline
     {29, LeafKind::kPalmateCompound},  // the outline leaf-8 shares
     {9, LeafKind::kCordate},   // catalpa
-    {10, LeafKind::kOvate},    // lime, ash
+    {10, LeafKind::kPointedToothed},  // lime, ash: pointed and toothed, as a lime's leaf and an ash's leaflet
     {11, LeafKind::kOvate},    // hornbeam, Lombardy poplar
     {12, LeafKind::kPalmateCompound},  // buckeyes, tree of heaven (its long shoots carry them in rows)
     {13, LeafKind::kPalmateCompound},  // common horse chestnut, savanna tree

@@ -106,7 +106,7 @@ TEST(ModuleImages, EveryLeafKindHasItsOwnOutlineWithinTheAlphaLimits) {
                             LeafKind::kNeedleCluster,  LeafKind::kFrond,      LeafKind::kPalmateCompound,
                             LeafKind::kNarrowSpray,    LeafKind::kCordate,    LeafKind::kNeedleSpray,
                             LeafKind::kStarLobed,      LeafKind::kPlaneLobed, LeafKind::kThreeLobed,
-                            LeafKind::kFigLobed};
+                            LeafKind::kFigLobed,       LeafKind::kPointedToothed};
   static_assert(std::size(kinds) == kLeafKindCount);
   std::vector<image_files::Image> outlines;
   for (LeafKind kind : kinds) {
