@@ -44,7 +44,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"25-Campanula", FLOWER_PRESET_PETUNIA, kClump, "bellflower clump: blades and hanging bells", 1625, 13, 60, 2.5, 25, 0.25, 0.0, 6, 0, 0.0, 1.0, 1.3},
     {"26-Alyssum", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "sweet alyssum: low white mat of tiny flowers", 1678, 25, 25, 3.0, 30, 0.1, 0.0, 5, 6, 0.3, 1.0, 2.0},
     {"27-Feinlaubige", FLOWER_PRESET_PETUNIA, kBush, "fine-leaved shrub: airy, many small flowers", 1731, 19, 120, 2.0, 50, 0.6, 0.2, 10, 21, 0.25, 1.2, 0.8},
-    {"28-Bellflower", FLOWER_PRESET_PETUNIA, kClump, "tall bellflower: stems of bells above blades", 1784, 10, 90, 2.5, 20, 0.25, 0.0, 6, 0, 0.0, 1.0, 1.6},
+    {"28-Bellflower", FLOWER_PRESET_PETUNIA, kClump, "tall bellflower: stems of bells above blades", 1784, 10, 90, 2.5, 20, 0.25, 0.0, 6, 0, 0.0, 1.0, 1.15},
     {"29-Roses", FLOWER_PRESET_ROSES_RED, kBush, "rose bush: red roses on leafy canes", 1837, 22, 120, 2.0, 44, 0.6, 0.0, 6, 0, 0.0, 1.0, 1.0},
     {"30-Chamomile", FLOWER_PRESET_PETUNIA, kClump, "chamomile: white daisies on thin branched stems", 1890, 22, 50, 2.5, 25, 0.25, 0.0, 7, 12, 0.4, 0.8, 1.3},
     {"31-Hydrangea", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "white hydrangea: round heads on a taller bush", 1943, 18, 140, 2.5, 32, 0.3, 0.0, 5, 21, 0.3, 2.2, 1.8},
