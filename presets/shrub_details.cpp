@@ -189,7 +189,7 @@ constexpr ShrubSetting kPinkCloud[] = {
 constexpr ShrubSetting kBottlebrushPlumes[] = {
     {FLOWER_LEAF_COUNT, 70},                 {FLOWER_LEAF_PLACEMENT_START, 0.0},
     {FLOWER_LEAF_PLACEMENT_END, 0.74},       {FLOWER_LEAF_LENGTH, 5.5},
-    {FLOWER_LEAF_WIDTH, 2.5},                {FLOWER_LEAF_TILT, 40.0},
+    {FLOWER_LEAF_WIDTH, 2.8},                {FLOWER_LEAF_TILT, 40.0},
     {FLOWER_LEAF_ANGLE_STEP, 137.5},         {FLOWER_STEM_DROOP, 0.25},
 };
 
@@ -239,7 +239,7 @@ constexpr ShrubSetting kTulipCups[] = {
     {FLOWER_LEAF_PLACEMENT_END, 0.0},     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
     {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 6},
     {FLOWER_LEAF_LENGTH, 28.0},           {FLOWER_LEAF_WIDTH, 9.0},
-    {FLOWER_LEAF_TILT, 18.0},
+    {FLOWER_LEAF_TILT, 18.0},             {FLOWER_LEAF_CURL, -20.0},
     {FLOWER_PETAL_UV_WIDTH, 0.5},         {FLOWER_PETAL_UV_LENGTH, 0.5},
     {FLOWER_PETAL_UV_SIGN_A, 1},          {FLOWER_PETAL_UV_SIGN_B, 0},
 };
