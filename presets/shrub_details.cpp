@@ -317,6 +317,10 @@ constexpr ShrubSetting kDomedClusters[] = {
     {FLOWER_BRANCH_LENGTH, 7.0},            {FLOWER_BRANCH_TILT, 60.0},
     {FLOWER_BRANCH_PLACEMENT_END, 0.8},     {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 16},                {FLOWER_LEAF_WIDTH, 2.6},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},         {FLOWER_BRANCH_PETAL_TILT, 80.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 80.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},        {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.4},
 };
 
 // A rosette: many broad thick blades crowded at the foot of the few stalks (the rest of each stalk left bare

@@ -32,7 +32,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"13-Salvia", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "shrubby sage: tall violet spikes of small flowers", 989, 16, 80, 2.0, 12, 0.15, 0.0, 14, 4, 0.45, 1.0, 0.8},
     {"14-Oleander", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "oleander: upright, narrow leaves, clustered pink flowers", 1042, 21, 200, 2.5, 40, 0.55, 0.0, 9, 30, 0.3, 1.8, 1.4},
     {"15-Tulip", FLOWER_PRESET_WIDE_LEAF, kClump, "tulip clump: one cup on each stem", 1095, 32, 48, 3.0, 8, 0.1, 0.0, 6, 0, 0.0, 1.7, 1.0},
-    {"16-Phlox", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "tall phlox: domed pink flower clusters", 1148, 20, 90, 2.5, 22, 0.25, 0.0, 6, 10, 0.55, 1.4, 1.3},
+    {"16-Phlox", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "tall phlox: domed pink flower clusters", 1148, 20, 90, 2.5, 12, 0.25, 0.0, 6, 10, 0.55, 1.4, 1.3},
     {"17-Rhododendron", FLOWER_PRESET_PETUNIA, kBush, "rhododendron: dense mound, pink-purple trusses, dark leathery leaves", 1201, 26, 170, 2.5, 44, 0.55, 0.0, 8, 27, 0.3, 2.0, 1.8},
     {"18-Selloana", FLOWER_PRESET_DACTYLIS, kGrass, "pampas grass: tall cream plumes over a grassy clump", 1254, 16, 260, 2.0, 15, 0.25, 0.0, 6, 15, 0.8, 1.0, 4.0},
     {"19-Tagetes", FLOWER_PRESET_PETUNIA, kClump, "marigold bush: low, orange pompon heads", 1307, 13, 40, 2.5, 35, 0.3, 0.0, 6, 12, 0.3, 1.0, 1.3},
