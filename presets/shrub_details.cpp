@@ -189,7 +189,7 @@ constexpr ShrubSetting kPinkCloud[] = {
 constexpr ShrubSetting kBottlebrushPlumes[] = {
     {FLOWER_LEAF_COUNT, 70},                 {FLOWER_LEAF_PLACEMENT_START, 0.0},
     {FLOWER_LEAF_PLACEMENT_END, 0.74},       {FLOWER_LEAF_LENGTH, 5.5},
-    {FLOWER_LEAF_WIDTH, 2.5},                {FLOWER_LEAF_TILT, 40.0},
+    {FLOWER_LEAF_WIDTH, 2.8},                {FLOWER_LEAF_TILT, 40.0},
     {FLOWER_LEAF_ANGLE_STEP, 137.5},         {FLOWER_STEM_DROOP, 0.25},
 };
 
@@ -239,7 +239,7 @@ constexpr ShrubSetting kTulipCups[] = {
     {FLOWER_LEAF_PLACEMENT_END, 0.0},     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
     {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 6},
     {FLOWER_LEAF_LENGTH, 28.0},           {FLOWER_LEAF_WIDTH, 9.0},
-    {FLOWER_LEAF_TILT, 18.0},
+    {FLOWER_LEAF_TILT, 18.0},             {FLOWER_LEAF_CURL, -20.0},
     {FLOWER_PETAL_UV_WIDTH, 0.5},         {FLOWER_PETAL_UV_LENGTH, 0.5},
     {FLOWER_PETAL_UV_SIGN_A, 1},          {FLOWER_PETAL_UV_SIGN_B, 0},
 };
@@ -317,6 +317,10 @@ constexpr ShrubSetting kDomedClusters[] = {
     {FLOWER_BRANCH_LENGTH, 7.0},            {FLOWER_BRANCH_TILT, 60.0},
     {FLOWER_BRANCH_PLACEMENT_END, 0.8},     {FLOWER_SUBBRANCH_ENABLED, 0},
     {FLOWER_LEAF_COUNT, 16},                {FLOWER_LEAF_WIDTH, 2.6},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},         {FLOWER_BRANCH_PETAL_TILT, 80.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 80.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},        {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.4},
 };
 
 // A rosette: many broad thick blades crowded at the foot of the few stalks (the rest of each stalk left bare

@@ -36,15 +36,17 @@ constexpr LeafRow kLeaves[] = {
 struct BladeRow {
   int number;
   Rgb colour;
-  bool teeth;
+  BladeForm form;
 };
 
 // Blades that are a succulent's thick leaves rather than a grass's: the aloe's glaucous blue-green with
 // small pale teeth along its edges, on its flower stalks too; and the image that is a grass's plume
-// rather than its blade: the fountain grass's bristly tufts, buff with a rosy tinge.
+// rather than its blade: the fountain grass's soft bristly tufts, pale buff with a rosy tinge, as pale at
+// their foot as at their tip, so that the overlapping tufts make one fluffy plume rather than a cone of
+// dark-based scales.
 constexpr BladeRow kBlades[] = {
-    {18, Rgb{0.8, 0.7, 0.62}, false},   // fountain grass plumes
-    {125, Rgb{0.5, 0.62, 0.57}, true},  // aloe
+    {18, Rgb{0.86, 0.79, 0.74}, BladeForm::kPlume},             // fountain grass plumes
+    {125, Rgb{0.5, 0.62, 0.57}, BladeForm::kToothedSucculent},  // aloe
 };
 
 const BladeRow* FindBlade(int number) {
@@ -68,9 +70,9 @@ std::optional<Rgb> ShrubBladeColour(int number) {
   return row != nullptr ? std::optional<Rgb>(row->colour) : std::nullopt;
 }
 
-bool ShrubBladeHasTeeth(int number) {
+BladeForm ShrubBladeForm(int number) {
   const BladeRow* row = FindBlade(number);
-  return row != nullptr && row->teeth;
+  return row != nullptr ? row->form : BladeForm::kGrass;
 }
 
 std::optional<Rgb> ShrubLeafColour(int number) {

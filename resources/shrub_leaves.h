@@ -18,7 +18,11 @@ std::optional<LeafKind> ShrubLeafKind(int number);
 // The colour of grass blade image `number` in the shrub pack, or nothing where it takes the painter's
 // grass green.
 std::optional<Rgb> ShrubBladeColour(int number);
-// Whether grass blade image `number` in the shrub pack has a succulent's pale teeth along both edges.
-bool ShrubBladeHasTeeth(int number);
+// What a grass blade image shows: a grass's blade, darker at its root than at its tip; a succulent's
+// thick leaf, with pale teeth along both edges as well; or a grass's plume, its bristles as pale at the
+// foot as at the tip.
+enum class BladeForm { kGrass, kToothedSucculent, kPlume };
+// The form of grass blade image `number` in the shrub pack: a grass's blade unless its plant's is another.
+BladeForm ShrubBladeForm(int number);
 
 }  // namespace resources

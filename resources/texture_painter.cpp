@@ -169,9 +169,11 @@ bool OnEdgeTooth(double u, double v) {
 }
 
 Rgb GrassColour(const TextureRecipe& recipe, double u, double v) {
-  if (ForShrubPack(recipe) && ShrubBladeHasTeeth(recipe.number) && OnEdgeTooth(u, v)) return kToothColour;
+  const BladeForm form = ForShrubPack(recipe) ? ShrubBladeForm(recipe.number) : BladeForm::kGrass;
+  if (form == BladeForm::kToothedSucculent && OnEdgeTooth(u, v)) return kToothColour;
   const Rgb base = GrassBase(recipe);
   const double streak = TiledNoise(u * 48.0, v * 2.0, 48, Seed(recipe));
+  if (form == BladeForm::kPlume) return Scale(base, 0.85 + 0.3 * streak);
   // Darker at the root (v = 0), lighter at the tip.
   return Scale(base, (0.55 + 0.55 * v) * (0.75 + 0.45 * streak));
 }

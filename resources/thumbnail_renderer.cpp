@@ -43,12 +43,14 @@ ViewPoint ToView(const host::Vector& p) {
   return {p.x, p.y * c + p.z * s, -p.y * s + p.z * c};
 }
 
-// Light from the upper left, in front: shading of a face by its normal, the same from either side.
+// Light from the upper left, in front: shading of a face by its normal, the same from either side. A face
+// turned away from the light still takes most of it, as the sky lights it in a render, so that a white
+// petal stays white however it is turned rather than greying into the background.
 double Shade(const host::Vector& normal) {
   const host::Vector light{-0.45, 0.8, -0.4};
   const double length = host::Length(normal);
-  if (length == 0.0) return 0.7;
-  return 0.45 + 0.6 * std::abs(host::Dot(normal, light) / (length * host::Length(light)));
+  if (length == 0.0) return 0.9;
+  return 0.88 + 0.17 * std::abs(host::Dot(normal, light) / (length * host::Length(light)));
 }
 
 struct Bounds {

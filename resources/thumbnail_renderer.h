@@ -15,9 +15,9 @@
 namespace resources {
 
 inline constexpr int kThumbnailSize = 256;
-// The background every thumbnail shows where no plant is: a mid sky blue-grey, from which white flowers
-// and dark conifers alike stand out.
-inline constexpr std::uint8_t kBackground[3] = {170, 187, 204};
+// The background every thumbnail shows where no plant is: a mid grey with a blue-violet cast, from which
+// white flowers and dark conifers alike stand out in lightness, and fine green grass in hue.
+inline constexpr std::uint8_t kBackground[3] = {150, 150, 196};
 
 class ThumbnailRenderer {
  public:

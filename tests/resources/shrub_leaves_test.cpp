@@ -107,6 +107,35 @@ TEST(ShrubLeaves, AloeBladesHavePaleTeethAlongBothEdges) {
   EXPECT_LT(Brightness(ColumnsMean(grass, 0.0, 0.02)), Brightness(ColumnsMean(grass, 0.4, 0.6)) + 0.05);
 }
 
+// The mean colour of the image's rows from `from` to `to` (shares of its height from the top): a blade
+// image's top rows are the blade's tip, its bottom rows its root.
+Rgb RowsMean(const image_files::Image& image, double from, double to) {
+  Rgb sum;
+  int n = 0;
+  for (int y = static_cast<int>(from * image.height); y < static_cast<int>(to * image.height); ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      sum = {sum.r + image.At(x, y)[0] / 255.0, sum.g + image.At(x, y)[1] / 255.0, sum.b + image.At(x, y)[2] / 255.0};
+      ++n;
+    }
+  }
+  return Scale(sum, 1.0 / std::max(n, 1));
+}
+
+// The fountain grass's plume tufts are pale buff all along, so that its overlapping tufts make one fluffy
+// plume, where a blade's dark root at the foot of every tuft made a cone of brown scales; a grass blade
+// of the same number stays darker at its root than at its tip.
+TEST(ShrubLeaves, FountainGrassPlumesArePaleFromFootToTip) {
+  const image_files::Image plume = Painted("grass-18", kShrubPack);
+  const Rgb foot = RowsMean(plume, 0.9, 1.0);
+  const Rgb tip = RowsMean(plume, 0.0, 0.1);
+  EXPECT_GT(Brightness(foot), 0.7);
+  EXPECT_GT(Brightness(foot), 0.9 * Brightness(tip));
+  EXPECT_GT(foot.r, foot.b) << "buff, not grey";
+  EXPECT_LT(Saturation(foot), 0.25) << "buff, not brown";
+  const image_files::Image blade = Painted("grass-18", kGeneratorTree);
+  EXPECT_LT(Brightness(RowsMean(blade, 0.9, 1.0)), 0.8 * Brightness(RowsMean(blade, 0.0, 0.1)));
+}
+
 TEST(ShrubLeaves, OtherModulesImagesOfTheSameNumberKeepTheirLook) {
   // The generator's trees name leaf-38 too; the tree pack's Norway maple shares leaf-17.
   EXPECT_GT(Saturation(LeafMean("leaf-38", kGeneratorTree)), 0.4);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -186,6 +187,49 @@ TEST(ThumbnailRenderer, WhiteFlowersAndDarkConifersBothStandOutFromTheBackground
   const double lightness = (0.299 * kBackground[0] + 0.587 * kBackground[1] + 0.114 * kBackground[2]) / 255.0;
   EXPECT_LT(lightness, 0.8) << "white petals would vanish";
   EXPECT_GT(lightness, 0.5) << "dark needles would vanish";
+}
+
+double Lightness(const std::uint8_t* p) { return (0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]) / 255.0; }
+
+// A white petal and a dark needle card stand out from the background however they are turned to the light:
+// facing the viewer, turned square to the light, or across it. Each card spans the frame's middle; the
+// middle pixel is the card's.
+TEST(ThumbnailRenderer, WhitePetalsAndDarkNeedlesStandOutHoweverTheyAreTurned) {
+  struct Turn {
+    host::Vector across;  // the card's second edge, its first along x
+    const char* name;
+  };
+  // The light comes from (-0.45, 0.8, -0.4): the first card faces the viewer, the second faces the light
+  // square on (its normal along the light's), the third lies along the light (its normal across it).
+  const Turn turns[] = {
+      {{0.0, 1.0, 0.0}, "facing the viewer"},
+      {{0.0, 0.4472, 0.8944}, "facing the light"},
+      {{0.0, 0.8944, -0.4472}, "along the light"},
+  };
+  struct Card {
+    host::Vector colour;
+    const char* name;
+  };
+  const Card cards[] = {{{0.92, 0.92, 0.9}, "white petal"}, {{0.12, 0.22, 0.12}, "dark needles"}};
+  ThumbnailRenderer renderer;
+  std::string error;
+  ASSERT_TRUE(renderer.Ready(error)) << error;
+  const double background = Lightness(kBackground);
+  for (const Card& card : cards) {
+    for (const Turn& turn : turns) {
+      QuadFixture quad(0.0, 0.0, 10.0, 10.0);
+      host::PointList& points = quad.geometry->Points();
+      for (int i = 0; i < 4; ++i) {
+        const double x = i == 1 || i == 2 ? 10.0 : 0.0;
+        const double t = i >= 2 ? 10.0 : 0.0;
+        points[i] = host::Vector{x, 0.0, 0.0} + turn.across * t;
+      }
+      const std::vector<vxhost::ExportedMaterial> materials = {{"card", card.colour, "", "", "", std::nullopt}};
+      const image_files::Image picture = renderer.Render(quad.Meshes("card"), materials);
+      const double shown = Lightness(picture.At(picture.width / 2, picture.height / 2));
+      EXPECT_GT(std::abs(shown - background), 0.15) << card.name << ", " << turn.name << ": " << shown;
+    }
+  }
 }
 
 }  // namespace

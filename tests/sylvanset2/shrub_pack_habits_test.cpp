@@ -610,14 +610,40 @@ TEST_F(ShrubPackHabits, PinkMuhlyHoldsADiffuseCloudOverFineGrass) {
   EXPECT_LT(HeightBelow(muhly, IsBlade, 0.9), HeightBelow(muhly, IsLeaf, 0.5));
 }
 
-// Plants that stood as thin stalks with a few small flowers fill their side view as full clumps: cassie
-// with its feathery leaves round the puffballs, the fountain grass's fat plumes, the tulips' broad leaves
-// under their cups, phlox's big domes, yarrow's many wide heads, the lupin's fat spikes over its leaves.
+// Plants that stood as thin stalks with a few small flowers fill their side view as full clumps, each held
+// to its own figure: cassie with its feathery leaves round the puffballs, the fountain grass's fat plumes,
+// the tulips' broad leaves under their cups, phlox's big domes, the lupin's fat spikes over its leaves;
+// yarrow, which the pack's table gives no leaf image for ferny leaves, with its many wide flat heads.
+struct SideFillFigure {
+  std::string_view file;
+  double leastFill;
+  const char* why;
+};
+
+constexpr SideFillFigure kSideFillFigures[] = {
+    {"08-Cassie", 0.35, "puffballs among feathery leaves"},
+    {"10-Pennisetum", 0.35, "fat plumes over a fountain of blades"},
+    {"15-Tulip", 0.35, "broad leaves rising under the cups"},
+    {"16-Phlox", 0.35, "big domed heads on leafy stems"},
+    {"22-Archillea", 0.26, "many wide flat heads on bare stalks"},
+    {"33-Lapinus", 0.4, "fat spikes over hand-shaped leaves"},
+};
+
+// The preset number of the preset whose file is `file`, or 0.
+std::int32_t PresetOfFile(std::string_view file) {
+  for (std::int32_t preset = 1; preset <= kPresetCount; ++preset) {
+    if (FindShrubPresetByButton(kFirstButton + preset)->file == file) return preset;
+  }
+  return 0;
+}
+
 TEST_F(ShrubPackHabits, ThinClumpsFillTheirSideView) {
-  for (std::int32_t preset : {8, 10, 15, 16, 22, 33}) {
+  for (const SideFillFigure& figure : kSideFillFigures) {
+    const std::int32_t preset = PresetOfFile(figure.file);
+    ASSERT_NE(preset, 0) << figure.file << " is no preset";
     BushShape clump;
     ASSERT_TRUE(Measure(preset, clump));
-    EXPECT_GE(SideFill(clump), 0.26) << Name(preset);
+    EXPECT_GE(SideFill(clump), figure.leastFill) << figure.file << ": " << figure.why;
   }
 }
 
