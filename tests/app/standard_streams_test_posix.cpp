@@ -322,9 +322,10 @@ TEST(StandardStreams, EveryModesStdoutIsItsResultOnly) {
 
 TEST(StandardStreams, ATerminalThatCannotRedrawGetsNoControlCodes) {
   const PrivatePlugins plugins;
-  // A build long enough for the progress display to show (its quiet second), on one thread.
+  // A tree whose writing, on one thread, lasts well past the progress display's quiet second on an idle
+  // machine too (about half a gigabyte of text): a shorter one shows nothing when the writer is quick.
   constexpr char kSlowScene[] =
-      R"({"objects": [{"type": "Verdanix", "name": "T", "parameters": {"TREE_BRANCH_SEGMENTS": 150}}]})";
+      R"({"objects": [{"type": "Verdanix", "name": "T", "parameters": {"TREE_BRANCH_SEGMENTS": 250}}]})";
   struct Case {
     const char* what;
     std::optional<std::string> term;
