@@ -69,8 +69,6 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"50-Lilium", FLOWER_PRESET_PRAIRIE_BLUE, kClump, "lily: tall leafy stems, trumpet heads", 2950, 12, 120, 2.0, 15, 0.2, 0.0, 4, 12, 0.6, 1.2, 2.2},
     {"51-Lavender", FLOWER_PRESET_DITTANDER, kBush, "English lavender: compact mound of purple spikes", 3003, 40, 60, 1.5, 34, 0.25, 0.0, 6, 8, 0.4, 1.0, 2.0},
 };
-// One recipe per preset of the pack, whose table is held to the same count.
-static_assert(std::size(kShrubRecipes) == sylvanset2::kPackPresetCount);
 
 }  // namespace
 

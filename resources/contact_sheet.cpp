@@ -38,7 +38,7 @@ constexpr std::array<SheetRow, 6> kSheets{{
     {verdanix::ID_FLOWER_OBJECT, "flower_presets.jpg", "The 54 flower and grass presets", 9, kSmallCell, 1, 0, 0},
     {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_1.jpg", "The tree pack, species 01 to 17: adult, young, low polygon", 3, kPackCell, 3, 0, 17},
     {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_2.jpg", "The tree pack, species 18 to 34: adult, young, low polygon", 3, kPackCell, 3, 17, 17},
-    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_3.jpg", "The tree pack, species 35 to 51: adult, young, low polygon", 3, kPackCell, 3, 34, 17},
+    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_3.jpg", "The tree pack, species 35 to 51: adult, young, low polygon", 3, kPackCell, 3, 34, 0},
     {sylvanset2::ID_SHRUB_PACK_COMMAND, "shrub_pack.jpg", "The shrub pack's 51 plants", 6, kPackCell, 1, 0, 0},
 }};
 

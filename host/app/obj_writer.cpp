@@ -99,15 +99,7 @@ AppError WriteNormals(const ExportedMesh& mesh, std::span<const host::Vector> no
   for (std::size_t i = 0; i < normals.size(); ++i) {
     const host::Vector& n = normals[i];
     if (!Finite(n)) return NotFinite(mesh, "normal", first + static_cast<std::int64_t>(i));
-    *at++ = 'v';
-    *at++ = 'n';
-    *at++ = ' ';
-    at = WriteReal(at, n.x);
-    *at++ = ' ';
-    at = WriteReal(at, n.y);
-    *at++ = ' ';
-    at = WriteReal(at, n.z);
-    *at++ = '\n';
+    at = WriteRealsLine(at, "vn", {n.x, n.y, n.z});
   }
   out.Advance(at);
   return {};
@@ -273,14 +265,7 @@ AppError ObjText::FormatPoints(const Piece& piece, TextChunk& out) const {
     const host::Vector world = mesh.world * points[i];
     const host::Vector p = scale_ == 1.0 ? world : world * scale_;
     if (!Finite(p)) return NotFinite(mesh, "point", i);
-    *at++ = 'v';
-    *at++ = ' ';
-    at = WriteReal(at, p.x);
-    *at++ = ' ';
-    at = WriteReal(at, p.y);
-    *at++ = ' ';
-    at = WriteReal(at, p.z);
-    *at++ = '\n';
+    at = WriteRealsLine(at, "v", {p.x, p.y, p.z});
   }
   out.Advance(at);
   return {};
@@ -293,13 +278,7 @@ AppError ObjText::FormatUvs(const Piece& piece, TextChunk& out) const {
   char* at = out.Room(static_cast<std::size_t>(piece.end - piece.begin) * kUvLineChars);
   for (std::int64_t i = piece.begin; i < piece.end; ++i) {
     const ObjUv& uv = uvs.Values()[static_cast<std::size_t>(i)];
-    *at++ = 'v';
-    *at++ = 't';
-    *at++ = ' ';
-    at = WriteReal(at, uv.u);
-    *at++ = ' ';
-    at = WriteReal(at, uv.v);
-    *at++ = '\n';
+    at = WriteRealsLine(at, "vt", {uv.u, uv.v});
   }
   out.Advance(at);
   return {};
@@ -391,14 +370,9 @@ AppError FormatMtl(const std::vector<ExportedMaterial>& materials, const std::st
     }
     // Readers multiply the colour and the image: with an image, the colour is white.
     const host::Vector color = m.texture.empty() ? m.color : host::Vector{1, 1, 1};
-    text.Append("newmtl " + m.name + "\nKd ");
+    text.Append("newmtl " + m.name + "\n");
     char* at = text.Room(4 * (TextChunk::kMaxNumberChars + 1) + 16);
-    at = WriteReal(at, color.x);
-    *at++ = ' ';
-    at = WriteReal(at, color.y);
-    *at++ = ' ';
-    at = WriteReal(at, color.z);
-    *at++ = '\n';
+    at = WriteRealsLine(at, "Kd", {color.x, color.y, color.z});
     text.Advance(at);
     text.Append("Ka 0 0 0\nKs 0 0 0\nd 1\n");
     if (!m.texture.empty()) text.Append("map_Kd " + OneLine(m.texture) + "\n");

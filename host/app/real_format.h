@@ -2,6 +2,9 @@
 // integer arithmetic for the magnitudes meshes hold, and by the standard library for the rest.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 namespace vxhost {
 
 // The most characters WriteReal writes: "-1.23456789e-308".
@@ -11,5 +14,17 @@ inline constexpr int kMaxRealChars = 16;
 // even; the shorter of fixed and exponent form by printf's rule; trailing zeros removed) and answers the
 // end. `at` must have room for kMaxRealChars characters.
 char* WriteReal(char* at, double value);
+
+// Writes the line `tag` and then each of `values` after a space ("vn 0 1 0\n") and answers the end.
+// `at` must have room for the tag, kMaxRealChars + 1 characters a value and the line's end.
+inline char* WriteRealsLine(char* at, std::string_view tag, std::initializer_list<double> values) {
+  for (const char c : tag) *at++ = c;
+  for (const double value : values) {
+    *at++ = ' ';
+    at = WriteReal(at, value);
+  }
+  *at++ = '\n';
+  return at;
+}
 
 }  // namespace vxhost

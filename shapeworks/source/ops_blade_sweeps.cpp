@@ -501,76 +501,39 @@ const RingValues& RingValuesOf(std::int32_t R, const FloatArray& profile, double
 // hold it. The tubes of one part share their sides and radius, so each thread keeps the last ring it made;
 // the radius is compared bit for bit.
 const Vector* TemplateRingOf(std::int32_t N, double radius) {
-  struct Kept {
-    std::int32_t points = -1;
-    std::uint64_t radiusBits = 0;
-    std::vector<Vector> ring;
-  };
-  Kept& stored = detail::ThreadScratch<Kept>();
-  std::int32_t& points = stored.points;
-  std::uint64_t& radiusBits = stored.radiusBits;
-  std::vector<Vector>& ring = stored.ring;
-  const auto bits = std::bit_cast<std::uint64_t>(radius);
-  if (points == N && radiusBits == bits) return ring.data();
-  points = -1;
-  try {
-    ring.resize(static_cast<std::size_t>(N));
-  } catch (const std::bad_alloc&) {
-    host::ReportAllocationFailure();
-    return nullptr;
-  }
-  detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), ring.data());
-  points = N;
-  radiusBits = bits;
-  return ring.data();
+  struct Kept : detail::KeptByBits<std::vector<Vector>, 2> {};
+  const std::vector<Vector>* ring = detail::ThreadScratch<Kept>().For(
+      {static_cast<std::uint64_t>(N), std::bit_cast<std::uint64_t>(radius)}, [&](std::vector<Vector>& r_ring) {
+        if (!detail::ResizedOrReported(r_ring, static_cast<std::size_t>(N))) return false;
+        detail::WriteTemplateRing(N, radius, detail::RingStartAngle(N), r_ring.data());
+        return true;
+      });
+  return ring == nullptr ? nullptr : ring->data();
 }
 
 // The section rotation of an ArcSweep, RotY of `sectionAngle` degrees. The strips of one part share the
 // angle, so each thread keeps the last turn it made; the angle is compared bit for bit.
 Matrix SectionTurn(double sectionAngle) {
-  struct Kept {
-    bool made = false;
-    std::uint64_t angleBits = 0;
-    Matrix kept;
-  };
-  Kept& stored = detail::ThreadScratch<Kept>();
-  bool& made = stored.made;
-  std::uint64_t& angleBits = stored.angleBits;
-  Matrix& kept = stored.kept;
-  const auto bits = std::bit_cast<std::uint64_t>(sectionAngle);
-  if (made && angleBits == bits) return kept;
-  kept = host::RotY(Rad(sectionAngle));
-  angleBits = bits;
-  made = true;
-  return kept;
+  struct Kept : detail::KeptByBits<Matrix, 1> {};
+  return *detail::ThreadScratch<Kept>().For({std::bit_cast<std::uint64_t>(sectionAngle)}, [&](Matrix& r_turn) {
+    r_turn = host::RotY(Rad(sectionAngle));
+    return true;
+  });
 }
 
 // The reference vector of RingSweepB's rings, the same for every ring: blended, normalised by division,
 // turned about Y. The tubes of one part share their arguments, so each thread keeps the last one it made;
 // the arguments are compared bit for bit.
 Vector TurnedUp(double frameBlend, double frameAngle) {
-  struct Kept {
-    bool made = false;
-    std::uint64_t blendBits = 0;
-    std::uint64_t angleBits = 0;
-    Vector kept;
-  };
-  Kept& stored = detail::ThreadScratch<Kept>();
-  bool& made = stored.made;
-  std::uint64_t& blendBits = stored.blendBits;
-  std::uint64_t& angleBits = stored.angleBits;
-  Vector& kept = stored.kept;
-  const auto blend = std::bit_cast<std::uint64_t>(frameBlend);
-  const auto angle = std::bit_cast<std::uint64_t>(frameAngle);
-  if (made && blendBits == blend && angleBits == angle) return kept;
-  Vector up = shapeworks::LerpVector({0.01, 0.01, 1.0}, {0.01, 1.0, 0.01}, frameBlend);
-  const double upLength = host::Length(up);
-  up = upLength == 0.0 ? Vector{} : up / upLength;
-  kept = host::RotY(Rad(frameAngle)) * up;
-  blendBits = blend;
-  angleBits = angle;
-  made = true;
-  return kept;
+  struct Kept : detail::KeptByBits<Vector, 2> {};
+  return *detail::ThreadScratch<Kept>().For(
+      {std::bit_cast<std::uint64_t>(frameBlend), std::bit_cast<std::uint64_t>(frameAngle)}, [&](Vector& r_up) {
+        Vector up = shapeworks::LerpVector({0.01, 0.01, 1.0}, {0.01, 1.0, 0.01}, frameBlend);
+        const double upLength = host::Length(up);
+        up = upLength == 0.0 ? Vector{} : up / upLength;
+        r_up = host::RotY(Rad(frameAngle)) * up;
+        return true;
+      });
 }
 
 // The taper factor of every ring j of a RingSweepB of R rings, Lerp(1, pow(1 - j/(R - 2), e), amount) with
@@ -578,39 +541,22 @@ Vector TurnedUp(double frameBlend, double frameAngle) {
 // share their arguments, so each thread keeps the last table it made; the arguments are compared bit for
 // bit. nullptr when memory cannot hold the table.
 const double* RingTapers(std::int32_t R, double e, double taperAmount) {
-  struct Kept {
-    std::int32_t rings = -1;
-    std::uint64_t exponentBits = 0;
-    std::uint64_t amountBits = 0;
-    std::vector<double> tapers;
-  };
-  Kept& stored = detail::ThreadScratch<Kept>();
-  std::int32_t& rings = stored.rings;
-  std::uint64_t& exponentBits = stored.exponentBits;
-  std::uint64_t& amountBits = stored.amountBits;
-  std::vector<double>& tapers = stored.tapers;
-  const auto exponent = std::bit_cast<std::uint64_t>(e);
-  const auto amount = std::bit_cast<std::uint64_t>(taperAmount);
-  if (rings == R && exponentBits == exponent && amountBits == amount) return tapers.data();
-  rings = -1;
-  try {
-    tapers.resize(static_cast<std::size_t>(R));
-  } catch (const std::bad_alloc&) {
-    host::ReportAllocationFailure();
-    return nullptr;
-  }
-  double f = 1.0;
-  for (std::int32_t j = 0; j + 1 < R; ++j) {
-    const float q = static_cast<float>(j) / static_cast<float>(R - 2);
-    const double u = static_cast<double>(1.0f - q);
-    f = shapeworks::Lerp(1.0, portable::Pow(u, e), taperAmount);
-    tapers[static_cast<std::size_t>(j)] = f;
-  }
-  tapers[static_cast<std::size_t>(R - 1)] = f;
-  rings = R;
-  exponentBits = exponent;
-  amountBits = amount;
-  return tapers.data();
+  struct Kept : detail::KeptByBits<std::vector<double>, 3> {};
+  const std::vector<double>* tapers = detail::ThreadScratch<Kept>().For(
+      {static_cast<std::uint64_t>(R), std::bit_cast<std::uint64_t>(e), std::bit_cast<std::uint64_t>(taperAmount)},
+      [&](std::vector<double>& r_tapers) {
+        if (!detail::ResizedOrReported(r_tapers, static_cast<std::size_t>(R))) return false;
+        double f = 1.0;
+        for (std::int32_t j = 0; j + 1 < R; ++j) {
+          const float q = static_cast<float>(j) / static_cast<float>(R - 2);
+          const double u = static_cast<double>(1.0f - q);
+          f = shapeworks::Lerp(1.0, portable::Pow(u, e), taperAmount);
+          r_tapers[static_cast<std::size_t>(j)] = f;
+        }
+        r_tapers[static_cast<std::size_t>(R - 1)] = f;
+        return true;
+      });
+  return tapers == nullptr ? nullptr : tapers->data();
 }
 
 }  // namespace

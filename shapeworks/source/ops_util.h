@@ -1,6 +1,7 @@
 // Small helpers shared by the operation sources; internal to the shapeworks module.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -8,8 +9,10 @@
 #include <limits>
 #include <new>
 #include <span>
+#include <vector>
 
 #include "portable_math/portable_math.h"
+#include "host/allocator.h"
 #include "host/array.h"
 #include "host/math.h"
 #include "host/objects.h"
@@ -186,6 +189,41 @@ T& ThreadScratch() {
   T* kept = host::ThreadKeptOf<T>();
   if (kept == nullptr) throw std::bad_alloc();
   return *kept;
+}
+
+// The value a thread made last and the bits of the arguments it made it from: the strips and tubes of one
+// part mostly share their arguments, so each sweep keeps its last table or turn instead of making it anew.
+// One type per kind of value: a sweep names its own type derived from this one for ThreadScratch.
+template <typename Value, std::size_t Arguments>
+struct KeptByBits {
+  // The value kept for `arguments`, compared bit for bit; otherwise `make(value)` makes it anew and it is
+  // kept when that answers true. nullptr when it answers false (no memory), with nothing kept.
+  template <typename Make>
+  const Value* For(const std::array<std::uint64_t, Arguments>& arguments, Make&& make) {
+    if (made && bits == arguments) return &value;
+    made = false;
+    if (!make(value)) return nullptr;
+    bits = arguments;
+    made = true;
+    return &value;
+  }
+
+  bool made = false;
+  std::array<std::uint64_t, Arguments> bits{};
+  Value value{};
+};
+
+// Resizes `array` to `count` elements; false, with the failure reported to the host, when memory cannot
+// hold them.
+template <typename T>
+bool ResizedOrReported(std::vector<T>& array, std::size_t count) {
+  try {
+    array.resize(count);
+  } catch (const std::bad_alloc&) {
+    host::ReportAllocationFailure();
+    return false;
+  }
+  return true;
 }
 
 // Reserves room for `count` elements; on failure the array grows element by element as far as it can.

@@ -70,27 +70,29 @@ void WritePresetValues(host::BaseObject& tree, std::int32_t buttonId) {
   SetParameter(tree, TREE_PACK_PRESET_INDEX, index);
 }
 
-constexpr sylvanset::PackDefinition kTreePack{
-    ID_TREE_PACK_COMMAND,
-    PACK_ICON_FILE,
-    {sdk::EmblemFigure::kTreeStand, {0.12, 0.26, 0.3}, {0.5, 0.8, 0.55}},  // a stand of trees
-    "Verdanix Sylvan Set 1: Timber Stands",
-    {"Create New Tree", "Modify Selected Tree"},
-    kPages,
-    kPackSpeciesCount,
-    &SpeciesLabel,
-    &AddSeasonAndLeafCount,
-    kMaterialButtons,
-    {ID_TREE_OBJECT, TREE_PACK_MIN_DATA_VERSION, "Sylvan Set 1"},
-    "Please select a Verdanix tree to modify",
-    &TreePresetFormat,
-    &PresetFile,
-    &WritePresetValues,
-    &TreeMaterialCommand,
-};
-
 }  // namespace
 
-const sylvanset::PackDefinition& TreePack() { return kTreePack; }
+// Made on its first use: the species count is the species table's, which another source holds.
+const sylvanset::PackDefinition& TreePack() {
+  static const sylvanset::PackDefinition kTreePack{
+      ID_TREE_PACK_COMMAND,
+      PACK_ICON_FILE,
+      {sdk::EmblemFigure::kTreeStand, {0.12, 0.26, 0.3}, {0.5, 0.8, 0.55}},  // a stand of trees
+      "Verdanix Sylvan Set 1: Timber Stands",
+      {"Create New Tree", "Modify Selected Tree"},
+      kPages,
+      kPackSpeciesCount,
+      &SpeciesLabel,
+      &AddSeasonAndLeafCount,
+      kMaterialButtons,
+      {ID_TREE_OBJECT, TREE_PACK_MIN_DATA_VERSION, "Sylvan Set 1"},
+      "Please select a Verdanix tree to modify",
+      &TreePresetFormat,
+      &PresetFile,
+      &WritePresetValues,
+      &TreeMaterialCommand,
+  };
+  return kTreePack;
+}
 
 }  // namespace sylvanset1

@@ -43,8 +43,9 @@ inline constexpr std::int32_t PACK_LEAF_COUNT_ROW = 10800;
 inline constexpr std::int32_t PACK_LEAF_COUNT_LABEL = 10820;
 inline constexpr std::int32_t PACK_LEAF_COUNT = 10810;
 
-// The number of species: buttons and labels 0 to kPackSpeciesCount - 1 on each page.
-inline constexpr std::int32_t kPackSpeciesCount = 51;
+// The number of species, the rows of the species table (tree_preset_table.cpp): buttons and labels 0 to
+// kPackSpeciesCount - 1 on each page.
+extern const std::int32_t kPackSpeciesCount;
 
 // Values of the season combo.
 inline constexpr std::int32_t kPackSeasonSpring = 0;

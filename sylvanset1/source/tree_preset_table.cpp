@@ -168,7 +168,6 @@ constexpr TreePresetRow kTreePresets[] = {
     {"51-Filamentia", "51-Filamentia", 0.655, 0.376, 0.04, 1.3, "bark-16", "leaf-16", "leaf-16-alpha",
      {kEucalyptus, "invented: tall tree with thin hanging shoots", 2850, 0.78, 4, 7, 7, 3, 0.25, 44.4, 1.12, 1.3, 1.0}},
 };
-static_assert(std::size(kTreePresets) == kPackSpeciesCount);
 
 struct VariantButtons {
   std::int32_t firstButton;
@@ -183,6 +182,8 @@ constexpr VariantButtons kVariants[] = {
 };
 
 }  // namespace
+
+constinit const std::int32_t kPackSpeciesCount = static_cast<std::int32_t>(std::size(kTreePresets));
 
 const TreePresetRow* FindTreePresetRow(std::int32_t species) {
   if (species < 0 || species >= kPackSpeciesCount) return nullptr;

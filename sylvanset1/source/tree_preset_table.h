@@ -41,7 +41,7 @@ struct TreePreset {
 const TreePresetRow* FindTreePresetRow(std::int32_t species);
 // The label of species 0 to kPackSpeciesCount - 1 ("01-Abies Grandis" ...); empty for any other number.
 std::string_view SpeciesLabel(std::int32_t species);
-// The row of a preset index 100 to 150, or nullptr.
+// The row of a preset index 100 + species, or nullptr.
 const TreePresetRow* FindTreePresetRowByIndex(std::int32_t index);
 // The preset behind a button id (20000 + i, 21000 + i, 22000 + i), or nothing for any other id.
 std::optional<TreePreset> FindTreePresetByButton(std::int32_t buttonId);

@@ -53,7 +53,7 @@ bool DressSelectedPlant(host::BaseDocument& document, std::int32_t engine) {
   host::BaseObject* plant = document.GetActiveObject();
   if (!sylvanset::IsCurrentGenerator(plant, ShrubPack().generator)) return false;
   const std::int32_t index = plant->Data().GetInt32(FLOWER_PACK_PRESET_INDEX);
-  // Only indexes the pack writes (100 + 1 to 100 + 51) name textures; for any other the plant would lose
+  // Only indexes the pack writes (100 + 1 to 100 + kPackPresetCount) name textures; for any other the plant would lose
   // its texture tags and get nothing in their place, so it is treated as a plant the pack did not make.
   if (index <= kPackFirstPresetIndex || index > kPackFirstPresetIndex + kPackPresetCount) {
     host::SetStatusText(kNotPackPlantText);

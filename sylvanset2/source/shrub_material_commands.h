@@ -19,7 +19,7 @@ inline constexpr const char* kNotPackPlantText =
 // When the engine is not installed every part that would get a material of its own reports it, and the
 // plant keeps its texture tags. False when nothing, no flower generator or one stamped too old is
 // selected; true, with the status text and nothing built or removed, for a plant the pack did not make
-// (a preset index other than 101 to 151).
+// (a preset index other than 101 to 100 + kPackPresetCount).
 bool AddPlantMaterials(host::BaseDocument* document, std::int32_t engine);
 
 // Points the colour channel of every material on the selected plant's texture tags at the file its image

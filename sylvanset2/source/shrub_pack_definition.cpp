@@ -41,27 +41,29 @@ void WritePresetValues(host::BaseObject& flower, std::int32_t buttonId) {
   flower.Data().SetInt32(FLOWER_PACK_PRESET_INDEX, preset->index);
 }
 
-constexpr sylvanset::PackDefinition kShrubPack{
-    ID_SHRUB_PACK_COMMAND,
-    PACK_ICON_FILE,
-    {sdk::EmblemFigure::kBush, {0.35, 0.18, 0.22}, {0.95, 0.6, 0.5}},  // a bush
-    "Verdanix Sylvan Set 2: Blossom Bushes",
-    {"Create New Plant", "Modify Selected Plant"},
-    kPages,
-    kPackPresetCount,
-    &ShrubPresetLabel,
-    nullptr,
-    kMaterialButtons,
-    {ID_FLOWER_OBJECT, SHRUB_PACK_MIN_DATA_VERSION, "Sylvan Set 2"},
-    "Please select a Verdanix Bloomweave to modify",
-    &ShrubPresetFormat,
-    &PresetFile,
-    &WritePresetValues,
-    &ShrubMaterialCommand,
-};
-
 }  // namespace
 
-const sylvanset::PackDefinition& ShrubPack() { return kShrubPack; }
+// Made on its first use: the preset count is the preset table's, which another source holds.
+const sylvanset::PackDefinition& ShrubPack() {
+  static const sylvanset::PackDefinition kShrubPack{
+      ID_SHRUB_PACK_COMMAND,
+      PACK_ICON_FILE,
+      {sdk::EmblemFigure::kBush, {0.35, 0.18, 0.22}, {0.95, 0.6, 0.5}},  // a bush
+      "Verdanix Sylvan Set 2: Blossom Bushes",
+      {"Create New Plant", "Modify Selected Plant"},
+      kPages,
+      kPackPresetCount,
+      &ShrubPresetLabel,
+      nullptr,
+      kMaterialButtons,
+      {ID_FLOWER_OBJECT, SHRUB_PACK_MIN_DATA_VERSION, "Sylvan Set 2"},
+      "Please select a Verdanix Bloomweave to modify",
+      &ShrubPresetFormat,
+      &PresetFile,
+      &WritePresetValues,
+      &ShrubMaterialCommand,
+  };
+  return kShrubPack;
+}
 
 }  // namespace sylvanset2

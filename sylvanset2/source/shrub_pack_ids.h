@@ -20,13 +20,14 @@ inline constexpr std::int32_t FLOWER_PACK_PRESET_INDEX = 10021;
 inline constexpr std::int32_t FLOWER_PETAL_PROFILE = 10113;
 inline constexpr std::int32_t FLOWER_BRANCH_PETAL_PROFILE = 10162;
 
-// The shrub pack's own gadgets: the preset buttons 20001 to 20051 and "Update Materials".
+// The shrub pack's own gadgets: the preset buttons from 20001, one a preset, and "Update Materials".
 inline constexpr std::int32_t PACK_PRESET_BUTTONS = 20001;
 inline constexpr std::int32_t PACK_UPDATE_MATERIALS = 11080;
 
-// The number of presets: buttons and labels 0 to 50 on the one page.
-inline constexpr std::int32_t kPackPresetCount = 51;
-// The preset index a click writes is this plus the preset number 1 to 51.
+// The number of presets, the rows of the preset table (shrub_preset_table.cpp): buttons and labels 0 to
+// kPackPresetCount - 1 on the one page.
+extern const std::int32_t kPackPresetCount;
+// The preset index a click writes is this plus the preset number 1 to kPackPresetCount.
 inline constexpr std::int32_t kPackFirstPresetIndex = 100;
 
 }  // namespace sylvanset2

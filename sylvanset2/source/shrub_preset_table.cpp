@@ -34,7 +34,7 @@ struct PresetRow {
   TextureRow textures;
 };
 
-// One row per preset n = 1 to 51 (index 100 + n), keyed by its file name: the file, its label, the
+// One row per preset n = 1 to kPackPresetCount (index 100 + n), keyed by its file name: the file, its label, the
 // profile numbers a, b, c, d, e, then the images of stem, branch, leaf, blade, stigma, branch stigma,
 // petal, branch petal, filament and sepal.
 constexpr PresetRow kPresets[] = {
@@ -141,7 +141,6 @@ constexpr PresetRow kPresets[] = {
     {"51-Lavender", "51-Lavender", {0.002, 0.99, 0.002, 0.12, 0.25},
      {"grass-155", "grass-155", "leaf-51", "", "", "", "", "petal-165", "", ""}},
 };
-static_assert(std::size(kPresets) == kPackPresetCount);
 
 bool IsNumberedLeaf(std::string_view name) {
   if (!name.starts_with(kNumberedLeafPrefix) || name.size() == kNumberedLeafPrefix.size()) return false;
@@ -152,6 +151,8 @@ bool IsNumberedLeaf(std::string_view name) {
 }
 
 }  // namespace
+
+constinit const std::int32_t kPackPresetCount = static_cast<std::int32_t>(std::size(kPresets));
 
 std::string_view ShrubPresetLabel(std::int32_t entry) {
   if (entry < 0 || entry >= kPackPresetCount) return {};

@@ -1,4 +1,4 @@
-// The shrub pack's 51 presets: the labels under the buttons, the preset file and profile numbers a click
+// The shrub pack's presets: the labels under the buttons, the preset file and profile numbers a click
 // writes, and the texture names the material command uses for each plant part.
 #pragma once
 
@@ -52,9 +52,9 @@ using ShrubTextureNames = std::array<std::string, kTextureSlotCount>;
 // The label of entry 0 to 50 ("01-Baccharis" ... "51-Lavender"); empty for any other number. It also
 // names the thumbnail image.
 std::string_view ShrubPresetLabel(std::int32_t entry);
-// The preset behind button 20001 to 20051, or nothing for any other id.
+// The preset behind button 20001 to 20000 + kPackPresetCount, or nothing for any other id.
 std::optional<ShrubPreset> FindShrubPresetByButton(std::int32_t buttonId);
-// The thirteen texture names of preset index 101 to 151; thirteen empty names for any other index.
+// The thirteen texture names of preset index 101 to 100 + kPackPresetCount; thirteen empty names for any other index.
 ShrubTextureNames ShrubTexturesByIndex(std::int32_t index);
 // The leaf's alpha and bump images derived from its image: "leaf-<n>" has both, a grass or petal image
 // only a bump, no image neither.

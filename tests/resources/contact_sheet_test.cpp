@@ -7,7 +7,9 @@
 #include <map>
 #include <string>
 
+#include "shrub_pack_ids.h"
 #include "thumbnail_renderer.h"
+#include "tree_pack_ids.h"
 
 namespace resources {
 namespace {
@@ -20,7 +22,9 @@ TEST(ContactSheets, EveryPackPresetIsShownOnceAtFullSize) {
     EXPECT_LE(sheet.cell, kThumbnailSize) << sheet.file;
     for (const auto& thumbnail : sheet.thumbnails) ++shown[thumbnail.filename().string()];
   }
-  EXPECT_EQ(shown.size(), 153U + 51U);
+  // Three per tree species, one per bush.
+  EXPECT_EQ(shown.size(), 3 * static_cast<std::size_t>(sylvanset1::kPackSpeciesCount) +
+                              static_cast<std::size_t>(sylvanset2::kPackPresetCount));
   for (const auto& [file, times] : shown) EXPECT_EQ(times, 1) << file;
 }
 

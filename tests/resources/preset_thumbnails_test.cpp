@@ -1,5 +1,5 @@
 // Every preset button has its picture after the build: the preset's plant spanning the frame, neither a
-// speck nor a flood, and the pack's 51 adult trees each their own.
+// speck nor a flood, and the tree pack's adult trees each their own.
 #include "preset_thumbnails.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "flower/flower_preset_buttons.h"
 #include "image_files/image.h"
 #include "module_catalogue.h"
+#include "shrub_pack_ids.h"
 #include "thumbnail_renderer.h"
+#include "tree/tree_preset_table.h"
 #include "tree_pack_ids.h"
 
 namespace resources {
@@ -59,7 +62,10 @@ double DifferingShare(const image_files::Image& a, const image_files::Image& b) 
 
 TEST(PresetThumbnails, EveryPresetButtonShowsItsPlantSpanningTheFrame) {
   const std::vector<ThumbnailJob> jobs = AllThumbnails(VX_PLUGIN_DIR);
-  EXPECT_EQ(jobs.size(), 72U + 54U + 153U + 51U);
+  // One per preset button of the tree and the flower generator, three per tree species, one per bush.
+  EXPECT_EQ(jobs.size(), verdanix::TreePresetRows().size() + verdanix::FlowerPresetButtons().size() +
+                             3 * static_cast<std::size_t>(sylvanset1::kPackSpeciesCount) +
+                             static_cast<std::size_t>(sylvanset2::kPackPresetCount));
   for (const ThumbnailJob& job : jobs) {
     image_files::Image picture;
     std::string error;
@@ -83,7 +89,7 @@ TEST(PresetThumbnails, TheAdultTreesOfThePackArePairwiseDifferent) {
     std::string error;
     ASSERT_TRUE(image_files::ReadImage(job.file.string(), adults.emplace_back(), error)) << error;
   }
-  ASSERT_EQ(adults.size(), 51U);
+  ASSERT_EQ(adults.size(), static_cast<std::size_t>(sylvanset1::kPackSpeciesCount));
   for (std::size_t a = 0; a < adults.size(); ++a) {
     for (std::size_t b = a + 1; b < adults.size(); ++b) {
       EXPECT_GT(DifferingShare(adults[a], adults[b]), 0.02) << "adult-" << a << " and adult-" << b;

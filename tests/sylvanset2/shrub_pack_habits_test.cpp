@@ -30,7 +30,7 @@
 namespace sylvanset2 {
 namespace {
 
-constexpr std::int32_t kPresetCount = kPackPresetCount;
+const std::int32_t kPresetCount = kPackPresetCount;
 constexpr std::int32_t kFirstButton = 20000;  // + preset number
 // A leaf may rest on the ground; nothing reaches further below the foot of the stems than this (cm).
 constexpr double kDeepestBelowFoot = 5.0;

@@ -21,7 +21,7 @@ namespace {
 using sylvanset::OutputOf;
 using sylvanset::PresetOutput;
 
-constexpr std::int32_t kPresetCount = kPackPresetCount;
+const std::int32_t kPresetCount = kPackPresetCount;
 constexpr std::int32_t kFirstButton = 20000;  // + preset number
 constexpr std::int32_t kFirstIndex = 100;     // + preset number
 
