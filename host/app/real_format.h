@@ -2,8 +2,7 @@
 // integer arithmetic for the magnitudes meshes hold, and by the standard library for the rest.
 #pragma once
 
-#include <initializer_list>
-#include <string_view>
+#include <cstddef>
 
 namespace vxhost {
 
@@ -16,9 +15,11 @@ inline constexpr int kMaxRealChars = 16;
 char* WriteReal(char* at, double value);
 
 // Writes the line `tag` and then each of `values` after a space ("vn 0 1 0\n") and answers the end.
-// `at` must have room for the tag, kMaxRealChars + 1 characters a value and the line's end.
-inline char* WriteRealsLine(char* at, std::string_view tag, std::initializer_list<double> values) {
-  for (const char c : tag) *at++ = c;
+// `at` must have room for the tag, kMaxRealChars + 1 characters a value and the line's end. The counts
+// are the type's, so that the writers of millions of lines get a loop the compiler unrolls.
+template <std::size_t TagChars, std::size_t Count>
+char* WriteRealsLine(char* at, const char (&tag)[TagChars], const double (&values)[Count]) {
+  for (std::size_t i = 0; i + 1 < TagChars; ++i) *at++ = tag[i];
   for (const double value : values) {
     *at++ = ' ';
     at = WriteReal(at, value);
