@@ -1,6 +1,8 @@
 // The lock of an output folder, held while a run checks that the names its files are to take are not
 // another run's (derived_names.h): two runs check one after the other, so the second sees what the first
-// staged. It is not held while the files are renamed, so a run stopped in its commit holds up no other.
+// staged. It is held again while a run renames its files into place (output_files.h), a few calls that
+// leave the other run seeing its files all staged or all in place; not between, so a run stopped before
+// its commit holds up no other.
 // Where the folder's file system keeps no locks, the run goes on without one.
 #pragma once
 

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "commit_finisher.h"
+#include "folder_lock.h"
 #include "interrupt_cleanup.h"
 #include "own_names.h"
 #include "owned_files.h"
@@ -213,6 +215,11 @@ AppError OutputFiles::Commit() {
     }
     AddUndoneMarks();
   };
+  // The files are renamed under the lock of the folder that decides (the one of the OBJ and its MTL), so
+  // that a run checking the names its files are to take (derived_names.h) sees this run's files all
+  // staged or all in place, never an MTL between its temporary name and its own.
+  std::optional<FolderLock> renaming;
+  if (!journals_.empty()) renaming.emplace(journals_.front().folder);
   for (std::size_t i = 0; i < finalPaths_.size(); ++i) {
     const std::string& path = finalPaths_[i];
     const std::string& previous = earlierPaths_[i];
@@ -237,6 +244,7 @@ AppError OutputFiles::Commit() {
       return Fail(kExitOutput, "cannot write '" + path + "': " + reason);
     }
   }
+  renaming.reset();
   // Every new file is in place: an interrupt from here on reports them, and no longer removes them.
   NoteOutputWritten(DescribeFiles(finalPaths_));
   ForgetTemporaryFiles(temporaryPaths_);
