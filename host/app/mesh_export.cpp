@@ -82,11 +82,16 @@ class Collector {
     return namesInFile_.Take(nameBeingMade_);
   }
 
+  // Whether `object` at `depth` is written at all, with what lies below it.
+  static bool IsWritten(const host::BaseObject& object, int depth) {
+    return depth <= host::kMaxEvaluationDepth && object.GetRenderMode() != host::HOST_MODE_OFF;
+  }
+
   // `world` places `object` itself (an instance's reference is placed by the instance, not by its own
   // matrix).
   void VisitPlaced(const host::BaseObject& object, const host::Matrix& world, const host::BaseObject* source, int depth,
                    const std::optional<host::Vector>& cloneColor, const std::string& cloneSuffix, Place place) {
-    if (depth > host::kMaxEvaluationDepth || object.GetRenderMode() == host::HOST_MODE_OFF) return;
+    if (!IsWritten(object, depth)) return;
     const host::BaseObject& owner = source != nullptr ? *source : object;
     if (host::IsGenerator(object)) {
       if (!object.IsEnabled()) return;
@@ -160,7 +165,7 @@ class Collector {
         dynamic_cast<const host::InstanceObject*>(&reference) != nullptr) {
       return nullptr;
     }
-    if (depth > host::kMaxEvaluationDepth || reference.GetRenderMode() == host::HOST_MODE_OFF) return nullptr;
+    if (!IsWritten(reference, depth)) return nullptr;
     return dynamic_cast<const host::PolygonObject*>(&reference);
   }
 
