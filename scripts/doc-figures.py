@@ -25,6 +25,8 @@ A figure follows a marker that says what it measures and how it is rounded:
 - `presets GLOB WHAT min|max FORMAT`: over the presets whose thumbnails, relative to the plug-in folder,
   match GLOB, as the build measured them while drawing the thumbnails (BUILD/preset_measures/);
   WHAT is `points`, `polygons` or `height`.
+- `presets GLOB count FORMAT`: how many presets' thumbnails match GLOB, so that a count of presets or
+  species in the prose follows the tables when a row is added.
 - `ratio GLOB OTHER WHAT min|max FORMAT`: over the presets of GLOB, WHAT over that of the preset whose
   thumbnail has OTHER in place of the name's first part ("young-3" over "adult-3").
 - `peak NAME JOBS MB|GB`: the peak resident memory (the child's maximum resident set, as `/usr/bin/time -f
@@ -369,6 +371,8 @@ def measure(key, doc, scenes, presets):
         if what not in run:
             sys.exit(f"doc-figures: '{key}': the scene writes no '{what}' to measure")
         return run[what]
+    if kind == "presets" and rest[1] == "count":
+        return sum(1 for t in presets if fnmatch.fnmatchcase(t, rest[0]))
     if kind == "presets":
         pattern, what, extreme, _ = rest
         values = [m[what] for t, m in presets.items() if fnmatch.fnmatchcase(t, pattern)]
