@@ -25,7 +25,6 @@ constexpr int kPackCell = 256;
 struct SheetRow {
   std::int32_t plugin;
   const char* file;
-  const char* title;
   int columns;
   int cell;
   int runs;
@@ -34,12 +33,12 @@ struct SheetRow {
 };
 
 constexpr std::array<SheetRow, 6> kSheets{{
-    {verdanix::ID_TREE_OBJECT, "tree_presets.jpg", "The 72 tree presets", 12, kSmallCell, 1, 0, 0},
-    {verdanix::ID_FLOWER_OBJECT, "flower_presets.jpg", "The 54 flower and grass presets", 9, kSmallCell, 1, 0, 0},
-    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_1.jpg", "The tree pack, species 01 to 17: adult, young, low polygon", 3, kPackCell, 3, 0, 17},
-    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_2.jpg", "The tree pack, species 18 to 34: adult, young, low polygon", 3, kPackCell, 3, 17, 17},
-    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_3.jpg", "The tree pack, species 35 to 51: adult, young, low polygon", 3, kPackCell, 3, 34, 0},
-    {sylvanset2::ID_SHRUB_PACK_COMMAND, "shrub_pack.jpg", "The shrub pack's 51 plants", 6, kPackCell, 1, 0, 0},
+    {verdanix::ID_TREE_OBJECT, "tree_presets.jpg", 12, kSmallCell, 1, 0, 0},
+    {verdanix::ID_FLOWER_OBJECT, "flower_presets.jpg", 9, kSmallCell, 1, 0, 0},
+    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_1.jpg", 3, kPackCell, 3, 0, 17},
+    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_2.jpg", 3, kPackCell, 3, 17, 17},
+    {sylvanset1::ID_TREE_PACK_COMMAND, "tree_pack_3.jpg", 3, kPackCell, 3, 34, 0},
+    {sylvanset2::ID_SHRUB_PACK_COMMAND, "shrub_pack.jpg", 6, kPackCell, 1, 0, 0},
 }};
 
 // The thumbnails of a sheet's plug-in in the sheet's order: with several runs, row i holds entry i of
@@ -89,7 +88,7 @@ std::vector<ContactSheet> GallerySheets(const fs::path& plugins) {
         }
       }
     }
-    sheets.push_back({row.file, row.title, InSheetOrder(row, thumbnails), row.columns, row.cell});
+    sheets.push_back({row.file, InSheetOrder(row, thumbnails), row.columns, row.cell});
   }
   return sheets;
 }

@@ -14,7 +14,6 @@ namespace resources {
 
 struct ContactSheet {
   std::string file;  // the sheet's file name, its extension the format
-  std::string title;
   std::vector<std::filesystem::path> thumbnails;
   int columns = 0;
   int cell = 0;  // pixels of each thumbnail on the sheet
