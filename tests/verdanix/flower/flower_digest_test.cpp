@@ -19,7 +19,6 @@
 #include "flower/flower_preset_buttons.h"
 #include "flower/presets/flower_preset.h"
 #include "host/document.h"
-#include "host/evaluation.h"
 #include "host/noise.h"
 #include "install.h"
 #include "shapeworks_client.h"
@@ -109,10 +108,7 @@ std::uint64_t BuildDigest(const DigestCase& c, std::unique_ptr<host::BaseObject>
   document.SetFps(30);
   host::BaseObject* flower = document.InsertObject(std::move(fresh));
   const std::int32_t lastFrame = c.prepare(document, *flower);
-  for (std::int32_t frame = 0; frame <= lastFrame; ++frame) {
-    document.SetTime(host::BaseTime::FromFrame(frame, 30));
-    EXPECT_TRUE(host::EvaluateDocument(document));
-  }
+  EXPECT_TRUE(PlayFrames(document, lastFrame)) << c.name;
   const host::BaseObject* result = flower->GetCache();
   EXPECT_NE(result, nullptr) << c.name;
   if (result == nullptr) return 0;

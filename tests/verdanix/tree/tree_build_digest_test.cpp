@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "host/document.h"
-#include "host/evaluation.h"
 #include "host/inexclude.h"
 #include "shared/build_noise.h"
 #include "tree/tree_default_preset.h"
@@ -115,12 +114,7 @@ class TreeBuildDigest : public TreeBuildFixture, public ::testing::WithParamInte
     document.SetFps(30);
     host::BaseObject* tree = document.InsertObject(NewTree());
     const std::int32_t lastFrame = c.prepare(document, Instance(*tree), *tree);
-    for (std::int32_t frame = 0; frame <= lastFrame; ++frame) {
-      document.SetTime(host::BaseTime::FromFrame(frame, 30));
-      if (!host::EvaluateDocument(document)) return 0;
-    }
-    const host::BaseObject* result = tree->GetCache();
-    return result != nullptr ? DigestOf(*result) : 0;
+    return PlayFrames(document, lastFrame) ? OutputDigest(*tree) : 0;
   }
 };
 
