@@ -27,6 +27,7 @@
 #include "shared/curve_values.h"
 #include "shared/repeated_uvw.h"
 #include "verdanix/flower/flower_digest_fixture.h"
+#include "verdanix/shared/host_calls_held.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -127,11 +128,8 @@ TEST_P(FlowerBuildDigest, MatchesThePinnedDigest) {
 // stand-in's batched calls.
 TEST_P(FlowerBuildDigest, MatchesThePinnedDigestWithOneValuePerHostCall) {
   const DigestCase& c = GetParam();
-  SetHostNoiseCalls(HostNoiseCalls::kPerSample);
-  SetHostCurveCalls(HostCurveCalls::kPerValue);
+  const testing::HostCallsHeld oneByOne(HostCalls::kOneValuePerCall, HostCalls::kOneValuePerCall);
   const std::uint64_t digest = BuildDigest(c, NewFlower());
-  SetHostNoiseCalls(HostNoiseCalls::kBatched);
-  SetHostCurveCalls(HostCurveCalls::kBatched);
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 

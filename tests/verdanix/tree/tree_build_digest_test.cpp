@@ -16,6 +16,7 @@
 #include "shared/build_noise.h"
 #include "tree/tree_default_preset.h"
 #include "tree/tree_params.h"
+#include "verdanix/shared/host_calls_held.h"
 #include "verdanix/tree/tree_digest.h"
 #include "verdanix/tree/tree_fixture.h"
 
@@ -128,9 +129,8 @@ TEST_P(TreeBuildDigest, MatchesThePinnedDigest) {
 // which must build the same bytes as the stand-in's batched calls.
 TEST_P(TreeBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
   const DigestCase& c = GetParam();
-  SetHostNoiseCalls(HostNoiseCalls::kPerSample);
+  const testing::HostCallsHeld perSample(HostCalls::kOneValuePerCall);
   const std::uint64_t digest = BuildDigest(c);
-  SetHostNoiseCalls(HostNoiseCalls::kBatched);
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 

@@ -15,18 +15,14 @@
 
 #include "host/math.h"
 #include "host/noise.h"
+#include "shared/host_calls.h"
 
 namespace verdanix {
 
-// How the seam calls the host's noise.
-enum class HostNoiseCalls {
-  kBatched,    // the stand-in's batched calls
-  kPerSample,  // one sample per call, all a host without the batched calls offers
-};
-// Process-wide: every noise object made afterwards samples this way. Batched by default; a port to a
-// host without the batched calls sets kPerSample, and tests compare the two.
-void SetHostNoiseCalls(HostNoiseCalls calls);
-HostNoiseCalls CurrentHostNoiseCalls();
+// How the seam calls the host's noise, one sample per call or batched. Every noise object made
+// afterwards samples this way.
+void SetHostNoiseCalls(HostCalls calls);
+HostCalls CurrentHostNoiseCalls();
 
 class BuildNoise {
  public:
@@ -51,7 +47,7 @@ class BuildNoise {
 
  private:
   std::unique_ptr<host::Noise> noise_;
-  HostNoiseCalls calls_ = HostNoiseCalls::kBatched;
+  HostCalls calls_ = HostCalls::kBatched;
 };
 
 // `host::ScalarNoise` of every position into `r_values` (as many as both spans hold), through the batched

@@ -1,22 +1,21 @@
 #include "shared/curve_values.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 
 namespace verdanix {
 namespace {
 
-std::atomic<HostCurveCalls> gHostCurveCalls{HostCurveCalls::kBatched};
+HostCallChoice gCurveCalls;
 
 }  // namespace
 
-void SetHostCurveCalls(HostCurveCalls calls) { gHostCurveCalls.store(calls, std::memory_order_relaxed); }
+void SetHostCurveCalls(HostCalls calls) { gCurveCalls.Set(calls); }
 
-HostCurveCalls CurrentHostCurveCalls() { return gHostCurveCalls.load(std::memory_order_relaxed); }
+HostCalls CurrentHostCurveCalls() { return gCurveCalls.Current(); }
 
 void CurveValues(const host::SplineData& curve, std::span<const double> x, std::span<double> r_values) {
-  if (CurrentHostCurveCalls() == HostCurveCalls::kBatched) {
+  if (CurrentHostCurveCalls() == HostCalls::kBatched) {
     curve.EvaluateMany(x, r_values);
     return;
   }
