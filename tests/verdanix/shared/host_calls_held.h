@@ -1,8 +1,6 @@
 // The builders' noise and curve seams held at a way of calling the host for a test's scope.
 #pragma once
 
-#include "shared/build_noise.h"
-#include "shared/curve_values.h"
 #include "shared/host_calls.h"
 
 namespace verdanix::testing {
@@ -12,12 +10,12 @@ namespace verdanix::testing {
 class HostCallsHeld {
  public:
   explicit HostCallsHeld(HostCalls noise, HostCalls curves = HostCalls::kBatched) {
-    SetHostNoiseCalls(noise);
-    SetHostCurveCalls(curves);
+    SetHostCalls(HostSeam::kNoise, noise);
+    SetHostCalls(HostSeam::kCurves, curves);
   }
   ~HostCallsHeld() {
-    SetHostNoiseCalls(HostCalls::kBatched);
-    SetHostCurveCalls(HostCalls::kBatched);
+    SetHostCalls(HostSeam::kNoise, HostCalls::kBatched);
+    SetHostCalls(HostSeam::kCurves, HostCalls::kBatched);
   }
   HostCallsHeld(const HostCallsHeld&) = delete;
   HostCallsHeld& operator=(const HostCallsHeld&) = delete;

@@ -4,15 +4,6 @@
 #include <cstddef>
 
 namespace verdanix {
-namespace {
-
-HostCallChoice gNoiseCalls;
-
-}  // namespace
-
-void SetHostNoiseCalls(HostCalls calls) { gNoiseCalls.Set(calls); }
-
-HostCalls CurrentHostNoiseCalls() { return gNoiseCalls.Current(); }
 
 void BuildNoise::SampleMany(std::int32_t type, std::span<const host::Vector> positions, double time,
                             double octaves, std::span<double> r_values, std::int32_t repeat) const {
@@ -51,7 +42,7 @@ void BuildNoise::SampleAlongLine(std::int32_t type, const host::Vector& through,
 
 void ScalarNoiseOfPoints(std::span<const host::Vector> positions, double octaves, bool absolute,
                          std::span<double> r_values) {
-  if (CurrentHostNoiseCalls() == HostCalls::kBatched) {
+  if (CurrentHostCalls(HostSeam::kNoise) == HostCalls::kBatched) {
     host::ScalarNoiseMany(positions, octaves, absolute, r_values);
     return;
   }

@@ -19,17 +19,12 @@
 
 namespace verdanix {
 
-// How the seam calls the host's noise, one sample per call or batched. Every noise object made
-// afterwards samples this way.
-void SetHostNoiseCalls(HostCalls calls);
-HostCalls CurrentHostNoiseCalls();
-
 class BuildNoise {
  public:
   BuildNoise() = default;
-  // Samples as `CurrentHostNoiseCalls()` says at the time of construction.
+  // Samples as `CurrentHostCalls(HostSeam::kNoise)` says at the time of construction.
   explicit BuildNoise(std::unique_ptr<host::Noise> noise)
-      : noise_(std::move(noise)), calls_(CurrentHostNoiseCalls()) {}
+      : noise_(std::move(noise)), calls_(CurrentHostCalls(HostSeam::kNoise)) {}
 
   double Sample(std::int32_t type, const host::Vector& position, double time, double octaves,
                 std::int32_t repeat = 0) const {
@@ -51,7 +46,7 @@ class BuildNoise {
 };
 
 // `host::ScalarNoise` of every position into `r_values` (as many as both spans hold), through the batched
-// call while `CurrentHostNoiseCalls()` allows it.
+// call while `CurrentHostCalls(HostSeam::kNoise)` allows it.
 void ScalarNoiseOfPoints(std::span<const host::Vector> positions, double octaves, bool absolute,
                          std::span<double> r_values);
 

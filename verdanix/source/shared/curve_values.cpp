@@ -4,18 +4,9 @@
 #include <cstddef>
 
 namespace verdanix {
-namespace {
-
-HostCallChoice gCurveCalls;
-
-}  // namespace
-
-void SetHostCurveCalls(HostCalls calls) { gCurveCalls.Set(calls); }
-
-HostCalls CurrentHostCurveCalls() { return gCurveCalls.Current(); }
 
 void CurveValues(const host::SplineData& curve, std::span<const double> x, std::span<double> r_values) {
-  if (CurrentHostCurveCalls() == HostCalls::kBatched) {
+  if (CurrentHostCalls(HostSeam::kCurves) == HostCalls::kBatched) {
     curve.EvaluateMany(x, r_values);
     return;
   }

@@ -13,10 +13,6 @@
 
 namespace verdanix {
 
-// How the seam calls the host's curve evaluation, one x per call or batched.
-void SetHostCurveCalls(HostCalls calls);
-HostCalls CurrentHostCurveCalls();
-
 // `curve.Evaluate` of every x into `r_values` (as many as both spans hold).
 void CurveValues(const host::SplineData& curve, std::span<const double> x, std::span<double> r_values);
 

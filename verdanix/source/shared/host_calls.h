@@ -1,8 +1,6 @@
-// How a seam of the builders calls the host: the host offers one value per call; our stand-in also
+// How the seams of the builders call the host: the host offers one value per call; our stand-in also
 // offers batched calls that give the same bits faster.
 #pragma once
-
-#include <atomic>
 
 namespace verdanix {
 
@@ -11,15 +9,16 @@ enum class HostCalls {
   kOneValuePerCall,  // all a host without the batched calls offers
 };
 
-// A process-wide choice of how one seam calls the host; batched until a port to a host without the
-// batched calls sets kOneValuePerCall, as the tests do to compare the two.
-class HostCallChoice {
- public:
-  void Set(HostCalls calls) { calls_.store(calls, std::memory_order_relaxed); }
-  HostCalls Current() const { return calls_.load(std::memory_order_relaxed); }
-
- private:
-  std::atomic<HostCalls> calls_{HostCalls::kBatched};
+// The seams: the noise (build_noise.h) and the curves' values (curve_values.h).
+enum class HostSeam {
+  kNoise,
+  kCurves,
 };
+
+// Process-wide, seam by seam; batched until a port to a host without the batched calls sets
+// kOneValuePerCall, as the tests do to compare the two. A noise object samples as its seam said when it
+// was made.
+void SetHostCalls(HostSeam seam, HostCalls calls);
+HostCalls CurrentHostCalls(HostSeam seam);
 
 }  // namespace verdanix
