@@ -1,7 +1,9 @@
 #include "dialog_gadgets.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -21,21 +23,20 @@ constexpr NamedCommand kCommandsWithoutGadget[] = {
     {"Load Preset", kLoadPresetCommand},
 };
 
-const char* KindWord(const host::DialogGadget& gadget) {
-  switch (gadget.kind) {
-    case host::GadgetKind::kRoot: return "dialog";
-    case host::GadgetKind::kGroup:
-    case host::GadgetKind::kTabGroup:
-    case host::GadgetKind::kScrollGroup: return "group";
-    case host::GadgetKind::kStaticText: return "text";
-    case host::GadgetKind::kComboBox: return "combo";
-    case host::GadgetKind::kNumberArrows: return "number";
-    case host::GadgetKind::kButton: return "button";
-    case host::GadgetKind::kCustomGui:
-      return gadget.customGuiType == host::ID_HOST_BITMAP_BUTTON_GUI ? "bitmap button" : "custom gadget";
-  }
-  return "gadget";
-}
+// In the order of host::GadgetKind.
+constexpr GadgetKindNames kKindNames[] = {
+    {"dialog", "dialog"},
+    {"group", "group"},
+    {"group", "tab-group"},
+    {"group", "scroll-group"},
+    {"text", "text"},
+    {"combo", "combo"},
+    {"number", "number"},
+    {"button", "button"},
+    {"custom gadget", "custom"},
+};
+constexpr GadgetKindNames kBitmapButtonNames = {"bitmap button", "bitmap-button"};
+constexpr GadgetKindNames kUnknownKindNames = {"gadget", "gadget"};
 
 bool IsBitmapButton(const host::DialogGadget& gadget) {
   return gadget.kind == host::GadgetKind::kCustomGui && gadget.customGuiType == host::ID_HOST_BITMAP_BUTTON_GUI;
@@ -120,9 +121,15 @@ std::int32_t CommandWithoutGadget(std::int32_t pressId, const std::string& press
   return 0;
 }
 
+GadgetKindNames KindNames(const host::DialogGadget& gadget) {
+  if (IsBitmapButton(gadget)) return kBitmapButtonNames;
+  const auto kind = static_cast<std::size_t>(gadget.kind);
+  return kind < std::size(kKindNames) ? kKindNames[kind] : kUnknownKindNames;
+}
+
 std::string GadgetName(const host::GeDialog& dialog, const host::DialogGadget& gadget) {
   const std::string label = Label(dialog, gadget);
-  return std::string(KindWord(gadget)) + " " + std::to_string(gadget.id) + (label.empty() ? "" : " '" + label + "'");
+  return std::string(KindNames(gadget).word) + " " + std::to_string(gadget.id) + (label.empty() ? "" : " '" + label + "'");
 }
 
 std::string PresetFileOf(const host::DialogGadget& gadget) {

@@ -11,6 +11,14 @@
 
 namespace vxhost {
 
+// What a gadget's kind is called: the word a message uses ("bitmap button") and the name in the dialog
+// report ("bitmap-button").
+struct GadgetKindNames {
+  const char* word;
+  const char* reported;
+};
+GadgetKindNames KindNames(const host::DialogGadget& gadget);
+
 // "number 10810 'Leaf Material Count'": the gadget's kind, id and the label it shows or sits beside.
 std::string GadgetName(const host::GeDialog& dialog, const host::DialogGadget& gadget);
 // The preset file a preset button loads (the button's tooltip), or "" for any other gadget.

@@ -12,22 +12,6 @@
 namespace vxhost {
 namespace {
 
-const char* KindName(const host::DialogGadget& gadget) {
-  switch (gadget.kind) {
-    case host::GadgetKind::kRoot: return "dialog";
-    case host::GadgetKind::kGroup: return "group";
-    case host::GadgetKind::kTabGroup: return "tab-group";
-    case host::GadgetKind::kScrollGroup: return "scroll-group";
-    case host::GadgetKind::kStaticText: return "text";
-    case host::GadgetKind::kComboBox: return "combo";
-    case host::GadgetKind::kNumberArrows: return "number";
-    case host::GadgetKind::kButton: return "button";
-    case host::GadgetKind::kCustomGui:
-      return gadget.customGuiType == host::ID_HOST_BITMAP_BUTTON_GUI ? "bitmap-button" : "custom";
-  }
-  return "gadget";
-}
-
 // What the gadget holds beyond its label: " value=3 entries=0:\"Cinema 4D\",1:\"Octane\"", " range=1..3".
 std::string Holds(const host::DialogGadget& gadget) {
   std::string text;
@@ -50,7 +34,7 @@ std::string Holds(const host::DialogGadget& gadget) {
 
 void PrintGadgets(const host::DialogGadget& gadget, int depth, std::FILE* out) {
   for (const auto& child : gadget.children) {
-    std::fprintf(out, "%*s%s %d \"%s\"%s\n", 2 * depth, "", KindName(*child), child->id, child->text.c_str(),
+    std::fprintf(out, "%*s%s %d \"%s\"%s\n", 2 * depth, "", KindNames(*child).reported, child->id, child->text.c_str(),
                  Holds(*child).c_str());
     PrintGadgets(*child, depth + 1, out);
   }

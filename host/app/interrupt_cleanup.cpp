@@ -30,6 +30,20 @@ void Forget(std::vector<std::string>& list, const std::string& path) {
   if (it != list.rend()) list.erase(std::next(it).base());
 }
 
+// One of the lists above; each changes only while interrupts are held, so the handler never walks a list
+// half changed.
+using CleanupList = std::vector<std::string>& (*)();
+
+void AddHeld(CleanupList list, const std::string& path) {
+  const InterruptsHeld held;
+  list().push_back(path);
+}
+
+void ForgetHeld(CleanupList list, const std::string& path) {
+  const InterruptsHeld held;
+  Forget(list(), path);
+}
+
 // What a commit put in place, for the handler to report; empty until then.
 std::string& Written() {
   static std::string written;
@@ -116,10 +130,7 @@ void NoteOutputWritten(const std::string& files) {
   Written() = files;
 }
 
-void AddTemporaryFile(const std::string& path) {
-  const InterruptsHeld held;
-  TemporaryFiles().push_back(path);
-}
+void AddTemporaryFile(const std::string& path) { AddHeld(TemporaryFiles, path); }
 
 // Allocates nothing: it also runs while the stack unwinds from an allocation failure. One pass over the
 // list finds `paths` as a run lists them, in the order they were added; any found out of that order is
@@ -136,29 +147,14 @@ void ForgetTemporaryFiles(const std::vector<std::string>& paths) {
   for (; found < paths.size(); ++found) Forget(files, paths[found]);
 }
 
-void ForgetTemporaryFile(const std::string& path) {
-  const InterruptsHeld held;
-  Forget(TemporaryFiles(), path);
-}
+void ForgetTemporaryFile(const std::string& path) { ForgetHeld(TemporaryFiles, path); }
 
-void AddCreatedFolder(const std::string& path) {
-  const InterruptsHeld held;
-  CreatedFolders().push_back(path);
-}
+void AddCreatedFolder(const std::string& path) { AddHeld(CreatedFolders, path); }
 
-void ForgetCreatedFolder(const std::string& path) {
-  const InterruptsHeld held;
-  Forget(CreatedFolders(), path);
-}
+void ForgetCreatedFolder(const std::string& path) { ForgetHeld(CreatedFolders, path); }
 
-void AddScratchFolder(const std::string& path) {
-  const InterruptsHeld held;
-  ScratchFolders().push_back(path);
-}
+void AddScratchFolder(const std::string& path) { AddHeld(ScratchFolders, path); }
 
-void ForgetScratchFolder(const std::string& path) {
-  const InterruptsHeld held;
-  Forget(ScratchFolders(), path);
-}
+void ForgetScratchFolder(const std::string& path) { ForgetHeld(ScratchFolders, path); }
 
 }  // namespace vxhost

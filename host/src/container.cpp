@@ -3,30 +3,19 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace host {
 
 const char* ValueTypeName(ValueType type) {
-  switch (type) {
-    case ValueType::None:
-      return "none";
-    case ValueType::Bool:
-      return "bool";
-    case ValueType::Int32:
-      return "int32";
-    case ValueType::Float:
-      return "float";
-    case ValueType::Vector:
-      return "vector";
-    case ValueType::String:
-      return "string";
-    case ValueType::Link:
-      return "link";
-    case ValueType::Custom:
-      return "custom";
-  }
-  return "none";
+  // In the order of ValueType.
+  static constexpr const char* kNames[] = {"none", "bool", "int32", "float", "vector", "string", "link", "custom"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < std::size(kNames) ? kNames[index] : "none";
 }
 
 namespace {
@@ -105,113 +94,91 @@ const BaseContainer::Entry* BaseContainer::Find(std::int32_t id) const {
   return it == values_.end() ? nullptr : &it->second;
 }
 
-void BaseContainer::SetBool(std::int32_t id, bool value) {
+template <typename T>
+void BaseContainer::StoreAs(std::int32_t id, ValueType type, T Entry::*field, T value) {
   Entry e;
-  e.type = ValueType::Bool;
-  e.b = value;
+  e.type = type;
+  e.*field = std::move(value);
   Store(id, std::move(e));
+}
+
+void BaseContainer::SetBool(std::int32_t id, bool value) {
+  StoreAs(id, ValueType::Bool, &Entry::b, value);
 }
 
 void BaseContainer::SetInt32(std::int32_t id, std::int32_t value) {
-  Entry e;
-  e.type = ValueType::Int32;
-  e.i = value;
-  Store(id, std::move(e));
+  StoreAs(id, ValueType::Int32, &Entry::i, value);
 }
 
 void BaseContainer::SetFloat(std::int32_t id, double value) {
-  Entry e;
-  e.type = ValueType::Float;
-  e.f = value;
-  Store(id, std::move(e));
+  StoreAs(id, ValueType::Float, &Entry::f, value);
 }
 
 void BaseContainer::SetVector(std::int32_t id, const Vector& value) {
-  Entry e;
-  e.type = ValueType::Vector;
-  e.v = value;
-  Store(id, std::move(e));
+  StoreAs(id, ValueType::Vector, &Entry::v, value);
 }
 
 void BaseContainer::SetString(std::int32_t id, const std::string& value) {
-  Entry e;
-  e.type = ValueType::String;
-  e.s = value;
-  Store(id, std::move(e));
+  StoreAs(id, ValueType::String, &Entry::s, value);
 }
 
 void BaseContainer::SetLink(std::int32_t id, Link value) {
-  Entry e;
-  e.type = ValueType::Link;
-  e.link = value;
-  Store(id, std::move(e));
+  StoreAs(id, ValueType::Link, &Entry::link, value);
 }
 
 void BaseContainer::SetCustomData(std::int32_t id, const CustomData& value) {
-  Entry e;
-  e.type = ValueType::Custom;
-  e.custom = std::shared_ptr<CustomData>(value.Clone());
-  Store(id, std::move(e));
+  StoreAs(id, ValueType::Custom, &Entry::custom, std::shared_ptr<CustomData>(value.Clone()));
+}
+
+// A bool reads as 0 or 1, a float as its whole number where an integer is asked for.
+template <typename T>
+T BaseContainer::NumberOr(std::int32_t id, T fallback) const {
+  const Entry* e = Find(id);
+  if (e == nullptr) return fallback;
+  switch (e->type) {
+    case ValueType::Bool:
+      return static_cast<T>(e->b);
+    case ValueType::Int32:
+      return static_cast<T>(e->i);
+    case ValueType::Float:
+      if constexpr (std::is_same_v<T, std::int32_t>) {
+        return WholeNumber(e->f);
+      } else {
+        return static_cast<T>(e->f);
+      }
+    default:
+      return fallback;
+  }
+}
+
+template <typename T>
+T BaseContainer::ValueOr(std::int32_t id, ValueType type, T Entry::*field, const T& fallback) const {
+  const Entry* e = Find(id);
+  return (e != nullptr && e->type == type) ? e->*field : fallback;
 }
 
 bool BaseContainer::GetBool(std::int32_t id, bool fallback) const {
-  const Entry* e = Find(id);
-  if (e == nullptr) return fallback;
-  switch (e->type) {
-    case ValueType::Bool:
-      return e->b;
-    case ValueType::Int32:
-      return e->i != 0;
-    case ValueType::Float:
-      return e->f != 0.0;
-    default:
-      return fallback;
-  }
+  return NumberOr(id, fallback);
 }
 
 std::int32_t BaseContainer::GetInt32(std::int32_t id, std::int32_t fallback) const {
-  const Entry* e = Find(id);
-  if (e == nullptr) return fallback;
-  switch (e->type) {
-    case ValueType::Bool:
-      return e->b ? 1 : 0;
-    case ValueType::Int32:
-      return e->i;
-    case ValueType::Float:
-      return WholeNumber(e->f);
-    default:
-      return fallback;
-  }
+  return NumberOr(id, fallback);
 }
 
 double BaseContainer::GetFloat(std::int32_t id, double fallback) const {
-  const Entry* e = Find(id);
-  if (e == nullptr) return fallback;
-  switch (e->type) {
-    case ValueType::Bool:
-      return e->b ? 1.0 : 0.0;
-    case ValueType::Int32:
-      return static_cast<double>(e->i);
-    case ValueType::Float:
-      return e->f;
-    default:
-      return fallback;
-  }
+  return NumberOr(id, fallback);
 }
 
 Vector BaseContainer::GetVector(std::int32_t id, const Vector& fallback) const {
-  const Entry* e = Find(id);
-  return (e != nullptr && e->type == ValueType::Vector) ? e->v : fallback;
+  return ValueOr(id, ValueType::Vector, &Entry::v, fallback);
 }
 
 std::string BaseContainer::GetString(std::int32_t id, const std::string& fallback) const {
-  const Entry* e = Find(id);
-  return (e != nullptr && e->type == ValueType::String) ? e->s : fallback;
+  return ValueOr(id, ValueType::String, &Entry::s, fallback);
 }
 
 Link BaseContainer::GetLink(std::int32_t id) const {
-  const Entry* e = Find(id);
-  return (e != nullptr && e->type == ValueType::Link) ? e->link : Link{};
+  return ValueOr(id, ValueType::Link, &Entry::link, Link{});
 }
 
 const CustomData* BaseContainer::GetCustomData(std::int32_t id, std::int32_t typeId) const {

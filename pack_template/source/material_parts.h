@@ -15,10 +15,11 @@
 namespace sylvanset {
 
 // The arguments every builder of a pack takes, in this order, so that a material command calls any
-// engine's builder alike.
-using MaterialBuilder = void (*)(host::BaseObject* object, std::int32_t count, std::string imageName,
-                                 std::string alphaName, std::string partName, bool weights, bool secondInput,
-                                 std::string& outName);
+// engine's builder alike; a pack declares its builders with the function type, so none can drift from it.
+using MaterialBuilderFunction = void(host::BaseObject* object, std::int32_t count, std::string imageName,
+                                     std::string alphaName, std::string partName, bool weights, bool secondInput,
+                                     std::string& outName);
+using MaterialBuilder = MaterialBuilderFunction*;
 
 // The start every builder makes: the plug-in of `engine`'s row in the engine table is installed (the host's
 // own materials need none; otherwise the status bar says "<engine's name> for Cinema 4D is not found"),

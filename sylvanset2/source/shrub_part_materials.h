@@ -11,27 +11,17 @@
 
 namespace sylvanset2 {
 
-using PartMaterialBuilder = void (*)(host::BaseObject* object, std::int32_t count, std::string imageName,
-                                     std::string alphaName, std::string bumpName, std::string partName,
-                                     bool weights, bool secondInput, std::string& outName);
+using PartMaterialBuilderFunction = void(host::BaseObject* object, std::int32_t count, std::string imageName,
+                                         std::string alphaName, std::string bumpName, std::string partName,
+                                         bool weights, bool secondInput, std::string& outName);
+using PartMaterialBuilder = PartMaterialBuilderFunction*;
 
-void BuildStandardMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
-                           std::string bumpName, std::string partName, bool weights, bool secondInput,
-                           std::string& outName);
-void BuildOctaneMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
-                         std::string bumpName, std::string partName, bool weights, bool secondInput,
-                         std::string& outName);
-void BuildArnoldMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
-                         std::string bumpName, std::string partName, bool weights, bool secondInput,
-                         std::string& outName);
-void BuildCoronaMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
-                         std::string bumpName, std::string partName, bool weights, bool secondInput,
-                         std::string& outName);
-void BuildRedshiftMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
-                           std::string bumpName, std::string partName, bool weights, bool secondInput,
-                           std::string& outName);
-void BuildVRayMaterial(host::BaseObject* object, std::int32_t count, std::string imageName, std::string alphaName,
-                       std::string bumpName, std::string partName, bool weights, bool secondInput,
-                       std::string& outName);
+// Declared with the builders' type, so that none can drift from it.
+PartMaterialBuilderFunction BuildStandardMaterial;
+PartMaterialBuilderFunction BuildOctaneMaterial;
+PartMaterialBuilderFunction BuildArnoldMaterial;
+PartMaterialBuilderFunction BuildCoronaMaterial;
+PartMaterialBuilderFunction BuildRedshiftMaterial;
+PartMaterialBuilderFunction BuildVRayMaterial;
 
 }  // namespace sylvanset2

@@ -20,6 +20,7 @@
 
 #include "app_error.h"
 #include "derived_names.h"
+#include "exec_words_posix.h"
 #include "folder_state.h"
 #include "own_files.h"
 #include "program_runner.h"
@@ -166,11 +167,9 @@ TEST(DerivedNames, AnOutputWhoseMtlOrTextureFolderIsAnothersIsRefusedNamingBoth)
 // A vxhost run in `folder` writing `scene` to `out` on the built plug-in folder, its console to
 // "<log>.out" and "<log>.err" there; it stops itself just before its commit when `stopBeforeCommit`.
 pid_t StartRun(const fs::path& folder, const SceneRun& run, const std::string& log, bool stopBeforeCommit) {
-  const std::vector<std::string> words = {VX_HOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "--quiet",
-                                          run.scene,       "--out",     run.out};
-  std::vector<char*> arguments;
-  for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
-  arguments.push_back(nullptr);
+  std::vector<std::string> words = {VX_HOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "--quiet",
+                                    run.scene,       "--out",     run.out};
+  const std::vector<char*> arguments = ExecList(words);
   const std::string out = (folder / (log + ".out")).string();
   const std::string err = (folder / (log + ".err")).string();
   const std::string stop = "1:" + std::to_string(SIGSTOP);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app_error.h"
+#include "exec_words_posix.h"
 #include "program_runner.h"
 #include "support/test_system.h"
 
@@ -114,9 +115,7 @@ GroupRun RunInGroup(const MemoryGroup& group, const std::string& arguments, cons
   const ScratchFolder console;
   std::vector<std::string> words = vxtest::ShellWords("--plugins '" + plugins.Path().string() + "' " + arguments);
   words.insert(words.begin(), VX_HOST_PROGRAM);
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = ExecList(words);
   const std::string procs = (group.Folder() / "cgroup.procs").string();
   const std::string out = (console.Path() / "out").string();
   const std::string err = (console.Path() / "err").string();

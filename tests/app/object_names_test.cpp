@@ -55,44 +55,36 @@ TEST(UniqueObjectNames, NamesEndingInNumbersOrLikeThemRepeatAsAListOfAllNamesWou
   for (std::size_t i = 0; i < answered.size(); ++i) EXPECT_EQ(answered[i], expected[i]) << i;
 }
 
-// A run of clones numbered in order, past the first of every number of digits, among names that take
-// some of their numbers first: each clone's name and every repeat of the stem comes out as the rule says.
-TEST(UniqueObjectNames, ClonesNumberedInOrderAroundNamesTakenBeforeThem) {
+// Takes the names `before`, then `clones` clones "Clones/Tile_1" on with a repeat of the stem after every
+// `stemEvery`th, then the names `after`: each name comes out as the model's rule says.
+void ExpectClonesNamedAroundNamesTaken(const std::vector<std::string>& before, int clones, int stemEvery,
+                                       const std::vector<std::string>& after) {
   UniqueObjectNames names;
   NamesModel model;
-  for (const std::string name : {"Clones/Tile_10", "Clones/Tile_99_2", "Clones/Tile_1000", "Clones/Tile"}) {
-    ASSERT_EQ(names.Take(name), model.Take(name));
-  }
-  for (int i = 1; i <= 1200; ++i) {
+  for (const std::string& name : before) ASSERT_EQ(names.Take(name), model.Take(name));
+  for (int i = 1; i <= clones; ++i) {
     const std::string clone = "Clones/Tile_" + std::to_string(i);
     ASSERT_EQ(names.Take(clone), model.Take(clone)) << clone;
-    if (i % 97 == 0) {
+    if (i % stemEvery == 0) {
       ASSERT_EQ(names.Take("Clones/Tile"), model.Take("Clones/Tile")) << i;
     }
   }
-  for (const std::string name : {"Clones/Tile", "Clones/Tile_99", "Clones/Tile_10", "Clones/Tile_1201"}) {
-    EXPECT_EQ(names.Take(name), model.Take(name)) << name;
-  }
+  for (const std::string& name : after) EXPECT_EQ(names.Take(name), model.Take(name)) << name;
+}
+
+// A run of clones numbered in order, past the first of every number of digits, among names that take
+// some of their numbers first: each clone's name and every repeat of the stem comes out as the rule says.
+TEST(UniqueObjectNames, ClonesNumberedInOrderAroundNamesTakenBeforeThem) {
+  ExpectClonesNamedAroundNamesTaken({"Clones/Tile_10", "Clones/Tile_99_2", "Clones/Tile_1000", "Clones/Tile"}, 1200,
+                                    97, {"Clones/Tile", "Clones/Tile_99", "Clones/Tile_10", "Clones/Tile_1201"});
 }
 
 // A scatter's 100,000 clones, some of whose names the scene took before them in both spellings of a
 // name, and a repeat of the stem now and then, which is numbered past every clone named so far.
 TEST(UniqueObjectNames, AHundredThousandClonesAmongNamesTakenBeforeThem) {
-  UniqueObjectNames names;
-  NamesModel model;
-  for (const std::string name : {"Clones/Tile_50000", "Clones/Tile 70000", "Clones/Tile_99999_2", "Clones/Tile_2"}) {
-    ASSERT_EQ(names.Take(name), model.Take(name));
-  }
-  for (int i = 1; i <= 100000; ++i) {
-    const std::string clone = "Clones/Tile_" + std::to_string(i);
-    ASSERT_EQ(names.Take(clone), model.Take(clone)) << clone;
-    if (i % 25000 == 0) {
-      ASSERT_EQ(names.Take("Clones/Tile"), model.Take("Clones/Tile")) << i;
-    }
-  }
-  for (const std::string name : {"Clones/Tile", "Clones/Tile_99999", "Clones/Tile_50000", "Clones/Tile_100001"}) {
-    EXPECT_EQ(names.Take(name), model.Take(name)) << name;
-  }
+  ExpectClonesNamedAroundNamesTaken(
+      {"Clones/Tile_50000", "Clones/Tile 70000", "Clones/Tile_99999_2", "Clones/Tile_2"}, 100000, 25000,
+      {"Clones/Tile", "Clones/Tile_99999", "Clones/Tile_50000", "Clones/Tile_100001"});
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "exec_words_posix.h"
 
 namespace vxhost {
 
@@ -60,22 +60,14 @@ inline LimitedRun RunHostProgramUnder(const LimitedRunSetup& setup, const std::v
   // allocate nothing.
   std::vector<std::string> words = {VX_HOST_PROGRAM};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    const std::string_view text = *variable;
+  std::vector<char*> argv = ExecList(words);
+  std::vector<std::string> variables = EnvironmentKept([&setup](std::string_view text) {
     const bool sanitizerOptions = text.substr(0, text.find('=')).ends_with("_OPTIONS");
-    if ((setup.temporaryFolder.empty() || !text.starts_with("TMPDIR=")) &&
-        (!setup.fixedStackStart || sanitizerOptions)) {
-      variables.emplace_back(text);
-    }
-  }
+    return (setup.temporaryFolder.empty() || !text.starts_with("TMPDIR=")) &&
+           (!setup.fixedStackStart || sanitizerOptions);
+  });
   if (!setup.temporaryFolder.empty()) variables.push_back("TMPDIR=" + setup.temporaryFolder.string());
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
+  std::vector<char*> envp = ExecList(variables);
   const std::string out = setup.standardOutput.string();
   const std::string where = folder.string();
   std::vector<rlimit> limits;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_error.h"
+#include "exec_words_posix.h"
 #include "interrupt_cleanup.h"
 #include "program_runner.h"
 #include "resource_limits_fixture.h"
@@ -138,9 +139,7 @@ TEST(StandardOutput, WithoutAStandardOutputNoFileTheRunOpensTakesItsNumber) {
     ::close(STDOUT_FILENO);
     std::freopen("/dev/null", "w", stderr);
     std::vector<std::string> words = {VX_HOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "--out", "t.obj"};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ExecList(words);
     ::execv(VX_HOST_PROGRAM, argv.data());
     ::_exit(127);
   }

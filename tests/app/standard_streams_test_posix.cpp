@@ -14,13 +14,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_error.h"
+#include "exec_words_posix.h"
 #include "program_runner.h"
 #include "resource_limits_fixture.h"
-
-extern char** environ;
 
 namespace vxhost {
 namespace {
@@ -86,17 +86,11 @@ StreamRun RunWithStreams(const fs::path& plugins, std::vector<std::string> argum
                          const Input& input, const Terminal& terminal = {}) {
   std::vector<std::string> words = {VX_HOST_PROGRAM, "--plugins", plugins.string()};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> variables;
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    if (!std::string(*variable).starts_with("TERM=")) variables.emplace_back(*variable);
-  }
+  std::vector<char*> argv = ExecList(words);
+  std::vector<std::string> variables =
+      EnvironmentKept([](std::string_view variable) { return !variable.starts_with("TERM="); });
   if (terminal.term) variables.push_back("TERM=" + *terminal.term);
-  std::vector<char*> envp;
-  for (std::string& variable : variables) envp.push_back(variable.data());
-  envp.push_back(nullptr);
+  std::vector<char*> envp = ExecList(variables);
   const std::string where = folder.string();
   const std::string inputFile = input.file.string();
 

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "exec_words_posix.h"
+
 namespace vxhost {
 
 inline constexpr const char* kCommitStepSignal = "VXHOST_TEST_SIGNAL_AT_COMMIT_STEP";
@@ -31,9 +33,7 @@ inline pid_t StartHostProgram(const std::filesystem::path& folder, const std::ve
   std::freopen(errors.c_str(), "w", stderr);
   std::vector<std::string> words = {VX_HOST_PROGRAM, "--plugins", VX_PLUGIN_DIR, "--quiet"};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  std::vector<char*> argv = ExecList(words);
   ::execv(VX_HOST_PROGRAM, argv.data());
   ::_exit(127);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "painted_texture.h"
 #include "shrub_pack_ids.h"
 #include "static_images.h"
 #include "tree/verdanix.h"
@@ -20,19 +21,10 @@ constexpr std::int32_t kShrubPack = sylvanset2::ID_SHRUB_PACK_COMMAND;
 constexpr std::int32_t kTreePack = sylvanset1::ID_TREE_PACK_COMMAND;
 constexpr std::int32_t kGeneratorTree = verdanix::ID_TREE_OBJECT;
 
-// The image `name` as the module of `plugin` lists it.
-image_files::Image Painted(const std::string& name, std::int32_t plugin) {
-  const sdk::ModuleImage entry{"res/textures/" + name + ".jpg", sdk::ImageUse::kTexture, plugin};
-  image_files::Image image;
-  std::string error;
-  EXPECT_TRUE(PaintStaticImage(entry, image, error)) << name << ": " << error;
-  return image;
-}
-
 // The mean colour of the image where the leaf's outline covers it.
 Rgb LeafMean(const std::string& name, std::int32_t plugin) {
-  const image_files::Image colour = Painted(name, plugin);
-  const image_files::Image alpha = Painted(name.substr(0, name.find("-", 5)) + "-alpha", plugin);
+  const image_files::Image colour = PaintedTexture(name, plugin);
+  const image_files::Image alpha = PaintedTexture(name.substr(0, name.find("-", 5)) + "-alpha", plugin);
   Rgb sum;
   double weight = 0.0;
   for (int y = 0; y < colour.height; ++y) {
@@ -85,13 +77,13 @@ TEST(ShrubLeaves, FeltedLeavesReadGreyAndGlossyOnesDark) {
 
 // The aloe's blades: grey-green with blue in it, not the painter's grass green nor a grey.
 TEST(ShrubLeaves, AloeBladesReadGlaucousBlueGreen) {
-  const Rgb aloe = ColumnsMean(Painted("grass-125", kShrubPack), 0.2, 0.8);
+  const Rgb aloe = ColumnsMean(PaintedTexture("grass-125", kShrubPack), 0.2, 0.8);
   EXPECT_GT(aloe.g, aloe.r + 0.05);
   EXPECT_GT(aloe.b, aloe.r + 0.05) << "blue in the green";
   EXPECT_GT(Saturation(aloe), 0.12);
   EXPECT_LT(Saturation(aloe), 0.35);
   // The generator's copy of the same number stays a grass.
-  const Rgb grass = ColumnsMean(Painted("grass-125", kGeneratorTree), 0.2, 0.8);
+  const Rgb grass = ColumnsMean(PaintedTexture("grass-125", kGeneratorTree), 0.2, 0.8);
   EXPECT_GT(Saturation(grass), 0.5);
   EXPECT_LT(grass.b, grass.r);
 }
@@ -99,11 +91,11 @@ TEST(ShrubLeaves, AloeBladesReadGlaucousBlueGreen) {
 // The aloe's blades carry pale teeth along both edges (the image's sides): its edge columns are brighter
 // than its middle, where a grass blade's are not.
 TEST(ShrubLeaves, AloeBladesHavePaleTeethAlongBothEdges) {
-  const image_files::Image aloe = Painted("grass-125", kShrubPack);
+  const image_files::Image aloe = PaintedTexture("grass-125", kShrubPack);
   const double middle = Brightness(ColumnsMean(aloe, 0.4, 0.6));
   EXPECT_GT(Brightness(ColumnsMean(aloe, 0.0, 0.02)), middle + 0.1) << "left edge";
   EXPECT_GT(Brightness(ColumnsMean(aloe, 0.98, 1.0)), middle + 0.1) << "right edge";
-  const image_files::Image grass = Painted("grass-125", kGeneratorTree);
+  const image_files::Image grass = PaintedTexture("grass-125", kGeneratorTree);
   EXPECT_LT(Brightness(ColumnsMean(grass, 0.0, 0.02)), Brightness(ColumnsMean(grass, 0.4, 0.6)) + 0.05);
 }
 
@@ -125,14 +117,14 @@ Rgb RowsMean(const image_files::Image& image, double from, double to) {
 // plume, where a blade's dark root at the foot of every tuft made a cone of brown scales; a grass blade
 // of the same number stays darker at its root than at its tip.
 TEST(ShrubLeaves, FountainGrassPlumesArePaleFromFootToTip) {
-  const image_files::Image plume = Painted("grass-18", kShrubPack);
+  const image_files::Image plume = PaintedTexture("grass-18", kShrubPack);
   const Rgb foot = RowsMean(plume, 0.9, 1.0);
   const Rgb tip = RowsMean(plume, 0.0, 0.1);
   EXPECT_GT(Brightness(foot), 0.7);
   EXPECT_GT(Brightness(foot), 0.9 * Brightness(tip));
   EXPECT_GT(foot.r, foot.b) << "buff, not grey";
   EXPECT_LT(Saturation(foot), 0.25) << "buff, not brown";
-  const image_files::Image blade = Painted("grass-18", kGeneratorTree);
+  const image_files::Image blade = PaintedTexture("grass-18", kGeneratorTree);
   EXPECT_LT(Brightness(RowsMean(blade, 0.9, 1.0)), 0.8 * Brightness(RowsMean(blade, 0.0, 0.1)));
 }
 
@@ -144,9 +136,9 @@ TEST(ShrubLeaves, OtherModulesImagesOfTheSameNumberKeepTheirLook) {
   // outline the horse chestnut is cut by, and the silver shrubs' small leaves not the oak's and the
   // maple's lobes.
   for (const char* outline : {"leaf-17-alpha", "leaf-29-alpha", "leaf-38-alpha", "leaf-47-alpha"}) {
-    EXPECT_NE(Painted(outline, kShrubPack).pixels, Painted(outline, kTreePack).pixels) << outline;
+    EXPECT_NE(PaintedTexture(outline, kShrubPack).pixels, PaintedTexture(outline, kTreePack).pixels) << outline;
   }
-  EXPECT_EQ(Painted("leaf-16-alpha", kShrubPack).pixels, Painted("leaf-16-alpha", kTreePack).pixels);
+  EXPECT_EQ(PaintedTexture("leaf-16-alpha", kShrubPack).pixels, PaintedTexture("leaf-16-alpha", kTreePack).pixels);
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ struct QuadFixture {
   }
 };
 
+// A white card on `quad` coloured by the image `colour` and cut out by the mask `alpha`, both written to a
+// folder of the test's own as "<name>.png" and "<name>-alpha.png", rendered; an empty picture, and a
+// failure naming the reason, when an image cannot be written or the renderer is not ready.
+image_files::Image RenderCutOutCard(const std::string& name, const image_files::Image& colour,
+                                    const image_files::Image& alpha, const QuadFixture& quad) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("thumbnail_renderer_" + name);
+  std::filesystem::create_directories(folder);
+  const std::string colourFile = (folder / (name + ".png")).string();
+  const std::string alphaFile = (folder / (name + "-alpha.png")).string();
+  std::string error;
+  ThumbnailRenderer renderer;
+  if (!image_files::WriteImage(colourFile, colour, error) || !image_files::WriteImage(alphaFile, alpha, error) ||
+      !renderer.Ready(error)) {
+    ADD_FAILURE() << error;
+    return {};
+  }
+  const std::vector<vxhost::ExportedMaterial> materials = {
+      {name, {1.0, 1.0, 1.0}, colourFile, alphaFile, "", std::nullopt}};
+  return renderer.Render(quad.Meshes(name), materials);
+}
+
 // A quad and a thin sliver beside it, in a flat grey.
 TEST(ThumbnailRenderer, EdgesAreAveragedOverManySamplesAndTheBackgroundStaysUntinted) {
   ThumbnailRenderer renderer;
@@ -73,8 +94,6 @@ TEST(ThumbnailRenderer, EdgesAreAveragedOverManySamplesAndTheBackgroundStaysUnti
 }
 
 TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "thumbnail_renderer_fit";
-  std::filesystem::create_directories(folder);
   // A card whose image is opaque only in its middle ninth: the leaf, not the card, fills the frame.
   image_files::Image colour(90, 90, 3);
   image_files::Image alpha(90, 90, 1);
@@ -86,19 +105,8 @@ TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
       alpha.At(x, y)[0] = x >= 30 && x < 60 && y >= 30 && y < 60 ? 255 : 0;
     }
   }
-  std::string error;
-  ASSERT_TRUE(image_files::WriteImage((folder / "card.png").string(), colour, error)) << error;
-  ASSERT_TRUE(image_files::WriteImage((folder / "card-alpha.png").string(), alpha, error)) << error;
-  ThumbnailRenderer renderer;
-  ASSERT_TRUE(renderer.Ready(error)) << error;
-  QuadFixture quad(0.0, 0.0, 9.0, 9.0);
-  const std::vector<vxhost::ExportedMaterial> materials = {{"card",
-                                                            {1.0, 1.0, 1.0},
-                                                            (folder / "card.png").string(),
-                                                            (folder / "card-alpha.png").string(),
-                                                            "",
-                                                            std::nullopt}};
-  const image_files::Image picture = renderer.Render(quad.Meshes("card"), materials);
+  const image_files::Image picture = RenderCutOutCard("card", colour, alpha, QuadFixture(0.0, 0.0, 9.0, 9.0));
+  ASSERT_GT(picture.width, 0);
   int low = picture.width;
   int high = -1;
   for (int x = 0; x < picture.width; ++x) {
@@ -112,8 +120,6 @@ TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
 // A mask of stripes one texel wide, far finer than the samples: a mipmapped mask blurs them to one half
 // and a cut below one half keeps the whole card; tested sample by sample about half of it shows.
 TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "thumbnail_renderer_stripes";
-  std::filesystem::create_directories(folder);
   constexpr int kWidth = 4096;
   constexpr int kHeight = 16;
   image_files::Image colour(kWidth, kHeight, 3);
@@ -124,20 +130,10 @@ TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
       alpha.At(x, y)[0] = x % 2 == 0 ? 255 : 0;
     }
   }
-  std::string error;
-  ASSERT_TRUE(image_files::WriteImage((folder / "stripes.png").string(), colour, error)) << error;
-  ASSERT_TRUE(image_files::WriteImage((folder / "stripes-alpha.png").string(), alpha, error)) << error;
-  ThumbnailRenderer renderer;
-  ASSERT_TRUE(renderer.Ready(error)) << error;
   // A wide card with opaque frame texels at both ends keeps the fit to the card itself.
-  QuadFixture quad(0.0, 0.0, 10.0, 10.0);
-  const std::vector<vxhost::ExportedMaterial> materials = {{"stripes",
-                                                            {1.0, 1.0, 1.0},
-                                                            (folder / "stripes.png").string(),
-                                                            (folder / "stripes-alpha.png").string(),
-                                                            "",
-                                                            std::nullopt}};
-  const image_files::Image picture = renderer.Render(quad.Meshes("stripes"), materials);
+  const image_files::Image picture =
+      RenderCutOutCard("stripes", colour, alpha, QuadFixture(0.0, 0.0, 10.0, 10.0));
+  ASSERT_GT(picture.width, 0);
   double darkness = 0.0;
   int pixels = 0;
   for (int y = picture.height / 4; y < picture.height * 3 / 4; ++y) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "colour.h"
+#include "painted_texture.h"
 #include "static_images.h"
 #include "tree/verdanix.h"
 #include "tree_pack_ids.h"
@@ -29,14 +30,6 @@ constexpr double kCleftShare = 0.6;
 // A straight crack across the stem would lie dark along most of one row of the image (as a palm's rings
 // and a birch's bands of pores do).
 constexpr double kMostCleftInARow = 0.45;
-
-image_files::Image Painted(const std::string& name, std::int32_t plugin) {
-  const sdk::ModuleImage entry{"res/textures/" + name + ".jpg", sdk::ImageUse::kTexture, plugin};
-  image_files::Image image;
-  std::string error;
-  EXPECT_TRUE(PaintStaticImage(entry, image, error)) << name << ": " << error;
-  return image;
-}
 
 double Lightness(const image_files::Image& image, int x, int y) {
   const std::uint8_t* p = image.At(x, y);
@@ -114,7 +107,7 @@ bool IsRingedBark(const std::string& name) { return name == "bark-24" || name ==
 
 TEST(TreePackBarks, OnlyTheBirchesAreWhite) {
   for (const std::string& bark : PackBarks()) {
-    const double lightness = MeanLightness(Painted(bark, kTreePack));
+    const double lightness = MeanLightness(PaintedTexture(bark, kTreePack));
     if (IsBirchBark(bark)) {
       EXPECT_GE(lightness, kBirchWhite) << bark;
     } else {
@@ -126,7 +119,7 @@ TEST(TreePackBarks, OnlyTheBirchesAreWhite) {
 TEST(TreePackBarks, NoBarkIsCrackedInStraightRowsAcrossTheStem) {
   for (const std::string& bark : PackBarks()) {
     if (IsRingedBark(bark) || IsBirchBark(bark)) continue;
-    const Clefts clefts = CleftsOf(Painted(bark, kTreePack));
+    const Clefts clefts = CleftsOf(PaintedTexture(bark, kTreePack));
     EXPECT_LE(clefts.mostInARow, kMostCleftInARow) << bark << ": a crack runs straight round the stem";
   }
 }
@@ -134,7 +127,7 @@ TEST(TreePackBarks, NoBarkIsCrackedInStraightRowsAcrossTheStem) {
 // The ash's bark is grey, a net of long furrows down the stem between its ridges: the furrows a sixth to
 // a half of it, and their runs down the stem several times as long as across it.
 TEST(TreePackBarks, TheAshHasAGreyNetOfLongFurrows) {
-  const image_files::Image ash = Painted(std::string(sylvanset1::FindTreePresetRow(33)->bark), kTreePack);
+  const image_files::Image ash = PaintedTexture(std::string(sylvanset1::FindTreePresetRow(33)->bark), kTreePack);
   EXPECT_LT(MeanSaturation(ash), 0.12);
   const Clefts clefts = CleftsOf(ash);
   EXPECT_GE(clefts.share, 0.15);
@@ -145,8 +138,8 @@ TEST(TreePackBarks, TheAshHasAGreyNetOfLongFurrows) {
 // The pack's own copy is painted for its species; the generator's tree of the same image number keeps
 // the generator's bark.
 TEST(TreePackBarks, TheGeneratorsImagesOfTheSameNumbersKeepTheirOwn) {
-  const image_files::Image pack = Painted("bark-11", kTreePack);
-  const image_files::Image generator = Painted("bark-11", kGeneratorTree);
+  const image_files::Image pack = PaintedTexture("bark-11", kTreePack);
+  const image_files::Image generator = PaintedTexture("bark-11", kGeneratorTree);
   EXPECT_GT(std::abs(MeanLightness(pack) - MeanLightness(generator)), 0.1);
 }
 

@@ -13,13 +13,30 @@ namespace {
 constexpr double kC = 1.2167964475066282e-08;  // cos(rad(-90))
 constexpr double kS = -0.9999999999999999;     // sin(rad(-90))
 
+// A polyline's points and the directions a function gives for them, one per point.
+struct DirectionCase {
+  const char* name;
+  std::vector<Vector> points;
+  std::vector<Vector> expected;
+};
+
+// Each case through `directions`.
+template <std::size_t kCases>
+void ExpectDirectionCases(VectorArray (*directions)(const VectorArray&), const DirectionCase (&cases)[kCases]) {
+  for (const DirectionCase& c : cases) {
+    VectorArray points;
+    for (const Vector& p : c.points) points.Append(p);
+    const VectorArray r = directions(points);
+    ASSERT_EQ(r.Count(), static_cast<std::int64_t>(c.expected.size())) << c.name;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(i));
+      EXPECT_VEC_EQ(r[i], c.expected[i]);
+    }
+  }
+}
+
 TEST_F(Ops, PolylineDirections) {
-  struct Case {
-    const char* name;
-    std::vector<Vector> points;
-    std::vector<Vector> expected;
-  };
-  const Case cases[] = {
+  const DirectionCase cases[] = {
       {"corner", {{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}, {{1, 0, 0}, {0, 1, 0}, {0, 1, 0}}},
       {"repeated point", {{0, 0, 0}, {0, 0, 0}, {0, 0, 5}}, {{0, 0, 0}, {0, 0, 1}, {0, 0, 1}}},
       {"two points", {{1, 1, 1}, {1, 1, -3}}, {{0, 0, -1}, {0, 0, -1}}},
@@ -27,16 +44,7 @@ TEST_F(Ops, PolylineDirections) {
       {"one point", {{4, 5, 6}}, {{0, 0, 0}}},
       {"no point", {}, {}},
   };
-  for (const Case& c : cases) {
-    VectorArray points;
-    for (const Vector& p : c.points) points.Append(p);
-    const VectorArray r = ops::PolylineDirections(points);
-    ASSERT_EQ(r.Count(), static_cast<std::int64_t>(c.expected.size())) << c.name;
-    for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(i));
-      EXPECT_VEC_EQ(r[i], c.expected[i]);
-    }
-  }
+  ExpectDirectionCases(&ops::PolylineDirections, cases);
 }
 
 TEST_F(Ops, PolylineDirectionsNormaliseByTheReciprocalOfTheLength) {
@@ -67,29 +75,15 @@ TEST_F(Ops, PolylineDirectionsAreEachSegmentNormalisedAtEveryLaneWidth) {
 }
 
 TEST_F(Ops, PolylineDirectionsBack) {
-  struct Case {
-    const char* name;
-    std::vector<Vector> points;
-    std::vector<Vector> expected;
-  };
   // Implementer's choice: the backward mirror of PolylineDirections (first direction repeated).
-  const Case cases[] = {
+  const DirectionCase cases[] = {
       {"corner", {{0, 0, 0}, {2, 0, 0}, {2, 3, 0}}, {{-1, 0, 0}, {-1, 0, 0}, {0, -1, 0}}},
       {"two points", {{0, 0, 0}, {0, 0, 4}}, {{0, 0, -1}, {0, 0, -1}}},
       {"repeated point", {{0, 0, 5}, {0, 0, 5}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
       {"one point", {{4, 5, 6}}, {{0, 0, 0}}},
       {"no point", {}, {}},
   };
-  for (const Case& c : cases) {
-    VectorArray points;
-    for (const Vector& p : c.points) points.Append(p);
-    const VectorArray r = ops::PolylineDirectionsBack(points);
-    ASSERT_EQ(r.Count(), static_cast<std::int64_t>(c.expected.size())) << c.name;
-    for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(i));
-      EXPECT_VEC_EQ(r[i], c.expected[i]);
-    }
-  }
+  ExpectDirectionCases(&ops::PolylineDirectionsBack, cases);
 }
 
 TEST_F(Ops, MatrixFromDirection) {

@@ -30,10 +30,6 @@ class ArnoldPartMaterials : public PartMaterialFixture {
     host::GvNodeMaster* graph = sylvanset::GetArnoldNodeGraph(&Material(material));
     return graph != nullptr && !graph->GetRoot()->Children().empty() ? graph->GetRoot()->Children()[0].get() : nullptr;
   }
-  static host::GvNode* Feeding(host::GvNode* node, std::int32_t input) {
-    const host::GvConnection* connection = node->FindInputConnection(input);
-    return connection != nullptr ? connection->source : nullptr;
-  }
   std::size_t NodeCount(std::size_t material = 0) const {
     return sylvanset::GetArnoldNodeGraph(&Material(material))->GetRoot()->Children().size();
   }

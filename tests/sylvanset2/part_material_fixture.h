@@ -68,6 +68,11 @@ class PartMaterialFixture : public verdanix::FlowerFixture {
   static std::string LinkedFile(const host::BaseMaterial& material, std::int32_t link, std::int32_t fileParameter) {
     return sylvanset::LinkedFile(material, link, fileParameter);
   }
+  // The node whose output feeds `node`'s input `input`; null when nothing is connected there.
+  static host::GvNode* Feeding(host::GvNode* node, std::int32_t input) {
+    const host::GvConnection* connection = node->FindInputConnection(input);
+    return connection != nullptr ? connection->source : nullptr;
+  }
   // Whether the material went through the host's material update and got the update message, once.
   static bool UpdatedOnce(const host::BaseMaterial& material) {
     return material.PreviewUpdates() == 1 && host::CountSentMessages(material.Serial(), host::HOST_MSG_UPDATE) == 1;

@@ -37,10 +37,6 @@ class RedshiftPartMaterials : public PartMaterialFixture {
     return fed->GetName().ends_with(" Sprite") ? Feeding(fed, 10000) : fed;
   }
   std::size_t NodeCount() const { return Material(0).NodeGraph()->GetRoot()->Children().size(); }
-  static host::GvNode* Feeding(host::GvNode* node, std::int32_t input) {
-    const host::GvConnection* connection = node->FindInputConnection(input);
-    return connection != nullptr ? connection->source : nullptr;
-  }
   static std::string File(const host::GvNode* node) {
     const host::BaseContainer* file = node->FindSubParts(kFileParameter);
     return file != nullptr ? file->GetString(kFilePath) : "<none>";

@@ -84,6 +84,15 @@ class BaseContainer {
     bool operator==(const Entry& other) const;
   };
   void Store(std::int32_t id, Entry entry);
+  // Stores an entry of `type` holding `value` in its `field`: the one write of every typed setter.
+  template <typename T>
+  void StoreAs(std::int32_t id, ValueType type, T Entry::*field, T value);
+  // The number entry `id` holds as a `T`; `fallback` when it holds none.
+  template <typename T>
+  T NumberOr(std::int32_t id, T fallback) const;
+  // What entry `id` holds in its `field` when it is of `type`; `fallback` otherwise.
+  template <typename T>
+  T ValueOr(std::int32_t id, ValueType type, T Entry::*field, const T& fallback) const;
   const Entry* Find(std::int32_t id) const;
 
   // Looked up by id on every read (a build reads hundreds of settings), kept in no order.

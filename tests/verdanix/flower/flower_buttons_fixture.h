@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,46 +41,22 @@
 
 namespace verdanix {
 
-// Polygon counts of the parts, as a build leaves them in Grass.
-struct FlowerPartCounts {
-  std::int32_t grass = 0;
-  std::int32_t stem = 0;
-  std::int32_t blade = 0;
-  std::int32_t leaf = 0;
-  std::int32_t stigma = 0;
-  std::int32_t sepal = 0;
-  std::int32_t petal = 0;
-  std::int32_t branch = 0;
-  std::int32_t subBranch = 0;
-  std::int32_t branchStigma = 0;
-  std::int32_t branchPetal = 0;
-  std::int32_t branchLeaf = 0;
-  std::int32_t filament = 0;
-  std::int32_t branchFilament = 0;
-};
-
 class FlowerWithSetParts : public Grass {
  public:
   static host::NodeData* Alloc() { return AllocInHostMemory<FlowerWithSetParts>(); }
-  static inline FlowerPartCounts parts;
+  // Polygon counts of the parts, as a build leaves them in Grass.
+  static inline flower::PerPart<std::int32_t> parts{};
   static inline int outputPasses = 0;
+
+  // `count` polygons for each part of `built`, none for the others.
+  static void SetParts(std::initializer_list<flower::Part> built, std::int32_t count) {
+    parts = {};
+    for (const flower::Part part : built) parts[static_cast<std::size_t>(flower::Index(part))] = count;
+  }
 
   host::BaseObject* GenerateOutput(host::BaseObject*, const host::HierarchyContext&) override {
     ++outputPasses;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kGrass)] = parts.grass;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kStem)] = parts.stem;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kBlade)] = parts.blade;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kLeaf)] = parts.leaf;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kStigma)] = parts.stigma;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kSepal)] = parts.sepal;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kPetal)] = parts.petal;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kBranch)] = parts.branch;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kSubBranch)] = parts.subBranch;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kBranchStigma)] = parts.branchStigma;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kBranchPetal)] = parts.branchPetal;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kBranchLeaf)] = parts.branchLeaf;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kFilament)] = parts.filament;
-    lastBuild.polygonCounts[flower::Index(flower::Part::kBranchFilament)] = parts.branchFilament;
+    lastBuild.polygonCounts = parts;
     return nullptr;
   }
 };

@@ -19,7 +19,6 @@
 #include "flower/flower_preset_buttons.h"
 #include "flower/presets/flower_preset.h"
 #include "host/document.h"
-#include "host/evaluation.h"
 #include "host/noise.h"
 #include "install.h"
 #include "shapeworks_client.h"
@@ -28,6 +27,7 @@
 #include "shared/curve_values.h"
 #include "shared/repeated_uvw.h"
 #include "verdanix/flower/flower_digest_fixture.h"
+#include "verdanix/shared/host_calls_held.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -109,10 +109,7 @@ std::uint64_t BuildDigest(const DigestCase& c, std::unique_ptr<host::BaseObject>
   document.SetFps(30);
   host::BaseObject* flower = document.InsertObject(std::move(fresh));
   const std::int32_t lastFrame = c.prepare(document, *flower);
-  for (std::int32_t frame = 0; frame <= lastFrame; ++frame) {
-    document.SetTime(host::BaseTime::FromFrame(frame, 30));
-    EXPECT_TRUE(host::EvaluateDocument(document));
-  }
+  EXPECT_TRUE(PlayFrames(document, lastFrame)) << c.name;
   const host::BaseObject* result = flower->GetCache();
   EXPECT_NE(result, nullptr) << c.name;
   if (result == nullptr) return 0;
@@ -131,11 +128,8 @@ TEST_P(FlowerBuildDigest, MatchesThePinnedDigest) {
 // stand-in's batched calls.
 TEST_P(FlowerBuildDigest, MatchesThePinnedDigestWithOneValuePerHostCall) {
   const DigestCase& c = GetParam();
-  SetHostNoiseCalls(HostNoiseCalls::kPerSample);
-  SetHostCurveCalls(HostCurveCalls::kPerValue);
+  const testing::HostCallsHeld oneByOne(HostCalls::kOneValuePerCall, HostCalls::kOneValuePerCall);
   const std::uint64_t digest = BuildDigest(c, NewFlower());
-  SetHostNoiseCalls(HostNoiseCalls::kBatched);
-  SetHostCurveCalls(HostCurveCalls::kBatched);
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 

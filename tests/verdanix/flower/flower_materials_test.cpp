@@ -11,6 +11,7 @@
 namespace verdanix {
 namespace {
 
+using flower::Part;
 using Names = std::vector<std::string>;
 
 const Names kPartMaterialsNewestFirst{"Qv_Petal", "Qv_Stigma", "Qv_Leaf", "Qv_Blade", "Qv_Stem", "Qv_Grass"};
@@ -35,7 +36,7 @@ void ApplyShortCutGrassImages(Grass& grass, host::BaseObject& op) {
 }
 
 TEST_F(FlowerButtons, GrassOnlyMakesSixGreyMaterialsAndOneGrassTag) {
-  FlowerWithSetParts::parts.grass = 20;
+  FlowerWithSetParts::SetParts({Part::kGrass}, 20);
   AddTextureTag(*flower, "mine");
   Grass& grass = Instance(*flower);
   CreateFlowerMaterials(&grass, flower);
@@ -62,8 +63,9 @@ TEST_F(FlowerButtons, GrassOnlyMakesSixGreyMaterialsAndOneGrassTag) {
 }
 
 TEST_F(FlowerButtons, PartTagsShareTheirMaterialsByName) {
-  FlowerWithSetParts::parts = {
-      .stem = 1, .sepal = 1, .petal = 1, .branch = 1, .branchStigma = 1, .branchPetal = 1, .branchFilament = 1};
+  FlowerWithSetParts::SetParts({Part::kStem, Part::kSepal, Part::kPetal, Part::kBranch, Part::kBranchStigma,
+                                Part::kBranchPetal, Part::kBranchFilament},
+                               1);
   CreateFlowerMaterials(&Instance(*flower), flower);
   const Names expected{"branchStigma", "branchPetal", "branch", "filament", "petal", "sepal", "stem"};
   ASSERT_EQ(TextureRestrictions(*flower), expected);
@@ -74,7 +76,7 @@ TEST_F(FlowerButtons, PartTagsShareTheirMaterialsByName) {
 }
 
 TEST_F(FlowerButtons, AStemTagInADocumentWithoutPartMaterialsLeavesTheObjectWithoutTextureTags) {
-  FlowerWithSetParts::parts = {.grass = 5, .stem = 5};
+  FlowerWithSetParts::SetParts({Part::kGrass, Part::kStem}, 5);
   AddTextureTag(*flower, "stem");
   Grass& grass = Instance(*flower);
   CreateFlowerMaterials(&grass, flower);
@@ -103,7 +105,7 @@ TEST_F(FlowerButtons, IgnoringExistingMaterialsInsertsASecondSet) {
 
 TEST_F(FlowerButtons, OneExistingPartMaterialStopsTheSetAndOnlyItsPartsGetTags) {
   host::BaseMaterial* stem = AddMaterial("Qv_Stem");
-  FlowerWithSetParts::parts = {.grass = 3, .stem = 3, .sepal = 3};
+  FlowerWithSetParts::SetParts({Part::kGrass, Part::kStem, Part::kSepal}, 3);
   Grass& grass = Instance(*flower);
   CreateFlowerMaterials(&grass, flower);
   EXPECT_EQ(MaterialNames(), (Names{"Qv_Stem"}));
@@ -241,7 +243,7 @@ TEST_F(FlowerButtons, APartMaterialKeepsTheUsersImageButNotAnEarlierPresets) {
 }
 
 TEST_F(FlowerButtons, APresetPressPutsItsImagesOnThePartMaterialsItLinks) {
-  FlowerWithSetParts::parts = {.grass = 2, .stem = 2, .leaf = 2};
+  FlowerWithSetParts::SetParts({Part::kGrass, Part::kStem, Part::kLeaf}, 2);
   Press(*flower, 10604);
   ASSERT_EQ(TextureRestrictions(*flower), (Names{"leaf", "grass1", "stem"}));
   for (const auto& tag : flower->Tags()) {

@@ -12,7 +12,6 @@
 #include "flower/flower_preset_buttons.h"
 #include "flower/presets/flower_preset.h"
 #include "host/document.h"
-#include "host/evaluation.h"
 #include "host/noise.h"
 #include "install.h"
 #include "shapeworks_client.h"
@@ -70,8 +69,7 @@ TEST_P(EveryFlowerPresetDigest, MatchesThePinnedDigest) {
   document.SetFps(30);
   host::BaseObject* flower = document.InsertObject(NewFlower());
   ApplyFlowerPreset(*PresetNumbered(c.number).values, *flower);
-  document.SetTime(host::BaseTime::FromFrame(0, 30));
-  ASSERT_TRUE(host::EvaluateDocument(document)) << name;
+  ASSERT_TRUE(PlayFrames(document, 0)) << name;
   const host::BaseObject* result = flower->GetCache();
   ASSERT_NE(result, nullptr) << name;
   ASSERT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << name;

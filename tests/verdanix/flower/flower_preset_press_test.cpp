@@ -113,7 +113,7 @@ TEST_F(FlowerButtons, FirstRosesRedPressWithTheSwitchOnGives3012) {
 }
 
 TEST_F(FlowerButtons, EveryPressRemakesThePartTagsAndTakesTheUsersTextureTags) {
-  FlowerWithSetParts::parts.grass = 10;
+  FlowerWithSetParts::SetParts({flower::Part::kGrass}, 10);
   Press(*flower, kShortCutGrass);
   EXPECT_EQ(TextureRestrictions(*flower), (Names{"grass1"}));
   EXPECT_EQ(MaterialNames().size(), 6u);
@@ -131,7 +131,7 @@ TEST_F(FlowerButtons, EveryPressRemakesThePartTagsAndTakesTheUsersTextureTags) {
 }
 
 TEST_F(FlowerButtons, PressWithPartTagsSwitchedOffLeavesTagsAndMaterialsAlone) {
-  FlowerWithSetParts::parts.grass = 10;
+  FlowerWithSetParts::SetParts({flower::Part::kGrass}, 10);
   AddTextureTag(*flower, "mine");
   // The preset does not write the switch, so the user's choice holds through the press.
   flower->Data().SetBool(FLOWER_REPLACE_PART_TEXTURE_TAGS, false);
@@ -179,7 +179,7 @@ TEST_F(FlowerButtons, UndoAfterPresetFiveAndPresetThirtyGivesBackTheObjectAsBefo
     object->Data().SetInt32(FLOWER_SEED, 77);
     object->Data().SetBool(FLOWER_PRESET_CHANGES_SEED, true);
     AddTextureTag(*object, "mine");
-    FlowerWithSetParts::parts.stem = 4;
+    FlowerWithSetParts::SetParts({flower::Part::kStem}, 4);
     const std::size_t steps = document->Undo().Steps().size();
     Press(*object, button);
     ASSERT_EQ(document->Undo().Steps().size(), steps + 1);

@@ -14,6 +14,7 @@
 #include "rock_fixture.h"
 #include "shared/build_noise.h"
 #include "shared/curve_values.h"
+#include "verdanix/shared/host_calls_held.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -62,20 +63,6 @@ const DigestCase kCases[] = {
 
 void PrintTo(const DigestCase& c, std::ostream* os) { *os << c.name; }
 
-// One noise point and one curve value per host call while it lives, however the test ends.
-struct OneValuePerHostCall {
-  OneValuePerHostCall() {
-    SetHostNoiseCalls(HostNoiseCalls::kPerSample);
-    SetHostCurveCalls(HostCurveCalls::kPerValue);
-  }
-  ~OneValuePerHostCall() {
-    SetHostNoiseCalls(HostNoiseCalls::kBatched);
-    SetHostCurveCalls(HostCurveCalls::kBatched);
-  }
-  OneValuePerHostCall(const OneValuePerHostCall&) = delete;
-  OneValuePerHostCall& operator=(const OneValuePerHostCall&) = delete;
-};
-
 class RockBuildDigest : public RockTest, public ::testing::WithParamInterface<DigestCase> {
  protected:
   // The digest of the case's rock; 0 when it builds no polygon object.
@@ -100,7 +87,7 @@ TEST_P(RockBuildDigest, MatchesThePinnedDigest) {
 TEST_P(RockBuildDigest, MatchesThePinnedDigestWithOneValuePerHostCall) {
   const DigestCase& c = GetParam();
   const std::uint64_t digest = [&] {
-    const OneValuePerHostCall oneByOne;
+    const testing::HostCallsHeld oneByOne(HostCalls::kOneValuePerCall, HostCalls::kOneValuePerCall);
     return BuildDigest(c);
   }();
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;

@@ -20,6 +20,7 @@
 #include "host/vertex_map_tag.h"
 #include "scatter_fixture.h"
 #include "shared/build_noise.h"
+#include "verdanix/shared/host_calls_held.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -289,14 +290,6 @@ std::uint64_t ScatterDigest(const host::BaseObject& output, const QvScatter& sca
   return digest.Value();
 }
 
-// One point per noise call while it lives, however the test ends.
-struct PerSampleNoiseCalls {
-  PerSampleNoiseCalls() { SetHostNoiseCalls(HostNoiseCalls::kPerSample); }
-  ~PerSampleNoiseCalls() { SetHostNoiseCalls(HostNoiseCalls::kBatched); }
-  PerSampleNoiseCalls(const PerSampleNoiseCalls&) = delete;
-  PerSampleNoiseCalls& operator=(const PerSampleNoiseCalls&) = delete;
-};
-
 class ScatterBuildDigest : public ScatterFixture, public ::testing::WithParamInterface<DigestCase> {
  protected:
   void ExpectThePinnedDigest(const DigestCase& c) {
@@ -317,7 +310,7 @@ TEST_P(ScatterBuildDigest, MatchesThePinnedDigest) { ExpectThePinnedDigest(GetPa
 // The real host samples its noise one point per call; the scatter's noise then takes its plain path, which
 // must build the same bytes as the stand-in's batched calls.
 TEST_P(ScatterBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
-  const PerSampleNoiseCalls perSample;
+  const testing::HostCallsHeld perSample(HostCalls::kOneValuePerCall);
   ExpectThePinnedDigest(GetParam());
 }
 

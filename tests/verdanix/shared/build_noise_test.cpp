@@ -2,6 +2,7 @@
 // call, as a host without the batched calls makes it do.
 #include "portable_math/portable_math.h"
 #include "shared/build_noise.h"
+#include "verdanix/shared/host_calls_held.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,6 @@ namespace {
 
 constexpr std::uint32_t kSeed = 1234;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// Restores the process-wide setting however a test ends.
-class PerSampleCalls {
- public:
-  PerSampleCalls() { SetHostNoiseCalls(HostNoiseCalls::kPerSample); }
-  ~PerSampleCalls() { SetHostNoiseCalls(HostNoiseCalls::kBatched); }
-};
 
 // Points on lines along each axis (which the batched calls read from tables), scattered points, and
 // points that are not finite.
@@ -64,7 +58,7 @@ TEST(BuildNoise, PerSampleCallsGiveTheBatchedBitsForManyPoints) {
     BuildNoise(host::AllocNoise(kSeed)).SampleMany(c.type, points, c.time, c.octaves, batched, c.repeat);
     std::vector<double> single(points.size());
     {
-      PerSampleCalls perSample;
+      const testing::HostCallsHeld perSample(HostCalls::kOneValuePerCall);
       BuildNoise(host::AllocNoise(kSeed)).SampleMany(c.type, points, c.time, c.octaves, single, c.repeat);
     }
     ExpectSameBits(batched, single);
@@ -84,7 +78,7 @@ TEST(BuildNoise, PerSampleCallsGiveTheBatchedBitsAlongEveryAxis) {
           .SampleAlongLine(c.type, through, axis, along, c.time, c.octaves, batched, c.repeat);
       std::vector<double> single(along.size());
       {
-        PerSampleCalls perSample;
+        const testing::HostCallsHeld perSample(HostCalls::kOneValuePerCall);
         BuildNoise(host::AllocNoise(kSeed))
             .SampleAlongLine(c.type, through, axis, along, c.time, c.octaves, single, c.repeat);
       }
@@ -101,7 +95,7 @@ TEST(BuildNoise, PerSampleScalarNoiseGivesTheBatchedBits) {
       ScalarNoiseOfPoints(points, octaves, absolute, batched);
       std::vector<double> single(points.size());
       {
-        PerSampleCalls perSample;
+        const testing::HostCallsHeld perSample(HostCalls::kOneValuePerCall);
         ScalarNoiseOfPoints(points, octaves, absolute, single);
       }
       ExpectSameBits(batched, single);
@@ -111,14 +105,13 @@ TEST(BuildNoise, PerSampleScalarNoiseGivesTheBatchedBits) {
 
 TEST(BuildNoise, WithoutANoiseObjectEveryValueIsZeroEitherWay) {
   const std::vector<host::Vector> points = MixedPoints();
-  for (const HostNoiseCalls calls : {HostNoiseCalls::kBatched, HostNoiseCalls::kPerSample}) {
-    SetHostNoiseCalls(calls);
+  for (const HostCalls calls : {HostCalls::kBatched, HostCalls::kOneValuePerCall}) {
+    const testing::HostCallsHeld held(calls);
     const BuildNoise absent;
     std::vector<double> values(points.size() + 3, 0.5);
     absent.SampleMany(21, points, 0.0, 3.0, values);
     std::vector<double> line(5, 0.5);
     absent.SampleAlongLine(21, {}, 1, std::vector<double>{1.0, 2.0}, 0.0, 3.0, line);
-    SetHostNoiseCalls(HostNoiseCalls::kBatched);
     EXPECT_FALSE(absent.Present());
     EXPECT_EQ(values, std::vector<double>(points.size() + 3, 0.0));
     EXPECT_EQ(line, std::vector<double>(5, 0.0));
@@ -126,7 +119,7 @@ TEST(BuildNoise, WithoutANoiseObjectEveryValueIsZeroEitherWay) {
 }
 
 TEST(BuildNoise, PerSampleCallsFillOnlyWhatBothSpansHold) {
-  PerSampleCalls perSample;
+  const testing::HostCallsHeld perSample(HostCalls::kOneValuePerCall);
   const BuildNoise noise(host::AllocNoise(kSeed));
   const std::vector<host::Vector> points = {{0.1, 0.2, 0.3}, {1.0, 2.0, 3.0}};
   std::vector<double> values(4, -1.0);

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "host/document.h"
-#include "host/evaluation.h"
 #include "host/inexclude.h"
 #include "shared/build_noise.h"
 #include "tree/tree_default_preset.h"
 #include "tree/tree_params.h"
+#include "verdanix/shared/host_calls_held.h"
 #include "verdanix/tree/tree_digest.h"
 #include "verdanix/tree/tree_fixture.h"
 
@@ -115,12 +115,7 @@ class TreeBuildDigest : public TreeBuildFixture, public ::testing::WithParamInte
     document.SetFps(30);
     host::BaseObject* tree = document.InsertObject(NewTree());
     const std::int32_t lastFrame = c.prepare(document, Instance(*tree), *tree);
-    for (std::int32_t frame = 0; frame <= lastFrame; ++frame) {
-      document.SetTime(host::BaseTime::FromFrame(frame, 30));
-      if (!host::EvaluateDocument(document)) return 0;
-    }
-    const host::BaseObject* result = tree->GetCache();
-    return result != nullptr ? DigestOf(*result) : 0;
+    return PlayFrames(document, lastFrame) ? OutputDigest(*tree) : 0;
   }
 };
 
@@ -134,9 +129,8 @@ TEST_P(TreeBuildDigest, MatchesThePinnedDigest) {
 // which must build the same bytes as the stand-in's batched calls.
 TEST_P(TreeBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
   const DigestCase& c = GetParam();
-  SetHostNoiseCalls(HostNoiseCalls::kPerSample);
+  const testing::HostCallsHeld perSample(HostCalls::kOneValuePerCall);
   const std::uint64_t digest = BuildDigest(c);
-  SetHostNoiseCalls(HostNoiseCalls::kBatched);
   EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/document.h"
+#include "host/evaluation.h"
 #include "host/objects.h"
 #include "host/selection_tag.h"
 #include "host/uvw_tag.h"
@@ -81,6 +83,22 @@ inline std::uint64_t DigestOf(const host::BaseObject& object) {
   Digest digest;
   AddObject(object, digest);
   return digest.Value();
+}
+
+// Plays `document` from frame 0 to `lastFrame` at its frame rate, evaluating every frame as the host does
+// while it plays, as every digest was pinned; false at the first frame that fails to evaluate.
+inline bool PlayFrames(host::BaseDocument& document, std::int32_t lastFrame) {
+  for (std::int32_t frame = 0; frame <= lastFrame; ++frame) {
+    document.SetTime(host::BaseTime::FromFrame(frame, document.GetFps()));
+    if (!host::EvaluateDocument(document)) return false;
+  }
+  return true;
+}
+
+// The digest of what `generator` last built; 0 when it holds no output.
+inline std::uint64_t OutputDigest(const host::BaseObject& generator) {
+  const host::BaseObject* result = generator.GetCache();
+  return result != nullptr ? DigestOf(*result) : 0;
 }
 
 }  // namespace verdanix

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "host/document.h"
-#include "host/evaluation.h"
 #include "tree/tree_params.h"
 #include "verdanix/tree/tree_digest.h"
 #include "verdanix/tree/tree_fixture.h"
@@ -64,12 +63,7 @@ class PresetDigestFixture : public TreeBuildFixture {
     host::BaseObject* tree = document.InsertObject(NewTree());
     AllTreePresets()[static_cast<std::size_t>(preset)].apply(Instance(*tree), *tree);
     if (windAnimated) tree->Data().SetBool(TREE_WIND_ANIMATE, true);
-    for (std::int32_t frame = 0; frame <= (windAnimated ? 1 : 0); ++frame) {
-      document.SetTime(host::BaseTime::FromFrame(frame, 30));
-      if (!host::EvaluateDocument(document)) return 0;
-    }
-    const host::BaseObject* result = tree->GetCache();
-    return result == nullptr ? 0 : DigestOf(*result);
+    return PlayFrames(document, windAnimated ? 1 : 0) ? OutputDigest(*tree) : 0;
   }
 };
 

@@ -1,8 +1,8 @@
 #include "scatter/qv_scatter.h"
 
-#include "host/bitmap_button.h"
 #include "scatter/scatter_defaults.h"
 #include "scatter/scatter_params.h"
+#include "shared/bitmap_buttons.h"
 #include "shared/host_memory.h"
 
 namespace verdanix {
@@ -41,10 +41,7 @@ bool QvScatter::InitDefaults(host::BaseObject* op) {
 
 bool QvScatter::GetParameter(host::BaseObject* op, const host::DescId& id, host::ParamValue& value,
                              std::int32_t& flags) {
-  if (id.id == SCATTER_TITLE_IMAGE) {
-    value.SetCustomData(host::BitmapButtonData(op, id, 0));
-    flags |= host::HOST_PARAM_FLAG_ANSWERED;
-  }
+  if (id.id == SCATTER_TITLE_IMAGE) AnswerBitmapButtonValue(op, id, value, flags);
   return ObjectData::GetParameter(op, id, value, flags);
 }
 

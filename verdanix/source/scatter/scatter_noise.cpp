@@ -23,7 +23,7 @@ void ScatterNoiseMany(const host::Noise* noise, std::span<const host::Vector> po
     return;
   }
   // The batched call is the stand-in's; a host without it is sampled one point per call (build_noise.h).
-  if (CurrentHostNoiseCalls() == HostNoiseCalls::kBatched) {
+  if (CurrentHostCalls(HostSeam::kNoise) == HostCalls::kBatched) {
     noise->SampleMany(kScatterNoiseType, false, positions, 0.0, octaves, false, 0, r_values);
     return;
   }

@@ -1,19 +1,9 @@
 #include "shared/build_noise.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 
 namespace verdanix {
-namespace {
-
-std::atomic<HostNoiseCalls> gHostNoiseCalls{HostNoiseCalls::kBatched};
-
-}  // namespace
-
-void SetHostNoiseCalls(HostNoiseCalls calls) { gHostNoiseCalls.store(calls, std::memory_order_relaxed); }
-
-HostNoiseCalls CurrentHostNoiseCalls() { return gHostNoiseCalls.load(std::memory_order_relaxed); }
 
 void BuildNoise::SampleMany(std::int32_t type, std::span<const host::Vector> positions, double time,
                             double octaves, std::span<double> r_values, std::int32_t repeat) const {
@@ -21,7 +11,7 @@ void BuildNoise::SampleMany(std::int32_t type, std::span<const host::Vector> pos
     std::fill(r_values.begin(), r_values.end(), 0.0);
     return;
   }
-  if (calls_ == HostNoiseCalls::kBatched) {
+  if (calls_ == HostCalls::kBatched) {
     noise_->SampleMany(type, false, positions, time, octaves, false, repeat, r_values);
     return;
   }
@@ -36,7 +26,7 @@ void BuildNoise::SampleAlongLine(std::int32_t type, const host::Vector& through,
     std::fill(r_values.begin(), r_values.end(), 0.0);
     return;
   }
-  if (calls_ == HostNoiseCalls::kBatched) {
+  if (calls_ == HostCalls::kBatched) {
     noise_->SampleAlongLine(type, false, through, axis, along, time, octaves, false, repeat, r_values);
     return;
   }
@@ -52,7 +42,7 @@ void BuildNoise::SampleAlongLine(std::int32_t type, const host::Vector& through,
 
 void ScalarNoiseOfPoints(std::span<const host::Vector> positions, double octaves, bool absolute,
                          std::span<double> r_values) {
-  if (CurrentHostNoiseCalls() == HostNoiseCalls::kBatched) {
+  if (CurrentHostCalls(HostSeam::kNoise) == HostCalls::kBatched) {
     host::ScalarNoiseMany(positions, octaves, absolute, r_values);
     return;
   }

@@ -15,25 +15,16 @@
 
 #include "host/math.h"
 #include "host/noise.h"
+#include "shared/host_calls.h"
 
 namespace verdanix {
-
-// How the seam calls the host's noise.
-enum class HostNoiseCalls {
-  kBatched,    // the stand-in's batched calls
-  kPerSample,  // one sample per call, all a host without the batched calls offers
-};
-// Process-wide: every noise object made afterwards samples this way. Batched by default; a port to a
-// host without the batched calls sets kPerSample, and tests compare the two.
-void SetHostNoiseCalls(HostNoiseCalls calls);
-HostNoiseCalls CurrentHostNoiseCalls();
 
 class BuildNoise {
  public:
   BuildNoise() = default;
-  // Samples as `CurrentHostNoiseCalls()` says at the time of construction.
+  // Samples as `CurrentHostCalls(HostSeam::kNoise)` says at the time of construction.
   explicit BuildNoise(std::unique_ptr<host::Noise> noise)
-      : noise_(std::move(noise)), calls_(CurrentHostNoiseCalls()) {}
+      : noise_(std::move(noise)), calls_(CurrentHostCalls(HostSeam::kNoise)) {}
 
   double Sample(std::int32_t type, const host::Vector& position, double time, double octaves,
                 std::int32_t repeat = 0) const {
@@ -51,11 +42,11 @@ class BuildNoise {
 
  private:
   std::unique_ptr<host::Noise> noise_;
-  HostNoiseCalls calls_ = HostNoiseCalls::kBatched;
+  HostCalls calls_ = HostCalls::kBatched;
 };
 
 // `host::ScalarNoise` of every position into `r_values` (as many as both spans hold), through the batched
-// call while `CurrentHostNoiseCalls()` allows it.
+// call while `CurrentHostCalls(HostSeam::kNoise)` allows it.
 void ScalarNoiseOfPoints(std::span<const host::Vector> positions, double octaves, bool absolute,
                          std::span<double> r_values);
 

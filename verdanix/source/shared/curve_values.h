@@ -9,18 +9,9 @@
 #include <span>
 
 #include "host/spline_data.h"
+#include "shared/host_calls.h"
 
 namespace verdanix {
-
-// How the seam calls the host's curve evaluation.
-enum class HostCurveCalls {
-  kBatched,  // the stand-in's batched call
-  kPerValue, // one x per call, all a host without the batched call offers
-};
-// Process-wide. Batched by default; a port to a host without the batched call sets kPerValue, and tests
-// compare the two.
-void SetHostCurveCalls(HostCurveCalls calls);
-HostCurveCalls CurrentHostCurveCalls();
 
 // `curve.Evaluate` of every x into `r_values` (as many as both spans hold).
 void CurveValues(const host::SplineData& curve, std::span<const double> x, std::span<double> r_values);

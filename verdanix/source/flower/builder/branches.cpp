@@ -10,6 +10,7 @@
 #include "host/allocator.h"
 
 #include "flower/builder/branch_wind.h"
+#include "flower/builder/flower_phase.h"
 #include "flower/builder/part_pattern.h"
 #include "flower/builder/spine_noise_rows.h"
 #include "flower/builder/tube_runs.h"
@@ -117,17 +118,14 @@ void RecordTip(std::span<const host::Vector> p, double upAlign, const host::Vect
   r_tips.gusts.Append(gust);
 }
 
-class BranchBuilder {
+class BranchBuilder : private FlowerPhase {
  public:
   BranchBuilder(const FlowerSettings& settings, const FlowerStart& start, const StemField& stems,
                 const BuildNoise& noise, const WindClock& clock, BranchField& r_field, host::PointList& r_points)
-      : settings_(settings),
+      : FlowerPhase(settings, start, noise, clock),
         branch_(settings.branch),
         sub_(settings.subBranch),
-        start_(start),
         stems_(stems),
-        noise_(noise),
-        clock_(clock),
         field_(r_field),
         Db_(start.detail[Index(Part::kBranch)]),
         Dsb_(start.detail[Index(Part::kSubBranch)]),
@@ -432,13 +430,9 @@ class BranchBuilder {
     SampleSpineNoise(spineAt_, Dsb_, Qs_, sub_.noiseScale, subSpineNoise_);
   }
 
-  const FlowerSettings& settings_;
   const BranchSettings& branch_;
   const BranchSettings& sub_;
-  const FlowerStart& start_;
   const StemField& stems_;
-  const BuildNoise& noise_;
-  const WindClock& clock_;
   BranchField& field_;
   // The detail factors of the branches and of the sub-branches.
   double Db_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flower/builder/blade_strips.h"
+#include "flower/builder/flower_phase.h"
 #include "flower/builder/part_pattern.h"
 #include "flower/builder/spine_noise_rows.h"
 #include "host/allocator.h"
@@ -38,15 +39,12 @@ PlantBend BendOfPlant(const GrassSettings& grass, const BuildNoise& noise, std::
 
 // The placement of grass blades: each blade's cut by its number and its place in its plant, and its frame
 // by the plant's frame, the plant's bend and the wind; the strips themselves are BladeStrips'.
-class GrassBladePlacement {
+class GrassBladePlacement : private FlowerPhase {
  public:
   GrassBladePlacement(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise,
                       const WindClock& clock, std::int32_t spinePoints)
-      : settings_(settings),
+      : FlowerPhase(settings, start, noise, clock),
         grass_(settings.grass),
-        start_(start),
-        noise_(noise),
-        clock_(clock),
         detail_(start.detail[Index(Part::kGrass)]),
         spinePoints_(spinePoints),
         blades_(start.counts.grassBladeTotal),
@@ -121,11 +119,7 @@ class GrassBladePlacement {
   std::size_t SweepGroup(host::PointList& r_points, PartBlock& r_block) { return strips_.Sweep(r_points, r_block); }
 
  private:
-  const FlowerSettings& settings_;
   const GrassSettings& grass_;
-  const FlowerStart& start_;
-  const BuildNoise& noise_;
-  const WindClock& clock_;
   double detail_;
   std::int32_t spinePoints_;
   std::int64_t blades_;    // blades of the whole field

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flower/builder/blade_strips.h"
+#include "flower/builder/flower_phase.h"
 #include "flower/builder/part_pattern.h"
 #include "flower/builder/spine_noise_rows.h"
 #include "shapeworks_client.h"
@@ -24,15 +25,12 @@ BladeLook WithCurlEnd(const BladeLook& look, double curlEnd) {
 // The placement of stem blades: each blade's cut by its place on its stem and among all blades, and its
 // frame by the frame the stems recorded for it, turned about the stem and tilted, and the wind; the strips
 // themselves are BladeStrips'.
-class StemBladePlacement {
+class StemBladePlacement : private FlowerPhase {
  public:
   StemBladePlacement(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise,
                      const WindClock& clock, std::int64_t bladeCount)
-      : settings_(settings),
+      : FlowerPhase(settings, start, noise, clock),
         blade_(settings.blade),
-        start_(start),
-        noise_(noise),
-        clock_(clock),
         detail_(start.detail[Index(Part::kBlade)]),
         spinePoints_(start.grids[Index(Part::kBlade)].spinePoints),
         bladeCount_(bladeCount),
@@ -138,11 +136,7 @@ class StemBladePlacement {
             (blade_.tilt + 360.0 * SN * blade_.tiltVariation) * shapeworks::Lerp(1.0, 1.0 - v, blade_.tiltFalloff)};
   }
 
-  const FlowerSettings& settings_;
   const BladeSettings& blade_;
-  const FlowerStart& start_;
-  const BuildNoise& noise_;
-  const WindClock& clock_;
   double detail_;
   std::int32_t spinePoints_;
   std::int64_t bladeCount_;  // blades on all stems

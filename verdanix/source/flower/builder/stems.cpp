@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "flower/builder/flower_phase.h"
 #include "flower/builder/part_pattern.h"
 #include "flower/builder/spine_noise_rows.h"
 #include "shapeworks_client.h"
@@ -31,15 +32,12 @@ double AngleBetween(const host::Vector& a, const host::Vector& b) {
   return portable::Acos(std::clamp(host::Dot(a, b) / (la * lb), -1.0, 1.0)) * kRadiansToDegrees;
 }
 
-class StemBuilder {
+class StemBuilder : private FlowerPhase {
  public:
   StemBuilder(const FlowerSettings& settings, const FlowerStart& start, const BuildNoise& noise, const WindClock& clock,
               std::int64_t plantCount)
-      : settings_(settings),
+      : FlowerPhase(settings, start, noise, clock),
         stem_(settings.stem),
-        start_(start),
-        noise_(noise),
-        clock_(clock),
         detail_(start.detail[Index(Part::kStem)]),
         S_(start.grids[Index(Part::kStem)].spinePoints),
         N_(plantCount) {
@@ -179,11 +177,7 @@ class StemBuilder {
     }
   }
 
-  const FlowerSettings& settings_;
   const StemSettings& stem_;
-  const FlowerStart& start_;
-  const BuildNoise& noise_;
-  const WindClock& clock_;
   double detail_;
   std::int32_t S_;
   std::int64_t N_;
