@@ -736,6 +736,20 @@ constexpr TreeSetting kOradyciaLowPoly[] = {
     {TREE_LEAF_WIDTH, kTimes, 1.5},
 };
 
+// The young horse chestnut: the young rule leaves it a few limbs fanning apart with sky between; it keeps
+// nearly the grown tree's, so that its smaller crown is the same closed, upright dome.
+constexpr TreeSetting kHippocastanumYoung[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 14},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 6},
+};
+// The young crack willow: the young rule leaves it a star of a few bare-tipped limbs; it keeps nearly the
+// grown tree's limbs and shoots, so that its smaller crown is as broad and rounded; they leave its shorter
+// stem a little higher, so that the lowest shoots hang clear of the ground.
+constexpr TreeSetting kCrackWillowYoung[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 5},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.7},
+};
 // The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
 // nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
@@ -761,11 +775,13 @@ struct VariantSettings {
 
 constexpr VariantSettings kVariantSettings[] = {
     {"06-NorwayMaple", sylvanset1::TreeVariant::kYoung, kNorwayMapleYoung},
+    {"10-Hippocastanum", sylvanset1::TreeVariant::kYoung, kHippocastanumYoung},
     {"14-Pinacalma", sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
     {"22-SlashPine", sylvanset1::TreeVariant::kLowPoly, kSlashPineLowPoly},
     {"23-ScotsPine", sylvanset1::TreeVariant::kYoung, kScotsPineYoung},
+    {"25-CrackWillow", sylvanset1::TreeVariant::kYoung, kCrackWillowYoung},
     {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
     {"29-Oradycia", sylvanset1::TreeVariant::kLowPoly, kOradyciaLowPoly},
     {"33-Fig", sylvanset1::TreeVariant::kLowPoly, kFigLowPoly},
