@@ -143,7 +143,7 @@ Rgb LeafColour(const TextureRecipe& recipe, double u, double v) {
   Rgb colour = Scale(base, 0.8 + 0.35 * mottle);
   colour = Mix(colour, vein, std::max(midrib, 0.6 * lateral));
   if (recipe.owner == TextureOwner::kTreePack) {
-    colour = Mix(colour, Mix(base, kUnderside, 0.55), PaleUnderside(recipe.number, u, v));
+    colour = Mix(colour, Mix(base, kUnderside, 0.4), PaleUnderside(recipe.number, u, v));
   }
   // Outside the outline the image keeps the leaf's shadowed colour, so edges do not fringe when filtered.
   const image_files::Image& outline = LeafOutline(OutlineKind(recipe));

@@ -185,7 +185,7 @@ std::optional<Rgb> TreePackSummerGreen(int number, double jitter) {
   constexpr int kNarrowSpray = 4;
   constexpr int kNeedleSpray = 28;
   constexpr int kNeedleFoliage = 26;
-  if (number == kNarrowSpray) return FromHsv(0.31 + 0.03 * jitter, 0.64, 0.27 + 0.05 * jitter);
+  if (number == kNarrowSpray) return FromHsv(0.32 + 0.03 * jitter, 0.66, 0.25 + 0.05 * jitter);
   if (number == kNeedleSpray) return FromHsv(0.35 + 0.03 * jitter, 0.5, 0.4 + 0.08 * jitter);
   if (number == kNeedleFoliage) return FromHsv(0.31 + 0.03 * jitter, 0.62, 0.27 + 0.07 * jitter);
   return std::nullopt;
