@@ -321,15 +321,17 @@ constexpr TreeSetting kCatalpa[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 2.512},
 };
 
-// 22-SlashPine: a long bare trunk under an open, irregular, flat-topped crown: a few long limbs leave the
-// upper third of the stem and spread, the upper ones flatter, sagging and crooked, and carry the needle
-// tufts on short shoots along their outer half, so that the limbs show between the tufts.
+// 22-SlashPine: a long bare trunk, stout for its height, under an open, irregular, flat-topped crown: a
+// few long limbs leave the upper third of the stem, the lower rising and the upper spreading nearly level,
+// sagging and crooked, and carry the needle tufts on short shoots along their outer half, so that the
+// limbs show between the tufts.
 constexpr TreeSetting kSlashPine[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.6},
+    {TREE_TRUNK_RADIUS, kTimes, 2.0},
     {TREE_TRUNK_CHILD_START, kFloat, 0.72},
     {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
-    {TREE_LEVEL1_ANGLE, kFloat, 55},
-    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.5},
+    {TREE_LEVEL1_ANGLE, kFloat, 45},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.9},
     {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
     {TREE_LEVEL1_LENGTH, kTimes, 1.05},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.3},
@@ -345,6 +347,7 @@ constexpr TreeSetting kSlashPine[] = {
     {TREE_LEVEL3_DROOP, kFloat, 0.7},
     {TREE_LEAF_START_LEVEL, kInteger, 3},
     {TREE_LEAF_BASE_GAP, kInteger, 6},
+    {TREE_LEAF_SIZE, kTimes, 1.2},
 };
 
 // 23-ScotsPine: a tall clear stem under a flat, irregular crown of spreading limbs.
