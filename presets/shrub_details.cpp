@@ -294,20 +294,29 @@ constexpr ShrubSetting kPanicles[] = {
     {FLOWER_LEAF_PLACEMENT_END, 0.25},   {FLOWER_LEAF_TILT, 30.0},
 };
 
-// Flat heads: short shoots crowded at the stalk's top and held out from it, the top ones as far as the
-// lower, each ending in a rosette of small florets laid flat and facing up, so that together they make one
-// flat-topped head; on a thin straight stalk, without the spine noise that would make it wander.
+// Flat heads over ferny leaves: the inner stalks rise straight, without the spine noise that would make
+// them wander, and their shoots leave the top quarter, the lower ones longer and closer to the stalk, each
+// forking into a few stalklets that end in a tiny floret laid flat and facing up, so that the florets crowd
+// into one flat-topped head. The outer stalks are the leaves: ever shorter and leaning out until they lie
+// low, their shoots and stalklets a fine feathery spray, their florets shrunk away by the size falloff
+// over the stalks (gone from the outer three fifths), so that a mound of finely cut foliage rings the heads.
 constexpr ShrubSetting kFlatHeads[] = {
-    {FLOWER_STEM_NOISE_AMOUNT, 0.0},        {FLOWER_BRANCH_TILT_FALLOFF, 0.0},
-    {FLOWER_BRANCH_FLOWER_UP_ALIGN, 1.0},   {FLOWER_STEM_RADIUS, 0.3},
-    {FLOWER_BRANCH_COUNT, 28},              {FLOWER_BRANCH_PER_NODE, 1},
-    {FLOWER_BRANCH_LENGTH, 6.0},            {FLOWER_BRANCH_TILT, 60.0},
-    {FLOWER_BRANCH_PLACEMENT_END, 0.93},    {FLOWER_SUBBRANCH_ENABLED, 0},
-    {FLOWER_BRANCH_PETAL_COUNT, 12},        {FLOWER_BRANCH_PETAL_TILT, 85.0},
-    {FLOWER_BRANCH_PETAL_TILT_END, 85.0},   {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
-    {FLOWER_BRANCH_PETAL_CURL, 0.0},        {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
-    {FLOWER_BRANCH_PETAL_LENGTH, 3.8},      {FLOWER_BRANCH_PETAL_WIDTH, 2.6},
-    {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},          {FLOWER_STEM_DROOP_RAMP, 1.0},
+    {FLOWER_BRANCH_FLOWER_UP_ALIGN, 1.0},     {FLOWER_STEM_RADIUS, 0.3},
+    {FLOWER_BRANCH_COUNT, 28},                {FLOWER_BRANCH_PER_NODE, 1},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.72},      {FLOWER_BRANCH_LENGTH, 20.0},
+    {FLOWER_BRANCH_LENGTH_FALLOFF, 0.9},      {FLOWER_BRANCH_LENGTH_FALLOFF_BY_STEM, 0.5},
+    {FLOWER_BRANCH_TILT, 8.0},                {FLOWER_BRANCH_TILT_FALLOFF, -6.0},
+    {FLOWER_SUBBRANCH_ENABLED, 1},            {FLOWER_SUBBRANCH_COUNT, 3},
+    {FLOWER_SUBBRANCH_PER_NODE, 1},           {FLOWER_SUBBRANCH_PLACEMENT, 0.3},
+    {FLOWER_SUBBRANCH_LENGTH, 3.5},           {FLOWER_SUBBRANCH_TILT, 60.0},
+    {FLOWER_SUBBRANCH_TILT_FALLOFF, 0.0},     {FLOWER_SUBBRANCH_RADIUS, 0.04},
+    {FLOWER_BRANCH_PETAL_COUNT, 5},           {FLOWER_BRANCH_PETAL_SEGMENTS, 2},
+    {FLOWER_BRANCH_PETAL_TILT, 85.0},         {FLOWER_BRANCH_PETAL_TILT_END, 85.0},
+    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},  {FLOWER_BRANCH_PETAL_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},      {FLOWER_BRANCH_PETAL_LENGTH, 3.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 2.2},         {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
+    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 2.4},
 };
 
 // Domed clusters: many short shoots close together round the stem's top, each with its flower, so that

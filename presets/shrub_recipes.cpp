@@ -38,7 +38,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"19-Tagetes", FLOWER_PRESET_PETUNIA, kClump, "marigold bush: low, orange pompon heads", 1307, 13, 40, 2.5, 35, 0.3, 0.0, 6, 12, 0.3, 1.0, 1.3},
     {"20-Aloe", FLOWER_PRESET_DACTYLIS, kClump, "aloe: rosette of thick fleshy blades, upright spikes of orange-red tubes", 1360, 3, 110, 0.3, 3, 0.2, 0.0, 6, 0, 0.0, 1.0, 3.0},
     {"21-Pisacan", FLOWER_PRESET_DITTANDER, kClump, "invented: low cushion of small flowers", 1413, 17, 45, 2.5, 35, 0.2, 0.0, 6, 12, 0.3, 1.0, 1.0},
-    {"22-Archillea", FLOWER_PRESET_FLOWER_GRASS, kClump, "yarrow: flat flower heads on bare stalks", 1466, 44, 70, 3.0, 30, 0.25, 0.0, 6, 0, 0.0, 1.0, 1.3},
+    {"22-Archillea", FLOWER_PRESET_FLOWER_GRASS, kClump, "yarrow: flat flower heads over ferny leaves", 1466, 90, 75, 3.0, 55, 0.95, 0.0, 6, 0, 0.0, 1.0, 1.3},
     {"23-Delphinium", FLOWER_PRESET_PETUNIA, kClump, "larkspur: tall blue spires of flowers", 1519, 14, 150, 2.0, 12, 0.25, 0.0, 16, 5, 0.5, 1.8, 1.1},
     {"24-Decora", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "invented: neat rounded shrub with bright heads", 1572, 23, 100, 2.0, 26, 0.25, 0.0, 9, 17, 0.2, 1.2, 1.2},
     {"25-Campanula", FLOWER_PRESET_PETUNIA, kClump, "bellflower clump: blades and hanging bells", 1625, 13, 60, 2.5, 25, 0.25, 0.0, 6, 0, 0.0, 1.0, 1.3},

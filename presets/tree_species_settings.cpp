@@ -321,15 +321,17 @@ constexpr TreeSetting kCatalpa[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 2.512},
 };
 
-// 22-SlashPine: a long bare trunk under an open, irregular, flat-topped crown: a few long limbs leave the
-// upper third of the stem and spread, the upper ones flatter, sagging and crooked, and carry the needle
-// tufts on short shoots along their outer half, so that the limbs show between the tufts.
+// 22-SlashPine: a long bare trunk, stout for its height, under an open, irregular, flat-topped crown: a
+// few long limbs leave the upper third of the stem, the lower rising and the upper spreading nearly level,
+// sagging and crooked, and carry the needle tufts on short shoots along their outer half, so that the
+// limbs show between the tufts.
 constexpr TreeSetting kSlashPine[] = {
     {TREE_TRUNK_HEIGHT, kTimes, 1.6},
+    {TREE_TRUNK_RADIUS, kTimes, 2.0},
     {TREE_TRUNK_CHILD_START, kFloat, 0.72},
     {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
-    {TREE_LEVEL1_ANGLE, kFloat, 55},
-    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.5},
+    {TREE_LEVEL1_ANGLE, kFloat, 45},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.9},
     {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
     {TREE_LEVEL1_LENGTH, kTimes, 1.05},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.3},
@@ -345,6 +347,7 @@ constexpr TreeSetting kSlashPine[] = {
     {TREE_LEVEL3_DROOP, kFloat, 0.7},
     {TREE_LEAF_START_LEVEL, kInteger, 3},
     {TREE_LEAF_BASE_GAP, kInteger, 6},
+    {TREE_LEAF_SIZE, kTimes, 1.2},
 };
 
 // 23-ScotsPine: a tall clear stem under a flat, irregular crown of spreading limbs.
@@ -736,6 +739,20 @@ constexpr TreeSetting kOradyciaLowPoly[] = {
     {TREE_LEAF_WIDTH, kTimes, 1.5},
 };
 
+// The young horse chestnut: the young rule leaves it a few limbs fanning apart with sky between; it keeps
+// nearly the grown tree's, so that its smaller crown is the same closed, upright dome.
+constexpr TreeSetting kHippocastanumYoung[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 14},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 6},
+};
+// The young crack willow: the young rule leaves it a star of a few bare-tipped limbs; it keeps nearly the
+// grown tree's limbs and shoots, so that its smaller crown is as broad and rounded; they leave its shorter
+// stem a little higher, so that the lowest shoots hang clear of the ground.
+constexpr TreeSetting kCrackWillowYoung[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 5},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.7},
+};
 // The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
 // nearly the grown tree's, so that its smaller canopy is as continuous from above.
 constexpr TreeSetting kGyadeciaYoung[] = {
@@ -761,11 +778,13 @@ struct VariantSettings {
 
 constexpr VariantSettings kVariantSettings[] = {
     {"06-NorwayMaple", sylvanset1::TreeVariant::kYoung, kNorwayMapleYoung},
+    {"10-Hippocastanum", sylvanset1::TreeVariant::kYoung, kHippocastanumYoung},
     {"14-Pinacalma", sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
     {"22-SlashPine", sylvanset1::TreeVariant::kLowPoly, kSlashPineLowPoly},
     {"23-ScotsPine", sylvanset1::TreeVariant::kYoung, kScotsPineYoung},
+    {"25-CrackWillow", sylvanset1::TreeVariant::kYoung, kCrackWillowYoung},
     {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
     {"29-Oradycia", sylvanset1::TreeVariant::kLowPoly, kOradyciaLowPoly},
     {"33-Fig", sylvanset1::TreeVariant::kLowPoly, kFigLowPoly},

@@ -181,9 +181,9 @@ bool InPalmateCompound(double u, double v) {
 // A shoot up the middle with narrow leaves of even width in two flat rows, pairs close along it, held out
 // well off the shoot and a little forwards, shortening to its tip: a yew's flat spray of needles, a
 // willow's shoot of narrow leaves seen small.
-bool InNarrowSpray(double u, double v) {
+std::optional<double> PlaceOnNarrowSpray(double u, double v) {
   constexpr double kShootTop = 0.9;
-  if (std::abs(u - 0.5) < 0.011 && v > 0.0 && v < kShootTop) return true;
+  if (std::abs(u - 0.5) < 0.011 && v > 0.0 && v < kShootTop) return 0.0;
   constexpr int kPairs = 17;
   constexpr double kLeafAngle = 1.15;  // off the shoot, in radians
   for (int i = 0; i < kPairs; ++i) {
@@ -200,11 +200,13 @@ bool InNarrowSpray(double u, double v) {
       if (s <= 0.0 || s >= 1.0) continue;
       // Even width with a short rounded base and a pointed tip.
       const double halfWidth = 0.025 * std::min(1.0, 6.0 * s) * std::min(1.0, 3.0 * (1.0 - s));
-      if (std::abs(across) < halfWidth) return true;
+      if (std::abs(across) < halfWidth) return across / halfWidth;
     }
   }
-  return false;
+  return std::nullopt;
 }
+
+bool InNarrowSpray(double u, double v) { return PlaceOnNarrowSpray(u, v).has_value(); }
 
 // A broad heart: rounded lobes either side of a notch at the stalk, widest a quarter of the way up,
 // narrowing to a pointed tip.
@@ -279,5 +281,7 @@ double LeafCoverage(LeafKind kind, int x, int y, int size) {
   }
   return static_cast<double>(inside) / (kSamples * kSamples);
 }
+
+std::optional<double> NarrowSprayPlace(double u, double v) { return PlaceOnNarrowSpray(u, v); }
 
 }  // namespace resources

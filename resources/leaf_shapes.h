@@ -41,5 +41,8 @@ LeafKind LeafKindOf(int number);
 bool InsideLeaf(LeafKind kind, double u, double v);
 // Coverage in [0, 1] of the pixel (x, y) of a size x size image (row 0 at the top), 3 x 3 samples.
 double LeafCoverage(LeafKind kind, int x, int y, int size);
+// Where (u, v) lies on a narrow-leaved spray (`LeafKind::kNarrowSpray`): across the leaf it falls on, from
+// -1 at one edge to 1 at the other, 0 on the shoot; nothing off the spray.
+std::optional<double> NarrowSprayPlace(double u, double v);
 
 }  // namespace resources

@@ -40,12 +40,14 @@ struct BladeRow {
 };
 
 // Blades that are a succulent's thick leaves rather than a grass's: the aloe's glaucous blue-green with
-// small pale teeth along its edges, on its flower stalks too; and the image that is a grass's plume
-// rather than its blade: the fountain grass's soft bristly tufts, pale buff with a rosy tinge, as pale at
-// their foot as at their tip, so that the overlapping tufts make one fluffy plume rather than a cone of
-// dark-based scales.
+// small pale teeth along its edges, on its flower stalks too; the image that is a grass's plume rather
+// than its blade: the fountain grass's soft bristly tufts, pale buff with a rosy tinge, as pale at their
+// foot as at their tip, so that the overlapping tufts make one fluffy plume rather than a cone of
+// dark-based scales; and the stalk image that a dozen plants share, with the fountain grass's blades and
+// the yarrow's feathery leaves, which its shoots make: a fresh mid green rather than an olive.
 constexpr BladeRow kBlades[] = {
     {18, Rgb{0.86, 0.79, 0.74}, BladeForm::kPlume},             // fountain grass plumes
+    {24, Rgb{0.45, 0.58, 0.34}, BladeForm::kGrass},             // stalks, yarrow's leaves, fountain grass
     {125, Rgb{0.5, 0.62, 0.57}, BladeForm::kToothedSucculent},  // aloe
 };
 

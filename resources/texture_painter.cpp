@@ -130,6 +130,9 @@ const image_files::Image& LeafOutline(LeafKind kind) {
   return outlines[k];
 }
 
+// The grey-green of a leaf's underside.
+const Rgb kUnderside{0.62, 0.7, 0.6};
+
 Rgb LeafColour(const TextureRecipe& recipe, double u, double v) {
   const Rgb base = LeafBase(recipe);
   const double mottle = TiledFractal(u, v, 4, 3, Seed(recipe));
@@ -139,6 +142,9 @@ Rgb LeafColour(const TextureRecipe& recipe, double u, double v) {
   const Rgb vein = Mix(base, Rgb{0.85, 0.9, 0.6}, 0.35);
   Rgb colour = Scale(base, 0.8 + 0.35 * mottle);
   colour = Mix(colour, vein, std::max(midrib, 0.6 * lateral));
+  if (recipe.owner == TextureOwner::kTreePack) {
+    colour = Mix(colour, Mix(base, kUnderside, 0.4), PaleUnderside(recipe.number, u, v));
+  }
   // Outside the outline the image keeps the leaf's shadowed colour, so edges do not fringe when filtered.
   const image_files::Image& outline = LeafOutline(OutlineKind(recipe));
   const int x = std::clamp(static_cast<int>(u * kTextureSize), 0, kTextureSize - 1);

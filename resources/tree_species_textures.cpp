@@ -182,11 +182,20 @@ bool IsNeedleLeaf(int number) {
 bool IsDarkLeaf(int number) { return std::find(kDarkLeaves.begin(), kDarkLeaves.end(), number) != kDarkLeaves.end(); }
 
 std::optional<Rgb> TreePackSummerGreen(int number, double jitter) {
+  constexpr int kNarrowSpray = 4;
   constexpr int kNeedleSpray = 28;
   constexpr int kNeedleFoliage = 26;
-  if (number == kNeedleSpray) return FromHsv(0.41 + 0.03 * jitter, 0.42, 0.38 + 0.08 * jitter);
+  if (number == kNarrowSpray) return FromHsv(0.32 + 0.03 * jitter, 0.66, 0.25 + 0.05 * jitter);
+  if (number == kNeedleSpray) return FromHsv(0.35 + 0.03 * jitter, 0.5, 0.4 + 0.08 * jitter);
   if (number == kNeedleFoliage) return FromHsv(0.31 + 0.03 * jitter, 0.62, 0.27 + 0.07 * jitter);
   return std::nullopt;
+}
+
+double PaleUnderside(int number, double u, double v) {
+  if (TreeSpeciesLeafKind(number) != LeafKind::kNarrowSpray) return 0.0;
+  const std::optional<double> place = NarrowSprayPlace(u, v);
+  // The lit half fades in from the midrib, so each leaf reads folded, not striped.
+  return place ? std::clamp(2.0 * *place, 0.0, 1.0) : 0.0;
 }
 
 bool LeafFillsImage(int number) {

@@ -17,15 +17,22 @@ std::optional<LeafKind> TreeSpeciesLeafKind(int number);
 // outline): conifers' summer foliage is a darker, bluer green than broad leaves'.
 bool IsNeedleLeaf(int number);
 
-// True for the leaves whose species' summer foliage is a dark, blackish green (the yew's, which the
-// willow and the meadow oak share).
+// True for the leaves whose species' summer foliage is a dark, blackish green (the generator's leaf-4; the
+// tree pack paints its own copy in a green of its own).
 bool IsDarkLeaf(int number);
 
 // The summer green of the tree pack's own copy of leaf image `number` where the species that share it
-// call for a green of their own (the conifers' needle sprays a glaucous blue-green, lighter than a pine
-// tuft's; the needle foliage of the Norfolk pine, the cypress, the rock pine and the old oak a dark
+// call for a green of their own (the narrow-leaved sprays of the willow, yew and meadow oak a deep green
+// between the yew's near-black and the willow's lighter grey-green; the needle sprays of eleven conifers,
+// from the larch's soft light needles to the noble fir's bluish ones, a clear mid green, neither blue nor
+// yellow; the needle foliage of the Norfolk pine, the cypress, the rock pine and the old oak a dark
 // green), given the image's own shade `jitter` in [0, 1); nothing for the others.
 std::optional<Rgb> TreePackSummerGreen(int number, double jitter);
+
+// How far the paler underside shows at (u, v) of the tree pack's own copy of leaf image `number`, in
+// [0, 1]: each narrow leaf of the sprays the willow, yew and meadow oak share turns one half to the light,
+// as their greyer undersides show where the shoots hang and twist; 0 for the other leaves.
+double PaleUnderside(int number, double u, double v);
 
 // True for the leaves the pack's table gives no alpha image: needle sprays and fronds painted as foliage
 // over the whole image.

@@ -128,6 +128,16 @@ TEST(ShrubLeaves, FountainGrassPlumesArePaleFromFootToTip) {
   EXPECT_LT(Brightness(RowsMean(blade, 0.9, 1.0)), 0.8 * Brightness(RowsMean(blade, 0.0, 0.1)));
 }
 
+// The stalk image a dozen plants share, which also makes the yarrow's feathery leaves and the fountain
+// grass's blades, is a fresh green, well more green than red, where the number's own was an olive; the
+// generator's copy keeps its own.
+TEST(ShrubLeaves, TheSharedStalkImageIsAFreshGreen) {
+  const Rgb stalk = ColumnsMean(Painted("grass-24", kShrubPack), 0.0, 1.0);
+  EXPECT_GT(stalk.g, 1.2 * stalk.r);
+  EXPECT_GT(Saturation(stalk), 0.3) << "green, not grey";
+  EXPECT_NE(Painted("grass-24", kShrubPack).pixels, Painted("grass-24", kGeneratorTree).pixels);
+}
+
 TEST(ShrubLeaves, OtherModulesImagesOfTheSameNumberKeepTheirLook) {
   // The generator's trees name leaf-38 too; the tree pack's Norway maple shares leaf-17.
   EXPECT_GT(Saturation(LeafMean("leaf-38", kGeneratorTree)), 0.4);

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <map>
 #include <string>
 
 #include "image_files/image.h"
+#include "leaf_shapes.h"
 #include "texture_painter.h"
 #include "texture_recipe.h"
 #include "tree_pack_ids.h"
@@ -101,26 +104,60 @@ TEST(TreeLeafImages, EachSpeciesLeafIsPaintedInItsAlphaOutlineOrFillsItsImage) {
   }
 }
 
-// The yew's flat sprays of needles (which the crack willow and the meadow oak share) are a dark green in
-// summer, where a broad leaf's green is half as light again.
+// The narrow-leaved sprays that the yew, the crack willow and the meadow oak share are a deep green in
+// summer, where a broad leaf's green is a sixth as light again: dark enough for the yew, not so dark that
+// the willow's crown turns black.
 TEST(TreeLeafImages, TheYewsSpraysAreDarkGreen) {
   const image_files::Image colour = Painted("leaf-4-summer-1");
   const image_files::Image alpha = Painted("leaf-4-alpha");
   const image_files::Image broad = Painted("leaf-10-summer-1");
   const image_files::Image broadAlpha = Painted("leaf-10-alpha");
   const double yew = MeanUnder(colour, &alpha, -1);
-  EXPECT_LT(yew, 60.0);
-  EXPECT_LT(1.5 * yew, MeanUnder(broad, &broadAlpha, -1));
+  EXPECT_LT(yew, 85.0);
+  EXPECT_LT(1.15 * yew, MeanUnder(broad, &broadAlpha, -1));
   EXPECT_GT(MeanUnder(colour, &alpha, 1), MeanUnder(colour, &alpha, 0) * 1.3) << "green, not grey";
 }
 
-// The conifers' needle sprays (the firs', pines', larch's and monkey puzzle's, which share them) are a
-// glaucous blue-green, their blue near their green; the needle foliage that the Norfolk pine, the cypress,
-// the rock pine and the old oak share is a dark green, well short of blue.
-TEST(TreeLeafImages, TheConifersNeedlesAreBlueGreenAndTheNeedleFoliageDarkGreen) {
+// Each narrow leaf of those sprays turns one half up in its paler, greyer underside, as a willow's shoots
+// show theirs: along every leaf the lit half is lighter than the shaded half.
+TEST(TreeLeafImages, TheNarrowLeavesShowAPalerHalf) {
+  const image_files::Image colour = Painted("leaf-4-summer-1");
+  double lit = 0.0;
+  double shaded = 0.0;
+  int litCount = 0;
+  int shadedCount = 0;
+  for (int y = 0; y < colour.height; ++y) {
+    for (int x = 0; x < colour.width; ++x) {
+      const double u = (x + 0.5) / colour.width;
+      const double v = 1.0 - (y + 0.5) / colour.height;
+      const std::optional<double> place = NarrowSprayPlace(u, v);
+      if (!place || std::abs(*place) < 0.6) continue;
+      const double green = colour.At(x, y)[1];
+      if (*place > 0.0) {
+        lit += green;
+        ++litCount;
+      } else {
+        shaded += green;
+        ++shadedCount;
+      }
+    }
+  }
+  ASSERT_GT(litCount, 0);
+  ASSERT_GT(shadedCount, 0);
+  EXPECT_GT(lit / litCount, 1.4 * (shaded / shadedCount));
+}
+
+// The needle sprays that eleven conifers share, from the larch's soft light needles to the noble fir's
+// bluish ones, are a clear mid green: their blue well short of their green, so that no crown turns teal,
+// and their red too, so that none turns yellow; the needle foliage that the Norfolk pine, the cypress, the
+// rock pine and the old oak share is a dark green, well short of blue.
+TEST(TreeLeafImages, TheConifersNeedlesAreAClearGreenAndTheNeedleFoliageDarkGreen) {
   const image_files::Image spray = Painted("leaf-28-summer-1");
   const image_files::Image sprayAlpha = Painted("leaf-28-alpha");
-  EXPECT_GT(MeanUnder(spray, &sprayAlpha, 2), 0.7 * MeanUnder(spray, &sprayAlpha, 1));
+  const double green = MeanUnder(spray, &sprayAlpha, 1);
+  EXPECT_LT(MeanUnder(spray, &sprayAlpha, 2), 0.7 * green);
+  EXPECT_GT(MeanUnder(spray, &sprayAlpha, 2), 0.4 * green);
+  EXPECT_LT(MeanUnder(spray, &sprayAlpha, 0), 0.7 * green);
   const image_files::Image foliage = Painted("leaf-26-summer-1");
   EXPECT_LT(MeanUnder(foliage, nullptr, 2), 0.6 * MeanUnder(foliage, nullptr, 1));
   EXPECT_LT(MeanUnder(foliage, nullptr, -1), 60.0);

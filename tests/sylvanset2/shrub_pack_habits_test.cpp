@@ -613,7 +613,7 @@ TEST_F(ShrubPackHabits, PinkMuhlyHoldsADiffuseCloudOverFineGrass) {
 // Plants that stood as thin stalks with a few small flowers fill their side view as full clumps, each held
 // to its own figure: cassie with its feathery leaves round the puffballs, the fountain grass's fat plumes,
 // the tulips' broad leaves under their cups, phlox's big domes, the lupin's fat spikes over its leaves;
-// yarrow, which the pack's table gives no leaf image for ferny leaves, with its many wide flat heads.
+// yarrow's flat heads over the ring of feathery shoots that are its leaves.
 struct SideFillFigure {
   std::string_view file;
   double leastFill;
@@ -625,7 +625,7 @@ constexpr SideFillFigure kSideFillFigures[] = {
     {"10-Pennisetum", 0.35, "fat plumes over a fountain of blades"},
     {"15-Tulip", 0.35, "broad leaves rising under the cups"},
     {"16-Phlox", 0.35, "big domed heads on leafy stems"},
-    {"22-Archillea", 0.26, "many wide flat heads on bare stalks"},
+    {"22-Archillea", 0.5, "flat heads over a ring of ferny leaves"},
     {"33-Lapinus", 0.4, "fat spikes over hand-shaped leaves"},
 };
 
@@ -653,6 +653,18 @@ TEST_F(ShrubPackHabits, YarrowHoldsItsFloretsInFlatHeads) {
   BushShape yarrow;
   ASSERT_TRUE(Measure(22, yarrow));
   EXPECT_GT(Flatness(yarrow, "branchPetal"), 0.8);
+}
+
+// Yarrow's leaves are finely cut sprays of its green stalk image (the pack gives it no leaf image): the
+// outer stalks lean out low and fork into fine feathery shoots, their florets shrunk away, so that most of
+// the shoots' area lies low in a ring below the heads and there is more of it than of the florets, where
+// bare stalks carried nothing below the heads.
+TEST_F(ShrubPackHabits, YarrowRingsItsHeadsWithFernyLeaves) {
+  const auto isShoot = [](const std::string& selection) { return selection == "branch"; };
+  BushShape yarrow;
+  ASSERT_TRUE(Measure(22, yarrow));
+  EXPECT_LT(HeightBelow(yarrow, isShoot, 0.5), HeightBelow(yarrow, IsFlower, 0.1));
+  EXPECT_GT(yarrow.Area(isShoot), yarrow.Area(IsFlower));
 }
 
 // Plants that share a petal image whose flowers differ each take a quadrant of it with their petals'
