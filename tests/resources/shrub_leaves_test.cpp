@@ -132,10 +132,10 @@ TEST(ShrubLeaves, FountainGrassPlumesArePaleFromFootToTip) {
 // grass's blades, is a fresh green, well more green than red, where the number's own was an olive; the
 // generator's copy keeps its own.
 TEST(ShrubLeaves, TheSharedStalkImageIsAFreshGreen) {
-  const Rgb stalk = ColumnsMean(Painted("grass-24", kShrubPack), 0.0, 1.0);
+  const Rgb stalk = ColumnsMean(PaintedTexture("grass-24", kShrubPack), 0.0, 1.0);
   EXPECT_GT(stalk.g, 1.2 * stalk.r);
   EXPECT_GT(Saturation(stalk), 0.3) << "green, not grey";
-  EXPECT_NE(Painted("grass-24", kShrubPack).pixels, Painted("grass-24", kGeneratorTree).pixels);
+  EXPECT_NE(PaintedTexture("grass-24", kShrubPack).pixels, PaintedTexture("grass-24", kGeneratorTree).pixels);
 }
 
 TEST(ShrubLeaves, OtherModulesImagesOfTheSameNumberKeepTheirLook) {
