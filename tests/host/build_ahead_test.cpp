@@ -184,7 +184,9 @@ TEST_F(BuildingAhead, TheNextObjectBuildsWhileTheOneInTurnDoes) {
   SetEvaluationThreads(2);
   EXPECT_EQ(HandOn(), Names(4));
   ASSERT_GE(log_.started.size(), 2u);
-  EXPECT_EQ(log_.started[1], 1u);
+  // The two start on two workers at once, so either may record its start first.
+  EXPECT_EQ(std::min(log_.started[0], log_.started[1]), 0u);
+  EXPECT_EQ(std::max(log_.started[0], log_.started[1]), 1u);
   EXPECT_GE(log_.mostAhead, 2u);
 }
 
