@@ -1,11 +1,13 @@
 // Loading a scene of many objects, in objects per second: the time grows with their number, not its
-// square (100,000 nulls took 7.5 s when each was inserted at the top of the document's list).
+// square (100,000 nulls took 7.5 s when each was inserted at the top of the document's list). Loading 64
+// default trees, each with its seed, is the part of a forest's run that no second thread shortens.
 //
 //   build/vx_bench_host --benchmark_filter=SceneLoad
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench_support.h"
 #include "host/console.h"
 #include "scene_loader.h"
 
@@ -32,5 +34,27 @@ void BM_SceneLoadNulls(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SceneLoadNulls)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity();
+
+std::string TreesScene(std::int64_t count) {
+  std::string text = R"({"objects": [)";
+  for (std::int64_t i = 0; i < count; ++i) {
+    text += (i == 0 ? "" : ", ") + std::string(R"({"type": "Verdanix", "name": "Tree )") + std::to_string(i + 1) +
+            R"(", "parameters": {"TREE_SEED": )" + std::to_string(1000 + i) + "}}";
+  }
+  return text + "]}";
+}
+
+void BM_SceneLoadTrees(benchmark::State& state) {
+  vxbench::Modules();
+  const std::string text = TreesScene(state.range(0));
+  for (auto _ : state) {
+    vxhost::Scene scene;
+    const vxhost::AppError e = vxhost::LoadSceneText(text, "trees.json", ".", scene);
+    if (e.Failed()) state.SkipWithError(e.message.c_str());
+    benchmark::DoNotOptimize(scene.document.get());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SceneLoadTrees)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace

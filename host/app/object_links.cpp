@@ -37,14 +37,14 @@ void AddTopLevelOf(const host::BaseObject* named, const TopLevelIndex& topLevel,
 void AddNamed(const host::BaseObject& object, const host::BaseDocument& document, const TopLevelIndex& topLevel,
               const TagOwners& tagOwners, std::vector<std::size_t>& out) {
   const host::BaseContainer& data = object.Data();
-  for (const std::int32_t id : data.Ids()) {
-    if (data.TypeOf(id) == host::ValueType::Link) {
-      const host::Link link = data.GetLink(id);
-      AddTopLevelOf(document.ResolveLink(link), topLevel, out);
-      if (const auto owner = tagOwners.find(link.serial); link.serial != 0 && owner != tagOwners.end()) {
-        out.push_back(owner->second);
-      }
+  for (const std::int32_t id : data.IdsOf(host::ValueType::Link)) {
+    const host::Link link = data.GetLink(id);
+    AddTopLevelOf(document.ResolveLink(link), topLevel, out);
+    if (const auto owner = tagOwners.find(link.serial); link.serial != 0 && owner != tagOwners.end()) {
+      out.push_back(owner->second);
     }
+  }
+  for (const std::int32_t id : data.IdsOf(host::ValueType::Custom)) {
     const auto* list = static_cast<const host::InExcludeData*>(data.GetCustomData(id, host::ID_HOST_INEXCLUDE_DATA));
     if (list == nullptr) continue;
     for (std::int32_t i = 0; i < list->Count(); ++i) AddTopLevelOf(list->ObjectAt(i, &document), topLevel, out);

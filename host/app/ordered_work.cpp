@@ -21,7 +21,7 @@ struct QueuedRun {
   ConsumePiece consume;
 };
 
-// Pieces made ahead per worker, for one run at a time.
+// Pieces made and not yet used per worker, whether one run is queued or several.
 constexpr std::size_t kPiecesPerJob = 2;
 
 struct Slot {
@@ -84,7 +84,7 @@ class OrderedWork::OnThisThread {
 // only once no worker is making a piece.
 class OrderedWork::Threads {
  public:
-  explicit Threads(unsigned jobs) : slots_(2 * kPiecesPerJob * std::size_t{jobs}) {
+  explicit Threads(unsigned jobs) : slots_(kPiecesPerJob * std::size_t{jobs}) {
     const InterruptsHeld held;  // the new threads take no interrupt signals
     workers_.reserve(jobs);
     try {
@@ -92,6 +92,8 @@ class OrderedWork::Threads {
     } catch (const std::system_error&) {
       // A thread that cannot start (no memory for its stack): the ones started do the work.
     }
+    std::lock_guard lock(mutex_);
+    held_ = kPiecesPerJob * workers_.size();
   }
 
   ~Threads() {
@@ -110,16 +112,12 @@ class OrderedWork::Threads {
     return runs_.size();
   }
 
-  // With `behind`, the run is one of several queued one behind the other: twice as many pieces may be
-  // made ahead, so that the threads go on while the calling thread is away between runs. The number
-  // changes only while no piece is held: pieces take their slot by their index.
-  void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume, bool behind) {
+  void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume) {
     {
       std::lock_guard lock(mutex_);
       if (runs_.empty()) {
         // Every piece before is used: a run alone starts again at the first slot, so that a run of few
         // pieces keeps using the same few slots' storage rather than growing every slot in turn.
-        held_ = (behind ? 2 : 1) * kPiecesPerJob * workers_.size();
         queued_ = next_ = consumed_ = 0;
       }
       runs_.push_back({queued_, count, std::move(produce), std::move(consume)});
@@ -234,8 +232,8 @@ class OrderedWork::Threads {
     queued_ = next_ = consumed_ = 0;
   }
 
-  std::vector<Slot> slots_;  // enough for the pieces of runs queued behind each other
-  std::size_t held_ = 1;     // pieces that may be made and not yet used, each in its slot
+  std::vector<Slot> slots_;
+  std::size_t held_ = 1;  // pieces that may be made and not yet used, each in its slot
   mutable std::mutex mutex_;
   std::condition_variable roomFreed_;
   std::condition_variable pieceReady_;
@@ -266,13 +264,13 @@ AppError OrderedWork::Run(std::size_t count, const ProducePiece& produce, const 
   // A run of one piece, with nothing before it, is not worth a hand-off.
   if (count <= 1 && (!threads_ || threads_->Queued() == 0)) return own_->Run(count, produce, consume);
   if (!HaveThreads()) return own_->Run(count, produce, consume);
-  threads_->Queue(count, produce, consume, false);
+  threads_->Queue(count, produce, consume);
   return threads_->Drain(0);
 }
 
 void OrderedWork::Queue(std::size_t count, ProducePiece produce, ConsumePiece consume) {
   if (HaveThreads()) {
-    threads_->Queue(count, std::move(produce), std::move(consume), true);
+    threads_->Queue(count, std::move(produce), std::move(consume));
   } else {
     own_->Queue(count, std::move(produce), std::move(consume));
   }

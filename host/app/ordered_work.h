@@ -38,9 +38,10 @@ class OrderedWork {
   AppError Run(std::size_t count, const ProducePiece& produce, const ConsumePiece& consume);
 
   // Queues a run of `count` pieces behind those queued before, to be made and used as Run does; the
-  // threads start on them at once, and the calling thread uses them in Drain. Twice as many pieces are
-  // then held, so that the threads go on while the calling thread is away between runs. `produce` and
-  // `consume` (and what they read) must stay until the run is drained.
+  // threads start on them at once, and the calling thread uses them in Drain. No more pieces are held
+  // than for a run alone: the threads go on into the next run while the calling thread writes the last
+  // pieces of one, and holding twice as many kept them no busier, only more text out of the cache and in
+  // memory. `produce` and `consume` (and what they read) must stay until the run is drained.
   void Queue(std::size_t count, ProducePiece produce, ConsumePiece consume);
   // Uses the pieces of the queued runs in order until no more than `runsLeft` of them are left, the
   // newest; answers and throws as Run does (a failure or exception drops every queued run).

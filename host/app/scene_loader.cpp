@@ -286,8 +286,10 @@ class SceneBuilder {
       scene_.document->InsertObjects(std::move(topLevel_));
       if (created.Failed()) return created;
     }
+    host::Description description;  // each object's in turn, in the storage of the one before
     for (const Pending& p : pending_) {
-      if (AppError e = ApplySceneParameters(*p.object, *p.parameters, scene_.objectsByName, p.where); e.Failed()) {
+      if (AppError e = ApplySceneParameters(*p.object, *p.parameters, scene_.objectsByName, p.where, description);
+          e.Failed()) {
         return e;
       }
     }

@@ -208,9 +208,10 @@ const host::DescEntry* FindSceneParameter(const host::Description& description, 
 }
 
 AppError ApplySceneParameters(host::BaseObject& object, const json& parameters,
-                              const std::map<std::string, host::BaseObject*>& objectsByName, const std::string& where) {
+                              const std::map<std::string, host::BaseObject*>& objectsByName, const std::string& where,
+                              host::Description& description) {
   if (!parameters.is_object()) return Fail(kExitScene, where + ": \"parameters\" must be an object of name: value");
-  host::Description description;
+  description.Clear();
   if (!host::GetObjectDescription(object, description)) {
     return Fail(kExitScene, where + ": this object type has no parameters to set");
   }

@@ -22,8 +22,11 @@ const host::DescEntry* FindSceneParameter(const host::Description& description, 
 std::string DescLabel(const host::DescEntry& entry);
 
 // Writes every entry of `parameters` (an object of name -> value) into `object` through its set-parameter
-// operation. Links and lists name objects in `objectsByName`.
+// operation. Links and lists name objects in `objectsByName`. The object's description is read into
+// `description`, emptied first: a caller setting the parameters of many objects hands the same one to
+// every call, so that its storage is reused.
 AppError ApplySceneParameters(host::BaseObject& object, const nlohmann::json& parameters,
-                              const std::map<std::string, host::BaseObject*>& objectsByName, const std::string& where);
+                              const std::map<std::string, host::BaseObject*>& objectsByName, const std::string& where,
+                              host::Description& description);
 
 }  // namespace vxhost

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,22 +19,34 @@ class TextChunk {
   static constexpr std::size_t kMaxNumberChars = 24;
 
   // Room for at least `bytes` more characters at the end; write into it and hand the end to Advance.
+  // Formatters ask for the most a run of lines can take, two or three times what it takes: the room is
+  // not filled in, so that the pages of what no line reaches are never touched, and a piece held by each
+  // of many threads costs the memory of its text, not of its bound.
   char* Room(std::size_t bytes) {
-    if (text_.size() - used_ < bytes) text_.resize(std::max(2 * text_.size(), used_ + bytes));
-    return text_.data() + used_;
+    if (capacity_ - used_ < bytes) Grow(used_ + bytes);
+    return text_.get() + used_;
   }
-  void Advance(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+  void Advance(const char* end) { used_ = static_cast<std::size_t>(end - text_.get()); }
   void Append(std::string_view text) {
     char* at = Room(text.size());
-    std::memcpy(at, text.data(), text.size());
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
     Advance(at + text.size());
   }
   void Clear() { used_ = 0; }
-  std::string_view View() const { return {text_.data(), used_}; }
+  std::string_view View() const { return {text_.get(), used_}; }
   std::size_t Size() const { return used_; }
 
  private:
-  std::string text_;  // its size is the storage; the first `used_` characters are the text
+  void Grow(std::size_t needed) {
+    const std::size_t capacity = std::max(2 * capacity_, needed);
+    std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (used_ > 0) std::memcpy(larger.get(), text_.get(), used_);
+    text_ = std::move(larger);
+    capacity_ = capacity;
+  }
+
+  std::unique_ptr<char[]> text_;  // `capacity_` characters, the first `used_` of them the text
+  std::size_t capacity_ = 0;
   std::size_t used_ = 0;
 };
 

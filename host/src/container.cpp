@@ -72,9 +72,9 @@ BaseContainer& BaseContainer::operator=(const BaseContainer& other) {
 }
 
 void BaseContainer::Store(std::int32_t id, Entry entry) {
-  auto it = values_.find(id);
-  if (it != values_.end() && it->second == entry) return;
-  values_[id] = std::move(entry);
+  const auto [it, added] = values_.try_emplace(id);
+  if (!added && it->second == entry) return;
+  it->second = std::move(entry);
   ++changeCount_;
 }
 
@@ -213,6 +213,15 @@ std::vector<std::int32_t> BaseContainer::Ids() const {
   std::vector<std::int32_t> ids;
   ids.reserve(values_.size());
   for (const auto& [id, entry] : values_) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::vector<std::int32_t> BaseContainer::IdsOf(ValueType type) const {
+  std::vector<std::int32_t> ids;
+  for (const auto& [id, entry] : values_) {
+    if (entry.type == type) ids.push_back(id);
+  }
   std::sort(ids.begin(), ids.end());
   return ids;
 }

@@ -108,6 +108,12 @@ bool Description::LoadResource(const std::string& name) {
   return true;
 }
 
+void Description::Clear() {
+  name_.clear();
+  entries_.clear();
+  positions_.clear();
+}
+
 bool Description::AddParameter(const DescId& id, DescType type, const BaseContainer& settings,
                                std::int32_t parentGroup, const std::string& name) {
   DescEntry entry;

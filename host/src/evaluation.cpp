@@ -112,8 +112,10 @@ class NestingLevel {
 // entry that resolves. Such an object may read what others build, so it keeps its place in the order.
 bool LinksOthers(const BaseObject& object, const BaseDocument& document) {
   const BaseContainer& data = object.Data();
-  for (const std::int32_t id : data.Ids()) {
-    if (data.TypeOf(id) == ValueType::Link && document.ResolveLink(data.GetLink(id)) != nullptr) return true;
+  for (const std::int32_t id : data.IdsOf(ValueType::Link)) {
+    if (document.ResolveLink(data.GetLink(id)) != nullptr) return true;
+  }
+  for (const std::int32_t id : data.IdsOf(ValueType::Custom)) {
     const auto* list = static_cast<const InExcludeData*>(data.GetCustomData(id, ID_HOST_INEXCLUDE_DATA));
     if (list == nullptr) continue;
     for (std::int32_t i = 0; i < list->Count(); ++i) {

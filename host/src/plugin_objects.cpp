@@ -66,10 +66,8 @@ std::unique_ptr<BaseObject> AllocObject(std::int32_t pluginId) {
 }
 
 std::unique_ptr<BaseObject> AllocObjectByName(const std::string& name) {
-  for (const PluginRecord& record : RegisteredPlugins()) {
-    if (record.type == HOST_PLUGIN_TYPE_OBJECT && record.name == name) return AllocObject(record.id);
-  }
-  return nullptr;
+  const PluginRecord* record = FindPluginByName(name, HOST_PLUGIN_TYPE_OBJECT);
+  return record != nullptr ? AllocObject(record->id) : nullptr;
 }
 
 NodeData* GetNodeData(const BaseObject& object) {

@@ -109,6 +109,14 @@ const PluginRecord* FindPlugin(std::int32_t id, std::int32_t type) {
   return nullptr;
 }
 
+const PluginRecord* FindPluginByName(const std::string& name, std::int32_t type) {
+  std::lock_guard lock(gMutex);
+  for (const PluginRecord& p : gPlugins) {
+    if (p.name == name && (type == HOST_PLUGIN_TYPE_ANY || p.type == type)) return &p;
+  }
+  return nullptr;
+}
+
 void* FindLibrary(std::int32_t id) {
   ++gLibraryLookups;
   const PluginRecord* p = FindPlugin(id, HOST_PLUGIN_TYPE_LIBRARY);

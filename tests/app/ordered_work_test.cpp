@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -147,6 +148,43 @@ TEST(OrderedWork, ThreadsStartWithTheFirstRunOfSeveralPieces) {
 // Runs queued one behind the other are used in the order queued, each piece of a run after every piece of
 // the runs before it, however far the threads have gone; a failure or an exception in an earlier run drops
 // the later ones, and a run queued after that starts afresh.
+TEST(OrderedWork, RunsQueuedBehindEachOtherHoldNoMorePiecesThanARunAlone) {
+  // A calling thread slower than the workers: they fill every slot the work has while it uses a piece.
+  constexpr unsigned kJobs = 4;
+  constexpr std::size_t kHeldAtMost = 2 * kJobs;
+  for (const bool queued : {false, true}) {
+    OrderedWork work(kJobs);
+    std::mutex mutex;
+    std::size_t started = 0;
+    std::size_t used = 0;
+    std::size_t mostHeld = 0;
+    const ProducePiece produce = [&](std::size_t index, TextChunk& out) {
+      {
+        std::lock_guard lock(mutex);
+        ++started;
+        mostHeld = std::max(mostHeld, started - used);
+      }
+      out.Append(std::to_string(index));
+      return AppError{};
+    };
+    const ConsumePiece consume = [&](std::size_t, const TextChunk&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::lock_guard lock(mutex);
+      ++used;
+      return AppError{};
+    };
+    if (queued) {
+      for (int run = 0; run < 4; ++run) work.Queue(12, produce, consume);
+      EXPECT_FALSE(work.Drain(0).Failed());
+    } else {
+      EXPECT_FALSE(work.Run(48, produce, consume).Failed());
+    }
+    EXPECT_EQ(used, 48u);
+    EXPECT_LE(mostHeld, kHeldAtMost) << (queued ? "queued runs" : "a run alone");
+    EXPECT_GT(mostHeld, 1u) << "the workers made no piece ahead";
+  }
+}
+
 TEST(OrderedWork, QueuedRunsAreUsedInTheirOrderAndAFailureDropsThoseBehindIt) {
   constexpr std::size_t kNone = 1000;
   for (const unsigned jobs : {1u, 4u}) {

@@ -54,12 +54,13 @@ class SceneParameters : public ::testing::Test {
     host::ResetDescriptionResources();
   }
   AppError Apply(const std::string& parameters) {
-    return ApplySceneParameters(*object_, nlohmann::json::parse(parameters), names_, "s");
+    return ApplySceneParameters(*object_, nlohmann::json::parse(parameters), names_, "s", description_);
   }
 
   std::unique_ptr<host::BaseObject> object_;
   host::BaseObject other_{host::HOST_NULL_OBJECT};
   std::map<std::string, host::BaseObject*> names_;
+  host::Description description_;  // one for every call, as a scene's objects share one
 };
 
 TEST_F(SceneParameters, ValuesWithinTheirTypeAndLimitsAreWritten) {
@@ -103,6 +104,35 @@ TEST_F(SceneParameters, ValuesOutsideTheirTypeOrLimitsAreRefusedUnwritten) {
     EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
     EXPECT_TRUE(object_->Data() == before) << c.parameters;
   }
+}
+
+// An object that builds its description itself, entry by entry, instead of loading a resource.
+class SelfDescribed : public host::ObjectData {
+ public:
+  static host::NodeData* Alloc() { return vxtest::AllocInHostMemory<SelfDescribed>(); }
+  bool GetDescription(host::BaseObject*, host::Description& description, std::int32_t& flags) override {
+    flags |= host::HOST_DESC_FLAG_LOADED;
+    return description.AddEntry(Entry(1, "HEIGHT", host::DescType::Float, "0", "10"));
+  }
+};
+
+TEST_F(SceneParameters, ADescriptionHandedOnFromAnotherObjectNamesOnlyThisObjectsParameters) {
+  constexpr std::int32_t kSelfDescribedId = 990302;
+  ASSERT_TRUE(host::RegisterObjectPlugin(kSelfDescribedId, "SelfDescribed", 0, &SelfDescribed::Alloc, "", nullptr, 0));
+  std::unique_ptr<host::BaseObject> self = host::AllocObject(kSelfDescribedId);
+  ASSERT_NE(self, nullptr);
+  ASSERT_FALSE(Apply(R"({"HEIGHT": 4, "COUNT": 3})").Failed());  // leaves the settings' description behind
+
+  const AppError stale = ApplySceneParameters(*self, nlohmann::json::parse(R"({"COUNT": 2})"), names_, "s", description_);
+  EXPECT_EQ(stale.exitCode, kExitScene);
+  EXPECT_NE(stale.message.find("unknown parameter 'COUNT'"), std::string::npos) << stale.message;
+  EXPECT_FALSE(self->Data().Contains(2));
+  ASSERT_FALSE(ApplySceneParameters(*self, nlohmann::json::parse(R"({"HEIGHT": 7})"), names_, "s", description_).Failed());
+  EXPECT_EQ(self->Data().GetFloat(1), 7.0);
+
+  ASSERT_FALSE(Apply(R"({"HEIGHT": 6, "COUNT": 5})").Failed());
+  EXPECT_EQ(object_->Data().GetFloat(1), 6.0);
+  EXPECT_EQ(object_->Data().GetInt32(2), 5);
 }
 
 }  // namespace

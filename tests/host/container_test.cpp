@@ -85,5 +85,30 @@ TEST(Container, CustomDataIsCopiedNotShared) {
   EXPECT_FALSE(a == b);
 }
 
+TEST(Container, IdsOfATypeAreThoseStoredWithItInAscendingOrder) {
+  BaseContainer c;
+  for (const std::int32_t id : {900, 12, 450, 3, 77, 1000, 5}) c.SetFloat(id, 1.0);
+  c.SetLink(450, Link{7});
+  c.SetLink(8, Link{});
+  c.SetLink(2, Link{9});
+  c.SetCustomData(600, Knots(1));
+  c.SetCustomData(40, Knots(2));
+  c.SetInt32(600, 3);  // no longer custom data
+  c.SetLink(1000, Link{4});
+  c.Remove(2);
+  const struct {
+    ValueType type;
+    std::vector<std::int32_t> ids;
+  } cases[] = {
+      {ValueType::Link, {8, 450, 1000}},
+      {ValueType::Custom, {40}},
+      {ValueType::Float, {3, 5, 12, 77, 900}},
+      {ValueType::Int32, {600}},
+      {ValueType::String, {}},
+  };
+  for (const auto& c2 : cases) EXPECT_EQ(c.IdsOf(c2.type), c2.ids) << ValueTypeName(c2.type);
+  EXPECT_EQ(c.Ids(), (std::vector<std::int32_t>{3, 5, 8, 12, 40, 77, 450, 600, 900, 1000}));
+}
+
 }  // namespace
 }  // namespace host

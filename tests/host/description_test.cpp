@@ -159,5 +159,34 @@ TEST(Description, EntriesKeepTheirOrderAndAreFoundByIdInACopy) {
   EXPECT_EQ(copy.Find(5), nullptr);
 }
 
+TEST(Description, AClearedDescriptionHoldsNothingOfWhatItHeld) {
+  ResetDescriptionResources();
+  Description resource("oSmall");
+  const BaseContainer settings;
+  ASSERT_TRUE(resource.AddParameter({10, 0, 0}, DescType::Group, settings, 0, "GROUP"));
+  ASSERT_TRUE(resource.AddParameter({11, 0, 0}, DescType::Float, settings, 10, "SIZE"));
+  RegisterDescriptionResource(resource);
+
+  Description d("oLarge");
+  for (std::int32_t id = 1; id <= 300; ++id) ASSERT_TRUE(d.AddParameter({id, 0, 0}, DescType::Bool, settings, 0));
+  d.Clear();
+  EXPECT_EQ(d.Name(), "");
+  EXPECT_TRUE(d.Entries().empty());
+  EXPECT_EQ(d.Find(10), nullptr);
+  EXPECT_EQ(d.GetSettings(1), nullptr);
+  // Ids it held are free again, and the groups it held are gone.
+  EXPECT_TRUE(d.AddParameter({1, 0, 0}, DescType::Group, settings, 0));
+  EXPECT_FALSE(d.AddParameter({2, 0, 0}, DescType::Float, settings, 5));
+
+  d.Clear();
+  ASSERT_TRUE(d.LoadResource("oSmall"));
+  EXPECT_EQ(d.Name(), "oSmall");
+  ASSERT_EQ(d.Entries().size(), 2u);
+  EXPECT_EQ(d.Find(11)->name, "SIZE");
+  EXPECT_EQ(d.Find(1), nullptr);
+  EXPECT_TRUE(d.AddParameter({12, 0, 0}, DescType::Float, settings, 10));
+  ResetDescriptionResources();
+}
+
 }  // namespace
 }  // namespace host

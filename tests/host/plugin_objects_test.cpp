@@ -75,6 +75,19 @@ TEST_F(PluginObjects, NothingComesOfAnUnknownPluginAFailedAllocatorOrInitialiser
   EXPECT_EQ(AllocObject(kProbeId), nullptr);
 }
 
+TEST_F(PluginObjects, AnObjectIsMadeByItsNameWhenAPlugInOfAnotherTypeSharesIt) {
+  ResetRegistry();
+  ASSERT_TRUE(RegisterStandInPlugin(990010, "Probe"));
+  ASSERT_TRUE(RegisterObjectPlugin(kProbeId, "Probe", HOST_OBJECT_GENERATOR, &Probe::Alloc, "oProbe", nullptr, 0));
+  ASSERT_TRUE(RegisterObjectPlugin(990011, "Probe", 0, &Refusing::Alloc, "oRefusing", nullptr, 0));
+  EXPECT_EQ(FindPluginByName("Probe", HOST_PLUGIN_TYPE_ANY)->id, 990010);
+  EXPECT_EQ(FindPluginByName("Probe", HOST_PLUGIN_TYPE_OBJECT)->id, kProbeId);
+  EXPECT_EQ(FindPluginByName("probe", HOST_PLUGIN_TYPE_ANY), nullptr);
+  const auto object = AllocObjectByName("Probe");
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->GetType(), kProbeId);
+}
+
 TEST_F(PluginObjects, InstanceMemoryReturnsToTheHost) {
   const AllocatorStats before = GetAllocatorStats();
   { auto object = AllocObject(kProbeId); }

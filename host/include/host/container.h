@@ -65,6 +65,9 @@ class BaseContainer {
   std::size_t Size() const { return values_.size(); }
   // Ids in ascending order.
   std::vector<std::int32_t> Ids() const;
+  // The ids of the entries of `type`, in ascending order: what a caller looking for links among an
+  // object's hundreds of settings visits.
+  std::vector<std::int32_t> IdsOf(ValueType type) const;
   // Entry-wise equality (same ids, types and values).
   bool operator==(const BaseContainer& other) const;
 

@@ -90,6 +90,10 @@ class Description {
 
   // Replaces this description by the registered resource `name`; false (unchanged) when there is none.
   bool LoadResource(const std::string& name);
+  // Empties the description, name and all, keeping its storage: a caller that reads the descriptions of
+  // many objects one after the other reads each into the storage of the one before (a tree's description
+  // is hundreds of entries, and taking their storage afresh for every object costs more than filling it).
+  void Clear();
   // Adds a parameter at the end under `parentGroup` (0: top level). Refused (false) when the id is
   // already present or the parent is not a group of this description.
   bool AddParameter(const DescId& id, DescType type, const BaseContainer& settings, std::int32_t parentGroup,

@@ -54,6 +54,8 @@ void UnregisterStandInPlugin(std::int32_t id);
 
 // The plug-in of that id and type (any type for HOST_PLUGIN_TYPE_ANY, the first registered), or nullptr.
 const PluginRecord* FindPlugin(std::int32_t id, std::int32_t type);
+// The first registered plug-in of that name and type (any type for HOST_PLUGIN_TYPE_ANY), or nullptr.
+const PluginRecord* FindPluginByName(const std::string& name, std::int32_t type);
 // The record a library registered under `id`, or nullptr. Every call is counted.
 void* FindLibrary(std::int32_t id);
 std::int64_t LibraryLookupCount();
