@@ -3,26 +3,17 @@
 #include "text_chunk.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/anonymous_bytes_posix.h"
 
 namespace vxhost {
 namespace {
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-
-std::uint64_t AnonymousBytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::uint64_t size = 0;
-  std::uint64_t resident = 0;
-  std::uint64_t shared = 0;
-  statm >> size >> resident >> shared;
-  return (resident - shared) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-}
 
 // Writes `line` `count` times, each through a room of `room` characters.
 void WriteLines(TextChunk& chunk, const std::string& line, int count, std::size_t room) {
@@ -76,10 +67,10 @@ TEST(TextChunk, RoomNeverWrittenTakesNoResidentMemory) {
   GTEST_SKIP() << "a sanitizer's runtime maps and marks memory of its own for every block";
 #endif
   constexpr std::size_t kRoom = 256 * kMegabyte;
-  const std::uint64_t before = AnonymousBytes();
+  const std::uint64_t before = vxtest::AnonymousResidentBytes();
   TextChunk chunk;
   WriteLines(chunk, "v 1 2 3\n", 1000, kRoom);
-  const std::uint64_t after = AnonymousBytes();
+  const std::uint64_t after = vxtest::AnonymousResidentBytes();
   EXPECT_EQ(chunk.Size(), 8000u);
   EXPECT_LT(after, before + kRoom / 8) << "the room of " << kRoom / kMegabyte << " MiB was filled in";
 }

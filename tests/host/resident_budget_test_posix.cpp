@@ -2,16 +2,15 @@
 // resident memory past the budget less its margin fails, whoever asks and from how many threads at once,
 // and what the allocator keeps freed is given back before a request is refused.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "host/allocator.h"
+#include "support/anonymous_bytes_posix.h"
 
 namespace host {
 namespace {
@@ -19,15 +18,6 @@ namespace {
 constexpr std::uint64_t kMegabyte = std::uint64_t{1} << 20;
 // Room left below the budget's line in each test: the tests' requests are measured against it.
 constexpr std::uint64_t kRoom = 64 * kMegabyte;
-
-std::uint64_t AnonymousBytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::uint64_t size = 0;
-  std::uint64_t resident = 0;
-  std::uint64_t shared = 0;
-  statm >> size >> resident >> shared;
-  return (resident - shared) * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-}
 
 class ResidentBudget : public ::testing::Test {
  protected:
@@ -37,7 +27,7 @@ class ResidentBudget : public ::testing::Test {
     GTEST_SKIP() << "a sanitizer's runtime keeps freed memory resident (its quarantine) and takes its own beside it";
 #endif
     ReleaseReserve();
-    const std::uint64_t line = AnonymousBytes() + kRoom;
+    const std::uint64_t line = vxtest::AnonymousResidentBytes() + kRoom;
     budget_ = (line + kResidentMarginBaseBytes) * 16 / 15 + 1;
     SetResidentMemoryBudget(budget_);
     ASSERT_GE(budget_ - ResidentMarginBytes(budget_), line);
@@ -64,7 +54,7 @@ TEST_F(ResidentBudget, RequestsFailOnceTheyWouldPassTheBudgetLessItsMargin) {
       ASSERT_LE(blocks.size(), 8u) << "more than the room was given";
     }
     // Each block given is resident from the start: the process never holds more than the line.
-    EXPECT_LE(AnonymousBytes(), Line());
+    EXPECT_LE(vxtest::AnonymousResidentBytes(), Line());
     EXPECT_GE(blocks.size(), 6u);
     EXPECT_EQ(AllocationFailuresOnThisThread() - failuresBefore, runtime ? 0 : 1);
     for (void* block : blocks) runtime ? FreeForTheRuntime(block) : Free(block);
