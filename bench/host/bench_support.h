@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "host/console.h"
@@ -35,6 +36,18 @@ inline host::ModuleSet& Modules() {
     return set;
   }();
   return *modules;
+}
+
+// The objects of an "objects" array, comma-separated: `count` default trees "Tree 1", "Tree 2", ... on a
+// grid eight to a row, 10 m apart, each with its own seed.
+inline std::string TreeGridObjects(int count) {
+  std::string objects;
+  for (int i = 0; i < count; ++i) {
+    objects += std::string(i > 0 ? ",\n" : "") + R"({"type": "Verdanix", "name": "Tree )" + std::to_string(i + 1) +
+               R"(", "position": [)" + std::to_string(1000 * (i % 8)) + ", 0, " + std::to_string(1000 * (i / 8)) +
+               R"(], "parameters": {"TREE_SEED": )" + std::to_string(1000 + i) + "}}";
+  }
+  return objects;
 }
 
 }  // namespace vxbench

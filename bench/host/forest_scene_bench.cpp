@@ -40,19 +40,15 @@ const char* PresetOf(Kind kind, int tree) {
 
 // Trees on a grid, each with its own seed (a preset that sets a seed keeps its own).
 std::string ForestScene(Kind kind, int trees) {
-  std::string objects;
   std::string actions;
   for (int i = 0; i < trees; ++i) {
-    const std::string name = "Tree " + std::to_string(i + 1);
-    objects += std::string(i > 0 ? ",\n" : "") + R"({"type": "Verdanix", "name": ")" + name +
-               R"(", "position": [)" + std::to_string(1000 * (i % 8)) + ", 0, " + std::to_string(1000 * (i / 8)) +
-               R"(], "parameters": {"TREE_SEED": )" + std::to_string(1000 + i) + "}}";
     if (const char* preset = PresetOf(kind, i)) {
-      actions += std::string(actions.empty() ? "" : ",\n") + R"({"press": ")" + preset + R"(", "object": ")" + name +
-                 R"("})";
+      actions += std::string(actions.empty() ? "" : ",\n") + R"({"press": ")" + preset + R"(", "object": "Tree )" +
+                 std::to_string(i + 1) + R"("})";
     }
   }
-  return R"({"document": {"fps": 30, "frame": 0}, "objects": [)" + objects + R"(], "actions": [)" + actions + "]}";
+  return R"({"document": {"fps": 30, "frame": 0}, "objects": [)" + vxbench::TreeGridObjects(trees) +
+         R"(], "actions": [)" + actions + "]}";
 }
 
 // `buildAhead`: the megabytes the program's --build-ahead gives objects building ahead of their turn.

@@ -63,15 +63,7 @@ std::string NullScene(int count) {
 }
 
 // The default tree on a grid, each with its own seed.
-std::string TreeScene(int count) {
-  std::string objects;
-  for (int i = 0; i < count; ++i) {
-    objects += std::string(i > 0 ? ",\n" : "") + R"({"type": "Verdanix", "name": "Tree )" + std::to_string(i + 1) +
-               R"(", "position": [)" + std::to_string(1000 * (i % 8)) + ", 0, " + std::to_string(1000 * (i / 8)) +
-               R"(], "parameters": {"TREE_SEED": )" + std::to_string(1000 + i) + "}}";
-  }
-  return Document(objects);
-}
+std::string TreeScene(int count) { return Document(vxbench::TreeGridObjects(count)); }
 
 // The first `count` of the cores this benchmark may run on, for a child to be pinned to; none when it may
 // run on fewer.

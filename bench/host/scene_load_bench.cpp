@@ -35,18 +35,9 @@ void BM_SceneLoadNulls(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneLoadNulls)->RangeMultiplier(4)->Range(1 << 12, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity();
 
-std::string TreesScene(std::int64_t count) {
-  std::string text = R"({"objects": [)";
-  for (std::int64_t i = 0; i < count; ++i) {
-    text += (i == 0 ? "" : ", ") + std::string(R"({"type": "Verdanix", "name": "Tree )") + std::to_string(i + 1) +
-            R"(", "parameters": {"TREE_SEED": )" + std::to_string(1000 + i) + "}}";
-  }
-  return text + "]}";
-}
-
 void BM_SceneLoadTrees(benchmark::State& state) {
   vxbench::Modules();
-  const std::string text = TreesScene(state.range(0));
+  const std::string text = R"({"objects": [)" + vxbench::TreeGridObjects(static_cast<int>(state.range(0))) + "]}";
   for (auto _ : state) {
     vxhost::Scene scene;
     const vxhost::AppError e = vxhost::LoadSceneText(text, "trees.json", ".", scene);
