@@ -6,7 +6,6 @@
 #include "arnold_nodes.h"
 #include "host/events.h"
 #include "host/render_engines.h"
-#include "host/undo.h"
 
 namespace sylvanset {
 namespace {
@@ -150,21 +149,18 @@ bool BuildGraph(host::BaseMaterial& material, const PassImages& images, bool wei
 void BuildArnoldMaterials(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                           const std::string& alphaName, const std::string& partName, bool weights, bool secondInput,
                           const ArnoldLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kArnold);
-  if (document == nullptr) return;
-  const bool leaf = IsLeafPart(partName);
-  for (std::int32_t pass = 1; pass <= count; ++pass) {
+  const PassMaker makePass = [&](host::BaseDocument& document, std::int32_t pass, bool leaf) {
     std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::ID_ARNOLD_MATERIAL);
-    if (!material) continue;
+    if (!material) return true;
     material->SetName(MaterialName("ARN-", imageName, count, pass, leaf));
     const PassImages images{
         TexturePath(imageName, count, pass), alphaName.empty() ? std::string() : AlphaPath(alphaName),
         look.bump.source == BumpImage::Source::kOwnImage ? TexturePath(look.bump.name, count, pass) : std::string()};
     // A graph that cannot be built ends the call: the passes made so far stay.
-    if (!BuildGraph(*material, images, weights, secondInput, look)) break;
+    if (!BuildGraph(*material, images, weights, secondInput, look)) return false;
     const std::string finalName = material->GetName();
     std::unique_ptr<host::BaseTag> tag = MakeTextureTag(*material, PassRestriction(partName, leaf, pass));
-    host::BaseMaterial* inserted = InsertTagAndMaterial(*document, *object, std::move(tag), std::move(material));
+    host::BaseMaterial* inserted = InsertTagAndMaterial(document, *object, std::move(tag), std::move(material));
     // Written only now, so that the caller never finds an older material of a name this call gave up.
     outName = finalName;
     if (look.updateMaterial) {
@@ -172,8 +168,9 @@ void BuildArnoldMaterials(host::BaseObject* object, std::int32_t count, const st
     } else {
       host::PostUpdateEvent();
     }
-  }
-  host::EndUndo(*document);
+    return true;
+  };
+  BuildPasses(object, host::RenderEngine::kArnold, partName, count, makePass);
 }
 
 }  // namespace sylvanset

@@ -6,7 +6,6 @@
 #include "host/events.h"
 #include "host/render_engines.h"
 #include "host/shader.h"
-#include "host/undo.h"
 
 namespace sylvanset {
 namespace {
@@ -43,10 +42,7 @@ std::string BumpFile(const BumpImage& bump, const std::string& texture) {
 void BuildCoronaMaterials(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                           const std::string& alphaName, const std::string& partName, bool weights, bool secondInput,
                           const CoronaLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kCorona);
-  if (document == nullptr) return;
-  const bool leaf = IsLeafPart(partName);
-  for (std::int32_t pass = 1; pass <= count; ++pass) {
+  const PassMaker makePass = [&](host::BaseDocument& document, std::int32_t pass, bool leaf) {
     const std::string texture = TexturePath(imageName, count, pass);
     std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::ID_CORONA_MATERIAL);
     std::array<std::unique_ptr<host::BaseShader>, kBitmapCount> bitmaps;
@@ -55,7 +51,7 @@ void BuildCoronaMaterials(host::BaseObject* object, std::int32_t count, const st
       bitmap = host::AllocShader(host::ID_CORONA_BITMAP);
       allocated = allocated && bitmap != nullptr;
     }
-    if (!allocated) continue;
+    if (!allocated) return true;
     material->SetName(MaterialName("COR-", imageName, count, pass, leaf));
     const std::string bumpFile = BumpFile(look.bump, texture);
     bitmaps[kColour]->Data().SetString(kBitmapFile, texture);
@@ -88,12 +84,12 @@ void BuildCoronaMaterials(host::BaseObject* object, std::int32_t count, const st
     }
     const std::string finalName = material->GetName();
     std::unique_ptr<host::BaseTag> tag = MakeTextureTag(*material, PassRestriction(partName, leaf, pass));
-    host::BaseMaterial* inserted = InsertTagAndMaterial(*document, *object, std::move(tag), std::move(material));
+    host::BaseMaterial* inserted = InsertTagAndMaterial(document, *object, std::move(tag), std::move(material));
     outName = finalName;
     if (look.updateMaterial) UpdateMaterial(*inserted);
-  }
-  host::EndUndo(*document);
-  host::PostUpdateEvent();
+    return true;
+  };
+  if (BuildPasses(object, host::RenderEngine::kCorona, partName, count, makePass)) host::PostUpdateEvent();
 }
 
 }  // namespace sylvanset

@@ -20,14 +20,8 @@ constexpr const char* kImageExtension = ".jpg";
 // textures/<name>.jpg.
 std::string ImagePath(const std::string& name) { return (TexturesFolder() + TextureFile(name)).GetString(); }
 
-}  // namespace
-
-std::string TextureFile(const std::string& name) { return name + kImageExtension; }
-
-std::string PassImageName(const std::string& imageName, std::int32_t count, std::int32_t pass) {
-  return count > 1 ? imageName + "-" + std::to_string(pass) : imageName;
-}
-
+// The plug-in of the engine's row installed, the object in a document, and an undo step opened there:
+// the document, or nullptr (nothing opened).
 host::BaseDocument* StartMaterialBuild(host::BaseObject* object, host::RenderEngine engine) {
   const host::RenderEngineRecord& record = host::EngineRecord(engine);
   if (record.plugin != 0 && host::FindPlugin(record.plugin, host::HOST_PLUGIN_TYPE_ANY) == nullptr) {
@@ -37,6 +31,26 @@ host::BaseDocument* StartMaterialBuild(host::BaseObject* object, host::RenderEng
   host::BaseDocument* document = object != nullptr ? object->GetDocument() : nullptr;
   if (document != nullptr) host::StartUndo(*document);
   return document;
+}
+
+}  // namespace
+
+bool BuildPasses(host::BaseObject* object, host::RenderEngine engine, const std::string& partName, std::int32_t count,
+                 const PassMaker& makePass) {
+  host::BaseDocument* document = StartMaterialBuild(object, engine);
+  if (document == nullptr) return false;
+  const bool leaf = IsLeafPart(partName);
+  for (std::int32_t pass = 1; pass <= count; ++pass) {
+    if (!makePass(*document, pass, leaf)) break;
+  }
+  host::EndUndo(*document);
+  return true;
+}
+
+std::string TextureFile(const std::string& name) { return name + kImageExtension; }
+
+std::string PassImageName(const std::string& imageName, std::int32_t count, std::int32_t pass) {
+  return count > 1 ? imageName + "-" + std::to_string(pass) : imageName;
 }
 
 bool IsLeafPart(const std::string& partName) { return partName == "leaf" || partName == "l"; }

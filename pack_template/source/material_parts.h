@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,10 +22,15 @@ using MaterialBuilderFunction = void(host::BaseObject* object, std::int32_t coun
                                      std::string& outName);
 using MaterialBuilder = MaterialBuilderFunction*;
 
-// The start every builder makes: the plug-in of `engine`'s row in the engine table is installed (the host's
-// own materials need none; otherwise the status bar says "<engine's name> for Cinema 4D is not found"),
-// the object is in a document, and an undo step is opened there. The document, or nullptr (nothing opened).
-host::BaseDocument* StartMaterialBuild(host::BaseObject* object, host::RenderEngine engine);
+// Makes one pass of a build in the document's open undo step; false ends the build there (the passes made
+// before stay).
+using PassMaker = std::function<bool(host::BaseDocument& document, std::int32_t pass, bool leaf)>;
+// The frame of every builder: when the plug-in of `engine`'s row in the engine table is installed (the
+// host's own materials need none; otherwise the status bar says "<engine's name> for Cinema 4D is not
+// found") and the object is in a document, passes 1 to `count` of part `partName` in one undo step there.
+// False when nothing was opened.
+bool BuildPasses(host::BaseObject* object, host::RenderEngine engine, const std::string& partName, std::int32_t count,
+                 const PassMaker& makePass);
 // "leaf" and "l" name a leaf part: no time stamp in its names, the pass number in its restrictions.
 bool IsLeafPart(const std::string& partName);
 // The file of image `name` in the textures folder: <name>.jpg.

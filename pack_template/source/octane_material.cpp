@@ -8,7 +8,6 @@
 #include "host/messages.h"
 #include "host/render_engines.h"
 #include "host/shader.h"
-#include "host/undo.h"
 #include "material_parts.h"
 
 namespace sylvanset {
@@ -38,12 +37,6 @@ void Feed(host::BaseMaterial& material, std::int32_t slot, Textures& textures, s
   material.Data().SetLink(slot, material.InsertShader(std::move(textures[n]))->AsLink());
 }
 
-std::string NameOf(const std::string& prefix, const std::string& imageName, std::int32_t count, std::int32_t pass,
-                   bool leaf) {
-  const std::string name = PassName(prefix, imageName, count, pass);
-  return leaf ? name : WithTimeStamp(name);
-}
-
 void Refresh(const std::vector<host::BaseMaterial*>& made) {
   for (host::BaseMaterial* material : made) material->Update(true, true);
   for (host::BaseMaterial* material : made) material->Message(host::HOST_MSG_UPDATE);
@@ -54,10 +47,7 @@ void Refresh(const std::vector<host::BaseMaterial*>& made) {
 void BuildOctanePasses(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                        const std::string& alphaName, const std::string& partName, bool weights,
                        const OctaneMaterialLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kOctane);
-  if (document == nullptr) return;
-  const bool leaf = IsLeafPart(partName);
-  for (std::int32_t pass = 1; pass <= count; ++pass) {
+  const PassMaker makePass = [&](host::BaseDocument& document, std::int32_t pass, bool leaf) {
     const std::string colour = TexturePath(imageName, count, pass);
     std::unique_ptr<host::BaseMaterial> diffuse = host::AllocMaterial(host::ID_OCTANE_MATERIAL);
     std::unique_ptr<host::BaseMaterial> glossy = host::AllocMaterial(host::ID_OCTANE_MATERIAL);
@@ -68,11 +58,11 @@ void BuildOctanePasses(host::BaseObject* object, std::int32_t count, const std::
       textures[n] = host::AllocShader(host::ID_OCTANE_IMAGE_TEXTURE);
       allocated = allocated && textures[n] != nullptr;
     }
-    if (!allocated) continue;
+    if (!allocated) return true;
     const bool bump = !look.bumpName.empty();
     const std::string bumpPath = bump ? TexturePath(look.bumpName, count, pass) : std::string();
 
-    diffuse->SetName(NameOf("OctD-", imageName, count, pass, leaf));
+    diffuse->SetName(MaterialName("OctD-", imageName, count, pass, leaf));
     Feed(*diffuse, kSlotColour, textures, 1, colour);
     if (bump) Feed(*diffuse, kSlotBump, textures, 5, bumpPath);
     textures[7]->Data().SetString(kTexturePath, colour);
@@ -84,7 +74,7 @@ void BuildOctanePasses(host::BaseObject* object, std::int32_t count, const std::
     const std::string restriction = PassRestriction(partName, leaf, pass);
     std::vector<host::BaseMaterial*> made;
     if (weights) {
-      glossy->SetName(NameOf("OctG-", imageName, count, pass, leaf));
+      glossy->SetName(MaterialName("OctG-", imageName, count, pass, leaf));
       lastName = glossy->GetName();
       Feed(*glossy, kSlotColour, textures, 2, colour);
       glossy->Data().SetInt32(kGlossyKind, kGlossyKindValue);
@@ -95,20 +85,22 @@ void BuildOctanePasses(host::BaseObject* object, std::int32_t count, const std::
       if (!alphaName.empty()) Feed(*glossy, kSlotAlpha, textures, 4, AlphaPath(alphaName));
       mix->Data().SetLink(kMixFirst, diffuse->AsLink());
       mix->Data().SetLink(kMixSecond, glossy->AsLink());
-      InsertTag(*document, *object, MakeTextureTag(*mix, restriction));
-      made.push_back(InsertMaterial(*document, std::move(diffuse)));
-      made.push_back(InsertMaterial(*document, std::move(glossy)));
-      made.push_back(InsertMaterial(*document, std::move(mix)));
+      InsertTag(document, *object, MakeTextureTag(*mix, restriction));
+      made.push_back(InsertMaterial(document, std::move(diffuse)));
+      made.push_back(InsertMaterial(document, std::move(glossy)));
+      made.push_back(InsertMaterial(document, std::move(mix)));
     } else {
-      InsertTag(*document, *object, MakeTextureTag(*diffuse, restriction));
-      made.push_back(InsertMaterial(*document, std::move(diffuse)));
+      InsertTag(document, *object, MakeTextureTag(*diffuse, restriction));
+      made.push_back(InsertMaterial(document, std::move(diffuse)));
     }
     outName = lastName;
     if (look.refreshMaterials) Refresh(made);
     host::PostUpdateEvent();
-  }
-  host::EndUndo(*document);
-  if (look.refreshMaterials) host::PostUpdateEvent();
+    return true;
+  };
+  const bool built = BuildPasses(object, host::RenderEngine::kOctane, partName, count, makePass);
+  // The host refreshes once more after the last pass.
+  if (built && look.refreshMaterials) host::PostUpdateEvent();
 }
 
 }  // namespace sylvanset

@@ -4,7 +4,6 @@
 
 #include "host/events.h"
 #include "host/render_engines.h"
-#include "host/undo.h"
 #include "redshift_graph_builder.h"
 
 namespace sylvanset {
@@ -89,15 +88,12 @@ void BuildGraph(RedshiftGraphBuilder& graph, const PassInput& in, const Redshift
 void BuildRedshiftMaterials(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                             const std::string& alphaName, const std::string& partName, bool weights, bool secondInput,
                             const RedshiftLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kRedshift);
-  if (document == nullptr) return;
-  const bool leaf = IsLeafPart(partName);
-  for (std::int32_t pass = 1; pass <= count; ++pass) {
+  const PassMaker makePass = [&](host::BaseDocument& document, std::int32_t pass, bool leaf) {
     std::unique_ptr<host::BaseMaterial> made = host::AllocMaterial(host::ID_REDSHIFT_MATERIAL);
-    if (!made) continue;
+    if (!made) return true;
     made->SetName(MaterialName("RS-", imageName, count, pass, leaf));
     outName = made->GetName();
-    host::BaseMaterial* material = InsertMaterial(*document, std::move(made));
+    host::BaseMaterial* material = InsertMaterial(document, std::move(made));
     RedshiftGraphBuilder graph;
     if (graph.Init(material, true)) {
       BuildGraph(graph,
@@ -105,11 +101,11 @@ void BuildRedshiftMaterials(host::BaseObject* object, std::int32_t count, const 
                   alphaName.empty() ? std::string() : AlphaPath(alphaName), weights, secondInput},
                  look);
     }
-    InsertTag(*document, *object, MakeTextureTag(*material, PassRestriction(partName, leaf, pass)));
+    InsertTag(document, *object, MakeTextureTag(*material, PassRestriction(partName, leaf, pass)));
     if (look.updateMaterial) UpdateMaterial(*material);
-  }
-  host::EndUndo(*document);
-  host::PostUpdateEvent();
+    return true;
+  };
+  if (BuildPasses(object, host::RenderEngine::kRedshift, partName, count, makePass)) host::PostUpdateEvent();
 }
 
 }  // namespace sylvanset

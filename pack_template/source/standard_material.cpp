@@ -5,7 +5,6 @@
 #include "host/events.h"
 #include "host/material.h"
 #include "host/messages.h"
-#include "host/undo.h"
 #include "material_parts.h"
 
 namespace sylvanset {
@@ -51,16 +50,11 @@ void SetShading(host::BaseMaterial& material, bool weights, double reflection) {
 void BuildStandardPasses(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                          const std::string& alphaName, const std::string& partName, bool weights,
                          const StandardMaterialLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kStandard);
-  if (document == nullptr) return;
-  const bool leaf = IsLeafPart(partName);
-  for (std::int32_t pass = 1; pass <= count; ++pass) {
+  const PassMaker makePass = [&](host::BaseDocument& document, std::int32_t pass, bool leaf) {
     std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::HOST_STANDARD_MATERIAL);
-    if (!material) continue;
-    std::string name = PassName("", imageName, count, pass);
-    if (!leaf) name = WithTimeStamp(name);
-    material->SetName(name);
-    outName = name;
+    if (!material) return true;
+    outName = MaterialName("", imageName, count, pass, leaf);
+    material->SetName(outName);
     SetChannelImage(*material, host::HOST_CHANNEL_COLOR, TexturePath(imageName, count, pass));
     SetBump(*material, look, count, pass);
     SetShading(*material, weights, look.reflection);
@@ -68,15 +62,16 @@ void BuildStandardPasses(host::BaseObject* object, std::int32_t count, const std
       material->Data().SetInt32(kParam2008, 1);
       SetChannelImage(*material, host::HOST_CHANNEL_ALPHA, AlphaPath(alphaName));
     }
-    InsertTag(*document, *object, MakeTextureTag(*material, PassRestriction(partName, leaf, pass)));
-    host::BaseMaterial* inserted = InsertMaterial(*document, std::move(material));
+    InsertTag(document, *object, MakeTextureTag(*material, PassRestriction(partName, leaf, pass)));
+    host::BaseMaterial* inserted = InsertMaterial(document, std::move(material));
     if (look.refreshMaterials) {
       inserted->Update(true, true);
       inserted->Message(host::HOST_MSG_UPDATE);
     }
     host::PostUpdateEvent();
-  }
-  host::EndUndo(*document);
+    return true;
+  };
+  BuildPasses(object, host::RenderEngine::kStandard, partName, count, makePass);
 }
 
 }  // namespace sylvanset

@@ -6,7 +6,6 @@
 #include "host/events.h"
 #include "host/render_engines.h"
 #include "host/shader.h"
-#include "host/undo.h"
 
 namespace sylvanset {
 namespace {
@@ -52,10 +51,7 @@ host::BaseShader* InsertThirdBitmap(host::BaseMaterial& material, std::unique_pt
 void BuildVRayMaterials(host::BaseObject* object, std::int32_t count, const std::string& imageName,
                         const std::string& alphaName, const std::string& partName, bool weights, bool secondInput,
                         const VRayLook& look, std::string& outName) {
-  host::BaseDocument* document = StartMaterialBuild(object, host::RenderEngine::kVRay);
-  if (document == nullptr) return;
-  const bool leaf = IsLeafPart(partName);
-  for (std::int32_t pass = 1; pass <= count; ++pass) {
+  const PassMaker makePass = [&](host::BaseDocument& document, std::int32_t pass, bool leaf) {
     const std::string texture = TexturePath(imageName, count, pass);
     std::unique_ptr<host::BaseMaterial> material = host::AllocMaterial(host::ID_VRAY_MATERIAL);
     std::unique_ptr<host::BaseMaterial> twoSided = host::AllocMaterial(host::ID_VRAY_TWO_SIDED_MATERIAL);
@@ -65,7 +61,7 @@ void BuildVRayMaterials(host::BaseObject* object, std::int32_t count, const std:
       bitmap = host::AllocShader(host::ID_VRAY_BITMAP);
       allocated = allocated && bitmap != nullptr;
     }
-    if (!allocated) continue;
+    if (!allocated) return true;
     bitmaps[kTexture]->Data().SetString(kBitmapFile, texture);
     host::BaseShader* textureShader = material->InsertShader(std::move(bitmaps[kTexture]));
     material->SetName(MaterialName("VA-", imageName, count, pass, leaf));
@@ -90,20 +86,20 @@ void BuildVRayMaterials(host::BaseObject* object, std::int32_t count, const std:
       const host::Link link = material->AsLink();
       twoSided->Data().SetLink(kTwoSidedFront, link);
       twoSided->Data().SetLink(kTwoSidedBack, link);
-      InsertTag(*document, *object, MakeTextureTag(*twoSided, PassRestriction(partName, leaf, pass)));
-      InsertMaterial(*document, std::move(material));
-      InsertMaterial(*document, std::move(twoSided));
+      InsertTag(document, *object, MakeTextureTag(*twoSided, PassRestriction(partName, leaf, pass)));
+      InsertMaterial(document, std::move(material));
+      InsertMaterial(document, std::move(twoSided));
     } else {
-      InsertTag(*document, *object, MakeTextureTag(*material, partName));
-      InsertMaterial(*document, std::move(material));
+      InsertTag(document, *object, MakeTextureTag(*material, partName));
+      InsertMaterial(document, std::move(material));
     }
     outName = finalName;
     for (host::BaseShader* shader : {textureShader, thirdShader, alphaShader}) {
       if (shader != nullptr) shader->Message(kBitmapSetUpMessage);
     }
-  }
-  host::EndUndo(*document);
-  host::PostUpdateEvent();
+    return true;
+  };
+  if (BuildPasses(object, host::RenderEngine::kVRay, partName, count, makePass)) host::PostUpdateEvent();
 }
 
 }  // namespace sylvanset
