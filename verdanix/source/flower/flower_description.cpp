@@ -2,7 +2,6 @@
 // bitmap-button values and the one conditional enabling.
 #include "flower/flower_preset_buttons.h"
 #include "flower/grass.h"
-#include "host/bitmap_button.h"
 #include "host/plugin_objects.h"
 #include "shared/bitmap_buttons.h"
 
@@ -17,12 +16,7 @@ bool Grass::GetDescription(host::BaseObject* op, host::Description& description,
   if (op == nullptr || !host::LoadObjectDescription(*op, description)) return false;
 
   for (const FlowerPresetButton& preset : FlowerPresetButtons()) {
-    const host::DescId button{preset.id, host::ID_HOST_BITMAP_BUTTON_DATA, 0};
-    const host::BaseContainer settings = PresetButtonSettings(preset.name);
-    if (!description.AddParameter(button, host::DescType::BitmapButton, settings, FLOWER_PRESET_BUTTON_GROUP,
-                                  std::string(preset.name))) {
-      return false;
-    }
+    if (!AddPresetButton(description, preset.id, preset.name, FLOWER_PRESET_BUTTON_GROUP)) return false;
   }
 
   flags |= host::HOST_DESC_FLAG_LOADED;

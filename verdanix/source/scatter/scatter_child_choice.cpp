@@ -14,9 +14,7 @@ namespace {
 
 using host::Vector;
 
-constexpr double kMinNoiseScale = 0.01;
 constexpr double kMinRadialPeriod = 0.0001;
-constexpr double kDegrees = 0.017453292519943295;
 constexpr std::int32_t kQuantisationSteps = 100;
 
 // The noise mapped from 0.3..0.7 onto -1..1.

@@ -17,7 +17,6 @@ namespace {
 using host::Vector;
 
 constexpr std::int32_t kMaskOctaves = 5;
-constexpr double kMinNoiseScale = 0.01;
 constexpr double kBehindLimit = -0.05;
 constexpr double kHalfPi = 1.5707963267948966;
 

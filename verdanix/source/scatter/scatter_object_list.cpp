@@ -19,7 +19,6 @@ namespace {
 using host::Vector;
 
 constexpr double kMinSpacing = 0.1;
-constexpr double kMinNoiseScale = 0.01;
 constexpr double kRayLift = 100000.0;
 constexpr double kRayLength = 1000000.0;
 constexpr double kQuarterTurn = 1.5707963267948966;

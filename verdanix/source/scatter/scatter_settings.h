@@ -11,6 +11,10 @@ namespace verdanix {
 // SCATTER_COUNT times the render multiplier is capped here, so that the count the phases read is sound
 // whatever the settings; the output budget (scatter_budget.h) refuses such counts long before.
 inline constexpr std::int64_t kMaxScatterCandidates = 10'000'000;
+// The smallest noise scale the phases divide positions by: a smaller setting reads as this.
+inline constexpr double kMinNoiseScale = 0.01;
+// The settings give their angles in degrees: the radians of one.
+inline constexpr double kDegrees = 0.017453292519943295;
 
 struct ScatterSettings {
   // Distribution (candidate points).

@@ -13,9 +13,6 @@ namespace {
 
 using host::Vector;
 
-constexpr double kDegrees = 0.017453292519943295;
-constexpr double kMinNoiseScale = 0.01;
-
 // ScatterTurnFrame with the sine and cosine of each axis's last angle kept: the clones of a build share
 // their X and Z angles as a rule (by default only the Y angle varies), which are then worked out once.
 class FrameTurner {

@@ -42,6 +42,13 @@ host::BaseContainer PresetButtonSettings(std::string_view buttonName) {
   return settings;
 }
 
+bool AddPresetButton(host::Description& description, std::int32_t id, std::string_view buttonName,
+                     std::int32_t group) {
+  const host::DescId button{id, host::ID_HOST_BITMAP_BUTTON_DATA, 0};
+  return description.AddParameter(button, host::DescType::BitmapButton, PresetButtonSettings(buttonName), group,
+                                  std::string(buttonName));
+}
+
 void AnswerBitmapButtonValue(const host::BaseObject* op, const host::DescId& id, host::ParamValue& value,
                              std::int32_t& flags) {
   value.SetCustomData(host::BitmapButtonData(op, id, 0));

@@ -21,6 +21,10 @@ std::string PresetLabel(std::string_view buttonName);
 // The host's bitmap-button defaults with border style 4, clickable, on the button background colour, and
 // the label of the preset button named `buttonName` ("TREE_PRESET_CYPRESS_OAK" is labelled "Cypress Oak").
 host::BaseContainer PresetButtonSettings(std::string_view buttonName);
+// Adds the preset button `id` named `buttonName` to the group `group` of `description` as such a bitmap
+// button; false when the description refuses it.
+bool AddPresetButton(host::Description& description, std::int32_t id, std::string_view buttonName,
+                     std::int32_t group);
 
 // Answers the bitmap-button parameter `id` of `op` with its button value (change counter 0).
 void AnswerBitmapButtonValue(const host::BaseObject* op, const host::DescId& id, host::ParamValue& value,

@@ -1,6 +1,5 @@
 // What the attribute editor shows for a tree: the preset buttons added to the description, the level
 // groups beyond the level count hidden, the bitmap-button values and the one conditional enabling.
-#include "host/bitmap_button.h"
 #include "host/plugin_objects.h"
 #include "shared/bitmap_buttons.h"
 #include "tree/tree_level_groups.h"
@@ -21,12 +20,7 @@ bool Verdanix::GetDescription(host::BaseObject* op, host::Description& descripti
   for (std::int32_t id = TREE_PRESET_DEFAULT; id <= kTreePresetButtonLast; ++id) {
     const TreePresetRow* row = FindTreePresetRow(id);
     if (row == nullptr) continue;
-    const host::DescId button{id, host::ID_HOST_BITMAP_BUTTON_DATA, 0};
-    const host::BaseContainer settings = PresetButtonSettings(row->buttonName);
-    if (!description.AddParameter(button, host::DescType::BitmapButton, settings, TREE_PRESET_BUTTON_GROUP,
-                                  row->buttonName)) {
-      return false;
-    }
+    if (!AddPresetButton(description, id, row->buttonName, TREE_PRESET_BUTTON_GROUP)) return false;
   }
 
   const std::int32_t levelCount = op->Data().GetInt32(TREE_LEVEL_COUNT, 0);

@@ -222,19 +222,26 @@ class BranchBuilder : private FlowerPhase {
   }
 
  private:
+  // Lays the spine of a branch or sub-branch `length` long at the build's size (at least kMinSize) in
+  // segments of that over `points` (see LayCurledSpine): the segment length.
+  double LaySpine(std::span<host::Vector> r_spine, double length, std::int32_t points, double curl, TurnMemo& curls,
+                  std::size_t firstPlace) const {
+    const double g = std::max(kMinSize, length * start_.sizeScale) / static_cast<double>(points);
+    LayCurledSpine(r_spine, curl, g, curls, firstPlace);
+    return g;
+  }
+
   void BuildBranch(std::int64_t s, std::int64_t b, double qs) {
     const std::int64_t nb = field_.perStem;
     const double sf = static_cast<double>(s), bf = static_cast<double>(b);
     const double tb = IndexFraction(b, nb);
     const std::size_t e0 = static_cast<std::size_t>((s - chunkFirst_) * nb + b);  // in the chunk
     const double xb = 2.0 * (branchNoise_[e0] - 0.5);
-    double L = branch_.length * shapeworks::Lerp(1.0, 1.0 - tb * tb * tb, branch_.lengthFalloff) *
-                   shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(branch_.lengthFalloffByStem)) +
-               xb * branch_.lengthVariation;
-    L = std::max(kMinSize, L * start_.sizeScale);
-    const double g = L / static_cast<double>(P_);
+    const double L = branch_.length * shapeworks::Lerp(1.0, 1.0 - tb * tb * tb, branch_.lengthFalloff) *
+                         shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(branch_.lengthFalloffByStem)) +
+                     xb * branch_.lengthVariation;
     std::span<host::Vector> p = spine_.Span();
-    LayCurledSpine(p, CurlOf(branch_, tb, Db_), g, branchCurl_, static_cast<std::size_t>(b * P_));
+    const double g = LaySpine(p, L, P_, CurlOf(branch_, tb, Db_), branchCurl_, static_cast<std::size_t>(b * P_));
     if (BranchSpineNoiseOn()) DisplaceSpine(p, spineNoise_, e0, Db_, branch_.noiseAmount, &host::Vector::y);
     const std::int64_t e = s * nb + b;
     const double tilt = shapeworks::Lerp(branch_.tilt, (1.0 - tb) * branch_.tilt, branch_.tiltFalloff);
@@ -308,14 +315,12 @@ class BranchBuilder : private FlowerPhase {
     const double tj = nsb >= 2 ? SingleFraction(j, nsb - 1) : 0.0;
     const double xj =
         2.0 * (subNoise_[static_cast<std::size_t>(((s - chunkFirst_) * field_.perStem + b) * nsb + j)] - 0.5);
-    double L = sub_.length * shapeworks::Lerp(1.0, 1.0 - tj, sub_.lengthFalloff) *
-                   shapeworks::Lerp(1.0, 1.0 - tb, sub_.lengthFalloffByBranch) *
-                   shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(sub_.lengthFalloffByStem)) +
-               xj * sub_.lengthVariation;
-    L = std::max(kMinSize, L * start_.sizeScale);
-    const double g = L / static_cast<double>(Qs_);
+    const double L = sub_.length * shapeworks::Lerp(1.0, 1.0 - tj, sub_.lengthFalloff) *
+                         shapeworks::Lerp(1.0, 1.0 - tb, sub_.lengthFalloffByBranch) *
+                         shapeworks::Lerp(1.0, 1.0 - qs * qs, FalloffByStem(sub_.lengthFalloffByStem)) +
+                     xj * sub_.lengthVariation;
     std::span<host::Vector> p = subSpine_.Span();
-    LayCurledSpine(p, CurlOf(sub_, tj, Dsb_), g, subCurl_, static_cast<std::size_t>(j * Qs_));
+    const double g = LaySpine(p, L, Qs_, CurlOf(sub_, tj, Dsb_), subCurl_, static_cast<std::size_t>(j * Qs_));
     // The spine noise of a sub-branch depends on b + j alone.
     if (SubBranchSpineNoiseOn()) {
       DisplaceSpine(p, subSpineNoise_, static_cast<std::size_t>(b + j), Dsb_, sub_.noiseAmount, &host::Vector::z);

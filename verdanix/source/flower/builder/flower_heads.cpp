@@ -101,18 +101,17 @@ class RingStrips {
     count_ = count;
   }
   std::span<host::Vector> Spine(std::size_t c) { return {spines_.data() + c * S_, S_}; }
-  // Records strip c's width, frame and longest segment once its spine is shaped.
-  void Shaped(std::size_t c, double width, const host::Matrix& frame, double maxSegment) {
+  // Moves strip c's shaped spine into its frame at `origin`, and records its width, frame and longest
+  // segment.
+  void Place(std::size_t c, const host::Matrix& frame, const host::Vector& origin, double width, double maxSegment) {
+    for (host::Vector& point : Spine(c)) point = host::TransformDirection(frame, point) + origin;
     widths_[c] = width;
     frames_[c] = frame;
     maxSegments_[c] = maxSegment;
   }
-  void ClampAll() {
+  // Clamps the segments of every strip, then appends their swept grids.
+  void AppendAll(const HeadPart& part, const RingStripSettings& strip, host::PointList& r_points, PartBlock& r_block) {
     ClampSpines(std::span(spines_).first(count_ * S_), S_, std::span<const double>(maxSegments_).first(count_));
-  }
-  // Appends the swept grids of every strip.
-  void AppendAll(const HeadPart& part, const RingStripSettings& strip, host::PointList& r_points,
-                 PartBlock& r_block) const {
     AppendStrips(RingSweep(part, strip), std::span(spines_).first(count_ * S_), std::span(widths_).first(count_),
                  std::span(frames_).first(count_), r_points, r_block);
   }
@@ -301,10 +300,8 @@ PartBlock BuildSepals(const FlowerSites& sites, const RingStripSettings& sepal, 
         const host::Vector o = host::TransformDirection(F, host::Vector{0.0, odd * sepal.alternateOffset, 0.0} -
                                                                host::Vector{0.0, sepal.offset, 0.0}) +
                                sites.positions[s];
-        for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
-        strips.Shaped(c, W, F, seglen * DF);
+        strips.Place(c, F, o, W, seglen * DF);
       }
-      strips.ClampAll();
       strips.AppendAll(part, sepal, r_points, block);
       if (block.overflowed) return block;
     }
@@ -418,10 +415,8 @@ PartBlock BuildPetals(const FlowerSites& sites, const PetalSettings& petal, cons
                                sites.positions[s] +
                                host::TransformDirection(F, {0.0, strip.offset, -petal.radialOffset}) +
                                host::TransformDirection(T, {0.0, e * petal.ringRise * DF, 0.0});
-        for (std::int32_t j = 0; j < S; ++j) P[j] = host::TransformDirection(F, P[j]) + o;
-        strips.Shaped(c, W, F, seglen * DF);
+        strips.Place(c, F, o, W, seglen * DF);
       }
-      strips.ClampAll();
       strips.AppendAll(part, strip, r_points, block);
       if (block.overflowed) return block;
     }
