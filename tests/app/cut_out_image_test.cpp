@@ -2,13 +2,13 @@
 #include "cut_out_image.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "image_files/image.h"
 #include "support/png_bytes.h"
+#include "support/test_system.h"
 
 namespace vxhost {
 namespace {
@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 class CutOutImage : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vx-cut-out-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // Writes `image` under `name` and answers what a reader gets back from the file (JPEG changes pixels).
   image_files::Image Written(const char* name, const image_files::Image& image) {
     std::string error;
@@ -32,7 +25,7 @@ class CutOutImage : public ::testing::Test {
     EXPECT_TRUE(image_files::ReadImage(Path(name), read, error)) << error;
     return read;
   }
-  std::string Path(const char* name) const { return (folder_ / name).string(); }
+  std::string Path(const char* name) const { return (folder_.Path() / name).string(); }
 
   image_files::Image ReadPng(const std::string& bytes) {
     const std::string path = Path("out.png");
@@ -43,7 +36,7 @@ class CutOutImage : public ::testing::Test {
     return image;
   }
 
-  fs::path folder_;
+  vxtest::ScratchFolder folder_;
 };
 
 // A gradient colour and a mask of stripes, each as the reader decodes it.

@@ -57,21 +57,7 @@ class EnvironmentSetting {
   std::optional<std::string> before_;
 };
 
-// A fresh, empty folder under the system's temporary folder, removed at the end of the test.
-class ScratchFolder {
- public:
-  ScratchFolder() : path_(vxtest::MakeScratchFolder()) {}
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using vxtest::ScratchFolder;
 
 // Copies the folder `from` to `to` with everything below it but the content packs' state files (the last
 // engine and creation mode, "engine.txt" and "creation.txt" in a "Presets" folder, and the new ones being

@@ -1,7 +1,6 @@
 #include "texture_export.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "cut_out_image.h"
 #include "support/png_bytes.h"
+#include "support/test_system.h"
 
 namespace vxhost {
 namespace {
@@ -19,15 +19,12 @@ namespace fs = std::filesystem;
 class TextureExport : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vx-texture-export-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
     fs::create_directories(folder_ / "a");
     fs::create_directories(folder_ / "b");
     for (const char* file : {"a/leaf.jpg", "b/leaf.jpg", "a/leaf-alpha.jpg", "a/bark 1.jpg"}) {
       std::ofstream(folder_ / file, std::ios::binary) << ImageOf(file);
     }
   }
-  void TearDown() override { fs::remove_all(folder_); }
   std::string In(const char* file) const { return (folder_ / file).string(); }
   // The image written as `file`: a PNG as wide as the name is long, to tell the copies apart (the host
   // takes an image by what it holds, whatever its name says).
@@ -35,7 +32,8 @@ class TextureExport : public ::testing::Test {
     return vxtest::PngFile(static_cast<std::uint32_t>(file.size()), 1);
   }
 
-  fs::path folder_;
+  vxtest::ScratchFolder scratch_;
+  const fs::path& folder_ = scratch_.Path();
 };
 
 TEST_F(TextureExport, EachImageIsCopiedOnceBesideTheMtlAndNamedRelativeToIt) {

@@ -17,20 +17,17 @@ namespace {
 class DescriptionFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("vx_desc_" + std::to_string(vxtest::ProcessId()));
     std::filesystem::create_directories(folder_ / "res" / "description");
     ResetDescriptionResources();
   }
-  void TearDown() override {
-    std::filesystem::remove_all(folder_);
-    ResetDescriptionResources();
-  }
+  void TearDown() override { ResetDescriptionResources(); }
   std::string Write(const std::string& file, const std::string& text) {
     const auto path = folder_ / "res" / "description" / file;
     std::ofstream(path) << text;
     return path.string();
   }
-  std::filesystem::path folder_;
+  vxtest::ScratchFolder scratch_;
+  const std::filesystem::path& folder_ = scratch_.Path();
 };
 
 TEST_F(DescriptionFiles, ALineDeclaresIdNameTypeAndSettings) {

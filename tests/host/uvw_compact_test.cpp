@@ -12,12 +12,12 @@
 
 #include "host/array.h"
 #include "host/uvw_tag.h"
+#include "support/uvw_bits.h"
 
 namespace host {
 namespace {
 
-// Bit for bit: a sign of zero or a NaN that `==` would not tell apart counts as a difference.
-bool SameBits(const UVWPolygon& a, const UVWPolygon& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using vxtest::SameBits;
 
 // Three values, one with a negative zero u, and two polygons naming them in different orders.
 std::unique_ptr<UVWTag> CompactTag() {
@@ -115,10 +115,7 @@ TEST_P(RepeatedCompactUVWTag, ReadsAsTheRunsRepeatedInOrder) {
   const auto tag = UVWTag::FromRepeatedSharedValues(ThreeValues(), runs);
   ASSERT_NE(tag, nullptr);
   EXPECT_TRUE(tag->IsCompact());
-  ASSERT_EQ(tag->GetPolygonCount(), static_cast<std::int32_t>(expected.size()));
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_TRUE(SameBits(tag->Get(static_cast<std::int32_t>(i)), expected[i])) << "polygon " << i;
-  }
+  vxtest::ExpectPolygonsBitForBit(*tag, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RepeatedCompactUVWTag, ::testing::ValuesIn(kRepeatedRunsCases),

@@ -1,13 +1,13 @@
 #include "image_files/image.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "support/png_bytes.h"
+#include "support/test_system.h"
 
 namespace image_files {
 namespace {
@@ -16,14 +16,9 @@ namespace fs = std::filesystem;
 
 class ImageFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("vx-image-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  std::string File(const std::string& name) const { return (folder_ / name).string(); }
+  std::string File(const std::string& name) const { return (folder_.Path() / name).string(); }
 
-  fs::path folder_;
+  vxtest::ScratchFolder folder_;
 };
 
 Image Gradient(int channels) {
@@ -75,7 +70,6 @@ TEST_F(ImageFiles, UnknownFormatsMissingAndBrokenFilesAreErrors) {
     EXPECT_FALSE(ReadImage(File(name), image, error)) << name;
     EXPECT_FALSE(error.empty()) << name;
   }
-  fs::create_directories(folder_);
   for (const char* name : {"broken.jpg", "broken.tif", "broken.png"}) {
     std::ofstream(File(name), std::ios::binary) << "not an image at all";
     error.clear();

@@ -76,6 +76,9 @@ class PackFixture : public GeneratorFixture {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  // The pack's state files: the engine and the creation mode last chosen.
+  std::string EngineFile() const { return ReadText(PresetsPath("engine.txt")); }
+  std::string CreationFile() const { return ReadText(PresetsPath("creation.txt")); }
 
   // Puts a preset file of `generator`'s settings in the Presets folder for every preset button, as an
   // install ships them (a click on a preset whose file is missing is refused).

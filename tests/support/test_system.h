@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace vxtest {
@@ -17,6 +18,22 @@ void RemoveFromEnvironment(const char* name);
 
 // Creates a fresh, empty folder under the system's temporary folder; an empty path when it cannot.
 std::filesystem::path MakeScratchFolder();
+
+// A fresh, empty folder under the system's temporary folder, removed at the end of the test.
+class ScratchFolder {
+ public:
+  ScratchFolder() : path_(MakeScratchFolder()) {}
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // Makes `link` show the file or folder `target`: a symbolic link, or on Windows (where links need a
 // privilege, and Wine has none) a copy.

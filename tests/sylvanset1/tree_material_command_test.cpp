@@ -41,7 +41,7 @@ TEST_F(TreeMaterialCommand, FallOnSpecies0NamesTheFallLeafAndTheSpeciesAlpha) {
             document->SearchMaterial("bark-16-5000")->AsLink());
   EXPECT_EQ(tree->Data().GetInt32(verdanix::TREE_LEAF_GROUP_COUNT), 1);
   EXPECT_TRUE(tree->Data().GetBool(verdanix::TREE_SHUFFLE_LEAF_GROUPS));
-  EXPECT_EQ(ReadText(PresetsPath("engine.txt")), "0");
+  EXPECT_EQ(EngineFile(), "0");
 }
 
 TEST_F(TreeMaterialCommand, ThreeLeafMaterialsAreNumberedByTheBuilder) {
@@ -120,7 +120,7 @@ TEST_F(TreeMaterialCommand, AnUnreadableEngineBuildsNothingAndKeepsTheTags) {
   ASSERT_TRUE(Press(PACK_ADD_MATERIALS));
   EXPECT_TRUE(document->Materials().empty());
   EXPECT_EQ(host::CountTags(*tree, host::HOST_TEXTURE_TAG), 1);
-  EXPECT_EQ(ReadText(PresetsPath("engine.txt")), "4");
+  EXPECT_EQ(EngineFile(), "4");
 }
 
 }  // namespace

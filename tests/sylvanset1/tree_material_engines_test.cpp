@@ -45,7 +45,7 @@ TEST_F(TreeMaterialEngines, EachEngineTagsTheBranchesWithItsTrunkMaterial) {
     ASSERT_TRUE(Press(PACK_ADD_MATERIALS)) << engine;
     ASSERT_NE(BranchMaterial(), nullptr) << engine;
     EXPECT_EQ(BranchMaterial()->GetName(), trunk);
-    EXPECT_EQ(ReadText(PresetsPath("engine.txt")), std::to_string(engine));
+    EXPECT_EQ(EngineFile(), std::to_string(engine));
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(TreeMaterialEngines, AMissingEngineLeavesTheTreeAndTheStoredEngineAlone) 
             (std::vector<std::string>{"Corona for Cinema 4D is not found", "Corona for Cinema 4D is not found"}));
   EXPECT_TRUE(document->Materials().empty());
   EXPECT_EQ(host::CountTags(*tree, host::HOST_TEXTURE_TAG), 1);
-  EXPECT_EQ(ReadText(PresetsPath("engine.txt")), "0");
+  EXPECT_EQ(EngineFile(), "0");
   host::UninstallEngine(host::RenderEngine::kArnold);
   Set(PACK_RENDER_ENGINE, PACK_ENGINE_ARNOLD);
   ASSERT_TRUE(Press(PACK_ADD_MATERIALS));

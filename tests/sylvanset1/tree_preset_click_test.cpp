@@ -24,7 +24,6 @@ class TreePresetClick : public TreePackFixture {
     ShipPresetFiles(*NewTree());
     OpenDialog();
   }
-  std::string CreationFile() const { return ReadText(PresetsPath("creation.txt")); }
 };
 
 TEST_F(TreePresetClick, CreateModeInsertsOneSelectedTreePerClickAndUndoRemovesTheLast) {

@@ -44,9 +44,7 @@ TEST_F(PlantOctaneMaterials, GlossyValuesAndTheSecondInputFollowThePartAndABarkI
       {"filament", "petal-25", 0.01, 0.5, true},
   };
   for (const Case& c : cases) {
-    document = std::make_unique<host::BaseDocument>();
-    host::SetActiveDocument(document.get());
-    plant = document->InsertObject(NewFlower());
+    FreshPlant();
     std::string out;
     BuildOctaneMaterial(plant, 1, c.image, "", c.image, c.part, true, true, out);
     ASSERT_EQ(document->Materials().size(), 3u) << c.part;

@@ -57,9 +57,7 @@ TEST_F(PlantStandardMaterials, BumpStrengthAndReflectionFollowThePartAndABarkIma
       {"sepal", "grass-40", 0.5, 0.7, "grass-40-4321"},    {"Petal", "petal-1", 0.5, 0.7, "petal-1-4321"},
   };
   for (const Case& c : cases) {
-    document = std::make_unique<host::BaseDocument>();
-    host::SetActiveDocument(document.get());
-    plant = document->InsertObject(NewFlower());
+    FreshPlant();
     std::string out;
     BuildStandardMaterial(plant, 1, c.image, "", c.image, c.part, true, true, out);
     ASSERT_EQ(document->Materials().size(), 1u) << c.part;

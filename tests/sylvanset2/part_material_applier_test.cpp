@@ -101,9 +101,7 @@ TEST_F(PartApplier, BuilderCallsOverAllPresetsFollowTheSharingRules) {
       (shares ? expectedShared : expectedCalls) += 1;
     }
 
-    document = std::make_unique<host::BaseDocument>();
-    host::SetActiveDocument(document.get());
-    plant = document->InsertObject(NewFlower());
+    FreshPlant();
     gCalls.clear();
     ApplyPreset(&RecordingBuilder, std::stoi(row[1]));
     EXPECT_EQ(gCalls.size(), expectedCalls) << row[1];

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "host/document.h"
 #include "host/material.h"
 #include "host/render_engines.h"
 #include "host/tags.h"
@@ -30,8 +32,13 @@ class PlantMaterialsFixture : public ShrubPackFixture {
     ShrubPackFixture::TearDown();
   }
 
+  // Starts again from a plant alone in a new active document: no materials and no tags.
+  void FreshPlant() {
+    document = std::make_unique<host::BaseDocument>();
+    host::SetActiveDocument(document.get());
+    plant = document->InsertObject(NewFlower());
+  }
   std::string Texture(const std::string& file) const { return (folder_ / "res" / "textures" / file).string(); }
-  std::string EngineFile() const { return ReadText(PresetsPath("engine.txt")); }
   static std::string Channel(const host::BaseMaterial& material, std::int32_t channel) {
     return sylvanset::ChannelImage(material, channel);
   }

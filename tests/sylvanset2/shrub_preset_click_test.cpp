@@ -28,7 +28,6 @@ class ShrubPresetClick : public ShrubPackFixture {
     ShipPresetFiles(*NewFlower());
     OpenDialog();
   }
-  std::string CreationFile() const { return ReadText(PresetsPath("creation.txt")); }
 };
 
 TEST_F(ShrubPresetClick, CreateModeInsertsOneSelectedPlantPerClickAndUndoRemovesIt) {

@@ -71,13 +71,11 @@ class FlowerButtons : public ::testing::Test {
     RegisterFlower(&FlowerWithSetParts::Alloc);
     ASSERT_TRUE(host::RegisterObjectPlugin(ID_TREE_OBJECT, "Verdanix", host::HOST_OBJECT_GENERATOR, &Verdanix::Alloc,
                                            "oVerdanix", nullptr, 0));
-    ASSERT_NO_FATAL_FAILURE(StartButtonHostState());
-    document = std::make_unique<host::BaseDocument>();
+    ASSERT_NO_FATAL_FAILURE(StartButtonHostState(document));
     flower = AddFlower();
   }
   void TearDown() override {
-    document.reset();
-    EndButtonHostState();
+    EndButtonHostState(document);
     host::ResetRegistry();
     host::ResetDescriptionResources();
   }

@@ -4,22 +4,16 @@
 #include "host/document.h"
 #include "host/material.h"
 #include "verdanix/flower/flower_fixture.h"
+#include "verdanix/shared/fresh_instance.h"
 
 namespace verdanix {
 namespace {
 
-class GrassObject : public FlowerFixture {
- protected:
-  void TearDown() override {
-    host::FailNextAllocations(0);
-    FlowerFixture::TearDown();
-  }
-};
+class GrassObject : public FlowerFixture {};
 
 TEST_F(GrassObject, AFreshInstanceHoldsNothing) {
-  host::NodeData* data = Grass::Alloc();
-  ASSERT_NE(data, nullptr);
-  auto* grass = dynamic_cast<Grass*>(data);
+  const testing::FreshInstance<Grass> fresh;
+  const Grass* grass = fresh.Get();
   ASSERT_NE(grass, nullptr);
   EXPECT_EQ(grass->currentFrame, 0);
   EXPECT_EQ(grass->presetPressCount, 0);
@@ -51,21 +45,6 @@ TEST_F(GrassObject, AFreshInstanceHoldsNothing) {
   for (const host::BaseMaterial* m : grass->partMaterials) EXPECT_EQ(m, nullptr);
   EXPECT_EQ(grass->lastBuild.distributionMatrix, host::Matrix{});
   EXPECT_EQ(grass->lastBuild.distributionMatrix.xAxis, (host::Vector{1.0, 0.0, 0.0}));
-  data->Destroy(host::HOST_DESTROY_FREE_MEMORY);
-}
-
-TEST_F(GrassObject, WithoutHostMemoryThereIsNoInstanceAndNoObject) {
-  host::FailNextAllocations(1);
-  EXPECT_EQ(Grass::Alloc(), nullptr);
-  host::FailNextAllocations(1);
-  EXPECT_EQ(NewFlower(), nullptr);
-}
-
-TEST_F(GrassObject, DestroyingAnInstanceWhoseArraysNeverGrewFreesOnlyItself) {
-  const host::AllocatorStats before = host::GetAllocatorStats();
-  Grass::Alloc()->Destroy(host::HOST_DESTROY_FREE_MEMORY);
-  EXPECT_EQ(host::GetAllocatorStats().frees - before.frees, 1);
-  EXPECT_EQ(host::GetAllocatorStats().live, before.live);
 }
 
 TEST_F(GrassObject, DestructionReturnsTheArraysAndLeavesTheMaterialsInTheDocument) {

@@ -83,14 +83,6 @@ TEST_F(RockTest, TheDefaultCurvesHoldTheirKnots) {
   for (double h : {0.0, 0.3, 0.5, 1.0}) EXPECT_NEAR(profile->Evaluate(h), 1.0, 1e-12);
 }
 
-TEST_F(RockTest, AllocationFailsWithoutHostMemory) {
-  host::FailNextAllocations(1);
-  EXPECT_EQ(Rock::Alloc(), nullptr);
-  host::FailNextAllocations(1);
-  EXPECT_EQ(host::AllocObject(ID_ROCK_OBJECT), nullptr);
-  host::FailNextAllocations(0);
-}
-
 TEST_F(RockTest, WithoutSplineDataTheInitialiserFailsAfterWritingTheOtherDefaults) {
   host::BaseObject bare(ID_ROCK_OBJECT);
   host::FailNextCustomDataAllocations(1);

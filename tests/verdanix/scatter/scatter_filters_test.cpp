@@ -14,8 +14,6 @@ namespace {
 
 using host::Vector;
 
-constexpr double kDegrees = 0.017453292519943295;
-
 class ScatterFilters : public ScatterFixture {
  protected:
   void SetUp() override {

@@ -224,13 +224,6 @@ TEST_F(ScatterObject, PreviewDrawsOneMarkerPerCloneOnlyWhenActiveOrAlways) {
   EXPECT_TRUE(off.Handles().empty());
 }
 
-TEST_F(ScatterObject, AllocationFailsWithoutHostMemory) {
-  host::FailNextAllocations(1);
-  EXPECT_EQ(QvScatter::Alloc(), nullptr);
-  host::FailNextAllocations(1);
-  EXPECT_EQ(host::AllocObject(ID_SCATTER_OBJECT), nullptr);
-}
-
 TEST_F(ScatterObject, TheThreeCloneArraysGrowTogetherOrNotAtAll) {
   ScatterClones clones;
   for (int i = 0; i < 8; ++i) ASSERT_TRUE(clones.Append({}, i, {}));

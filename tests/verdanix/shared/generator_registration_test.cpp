@@ -20,7 +20,6 @@ namespace {
 class GeneratorRegistrationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("vx_reg_" + std::to_string(vxtest::ProcessId()));
     std::filesystem::create_directories(folder_ / "res");
     std::ofstream(folder_ / "res" / "strings.txt")
         << "10000 Verdanix\n10021 Bloomweave\n10022 Scatterlace\n10023 Rock\n";
@@ -32,9 +31,9 @@ class GeneratorRegistrationTest : public ::testing::Test {
   void TearDown() override {
     sdk::EndLoad();
     host::ResetRegistry();
-    std::filesystem::remove_all(folder_);
   }
-  std::filesystem::path folder_;
+  vxtest::ScratchFolder scratch_;
+  const std::filesystem::path& folder_ = scratch_.Path();
 };
 
 TEST_F(GeneratorRegistrationTest, NamesComeFromTheStringsAndIconsOnlyFromImagesThatLoad) {

@@ -4,23 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
 
+#include "support/uvw_bits.h"
+
 namespace verdanix {
 namespace {
-
-bool SameBits(const host::Vector& a, const host::Vector& b) {
-  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-  return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
-}
-
-bool SameBits(const host::UVWPolygon& a, const host::UVWPolygon& b) {
-  return SameBits(a.a, b.a) && SameBits(a.b, b.b) && SameBits(a.c, b.c) && SameBits(a.d, b.d);
-}
 
 // Restores the process-wide setting however a test ends.
 class FormHeldAt {
@@ -84,10 +76,7 @@ TEST_P(RepeatedUvw, EveryFormGivesTheEntriesOfTheRunsInOrder) {
     const std::unique_ptr<host::UVWTag> tag = TagOfRepeatedCorners(runs);
     ASSERT_NE(tag, nullptr);
     EXPECT_EQ(tag->IsCompact(), form == HostUvwForm::kCompact && c.compact);
-    ASSERT_EQ(tag->GetPolygonCount(), static_cast<std::int32_t>(expected.size()));
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_TRUE(SameBits(tag->Get(static_cast<std::int32_t>(i)), expected[i])) << "polygon " << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(vxtest::ExpectPolygonsBitForBit(*tag, expected));
   }
 }
 

@@ -18,13 +18,11 @@ class TreeButtons : public TreeFixture {
  protected:
   void SetUp() override {
     TreeFixture::SetUp();
-    ASSERT_NO_FATAL_FAILURE(StartButtonHostState());
-    document = std::make_unique<host::BaseDocument>();
+    ASSERT_NO_FATAL_FAILURE(StartButtonHostState(document));
     tree = AddTree();
   }
   void TearDown() override {
-    document.reset();
-    EndButtonHostState();
+    EndButtonHostState(document);
     TreeFixture::TearDown();
   }
 

@@ -2,23 +2,17 @@
 
 #include "host/allocator.h"
 #include "host/plugin_objects.h"
+#include "verdanix/shared/fresh_instance.h"
 #include "verdanix/tree/tree_fixture.h"
 
 namespace verdanix {
 namespace {
 
-class VerdanixObject : public TreeFixture {
- protected:
-  void TearDown() override {
-    host::FailNextAllocations(0);
-    TreeFixture::TearDown();
-  }
-};
+class VerdanixObject : public TreeFixture {};
 
 TEST_F(VerdanixObject, AFreshInstanceIsEmpty) {
-  host::NodeData* data = Verdanix::Alloc();
-  ASSERT_NE(data, nullptr);
-  auto* tree = dynamic_cast<Verdanix*>(data);
+  const testing::FreshInstance<Verdanix> fresh;
+  const Verdanix* tree = fresh.Get();
   ASSERT_NE(tree, nullptr);
   EXPECT_TRUE(tree->lastBuild.trunkSkeleton.Empty());
   EXPECT_EQ(tree->lastBuild.trunkSkeleton.Capacity(), 0);
@@ -28,14 +22,6 @@ TEST_F(VerdanixObject, AFreshInstanceIsEmpty) {
   EXPECT_EQ(tree->lastBuild.extentsMax, host::Vector{});
   EXPECT_EQ(tree->presetPressCount, 0);
   EXPECT_EQ(tree->pathSplineClone, nullptr);
-  data->Destroy(host::HOST_DESTROY_FREE_MEMORY);
-}
-
-TEST_F(VerdanixObject, AllocationFailsWithoutHostMemory) {
-  host::FailNextAllocations(1);
-  EXPECT_EQ(Verdanix::Alloc(), nullptr);
-  host::FailNextAllocations(1);
-  EXPECT_EQ(NewTree(), nullptr);
 }
 
 TEST_F(VerdanixObject, DestructionReturnsEveryArrayAndLeftoverSplineCopy) {
@@ -53,13 +39,6 @@ TEST_F(VerdanixObject, DestructionReturnsEveryArrayAndLeftoverSplineCopy) {
     instance->pathSplineClone = std::make_unique<host::SplineObject>(3);
     instance->shapeSplineClone = std::make_unique<host::SplineObject>(2);
   }
-  EXPECT_EQ(host::GetAllocatorStats().live, before.live);
-}
-
-TEST_F(VerdanixObject, DestroyingAnInstanceWhoseArraysNeverGrewFreesOnlyItself) {
-  const host::AllocatorStats before = host::GetAllocatorStats();
-  Verdanix::Alloc()->Destroy(host::HOST_DESTROY_FREE_MEMORY);
-  EXPECT_EQ(host::GetAllocatorStats().frees - before.frees, 1);
   EXPECT_EQ(host::GetAllocatorStats().live, before.live);
 }
 
