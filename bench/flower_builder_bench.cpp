@@ -15,6 +15,7 @@
 
 #include "flat_grid.h"
 #include "flower_every_part.h"
+#include "grass_field.h"
 #include "flower/flower_params.h"
 #include "flower/flower_preset_buttons.h"
 #include "flower/grass.h"
@@ -75,13 +76,7 @@ void BM_FlowerGrassField(benchmark::State& state) {
   host::BaseDocument document;
   host::BaseObject* ground = document.InsertObject(testing_support::FlatGrid(100, 10000.0));
   host::BaseObject* flower = document.InsertObject(host::AllocObject(ID_FLOWER_OBJECT));
-  host::BaseContainer& data = flower->Data();
-  data.SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);
-  data.SetLink(FLOWER_DISTRIBUTION_OBJECT, ground->AsLink());
-  data.SetBool(FLOWER_DISTRIBUTION_BY_COUNT, true);
-  data.SetFloat(FLOWER_DISTRIBUTION_UPRIGHT, 1.0);
-  data.SetInt32(FLOWER_COUNT_MULTIPLIER, 10000);
-  data.SetInt32(FLOWER_COUNT, 10);
+  testing::SowGrassField(*flower, *ground, 10000);
   Run(state, document, *flower);
 }
 BENCHMARK(BM_FlowerGrassField)->Unit(benchmark::kMillisecond);

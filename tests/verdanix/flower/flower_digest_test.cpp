@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "flat_grid.h"
+#include "grass_field.h"
 #include "flower/flower_params.h"
 #include "flower/flower_preset_buttons.h"
 #include "flower/presets/flower_preset.h"
@@ -71,13 +72,7 @@ std::int32_t WindyFlowerBed(host::BaseDocument&, host::BaseObject& flower) {
 // 400 grass plants of 10 blades placed by count on a 20 x 20 grid.
 std::int32_t GrassField(host::BaseDocument& document, host::BaseObject& flower) {
   host::BaseObject* ground = document.InsertObject(testing_support::FlatGrid(20, 2000.0));
-  host::BaseContainer& data = flower.Data();
-  data.SetBool(FLOWER_USE_DISTRIBUTION_OBJECT, true);
-  data.SetLink(FLOWER_DISTRIBUTION_OBJECT, ground->AsLink());
-  data.SetBool(FLOWER_DISTRIBUTION_BY_COUNT, true);
-  data.SetFloat(FLOWER_DISTRIBUTION_UPRIGHT, 1.0);
-  data.SetInt32(FLOWER_COUNT_MULTIPLIER, 400);
-  data.SetInt32(FLOWER_COUNT, 10);
+  testing::SowGrassField(flower, *ground, 400);
   return 0;
 }
 

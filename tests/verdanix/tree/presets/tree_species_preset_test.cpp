@@ -12,15 +12,12 @@
 #include "host/objects.h"
 #include "tree/presets/preset_entry_list.h"
 #include "shared/bitmap_buttons.h"
+#include "shared/generator_ids.h"
+#include "tree/tree_params.h"
 #include "tree/tree_preset_table.h"
 
 namespace verdanix {
 namespace {
-
-constexpr std::int32_t kTreeObjectType = 1035497;
-constexpr std::int32_t kResetsExtras = 10759;
-constexpr std::int32_t kWindTrunkAmount = 10091;
-constexpr std::int32_t kWindStartLevel = 10533;
 
 // Per species, transcribed from the species tables apart from the preset sources: the base seed, the
 // skeleton colour, and how many unconditional settings (colour aside) the species writes with a value
@@ -717,14 +714,14 @@ TEST(TreeSpeciesPresets, WritesEveryEntryWithItsSetterType) {
   for (const TreePresetRow& b : SpeciesRows()) {
     SCOPED_TRACE(PresetLabel(b.buttonName));
     const std::size_t extra = kSpeciesWithExtraWrite.count(PresetLabel(b.buttonName));
-    host::BaseObject object(kTreeObjectType);
+    host::BaseObject object(ID_TREE_OBJECT);
     ApplyTreePreset(b, nullptr, object);
     EXPECT_EQ(object.Data().Size(), TreePresetEntries().size() + extra);
     for (const PresetEntry& e : TreePresetEntries())
       EXPECT_EQ(object.Data().TypeOf(e.id), StoredType(e.setter)) << e.id;
 
-    host::BaseObject withExtras(kTreeObjectType);
-    withExtras.Data().SetBool(kResetsExtras, true);
+    host::BaseObject withExtras(ID_TREE_OBJECT);
+    withExtras.Data().SetBool(TREE_PRESET_RESETS_EXTRAS, true);
     ApplyTreePreset(b, nullptr, withExtras);
     EXPECT_EQ(withExtras.Data().Size(), 1 + TreePresetEntries().size() + extra + TreePresetExtraEntries().size());
     for (const PresetEntry& e : TreePresetExtraEntries()) {
@@ -736,7 +733,7 @@ TEST(TreeSpeciesPresets, WritesEveryEntryWithItsSetterType) {
 TEST(TreeSpeciesPresets, SeedColourAndNumberOfOwnValues) {
   for (const SpeciesFacts& f : kFacts) {
     SCOPED_TRACE(f.species);
-    host::BaseObject object(kTreeObjectType);
+    host::BaseObject object(ID_TREE_OBJECT);
     Press(f.species, object);
     const host::BaseContainer& data = object.Data();
     EXPECT_EQ(data.GetInt32(10022), f.seed);
@@ -752,8 +749,8 @@ TEST(TreeSpeciesPresets, SeedColourAndNumberOfOwnValues) {
 TEST(TreeSpeciesPresets, SpotValuesOfTheSpeciesTables) {
   for (const SpotValue& s : kSpotValues) {
     SCOPED_TRACE(std::string(s.species) + " " + std::to_string(s.id));
-    host::BaseObject object(kTreeObjectType);
-    object.Data().SetBool(kResetsExtras, true);
+    host::BaseObject object(ID_TREE_OBJECT);
+    object.Data().SetBool(TREE_PRESET_RESETS_EXTRAS, true);
     Press(s.species, object);
     EXPECT_EQ(object.Data().TypeOf(s.id), s.type);
     EXPECT_EQ(ReadNumber(object.Data(), s.id), s.value);
@@ -767,7 +764,7 @@ TEST(TreeSpeciesPresets, LaterSpeciesKeepTheirSettingsWithinBounds) {
     inGroup = inGroup || b.button == 10731;
     if (!inGroup) continue;
     SCOPED_TRACE(PresetLabel(b.buttonName));
-    host::BaseObject object(kTreeObjectType);
+    host::BaseObject object(ID_TREE_OBJECT);
     ApplyTreePreset(b, nullptr, object);
     for (const Bound& bound : kThirdGroupBounds) {
       const double value = ReadNumber(object.Data(), bound.id);
@@ -782,7 +779,7 @@ TEST(TreeSpeciesPresets, LaterSpeciesKeepTheirSettingsWithinBounds) {
 
 TEST(TreeSpeciesPresets, UvEntriesOnlyWhileTheSwitchIsOn) {
   const std::int32_t leafUv[] = {10256, 10259, 10263};
-  host::BaseObject object(kTreeObjectType);
+  host::BaseObject object(ID_TREE_OBJECT);
   host::BaseContainer& data = object.Data();
   data.SetFloat(10231, 123.0);
   data.SetFloat(10386, 7.0);
@@ -794,11 +791,11 @@ TEST(TreeSpeciesPresets, UvEntriesOnlyWhileTheSwitchIsOn) {
   EXPECT_EQ(data.GetFloat(10386), 7.0);
   EXPECT_TRUE(data.GetBool(10254));
 
-  data.SetBool(kResetsExtras, false);
+  data.SetBool(TREE_PRESET_RESETS_EXTRAS, false);
   Press("Cork", object);
   EXPECT_EQ(data.GetFloat(10231), 123.0);
 
-  data.SetBool(kResetsExtras, true);
+  data.SetBool(TREE_PRESET_RESETS_EXTRAS, true);
   Press("Cork", object);
   EXPECT_EQ(data.GetFloat(10231), 4.0);
   EXPECT_EQ(data.GetFloat(10232), 3.0);
@@ -807,34 +804,34 @@ TEST(TreeSpeciesPresets, UvEntriesOnlyWhileTheSwitchIsOn) {
   EXPECT_EQ(data.GetFloat(10386), 1.0);
   EXPECT_FALSE(data.GetBool(10254));
   for (std::int32_t id : leafUv) EXPECT_TRUE(data.GetBool(id)) << id;
-  EXPECT_TRUE(data.GetBool(kResetsExtras));
+  EXPECT_TRUE(data.GetBool(TREE_PRESET_RESETS_EXTRAS));
 }
 
 TEST(TreeSpeciesPresets, StillTrunkStaysUntilWrittenAgain) {
   for (const char* still : {"Aralia", "Bamboo", "Barberri", "Lagerstroemia"}) {
     SCOPED_TRACE(still);
-    host::BaseObject object(kTreeObjectType);
-    object.Data().SetFloat(kWindTrunkAmount, 1.0);
+    host::BaseObject object(ID_TREE_OBJECT);
+    object.Data().SetFloat(TREE_WIND_TRUNK_AMOUNT, 1.0);
     Press("Acer", object);
-    EXPECT_EQ(object.Data().GetFloat(kWindTrunkAmount), 1.0);
+    EXPECT_EQ(object.Data().GetFloat(TREE_WIND_TRUNK_AMOUNT), 1.0);
     Press(still, object);
-    EXPECT_EQ(object.Data().TypeOf(kWindTrunkAmount), host::ValueType::Float);
-    EXPECT_EQ(object.Data().GetFloat(kWindTrunkAmount), 0.0);
+    EXPECT_EQ(object.Data().TypeOf(TREE_WIND_TRUNK_AMOUNT), host::ValueType::Float);
+    EXPECT_EQ(object.Data().GetFloat(TREE_WIND_TRUNK_AMOUNT), 0.0);
     Press("Acer", object);
-    EXPECT_EQ(object.Data().GetFloat(kWindTrunkAmount), 0.0);
+    EXPECT_EQ(object.Data().GetFloat(TREE_WIND_TRUNK_AMOUNT), 0.0);
   }
 }
 
 TEST(TreeSpeciesPresets, WillowWindStartLevelStaysForLaterSpecies) {
-  host::BaseObject object(kTreeObjectType);
+  host::BaseObject object(ID_TREE_OBJECT);
   Press("Pinus Taeda", object);
-  EXPECT_FALSE(object.Data().Contains(kWindStartLevel));
+  EXPECT_FALSE(object.Data().Contains(TREE_WIND_START_LEVEL));
   Press("Willow", object);
-  EXPECT_EQ(object.Data().TypeOf(kWindStartLevel), host::ValueType::Int32);
-  EXPECT_EQ(object.Data().GetInt32(kWindStartLevel), 2);
+  EXPECT_EQ(object.Data().TypeOf(TREE_WIND_START_LEVEL), host::ValueType::Int32);
+  EXPECT_EQ(object.Data().GetInt32(TREE_WIND_START_LEVEL), 2);
   Press("Yellow Cypress", object);
   Press("Cork", object);
-  EXPECT_EQ(object.Data().GetInt32(kWindStartLevel), 2);
+  EXPECT_EQ(object.Data().GetInt32(TREE_WIND_START_LEVEL), 2);
 }
 
 TEST(TreeSpeciesPresets, WholeNumberFloatsAndTheFollowSwitchReadAsNumbers) {
@@ -845,20 +842,20 @@ TEST(TreeSpeciesPresets, WholeNumberFloatsAndTheFollowSwitchReadAsNumbers) {
   } cases[] = {{"Lebanon Cedar", 10368, 1}, {"Mangrove", 10368, 2}, {"Pinus Longaeva", 10368, 3},
                {"Acer", 10368, 0},          {"Willow", 10373, 0},   {"Cork", 10370, 0}};
   for (const auto& c : cases) {
-    host::BaseObject object(kTreeObjectType);
+    host::BaseObject object(ID_TREE_OBJECT);
     Press(c.species, object);
     EXPECT_EQ(object.Data().TypeOf(c.id), host::ValueType::Float) << c.species;
     EXPECT_EQ(object.Data().GetInt32(c.id), c.asInt) << c.species;
   }
   for (const TreePresetRow& b : SpeciesRows()) {
-    host::BaseObject object(kTreeObjectType);
+    host::BaseObject object(ID_TREE_OBJECT);
     ApplyTreePreset(b, nullptr, object);
     for (std::int32_t id = 10368; id <= 10373; ++id) {
       const double value = object.Data().GetFloat(id);
       EXPECT_EQ(value, std::trunc(value)) << PresetLabel(b.buttonName) << " " << id;
     }
   }
-  host::BaseObject acer(kTreeObjectType);
+  host::BaseObject acer(ID_TREE_OBJECT);
   Press("Acer", acer);
   EXPECT_EQ(acer.Data().TypeOf(10451), host::ValueType::Bool);
   EXPECT_EQ(acer.Data().GetFloat(10451), 1.0);
@@ -866,8 +863,8 @@ TEST(TreeSpeciesPresets, WholeNumberFloatsAndTheFollowSwitchReadAsNumbers) {
 
 TEST(TreeSpeciesPresets, PressingTwiceWritesTheSameValues) {
   for (const TreePresetRow& b : SpeciesRows()) {
-    host::BaseObject object(kTreeObjectType);
-    object.Data().SetBool(kResetsExtras, true);
+    host::BaseObject object(ID_TREE_OBJECT);
+    object.Data().SetBool(TREE_PRESET_RESETS_EXTRAS, true);
     ApplyTreePreset(b, nullptr, object);
     const host::BaseContainer once = object.Data();
     ApplyTreePreset(b, nullptr, object);
@@ -877,13 +874,13 @@ TEST(TreeSpeciesPresets, PressingTwiceWritesTheSameValues) {
 
 TEST(TreeSpeciesPresets, SettingsOutsideTheListKeepTheirValues) {
   const std::int32_t untouched[] = {10027, 10266, 10757, 10758, 10256, 10023, 10533, 10091, 10082, 10398};
-  host::BaseObject object(kTreeObjectType);
+  host::BaseObject object(ID_TREE_OBJECT);
   for (std::int32_t id : untouched) object.Data().SetInt32(id, 77);
-  object.Data().SetBool(kResetsExtras, true);
+  object.Data().SetBool(TREE_PRESET_RESETS_EXTRAS, true);
   for (const char* species : {"Abies Fraseri", "Cork", "Pinus Taeda", "Coconut Palm", "Yellow Cypress"}) {
     Press(species, object);
     for (std::int32_t id : untouched) EXPECT_EQ(object.Data().GetInt32(id), 77) << species << " " << id;
-    EXPECT_TRUE(object.Data().GetBool(kResetsExtras));
+    EXPECT_TRUE(object.Data().GetBool(TREE_PRESET_RESETS_EXTRAS));
   }
 }
 
