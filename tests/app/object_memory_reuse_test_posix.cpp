@@ -20,13 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// `count` default trees, each with its own seed, 10 m apart.
+// `count` default trees, each with its own seed (all at the origin: where they stand changes no memory).
 std::string TreeRow(int count) {
   std::string objects;
-  for (int i = 0; i < count; ++i) {
-    objects += std::string(i > 0 ? ",\n" : "") + R"({"type": "Verdanix", "name": "Tree )" + std::to_string(i + 1) +
-               R"(", "position": [)" + std::to_string(1000 * i) + R"(, 0, 0], "parameters": {"TREE_SEED": )" +
-               std::to_string(1000 + i) + "}}";
+  for (int seed = 1000; seed < 1000 + count; ++seed) {
+    const std::string number = std::to_string(seed);
+    objects += (objects.empty() ? "" : ",") + std::string(R"({"type": "Verdanix", "name": "Tree )") + number +
+               R"(", "parameters": {"TREE_SEED": )" + number + "}}";
   }
   return R"({"document": {"fps": 30, "frame": 0}, "objects": [)" + objects + "]}";
 }
