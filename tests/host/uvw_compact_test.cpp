@@ -12,6 +12,7 @@
 
 #include "host/array.h"
 #include "host/uvw_tag.h"
+#include "support/case_name.h"
 #include "support/uvw_bits.h"
 
 namespace host {
@@ -118,8 +119,7 @@ TEST_P(RepeatedCompactUVWTag, ReadsAsTheRunsRepeatedInOrder) {
   vxtest::ExpectPolygonsBitForBit(*tag, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, RepeatedCompactUVWTag, ::testing::ValuesIn(kRepeatedRunsCases),
-                         [](const ::testing::TestParamInfo<RepeatedRunsCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Runs, RepeatedCompactUVWTag, ::testing::ValuesIn(kRepeatedRunsCases), vxtest::CaseName());
 
 TEST(RepeatedCompactUVWTag, RunsItCannotHoldGiveNoTag) {
   const std::vector<UVWCornerValues> good = {kNamesFirst, kNamesSecond};

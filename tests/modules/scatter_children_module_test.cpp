@@ -15,6 +15,7 @@
 #include "modules/scatter_module_scene.h"
 #include "scatter/scatter_budget.h"
 #include "shared/generator_ids.h"
+#include "support/case_name.h"
 
 namespace verdanix {
 namespace {
@@ -110,8 +111,7 @@ TEST_F(ScatterChildBudget, ClonesOfAGeneratorBeyondThePointBudgetAreRefused) {
   EXPECT_NE(lines[0].find("(SCATTER_COUNT is 100)"), std::string::npos) << lines[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ScatterChildren, ::testing::ValuesIn(kChildren),
-                         [](const ::testing::TestParamInfo<ChildCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, ScatterChildren, ::testing::ValuesIn(kChildren), vxtest::CaseName());
 
 }  // namespace
 }  // namespace verdanix

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cfloat>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <random>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "portable_math/portable_math.h"
+#include "support/case_name.h"
 
 namespace portable {
 namespace {
@@ -125,8 +126,7 @@ TEST_P(Accuracy, IsWithinOneUnitInTheLastPlace) {
   EXPECT_LE(worst, 1.0) << c.name << " at " << std::hexfloat << worstAt.a << ", " << worstAt.b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, Accuracy, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Functions, Accuracy, ::testing::ValuesIn(Cases()), vxtest::CaseName());
 
 // The double power, within about half a unit of a double, stands for the exact value here.
 TEST(Accuracy, SinglePrecisionPowerIsWithinOneUnitOfAFloatAndNearlyAlwaysTheRoundedValue) {

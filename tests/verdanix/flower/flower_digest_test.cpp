@@ -15,10 +15,10 @@
 #include <utility>
 
 #include "flat_grid.h"
-#include "grass_field.h"
 #include "flower/flower_params.h"
 #include "flower/flower_preset_buttons.h"
 #include "flower/presets/flower_preset.h"
+#include "grass_field.h"
 #include "host/document.h"
 #include "host/noise.h"
 #include "install.h"
@@ -27,8 +27,10 @@
 #include "shared/build_noise.h"
 #include "shared/curve_values.h"
 #include "shared/repeated_uvw.h"
+#include "support/case_name.h"
 #include "verdanix/flower/flower_digest_fixture.h"
 #include "verdanix/shared/host_calls_held.h"
+#include "verdanix/shared/pinned_digest.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -115,7 +117,7 @@ std::uint64_t BuildDigest(const DigestCase& c, std::unique_ptr<host::BaseObject>
 TEST_P(FlowerBuildDigest, MatchesThePinnedDigest) {
   const DigestCase& c = GetParam();
   const std::uint64_t digest = BuildDigest(c, NewFlower());
-  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, c.name);
 }
 
 // The real host samples its noise one point per call and evaluates a curve at one x per call; the
@@ -125,7 +127,7 @@ TEST_P(FlowerBuildDigest, MatchesThePinnedDigestWithOneValuePerHostCall) {
   const DigestCase& c = GetParam();
   const testing::HostCallsHeld oneByOne(HostCalls::kOneValuePerCall, HostCalls::kOneValuePerCall);
   const std::uint64_t digest = BuildDigest(c, NewFlower());
-  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, c.name);
 }
 
 // A host without the compact form of UVW tags gets one plain entry per polygon; the digest reads the
@@ -135,11 +137,10 @@ TEST_P(FlowerBuildDigest, MatchesThePinnedDigestWithPlainUvwTags) {
   SetHostUvwForm(HostUvwForm::kPlain);
   const std::uint64_t digest = BuildDigest(c, NewFlower());
   SetHostUvwForm(HostUvwForm::kCompact);
-  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flowers, FlowerBuildDigest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DigestCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Flowers, FlowerBuildDigest, ::testing::ValuesIn(kCases), vxtest::CaseName());
 
 }  // namespace
 }  // namespace verdanix

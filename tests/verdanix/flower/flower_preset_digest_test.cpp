@@ -17,6 +17,7 @@
 #include "shapeworks_client.h"
 #include "shared/bitmap_buttons.h"
 #include "verdanix/flower/flower_digest_fixture.h"
+#include "verdanix/shared/pinned_digest.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -74,7 +75,7 @@ TEST_P(EveryFlowerPresetDigest, MatchesThePinnedDigest) {
   ASSERT_NE(result, nullptr) << name;
   ASSERT_EQ(result->GetType(), host::HOST_POLYGON_OBJECT) << name;
   const std::uint64_t digest = DigestOf(*result);
-  EXPECT_EQ(digest, c.digest) << name << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, name);
 }
 
 TEST(EveryFlowerPresetDigestTable, HoldsEveryPresetOnceInOrder) {

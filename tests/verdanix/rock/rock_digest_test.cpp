@@ -14,7 +14,9 @@
 #include "rock_fixture.h"
 #include "shared/build_noise.h"
 #include "shared/curve_values.h"
+#include "support/case_name.h"
 #include "verdanix/shared/host_calls_held.h"
+#include "verdanix/shared/pinned_digest.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -78,7 +80,7 @@ class RockBuildDigest : public RockTest, public ::testing::WithParamInterface<Di
 TEST_P(RockBuildDigest, MatchesThePinnedDigest) {
   const DigestCase& c = GetParam();
   const std::uint64_t digest = BuildDigest(c);
-  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, c.name);
 }
 
 // The real host samples its noise one point per call and evaluates its curves one x per call; the noise
@@ -90,11 +92,10 @@ TEST_P(RockBuildDigest, MatchesThePinnedDigestWithOneValuePerHostCall) {
     const testing::HostCallsHeld oneByOne(HostCalls::kOneValuePerCall, HostCalls::kOneValuePerCall);
     return BuildDigest(c);
   }();
-  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rocks, RockBuildDigest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DigestCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rocks, RockBuildDigest, ::testing::ValuesIn(kCases), vxtest::CaseName());
 
 }  // namespace
 }  // namespace verdanix

@@ -13,14 +13,16 @@
 #include <ostream>
 #include <string>
 
-#include "portable_math/portable_math.h"
 #include "host/inexclude.h"
 #include "host/instance.h"
 #include "host/selection_tag.h"
 #include "host/vertex_map_tag.h"
+#include "portable_math/portable_math.h"
 #include "scatter_fixture.h"
 #include "shared/build_noise.h"
+#include "support/case_name.h"
 #include "verdanix/shared/host_calls_held.h"
+#include "verdanix/shared/pinned_digest.h"
 #include "verdanix/tree/tree_digest.h"
 
 namespace verdanix {
@@ -301,7 +303,7 @@ class ScatterBuildDigest : public ScatterFixture, public ::testing::WithParamInt
     const QvScatter& scatter = *Instance(*scene->scatter);
     EXPECT_GT(scatter.clones.Count(), 0) << c.name << ": a case that places nothing pins nothing";
     const std::uint64_t digest = ScatterDigest(*output, scatter);
-    EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+    testing::ExpectPinnedDigest(digest, c.digest, c.name);
   }
 };
 
@@ -314,8 +316,7 @@ TEST_P(ScatterBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
   ExpectThePinnedDigest(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scatters, ScatterBuildDigest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DigestCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Scatters, ScatterBuildDigest, ::testing::ValuesIn(kCases), vxtest::CaseName());
 
 }  // namespace
 }  // namespace verdanix

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/uvw_bits.h"
 
 namespace verdanix {
@@ -80,8 +81,7 @@ TEST_P(RepeatedUvw, EveryFormGivesTheEntriesOfTheRunsInOrder) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, RepeatedUvw, ::testing::ValuesIn(kRunsCases),
-                         [](const ::testing::TestParamInfo<RunsCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Runs, RepeatedUvw, ::testing::ValuesIn(kRunsCases), vxtest::CaseName());
 
 TEST(RepeatedUvwTag, NoPolygonsGiveAnEmptyPlainTag) {
   for (const HostUvwForm form : {HostUvwForm::kCompact, HostUvwForm::kPlain}) {

@@ -14,9 +14,11 @@
 #include "host/document.h"
 #include "host/inexclude.h"
 #include "shared/build_noise.h"
+#include "support/case_name.h"
 #include "tree/tree_default_preset.h"
 #include "tree/tree_params.h"
 #include "verdanix/shared/host_calls_held.h"
+#include "verdanix/shared/pinned_digest.h"
 #include "verdanix/tree/tree_digest.h"
 #include "verdanix/tree/tree_fixture.h"
 
@@ -122,7 +124,7 @@ class TreeBuildDigest : public TreeBuildFixture, public ::testing::WithParamInte
 TEST_P(TreeBuildDigest, MatchesThePinnedDigest) {
   const DigestCase& c = GetParam();
   const std::uint64_t digest = BuildDigest(c);
-  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, c.name);
 }
 
 // The real host samples its noise one point per call; the builders' noise seam then takes its plain path,
@@ -131,11 +133,10 @@ TEST_P(TreeBuildDigest, MatchesThePinnedDigestWithPerSampleNoiseCalls) {
   const DigestCase& c = GetParam();
   const testing::HostCallsHeld perSample(HostCalls::kOneValuePerCall);
   const std::uint64_t digest = BuildDigest(c);
-  EXPECT_EQ(digest, c.digest) << c.name << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, c.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Trees, TreeBuildDigest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DigestCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Trees, TreeBuildDigest, ::testing::ValuesIn(kCases), vxtest::CaseName());
 
 }  // namespace
 }  // namespace verdanix

@@ -10,6 +10,7 @@
 
 #include "host/document.h"
 #include "tree/tree_params.h"
+#include "verdanix/shared/pinned_digest.h"
 #include "verdanix/tree/tree_digest.h"
 #include "verdanix/tree/tree_fixture.h"
 
@@ -73,13 +74,13 @@ class WindPresetDigest : public PresetDigestFixture, public ::testing::WithParam
 TEST_P(EveryPresetDigest, MatchesThePinnedDigest) {
   const PresetDigest& c = GetParam();
   const std::uint64_t digest = BuildDigest(c.preset, false);
-  EXPECT_EQ(digest, c.digest) << TreePresetTestName(c.preset) << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, TreePresetTestName(c.preset));
 }
 
 TEST_P(WindPresetDigest, MatchesThePinnedDigest) {
   const PresetDigest& c = GetParam();
   const std::uint64_t digest = BuildDigest(c.preset, true);
-  EXPECT_EQ(digest, c.digest) << TreePresetTestName(c.preset) << ": 0x" << std::hex << digest;
+  testing::ExpectPinnedDigest(digest, c.digest, TreePresetTestName(c.preset));
 }
 
 std::string CaseName(const ::testing::TestParamInfo<PresetDigest>& info) {
