@@ -323,6 +323,26 @@ constexpr ShrubSetting kFlatHeads[] = {
     {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 6.0},
 };
 
+// Daisies: a ring of many narrow white rays spread out level round the small yellow heart, one daisy to
+// each shoot, flat enough to need few segments; the shoots set with more of the finely cut leaves.
+constexpr ShrubSetting kDaisies[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 15},         {FLOWER_BRANCH_PETAL_TILT, 95.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 95.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 4.2},       {FLOWER_BRANCH_PETAL_WIDTH, 0.9},
+    {FLOWER_BRANCH_PETAL_SEGMENTS, 3},       {FLOWER_BRANCH_LEAF_COUNT, 14},
+};
+
+// A glossy evergreen: the shoots thick with broad leaves opened out nearly flat, among which the white
+// flowers of seven broad overlapping petals sit.
+constexpr ShrubSetting kGlossyEvergreen[] = {
+    {FLOWER_BRANCH_LEAF_COUNT, 20},          {FLOWER_BRANCH_LEAF_LENGTH, 8.0},
+    {FLOWER_BRANCH_LEAF_WIDTH, 3.2},         {FLOWER_BRANCH_LEAF_FOLD_ANGLE, 20.0},
+    {FLOWER_BRANCH_PETAL_COUNT, 7},          {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 3.0},        {FLOWER_BRANCH_PETAL_CURL, 10.0},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, -10.0},   {FLOWER_BRANCH_PETAL_SEGMENTS, 4},
+};
+
 // Domed clusters: many short shoots close together round the stem's top, each with its flower, so that
 // they make a rounded head of flowers.
 constexpr ShrubSetting kDomedClusters[] = {
@@ -378,10 +398,11 @@ constexpr ShrubDetailRow kDetails[] = {
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
     {"23-Delphinium", kDelphiniumSpires}, {"25-Campanula", kBellSpikes},   {"26-Alyssum", kLowMat},
-    {"28-Bellflower", kBellSpikes},          {"31-Hydrangea", kMopHeads},
+    {"28-Bellflower", kBellSpikes},    {"30-Chamomile", kDaisies},        {"31-Hydrangea", kMopHeads},
     {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},
     {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},
-    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes}, {"49-Muhlenbergia", kPinkCloud},
+    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"45-Gardenia", kGlossyEvergreen},
+    {"48-Lavandula", kLavenderSpikes}, {"49-Muhlenbergia", kPinkCloud},
     {"51-Lavender", kLavenderSpikes},
 };
 

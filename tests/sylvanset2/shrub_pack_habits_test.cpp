@@ -740,6 +740,14 @@ TEST_F(ShrubPackHabits, YarrowRingsItsHeadsWithFernyLeaves) {
   EXPECT_GT(yarrow.Area(isShoot), yarrow.Area(IsFlower));
 }
 
+// Gardenia is a dense evergreen of broad glossy leaves among its white flowers: the leaves' area at least
+// the flowers', where a few narrow leaves showed a white-flowered tangle of twigs.
+TEST_F(ShrubPackHabits, GardeniaHoldsItsFlowersAmongBroadLeaves) {
+  BushShape gardenia;
+  ASSERT_TRUE(Measure(45, gardenia));
+  EXPECT_GE(gardenia.Area(IsLeaf), gardenia.Area(IsFlower));
+}
+
 // Plants that share a petal image whose flowers differ each take a quadrant of it with their petals'
 // texture coordinates, one no other of them takes: Allamanda, Weigela and the aloe ("petal-27"), the
 // pampas grass, Schotia and the neat rounded shrub ("petal-157"), Hydrangea, the alpine shrublet and
