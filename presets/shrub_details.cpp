@@ -295,28 +295,52 @@ constexpr ShrubSetting kPanicles[] = {
 };
 
 // Flat heads over ferny leaves: the inner stalks rise straight, without the spine noise that would make
-// them wander, and their shoots leave the top quarter, the lower ones longer and closer to the stalk, each
-// forking into a few stalklets that end in a tiny floret laid flat and facing up, so that the florets crowd
-// into one flat-topped head. The outer stalks are the leaves: ever shorter and leaning out until they lie
-// low, their shoots and stalklets a fine feathery spray, their florets shrunk away by the size falloff
-// over the stalks (gone from the outer three fifths), so that a mound of finely cut foliage rings the heads.
+// them wander, each leaning out a little more than the one before (the lean only partly ramped from the
+// middle out) so that their heads stand clear of one another. Their shoots leave the top fifth, the lower
+// ones longer and nearly along the stalk, the upper ones shorter and spread wider, so that their tips come
+// level; each forks into a few stalklets that end in a tiny floret laid flat and facing up, so that the
+// florets crowd into one small flat-topped head to a stalk. The outer stalks are the leaves: ever shorter
+// and leaning out until they lie low, their shoots a little longer the further out they stand and with
+// their stalklets a fine feathery spray, their florets shrunk away by the size falloff over the stalks
+// (gone from all but the inner sixth), so that a ring of finely cut foliage stands round the heads.
 constexpr ShrubSetting kFlatHeads[] = {
     {FLOWER_STEM_NOISE_AMOUNT, 0.0},          {FLOWER_STEM_DROOP_RAMP, 1.0},
-    {FLOWER_BRANCH_FLOWER_UP_ALIGN, 1.0},     {FLOWER_STEM_RADIUS, 0.3},
+    {FLOWER_STEM_TILT_RAMP, 0.5},             {FLOWER_BRANCH_FLOWER_UP_ALIGN, 1.0},
+    {FLOWER_STEM_RADIUS, 0.3},
     {FLOWER_BRANCH_COUNT, 28},                {FLOWER_BRANCH_PER_NODE, 1},
-    {FLOWER_BRANCH_PLACEMENT_END, 0.72},      {FLOWER_BRANCH_LENGTH, 20.0},
-    {FLOWER_BRANCH_LENGTH_FALLOFF, 0.9},      {FLOWER_BRANCH_LENGTH_FALLOFF_BY_STEM, 0.5},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.8},       {FLOWER_BRANCH_LENGTH, 13.0},
+    {FLOWER_BRANCH_LENGTH_FALLOFF, 0.9},      {FLOWER_BRANCH_LENGTH_FALLOFF_BY_STEM, -0.2},
     {FLOWER_BRANCH_TILT, 8.0},                {FLOWER_BRANCH_TILT_FALLOFF, -6.0},
     {FLOWER_SUBBRANCH_ENABLED, 1},            {FLOWER_SUBBRANCH_COUNT, 3},
     {FLOWER_SUBBRANCH_PER_NODE, 1},           {FLOWER_SUBBRANCH_PLACEMENT, 0.3},
-    {FLOWER_SUBBRANCH_LENGTH, 3.5},           {FLOWER_SUBBRANCH_TILT, 60.0},
+    {FLOWER_SUBBRANCH_LENGTH, 2.5},           {FLOWER_SUBBRANCH_TILT, 60.0},
     {FLOWER_SUBBRANCH_TILT_FALLOFF, 0.0},     {FLOWER_SUBBRANCH_RADIUS, 0.04},
     {FLOWER_BRANCH_PETAL_COUNT, 5},           {FLOWER_BRANCH_PETAL_SEGMENTS, 2},
     {FLOWER_BRANCH_PETAL_TILT, 85.0},         {FLOWER_BRANCH_PETAL_TILT_END, 85.0},
     {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},  {FLOWER_BRANCH_PETAL_CURL, 0.0},
-    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},      {FLOWER_BRANCH_PETAL_LENGTH, 3.0},
-    {FLOWER_BRANCH_PETAL_WIDTH, 2.2},         {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
-    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 2.4},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},      {FLOWER_BRANCH_PETAL_LENGTH, 2.4},
+    {FLOWER_BRANCH_PETAL_WIDTH, 1.8},         {FLOWER_BRANCH_PETAL_RING_RISE, 0.0},
+    {FLOWER_BRANCH_PETAL_SIZE_FALLOFF, 6.0},
+};
+
+// Daisies: a ring of many narrow white rays spread out level round the small yellow heart, one daisy to
+// each shoot, flat enough to need few segments; the shoots set with more of the finely cut leaves.
+constexpr ShrubSetting kDaisies[] = {
+    {FLOWER_BRANCH_PETAL_COUNT, 15},         {FLOWER_BRANCH_PETAL_TILT, 95.0},
+    {FLOWER_BRANCH_PETAL_TILT_END, 95.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, 0.0},
+    {FLOWER_BRANCH_PETAL_LENGTH, 4.2},       {FLOWER_BRANCH_PETAL_WIDTH, 0.9},
+    {FLOWER_BRANCH_PETAL_SEGMENTS, 3},       {FLOWER_BRANCH_LEAF_COUNT, 14},
+};
+
+// A glossy evergreen: the shoots thick with broad leaves opened out nearly flat, among which the white
+// flowers of seven broad overlapping petals sit.
+constexpr ShrubSetting kGlossyEvergreen[] = {
+    {FLOWER_BRANCH_LEAF_COUNT, 20},          {FLOWER_BRANCH_LEAF_LENGTH, 8.0},
+    {FLOWER_BRANCH_LEAF_WIDTH, 3.2},         {FLOWER_BRANCH_LEAF_FOLD_ANGLE, 20.0},
+    {FLOWER_BRANCH_PETAL_COUNT, 7},          {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
+    {FLOWER_BRANCH_PETAL_WIDTH, 3.0},        {FLOWER_BRANCH_PETAL_CURL, 10.0},
+    {FLOWER_BRANCH_PETAL_TIP_CURL, -10.0},   {FLOWER_BRANCH_PETAL_SEGMENTS, 4},
 };
 
 // Domed clusters: many short shoots close together round the stem's top, each with its flower, so that
@@ -374,10 +398,11 @@ constexpr ShrubDetailRow kDetails[] = {
     {"15-Tulip", kTulipCups},          {"16-Phlox", kDomedClusters},      {"17-Rhododendron", kTrusses},
     {"18-Selloana", kPampasFountain},  {"20-Aloe", kAloeRosette},         {"22-Archillea", kFlatHeads},
     {"23-Delphinium", kDelphiniumSpires}, {"25-Campanula", kBellSpikes},   {"26-Alyssum", kLowMat},
-    {"28-Bellflower", kBellSpikes},          {"31-Hydrangea", kMopHeads},
+    {"28-Bellflower", kBellSpikes},    {"30-Chamomile", kDaisies},        {"31-Hydrangea", kMopHeads},
     {"32-Allium", kAlliumGlobes},      {"33-Lapinus", kLupinSpikes},      {"34-Thimble", kFoxgloveSpikes},
     {"35-Dietes", kIrisFlowers},       {"37-Echinacea", kConeDaisies},    {"40-Lily", kLilyTrumpets},
-    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"48-Lavandula", kLavenderSpikes}, {"49-Muhlenbergia", kPinkCloud},
+    {"41-Harebell", kBells},           {"44-Buddleia", kPanicles},        {"45-Gardenia", kGlossyEvergreen},
+    {"48-Lavandula", kLavenderSpikes}, {"49-Muhlenbergia", kPinkCloud},
     {"51-Lavender", kLavenderSpikes},
 };
 

@@ -423,6 +423,69 @@ double LeastOneSidedness(const BushShape& shape, std::size_t stalks) {
   return least;
 }
 
+// The flower heads seen from above: the flowers' polygons dropped by their centres onto a grid of
+// kHeadCell cm cells over the ground, a cell marked where they hold kHeadCellArea of it (the florets
+// shrunk away to specks on the leaves mark none), and the marked cells joined where they touch side by
+// side. The share of the
+// marked cells that the largest patch holds, and the number of patches that hold at least a fiftieth of
+// them: a sheet of florets is one patch holding them all, heads that stand clear of one another as many.
+constexpr double kHeadCell = 2.0;
+constexpr double kHeadCellArea = 0.5;
+
+struct HeadsFromAbove {
+  int count = 0;
+  double largestShare = 0.0;
+};
+
+HeadsFromAbove FlowerHeadsFromAbove(const BushShape& shape) {
+  const int across = static_cast<int>(std::ceil((shape.high.x - shape.low.x) / kHeadCell)) + 1;
+  const int deep = static_cast<int>(std::ceil((shape.high.z - shape.low.z) / kHeadCell)) + 1;
+  std::vector<double> area(static_cast<std::size_t>(across) * deep, 0.0);
+  for (const auto& [name, polygons] : shape.parts) {
+    if (!IsFlower(name)) continue;
+    for (const PolygonSample& p : polygons) {
+      const int x = static_cast<int>((p.centre.x - shape.low.x) / kHeadCell);
+      const int z = static_cast<int>((p.centre.z - shape.low.z) / kHeadCell);
+      area[static_cast<std::size_t>(z) * across + x] += p.area;
+    }
+  }
+  std::vector<int> patch(area.size(), -1);  // -1 empty, 0 marked, above 0 the patch it joined
+  for (std::size_t cell = 0; cell < area.size(); ++cell) {
+    if (area[cell] >= kHeadCellArea) patch[cell] = 0;
+  }
+  std::vector<int> sizes;
+  int marked = 0;
+  for (std::size_t start = 0; start < patch.size(); ++start) {
+    if (patch[start] != 0) continue;
+    const int label = static_cast<int>(sizes.size()) + 1;
+    std::vector<std::size_t> open{start};
+    patch[start] = label;
+    int size = 0;
+    while (!open.empty()) {
+      const std::size_t cell = open.back();
+      open.pop_back();
+      ++size;
+      const int x = static_cast<int>(cell % across), z = static_cast<int>(cell / across);
+      for (const auto& [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        if (x + dx < 0 || x + dx >= across || z + dz < 0 || z + dz >= deep) continue;
+        const std::size_t next = static_cast<std::size_t>(z + dz) * across + (x + dx);
+        if (patch[next] != 0) continue;
+        patch[next] = label;
+        open.push_back(next);
+      }
+    }
+    sizes.push_back(size);
+    marked += size;
+  }
+  HeadsFromAbove heads;
+  if (marked == 0) return heads;
+  for (int size : sizes) {
+    if (size * 50 >= marked) ++heads.count;
+    heads.largestShare = std::max(heads.largestShare, static_cast<double>(size) / marked);
+  }
+  return heads;
+}
+
 class ShrubPackHabits : public sylvanset::testing::PackDialogFixture<ID_SHRUB_PACK_COMMAND> {
  protected:
   // Presses the preset and measures what it built; false when it built nothing.
@@ -655,6 +718,16 @@ TEST_F(ShrubPackHabits, YarrowHoldsItsFloretsInFlatHeads) {
   EXPECT_GT(Flatness(yarrow, "branchPetal"), 0.8);
 }
 
+// From above, yarrow shows its flat heads one by one, each on its own stalk, where heads on long shoots
+// that reach out over one another merge into one sheet of florets.
+TEST_F(ShrubPackHabits, YarrowsHeadsStandApartFromAbove) {
+  BushShape yarrow;
+  ASSERT_TRUE(Measure(22, yarrow));
+  const HeadsFromAbove heads = FlowerHeadsFromAbove(yarrow);
+  EXPECT_GE(heads.count, 8);
+  EXPECT_LE(heads.largestShare, 0.35);
+}
+
 // Yarrow's leaves are finely cut sprays of its green stalk image (the pack gives it no leaf image): the
 // outer stalks lean out low and fork into fine feathery shoots, their florets shrunk away, so that most of
 // the shoots' area lies low in a ring below the heads and there is more of it than of the florets, where
@@ -665,6 +738,14 @@ TEST_F(ShrubPackHabits, YarrowRingsItsHeadsWithFernyLeaves) {
   ASSERT_TRUE(Measure(22, yarrow));
   EXPECT_LT(HeightBelow(yarrow, isShoot, 0.5), HeightBelow(yarrow, IsFlower, 0.1));
   EXPECT_GT(yarrow.Area(isShoot), yarrow.Area(IsFlower));
+}
+
+// Gardenia is a dense evergreen of broad glossy leaves among its white flowers: the leaves' area at least
+// the flowers', where a few narrow leaves showed a white-flowered tangle of twigs.
+TEST_F(ShrubPackHabits, GardeniaHoldsItsFlowersAmongBroadLeaves) {
+  BushShape gardenia;
+  ASSERT_TRUE(Measure(45, gardenia));
+  EXPECT_GE(gardenia.Area(IsLeaf), gardenia.Area(IsFlower));
 }
 
 // Plants that share a petal image whose flowers differ each take a quadrant of it with their petals'
