@@ -160,7 +160,8 @@ constexpr TreeSetting kWhitePine[] = {
 // 26-EnglishYew: a broad dense dome of dark foliage down to the ground on a few fluted stems: the stems
 // part from a short trunk and lean out, their branches leave them from low down and spread wide, sagging
 // a little, and the needles stand in flat two-ranked sprays along the branches as well as the twigs, so
-// that no sky shows through.
+// that no sky shows through; the sprays are crowded and large, so that the crown shades itself to a
+// near-black green down to the ground.
 constexpr TreeSetting kEnglishYew[] = {
     {TREE_TRUNK_RIB_COUNT, kInteger, 7},
     {TREE_TRUNK_RIB_DEPTH, kTimes, 3},
@@ -182,7 +183,7 @@ constexpr TreeSetting kEnglishYew[] = {
     {TREE_LEVEL3_GRAVITY, kFloat, -0.5},
     {TREE_LEVEL4_GRAVITY, kFloat, -0.3},
     {TREE_LEAF_START_LEVEL, kInteger, 3},
-    {TREE_LEAF_PER_SEGMENT, kInteger, 6},
+    {TREE_LEAF_PER_SEGMENT, kInteger, 8},
     {TREE_LEAF_ALTERNATE, kSwitch, 1},
     {TREE_LEAF_ROTATION_STEP, kFloat, 0},
     {TREE_LEAF_ROTATION_OFFSET, kFloat, 30},
@@ -190,7 +191,7 @@ constexpr TreeSetting kEnglishYew[] = {
     {TREE_LEAF_ANGLE_FALLOFF, kFloat, 0.3},
     {TREE_LEAF_PITCH, kFloat, 0},
     {TREE_LEAF_PITCH_RANDOM, kFloat, 15},
-    {TREE_LEAF_SIZE, kTimes, 1.45},
+    {TREE_LEAF_SIZE, kTimes, 1.5},
 };
 
 // 44-OldSpar: a storm-worn conifer: a leaning, thinner stem ending in a bare dead spike above a thin
@@ -322,32 +323,33 @@ constexpr TreeSetting kCatalpa[] = {
 };
 
 // 22-SlashPine: a long bare trunk, stout for its height, under an open, irregular, flat-topped crown: a
-// few long limbs leave the upper third of the stem, the lower rising and the upper spreading nearly level,
-// sagging and crooked, and carry the needle tufts on short shoots along their outer half, so that the
-// limbs show between the tufts.
+// few long crooked limbs leave the top quarter of the stem, all of them reaching nearly as far, the lower
+// rising and the upper spreading nearly level and sagging, so that their ends meet in one flat top rather
+// than a ball; they carry the needle tufts on short shoots along their outer half only, so that the limbs
+// show between the tufts.
 constexpr TreeSetting kSlashPine[] = {
-    {TREE_TRUNK_HEIGHT, kTimes, 1.6},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.75},
     {TREE_TRUNK_RADIUS, kTimes, 2.0},
-    {TREE_TRUNK_CHILD_START, kFloat, 0.72},
-    {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
-    {TREE_LEVEL1_ANGLE, kFloat, 45},
-    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.9},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.74},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 7},
+    {TREE_LEVEL1_ANGLE, kFloat, 58},
+    {TREE_LEVEL1_ANGLE_FALLOFF, kFloat, -0.5},
     {TREE_LEVEL1_ANGLE_FALLOFF_EXPONENT, kFloat, 1},
-    {TREE_LEVEL1_LENGTH, kTimes, 1.05},
-    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.3},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.0},
+    {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.15},
     {TREE_LEVEL1_RADIUS, kTimes, 1.8},
-    {TREE_LEVEL1_GRAVITY, kFloat, 0.4},
-    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 1.6},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 4},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.4},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0.5},
+    {TREE_LEVEL1_NOISE_AMOUNT, kTimes, 2.2},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 3},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.5},
     {TREE_LEVEL2_CHILD_COUNT, kInteger, 3},
-    {TREE_LEVEL2_LENGTH, kTimes, 0.8},
-    {TREE_LEVEL3_CHILD_COUNT, kInteger, 3},
+    {TREE_LEVEL2_LENGTH, kTimes, 0.7},
+    {TREE_LEVEL3_CHILD_COUNT, kInteger, 4},
     {TREE_LEVEL2_DROOP, kFloat, 0.5},
     {TREE_LEVEL3_DROOP, kFloat, 0.7},
     {TREE_LEAF_START_LEVEL, kInteger, 3},
     {TREE_LEAF_BASE_GAP, kInteger, 6},
-    {TREE_LEAF_SIZE, kTimes, 1.2},
+    {TREE_LEAF_SIZE, kTimes, 1.35},
 };
 
 // 23-ScotsPine: a tall clear stem under a flat, irregular crown of spreading limbs.
@@ -359,21 +361,27 @@ constexpr TreeSetting kScotsPine[] = {
     {TREE_LEVEL2_LENGTH, kTimes, 1.181},
 };
 
-// 25-CrackWillow: its crown widened to its habit, its stem leaning, its shoots hanging; its leafy shoots
-// spread along the branches rather than tufted at their tips, long enough to close the crown.
+// 25-CrackWillow: a broad rounded tree, not a bush: a short, stout, slightly leaning trunk whose limbs leave
+// it high up and ascend without sagging, their shoots hanging only at their ends; its leafy shoots spread
+// along the branches rather than tufted at their tips, long enough to close the crown.
 constexpr TreeSetting kCrackWillow[] = {
+    {TREE_TRUNK_HEIGHT, kTimes, 1.3},
+    {TREE_TRUNK_RADIUS, kTimes, 1.6},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.7},
+    {TREE_LEVEL1_ANGLE, kFloat, 44},
+    {TREE_LEVEL1_RADIUS, kTimes, 1.4},
     {TREE_LEVEL3_CHILD_COUNT, kInteger, 4},
     {TREE_LEVEL3_CHILD_START, kFloat, 0.2},
-    {TREE_LEVEL1_LENGTH, kTimes, 2.6},
+    {TREE_LEVEL1_LENGTH, kTimes, 2.3},
     {TREE_LEVEL2_LENGTH, kTimes, 2.6},
-    {TREE_TRUNK_BEND, kFloat, 22},
+    {TREE_TRUNK_BEND, kFloat, 12},
     {TREE_TRUNK_BEND_TWIST, kFloat, 90},
-    {TREE_LEVEL1_CHILD_START, kFloat, 0.2},
+    {TREE_LEVEL1_CHILD_START, kFloat, 0.3},
     {TREE_LEVEL2_CHILD_START, kFloat, 0.2},
-    {TREE_LEVEL1_GRAVITY, kFloat, 0.2},
-    {TREE_LEVEL2_GRAVITY, kFloat, 0.3},
+    {TREE_LEVEL1_GRAVITY, kFloat, 0},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.2},
     {TREE_LEVEL3_GRAVITY, kFloat, 0.35},
-    {TREE_LEVEL4_GRAVITY, kFloat, 3},
+    {TREE_LEVEL4_GRAVITY, kFloat, 1.5},
     {TREE_LEAF_SIZE, kTimes, 1.3},
 };
 
@@ -564,17 +572,21 @@ constexpr TreeSetting kHornBeam[] = {
 
 // 37-LarixDecidua: a narrow open cone on a straight stem: its level branches spaced wider near the ground and
 // crowding towards the top as they shorten, so that the outline tapers from a wide base to a narrow tip and
-// the light shows between the soft tufts, their twigs hanging.
+// the light shows between the soft tufts, their twigs hanging. Its needles are short and soft: the shared
+// tuft image on smaller cards, held out from the twigs, so that the tufts stay apart instead of massing
+// into dark clumps.
 constexpr TreeSetting kLarixDecidua[] = {
     {TREE_TRUNK_NOISE_AMOUNT, kTimes, 0.1},
     {TREE_LEVEL1_ANGLE, kFloat, 84},
     {TREE_LEVEL1_LENGTH_ORDER_FALLOFF, kFloat, 0.95},
-    {TREE_LEVEL1_LENGTH, kTimes, 0.7},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.78},
     {TREE_LEVEL2_LENGTH, kTimes, 0.87},
-    {TREE_LEVEL2_GRAVITY, kFloat, 0.4},
+    {TREE_LEVEL2_GRAVITY, kFloat, 0.8},
     {TREE_TRUNK_CHILD_COUNT, kInteger, 30},
     {TREE_TRUNK_CHILD_DISTRIBUTION, kFloat, 2},
     {TREE_LEVEL1_WAVE_Z, kFloat, 0},
+    {TREE_LEAF_SIZE, kTimes, 0.85},
+    {TREE_LEAF_ANGLE, kFloat, 75},
 };
 
 // 38-Liquidambar: its crown narrowed to its habit.
@@ -739,11 +751,35 @@ constexpr TreeSetting kOradyciaLowPoly[] = {
     {TREE_LEAF_WIDTH, kTimes, 1.5},
 };
 
-// The young horse chestnut: the young rule leaves it a few limbs fanning apart with sky between; it keeps
-// nearly the grown tree's, so that its smaller crown is the same closed, upright dome.
+// The young horse chestnut: the young rule leaves it a few limbs fanning apart, lobes with sky between from
+// above; it keeps nearly the grown tree's limbs, turned evenly round the stem and shorter, their branches
+// longer, so that its smaller crown is one closed, rounded dome.
 constexpr TreeSetting kHippocastanumYoung[] = {
-    {TREE_TRUNK_CHILD_COUNT, kInteger, 14},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 15},
     {TREE_LEVEL1_CHILD_COUNT, kInteger, 6},
+    {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
+    {TREE_LEVEL1_ROTATION_RANDOM, kFloat, 10},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.7},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.3},
+};
+// The young ash: the young rule leaves it a few lanky limbs with sky between; it keeps nearly the grown
+// tree's, so that its smaller crown is as full an oval.
+constexpr TreeSetting kFraxinusYoung[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 14},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 5},
+    {TREE_TRUNK_CHILD_START, kFloat, 0.5},
+};
+// The young slash pine: the young rule leaves it three or four limbs to one side; it keeps nearly the
+// grown tree's, so that its smaller crown spreads as evenly round the stem and as flat on top; its tufts
+// grow less than the young rule gives, so that they do not close into a ball round the limbs, and its stem
+// is a little longer and stouter, so that it stays taller than it is wide.
+constexpr TreeSetting kSlashPineYoung[] = {
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 6},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 3},
+    {TREE_TRUNK_HEIGHT, kTimes, 1.15},
+    {TREE_TRUNK_RADIUS, kTimes, 1.15},
+    {TREE_LEVEL1_LENGTH, kTimes, 1.05},
+    {TREE_LEAF_SIZE, kTimes, 0.75},
 };
 // The young crack willow: the young rule leaves it a star of a few bare-tipped limbs; it keeps nearly the
 // grown tree's limbs and shoots, so that its smaller crown is as broad and rounded; they leave its shorter
@@ -782,12 +818,14 @@ constexpr VariantSettings kVariantSettings[] = {
     {"14-Pinacalma", sylvanset1::TreeVariant::kYoung, kPinacalmaYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kYoung, kMonkeyPuzzleYoung},
     {"17-MonkeyPuzzle", sylvanset1::TreeVariant::kLowPoly, kMonkeyPuzzleLowPoly},
+    {"22-SlashPine", sylvanset1::TreeVariant::kYoung, kSlashPineYoung},
     {"22-SlashPine", sylvanset1::TreeVariant::kLowPoly, kSlashPineLowPoly},
     {"23-ScotsPine", sylvanset1::TreeVariant::kYoung, kScotsPineYoung},
     {"25-CrackWillow", sylvanset1::TreeVariant::kYoung, kCrackWillowYoung},
     {"26-EnglishYew", sylvanset1::TreeVariant::kLowPoly, kEnglishYewLowPoly},
     {"29-Oradycia", sylvanset1::TreeVariant::kLowPoly, kOradyciaLowPoly},
     {"33-Fig", sylvanset1::TreeVariant::kLowPoly, kFigLowPoly},
+    {"34-Fraxinus", sylvanset1::TreeVariant::kYoung, kFraxinusYoung},
     {"35-Gyadecia", sylvanset1::TreeVariant::kYoung, kGyadeciaYoung},
     {"50-Piradona", sylvanset1::TreeVariant::kLowPoly, kPiradonaLowPoly},
 };
