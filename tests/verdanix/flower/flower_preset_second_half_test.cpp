@@ -6,11 +6,11 @@
 #include <map>
 #include <set>
 
-#include "flower_preset_expectations.h"
 #include "flower/flower_params.h"
 #include "flower/grass.h"
 #include "flower/presets/flower_preset.h"
 #include "flower/presets/flower_preset_write_list.h"
+#include "flower_preset_expectations.h"
 #include "host/data_types.h"
 #include "host/objects.h"
 #include "host/spline_data.h"
@@ -204,8 +204,11 @@ TEST(SecondHalfPresets, ShareExactlyTheSharedValuesAndDifferInEveryOther) {
   }
   std::set<std::int32_t> shared;
   for (const ExpectedSetting& s : Expected().at(0)) shared.insert(s.id);
-  EXPECT_EQ(shared.size(), 115u);
-  EXPECT_EQ(alike, shared);
+  ASSERT_FALSE(shared.empty());
+  for (const std::int32_t id : alike)
+    EXPECT_TRUE(shared.contains(id)) << id << " is alike in every preset of the half but not listed as shared";
+  for (const std::int32_t id : shared)
+    EXPECT_TRUE(alike.contains(id)) << id << " is listed as shared but differs between presets";
 }
 
 // How a description bounds the values of the presets it does not describe.

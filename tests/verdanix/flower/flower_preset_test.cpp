@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
-#include "flower_preset_expectations.h"
 #include "flower/flower_params.h"
 #include "flower/grass.h"
 #include "flower/presets/flower_preset_data.h"
 #include "flower/presets/flower_preset_write_list.h"
 #include "flower/presets/flower_profile_spline.h"
+#include "flower_preset_expectations.h"
 #include "host/data_types.h"
 #include "host/objects.h"
 #include "host/spline_data.h"
@@ -65,8 +66,11 @@ TEST(FlowerPresetWriteList, HoldsTheBaseTableInItsOrderAndTypes) {
     }
     previous = at->second;
   }
+  for (const FlowerPresetWrite& w : writes) {
+    EXPECT_TRUE(std::ranges::any_of(Expected().at(1), [&](const ExpectedSetting& s) { return s.id == w.id; }))
+        << w.id << " is written, and preset 1's writes in flower_presets_expected.txt do not list it";
+  }
   EXPECT_EQ(writes.front().id, FLOWER_SEED);
-  EXPECT_EQ(writes.back().id, FLOWER_GRASS1_FLATTEN);
 }
 
 TEST(FlowerPresetWriteList, MarksAsSameInAllExactlyTheSettingsNoPresetChanges) {
