@@ -39,28 +39,29 @@ Rgb8 Background(const image_files::Image& picture) {
 }
 
 // A pixel that differs from the background by more than JPEG noise.
-bool IsPlant(const image_files::Image& picture, int x, int y) {
-  const Rgb8 background = Background(picture);
+bool IsPlant(const image_files::Image& picture, const Rgb8& background, int x, int y) {
   int difference = 0;
   for (int c = 0; c < 3; ++c) difference += std::abs(picture.At(x, y)[c] - background[c]);
   return difference > 24;
 }
 
 double PlantShare(const image_files::Image& picture) {
+  const Rgb8 background = Background(picture);
   std::size_t plant = 0;
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) plant += IsPlant(picture, x, y) ? 1 : 0;
+    for (int x = 0; x < picture.width; ++x) plant += IsPlant(picture, background, x, y) ? 1 : 0;
   }
   return static_cast<double>(plant) / (static_cast<double>(picture.width) * picture.height);
 }
 
 // The larger side of the box round the plant's pixels, as a share of the frame's side.
 double PlantSpan(const image_files::Image& picture) {
+  const Rgb8 background = Background(picture);
   int low[2] = {picture.width, picture.height};
   int high[2] = {-1, -1};
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      if (!IsPlant(picture, x, y)) continue;
+      if (!IsPlant(picture, background, x, y)) continue;
       low[0] = std::min(low[0], x);
       high[0] = std::max(high[0], x);
       low[1] = std::min(low[1], y);
