@@ -123,8 +123,9 @@ bool ReadAlpha(const vxhost::ExportedMaterial& material, image_files::Image& alp
 }
 
 // The rendered pixels (RGBA, rows bottom to top, kRenderSize square) averaged over each block of
-// kRenderScale x kRenderScale into the picture.
-image_files::Image Downsample(const std::vector<std::uint8_t>& pixels) {
+// kRenderScale x kRenderScale into the picture, the samples showing `drawnOn` taken as `shownOn`: the
+// plant's samples are the same on any background, as nothing is blended into it.
+image_files::Image Downsample(const std::vector<std::uint8_t>& pixels, const Rgb8& drawnOn, const Rgb8& shownOn) {
   image_files::Image picture(kThumbnailSize, kThumbnailSize, 3);
   constexpr int kSamples = kRenderScale * kRenderScale;
   for (int y = 0; y < kThumbnailSize; ++y) {
@@ -134,7 +135,8 @@ image_files::Image Downsample(const std::vector<std::uint8_t>& pixels) {
         const int row = kRenderSize - 1 - (y * kRenderScale + sy);
         for (int sx = 0; sx < kRenderScale; ++sx) {
           const std::uint8_t* p = &pixels[(static_cast<std::size_t>(row) * kRenderSize + x * kRenderScale + sx) * 4];
-          for (int c = 0; c < 3; ++c) sum[c] += p[c];
+          const bool background = p[0] == drawnOn[0] && p[1] == drawnOn[1] && p[2] == drawnOn[2];
+          for (int c = 0; c < 3; ++c) sum[c] += background ? shownOn[c] : p[c];
         }
       }
       for (int c = 0; c < 3; ++c) picture.At(x, y)[c] = static_cast<std::uint8_t>((sum[c] + kSamples / 2) / kSamples);
@@ -145,13 +147,14 @@ image_files::Image Downsample(const std::vector<std::uint8_t>& pixels) {
 
 // The window (in view x and y) that the rendered samples not showing the background span, given the
 // window they were rendered in; false when no sample shows the plant.
-bool CoveredWindow(const std::vector<std::uint8_t>& pixels, const double window[4], double covered[4]) {
+bool CoveredWindow(const std::vector<std::uint8_t>& pixels, const Rgb8& background, const double window[4],
+                   double covered[4]) {
   int low[2] = {kRenderSize, kRenderSize};
   int high[2] = {-1, -1};
   for (int row = 0; row < kRenderSize; ++row) {
     for (int x = 0; x < kRenderSize; ++x) {
       const std::uint8_t* p = &pixels[(static_cast<std::size_t>(row) * kRenderSize + x) * 4];
-      if (p[0] == kBackground[0] && p[1] == kBackground[1] && p[2] == kBackground[2]) continue;
+      if (p[0] == background[0] && p[1] == background[1] && p[2] == background[2]) continue;
       low[0] = std::min(low[0], x);
       high[0] = std::max(high[0], x);
       low[1] = std::min(low[1], row);
@@ -236,12 +239,12 @@ unsigned ThumbnailRenderer::Texture(const vxhost::ExportedMaterial& material) {
 
 void ThumbnailRenderer::Draw(const std::vector<vxhost::ExportedMesh>& meshes,
                              const std::vector<vxhost::ExportedMaterial>& materials, const double window[4],
-                             double nearDepth, double farDepth) {
+                             double nearDepth, double farDepth, const Rgb8& background) {
   std::map<std::string, const vxhost::ExportedMaterial*> byName;
   for (const vxhost::ExportedMaterial& m : materials) byName[m.name] = &m;
 
   glViewport(0, 0, kRenderSize, kRenderSize);
-  glClearColor(kBackground[0] / 255.0f, kBackground[1] / 255.0f, kBackground[2] / 255.0f, 1.0f);
+  glClearColor(background[0] / 255.0f, background[1] / 255.0f, background[2] / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -312,8 +315,8 @@ image_files::Image ThumbnailRenderer::Render(const std::vector<vxhost::ExportedM
   }
   if (bounds.Empty()) {
     const double nothing[4] = {-1.0, 1.0, -1.0, 1.0};
-    Draw(meshes, materials, nothing, -1.0, 1.0);
-    return Downsample(context_->pixels);
+    Draw(meshes, materials, nothing, -1.0, 1.0, kBlueGreyBackground);
+    return Downsample(context_->pixels, kBlueGreyBackground, kBlueGreyBackground);
   }
   // Fitted first to the corners of every polygon, then to what shows of them: cut-out leaf cards and
   // petals reach further than their leaves, and the plant, not its cards, is to fill the frame.
@@ -323,13 +326,21 @@ image_files::Image ThumbnailRenderer::Render(const std::vector<vxhost::ExportedM
   const double corners[4] = {bounds.low[0], bounds.high[0], bounds.low[1], bounds.high[1]};
   double window[4];
   SquareWindow(corners, window);
-  Draw(meshes, materials, window, nearDepth, farDepth);
+  Draw(meshes, materials, window, nearDepth, farDepth, kBlueGreyBackground);
   double shown[4];
-  if (CoveredWindow(context_->pixels, window, shown)) {
+  if (CoveredWindow(context_->pixels, kBlueGreyBackground, window, shown)) {
     SquareWindow(shown, window);
-    Draw(meshes, materials, window, nearDepth, farDepth);
+    Draw(meshes, materials, window, nearDepth, farDepth, kBlueGreyBackground);
   }
-  return Downsample(context_->pixels);
+  // The plant is judged as it shows in the picture, where its thin stems and petal edges mix with the
+  // background around them.
+  image_files::Image onBlueGrey = Downsample(context_->pixels, kBlueGreyBackground, kBlueGreyBackground);
+  image_files::Image onCream = Downsample(context_->pixels, kBlueGreyBackground, kCreamBackground);
+  if (ChooseBackground(onBlueGrey, onCream) == kBlueGreyBackground) return onBlueGrey;
+  // Drawn anew rather than taken from the swapped samples, so that no plant sample of the blue-grey's
+  // very colour is taken for background.
+  Draw(meshes, materials, window, nearDepth, farDepth, kCreamBackground);
+  return Downsample(context_->pixels, kCreamBackground, kCreamBackground);
 }
 
 }  // namespace resources

@@ -11,13 +11,11 @@
 #include "image_files/image.h"
 #include "material_export.h"
 #include "mesh_export.h"
+#include "thumbnail_background.h"
 
 namespace resources {
 
 inline constexpr int kThumbnailSize = 256;
-// The background every thumbnail shows where no plant is: a mid grey with a blue-violet cast, from which
-// white flowers and dark conifers alike stand out in lightness, and fine green grass in hue.
-inline constexpr std::uint8_t kBackground[3] = {150, 150, 196};
 
 class ThumbnailRenderer {
  public:
@@ -28,7 +26,8 @@ class ThumbnailRenderer {
 
   // False with `error` when no offscreen context could be made.
   bool Ready(std::string& error) const;
-  // An RGB picture kThumbnailSize square of the meshes, each face in the material its export name gives.
+  // An RGB picture kThumbnailSize square of the meshes, each face in the material its export name gives,
+  // on the background its colours stand out from.
   image_files::Image Render(const std::vector<vxhost::ExportedMesh>& meshes, const std::vector<vxhost::ExportedMaterial>& materials);
 
  private:
@@ -38,9 +37,10 @@ class ThumbnailRenderer {
   // its outline) as one RGBA texture.
   std::map<std::string, unsigned> textures_;
   unsigned Texture(const vxhost::ExportedMaterial& material);
-  // Renders the meshes into the context's pixels, in the view window (left, right, bottom, top).
+  // Renders the meshes into the context's pixels on `background`, in the view window (left, right,
+  // bottom, top).
   void Draw(const std::vector<vxhost::ExportedMesh>& meshes, const std::vector<vxhost::ExportedMaterial>& materials,
-            const double window[4], double nearDepth, double farDepth);
+            const double window[4], double nearDepth, double farDepth, const Rgb8& background);
 };
 
 }  // namespace resources

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "flower/flower_preset_buttons.h"
 #include "image_files/image.h"
 #include "module_catalogue.h"
 #include "shrub_pack_ids.h"
+#include "thumbnail_background.h"
 #include "thumbnail_renderer.h"
 #include "tree/tree_preset_table.h"
 #include "tree_pack_ids.h"
@@ -18,28 +20,48 @@
 namespace resources {
 namespace {
 
+Rgb8 Colour(const image_files::Image& picture, int x, int y) {
+  const std::uint8_t* p = picture.At(x, y);
+  return {p[0], p[1], p[2]};
+}
+
+// The background a thumbnail was made on: of the two, the one its corners lie nearer to.
+Rgb8 Background(const image_files::Image& picture) {
+  double blueGrey = 0.0;
+  double cream = 0.0;
+  for (const int x : {0, picture.width - 1}) {
+    for (const int y : {0, picture.height - 1}) {
+      blueGrey += LabDistance(Colour(picture, x, y), kBlueGreyBackground);
+      cream += LabDistance(Colour(picture, x, y), kCreamBackground);
+    }
+  }
+  return cream < blueGrey ? kCreamBackground : kBlueGreyBackground;
+}
+
 // A pixel that differs from the background by more than JPEG noise.
-bool IsPlant(const image_files::Image& picture, int x, int y) {
+bool IsPlant(const image_files::Image& picture, const Rgb8& background, int x, int y) {
   int difference = 0;
-  for (int c = 0; c < 3; ++c) difference += std::abs(picture.At(x, y)[c] - kBackground[c]);
+  for (int c = 0; c < 3; ++c) difference += std::abs(picture.At(x, y)[c] - background[c]);
   return difference > 24;
 }
 
 double PlantShare(const image_files::Image& picture) {
+  const Rgb8 background = Background(picture);
   std::size_t plant = 0;
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) plant += IsPlant(picture, x, y) ? 1 : 0;
+    for (int x = 0; x < picture.width; ++x) plant += IsPlant(picture, background, x, y) ? 1 : 0;
   }
   return static_cast<double>(plant) / (static_cast<double>(picture.width) * picture.height);
 }
 
 // The larger side of the box round the plant's pixels, as a share of the frame's side.
 double PlantSpan(const image_files::Image& picture) {
+  const Rgb8 background = Background(picture);
   int low[2] = {picture.width, picture.height};
   int high[2] = {-1, -1};
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      if (!IsPlant(picture, x, y)) continue;
+      if (!IsPlant(picture, background, x, y)) continue;
       low[0] = std::min(low[0], x);
       high[0] = std::max(high[0], x);
       low[1] = std::min(low[1], y);
@@ -77,6 +99,54 @@ TEST(PresetThumbnails, EveryPresetButtonShowsItsPlantSpanningTheFrame) {
     EXPECT_GE(share, 0.03) << job.file;
     EXPECT_LE(share, 0.90) << job.file;
   }
+}
+
+// Every pack plant shows at most this share of its inner pixels close to its background. On the blue-grey
+// alone the fine-leaved violet bush reached 0.37 and the harebell 0.29; the allium's purple heads on thin
+// stalks, at 0.32, are the most that still sink in.
+constexpr double kSinkingBound = 0.33;
+// Of the plant's inner pixels (those that, with their four neighbours, differ from the background
+// beyond JPEG noise), the share that still lies close to the background: the plant's own colours where
+// they are the background's. Edge pixels are left out, as a thin stem's mix with any background is close
+// to it.
+double SinkingShare(const image_files::Image& picture) {
+  constexpr double kNoise = 4.0;
+  const Rgb8 background = Background(picture);
+  std::vector<double> distance(static_cast<std::size_t>(picture.width) * picture.height);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      distance[static_cast<std::size_t>(y) * picture.width + x] = LabDistance(Colour(picture, x, y), background);
+    }
+  }
+  const auto at = [&](int x, int y) { return distance[static_cast<std::size_t>(y) * picture.width + x]; };
+  std::size_t inner = 0;
+  std::size_t close = 0;
+  for (int y = 1; y + 1 < picture.height; ++y) {
+    for (int x = 1; x + 1 < picture.width; ++x) {
+      if (std::min({at(x, y), at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) <= kNoise) continue;
+      ++inner;
+      close += at(x, y) < kBlendDistance ? 1 : 0;
+    }
+  }
+  return inner == 0 ? 1.0 : static_cast<double>(close) / static_cast<double>(inner);
+}
+
+// Every plant of both packs, trees in all their variants and bushes, stands out from its background.
+TEST(PresetThumbnails, EveryPackPlantStandsOutFromItsBackground) {
+  std::size_t checked = 0;
+  for (const ThumbnailJob& job : AllThumbnails(VX_PLUGIN_DIR)) {
+    if (job.entry.plugin != sylvanset1::ID_TREE_PACK_COMMAND && job.entry.plugin != sylvanset2::ID_SHRUB_PACK_COMMAND) {
+      continue;
+    }
+    image_files::Image picture;
+    std::string error;
+    ASSERT_TRUE(image_files::ReadImage(job.file.string(), picture, error)) << error;
+    EXPECT_LE(SinkingShare(picture), kSinkingBound)
+        << job.file << " on " << (Background(picture) == kCreamBackground ? "cream" : "blue-grey");
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3 * static_cast<std::size_t>(sylvanset1::kPackSpeciesCount) +
+                         static_cast<std::size_t>(sylvanset2::kPackPresetCount));
 }
 
 TEST(PresetThumbnails, TheAdultTreesOfThePackArePairwiseDifferent) {

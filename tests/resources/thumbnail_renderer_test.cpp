@@ -14,7 +14,7 @@
 namespace resources {
 namespace {
 
-bool IsBackground(const std::uint8_t* p) { return p[0] == kBackground[0] && p[1] == kBackground[1] && p[2] == kBackground[2]; }
+bool IsBackground(const std::uint8_t* p) { return p[0] == kBlueGreyBackground[0] && p[1] == kBlueGreyBackground[1] && p[2] == kBlueGreyBackground[2]; }
 
 // One quad in the view plane from (x0, y0) to (x1, y1), its texture coordinates 0..1 over it.
 struct QuadFixture {
@@ -118,7 +118,8 @@ TEST(ThumbnailRenderer, TheVisiblePartOfACutOutCardFillsTheFrame) {
 }
 
 // A mask of stripes one texel wide, far finer than the samples: a mipmapped mask blurs them to one half
-// and a cut below one half keeps the whole card; tested sample by sample about half of it shows.
+// and a cut below one half keeps the whole card; tested sample by sample about half of it shows. The
+// stripes are white, which keeps the blue-grey behind them.
 TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
   constexpr int kWidth = 4096;
   constexpr int kHeight = 16;
@@ -126,7 +127,7 @@ TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
   image_files::Image alpha(kWidth, kHeight, 1);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      for (int c = 0; c < 3; ++c) colour.At(x, y)[c] = 20;
+      for (int c = 0; c < 3; ++c) colour.At(x, y)[c] = 255;
       alpha.At(x, y)[0] = x % 2 == 0 ? 255 : 0;
     }
   }
@@ -134,15 +135,15 @@ TEST(ThumbnailRenderer, AMaskFinerThanThePixelsIsTestedSampleBySample) {
   const image_files::Image picture =
       RenderCutOutCard("stripes", colour, alpha, QuadFixture(0.0, 0.0, 10.0, 10.0));
   ASSERT_GT(picture.width, 0);
-  double darkness = 0.0;
+  double lightness = 0.0;
   int pixels = 0;
   for (int y = picture.height / 4; y < picture.height * 3 / 4; ++y) {
     for (int x = picture.width / 4; x < picture.width * 3 / 4; ++x) {
-      darkness += (kBackground[1] - picture.At(x, y)[1]) / static_cast<double>(kBackground[1] - 20);
+      lightness += (picture.At(x, y)[1] - kBlueGreyBackground[1]) / static_cast<double>(255 - kBlueGreyBackground[1]);
       ++pixels;
     }
   }
-  const double shown = darkness / pixels;
+  const double shown = lightness / pixels;
   EXPECT_GT(shown, 0.3);
   EXPECT_LT(shown, 0.7);
 }
@@ -180,7 +181,7 @@ TEST(ThumbnailRenderer, FoliageWithoutAnAlphaImageShowsWholeOnItsCard) {
 
 // The background is a middle tone: a white flower and a dark conifer both stand out from it.
 TEST(ThumbnailRenderer, WhiteFlowersAndDarkConifersBothStandOutFromTheBackground) {
-  const double lightness = (0.299 * kBackground[0] + 0.587 * kBackground[1] + 0.114 * kBackground[2]) / 255.0;
+  const double lightness = (0.299 * kBlueGreyBackground[0] + 0.587 * kBlueGreyBackground[1] + 0.114 * kBlueGreyBackground[2]) / 255.0;
   EXPECT_LT(lightness, 0.8) << "white petals would vanish";
   EXPECT_GT(lightness, 0.5) << "dark needles would vanish";
 }
@@ -210,7 +211,7 @@ TEST(ThumbnailRenderer, WhitePetalsAndDarkNeedlesStandOutHoweverTheyAreTurned) {
   ThumbnailRenderer renderer;
   std::string error;
   ASSERT_TRUE(renderer.Ready(error)) << error;
-  const double background = Lightness(kBackground);
+  const double background = Lightness(kBlueGreyBackground.data());
   for (const Card& card : cards) {
     for (const Turn& turn : turns) {
       QuadFixture quad(0.0, 0.0, 10.0, 10.0);
