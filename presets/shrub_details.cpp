@@ -117,12 +117,16 @@ constexpr ShrubSetting kIrisFlowers[] = {
 };
 
 // Bells: five petals held close round each side shoot's tip, so that they close into a tube with a
-// flared lip.
+// flared lip; the shoots leave the top quarter of thin, straight, wiry stems and turn down, so that the
+// bells nod from the top of upright stems instead of facing up from sprawling ones.
 constexpr ShrubSetting kBells[] = {
     {FLOWER_BRANCH_PETAL_COUNT, 5},          {FLOWER_BRANCH_PETAL_TILT, 25.0},
     {FLOWER_BRANCH_PETAL_TILT_END, 25.0},    {FLOWER_BRANCH_PETAL_EVEN_SPACING, 1.0},
     {FLOWER_BRANCH_PETAL_CURL, 0.0},         {FLOWER_BRANCH_PETAL_TIP_CURL, -40.0},
     {FLOWER_BRANCH_PETAL_WIDTH, 2.2},
+    {FLOWER_STEM_NOISE_AMOUNT, 0.0},         {FLOWER_STEM_RADIUS, 0.12},
+    {FLOWER_BRANCH_TILT, 150.0},             {FLOWER_BRANCH_TILT_FALLOFF, 0.0},
+    {FLOWER_BRANCH_PLACEMENT_END, 0.75},
 };
 
 // Bell spikes: the upper half of each straight stem set with short stalks held out and down, each with a
@@ -228,8 +232,9 @@ constexpr ShrubSetting kPuffballs[] = {
 };
 
 // Cups: six broad smooth petals held upright round the top of each straight stem (their own quadrant of
-// the image they share with the peonies' ruffled petals: the lower right), six long broad leaves rising
-// from the foot of the stem.
+// the image they share with the peonies' ruffled petals: the lower right), four long broad leaves rising
+// nearly upright from the foot of the stem, opened out, unrippled and uncurled, so that they read as a
+// tulip's few smooth leaves rather than a crumpled tuft (their image is shared, so the shape does it).
 constexpr ShrubSetting kTulipCups[] = {
     {FLOWER_PETAL_COUNT, 6},              {FLOWER_PETAL_TILT, -72.0},
     {FLOWER_PETAL_TILT_END, -72.0},       {FLOWER_PETAL_EVEN_SPACING, 1.0},
@@ -237,9 +242,10 @@ constexpr ShrubSetting kTulipCups[] = {
     {FLOWER_PETAL_LENGTH, 7.0},           {FLOWER_PETAL_WIDTH, 4.6},
     {FLOWER_PETAL_RING_RISE, 0.0},        {FLOWER_LEAF_PLACEMENT_START, 0.85},
     {FLOWER_LEAF_PLACEMENT_END, 0.0},     {FLOWER_STEM_NOISE_AMOUNT, 0.0},
-    {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 6},
-    {FLOWER_LEAF_LENGTH, 28.0},           {FLOWER_LEAF_WIDTH, 9.0},
-    {FLOWER_LEAF_TILT, 18.0},             {FLOWER_LEAF_CURL, -20.0},
+    {FLOWER_SEPAL_SIZE, 0.3},             {FLOWER_LEAF_COUNT, 4},
+    {FLOWER_LEAF_LENGTH, 28.0},           {FLOWER_LEAF_WIDTH, 11.0},
+    {FLOWER_LEAF_TILT, 10.0},             {FLOWER_LEAF_CURL, 0.0},
+    {FLOWER_LEAF_FOLD_ANGLE, 10.0},       {FLOWER_LEAF_NOISE_AMOUNT, 0.0},
     {FLOWER_PETAL_UV_WIDTH, 0.5},         {FLOWER_PETAL_UV_LENGTH, 0.5},
     {FLOWER_PETAL_UV_SIGN_A, 1},          {FLOWER_PETAL_UV_SIGN_B, 0},
 };

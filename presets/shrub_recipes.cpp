@@ -57,7 +57,7 @@ constexpr ShrubRecipe kShrubRecipes[] = {
     {"38-Cenizo", FLOWER_PRESET_DITTANDER, kBush, "Texas sage: silver leaves, violet flowers", 2314, 22, 150, 2.2, 36, 0.4, 0.0, 10, 24, 0.2, 0.9, 6.0},
     {"39-Rosales", FLOWER_PRESET_PETUNIA, kBush, "shrub rose: arching canes, clustered flowers", 2367, 19, 150, 2.2, 50, 0.55, 0.6, 8, 24, 0.3, 1.7, 1.5},
     {"40-Lily", FLOWER_PRESET_DACTYLIS, kClump, "lily clump: trumpets above strap blades", 2420, 8, 100, 2.0, 15, 0.2, 0.0, 6, 0, 0.0, 1.0, 3.0},
-    {"41-Harebell", FLOWER_PRESET_PETUNIA, kClump, "harebell: thin stems, nodding blue bells", 2473, 20, 40, 2.0, 25, 0.25, 0.0, 3, 8, 0.5, 0.8, 1.2},
+    {"41-Harebell", FLOWER_PRESET_PETUNIA, kClump, "harebell: thin stems, nodding blue bells", 2473, 20, 40, 2.0, 6, 0.25, 0.0, 3, 8, 0.5, 0.8, 1.2},
     {"42-Sakura", FLOWER_PRESET_PETUNIA, kBush, "dwarf flowering cherry: bare branches full of pale pink blossom", 2526, 12, 220, 2.0, 40, 0.5, 0.0, 15, 36, 0.35, 1.0, 2.4},
     {"43-Rosalita", FLOWER_PRESET_PETUNIA, kBush, "invented: small pink rose shrub", 2579, 16, 90, 1.8, 36, 0.35, 0.0, 7, 15, 0.3, 1.1, 1.5},
     {"44-Buddleia", FLOWER_PRESET_PRAIRIE_BLUE, kBush, "butterfly bush: arching stems, long purple flower cones", 2632, 17, 220, 2.5, 50, 0.35, 0.5, 9, 33, 0.3, 3.0, 1.6},

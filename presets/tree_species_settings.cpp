@@ -782,12 +782,17 @@ constexpr TreeSetting kSlashPineYoung[] = {
     {TREE_LEAF_SIZE, kTimes, 0.75},
 };
 // The young crack willow: the young rule leaves it a star of a few bare-tipped limbs; it keeps nearly the
-// grown tree's limbs and shoots, so that its smaller crown is as broad and rounded; they leave its shorter
-// stem a little higher, so that the lowest shoots hang clear of the ground.
+// grown tree's limbs, turned evenly round the stem and shorter, their branches longer, so that the lobes
+// close into one broad rounded crown from above; the limbs keep the grown tree's angle, so the shoots do
+// not hang to the ground, and leave its shorter stem a little higher, so that the lowest hang clear of it.
 constexpr TreeSetting kCrackWillowYoung[] = {
-    {TREE_TRUNK_CHILD_COUNT, kInteger, 9},
-    {TREE_LEVEL1_CHILD_COUNT, kInteger, 5},
+    {TREE_TRUNK_CHILD_COUNT, kInteger, 13},
+    {TREE_LEVEL1_CHILD_COUNT, kInteger, 4},
     {TREE_TRUNK_CHILD_START, kFloat, 0.7},
+    {TREE_LEVEL1_ROTATION_STEP, kFloat, 137.5},
+    {TREE_LEVEL1_ROTATION_RANDOM, kFloat, 10},
+    {TREE_LEVEL1_LENGTH, kTimes, 0.8},
+    {TREE_LEVEL2_LENGTH, kTimes, 1.25},
 };
 // The young savanna tree: the young rule leaves its limbs too few forks to close its canopy; it keeps
 // nearly the grown tree's, so that its smaller canopy is as continuous from above.

@@ -62,7 +62,7 @@ constexpr CrownFigure kCrownFigures[] = {
       .why = "Scots pine, young: a cone narrowing to its leader"},
     {.species = 24, .variant = TreeVariant::kAdult, .leastTopCover = 0.6, .leastStoutness = 0.03,
       .why = "crack willow: a broad rounded crown on a short stout trunk"},
-    {.species = 24, .variant = TreeVariant::kYoung, .leastTopCover = 0.64,
+    {.species = 24, .variant = TreeVariant::kYoung, .leastTopCover = 0.73,
       .why = "crack willow, young: a broad rounded crown, not a star of limbs"},
     {.species = 25, .variant = TreeVariant::kAdult, .leastTopCover = 0.66,
       .why = "English yew: a dense dome to the ground"},

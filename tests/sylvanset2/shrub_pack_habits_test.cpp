@@ -748,6 +748,22 @@ TEST_F(ShrubPackHabits, GardeniaHoldsItsFlowersAmongBroadLeaves) {
   EXPECT_GE(gardenia.Area(IsLeaf), gardenia.Area(IsFlower));
 }
 
+// The harebell nods its bells from the top of thin upright stems: most of its petals hang from their bases,
+// where bells on sprawling stems faced the sky, and the clump stands nearly as tall as the stems lean out.
+TEST_F(ShrubPackHabits, HarebellNodsItsBellsOnUprightStems) {
+  BushShape harebell;
+  ASSERT_TRUE(Measure(41, harebell));
+  EXPECT_GE(HangingShare(harebell, "branchPetal"), 0.6);
+  EXPECT_LE(harebell.Width(), 1.8 * harebell.Height());
+}
+
+// The tulip's few broad leaves rise from its foot nearly upright, where a crumpled tuft spread them flat.
+TEST_F(ShrubPackHabits, TulipsRaiseUprightLeaves) {
+  BushShape tulip;
+  ASSERT_TRUE(Measure(15, tulip));
+  EXPECT_LT(Flatness(tulip, "leaf"), 0.3);
+}
+
 // Plants that share a petal image whose flowers differ each take a quadrant of it with their petals'
 // texture coordinates, one no other of them takes: Allamanda, Weigela and the aloe ("petal-27"), the
 // pampas grass, Schotia and the neat rounded shrub ("petal-157"), Hydrangea, the alpine shrublet and
